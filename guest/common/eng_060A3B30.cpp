@@ -17,11 +17,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060A3B30;  // R14 .. R8, PR, MACL
+const sh2_saves &S = vs::SAVES_060A3B30;  // R14 .. R8, PR, MACL
 
 constexpr uint32_t STAT = 268;    // u8 the stat byte that sets the growth
 constexpr uint32_t CHARGE = 156;  // s32 the charge accumulator
@@ -239,53 +240,53 @@ struct entry {
     point at;
 };
 constexpr entry ENTRIES[] = {
-    {eng::F_060A3B54, 0, M_GROWTH},    {eng::F_060A3BE0, 0, R_COS_DONE}, {eng::F_060A3C04, 0, X_3C04},
-    {eng::F_060A3C1A, 0, X_3C1A},      {eng::F_060A3C32, 0, R_B4_Q},     {eng::F_060A3C46, 0, R_B5_ADD},
-    {eng::F_060A3C54, 0, R_B5_D1},     {eng::F_060A3C60, 0, R_B6},       {eng::F_060A3C7C, 0, R_B6_55},
-    {eng::F_060A3CB8, 0, X_3CB8},      {eng::F_060A3CC4, 0, R_B9},       {eng::F_060A3CD6, 0, R_B9_SUB},
-    {eng::F_060A3CE2, 0, R_B9_ABS},    {eng::F_060A3D04, 0, R_B9_42},    {eng::F_060A3D82, 1, R_SIN_DONE},
-    {eng::F_060A3DAA, 1, X_3DAA},      {eng::F_060A3DBE, 1, X_3DBE},     {eng::F_060A3DD8, 1, R_B4_MACL},
-    {eng::F_060A3E04, 1, R_B5_D2R},    {eng::F_060A3E16, 1, X_3E16},     {eng::F_060A3E26, 1, X_3E26},
-    {eng::F_060A3E36, 1, R_B6_CALL},   {eng::F_060A3E60, 1, R_B8_X},     {eng::F_060A3EA0, 1, R_B9_Z},
-    {eng::F_060A3EE8, 2, R_SINE_R0},   {eng::F_060A3F38, 2, X_3F38},     {eng::F_060A3F50, 2, X_3F50},
-    {eng::F_060A3F88, 2, X_3F88},      {eng::F_060A3FD4, 2, R_B6_55},    {eng::F_060A3FD8, 2, R_B6_46R},
-    {eng::F_060A3FE4, 2, R_B7},        {eng::F_060A3FE6, 2, R_B7},       {eng::F_060A400A, 2, X_400A},
-    {eng::F_060A4046, 2, R_B9_Y2},     {eng::F_060A40F0, 3, X_40F0},     {eng::F_060A4110, 3, R_B3_X},
-    {eng::F_060A413A, 3, R_B4_Q},      {eng::F_060A4160, 3, R_B5_D2},    {eng::F_060A418C, 3, R_B6_46W},
-    {eng::F_060A4198, 3, R_B7_RD},     {eng::F_060A41BA, 3, R_B8_X},     {eng::F_060A41D4, 3, X_41D4},
-    {eng::F_060A41EA, 3, X_41EA},      {eng::F_060A4214, 3, R_B9_54},    {eng::F_060A4218, 3, R_B9_50},
-    {eng::F_060A4230, 3, R_B10},       {eng::F_060A423C, 3, R_T1},       {eng::F_060A4240, 3, R_T1_CMP},
-    {eng::F_060A4248, 3, R_T2},        {eng::F_060A4258, 4, R_SINE},     {eng::F_060A42A2, 4, R_COS_DONE},
-    {eng::F_060A42E6, 4, R_B4_E},      {eng::F_060A4308, 4, R_B5_Z},     {eng::F_060A4310, 4, R_B5_W},
-    {eng::F_060A4328, 4, X_4328},      {eng::F_060A432C, 4, R_B6_52},    {eng::F_060A4338, 4, R_B6_FAC},
-    {eng::F_060A434C, 4, X_434C},      {eng::F_060A4356, 4, X_4356},     {eng::F_060A4360, 4, R_B8_8},
-    {eng::F_060A4362, 4, R_B8_32},     {eng::F_060A436A, 4, X_436A},     {eng::F_060A4370, 4, R_B8_ABS},
-    {eng::F_060A4374, 4, R_B8_X},      {eng::F_060A4398, 4, R_B9_PUSH},  {eng::F_060A43AA, 4, R_B9_POP},
-    {eng::F_060A43C2, 4, R_B9_16},     {eng::F_060A4452, 0, M_SPEND},    {eng::F_060A4464, 0, M_END_TEST},
-    {eng::F_060A4486, 0, M_ADVANCE},   {eng::F_060A44C4, 0, Q_C1},       {eng::F_060A44EE, 0, X_44EE},
-    {eng::F_060A44F2, 0, Q_C4},        {eng::F_060A4550, 0, X_4550},     {eng::F_060A4560, 0, X_4560},
-    {eng::F_060A4584, 0, X_4584},      {eng::F_060A458E, 0, Q_C7_Y},     {eng::F_060A45B2, 0, Q_C8_187},
-    {eng::F_060A45B4, 0, Q_C8_174},    {eng::F_060A45E2, 0, Q_C9_259},   {eng::F_060A45E6, 0, Q_C9_261},
-    {eng::F_060A4608, 1, Q_C1_CALL},   {eng::F_060A460C, 1, Q_C1_SIN},   {eng::F_060A4618, 1, Q_C2_R3},
-    {eng::F_060A461A, 1, Q_C2_CALL},   {eng::F_060A4694, 1, X_4960},     {eng::F_060A469C, 1, X_469C},
-    {eng::F_060A46F0, 1, X_46F0},      {eng::F_060A4726, 1, Q_C8_144},   {eng::F_060A4758, 1, Q_C9_D2B},
-    {eng::F_060A475C, 1, X_475C},      {eng::F_060A477C, 1, X_477C},     {eng::F_060A478A, 1, Q_C10_ANGLE},
-    {eng::F_060A479E, 2, Q_C1_COS},    {eng::F_060A47A6, 2, Q_C2_CALL},  {eng::F_060A47AA, 2, Q_C2_ALLOC},
-    {eng::F_060A47B8, 2, Q_C3},        {eng::F_060A4830, 2, X_4830},     {eng::F_060A483C, 2, Q_C5_86},
-    {eng::F_060A485A, 2, X_4B8A},      {eng::F_060A485E, 2, X_485E},     {eng::F_060A4860, 2, X_4860},
-    {eng::F_060A489C, 2, X_489C},      {eng::F_060A48A8, 2, Q_C7_YW},    {eng::F_060A48B6, 2, Q_C8_140},
-    {eng::F_060A48EA, 2, Q_C9_SET},    {eng::F_060A4918, 2, X_4918},     {eng::F_060A491C, 2, Q_C10_STORE},
-    {eng::F_060A493E, 3, Q_C2_ALLOC2}, {eng::F_060A4944, 3, Q_C3},       {eng::F_060A494A, 3, Q_C4},
-    {eng::F_060A4956, 3, Q_C4_DDFC},   {eng::F_060A495C, 3, Q_C4_DE32},  {eng::F_060A4960, 3, X_4960},
-    {eng::F_060A496C, 3, Q_C4_DEB0},   {eng::F_060A4980, 3, Q_C5_263},   {eng::F_060A4982, 3, Q_C5_160},
-    {eng::F_060A49DE, 3, Q_C6_MUL},    {eng::F_060A4A36, 3, Q_C7_Z},     {eng::F_060A4A6C, 3, Q_C9_D2},
-    {eng::F_060A4A8E, 3, Q_C9_261W},   {eng::F_060A4A98, 3, Q_C9_SOUND}, {eng::F_060A4AF6, 4, Q_C4_RET0},
-    {eng::F_060A4B8A, 4, X_4B8A},      {eng::F_060A4BE4, 4, Q_C8_140},   {eng::F_060A4C08, 4, Q_C9_D1},
-    {eng::F_060A4C16, 4, Q_C9_D2B},    {eng::F_060A4C32, 4, Q_C9_261W},  {eng::F_060A4C4C, 4, Q_R_END},
-    {eng::F_060A3BA4, 0, M_CHARGE},    {eng::F_060A3C1E, 0, X_3C1E},     {eng::F_060A3D2C, 0, X_3D2C},
-    {eng::F_060A3E88, 1, X_3E88},      {eng::F_060A3F7C, 2, R_B4_E},     {eng::F_060A4032, 2, R_B9_PUSH},
-    {eng::F_060A42FA, 4, X_42FA},      {eng::F_060A4568, 0, X_4568},     {eng::F_060A46D2, 1, X_485E},
-    {eng::F_060A4794, 2, Q_C1_CALL},   {eng::F_060A4940, 3, X_4940},
+    {vs::F_060A3B54, 0, M_GROWTH},    {vs::F_060A3BE0, 0, R_COS_DONE}, {vs::F_060A3C04, 0, X_3C04},
+    {vs::F_060A3C1A, 0, X_3C1A},      {vs::F_060A3C32, 0, R_B4_Q},     {vs::F_060A3C46, 0, R_B5_ADD},
+    {vs::F_060A3C54, 0, R_B5_D1},     {vs::F_060A3C60, 0, R_B6},       {vs::F_060A3C7C, 0, R_B6_55},
+    {vs::F_060A3CB8, 0, X_3CB8},      {vs::F_060A3CC4, 0, R_B9},       {vs::F_060A3CD6, 0, R_B9_SUB},
+    {vs::F_060A3CE2, 0, R_B9_ABS},    {vs::F_060A3D04, 0, R_B9_42},    {vs::F_060A3D82, 1, R_SIN_DONE},
+    {vs::F_060A3DAA, 1, X_3DAA},      {vs::F_060A3DBE, 1, X_3DBE},     {vs::F_060A3DD8, 1, R_B4_MACL},
+    {vs::F_060A3E04, 1, R_B5_D2R},    {vs::F_060A3E16, 1, X_3E16},     {vs::F_060A3E26, 1, X_3E26},
+    {vs::F_060A3E36, 1, R_B6_CALL},   {vs::F_060A3E60, 1, R_B8_X},     {vs::F_060A3EA0, 1, R_B9_Z},
+    {vs::F_060A3EE8, 2, R_SINE_R0},   {vs::F_060A3F38, 2, X_3F38},     {vs::F_060A3F50, 2, X_3F50},
+    {vs::F_060A3F88, 2, X_3F88},      {vs::F_060A3FD4, 2, R_B6_55},    {vs::F_060A3FD8, 2, R_B6_46R},
+    {vs::F_060A3FE4, 2, R_B7},        {vs::F_060A3FE6, 2, R_B7},       {vs::F_060A400A, 2, X_400A},
+    {vs::F_060A4046, 2, R_B9_Y2},     {vs::F_060A40F0, 3, X_40F0},     {vs::F_060A4110, 3, R_B3_X},
+    {vs::F_060A413A, 3, R_B4_Q},      {vs::F_060A4160, 3, R_B5_D2},    {vs::F_060A418C, 3, R_B6_46W},
+    {vs::F_060A4198, 3, R_B7_RD},     {vs::F_060A41BA, 3, R_B8_X},     {vs::F_060A41D4, 3, X_41D4},
+    {vs::F_060A41EA, 3, X_41EA},      {vs::F_060A4214, 3, R_B9_54},    {vs::F_060A4218, 3, R_B9_50},
+    {vs::F_060A4230, 3, R_B10},       {vs::F_060A423C, 3, R_T1},       {vs::F_060A4240, 3, R_T1_CMP},
+    {vs::F_060A4248, 3, R_T2},        {vs::F_060A4258, 4, R_SINE},     {vs::F_060A42A2, 4, R_COS_DONE},
+    {vs::F_060A42E6, 4, R_B4_E},      {vs::F_060A4308, 4, R_B5_Z},     {vs::F_060A4310, 4, R_B5_W},
+    {vs::F_060A4328, 4, X_4328},      {vs::F_060A432C, 4, R_B6_52},    {vs::F_060A4338, 4, R_B6_FAC},
+    {vs::F_060A434C, 4, X_434C},      {vs::F_060A4356, 4, X_4356},     {vs::F_060A4360, 4, R_B8_8},
+    {vs::F_060A4362, 4, R_B8_32},     {vs::F_060A436A, 4, X_436A},     {vs::F_060A4370, 4, R_B8_ABS},
+    {vs::F_060A4374, 4, R_B8_X},      {vs::F_060A4398, 4, R_B9_PUSH},  {vs::F_060A43AA, 4, R_B9_POP},
+    {vs::F_060A43C2, 4, R_B9_16},     {vs::F_060A4452, 0, M_SPEND},    {vs::F_060A4464, 0, M_END_TEST},
+    {vs::F_060A4486, 0, M_ADVANCE},   {vs::F_060A44C4, 0, Q_C1},       {vs::F_060A44EE, 0, X_44EE},
+    {vs::F_060A44F2, 0, Q_C4},        {vs::F_060A4550, 0, X_4550},     {vs::F_060A4560, 0, X_4560},
+    {vs::F_060A4584, 0, X_4584},      {vs::F_060A458E, 0, Q_C7_Y},     {vs::F_060A45B2, 0, Q_C8_187},
+    {vs::F_060A45B4, 0, Q_C8_174},    {vs::F_060A45E2, 0, Q_C9_259},   {vs::F_060A45E6, 0, Q_C9_261},
+    {vs::F_060A4608, 1, Q_C1_CALL},   {vs::F_060A460C, 1, Q_C1_SIN},   {vs::F_060A4618, 1, Q_C2_R3},
+    {vs::F_060A461A, 1, Q_C2_CALL},   {vs::F_060A4694, 1, X_4960},     {vs::F_060A469C, 1, X_469C},
+    {vs::F_060A46F0, 1, X_46F0},      {vs::F_060A4726, 1, Q_C8_144},   {vs::F_060A4758, 1, Q_C9_D2B},
+    {vs::F_060A475C, 1, X_475C},      {vs::F_060A477C, 1, X_477C},     {vs::F_060A478A, 1, Q_C10_ANGLE},
+    {vs::F_060A479E, 2, Q_C1_COS},    {vs::F_060A47A6, 2, Q_C2_CALL},  {vs::F_060A47AA, 2, Q_C2_ALLOC},
+    {vs::F_060A47B8, 2, Q_C3},        {vs::F_060A4830, 2, X_4830},     {vs::F_060A483C, 2, Q_C5_86},
+    {vs::F_060A485A, 2, X_4B8A},      {vs::F_060A485E, 2, X_485E},     {vs::F_060A4860, 2, X_4860},
+    {vs::F_060A489C, 2, X_489C},      {vs::F_060A48A8, 2, Q_C7_YW},    {vs::F_060A48B6, 2, Q_C8_140},
+    {vs::F_060A48EA, 2, Q_C9_SET},    {vs::F_060A4918, 2, X_4918},     {vs::F_060A491C, 2, Q_C10_STORE},
+    {vs::F_060A493E, 3, Q_C2_ALLOC2}, {vs::F_060A4944, 3, Q_C3},       {vs::F_060A494A, 3, Q_C4},
+    {vs::F_060A4956, 3, Q_C4_DDFC},   {vs::F_060A495C, 3, Q_C4_DE32},  {vs::F_060A4960, 3, X_4960},
+    {vs::F_060A496C, 3, Q_C4_DEB0},   {vs::F_060A4980, 3, Q_C5_263},   {vs::F_060A4982, 3, Q_C5_160},
+    {vs::F_060A49DE, 3, Q_C6_MUL},    {vs::F_060A4A36, 3, Q_C7_Z},     {vs::F_060A4A6C, 3, Q_C9_D2},
+    {vs::F_060A4A8E, 3, Q_C9_261W},   {vs::F_060A4A98, 3, Q_C9_SOUND}, {vs::F_060A4AF6, 4, Q_C4_RET0},
+    {vs::F_060A4B8A, 4, X_4B8A},      {vs::F_060A4BE4, 4, Q_C8_140},   {vs::F_060A4C08, 4, Q_C9_D1},
+    {vs::F_060A4C16, 4, Q_C9_D2B},    {vs::F_060A4C32, 4, Q_C9_261W},  {vs::F_060A4C4C, 4, Q_R_END},
+    {vs::F_060A3BA4, 0, M_CHARGE},    {vs::F_060A3C1E, 0, X_3C1E},     {vs::F_060A3D2C, 0, X_3D2C},
+    {vs::F_060A3E88, 1, X_3E88},      {vs::F_060A3F7C, 2, R_B4_E},     {vs::F_060A4032, 2, R_B9_PUSH},
+    {vs::F_060A42FA, 4, X_42FA},      {vs::F_060A4568, 0, X_4568},     {vs::F_060A46D2, 1, X_485E},
+    {vs::F_060A4794, 2, Q_C1_CALL},   {vs::F_060A4940, 3, X_4940},
 };
 
 // The signed 16-bit product of muls.w, into MACL.
@@ -311,33 +312,33 @@ void leave(sh2_ctx *c) {
 #define CHILD(off) (c->r[14] + (off))
 
 // 060A3B30 and its 140 inner entries, each in its copy at its step (the table above).
-SH2_BODY(eng_060A3B30, eng::F_060A3B30, eng::F_060A3B54, eng::F_060A3BE0, eng::F_060A3C04, eng::F_060A3C1A,
-         eng::F_060A3C32, eng::F_060A3C46, eng::F_060A3C54, eng::F_060A3C60, eng::F_060A3C7C, eng::F_060A3CB8,
-         eng::F_060A3CC4, eng::F_060A3CD6, eng::F_060A3CE2, eng::F_060A3D04, eng::F_060A3D82, eng::F_060A3DAA,
-         eng::F_060A3DBE, eng::F_060A3DD8, eng::F_060A3E04, eng::F_060A3E16, eng::F_060A3E26, eng::F_060A3E36,
-         eng::F_060A3E60, eng::F_060A3EA0, eng::F_060A3EE8, eng::F_060A3F38, eng::F_060A3F50, eng::F_060A3F88,
-         eng::F_060A3FD4, eng::F_060A3FD8, eng::F_060A3FE4, eng::F_060A3FE6, eng::F_060A400A, eng::F_060A4046,
-         eng::F_060A40F0, eng::F_060A4110, eng::F_060A413A, eng::F_060A4160, eng::F_060A418C, eng::F_060A4198,
-         eng::F_060A41BA, eng::F_060A41D4, eng::F_060A41EA, eng::F_060A4214, eng::F_060A4218, eng::F_060A4230,
-         eng::F_060A423C, eng::F_060A4240, eng::F_060A4248, eng::F_060A4258, eng::F_060A42A2, eng::F_060A42E6,
-         eng::F_060A4308, eng::F_060A4310, eng::F_060A4328, eng::F_060A432C, eng::F_060A4338, eng::F_060A434C,
-         eng::F_060A4356, eng::F_060A4360, eng::F_060A4362, eng::F_060A436A, eng::F_060A4370, eng::F_060A4374,
-         eng::F_060A4398, eng::F_060A43AA, eng::F_060A43C2, eng::F_060A4452, eng::F_060A4464, eng::F_060A4486,
-         eng::F_060A44C4, eng::F_060A44EE, eng::F_060A44F2, eng::F_060A4550, eng::F_060A4560, eng::F_060A4584,
-         eng::F_060A458E, eng::F_060A45B2, eng::F_060A45B4, eng::F_060A45E2, eng::F_060A45E6, eng::F_060A4608,
-         eng::F_060A460C, eng::F_060A4618, eng::F_060A461A, eng::F_060A4694, eng::F_060A469C, eng::F_060A46F0,
-         eng::F_060A4726, eng::F_060A4758, eng::F_060A475C, eng::F_060A477C, eng::F_060A478A, eng::F_060A479E,
-         eng::F_060A47A6, eng::F_060A47AA, eng::F_060A47B8, eng::F_060A4830, eng::F_060A483C, eng::F_060A485A,
-         eng::F_060A485E, eng::F_060A4860, eng::F_060A489C, eng::F_060A48A8, eng::F_060A48B6, eng::F_060A48EA,
-         eng::F_060A4918, eng::F_060A491C, eng::F_060A493E, eng::F_060A4944, eng::F_060A494A, eng::F_060A4956,
-         eng::F_060A495C, eng::F_060A4960, eng::F_060A496C, eng::F_060A4980, eng::F_060A4982, eng::F_060A49DE,
-         eng::F_060A4A36, eng::F_060A4A6C, eng::F_060A4A8E, eng::F_060A4A98, eng::F_060A4AF6, eng::F_060A4B8A,
-         eng::F_060A4BE4, eng::F_060A4C08, eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C, eng::F_060A3BA4,
-         eng::F_060A3C1E, eng::F_060A3D2C, eng::F_060A3E88, eng::F_060A3F7C, eng::F_060A4032, eng::F_060A42FA,
-         eng::F_060A4568, eng::F_060A46D2, eng::F_060A4794, eng::F_060A4940)
+SH2_BODY(eng_060A3B30, vs::F_060A3B30, vs::F_060A3B54, vs::F_060A3BE0, vs::F_060A3C04, vs::F_060A3C1A,
+         vs::F_060A3C32, vs::F_060A3C46, vs::F_060A3C54, vs::F_060A3C60, vs::F_060A3C7C, vs::F_060A3CB8,
+         vs::F_060A3CC4, vs::F_060A3CD6, vs::F_060A3CE2, vs::F_060A3D04, vs::F_060A3D82, vs::F_060A3DAA,
+         vs::F_060A3DBE, vs::F_060A3DD8, vs::F_060A3E04, vs::F_060A3E16, vs::F_060A3E26, vs::F_060A3E36,
+         vs::F_060A3E60, vs::F_060A3EA0, vs::F_060A3EE8, vs::F_060A3F38, vs::F_060A3F50, vs::F_060A3F88,
+         vs::F_060A3FD4, vs::F_060A3FD8, vs::F_060A3FE4, vs::F_060A3FE6, vs::F_060A400A, vs::F_060A4046,
+         vs::F_060A40F0, vs::F_060A4110, vs::F_060A413A, vs::F_060A4160, vs::F_060A418C, vs::F_060A4198,
+         vs::F_060A41BA, vs::F_060A41D4, vs::F_060A41EA, vs::F_060A4214, vs::F_060A4218, vs::F_060A4230,
+         vs::F_060A423C, vs::F_060A4240, vs::F_060A4248, vs::F_060A4258, vs::F_060A42A2, vs::F_060A42E6,
+         vs::F_060A4308, vs::F_060A4310, vs::F_060A4328, vs::F_060A432C, vs::F_060A4338, vs::F_060A434C,
+         vs::F_060A4356, vs::F_060A4360, vs::F_060A4362, vs::F_060A436A, vs::F_060A4370, vs::F_060A4374,
+         vs::F_060A4398, vs::F_060A43AA, vs::F_060A43C2, vs::F_060A4452, vs::F_060A4464, vs::F_060A4486,
+         vs::F_060A44C4, vs::F_060A44EE, vs::F_060A44F2, vs::F_060A4550, vs::F_060A4560, vs::F_060A4584,
+         vs::F_060A458E, vs::F_060A45B2, vs::F_060A45B4, vs::F_060A45E2, vs::F_060A45E6, vs::F_060A4608,
+         vs::F_060A460C, vs::F_060A4618, vs::F_060A461A, vs::F_060A4694, vs::F_060A469C, vs::F_060A46F0,
+         vs::F_060A4726, vs::F_060A4758, vs::F_060A475C, vs::F_060A477C, vs::F_060A478A, vs::F_060A479E,
+         vs::F_060A47A6, vs::F_060A47AA, vs::F_060A47B8, vs::F_060A4830, vs::F_060A483C, vs::F_060A485A,
+         vs::F_060A485E, vs::F_060A4860, vs::F_060A489C, vs::F_060A48A8, vs::F_060A48B6, vs::F_060A48EA,
+         vs::F_060A4918, vs::F_060A491C, vs::F_060A493E, vs::F_060A4944, vs::F_060A494A, vs::F_060A4956,
+         vs::F_060A495C, vs::F_060A4960, vs::F_060A496C, vs::F_060A4980, vs::F_060A4982, vs::F_060A49DE,
+         vs::F_060A4A36, vs::F_060A4A6C, vs::F_060A4A8E, vs::F_060A4A98, vs::F_060A4AF6, vs::F_060A4B8A,
+         vs::F_060A4BE4, vs::F_060A4C08, vs::F_060A4C16, vs::F_060A4C32, vs::F_060A4C4C, vs::F_060A3BA4,
+         vs::F_060A3C1E, vs::F_060A3D2C, vs::F_060A3E88, vs::F_060A3F7C, vs::F_060A4032, vs::F_060A42FA,
+         vs::F_060A4568, vs::F_060A46D2, vs::F_060A4794, vs::F_060A4940)
 void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int k = 0;  // the copy of the loop the code stands in
-    if (entry != eng::F_060A3B30) {
+    if (entry != vs::F_060A3B30) {
         for (const struct entry &e : ENTRIES) {
             if (e.addr != entry) continue;
             k = e.copy;
@@ -530,11 +531,11 @@ m_growth:
     wr32(local(c, 16), c->r[0]);
     // 3: the animation has ended: the starter, which returns to this routine's caller.
     if (rd8(OBJ(act::ANIM_END)) == 1) {
-        c->r[2] = img(m, eng::F_060A1874);
+        c->r[2] = img(m, vs::F_060A1874);
         c->r[4] = c->r[13];
         c->r[15] += 20;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_060A1874));
+        GJUMP(c, img(m, vs::F_060A1874));
     }
     // 4
     c->r[8] = 11;
@@ -545,7 +546,7 @@ m_growth:
     // 5: the charge.
     if (rds16(OBJ(act::FRAME_TIMER)) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A3BA4u), 46);
 m_charge:
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     wr16(local(c, 4), c->r[12]);
     wr16(local(c, 0), c->r[12]);
     goto r_t1;
@@ -631,10 +632,10 @@ r_b6_46r:
     c->r[0] = 46;
 r_b6_46w:
     wr16(c->r[14] + c->r[0], c->r[3]);
-    c->r[3] = img(m, eng::F_060791C2);
+    c->r[3] = img(m, vs::F_060791C2);
     c->r[4] = c->r[14];
 r_b6_call:
-    GCALL(c, img(m, eng::F_060791C2), img(m, RING[k].piece));
+    GCALL(c, img(m, vs::F_060791C2), img(m, RING[k].piece));
     // B7: a random piece only when the timer is a multiple of 8.
 r_b7:
     c->r[3] = k0::F_0601B7A4;
@@ -717,7 +718,7 @@ r_b9_50:
     wr16(REQ(46), rd16(OBJ(act::DEPTH_BIAS)));
     wr32(REQ(0), c->r[13]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, RING[k].bit));
+    GCALL(c, img(m, vs::F_060790F4), img(m, RING[k].bit));
     // B10 and the way on: copies A to D run in a row, D ends in the first test, E tests itself.
 r_b10:
     if (k == RING_E) c->r[2] = 6;
@@ -753,10 +754,10 @@ r_t2:
 charge_tail:
     if (rds16(OBJ(act::FRAME_TIMER)) == 1) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A444Eu), 46);
     c->r[5] = 1;
-    c->r[3] = img(m, eng::F_0606E520);
+    c->r[3] = img(m, vs::F_0606E520);
 m_spend:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060A4456u));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x060A4456u));
     wr32(OBJ(CHARGE), rd32(OBJ(CHARGE)) + rd32(local(c, 16)));
 m_end_test:
     if (!(((int32_t)rds16(OBJ(act::FRAME_TIMER)) > 1 && (rd16(OBJ(act::PRESSED)) & 0x1005u) != 0) ||
@@ -796,7 +797,7 @@ q_c2_call:
 q_c2_alloc:
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     c->r[2] = k0::F_06009478;
 q_c2_alloc2:
     c->r[6] = c->r[0];
@@ -807,25 +808,25 @@ q_c3:
     // C4: the five set-up calls.
 q_c4:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, RELEASE[k].set[0]));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, RELEASE[k].set[0]));
 q_c4_ret0:
     c->r[4] = c->r[14];
-    c->r[2] = img(m, eng::F_0606DDFC);
+    c->r[2] = img(m, vs::F_0606DDFC);
 q_c4_ddfc:
     c->r[4] += 76u;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, RELEASE[k].set[1]));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, RELEASE[k].set[1]));
     c->r[4] = c->r[14];
 q_c4_de32:
     c->r[4] += 100u;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, RELEASE[k].set[2]));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, RELEASE[k].set[2]));
 q_c4_de54:
     c->r[4] = c->r[14] + 120u;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, RELEASE[k].set[3]));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, RELEASE[k].set[3]));
 q_c4_196:
     c->r[4] = 196;
 q_c4_deb0:
     c->r[4] += c->r[14];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, RELEASE[k].set[4]));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, RELEASE[k].set[4]));
 q_c5:
     // C5: type 1, action 11, mode 7, colour 64.
     c->r[2] = 1;
@@ -901,7 +902,7 @@ q_c9_set:
     c->r[3] = rd8(OBJ(act::BIT));
 q_c9_259:
     wr8(c->r[14] + c->r[0], c->r[3]);
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
 q_c9_261:
     c->r[0] = act::SAVED_SIDE;
     c->r[2] = rd8(OBJ(act::SAVED_SIDE));
@@ -909,7 +910,7 @@ q_c9_261w:
     wr8(c->r[14] + c->r[0], c->r[2]);
     wr32(CHILD(8), c->r[13]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, RELEASE[k].stats));
+    GCALL(c, img(m, vs::F_0607052C), img(m, RELEASE[k].stats));
 q_c9_sound:
     GCALL_ARGS(c, k0::F_060082B4, img(m, RELEASE[k].sound), 29);
     // C10 and the way on: copies 1 to 4 run in a row, 4 ends in the first test, R tests itself.

@@ -3,6 +3,7 @@
 // touched bound reported in +279 and two camera points handed on: one ahead of it and its own.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -33,22 +34,22 @@ bool inside(uint32_t x, uint32_t lo, uint32_t hi) {
 // 0606E13C (canonical): the bounds step of actor R4 (R14 = the actor).
 // 0606E338: the tail inside the frame (R14 and a local word): the count R3 stored into camera record
 // R5, then actor R4's own point (its X at R4 + R0).
-SH2_BODY(eng_0606E13C, eng::F_0606E13C, eng::F_0606E338)
+SH2_BODY(eng_0606E13C, vs::F_0606E13C, vs::F_0606E338)
 void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606E338) {
+    if (entry == vs::F_0606E338) {
         wr8(c->r[5], c->r[3]);
         camera_point(c->r[5], rd32(c->r[4] + c->r[0]), c->r[4]);
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_0606E13C);
+        pop_saves(c, vs::SAVES_0606E13C);
         RTS(c);
     }
-    push_saves(c, eng::SAVES_0606E13C);
+    push_saves(c, vs::SAVES_0606E13C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
+    const uint32_t a = c->r[14], cam = bss(m, vs::CAMERA);
     if (rd8(a + act::BOUNDS_OFF) != 0) {
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_0606E13C);
+        pop_saves(c, vs::SAVES_0606E13C);
         RTS(c);
     }
     const uint32_t l = rd32(cam + cam::LIMIT_L) + MARGIN, r = rd32(cam + cam::LIMIT_R) - MARGIN;
@@ -67,14 +68,14 @@ void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd8(a + act::CAMERA_MARK) == 0) {
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_0606E13C);
+        pop_saves(c, vs::SAVES_0606E13C);
         RTS(c);
     }
     const uint32_t el = rd32(cam + cam::EDGE_L) + MARGIN, er = rd32(cam + cam::EDGE_R) - MARGIN;
     if (!(rd8(a + act::LIMITS) & 0x40u)) {
         if (inside(rd32(a + act::X), el, er)) wr8(a + act::LIMITS, rd8(a + act::LIMITS) | 0x40u);
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_0606E13C);
+        pop_saves(c, vs::SAVES_0606E13C);
         RTS(c);
     }
     if ((int32_t)rd32(a + act::X) >= (int32_t)er) {
@@ -91,6 +92,6 @@ void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     camera_point(cam, p, a);
     camera_point(cam, rd32(a + act::X), a);
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606E13C);
+    pop_saves(c, vs::SAVES_0606E13C);
     RTS(c);
 }

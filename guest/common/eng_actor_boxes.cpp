@@ -3,6 +3,7 @@
 // box offered to a full list is written into slot 65, which nothing reads.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -68,7 +69,7 @@ frame_box_state tail_state(sh2_ctx *c) {
 void frame_box_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const frame_box_state s = tail_state(c);
     const uint32_t f = c->r[15];
-    if (entry == eng::F_0606EF8C) {
+    if (entry == vs::F_0606EF8C) {
         c->r[6] += 10;
         if (c->t) wr8(c->r[7], c->r[14]);
         for (;;) {
@@ -81,14 +82,14 @@ void frame_box_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[6] += 10;
         }
         if ((rd32(f + 16) & 0x08u) == 0) goto end;
-        c->r[13] = bss(m, eng::BOXES_4);
-        c->r[7] = bss(m, eng::BOX_COUNTS) + 3;
+        c->r[13] = bss(m, vs::BOXES_4);
+        c->r[7] = bss(m, vs::BOX_COUNTS) + 3;
         wr16(f + 4, 0);
     } else {
         // The rest of the list-D box that was entered part-way, then its count.
         const uint32_t p = c->r[6], e = c->r[13] + 20 * rd8(c->r[7]);
         const uint32_t zs = rd16(s.pos + 44);
-        if (entry == eng::F_0606F05C) {
+        if (entry == vs::F_0606F05C) {
             wr8(f + 16, c->r[0]);
             wr16(e + 16, scaled(c->r[0] & 0xFFu, zs));
             c->r[0] = s.ox;
@@ -96,7 +97,7 @@ void frame_box_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[2] = rd16(s.pos + 46);
         }
         const uint32_t dx = scaled(c->r[1], c->r[2]);
-        wr16(e + 6, s.mirror_x || entry == eng::F_0606F09C ? c->r[0] - dx : c->r[0] + dx);
+        wr16(e + 6, s.mirror_x || entry == vs::F_0606F09C ? c->r[0] - dx : c->r[0] + dx);
         const uint32_t dy = scaled(rd16(p + 6), rd16(s.pos + 48));
         wr16(e + 8, s.mirror_y ? s.oy - dy : s.oy + dy);
         wr16(e + 10, s.oz + scaled(rd16(p + 8), zs));
@@ -116,7 +117,7 @@ void frame_box_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
 end:
     c->r[15] += 24;
-    pop_saves(c, eng::SAVES_0606E87A);
+    pop_saves(c, vs::SAVES_0606E87A);
     RTS(c);
 }
 
@@ -129,13 +130,13 @@ end:
 // origin is the owner's whole position plus the scaled frame offsets; facing and frame flip bits
 // together decide the mirroring.
 // 0606EF8C, 0606F05C and 0606F09C (TVS.BIN's) lie inside the list C and D groups: see frame_box_tail.
-SH2_BODY(eng_0606E87A, eng::F_0606E87A, eng::F_0606EF8C, eng::F_0606F05C, eng::F_0606F09C)
+SH2_BODY(eng_0606E87A, vs::F_0606E87A, vs::F_0606EF8C, vs::F_0606F05C, vs::F_0606F09C)
 void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != eng::F_0606E87A) {
+    if (entry != vs::F_0606E87A) {
         frame_box_tail(c, m, entry);
         return;
     }
-    push_saves(c, eng::SAVES_0606E87A);
+    push_saves(c, vs::SAVES_0606E87A);
     frame_box_state s{};
     s.owner = c->r[4];
     s.pos = c->r[5];
@@ -151,7 +152,7 @@ void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t flags = rd8(rec) & rd8(s.owner + 116);
     wr8(boxes + 8, rd8(rec + 1));
     uint32_t p = rec + 2;
-    const uint32_t counts = bss(m, eng::BOX_COUNTS);
+    const uint32_t counts = bss(m, vs::BOX_COUNTS);
     if (flags & 0x40u) {
         wr16(s.owner + 104, rd16(p + 0));
         wr16(s.owner + 106, rd16(p + 2));
@@ -165,33 +166,33 @@ void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         p += 12;
         for (int k = 0; k < 4; ++k) {
             if (rd8(s.owner + 109) == 0) break;
-            enter_frame_box(s, p, counts + 0, bss(m, eng::BOXES_1), -1, false);
+            enter_frame_box(s, p, counts + 0, bss(m, vs::BOXES_1), -1, false);
             p += 10;
             if (rd8(p - 10) != 0) break;
         }
     }
     if (flags & 0x20u) {
         for (int k = 0; k < 4; ++k) {
-            enter_frame_box(s, p, counts + 1, bss(m, eng::BOXES_2), -1, false);
+            enter_frame_box(s, p, counts + 1, bss(m, vs::BOXES_2), -1, false);
             p += 10;
             if (rd8(p - 10) != 0) break;
         }
     }
     if (flags & 0x10u) {
         for (int k = 0; k < 4; ++k) {
-            enter_frame_box(s, p, counts + 2, bss(m, eng::BOXES_3), (int)(rd8(p) & 0x7Fu), true);
+            enter_frame_box(s, p, counts + 2, bss(m, vs::BOXES_3), (int)(rd8(p) & 0x7Fu), true);
             p += 10;
             if (rd8(p - 10) & 0x80u) break;
         }
     }
     if (flags & 0x08u) {
         for (int k = 0; k < 4; ++k) {
-            enter_frame_box(s, p, counts + 3, bss(m, eng::BOXES_4), -1, true);
+            enter_frame_box(s, p, counts + 3, bss(m, vs::BOXES_4), -1, true);
             p += 10;
             if (rd8(p - 10) != 0) break;
         }
     }
-    pop_saves(c, eng::SAVES_0606E87A);
+    pop_saves(c, vs::SAVES_0606E87A);
     RTS(c);
 }
 
@@ -202,11 +203,11 @@ namespace {
 struct box_list {
     uint32_t count, array, size, ret;
 };
-const box_list LIST_1{eng::BOX_COUNTS + 0, eng::BOXES_1, 20, 0x0606F60Cu};
-const box_list LIST_2{eng::BOX_COUNTS + 1, eng::BOXES_2, 20, 0x0606F44Cu};
-const box_list LIST_3{eng::BOX_COUNTS + 2, eng::BOXES_3, 20, 0x0606F7CCu};
-const box_list LIST_4{eng::BOX_COUNTS + 3, eng::BOXES_4, 20, 0x0606F98Cu};
-const box_list LIST_5{eng::BOX_COUNTS + 4, eng::BOXES_5, 24, 0x0606F1F4u};
+const box_list LIST_1{vs::BOX_COUNTS + 0, vs::BOXES_1, 20, 0x0606F60Cu};
+const box_list LIST_2{vs::BOX_COUNTS + 1, vs::BOXES_2, 20, 0x0606F44Cu};
+const box_list LIST_3{vs::BOX_COUNTS + 2, vs::BOXES_3, 20, 0x0606F7CCu};
+const box_list LIST_4{vs::BOX_COUNTS + 3, vs::BOXES_4, 20, 0x0606F98Cu};
+const box_list LIST_5{vs::BOX_COUNTS + 4, vs::BOXES_5, 24, 0x0606F1F4u};
 
 // The entry the count byte R6 selects in the array R7, of the list's size.
 uint32_t slot(sh2_ctx *c, uint32_t size) {
@@ -233,7 +234,7 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L, int pushed = 
         k = 1;
         goto half_y;
     }
-    push_saves(c, eng::SAVES_0606F5F0, pushed);
+    push_saves(c, vs::SAVES_0606F5F0, pushed);
     c->r[6] = bss(m, L.count);
     c->r[7] = bss(m, L.array);
     c->r[13] = 0x10000;
@@ -291,36 +292,36 @@ centre_x_loaded:
     c->r[0] = 65;
     if (c->r[4] > c->r[0]) wr8(c->r[6], c->r[0]);
     c->r[4] = 65;
-    pop_saves(c, eng::SAVES_0606F5F0);
+    pop_saves(c, vs::SAVES_0606F5F0);
     RTS(c);
 }
 
 }  // namespace
 
-SH2_BODY(eng_0606F5F0, eng::F_0606F5F0)
+SH2_BODY(eng_0606F5F0, vs::F_0606F5F0)
 void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_1);
 }
 // 0606F434: entered with R14 and R13 already pushed; 0606F474: the mirrored owner's centre X.
-SH2_BODY(eng_0606F430, eng::F_0606F430, eng::F_0606F434, eng::F_0606F474)
+SH2_BODY(eng_0606F430, vs::F_0606F430, vs::F_0606F434, vs::F_0606F474)
 void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606F474)
+    if (entry == vs::F_0606F474)
         append_box(c, m, LIST_2, 0, AT_MIRRORED_X);
     else
-        append_box(c, m, LIST_2, entry == eng::F_0606F434 ? 2 : 0);
+        append_box(c, m, LIST_2, entry == vs::F_0606F434 ? 2 : 0);
 }
-SH2_BODY(eng_0606F7B0, eng::F_0606F7B0)
+SH2_BODY(eng_0606F7B0, vs::F_0606F7B0)
 void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_3);
 }
 // 0606F9C2: the mirrored owner's centre X, its dividend in R1; 0606F9C8 (TVS.BIN's) the same three
 // instructions on, at the division with the entry's address in R3.
-SH2_BODY(eng_0606F970, eng::F_0606F970, eng::F_0606F9C2, eng::F_0606F9C8)
+SH2_BODY(eng_0606F970, vs::F_0606F970, vs::F_0606F9C2, vs::F_0606F9C8)
 void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    append_box(c, m, LIST_4, 0, entry == eng::F_0606F970 ? AT_START : AT_MIRRORED_X_R1);
+    append_box(c, m, LIST_4, 0, entry == vs::F_0606F970 ? AT_START : AT_MIRRORED_X_R1);
 }
 // 0606F364: the height half-size from its product in MACL, then the rest.
-SH2_BODY(eng_0606F1D8, eng::F_0606F1D8, eng::F_0606F364)
+SH2_BODY(eng_0606F1D8, vs::F_0606F1D8, vs::F_0606F364)
 void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    append_box(c, m, LIST_5, 0, entry == eng::F_0606F364 ? AT_HALF_Y : AT_START);
+    append_box(c, m, LIST_5, 0, entry == vs::F_0606F364 ? AT_HALF_Y : AT_START);
 }

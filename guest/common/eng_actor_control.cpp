@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,9 +19,9 @@ struct variant {
     uint32_t approach;  // the X distance from which the actor walks
     uint32_t far;       // beyond this X distance the command of slot 2 or 3 is marked as entered
 };
-const variant V_0606D806{eng::F_0606D806, false, 0x300000u, 0x1800000u};
-const variant V_0606D9AC{eng::F_0606D9AC, false, 0x300000u, 0xC00000u};
-const variant V_0606DB60{eng::F_0606DB60, true, 0x100000u, 0xC00000u};
+const variant V_0606D806{vs::F_0606D806, false, 0x300000u, 0x1800000u};
+const variant V_0606D9AC{vs::F_0606D9AC, false, 0x300000u, 0xC00000u};
+const variant V_0606DB60{vs::F_0606DB60, true, 0x100000u, 0xC00000u};
 
 bool presses_in(uint32_t action) {
     return (action >= 100 && action <= 104) || action == 111 || action == 113;
@@ -31,7 +32,7 @@ bool presses_in(uint32_t action) {
 // switch keeps the aim in R8 and the depth distance in R10, the one in front of the target also in a
 // stack word. `xoff` = the X offset the body reads (R0 of the chain's first entry).
 void control(sh2_ctx *c, const sh2_reloc *m, const variant &v, int from, uint32_t xoff) {
-    push_saves(c, eng::SAVES_0606D806, from);
+    push_saves(c, vs::SAVES_0606D806, from);
     if (v.in_front) c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -52,14 +53,14 @@ void control(sh2_ctx *c, const sh2_reloc *m, const variant &v, int from, uint32_
         GCALL(c, k0::F_06012336, img(m, v.entry + 0x3A));
         if ((c->r[0] & 0x3Fu) == 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606D78A), img(m, v.entry + 0x46));
+            GCALL(c, img(m, vs::F_0606D78A), img(m, v.entry + 0x46));
             if ((c->r[0] & 0xFFu) >= 4) goto line_switch;
         }
     }
     // A button press in the actions that take one, when the success roll passes.
     if (presses_in(rd8(c->r[13] + act::ACTION))) {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070050), img(m, v.entry + 0x6A));
+        GCALL(c, img(m, vs::F_06070050), img(m, v.entry + 0x6A));
         if ((c->r[0] & 0xFFu) != 0) wr16(c->r[13] + act::PRESSED, 0x0001);
     }
     // Following the target's depth line, unless it is jumping between lines.
@@ -103,7 +104,7 @@ line_step:
         wr16(c->r[13] + act::HELD, 0x0800);
 done:
     if (v.in_front) c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606D806);
+    pop_saves(c, vs::SAVES_0606D806);
     RTS(c);
 }
 
@@ -112,33 +113,33 @@ done:
 // 0606D806 (canonical): control step toward the target. The entry sets R0 = 124 (A's and B's X offset)
 // and falls into the chain 0606D808 to 0606D814 (R14 down to R8 pushed, one each) and the body 0606D816
 // (PR pushed); an entry into the chain reads the X at the R0 it is given.
-SH2_BODY(eng_0606D806, eng::F_0606D806, eng::F_0606D808, eng::F_0606D80A, eng::F_0606D80C, eng::F_0606D80E,
-         eng::F_0606D810, eng::F_0606D812, eng::F_0606D814, eng::F_0606D816)
+SH2_BODY(eng_0606D806, vs::F_0606D806, vs::F_0606D808, vs::F_0606D80A, vs::F_0606D80C, vs::F_0606D80E,
+         vs::F_0606D810, vs::F_0606D812, vs::F_0606D814, vs::F_0606D816)
 void eng_0606D806(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0606D806)
+    if (entry == vs::F_0606D806)
         c->r[0] = 124;
-    else if (entry == eng::F_0606D80A)
+    else if (entry == vs::F_0606D80A)
         from = 1;
-    else if (entry == eng::F_0606D80C)
+    else if (entry == vs::F_0606D80C)
         from = 2;
-    else if (entry == eng::F_0606D80E)
+    else if (entry == vs::F_0606D80E)
         from = 3;
-    else if (entry == eng::F_0606D810)
+    else if (entry == vs::F_0606D810)
         from = 4;
-    else if (entry == eng::F_0606D812)
+    else if (entry == vs::F_0606D812)
         from = 5;
-    else if (entry == eng::F_0606D814)
+    else if (entry == vs::F_0606D814)
         from = 6;
-    else if (entry == eng::F_0606D816)
+    else if (entry == vs::F_0606D816)
         from = 7;
     control(c, m, V_0606D806, from, c->r[0]);
 }
-SH2_BODY(eng_0606D9AC, eng::F_0606D9AC)
+SH2_BODY(eng_0606D9AC, vs::F_0606D9AC)
 void eng_0606D9AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     control(c, m, V_0606D9AC, 0, 124);
 }
-SH2_BODY(eng_0606DB60, eng::F_0606DB60)
+SH2_BODY(eng_0606DB60, vs::F_0606DB60)
 void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     control(c, m, V_0606DB60, 0, 124);
 }
@@ -149,16 +150,16 @@ void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0x300000 in depth: the timer = 8. R14 = the record, R13 = the actor, R12 = the opponent.
 // 0606DD08 (inside the frame with R13 = the control record, R14 = the actor, R0 = the guard count,
 // R3 = 2): the count's step and the guard pad words, then the rest.
-SH2_BODY(eng_0606DCF0, eng::F_0606DCF0, eng::F_0606DD08)
+SH2_BODY(eng_0606DCF0, vs::F_0606DCF0, vs::F_0606DD08)
 void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606DD08) {
+    if (entry == vs::F_0606DD08) {
         c->r[2] = c->r[13];
         c->r[13] = c->r[14];
         c->r[14] = c->r[2];
         c->r[3] = c->r[0];
         goto guard;
     }
-    push_saves(c, eng::SAVES_0606DCF0);
+    push_saves(c, vs::SAVES_0606DCF0);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[3] = rds16(c->r[14] + ctl::GUARD);
@@ -172,7 +173,7 @@ void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[13] + act::CHANGED, c->r[2]);
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x0606DD1Au));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x0606DD1Au));
     if ((c->r[0] & 0xFFu) == 0) goto done;
     GRANDOM_MOD(c, 3, img(m, 0x0606DD26u), img(m, 0x0606DD2Eu));
     if (c->r[0] == 0) goto done;
@@ -188,16 +189,16 @@ void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = 8;
     wr16(c->r[14] + ctl::GUARD, c->r[0]);
 done:
-    pop_saves(c, eng::SAVES_0606DCF0);
+    pop_saves(c, vs::SAVES_0606DCF0);
     RTS(c);
 }
 
 // 0606D78A (canonical): R0 = the actors of the table that stand at exactly R4's depth, of R4's side (not
 // 255), in an action other than 101; R4 itself counts. R14 = the count, R13 = the slot, R12 = the actor.
-SH2_BODY(eng_0606D78A, eng::F_0606D78A)
+SH2_BODY(eng_0606D78A, vs::F_0606D78A)
 void eng_0606D78A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     (void)m;
-    push_saves(c, eng::SAVES_0606D78A);
+    push_saves(c, vs::SAVES_0606D78A);
     c->r[14] = 0;
     for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
         c->r[12] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
@@ -210,6 +211,6 @@ void eng_0606D78A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         ++c->r[14];
     }
     c->r[0] = c->r[14];
-    pop_saves(c, eng::SAVES_0606D78A);
+    pop_saves(c, vs::SAVES_0606D78A);
     RTS(c);
 }

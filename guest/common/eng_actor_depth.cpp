@@ -3,6 +3,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,22 +29,22 @@ void target(sh2_ctx *c, uint8_t action, uint32_t depth) {
 // is entered inside the frame where the middle plane's rule stores its target and goes on from there;
 // 0606D3AA (inside the frame, R14 = the actor): the direction bit R3 ORed into the held word, then the
 // hop.
-SH2_BODY(eng_0606D354, eng::F_0606D354, eng::F_0606D3AA, eng::F_0606D428)
+SH2_BODY(eng_0606D354, vs::F_0606D354, vs::F_0606D3AA, vs::F_0606D428)
 void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606D428) {
+    if (entry == vs::F_0606D428) {
         target(c, 50, TOP);
         goto middle_stored;
     }
-    if (entry == eng::F_0606D3AA) {
+    if (entry == vs::F_0606D3AA) {
         c->r[3] |= rd16(c->r[14] + act::HELD);
         goto held;
     }
-    push_saves(c, eng::SAVES_0606D354);
+    push_saves(c, vs::SAVES_0606D354);
     c->r[14] = c->r[4];
     c->r[2] = rd32(c->r[14] + act::DEPTH);
     c->r[3] = rd16(c->r[14] + act::HELD);
     if ((c->r[2] == 0 && (c->r[3] & LOWER)) || (c->r[2] == TOP && (c->r[3] & HIGHER))) {
-        pop_saves(c, eng::SAVES_0606D354);
+        pop_saves(c, vs::SAVES_0606D354);
         RTS(c);
     }
     if ((c->r[3] & 0x2000u) && (c->r[3] & 0x0020u))
@@ -53,9 +54,9 @@ void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 held:
     wr16(c->r[14] + act::HELD, c->r[3]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606D37Eu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0606D37Eu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606D384u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0606D384u));
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 18);
     wr8(c->r[14] + c->r[0] + 9, 0);
@@ -100,10 +101,10 @@ middle_stored:
     c->r[5] = c->r[13];
     c->r[6] = rd32(c->r[14] + act::MOTION_WORD);
     c->r[7] = 48;
-    GCALL(c, img(m, eng::F_06070F98), img(m, 0x0606D4B6u));
+    GCALL(c, img(m, vs::F_06070F98), img(m, 0x0606D4B6u));
     c->r[4] = rd32(c->r[14] + act::VX);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606D4C0u));
     wr32(c->r[14] + act::VX, c->r[0]);
-    pop_saves(c, eng::SAVES_0606D354);
+    pop_saves(c, vs::SAVES_0606D354);
     RTS(c);
 }

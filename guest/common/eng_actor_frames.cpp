@@ -3,6 +3,7 @@
 // last one requested. The frame advance is a leaf of its own.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 0606E7D6 (canonical): frame load of animation block R4. The entry of animation +10, frame +11 lies
@@ -11,10 +12,10 @@
 // +22, +15, +16, +19, +20, +21 from entry bytes 1, 2, 3, 5, 6, 7, and the offsets +4, +6 from its
 // halfwords +8, +10, in that order. R14 = the block, R13 = the entry, the table in a stack word.
 // 0606E824 (inside the frame and its stack word, R13 = the frame record, R14 = the block): the copies.
-SH2_BODY(eng_0606E7D6, eng::F_0606E7D6, eng::F_0606E824)
+SH2_BODY(eng_0606E7D6, vs::F_0606E7D6, vs::F_0606E824)
 void eng_0606E7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606E824) goto copies;
-    push_saves(c, eng::SAVES_0606E7D6);
+    if (entry == vs::F_0606E824) goto copies;
+    push_saves(c, vs::SAVES_0606E7D6);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     wr32(c->r[15], rd32(c->r[14]));
@@ -42,6 +43,6 @@ copies:
     wr16(c->r[14] + 4, rd16(c->r[13] + 8));
     wr16(c->r[14] + 6, rd16(c->r[13] + 10));
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606E7D6);
+    pop_saves(c, vs::SAVES_0606E7D6);
     RTS(c);
 }

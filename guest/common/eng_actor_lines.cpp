@@ -7,25 +7,26 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t DRAW_MODE = 192;  // the line command's draw-mode word
 // The return points of each routine's segment calls (canonical): the first, then one every 8 bytes.
-constexpr uint32_t RET_LINE = eng::F_06070E98 + 0x18;
-constexpr uint32_t RET_BOLT = eng::F_06070840 + 0xC0;
-constexpr uint32_t RET_ARC = eng::F_06070ABA + 0x18E;
+constexpr uint32_t RET_LINE = vs::F_06070E98 + 0x18;
+constexpr uint32_t RET_BOLT = vs::F_06070840 + 0xC0;
+constexpr uint32_t RET_ARC = vs::F_06070ABA + 0x18E;
 
 // The depth in pixels of a point whose depth is the longword at a: (Z + camera depth) >> 16.
 uint32_t depth_of(const sh2_reloc *m, uint32_t a) {
-    return shar(rd32(a) + rd32(bss(m, eng::CAMERA) + cam::DEPTH), 16);
+    return shar(rd32(a) + rd32(bss(m, vs::CAMERA) + cam::DEPTH), 16);
 }
 
 // Out of the region the bolt and the arc may reach: 256 pixels beyond the screen edges in X, the height
 // outside -0x3000000..0, the depth outside -0x1000000..0x4000000 (16.16, signed).
 bool outside(const sh2_reloc *m, uint32_t x, uint32_t y, uint32_t z) {
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     return (int32_t)x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x1000000u) ||
            (int32_t)x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x1000000u) || (int32_t)y < -0x3000000 ||
            (int32_t)y > 0 || (int32_t)z > 0x4000000 || (int32_t)z < -0x1000000;
@@ -37,9 +38,9 @@ bool outside(const sh2_reloc *m, uint32_t x, uint32_t y, uint32_t z) {
 // perspective of (value - the camera's at cam_off), stored as a halfword at `to`.
 #define PROJECT(c, m, at, z_at, cam_off, centre, to, ret)                                                    \
     do {                                                                                                     \
-        (c)->r[4] = rd32(at) - rd32(bss((m), eng::CAMERA) + (cam_off));                                      \
+        (c)->r[4] = rd32(at) - rd32(bss((m), vs::CAMERA) + (cam_off));                                       \
         (c)->r[5] = depth_of((m), (z_at));                                                                   \
-        GCALL((c), img((m), eng::F_060D2054), img((m), (ret)));                                              \
+        GCALL((c), img((m), vs::F_060D2054), img((m), (ret)));                                               \
         (ret) += 8;                                                                                          \
         wr16((to), (c)->r[0] + (centre));                                                                    \
     } while (0)
@@ -56,29 +57,29 @@ bool outside(const sh2_reloc *m, uint32_t x, uint32_t y, uint32_t z) {
         PROJECT(c, m, (b) + 4, (b) + 8, 392, 112, (blk) + 6, ret);                                           \
         (c)->r[4] = 0x02000000u;                                                                             \
         (c)->r[5] = depth_of((m), (a) + 8) + 400;                                                            \
-        GCALL((c), img((m), eng::F_060D2054), img((m), (ret)));                                              \
+        GCALL((c), img((m), vs::F_060D2054), img((m), (ret)));                                               \
         (ret) += 8;                                                                                          \
         (c)->r[4] = (c)->r[0];                                                                               \
         (c)->r[5] = (mode);                                                                                  \
         (c)->r[6] = rds16((c)->r[14] + 24);                                                                  \
         (c)->r[7] = (blk);                                                                                   \
         push((c), 0);                                                                                        \
-        GCALL((c), eng::F_0600A9C0, img((m), (ret)));                                                        \
+        GCALL((c), k0::F_0600A9C0, img((m), (ret)));                                                         \
         (ret) += 8;                                                                                          \
         (c)->r[15] += 4;                                                                                     \
     } while (0)
 
 // 06070E98 (canonical): one line from the request's first point to its second, in its colour; nothing
 // is tested against the screen. R14 = the request; the point block is the frame.
-SH2_BODY(eng_06070E98, eng::F_06070E98)
+SH2_BODY(eng_06070E98, vs::F_06070E98)
 void eng_06070E98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t ret = RET_LINE;
-    push_saves(c, eng::SAVES_06070E98);
+    push_saves(c, vs::SAVES_06070E98);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
     SEGMENT(c, m, c->r[14], c->r[14] + 12, c->r[15], DRAW_MODE, ret);
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_06070E98);
+    pop_saves(c, vs::SAVES_06070E98);
     RTS(c);
 }
 
@@ -90,29 +91,29 @@ void eng_06070E98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // that leaves the region ends the bolt, else the segment is drawn. Frame: the point P at +0, the next
 // point Q at +12, the point block at +24, the draw mode at +32. R14 = the request, R12 and R11 = the
 // angles, R10 = i, R9 = the length.
-SH2_BODY(eng_06070840, eng::F_06070840, eng::F_06070846, eng::F_06070848, eng::F_0607084A, eng::F_0607084C,
-         eng::F_0607084E, eng::F_06070850, eng::F_06070852)
+SH2_BODY(eng_06070840, vs::F_06070840, vs::F_06070846, vs::F_06070848, vs::F_0607084A, vs::F_0607084C,
+         vs::F_0607084E, vs::F_06070850, vs::F_06070852)
 void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t ret = RET_BOLT;
     int from = 0;
-    if (entry == eng::F_06070840) {
+    if (entry == vs::F_06070840) {
         c->r[0] = 32;
         c->r[3] = DRAW_MODE;
-    } else if (entry == eng::F_06070846)
+    } else if (entry == vs::F_06070846)
         from = 1;
-    else if (entry == eng::F_06070848)
+    else if (entry == vs::F_06070848)
         from = 2;
-    else if (entry == eng::F_0607084A)
+    else if (entry == vs::F_0607084A)
         from = 3;
-    else if (entry == eng::F_0607084C)
+    else if (entry == vs::F_0607084C)
         from = 4;
-    else if (entry == eng::F_0607084E)
+    else if (entry == vs::F_0607084E)
         from = 5;
-    else if (entry == eng::F_06070850)
+    else if (entry == vs::F_06070850)
         from = 6;
-    else if (entry == eng::F_06070852)
+    else if (entry == vs::F_06070852)
         from = 7;
-    push_saves(c, eng::SAVES_06070840, from);
+    push_saves(c, vs::SAVES_06070840, from);
     c->r[15] -= 68;
     wr16(c->r[15] + c->r[0], c->r[3]);
     c->r[14] = c->r[4];
@@ -152,7 +153,7 @@ void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[15] + 8, rd32(c->r[15] + 20));
     }
     c->r[15] += 68;
-    pop_saves(c, eng::SAVES_06070840);
+    pop_saves(c, vs::SAVES_06070840);
     RTS(c);
 }
 
@@ -165,10 +166,10 @@ void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // (A = the new countdown << 18). Frame: P at +0, D at +12, the aim at +24, the point block at +36, a
 // distance at +44, the draw mode at +52. R14 = the request, R13 = the countdown, R12, R11, R10 = the
 // speeds, R9 = the sides (bits 0, 1, 2), R8 = A.
-SH2_BODY(eng_06070ABA, eng::F_06070ABA)
+SH2_BODY(eng_06070ABA, vs::F_06070ABA)
 void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t ret = RET_ARC;
-    push_saves(c, eng::SAVES_06070E98);
+    push_saves(c, vs::SAVES_06070E98);
     c->r[15] -= 80;
     c->r[14] = c->r[4];
     c->r[0] = DRAW_MODE;
@@ -251,7 +252,7 @@ void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         for (uint32_t k = 0; k < 12; k += 4) wr32(c->r[15] + 12 + k, rd32(c->r[15] + k));
     }
     c->r[15] += 80;
-    pop_saves(c, eng::SAVES_06070E98);
+    pop_saves(c, vs::SAVES_06070E98);
     RTS(c);
 }
 

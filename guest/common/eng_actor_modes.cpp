@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,14 +25,14 @@ void timed_countdown(uint32_t a) {
 // the floor test.
 // 0606B8F0: the height speed step, R2 + the long at R4 + R3 stored at R4 + R0, then the height and
 // the landing test.
-SH2_BODY(eng_0606B8BC, eng::F_0606B8BC, eng::F_0606B908, eng::F_0606B8F0)
+SH2_BODY(eng_0606B8BC, vs::F_0606B8BC, vs::F_0606B908, vs::F_0606B8F0)
 void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
-    if (entry == eng::F_0606B8F0) {
+    if (entry == vs::F_0606B8F0) {
         wr32(a + c->r[0], c->r[2] + rd32(a + c->r[3]));
         wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
         c->r[0] = 120;
-    } else if (entry != eng::F_0606B908) {
+    } else if (entry != vs::F_0606B908) {
         wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
         if (rd8(a + act::FACING) == 0)
             wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
@@ -44,20 +45,20 @@ void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     wr32(a + act::DEPTH, rd32(a + act::MOTION_WORD));
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 // 0606B92A (canonical): mode 22: standing at the animation end; on frame 0 with the frame timer 0 the
 // slot-0 sub-task's state +2 from the mode timer (0, 1, 2, 3, 4 -> 3, 4, 2, 1, 5).
 // 0606B988: the state R0 stored at R5 + 2 (R5 = the sub-task), then the return.
-SH2_BODY(eng_0606B92A, eng::F_0606B92A, eng::F_0606B988)
+SH2_BODY(eng_0606B92A, vs::F_0606B92A, vs::F_0606B988)
 void eng_0606B92A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606B988) {
+    if (entry == vs::F_0606B988) {
         wr16(c->r[5] + 2, c->r[0]);
         RTS(c);
     }
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) != 0) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) != 0) GJUMP(c, img(m, vs::F_0606BAF8));
     if (rd8(a + act::FRAME) != 0 || rd16(a + act::FRAME_TIMER) != 0) RTS(c);
     c->r[5] = rd32(k0::STORY_SUBTASKS);
     if (c->r[5] == 0) RTS(c);
@@ -69,12 +70,12 @@ void eng_0606B92A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0606B99C (canonical): mode 23: the countdown; standing once the pad commands are suspended or the
 // timer has run below 0.
-SH2_BODY(eng_0606B99C, eng::F_0606B99C)
+SH2_BODY(eng_0606B99C, vs::F_0606B99C)
 void eng_0606B99C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     timed_countdown(a);
-    if (rd8(eng::EVENT_MODE) != 0) GJUMP(c, img(m, eng::F_0606BAF8));
-    if ((int16_t)rd16(a + act::MODE_TIMER) < 0) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(k0::STORY_EVENT) != 0) GJUMP(c, img(m, vs::F_0606BAF8));
+    if ((int16_t)rd16(a + act::MODE_TIMER) < 0) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
@@ -83,17 +84,17 @@ void eng_0606B99C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606B9F0 (PR pushed, R4 = the actor) stores the halfword R3 at R4 + R0 (points A + 1 on the way from
 // the head), then the clamp and the rest.
 // 0606BA32 (PR pushed, R4 = the actor) is the end test: T = 1 (the timer not negative) returns.
-SH2_BODY(eng_0606B9D4, eng::F_0606B9D4, eng::F_0606B9F0, eng::F_0606BA32)
+SH2_BODY(eng_0606B9D4, vs::F_0606B9D4, vs::F_0606B9F0, vs::F_0606BA32)
 void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606B9F0) goto store;
-    if (entry == eng::F_0606BA32) {
+    if (entry == vs::F_0606B9F0) goto store;
+    if (entry == vs::F_0606BA32) {
         if (c->t) {
-            pop_saves(c, eng::SAVES_0606B9D4);
+            pop_saves(c, vs::SAVES_0606B9D4);
             RTS(c);
         }
         goto refill;
     }
-    push_saves(c, eng::SAVES_0606B9D4);
+    push_saves(c, vs::SAVES_0606B9D4);
     wr32(c->r[4] + act::MOTION_WORD, rd32(c->r[4] + act::MOTION_WORD) + 1);
     c->r[1] = rd32(c->r[4] + act::MOTION_WORD);
     c->r[0] = 4;
@@ -107,14 +108,14 @@ void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[4] + act::POINTS, rd16(c->r[4] + act::POINTS_MAX));
     }
     timed_countdown(c->r[4]);
-    if (rd8(eng::EVENT_MODE) == 0 && (int16_t)rd16(c->r[4] + act::MODE_TIMER) >= 0) {
-        pop_saves(c, eng::SAVES_0606B9D4);
+    if (rd8(k0::STORY_EVENT) == 0 && (int16_t)rd16(c->r[4] + act::MODE_TIMER) >= 0) {
+        pop_saves(c, vs::SAVES_0606B9D4);
         RTS(c);
     }
 refill:
     wr16(c->r[4] + act::STUN, rd16(c->r[4] + act::STUN_MAX));
-    pop_saves(c, eng::SAVES_0606B9D4);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_0606B9D4);
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }
 
 // 0606BA46 (canonical): mode 25: while the timer +180 is positive it counts down; then X by the facing
@@ -123,22 +124,22 @@ refill:
 // the frame, R14 = the actor) is the X step of a set facing: X -= R4, then the rest.
 // 0606BAB8 (inside the frame) is the stop test: R4 = the X speed, R3 = 0xFFFF0000, R2 = the absolute
 // value's routine.
-SH2_BODY(eng_0606BA46, eng::F_0606BA46, eng::F_0606BA8C, eng::F_0606BAB8)
+SH2_BODY(eng_0606BA46, vs::F_0606BA46, vs::F_0606BA8C, vs::F_0606BAB8)
 void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606BA8C) {
+    if (entry == vs::F_0606BA8C) {
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
         goto moved;
     }
-    if (entry == eng::F_0606BAB8) {
+    if (entry == vs::F_0606BAB8) {
         c->r[4] &= c->r[3];
         GCALL(c, c->r[2], img(m, 0x0606BA7Cu));
         goto stop;
     }
-    push_saves(c, eng::SAVES_0606BA46);
+    push_saves(c, vs::SAVES_0606BA46);
     c->r[14] = c->r[4];
     if ((int16_t)rd16(c->r[14] + act::MODE_TIMER) > 0) {
         wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1);
-        pop_saves(c, eng::SAVES_0606BA46);
+        pop_saves(c, vs::SAVES_0606BA46);
         RTS(c);
     }
     c->r[4] = rd32(c->r[14] + act::VX);
@@ -159,13 +160,13 @@ stop:
     if (rd8(c->r[14] + act::ANIM_END) != 0) {
         c->r[4] = c->r[14];
         if (rd8(c->r[14] + act::CROUCH) != 0) {
-            GCALL(c, img(m, eng::F_0606BB2E), img(m, 0x0606BA9Cu));
+            GCALL(c, img(m, vs::F_0606BB2E), img(m, 0x0606BA9Cu));
         } else {
-            GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606BAA4u));
+            GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x0606BAA4u));
         }
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
     }
-    pop_saves(c, eng::SAVES_0606BA46);
+    pop_saves(c, vs::SAVES_0606BA46);
     RTS(c);
 }

@@ -4,6 +4,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 0606E4C4: spend R5 (low 16 bits, signed) from points A +242 of actor R4: refused (R0 = 1, nothing
@@ -30,9 +31,9 @@ void vs_0606E4C4(sh2_ctx *c) {
 // at most half the amount. The experience gained: p = (16 x stat +268 + 256) x amount / 256, then
 // p x (8 x v + 256) / 256 with v = |random % stat +271| (both divisions toward zero, 16-bit factors);
 // R0 = 0. R14 = the actor, R13 = the amount.
-SH2_BODY(eng_0606E520, eng::F_0606E520)
+SH2_BODY(eng_0606E520, vs::F_0606E520)
 void eng_0606E520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606E520);
+    push_saves(c, vs::SAVES_0606E520);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
     c->r[3] = sx16(c->r[13]);
@@ -52,10 +53,10 @@ void eng_0606E520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     sh2_muls_w(c, c->r[1], c->r[2]);
     c->r[5] = (uint32_t)((int32_t)c->macl / 256);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606E5E0), img(m, 0x0606E5A2u));
+    GCALL(c, img(m, vs::F_0606E5E0), img(m, 0x0606E5A2u));
     c->r[0] = 0;
 done:
-    pop_saves(c, eng::SAVES_0606E520);
+    pop_saves(c, vs::SAVES_0606E520);
     RTS(c);
 }
 
@@ -66,13 +67,13 @@ done:
 // values moving by the change, and points C to the sum of stats +267, +269 and the level. R14 = the
 // actor, R13 = the experience, R12 = the steps.
 // 0606E650 (inside the frame, R14 = the actor): past the level loop, T = 1 when no level was gained.
-SH2_BODY(eng_0606E5E0, eng::F_0606E5E0, eng::F_0606E650)
+SH2_BODY(eng_0606E5E0, vs::F_0606E5E0, vs::F_0606E650)
 void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606E650) {
+    if (entry == vs::F_0606E650) {
         if (c->t) goto done;
         goto rise;
     }
-    push_saves(c, eng::SAVES_0606E5E0);
+    push_saves(c, vs::SAVES_0606E5E0);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
     if (rd32(rd32(c->r[14] + act::PARAMS)) == 85) goto done;
@@ -93,7 +94,7 @@ rise:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_060787F0);
+    c->r[7] = img(m, vs::F_060787F0);
     GCALL(c, k0::F_06009478, img(m, 0x0606E646u));
     if (c->r[0] != 0) {
         c->r[1] = 0;
@@ -131,6 +132,6 @@ rise:
     wr16(c->r[14] + act::STUN_MAX, c->r[3]);
     wr16(c->r[14] + act::STUN, c->r[3]);
 done:
-    pop_saves(c, eng::SAVES_0606E5E0);
+    pop_saves(c, vs::SAVES_0606E5E0);
     RTS(c);
 }

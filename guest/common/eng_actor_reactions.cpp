@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,26 +16,26 @@ struct light {
     push dir;
     bool guarded;  // contact word +228 = -1
 };
-const light L_0606C264{eng::F_0606C264, 96, 7, 0, P_BACK, false};
-const light L_0606C38E{eng::F_0606C38E, 97, 7, 0, P_FORWARD, false};
-const light L_0606C346{eng::F_0606C346, 97, 7, 0, P_BACK, false};
-const light L_0606C2D4{eng::F_0606C2D4, 96, 7, 0, P_FORWARD, false};
-const light L_0606C418{eng::F_0606C418, 98, 7, 1, P_BACK, false};
-const light L_0606C462{eng::F_0606C462, 98, 7, 1, P_FORWARD, false};
-const light L_0606C31A{eng::F_0606C31A, 96, 7, 0, P_NONE, false};
-const light L_0606C3D4{eng::F_0606C3D4, 97, 7, 0, P_NONE, false};
-const light L_0606C4AA{eng::F_0606C4AA, 109, 8, 0, P_BACK, true};
-const light L_0606C4F8{eng::F_0606C4F8, 108, 8, 0, P_BACK, true};
-const light L_0606C55C{eng::F_0606C55C, 110, 8, 1, P_BACK, true};
+const light L_0606C264{vs::F_0606C264, 96, 7, 0, P_BACK, false};
+const light L_0606C38E{vs::F_0606C38E, 97, 7, 0, P_FORWARD, false};
+const light L_0606C346{vs::F_0606C346, 97, 7, 0, P_BACK, false};
+const light L_0606C2D4{vs::F_0606C2D4, 96, 7, 0, P_FORWARD, false};
+const light L_0606C418{vs::F_0606C418, 98, 7, 1, P_BACK, false};
+const light L_0606C462{vs::F_0606C462, 98, 7, 1, P_FORWARD, false};
+const light L_0606C31A{vs::F_0606C31A, 96, 7, 0, P_NONE, false};
+const light L_0606C3D4{vs::F_0606C3D4, 97, 7, 0, P_NONE, false};
+const light L_0606C4AA{vs::F_0606C4AA, 109, 8, 0, P_BACK, true};
+const light L_0606C4F8{vs::F_0606C4F8, 108, 8, 0, P_BACK, true};
+const light L_0606C55C{vs::F_0606C55C, 110, 8, 1, P_BACK, true};
 
 // The light reaction of row r on actor R4: reset, clear, carried speed 0, the action, then a push of
 // strength / 2 whole units per frame braked by 0xA000. `pushed`: the saves already on the stack.
 void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r, int pushed = 0) {
-    push_saves(c, eng::SAVES_0606C264, pushed);
+    push_saves(c, vs::SAVES_0606C264, pushed);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, r.entry + 8));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, r.entry + 8));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, r.entry + 14));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, r.entry + 14));
     c->r[2] = 0;
     wr32(c->r[14] + act::CARRY, c->r[2]);
     if (r.guarded) {
@@ -55,7 +56,7 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r, int pushed =
         wr32(c->r[14] + act::VX, c->r[3]);
         wr32(c->r[14] + act::AX, c->r[2]);
     }
-    pop_saves(c, eng::SAVES_0606C264);
+    pop_saves(c, vs::SAVES_0606C264);
     RTS(c);
 }
 
@@ -63,51 +64,51 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r, int pushed =
 
 // 0606C296 (inside the frame, R14 = the actor, R0 = 136): the backward push -(((R2 + R3 + T) >> 1)
 // << 16) and its brake.
-SH2_BODY(eng_0606C264, eng::F_0606C264, eng::F_0606C296)
+SH2_BODY(eng_0606C264, vs::F_0606C264, vs::F_0606C296)
 void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C296) {
+    if (entry == vs::F_0606C296) {
         c->r[3] = shar(c->r[2] + c->r[3] + c->t, 1) << 16;
         wr32(c->r[14] + c->r[0], 0u - c->r[3]);
         c->r[2] = 0xA000;
         wr32(c->r[14] + c->r[0] + 12, c->r[2]);
-        pop_saves(c, eng::SAVES_0606C264);
+        pop_saves(c, vs::SAVES_0606C264);
         RTS(c);
     }
     light_reaction(c, m, L_0606C264);
 }
-SH2_BODY(eng_0606C38E, eng::F_0606C38E)
+SH2_BODY(eng_0606C38E, vs::F_0606C38E)
 void eng_0606C38E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C38E);
 }
-SH2_BODY(eng_0606C346, eng::F_0606C346)
+SH2_BODY(eng_0606C346, vs::F_0606C346)
 void eng_0606C346(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C346);
 }
-SH2_BODY(eng_0606C2D4, eng::F_0606C2D4)
+SH2_BODY(eng_0606C2D4, vs::F_0606C2D4)
 void eng_0606C2D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C2D4);
 }
-SH2_BODY(eng_0606C418, eng::F_0606C418)
+SH2_BODY(eng_0606C418, vs::F_0606C418)
 void eng_0606C418(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C418);
 }
-SH2_BODY(eng_0606C462, eng::F_0606C462)
+SH2_BODY(eng_0606C462, vs::F_0606C462)
 void eng_0606C462(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C462);
 }
 // 0606C336 (inside the frame, R14 = the actor, R0 = 86): the action R3, the mode R2, the stance R4.
-SH2_BODY(eng_0606C31A, eng::F_0606C31A, eng::F_0606C336)
+SH2_BODY(eng_0606C31A, vs::F_0606C31A, vs::F_0606C336)
 void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C336) {
+    if (entry == vs::F_0606C336) {
         wr8(c->r[14] + c->r[0], c->r[3]);
         wr8(c->r[14] + act::MOTION, c->r[2]);
         wr8(c->r[14] + act::CROUCH, c->r[4]);
-        pop_saves(c, eng::SAVES_0606C264);
+        pop_saves(c, vs::SAVES_0606C264);
         RTS(c);
     }
     light_reaction(c, m, L_0606C31A);
 }
-SH2_BODY(eng_0606C3D4, eng::F_0606C3D4)
+SH2_BODY(eng_0606C3D4, vs::F_0606C3D4)
 void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C3D4);
 }
@@ -116,22 +117,22 @@ void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // R14 + R0 (R0 = 276) into the backward push; 0606C55E is kind 66 with R14 pushed; 0606C582 stores the mode
 // R2 at R14 + R0 (R0 = 263), the posture flag 1 and the backward push. 0606C4DC: the backward push of the
 // strength in R3's low byte with R2 = 0, and its brake.
-SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4DC)
+SH2_BODY(eng_0606C4AA, vs::F_0606C4AA, vs::F_0606C4DC)
 void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C4DC) {
+    if (entry == vs::F_0606C4DC) {
         c->r[3] &= 0xFFu;
         c->r[3] = shar(c->r[2] + c->r[3] + (c->r[2] > c->r[3] ? 1u : 0u), 1) << 16;
         wr32(c->r[14] + act::VX, 0u - c->r[3]);
         c->r[2] = 0xA000;
         wr32(c->r[14] + act::AX, c->r[2]);
-        pop_saves(c, eng::SAVES_0606C264);
+        pop_saves(c, vs::SAVES_0606C264);
         RTS(c);
     }
     light_reaction(c, m, L_0606C4AA);
 }
-SH2_BODY(eng_0606C4F8, eng::F_0606C4F8, eng::F_0606C528)
+SH2_BODY(eng_0606C4F8, vs::F_0606C4F8, vs::F_0606C528)
 void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C528) {
+    if (entry == vs::F_0606C528) {
         c->r[3] = rd8(c->r[14] + c->r[0]) >> 1;
         c->r[0] = act::VX;
         c->r[2] = 0xA000;
@@ -139,14 +140,14 @@ void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[14] + c->r[0], c->r[3]);
         c->r[0] = act::AX;
         wr32(c->r[14] + c->r[0], c->r[2]);
-        pop_saves(c, eng::SAVES_0606C264);
+        pop_saves(c, vs::SAVES_0606C264);
         RTS(c);
     }
     light_reaction(c, m, L_0606C4F8);
 }
-SH2_BODY(eng_0606C55C, eng::F_0606C55C, eng::F_0606C55E, eng::F_0606C582)
+SH2_BODY(eng_0606C55C, vs::F_0606C55C, vs::F_0606C55E, vs::F_0606C582)
 void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C582) {
+    if (entry == vs::F_0606C582) {
         c->r[3] = 1;
         wr8(c->r[14] + c->r[0], c->r[2]);
         c->r[0] = act::CROUCH;
@@ -158,18 +159,18 @@ void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[14] + c->r[0], c->r[2]);
         c->r[0] = act::AX;
         wr32(c->r[14] + c->r[0], c->r[3]);
-        pop_saves(c, eng::SAVES_0606C264);
+        pop_saves(c, vs::SAVES_0606C264);
         RTS(c);
     }
-    light_reaction(c, m, L_0606C55C, entry == eng::F_0606C55E ? 1 : 0);
+    light_reaction(c, m, L_0606C55C, entry == vs::F_0606C55E ? 1 : 0);
 }
 
 // 0606C5AC (canonical): the knock-back accelerations of actor R4 from the weight w of its parameter
 // block: +148 = 0x300000 / (w + 128), +152 = 0x480000 / (w + 128) (kernel divide, toward zero). Saves
 // PR only; leaves R0 = the value at +152, R1 = R4 + 152, R3 = the divide, R5 = 128.
-SH2_BODY(eng_0606C5AC, eng::F_0606C5AC)
+SH2_BODY(eng_0606C5AC, vs::F_0606C5AC)
 void eng_0606C5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606C5AC);
+    push_saves(c, vs::SAVES_0606C5AC);
     c->r[5] = 128;
     c->r[3] = k0::F_0601B6A0;
     c->r[1] = 0x300000;
@@ -182,7 +183,7 @@ void eng_0606C5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, c->r[3], img(m, 0x0606C5D4u));
     c->r[1] = c->r[4] + act::AHEIGHT;
     wr32(c->r[1], c->r[0]);
-    pop_saves(c, eng::SAVES_0606C5AC);
+    pop_saves(c, vs::SAVES_0606C5AC);
     RTS(c);
 }
 
@@ -202,32 +203,32 @@ struct knock {
     uint16_t flags;
     uint32_t vx, vy, set152;
 };
-const knock K_0606C87E{eng::F_0606C87E, 99, 9, K_TIMER | K_CARRY0, 0xFFFE0000u, 0xFFFC0000u, 0x6000};
-const knock K_0606C8E0{eng::F_0606C8E0, 99, 9, K_TIMER | K_CARRY0, 0x00020000u, 0xFFFC0000u, 0x6000};
-const knock K_0606CD7A{eng::F_0606CD7A, 115, 12, K_CAPTURE, 0, 0, 0x3800};
-const knock K_0606D020{eng::F_0606D020, 115, 2, K_POINTS | K_CARRY0, 0, 0, 0};
-const knock K_0606D052{eng::F_0606D052, 116, 13, K_POINTS | K_CARRY0, 0, 0, 0};
-const knock K_0606C85E{eng::F_0606C85E, 105, 9, K_RESET_ONLY, 0, 0, 0};
+const knock K_0606C87E{vs::F_0606C87E, 99, 9, K_TIMER | K_CARRY0, 0xFFFE0000u, 0xFFFC0000u, 0x6000};
+const knock K_0606C8E0{vs::F_0606C8E0, 99, 9, K_TIMER | K_CARRY0, 0x00020000u, 0xFFFC0000u, 0x6000};
+const knock K_0606CD7A{vs::F_0606CD7A, 115, 12, K_CAPTURE, 0, 0, 0x3800};
+const knock K_0606D020{vs::F_0606D020, 115, 2, K_POINTS | K_CARRY0, 0, 0, 0};
+const knock K_0606D052{vs::F_0606D052, 116, 13, K_POINTS | K_CARRY0, 0, 0, 0};
+const knock K_0606C85E{vs::F_0606C85E, 105, 9, K_RESET_ONLY, 0, 0, 0};
 
 // The fixed reaction of row k on actor R4.
 void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
     uint32_t ret = k.entry + 8;
-    push_saves(c, eng::SAVES_0606C264);
+    push_saves(c, vs::SAVES_0606C264);
     c->r[14] = c->r[4];
     if (k.flags & K_CAPTURE) {
-        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        GCALL(c, img(m, vs::F_0606D726), img(m, ret));
         ret += 6;
     }
     if ((k.flags & K_POINTS) && (int32_t)rds16(c->r[14] + act::POINTS) < 0) {
-        pop_saves(c, eng::SAVES_0606C264);
+        pop_saves(c, vs::SAVES_0606C264);
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, ret));
     ret += 6;
     if (!(k.flags & K_RESET_ONLY)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, ret));
         ret += 6;
     }
     c->r[2] = 0;
@@ -240,35 +241,35 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], k.mode);
     wr8(c->r[14] + c->r[0] + 9, 0);
-    pop_saves(c, eng::SAVES_0606C264);
+    pop_saves(c, vs::SAVES_0606C264);
     RTS(c);
 }
 
 }  // namespace
 
 // 0606C8B4, its last store inside the frame, is the leaf vs_0606C8B4.
-SH2_BODY(eng_0606C87E, eng::F_0606C87E)
+SH2_BODY(eng_0606C87E, vs::F_0606C87E)
 void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C87E);
 }
-SH2_BODY(eng_0606C8E0, eng::F_0606C8E0)
+SH2_BODY(eng_0606C8E0, vs::F_0606C8E0)
 void eng_0606C8E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C8E0);
 }
-SH2_BODY(eng_0606CD7A, eng::F_0606CD7A)
+SH2_BODY(eng_0606CD7A, vs::F_0606CD7A)
 void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CD7A);
 }
 // 0606D044, the shared tail inside the frame (byte +272 = R4 and long +212 = R4), is the leaf vs_0606D044.
-SH2_BODY(eng_0606D020, eng::F_0606D020)
+SH2_BODY(eng_0606D020, vs::F_0606D020)
 void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606D020);
 }
-SH2_BODY(eng_0606D052, eng::F_0606D052)
+SH2_BODY(eng_0606D052, vs::F_0606D052)
 void eng_0606D052(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606D052);
 }
-SH2_BODY(eng_0606C85E, eng::F_0606C85E)
+SH2_BODY(eng_0606C85E, vs::F_0606C85E)
 void eng_0606C85E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C85E);
 }
@@ -295,17 +296,15 @@ const uint8_t RETS_0606CA00[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x64
 const uint8_t RETS_0606CB84[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x6A, 0x7C};
 const uint8_t RETS_0606CCD8[9] = {0x0E, 0x16, 0x2A, 0x3A, 0x46, 0x56, 0x6A, 0x74, 0x7E};
 const uint8_t RETS_0606C5DE[9] = {0x0C, 0x12, 0x34, 0x46, 0x52, 0x5E, 0x6A, 0x76, 0x84};
-const divide_knock D_0606C6AC{eng::F_0606C6AC, G_PLAIN, 100, 9, false, 6, 6, 256, 64, 5, 6, 4, RETS_PLAIN};
-const divide_knock D_0606C794{eng::F_0606C794, G_PLAIN, 100, 9, true, 6, 64, 256, 6, 5, 4, 6, RETS_PLAIN};
-const divide_knock D_0606C91E{eng::F_0606C91E, G_PLAIN, 111, 9, false, 3, 3, 256, 64, 5, 6, 4, RETS_PLAIN};
-const divide_knock D_0606CA00{eng::F_0606CA00, G_PLAIN, 111, 9, true, 3, 64, 256, 3, 5, 4, 6, RETS_0606CA00};
-const divide_knock D_0606CAE8{eng::F_0606CAE8, G_TUMBLE, 111, 10, false, 4, 256, 4, 64, 4, 6, 5, RETS_PLAIN};
-const divide_knock D_0606CB84{eng::F_0606CB84, G_TUMBLE, 111, 10, true, 4, 256, 4, 64, 4, 6, 5,
-                              RETS_0606CB84};
-const divide_knock D_0606CC3C{eng::F_0606CC3C, G_TUMBLE, 111, 11, false, 6, 256, 6, 64, 4, 6, 5, RETS_PLAIN};
-const divide_knock D_0606CCD8{eng::F_0606CCD8, G_TUMBLE, 111, 11, true, 6, 256, 6, 64, 4, 6, 5,
-                              RETS_0606CCD8};
-const divide_knock D_0606C5DE{eng::F_0606C5DE, G_67, 117, 9, false, 3, 256, 64, 0, 4, 5, 0, RETS_0606C5DE};
+const divide_knock D_0606C6AC{vs::F_0606C6AC, G_PLAIN, 100, 9, false, 6, 6, 256, 64, 5, 6, 4, RETS_PLAIN};
+const divide_knock D_0606C794{vs::F_0606C794, G_PLAIN, 100, 9, true, 6, 64, 256, 6, 5, 4, 6, RETS_PLAIN};
+const divide_knock D_0606C91E{vs::F_0606C91E, G_PLAIN, 111, 9, false, 3, 3, 256, 64, 5, 6, 4, RETS_PLAIN};
+const divide_knock D_0606CA00{vs::F_0606CA00, G_PLAIN, 111, 9, true, 3, 64, 256, 3, 5, 4, 6, RETS_0606CA00};
+const divide_knock D_0606CAE8{vs::F_0606CAE8, G_TUMBLE, 111, 10, false, 4, 256, 4, 64, 4, 6, 5, RETS_PLAIN};
+const divide_knock D_0606CB84{vs::F_0606CB84, G_TUMBLE, 111, 10, true, 4, 256, 4, 64, 4, 6, 5, RETS_0606CB84};
+const divide_knock D_0606CC3C{vs::F_0606CC3C, G_TUMBLE, 111, 11, false, 6, 256, 6, 64, 4, 6, 5, RETS_PLAIN};
+const divide_knock D_0606CCD8{vs::F_0606CCD8, G_TUMBLE, 111, 11, true, 6, 256, 6, 64, 4, 6, 5, RETS_0606CCD8};
+const divide_knock D_0606C5DE{vs::F_0606C5DE, G_67, 117, 9, false, 3, 256, 64, 0, 4, 5, 0, RETS_0606C5DE};
 
 // Where an entry starts in the routine.
 enum divide_from : uint8_t {
@@ -327,7 +326,7 @@ enum divide_from : uint8_t {
 };
 
 void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, int from) {
-    const sh2_saves &saves = k.group == G_67 ? eng::SAVES_0606C5DE : eng::SAVES_0606C6AC;
+    const sh2_saves &saves = k.group == G_67 ? vs::SAVES_0606C5DE : vs::SAVES_0606C6AC;
     auto ret = [&](int i) { return img(m, k.entry + k.ret[i]); };
     switch (from) {
     case F_AFTER_RESETS: goto after_resets;
@@ -357,9 +356,9 @@ void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, in
     push_saves(c, saves);
 pushed:
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606D6E8), ret(0));
+    GCALL(c, img(m, vs::F_0606D6E8), ret(0));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), ret(1));
+    GCALL(c, img(m, vs::F_0606D70A), ret(1));
 after_resets:
     if (k.group == G_67) {
         c->r[4] = 0;
@@ -384,7 +383,7 @@ after_resets:
     }
 accelerations:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606C5AC), ret(2));
+    GCALL(c, img(m, vs::F_0606C5AC), ret(2));
 divisors:
     if (k.group != G_67) c->r[6] = k.r6;
 divisors_rest:
@@ -455,10 +454,10 @@ struct shift_knock {
     bool across;   // kinds 14, 15: an x speed; kinds 16 to 19: only the y speed
     bool forward;  // kind 15: +136 positive, +148 negated; kinds 18/19: +140 positive
 };
-const shift_knock S_0606CDC0{eng::F_0606CDC0, 102, true, false};
-const shift_knock S_0606CE58{eng::F_0606CE58, 113, true, true};
-const shift_knock S_0606CF02{eng::F_0606CF02, 103, false, false};
-const shift_knock S_0606CF88{eng::F_0606CF88, 104, false, true};
+const shift_knock S_0606CDC0{vs::F_0606CDC0, 102, true, false};
+const shift_knock S_0606CE58{vs::F_0606CE58, 113, true, true};
+const shift_knock S_0606CF02{vs::F_0606CF02, 103, false, false};
+const shift_knock S_0606CF88{vs::F_0606CF88, 104, false, true};
 
 uint32_t shift_down(uint32_t v, unsigned n) {
     if ((int32_t)v < 0) v += (1u << n) - 1;
@@ -468,7 +467,7 @@ uint32_t shift_down(uint32_t v, unsigned n) {
 enum shift_from : uint8_t { S_HEAD, S_PLAIN_WRITES, S_PRODUCT, S_Y_STORE, S_HALVE };
 
 void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int from) {
-    const sh2_saves &saves = k.across ? eng::SAVES_0606C5DE : eng::SAVES_0606C6AC;
+    const sh2_saves &saves = k.across ? vs::SAVES_0606C5DE : vs::SAVES_0606C6AC;
     switch (from) {
     case S_PLAIN_WRITES: goto plain_writes;
     case S_PRODUCT: goto product;
@@ -483,9 +482,9 @@ void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int 
     }
     push_saves(c, saves);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, k.entry + 0x0Cu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, k.entry + 0x0Cu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, k.entry + 0x14u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, k.entry + 0x14u));
     if (k.across) {
         c->r[4] = 0;
         c->r[0] = act::MODE_TIMER;
@@ -498,7 +497,7 @@ void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int 
         wr8(c->r[14] + act::MOTION, c->r[2]);
         wr8(c->r[14] + act::CROUCH, c->r[4]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C5AC), img(m, k.entry + 0x2Au));
+        GCALL(c, img(m, vs::F_0606C5AC), img(m, k.entry + 0x2Au));
         // kx = (S / 2) / 256 in two shifts; a = +148 / 64
         c->r[2] = shift_down(rd8(c->r[14] + act::STRENGTH) << 16, 1);
         if ((int32_t)c->r[2] < 0) c->r[2] += 255;
@@ -520,7 +519,7 @@ void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int 
     wr8(c->r[14] + act::MOTION, 9);
     wr8(c->r[14] + act::CROUCH, c->r[13]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606C5AC), img(m, k.entry + 0x2Au));
+    GCALL(c, img(m, vs::F_0606C5AC), img(m, k.entry + 0x2Au));
     // ky = (S / 3) / 256, c = +152 / 64
     c->r[1] = rd8(c->r[14] + act::STRENGTH) << 16;
     c->r[0] = 3;
@@ -544,82 +543,82 @@ y_store:
 // kind 23; 0606C5F0 (after the resets), 0606C612 (the divisors), 0606C62E (R0 = R4 taken as kx) and
 // 0606C66E (+140 = -MACL) of kind 67; 0606CE6E (R0 = 180, R3 = the action, R4 = 0) and 0606CEA6 (R1 =
 // +148, R2 = kx << 5) of kind 15; 0606CF74 (MACL = the product, R1 = R14 + 140) of kinds 16/17.
-SH2_BODY(eng_0606C6AC, eng::F_0606C6AC, eng::F_0606C70E)
+SH2_BODY(eng_0606C6AC, vs::F_0606C6AC, vs::F_0606C70E)
 void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606C6AC, entry == eng::F_0606C70E ? F_Y_DY : F_HEAD);
+    divide_knock_back(c, m, D_0606C6AC, entry == vs::F_0606C70E ? F_Y_DY : F_HEAD);
 }
 // 0606C820: from the previous action's test, R4 = that action.
-SH2_BODY(eng_0606C794, eng::F_0606C794, eng::F_0606C820)
+SH2_BODY(eng_0606C794, vs::F_0606C794, vs::F_0606C820)
 void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606C794, entry == eng::F_0606C820 ? F_PREV_R4 : F_HEAD);
+    divide_knock_back(c, m, D_0606C794, entry == vs::F_0606C820 ? F_PREV_R4 : F_HEAD);
 }
 // 0606C924: past the first three saves (R14, R13, PR), the whole routine.
-SH2_BODY(eng_0606C91E, eng::F_0606C91E, eng::F_0606C924)
+SH2_BODY(eng_0606C91E, vs::F_0606C91E, vs::F_0606C924)
 void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606C91E, entry == eng::F_0606C924 ? F_PUSHED_3 : F_HEAD);
+    divide_knock_back(c, m, D_0606C91E, entry == vs::F_0606C924 ? F_PUSHED_3 : F_HEAD);
 }
 // 0606CA96: the previous action R0 past its test for 101.
-SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68, eng::F_0606CA96)
+SH2_BODY(eng_0606CA00, vs::F_0606CA00, vs::F_0606CA68, vs::F_0606CA96)
 void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = F_HEAD;
-    if (entry == eng::F_0606CA68) from = F_KY;
-    if (entry == eng::F_0606CA96) from = F_PREV_NOT_101;
+    if (entry == vs::F_0606CA68) from = F_KY;
+    if (entry == vs::F_0606CA96) from = F_PREV_NOT_101;
     divide_knock_back(c, m, D_0606CA00, from);
 }
-SH2_BODY(eng_0606CAE8, eng::F_0606CAE8)
+SH2_BODY(eng_0606CAE8, vs::F_0606CAE8)
 void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     divide_knock_back(c, m, D_0606CAE8, F_HEAD);
 }
 // 0606CB9C: the plain stores from R0 = 212, R2 = the mode, R3 = the action, then the accelerations.
-SH2_BODY(eng_0606CB84, eng::F_0606CB84, eng::F_0606CBF8, eng::F_0606CB9C)
+SH2_BODY(eng_0606CB84, vs::F_0606CB84, vs::F_0606CBF8, vs::F_0606CB9C)
 void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = F_HEAD;
-    if (entry == eng::F_0606CBF8) from = F_KY;
-    if (entry == eng::F_0606CB9C) from = F_TUMBLE_STORES;
+    if (entry == vs::F_0606CBF8) from = F_KY;
+    if (entry == vs::F_0606CB9C) from = F_TUMBLE_STORES;
     divide_knock_back(c, m, D_0606CB84, from);
 }
 // 0606CC6C: both speeds from their start, the divisors R4 = 256, R5 = 6 and R6 = 64 loaded.
-SH2_BODY(eng_0606CC3C, eng::F_0606CC3C, eng::F_0606CC6C)
+SH2_BODY(eng_0606CC3C, vs::F_0606CC3C, vs::F_0606CC6C)
 void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606CC3C, entry == eng::F_0606CC6C ? F_SPEEDS : F_HEAD);
+    divide_knock_back(c, m, D_0606CC3C, entry == vs::F_0606CC6C ? F_SPEEDS : F_HEAD);
 }
-SH2_BODY(eng_0606CCD8, eng::F_0606CCD8, eng::F_0606CCFC, eng::F_0606CD04, eng::F_0606CD3A, eng::F_0606CD5C)
+SH2_BODY(eng_0606CCD8, vs::F_0606CCD8, vs::F_0606CCFC, vs::F_0606CD04, vs::F_0606CD3A, vs::F_0606CD5C)
 void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     divide_knock_back(c, m, D_0606CCD8,
-                      entry == eng::F_0606CCFC   ? F_FLAG_272
-                      : entry == eng::F_0606CD04 ? F_DIVISORS_REST
-                      : entry == eng::F_0606CD3A ? F_Y_S
-                      : entry == eng::F_0606CD5C ? F_Y_STORE
-                                                 : F_HEAD);
+                      entry == vs::F_0606CCFC   ? F_FLAG_272
+                      : entry == vs::F_0606CD04 ? F_DIVISORS_REST
+                      : entry == vs::F_0606CD3A ? F_Y_S
+                      : entry == vs::F_0606CD5C ? F_Y_STORE
+                                                : F_HEAD);
 }
-SH2_BODY(eng_0606C5DE, eng::F_0606C5DE, eng::F_0606C5F0, eng::F_0606C612, eng::F_0606C62E, eng::F_0606C66E)
+SH2_BODY(eng_0606C5DE, vs::F_0606C5DE, vs::F_0606C5F0, vs::F_0606C612, vs::F_0606C62E, vs::F_0606C66E)
 void eng_0606C5DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C62E) c->r[0] = c->r[4];
+    if (entry == vs::F_0606C62E) c->r[0] = c->r[4];
     divide_knock_back(c, m, D_0606C5DE,
-                      entry == eng::F_0606C5F0   ? F_AFTER_RESETS
-                      : entry == eng::F_0606C612 ? F_DIVISORS
-                      : entry == eng::F_0606C62E ? F_KX
-                      : entry == eng::F_0606C66E ? F_Y_STORE
-                                                 : F_HEAD);
+                      entry == vs::F_0606C5F0   ? F_AFTER_RESETS
+                      : entry == vs::F_0606C612 ? F_DIVISORS
+                      : entry == vs::F_0606C62E ? F_KX
+                      : entry == vs::F_0606C66E ? F_Y_STORE
+                                                : F_HEAD);
 }
-SH2_BODY(eng_0606CDC0, eng::F_0606CDC0)
+SH2_BODY(eng_0606CDC0, vs::F_0606CDC0)
 void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     shift_knock_back(c, m, S_0606CDC0, S_HEAD);
 }
 // 0606CEE4: the last step, the height acceleration at R14 + R0 (R0 = 152) halved with R2 = 0.
-SH2_BODY(eng_0606CE58, eng::F_0606CE58, eng::F_0606CE6E, eng::F_0606CEA6, eng::F_0606CEE4)
+SH2_BODY(eng_0606CE58, vs::F_0606CE58, vs::F_0606CE6E, vs::F_0606CEA6, vs::F_0606CEE4)
 void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = S_HEAD;
-    if (entry == eng::F_0606CE6E) from = S_PLAIN_WRITES;
-    if (entry == eng::F_0606CEA6) from = S_PRODUCT;
-    if (entry == eng::F_0606CEE4) from = S_HALVE;
+    if (entry == vs::F_0606CE6E) from = S_PLAIN_WRITES;
+    if (entry == vs::F_0606CEA6) from = S_PRODUCT;
+    if (entry == vs::F_0606CEE4) from = S_HALVE;
     shift_knock_back(c, m, S_0606CE58, from);
 }
-SH2_BODY(eng_0606CF02, eng::F_0606CF02, eng::F_0606CF74)
+SH2_BODY(eng_0606CF02, vs::F_0606CF02, vs::F_0606CF74)
 void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    shift_knock_back(c, m, S_0606CF02, entry == eng::F_0606CF74 ? S_Y_STORE : S_HEAD);
+    shift_knock_back(c, m, S_0606CF02, entry == vs::F_0606CF74 ? S_Y_STORE : S_HEAD);
 }
-SH2_BODY(eng_0606CF88, eng::F_0606CF88)
+SH2_BODY(eng_0606CF88, vs::F_0606CF88)
 void eng_0606CF88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     shift_knock_back(c, m, S_0606CF88, S_HEAD);
 }

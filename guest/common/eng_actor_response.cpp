@@ -2,6 +2,7 @@
 // healing amount. Classes 0 and 1 read bits 0-1 of the response word, 8 to 12 the pairs above; any
 // other class has the default code.
 #include "guest/common/eng.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,15 +24,15 @@ uint32_t half(uint32_t v) {
 // 06070FDA (canonical): damage scaling: R7 = 0, R0 = 256, R3 = 1, then the body 06070FE0: code 0 keeps
 // the amount R6, 1 doubles it, 2 halves its low 16 bits (signed, toward zero), 3 gives 0. R0 = R6 =
 // the result.
-SH2_BODY(eng_06070FDA, eng::F_06070FDA, eng::F_06070FE0)
+SH2_BODY(eng_06070FDA, vs::F_06070FDA, vs::F_06070FE0)
 void eng_06070FDA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)m;
-    if (entry != eng::F_06070FE0) {
+    if (entry != vs::F_06070FE0) {
         c->r[7] = 0;
         c->r[0] = 256;
         c->r[3] = 1;
     }
-    push_saves(c, eng::SAVES_06070FE0);
+    push_saves(c, vs::SAVES_06070FE0);
     response_code(c);
     switch (c->r[14]) {
     case 1: c->r[6] <<= 1; break;
@@ -40,16 +41,16 @@ void eng_06070FDA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     default: break;
     }
     c->r[0] = c->r[6];
-    pop_saves(c, eng::SAVES_06070FE0);
+    pop_saves(c, vs::SAVES_06070FE0);
     RTS(c);
 }
 
 // 06071098 (canonical): healing scaling of amount R6 by the response of target R5 to class R4: code 0
 // halves it, 1 negates it, 2 keeps it, 3 gives 0. R0 = R6 = the result.
-SH2_BODY(eng_06071098, eng::F_06071098)
+SH2_BODY(eng_06071098, vs::F_06071098)
 void eng_06071098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     (void)m;
-    push_saves(c, eng::SAVES_06070FE0);
+    push_saves(c, vs::SAVES_06070FE0);
     c->r[7] = 0;
     c->r[0] = 256;
     c->r[3] = 1;
@@ -61,6 +62,6 @@ void eng_06071098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     default: break;
     }
     c->r[0] = c->r[6];
-    pop_saves(c, eng::SAVES_06070FE0);
+    pop_saves(c, vs::SAVES_06070FE0);
     RTS(c);
 }

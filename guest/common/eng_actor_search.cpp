@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,14 +16,14 @@ struct search {
     rule who;
     uint32_t slots;
 };
-const search S_0606FB20{eng::F_0606FB20, OPPONENT, 32};
-const search S_0606FC0C{eng::F_0606FC0C, SAME_SIDE, 32};
-const search S_0606FCF4{eng::F_0606FCF4, PLAYER, 3};
+const search S_0606FB20{vs::F_0606FB20, OPPONENT, 32};
+const search S_0606FC0C{vs::F_0606FC0C, SAME_SIDE, 32};
+const search S_0606FCF4{vs::F_0606FCF4, PLAYER, 3};
 
 // Candidate a in slot `slot` for searcher me.
 bool eligible(const search &s, uint32_t me, uint32_t a, uint32_t slot) {
     if (a == 0) return false;
-    if (s.who == PLAYER && (a == me || (int32_t)rds8(eng::PARTY + slot) < 0)) return false;
+    if (s.who == PLAYER && (a == me || (int32_t)rds8(k0::STORY_PARTY + slot) < 0)) return false;
     if (s.who == OPPONENT && rd8(a + act::SIDE) == rd8(me + act::SIDE)) return false;
     if (s.who == SAME_SIDE && rd8(a + act::SIDE) != rd8(me + act::SIDE)) return false;
     if (rd8(a + act::SIDE) == 255) return false;
@@ -35,7 +36,7 @@ bool eligible(const search &s, uint32_t me, uint32_t a, uint32_t slot) {
 // keeps the earlier slot. R12 = the best, R11, R10, R9 = its distances, the candidate's in three stack
 // words; R0 = the best or 0.
 void nearest(sh2_ctx *c, const sh2_reloc *m, const search &s) {
-    push_saves(c, eng::SAVES_0606FB20);
+    push_saves(c, vs::SAVES_0606FB20);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -62,21 +63,21 @@ void nearest(sh2_ctx *c, const sh2_reloc *m, const search &s) {
     }
     c->r[0] = c->r[12];
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_0606FB20);
+    pop_saves(c, vs::SAVES_0606FB20);
     RTS(c);
 }
 
 }  // namespace
 
-SH2_BODY(eng_0606FB20, eng::F_0606FB20)
+SH2_BODY(eng_0606FB20, vs::F_0606FB20)
 void eng_0606FB20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     nearest(c, m, S_0606FB20);
 }
-SH2_BODY(eng_0606FC0C, eng::F_0606FC0C)
+SH2_BODY(eng_0606FC0C, vs::F_0606FC0C)
 void eng_0606FC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     nearest(c, m, S_0606FC0C);
 }
-SH2_BODY(eng_0606FCF4, eng::F_0606FCF4)
+SH2_BODY(eng_0606FCF4, vs::F_0606FCF4)
 void eng_0606FCF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     nearest(c, m, S_0606FCF4);
 }
@@ -85,10 +86,10 @@ void eng_0606FCF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the target lies at larger X and the actor faces smaller X (facing 1); 0x40 when it lies at smaller X
 // and the actor faces larger X (facing 0); nothing otherwise. 06070016 is entered with R6 = the target's
 // X and R7 = the actor's X.
-SH2_BODY(eng_0606FFF6, eng::F_0606FFF6, eng::F_06070016)
+SH2_BODY(eng_0606FFF6, vs::F_0606FFF6, vs::F_06070016)
 void eng_0606FFF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)m;
-    if (entry != eng::F_06070016) {
+    if (entry != vs::F_06070016) {
         c->r[6] = rd32(c->r[5] + 124);
         c->r[7] = rd32(c->r[4] + act::X);
     }
@@ -107,9 +108,9 @@ void eng_0606FFF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-const search R_0606FDFA{eng::F_0606FDFA, OPPONENT, 32};
-const search R_0606FE9C{eng::F_0606FE9C, SAME_SIDE, 32};
-const search R_0606FF64{eng::F_0606FF64, PLAYER, 3};
+const search R_0606FDFA{vs::F_0606FDFA, OPPONENT, 32};
+const search R_0606FE9C{vs::F_0606FE9C, SAME_SIDE, 32};
+const search R_0606FF64{vs::F_0606FF64, PLAYER, 3};
 
 // A random eligible candidate of searcher R4, its frame already pushed: the candidates in slot order in
 // a stack array of one word per slot, the count in R14, the slot in R13, the candidate in R12; no draw when
@@ -139,61 +140,61 @@ void random_pick(sh2_ctx *c, const sh2_reloc *m, const search &s, const sh2_save
 // the count R14 and the slot R13 from R5; the body entry pushes PR. `from` = the saves already pushed.
 // copy_at = the index of the save whose entry also copies R5 into the register it pushed.
 void random_chain(sh2_ctx *c, const sh2_reloc *m, const search &s, int from, int copy_at) {
-    push_saves(c, eng::SAVES_0606FDEA, from);
+    push_saves(c, vs::SAVES_0606FDEA, from);
     if (from <= copy_at) c->r[14 - copy_at] = c->r[5];
     if (from <= copy_at + 1) c->r[13 - copy_at] = c->r[5];
-    random_pick(c, m, s, eng::SAVES_0606FDEA);
+    random_pick(c, m, s, vs::SAVES_0606FDEA);
 }
 
 }  // namespace
 
 // 0606FDEA (canonical): random opponent of actor R4 (R5 = 0 first); the chain entries 0606FDEC to
 // 0606FDF8 each push one register more, the first two also copying R5 (R14, R13); 0606FDFA the body.
-SH2_BODY(eng_0606FDEA, eng::F_0606FDEA, eng::F_0606FDEC, eng::F_0606FDF0, eng::F_0606FDF4, eng::F_0606FDF6,
-         eng::F_0606FDF8, eng::F_0606FDFA)
+SH2_BODY(eng_0606FDEA, vs::F_0606FDEA, vs::F_0606FDEC, vs::F_0606FDF0, vs::F_0606FDF4, vs::F_0606FDF6,
+         vs::F_0606FDF8, vs::F_0606FDFA)
 void eng_0606FDEA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0606FDEA)
+    if (entry == vs::F_0606FDEA)
         c->r[5] = 0;
-    else if (entry == eng::F_0606FDF0)
+    else if (entry == vs::F_0606FDF0)
         from = 1;
-    else if (entry == eng::F_0606FDF4)
+    else if (entry == vs::F_0606FDF4)
         from = 2;
-    else if (entry == eng::F_0606FDF6)
+    else if (entry == vs::F_0606FDF6)
         from = 3;
-    else if (entry == eng::F_0606FDF8)
+    else if (entry == vs::F_0606FDF8)
         from = 4;
-    else if (entry == eng::F_0606FDFA)
+    else if (entry == vs::F_0606FDFA)
         from = 5;
     random_chain(c, m, R_0606FDFA, from, 0);
 }
 
 // 0606FE9C (canonical): random actor of R4's own side (R4 itself included).
-SH2_BODY(eng_0606FE9C, eng::F_0606FE9C)
+SH2_BODY(eng_0606FE9C, vs::F_0606FE9C)
 void eng_0606FE9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606FE9C);
-    random_pick(c, m, R_0606FE9C, eng::SAVES_0606FE9C);
+    push_saves(c, vs::SAVES_0606FE9C);
+    random_pick(c, m, R_0606FE9C, vs::SAVES_0606FE9C);
 }
 
 // 0606FF52 (canonical): random player character other than R4 (R5 = 0 and R6 = the status bytes
 // first); 0606FF56 pushes R14, 0606FF58 and 0606FF5C push R13 and R12 and copy R5 into them; the body
 // counts in R14 and R13 like the other searches.
-SH2_BODY(eng_0606FF52, eng::F_0606FF52, eng::F_0606FF56, eng::F_0606FF58, eng::F_0606FF5C, eng::F_0606FF60,
-         eng::F_0606FF62, eng::F_0606FF64)
+SH2_BODY(eng_0606FF52, vs::F_0606FF52, vs::F_0606FF56, vs::F_0606FF58, vs::F_0606FF5C, vs::F_0606FF60,
+         vs::F_0606FF62, vs::F_0606FF64)
 void eng_0606FF52(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0606FF52) {
+    if (entry == vs::F_0606FF52) {
         c->r[5] = 0;
-        c->r[6] = eng::PARTY;
-    } else if (entry == eng::F_0606FF58)
+        c->r[6] = k0::STORY_PARTY;
+    } else if (entry == vs::F_0606FF58)
         from = 1;
-    else if (entry == eng::F_0606FF5C)
+    else if (entry == vs::F_0606FF5C)
         from = 2;
-    else if (entry == eng::F_0606FF60)
+    else if (entry == vs::F_0606FF60)
         from = 3;
-    else if (entry == eng::F_0606FF62)
+    else if (entry == vs::F_0606FF62)
         from = 4;
-    else if (entry == eng::F_0606FF64)
+    else if (entry == vs::F_0606FF64)
         from = 5;
     random_chain(c, m, R_0606FF64, from, 1);
 }

@@ -6,19 +6,20 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 060703DA (canonical): luck roll of size R4 (low 8 bits): k = the non-zero bounded random values before
 // the first zero one, at most 16; R0 = 2048 + 128 k, 1248 + 102 k or 416 + 102 k by the difficulty 0, 1
 // or 2, the difficulty byte itself for any other value. R14 = the size, R13 = k, R12 = the draws left.
-SH2_BODY(eng_060703DA, eng::F_060703DA)
+SH2_BODY(eng_060703DA, vs::F_060703DA)
 void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060703DA);
+    push_saves(c, vs::SAVES_060703DA);
     c->r[14] = c->r[4] & 0xFFu;
     c->r[13] = 0;
     for (c->r[12] = 16; c->r[12] != 0; --c->r[12]) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06063E28), img(m, 0x060703F2u));
+        GCALL(c, img(m, vs::F_06063E28), img(m, 0x060703F2u));
         if (c->r[0] == 0) break;
         ++c->r[13];
     }
@@ -32,7 +33,7 @@ void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         sh2_mul_l(c, c->r[13], 102);
         c->r[0] = 416 + c->macl;
     }
-    pop_saves(c, eng::SAVES_060703DA);
+    pop_saves(c, vs::SAVES_060703DA);
     RTS(c);
 }
 
@@ -43,18 +44,18 @@ void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // R11 = the first and second gaps, then the refilled values.
 // 06070462, 06070464, 06070466 and 06070468 are its push chain: R14, then R13, R12 and R11 already
 // pushed, R14 = the actor and R0 = the offset of its slot byte.
-SH2_BODY(eng_0607045C, eng::F_0607045C, eng::F_06070462, eng::F_06070464, eng::F_06070466, eng::F_06070468)
+SH2_BODY(eng_0607045C, vs::F_0607045C, vs::F_06070462, vs::F_06070464, vs::F_06070466, vs::F_06070468)
 void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607045C) {
-        push_saves(c, eng::SAVES_0607045C);
+    if (entry == vs::F_0607045C) {
+        push_saves(c, vs::SAVES_0607045C);
         c->r[14] = c->r[4];
         c->r[0] = 258;
     } else {
-        push_saves(c, eng::SAVES_0607045C,
-                   entry == eng::F_06070462   ? 1
-                   : entry == eng::F_06070464 ? 2
-                   : entry == eng::F_06070466 ? 3
-                                              : 4);
+        push_saves(c, vs::SAVES_0607045C,
+                   entry == vs::F_06070462   ? 1
+                   : entry == vs::F_06070464 ? 2
+                   : entry == vs::F_06070466 ? 3
+                                             : 4);
     }
     wr16(c->r[14] + act::SCORE, rd16(c->r[14] + act::SCORE) + 10);
     sh2_mulu_w(c, rd8(c->r[14] + c->r[0]), 36);
@@ -65,14 +66,14 @@ void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = rds16(c->r[14] + act::POINTS_MAX) - rds16(c->r[14] + act::POINTS);
     c->r[11] = rds16(c->r[14] + act::GAUGE_MAX) - rds16(c->r[14] + act::GAUGE);
     c->r[4] = rds8(c->r[14] + 271) + 1;
-    GCALL(c, img(m, eng::F_060703DA), img(m, 0x06070496u));
+    GCALL(c, img(m, vs::F_060703DA), img(m, 0x06070496u));
     sh2_mul_l(c, c->r[12], c->r[0]);
     c->r[1] = c->macl;
     c->r[0] = 4096;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060704A0u));
     c->r[12] = c->r[0] + rds16(c->r[14] + act::POINTS);
     c->r[4] = rds8(c->r[14] + 271) + 1;
-    GCALL(c, img(m, eng::F_060703DA), img(m, 0x060704AEu));
+    GCALL(c, img(m, vs::F_060703DA), img(m, 0x060704AEu));
     sh2_mul_l(c, c->r[11], c->r[0]);
     c->r[1] = c->macl;
     c->r[0] = 4096;
@@ -86,7 +87,7 @@ void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[13] + 8, c->r[11]);
     wr16(c->r[13] + 6, c->r[3]);
     wr16(c->r[13] + 10, c->r[2]);
-    pop_saves(c, eng::SAVES_0607045C);
+    pop_saves(c, vs::SAVES_0607045C);
     RTS(c);
 }
 
@@ -98,9 +99,9 @@ void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // five stats while points are left, the last stat taking the rest, each capped at 32 - the base longword.
 // Unset maxima (0xFFFF) of points A and the gauge are set with their values; points C always. R14 = the
 // actor, R13 = the parameter block, R12 = the points left, R11 = the stat's index.
-SH2_BODY(eng_0607056C, eng::F_0607056C)
+SH2_BODY(eng_0607056C, vs::F_0607056C)
 void eng_0607056C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607045C);
+    push_saves(c, vs::SAVES_0607045C);
     c->r[14] = c->r[4];
     if (rds8(k0::GAME_TYPE) == 0) {
         if (rds8(k0::DIFFICULTY) == 1) {
@@ -150,7 +151,7 @@ maxima:
     c->r[3] = rd8(c->r[14] + 267) + c->r[2] + rd8(c->r[14] + 269);
     wr16(c->r[14] + act::STUN_MAX, c->r[3]);
     wr16(c->r[14] + act::STUN, c->r[3]);
-    pop_saves(c, eng::SAVES_0607045C);
+    pop_saves(c, vs::SAVES_0607045C);
     RTS(c);
 }
 

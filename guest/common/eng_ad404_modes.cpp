@@ -15,6 +15,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,26 +29,26 @@ uint32_t ad404_mul(sh2_ctx *c, uint32_t a, uint32_t b) {
 
 // 060AD4C4: mode 26 of fighter R4 (R14; R12 = 0, R11 the strike count, R13 the sub-task, the part record
 // or the aura object; R10 / R9 the line record and the kernel's random number).
-SH2_BODY(eng_060AD4C4, eng::F_060AD4C4)
+SH2_BODY(eng_060AD4C4, vs::F_060AD4C4)
 void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060AD4C4;
+    const sh2_saves &S = vs::SAVES_060AD4C4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         // The turn: the colour offset ramps back to its base over 120 frames.
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x6300);
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060AD4EEu), 0, 0, 0);
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060AD4FAu), 0, 120, k0::COLOUR_OFFSET_A,
+        GCALL_ARGS(c, img(m, vs::F_06064084), img(m, 0x060AD4EEu), 0, 0, 0);
+        GCALL_ARGS(c, img(m, vs::F_060640BA), img(m, 0x060AD4FAu), 0, 120, k0::COLOUR_OFFSET_A,
                    k0::COLOUR_OFFSET_TARGET);
-        c->r[13] = rd32(eng::SUBTASKS + 4 * rd8(c->r[14] + act::SLOT));
+        c->r[13] = rd32(k0::STORY_SUBTASKS + 4 * rd8(c->r[14] + act::SLOT));
         if (c->r[13] != 0) {
             GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060AD510u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060AD518u), c->r[14], 38);
+            GCALL_ARGS(c, img(m, vs::F_060614D2), img(m, 0x060AD518u), c->r[14], 38);
         }
         GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060AD520u), c->r[14] + act::DRAW);
         wr8(c->r[14] + act::KIND, 64);
-        c->r[1] = (uint32_t)rds16(img(m, eng::AD404_TURN_COLOUR));
+        c->r[1] = (uint32_t)rds16(img(m, vs::AD404_TURN_COLOUR));
         wr16(c->r[14] + act::COLOUR, c->r[1]);
         wr16(c->r[14] + act::BASE_COLOUR, c->r[1]);
         wr16(c->r[14] + act::GAUGE_MAX, 0xFFFFu);
@@ -60,8 +61,8 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060AD554u), c->r[13]);
         }
         wr32(c->r[14] + act::PART2, c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060AD55Eu), c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x060AD564u), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, 0x060AD55Eu), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606D70A), img(m, 0x060AD564u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 71);
         wr8(c->r[14] + act::MOTION, 2);
         wr8(c->r[14] + act::CROUCH, c->r[12]);
@@ -72,7 +73,7 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] >= 1 && c->r[0] <= 33) {
         // Two strikes, each with one chance in 16: from h x 0.1875 above the fighter down to it.
-        c->r[10] = bss(m, eng::LINE_REQUEST);
+        c->r[10] = bss(m, vs::LINE_REQUEST);
         c->r[9] = k0::F_06012336;
         for (c->r[11] = 0; c->r[11] < 2; c->r[11] += 1) {
             GCALL(c, c->r[9], img(m, 0x060AD58Eu));
@@ -88,21 +89,21 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, c->r[9], img(m, 0x060AD5D6u));
             GBINARY(c, k0::F_0601B86C, c->r[0], 6, img(m, 0x060AD5DEu));
             wr16(c->r[10] + 24, c->r[0] + 81u);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AD5F2u), c->r[10]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060AD5F2u), c->r[10]);
         }
     } else if (c->r[0] == 34 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060AD6A6u), 38);
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x6300);
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060AD6B8u), 255, 255, 255);
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060AD6C4u), 0, 120, k0::COLOUR_OFFSET_A,
+        GCALL_ARGS(c, img(m, vs::F_06064084), img(m, 0x060AD6B8u), 255, 255, 255);
+        GCALL_ARGS(c, img(m, vs::F_060640BA), img(m, 0x060AD6C4u), 0, 120, k0::COLOUR_OFFSET_A,
                    k0::COLOUR_OFFSET_TARGET);
-        GNEW_TASK(c, 212, 176, 528, img(m, eng::F_06078DFE), img(m, 0x060AD6CCu), img(m, 0x060AD6D8u));
+        GNEW_TASK(c, 212, 176, 528, img(m, vs::F_06078DFE), img(m, 0x060AD6CCu), img(m, 0x060AD6D8u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AD6E4u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AD6ECu), c->r[13] + obj::ANIM);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AD742u), c->r[13] + obj::BOXES);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AD74Au), c->r[13] + obj::POS);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060AD6E4u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060AD6ECu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060AD742u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060AD74Au), c->r[13] + obj::POS);
             wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X));
             wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::FLOOR));
             wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
@@ -118,21 +119,21 @@ void eng_060AD4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060AD78E: mode 27 of fighter R4 (R14; R13 the request record, then the thrown object).
-SH2_BODY(eng_060AD78E, eng::F_060AD78E)
+SH2_BODY(eng_060AD78E, vs::F_060AD78E)
 void eng_060AD78E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060AD78E;
+    const sh2_saves &S = vs::SAVES_060AD78E;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] <= 2) {
         // A copy of the fighter: every field named, the rest of the request as its last user left it.
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X));
         wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT));
         wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
@@ -143,16 +144,16 @@ void eng_060AD78E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
         wr32(c->r[13] + 0, c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_060792C8), img(m, 0x060AD822u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060792C8), img(m, 0x060AD822u), c->r[13]);
     } else if (c->r[0] == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AD83Cu), img(m, 0x060AD848u));
+        GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060AD83Cu), img(m, 0x060AD848u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AD854u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AD85Cu), c->r[13] + obj::ANIM);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AD864u), c->r[13] + obj::BOXES);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AD86Cu), c->r[13] + obj::POS);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060AD874u), c->r[13] + obj::STATE_BLOCK);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060AD854u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060AD85Cu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060AD864u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060AD86Cu), c->r[13] + obj::POS);
+            GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060AD874u), c->r[13] + obj::STATE_BLOCK);
             const uint32_t a = c->r[14], o = c->r[13];
             wr8(o + obj::KIND, 3);
             wr8(o + obj::ANIMATION, 254);
@@ -183,7 +184,7 @@ void eng_060AD78E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0607052C));
+            GJUMP(c, img(m, vs::F_0607052C));
             return;
         }
     }

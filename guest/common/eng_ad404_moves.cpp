@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,9 +29,9 @@ void ad404_stance(sh2_ctx *c, uint32_t action, uint32_t motion) {
 }  // namespace
 
 // 060AD412: 71/26 (the move that ends in the turn), +212 = 0. No routine calls it directly.
-SH2_BODY(eng_060AD412, eng::F_060AD412)
+SH2_BODY(eng_060AD412, vs::F_060AD412)
 void eng_060AD412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AD41Cu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD422u));
     ad404_stance(c, 71, 26);
@@ -39,9 +40,9 @@ void eng_060AD412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060AD43E: 24/19 (the common back-off mode) at -5.0, +212 = 0.
-SH2_BODY(eng_060AD43E, eng::F_060AD43E)
+SH2_BODY(eng_060AD43E, vs::F_060AD43E)
 void eng_060AD43E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AD448u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD44Eu));
     ad404_stance(c, 24, 19);
@@ -51,29 +52,29 @@ void eng_060AD43E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060AD470: 163/27 with the momentum, then the facing from the held pad by a jump with the frame popped.
-SH2_BODY(eng_060AD470, eng::F_060AD470)
+SH2_BODY(eng_060AD470, vs::F_060AD470)
 void eng_060AD470(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
-    c->r[3] = img(m, eng::F_0606D726);
+    push_saves(c, vs::SAVES_06085142);
+    c->r[3] = img(m, vs::F_0606D726);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060AD47Au));
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060AD480u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD486u));
     ad404_stance(c, 163, 27);
     c->r[4] = c->r[14];
-    c->r[3] = img(m, eng::F_0606D766);
-    pop_saves(c, eng::SAVES_06085142);
+    c->r[3] = img(m, vs::F_0606D766);
+    pop_saves(c, vs::SAVES_06085142);
     GJUMP(c, c->r[3]);
 }
 
 // 060ADAAE: the check of bit 1 (R14 the fighter, the held word in the stack word). The attack tests keep
 // the common move in R13, the direction group in R12 and the pressed word in R6 (its two buttons in R4
 // and R5); each start has a call of its own.
-SH2_BODY(eng_060ADAAE, eng::F_060ADAAE)
+SH2_BODY(eng_060ADAAE, vs::F_060ADAAE)
 void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060ADAAE;
+    const sh2_saves &S = vs::SAVES_060ADAAE;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -82,12 +83,12 @@ void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t target = 0, ret = 0;
     if (rd8(c->r[14] + act::ACTION) != 24 && rd8(c->r[14] + SLOT4_DONE) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060AD43E), img(m, 0x060ADADAu));
+        GCALL(c, img(m, vs::F_060AD43E), img(m, 0x060ADADAu));
         c->r[0] = SLOT4_DONE;
         wr8(c->r[14] + c->r[0], 0);
         c->r[0] = 1;
     } else {
-        c->r[13] = img(m, eng::F_0606C068);
+        c->r[13] = img(m, vs::F_0606C068);
         c->r[12] = c->r[7];
         c->r[6] = rd16(c->r[14] + act::PRESSED);
         c->r[4] = c->r[6] & 0x01u;
@@ -102,9 +103,9 @@ void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 target = c->r[13], ret = img(m, 0x060ADB0Eu);
         } else if (d == 0x80u || d == 0x40u) {
             if (a)
-                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB26u);
+                target = img(m, vs::F_060AD470), ret = img(m, 0x060ADB26u);
             else if (b)
-                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB32u);
+                target = img(m, vs::F_060AD470), ret = img(m, 0x060ADB32u);
         } else if (d == 0x20u) {
             if (a)
                 target = c->r[13], ret = img(m, 0x060ADB44u);
@@ -114,9 +115,9 @@ void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         // Down among other directions: the type's move.
         if (target == 0 && (rd16(c->r[15]) & 0x20u)) {
             if (a)
-                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB7Cu);
+                target = img(m, vs::F_060AD470), ret = img(m, 0x060ADB7Cu);
             else if (b)
-                target = img(m, eng::F_060AD470), ret = img(m, 0x060ADB88u);
+                target = img(m, vs::F_060AD470), ret = img(m, 0x060ADB88u);
         }
         if (target != 0) {
             if (target != c->r[13]) c->r[3] = target;
@@ -133,13 +134,13 @@ void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060ADC0C: the check of bit 2: slot 1's completed command starts the common move 46.
-SH2_BODY(eng_060ADC0C, eng::F_060ADC0C)
+SH2_BODY(eng_060ADC0C, vs::F_060ADC0C)
 void eng_060ADC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     c->r[0] = SLOT1_DONE;
     if (rd8(c->r[14] + c->r[0]) == 1) {
-        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060ADC20u));
+        GCALL(c, img(m, vs::F_0606D656), img(m, 0x060ADC20u));
         c->r[0] = SLOT1_DONE;
         wr8(c->r[14] + c->r[0], 0);
         c->r[0] = 1;

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,7 +30,7 @@ uint32_t side(uint32_t a) {
 // gravity turns to 0x3000 and the fighter keeps its x. The landing needs the floor and a held frame
 // (+92 = 255): the next frame, the landing count +282 and the dust pair end the routine. Otherwise the
 // end flag stands the fighter.
-SH2_BODY(eng_060AE580, eng::F_060AE580)
+SH2_BODY(eng_060AE580, vs::F_060AE580)
 void eng_060AE580(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= 2) {
@@ -50,14 +51,14 @@ void eng_060AE580(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], a);
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
             return;
         }
     }
     if (rd8(a + act::ANIM_END) == 1) {
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     RTS(c);
@@ -65,7 +66,7 @@ void eng_060AE580(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060AE698: mode 27 (actions 218 and 219). Past frame 2 the fighter moves by the speed it had on entry;
 // past frame 10 the speed runs down by +148 and stops at 0. The end flag sets the low stance (0606BB2E).
-SH2_BODY(eng_060AE698, eng::F_060AE698)
+SH2_BODY(eng_060AE698, vs::F_060AE698)
 void eng_060AE698(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[2] = rd32(a + act::VX);
@@ -76,7 +77,7 @@ void eng_060AE698(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + act::VX, c->r[3]);
     }
     if (rd8(a + act::ANIM_END) == 1) {
-        GJUMP(c, img(m, eng::F_0606BB2E));
+        GJUMP(c, img(m, vs::F_0606BB2E));
         return;
     }
     RTS(c);
@@ -108,21 +109,21 @@ const shot SHOTS[] = {{4,
 // sprite set B, action 10, mode 35, 1.5 times the fighter's scale, 0x3800 x scale above it, the
 // fighter's forward speed; its stats from the fighter and sound 34. No free records: no projectile and no
 // sound. R14 = the fighter, R13 = the projectile. The end flag stands the fighter.
-SH2_BODY(eng_060AE6FC, eng::F_060AE6FC)
+SH2_BODY(eng_060AE6FC, vs::F_060AE6FC)
 void eng_060AE6FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060AE6FC;
+    const sh2_saves &S = vs::SAVES_060AE6FC;
     push_saves(c, S);
     c->r[14] = c->r[4];
     for (const shot &s : SHOTS) {
         if (rd8(c->r[14] + act::FRAME) != s.frame || rd16(c->r[14] + act::FRAME_TIMER) != 0) continue;
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, s.ret[0]), img(m, s.ret[1]));
+        GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, s.ret[0]), img(m, s.ret[1]));
         if (c->r[0] == 0) continue;
         c->r[13] = c->r[0];
-        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, s.ret[2]), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, s.ret[3]), c->r[13] + 76);
-        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, s.ret[4]), c->r[13] + 100);
-        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, s.ret[5]), c->r[13] + 120);
-        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, s.ret[6]), c->r[13] + 196);
+        GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, s.ret[2]), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, s.ret[3]), c->r[13] + 76);
+        GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, s.ret[4]), c->r[13] + 100);
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, s.ret[5]), c->r[13] + 120);
+        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, s.ret[6]), c->r[13] + 196);
         {
             const uint32_t a = c->r[14], o = c->r[13];
             const uint32_t sc = (uint32_t)rds16(a + act::SCALE);
@@ -145,13 +146,13 @@ void eng_060AE6FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(o + obj::PARENT, a);
         }
-        GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, s.ret[7]), c->r[14], c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, s.ret[7]), c->r[14], c->r[13]);
         GCALL_ARGS(c, k0::F_060082B4, img(m, s.ret[8]), 34);
     }
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     pop_saves(c, S);
@@ -204,15 +205,14 @@ uint32_t charge_product(const sh2_ctx *c) {
 // once the timer has passed 1 moves the frame on. Frame 2: on its first tick the projectile (action 15,
 // mode 43, sprite set B) in R13 with sound 29; every sub-step the recoil moves the fighter and runs down
 // by 0.25 until its whole part is 0, which moves the frame on.
-SH2_BODY(eng_060AE984, eng::F_060AE984)
+SH2_BODY(eng_060AE984, vs::F_060AE984)
 void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = ae278::SAVES_060AE984;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[2] =
-            (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
+        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8);
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
@@ -222,7 +222,7 @@ void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[9] = 0x100;
     c->r[8] = 0;
     if (rd8(c->r[14] + act::FRAME) == 1) {
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         glow_point(c);
         wr32(c->r[13] + 4, c->r[11]);
         wr32(c->r[13] + 8, c->r[10]);
@@ -230,7 +230,7 @@ void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GDIVIDE(c, charge_product(c), c->r[9], img(m, 0x060AEA5Cu));
         wr16(c->r[13] + 42, c->r[0]);
         glow_piece(c, 11, 0xFFFFu);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060AEA8Au), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060AEA8Au), c->r[13]);
         // The ring piece: one angle 0..1023, its sine (the local long) and cosine (R5).
         GRANDOM(c, img(m, 0x060AEA90u));
         GABS(c, c->r[0] & 0x3FFu, img(m, 0x060AEA98u));
@@ -247,22 +247,22 @@ void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[13] + 8, c->r[10] - (uint32_t)rds16(c->r[13] + 42) * c->r[0] * 256u);
         wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
         glow_piece(c, 9, 0);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060AEB26u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060AEB26u), c->r[13]);
         // The cross through P: half length d = size << 12, the horizontal pair, then the vertical.
-        c->r[12] = bss(m, eng::LINE_REQUEST);
+        c->r[12] = bss(m, vs::LINE_REQUEST);
         {
             const uint32_t d = (uint32_t)rds16(c->r[13] + 42) << 12;
             glow_line(c, c->r[11] + d, c->r[10], c->r[11] - d, c->r[10]);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEB64u), c->r[12]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060AEB64u), c->r[12]);
             wr16(c->r[12] + 24, 0x1854);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEB6Eu), c->r[12]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060AEB6Eu), c->r[12]);
             glow_line(c, c->r[11], c->r[10] - d, c->r[11], c->r[10] + d);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEBE8u), c->r[12]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060AEBE8u), c->r[12]);
             wr16(c->r[12] + 24, 0x1854);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060AEBF2u), c->r[12]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060AEBF2u), c->r[12]);
         }
         c->r[5] = 1;
-        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, 0x060AEBFAu), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606E520), img(m, 0x060AEBFAu), c->r[14]);
         {
             const uint32_t a = c->r[14];
             const uint32_t g = rd32(a + act::MOTION_WORD) + 4u;
@@ -276,14 +276,14 @@ void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     } else if (rd8(c->r[14] + act::FRAME) == 2) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060AEC76u), img(m, 0x060AEC82u));
+            GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060AEC76u), img(m, 0x060AEC82u));
             c->r[13] = c->r[0];
             if (c->r[13] != 0) {
-                GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060AEC8Eu), c->r[13]);
-                GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060AEC96u), c->r[13] + 76);
-                GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060AEC9Eu), c->r[13] + 100);
-                GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060AECA6u), c->r[13] + 120);
-                GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060AECAEu), c->r[13] + 196);
+                GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060AEC8Eu), c->r[13]);
+                GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060AEC96u), c->r[13] + 76);
+                GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060AEC9Eu), c->r[13] + 100);
+                GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060AECA6u), c->r[13] + 120);
+                GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060AECAEu), c->r[13] + 196);
                 glow_point(c);
                 {
                     const uint32_t a = c->r[14], o = c->r[13];
@@ -310,7 +310,7 @@ void eng_060AE984(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
                     wr32(o + obj::PARENT, a);
                 }
-                GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060AED5Au), c->r[14], c->r[13]);
+                GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060AED5Au), c->r[14], c->r[13]);
                 GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060AED60u), 29);
             }
         }

@@ -6,6 +6,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,7 +22,7 @@ inline uint32_t af_mul(sh2_ctx *c, uint32_t x, uint32_t y) {
 // The end of a move at the animation's end: the exhausted state with a negative gauge, else standing;
 // the frame `s` popped (after `locals` bytes), R4 = the fighter `a`, the jump returns to the dispatcher.
 inline void af_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, uint32_t locals, uint32_t a) {
-    c->r[3] = (int16_t)rd16(a + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
+    c->r[3] = (int16_t)rd16(a + act::GAUGE) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8);
     c->r[4] = a;
     c->r[15] += locals;
     pop_saves(c, s);

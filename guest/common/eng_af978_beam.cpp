@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,9 +35,9 @@ uint32_t af_hand_y(sh2_ctx *c, uint32_t a) {
 // R11 = 0x1850, R10 = 0x3800 (in frame 2 the line drawer, then 8), R9 = 256 from the charge ball on
 // (while a particle is made R8 = 0xC00000 and R9 the absolute value); the charge step is the stack long,
 // and the particle's height base is pushed across its three draws.
-SH2_BODY(eng_060B06B6, eng::F_060B06B6)
+SH2_BODY(eng_060B06B6, vs::F_060B06B6)
 void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B06B6;
+    const sh2_saves &S = vs::SAVES_060B06B6;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -44,7 +45,7 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(c->r[14] + act::ANIM_END) == 1) return af_end(c, m, S, 4, c->r[14]);
     c->r[10] = 0x3800;
     c->r[11] = 0x1850;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 0) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B076Au), 46u);
@@ -75,9 +76,9 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(q + 55, rd8(a + act::FACING));
             wr16(q + 46, rd16(a + act::DEPTH_BIAS));
             wr32(q + 0, a);
-            GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060B0836u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, 0x060B0836u), c->r[13]);
         }
-        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, 0x060B083Eu), c->r[14], 1u);
+        GCALL_ARGS(c, img(m, vs::F_0606E520), img(m, 0x060B083Eu), c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 &&
              (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
@@ -93,7 +94,7 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), (uint32_t)rds16(c->r[14] + act::SCALE),
                 img(m, 0x060B08EEu));
         GDIVIDE(c, c->r[0], c->r[9], img(m, 0x060B08F6u));
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         const uint32_t a = c->r[14], q = c->r[13];
         wr32(q + 4, rd32(a + act::X));
         af_mul(c, (uint32_t)rds16(a + act::SCALE_Y), c->r[10]);
@@ -105,12 +106,12 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(q + 50, c->r[11]);
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060B0922u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060B0922u), c->r[13]);
     }
     if (rd8(c->r[14] + act::FRAME) != 2) return af_leave(c, S, 4);
     {
         // Three jagged lines from the hand, (charge >> 18) x the width scale long.
-        c->r[13] = bss(m, eng::LINE_REQUEST);
+        c->r[13] = bss(m, vs::LINE_REQUEST);
         const uint32_t a = c->r[14], l = c->r[13];
         const uint32_t x = af_hand_x(c, a), y = af_hand_y(c, a);
         wr32(l + 0, x);
@@ -123,7 +124,7 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(l + 26, 6);
         wr16(l + 24, 0x1852);
     }
-    c->r[10] = img(m, eng::F_06070ABA);
+    c->r[10] = img(m, vs::F_06070ABA);
     GCALL_ARGS(c, c->r[10], img(m, 0x060B09B4u), c->r[13]);
     wr16(c->r[13] + 24, 0x1854);
     GCALL_ARGS(c, c->r[10], img(m, 0x060B09BCu), c->r[13]);
@@ -137,15 +138,15 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 254) wr16(c->r[14] + act::MODE_TIMER, 254);
         GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), c->r[10], img(m, 0x060B0A02u));
         wr32(c->r[14] + act::AHEIGHT, c->r[0]);
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x060B0A0Eu), img(m, 0x060B0A1Au));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, 0x060B0A0Eu), img(m, 0x060B0A1Au));
         c->r[13] = c->r[0];
         wr32(c->r[14] + HEAD, c->r[13]);
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060B0A28u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060B0A30u), c->r[13] + 76u);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060B0A7Cu), c->r[13] + 100u);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060B0A84u), c->r[13] + 120u);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060B0A8Cu), c->r[13] + 196u);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060B0A28u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060B0A30u), c->r[13] + 76u);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060B0A7Cu), c->r[13] + 100u);
+            GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060B0A84u), c->r[13] + 120u);
+            GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060B0A8Cu), c->r[13] + 196u);
             GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), (uint32_t)rds16(c->r[14] + act::SCALE),
                     img(m, 0x060B0AACu));
             GDIVIDE(c, c->r[0], c->r[9], img(m, 0x060B0AB4u));
@@ -159,7 +160,7 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(h + act::BIT, rd8(a + act::BIT));
             wr8(h + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(h + 8, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B0AD8u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B0AD8u), c->r[14], c->r[13]);
         }
     }
     if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 16) {
@@ -175,10 +176,10 @@ void eng_060B06B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (rds16(a + act::MODE_TIMER) == 8) wr16(h + act::MODE_TIMER, c->r[10]);
             wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
             // The front as a camera point, kept 16.0 inside the screen edges.
-            const uint32_t cam = bss(m, eng::CAMERA);
+            const uint32_t cam = bss(m, vs::CAMERA);
             const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                           right = (int32_t)rd32(cam + cam::EDGE_R);
-            if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
+            if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right) {
                 int32_t front = rds8(a + act::FACING) == 0 ? x + (int32_t)rd32(a + act::AX)
                                                            : x - (int32_t)rd32(a + act::AX);
                 if (front >= right - 0x100000) front = right - 0x100000;

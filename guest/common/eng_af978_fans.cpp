@@ -14,6 +14,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -41,9 +42,9 @@ void launch_effect(sh2_ctx *c) {
 // fighter, R13 the spawn request, R14 the piece, R8 the angle of the next piece, R9 = 1024, R10 = 256,
 // R11 = 0; the stack holds the counter (word +0), the sine and cosine (words +4 and +8) and the number of
 // pieces (long +12).
-SH2_BODY(eng_060B0CBC, eng::F_060B0CBC)
+SH2_BODY(eng_060B0CBC, vs::F_060B0CBC)
 void eng_060B0CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B0CBC;
+    const sh2_saves &S = vs::SAVES_060B0CBC;
     push_saves(c, S);
     c->r[15] -= 16;
     c->r[12] = c->r[4];
@@ -53,7 +54,7 @@ void eng_060B0CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[15], 0);
         c->r[9] = 1024;
         c->r[10] = 256;
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         c->r[11] = 0;
         c->r[8] = 256u - (48u * n) / 2u;
         wr32(c->r[15] + 12, n + 1u);
@@ -64,7 +65,7 @@ void eng_060B0CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = rd8(c->r[12] + act::FACING) != 0 ? c->r[9] - c->r[8] : c->r[8];
             GCALL(c, k0::F_06009772, img(m, 0x060B0D56u));
             wr16(c->r[15] + 8, c->r[0]);
-            GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B0D60u), img(m, 0x060B0D6Cu));
+            GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060B0D60u), img(m, 0x060B0D6Cu));
             c->r[14] = c->r[0];
             if (c->r[14] != 0) {
                 ENG_RESET_BLOCKS(14, true, img(m, 0x060B0D7Cu));
@@ -105,10 +106,10 @@ void eng_060B0CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                     wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
                     wr32(p + 8, a);
                 }
-                GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B0EC8u), c->r[12], c->r[14]);
+                GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B0EC8u), c->r[12], c->r[14]);
                 GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B0ECEu), 29u);
                 launch_effect(c);
-                GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060B0F22u), c->r[13]);
+                GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, 0x060B0F22u), c->r[13]);
             }
             wr16(c->r[15], rd16(c->r[15]) + 1u);
             c->r[8] += 48;
@@ -121,13 +122,13 @@ void eng_060B0CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060B0FC0: mode 34, type-1 pieces (action 7, mode 5, colour 64) 64 apart, +182 = 128. R12 the fighter,
 // R13 the spawn request, R9 the fan's angle, R14 the piece's angle and then the piece, R8 the sine,
 // R10 = 256, R11 = 0; the stack word +0 the piece index, word +4 the cosine, long +8 the piece count.
-SH2_BODY(eng_060B0FC0, eng::F_060B0FC0)
+SH2_BODY(eng_060B0FC0, vs::F_060B0FC0)
 void eng_060B0FC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B0FC0;
+    const sh2_saves &S = vs::SAVES_060B0FC0;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[11] = 0;
     c->r[10] = 256;
     if (rds16(c->r[12] + act::FRAME_TIMER) == 0 && rd8(c->r[12] + act::FRAME) == 2) {
@@ -142,7 +143,7 @@ void eng_060B0FC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[8] = c->r[0];
             GCALL_ARGS(c, k0::F_06009772, img(m, 0x060B1054u), c->r[14]);
             wr16(c->r[15] + 4, c->r[0]);
-            GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060B105Eu), img(m, 0x060B106Au));
+            GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060B105Eu), img(m, 0x060B106Au));
             c->r[14] = c->r[0];
             if (c->r[14] != 0) {
                 ENG_RESET_BLOCKS(14, true, img(m, 0x060B107Au));
@@ -175,11 +176,11 @@ void eng_060B0FC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr8(c->r[14] + act::BIT, rd8(c->r[12] + act::BIT));
                 wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[12] + act::SAVED_SIDE));
                 wr32(c->r[14] + 8, c->r[12]);
-                GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B11CEu), c->r[12], c->r[14]);
+                GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B11CEu), c->r[12], c->r[14]);
                 GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B11D4u), 29u);
                 launch_effect(c);
                 c->r[4] = c->r[13];
-                GCALL(c, img(m, eng::F_060790F4), img(m, 0x060B1228u));
+                GCALL(c, img(m, vs::F_060790F4), img(m, 0x060B1228u));
             }
             wr16(c->r[15], rd16(c->r[15]) + 1u);
             c->r[9] += 64;

@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -41,9 +42,9 @@ void af_ray_fields(sh2_ctx *c, uint32_t ahead, uint32_t up, uint16_t life, uint1
 
 // 060B12C0: R14 the fighter, R13 the new object; R8 to R12 the allocator's bounds, size and routines;
 // the stack word byte +268 x 16.
-SH2_BODY(eng_060B12C0, eng::F_060B12C0)
+SH2_BODY(eng_060B12C0, vs::F_060B12C0)
 void eng_060B12C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B12C0;
+    const sh2_saves &S = vs::SAVES_060B12C0;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -51,16 +52,16 @@ void eng_060B12C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rds8(c->r[14] + act::ANIM_END) == 1) return af_end(c, m, S, 4, c->r[14]);
     c->r[8] = 176, c->r[9] = k0::F_060094F4, c->r[10] = 320, c->r[11] = k0::F_06009478, c->r[12] = 528;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 3) {
-        GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, eng::F_0607E3FE),
+        GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, vs::F_0607E3FE),
                       img(m, 0x060B135Cu), img(m, 0x060B1366u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             ENG_RESET_BLOCKS(13, true, img(m, 0x060B1372u));
             af_ray_fields(c, 0x800u, 0x7000u, 16, 0);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B1408u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B1408u), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B140Eu), 32u);
         }
-        GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, eng::F_0607DCD2),
+        GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, vs::F_0607DCD2),
                       img(m, 0x060B1412u), img(m, 0x060B141Cu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
@@ -74,13 +75,13 @@ void eng_060B12C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + act::FACING, rd8(a + act::FACING));
             wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + COMPANION, o);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B147Au), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B147Au), c->r[14], c->r[13]);
         }
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) return af_leave(c, S, 4);
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] != 5) return af_leave(c, S, 4);
-    GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, eng::F_0607E3FE),
+    GNEW_TASK_VIA(c, c->r[9], c->r[11], c->r[10], c->r[8], c->r[12], img(m, vs::F_0607E3FE),
                   img(m, 0x060B1498u), img(m, 0x060B14E6u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return af_leave(c, S, 4);
@@ -91,14 +92,14 @@ void eng_060B12C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = c->r[13];
     c->r[15] += 4;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
 // 060B15BE: R13 the fighter, R14 the projectile, R11 = 256, R12 = byte +268 x 16 + 256 (the size and
 // the speed factor); the cosine and the sine as the stack words at +0 and +4.
-SH2_BODY(eng_060B15BE, eng::F_060B15BE)
+SH2_BODY(eng_060B15BE, vs::F_060B15BE)
 void eng_060B15BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B15BE;
+    const sh2_saves &S = vs::SAVES_060B15BE;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -106,8 +107,7 @@ void eng_060B15BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = rd8(c->r[13] + act::STATS + 2) * 16u + 256u;
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
-        c->r[2] =
-            (int32_t)rds16(c->r[13] + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
+        c->r[2] = (int32_t)rds16(c->r[13] + act::GAUGE) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8);
         c->r[15] += 8;
         pop_saves(c, S);
         GJUMP(c, c->r[2]);
@@ -121,7 +121,7 @@ void eng_060B15BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[15] + 4, c->r[0]);
     GCALL_ARGS(c, k0::F_06009772, img(m, 0x060B1698u), (rds16(c->r[13] + act::FRAME_TIMER) * 32u) & 0x3FFu);
     wr16(c->r[15], c->r[0]);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060B16A2u), img(m, 0x060B16AEu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060B16A2u), img(m, 0x060B16AEu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return af_leave(c, S, 8);
     ENG_RESET_BLOCKS(14, true, img(m, 0x060B16BEu));
@@ -163,5 +163,5 @@ void eng_060B15BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = c->r[14];
     c->r[15] += 8;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }

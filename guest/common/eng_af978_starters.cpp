@@ -9,6 +9,7 @@
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,16 +35,16 @@ struct af_starter {
 
 // The starter's calls and writes; `entry` (canonical) gives the return points.
 void af_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const af_starter &s) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     if (s.pre == P_CARRY0) {
         c->r[2] = 0;
         l32(c, act::CARRY, c->r[2]);
     } else if (s.pre == P_KEEP) {
-        c->r[3] = img(m, eng::F_0606D726);
+        c->r[3] = img(m, vs::F_0606D726);
         GCALL(c, c->r[3], img(m, entry + 0x0Au));
     } else if (s.pre == P_GAUGE) {
-        c->r[3] = img(m, eng::F_0606E520);
+        c->r[3] = img(m, vs::F_0606E520);
         c->r[5] = s.cost;
         GCALL(c, c->r[3], img(m, entry + 0x0Cu));
         c->r[0] &= 0xFFu;
@@ -55,11 +56,11 @@ void af_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const af_starter &
                                     : s.pre == P_KEEP   ? 0x10u
                                     : s.pre == P_CARRY0 ? 0x12u
                                                         : 0x18u);
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, reset));
     if (!s.keep_speeds) {
-        c->r[3] = img(m, eng::F_0606D70A);
+        c->r[3] = img(m, vs::F_0606D70A);
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], img(m, reset + 6));
     }
@@ -81,7 +82,7 @@ void af_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const af_starter &
             wr32(c->r[14] + c->r[0], c->r[3]);
     }
     if (!s.to_facing) return leave(c);
-    c->r[3] = img(m, eng::F_0606D766);
+    c->r[3] = img(m, vs::F_0606D766);
     c->pr = pop(c);
     c->r[4] = c->r[14];
     c->r[14] = pop(c);
@@ -94,7 +95,7 @@ constexpr af_field CARRY0{act::CARRY, 4, V_LIT, 0};
 
 // 23/19 forward at 5.0, +212 = 0 (the common sequences of slots 2 and 3).
 constexpr af_starter S_060AF986{P_NONE, 0, false, 23, 19, 0, false, {{act::VX, 4, V_LIT, 0x50000u}, CARRY0}};
-SH2_BODY(eng_060AF986, eng::F_060AF986)
+SH2_BODY(eng_060AF986, vs::F_060AF986)
 void eng_060AF986(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AF986);
 }
@@ -109,7 +110,7 @@ constexpr af_starter S_060AF9B8{P_NONE,
                                 {{act::VX, 4, V_LIT, 0xFFFC0000u},
                                  {act::VHEIGHT, 4, V_LIT, 0xFFFD0000u},
                                  {act::AHEIGHT, 4, V_LIT, 0x4000u}}};
-SH2_BODY(eng_060AF9B8, eng::F_060AF9B8)
+SH2_BODY(eng_060AF9B8, vs::F_060AF9B8)
 void eng_060AF9B8(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AF9B8);
 }
@@ -125,35 +126,35 @@ constexpr af_starter S_060AF9F2{P_KEEP,
                                  {act::VHEIGHT, 4, V_LIT, 0xFFFE0000u},
                                  {act::AHEIGHT, 4, V_LIT, 0x1400u},
                                  {act::AIR_JUMPS, 1, V_LIT, 0}}};
-SH2_BODY(eng_060AF9F2, eng::F_060AF9F2)
+SH2_BODY(eng_060AF9F2, vs::F_060AF9F2)
 void eng_060AF9F2(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AF9F2);
 }
 // 169/20 crouching, with the momentum, at 4.0, then the facing.
 constexpr af_starter S_060AFA3A{P_KEEP, 0, false, 169, 20, 1, true, {{act::VX, 4, V_LIT, 0x40000u}}};
-SH2_BODY(eng_060AFA3A, eng::F_060AFA3A)
+SH2_BODY(eng_060AFA3A, vs::F_060AFA3A)
 void eng_060AFA3A(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFA3A);
 }
 // 184/2 onto the ground, +212 = 0.
 constexpr af_starter S_060AFA72{P_NONE, 0, false, 184, 2, 0, false, {{act::HEIGHT, 4, V_FLOOR, 0}, CARRY0}};
-SH2_BODY(eng_060AFA72, eng::F_060AFA72)
+SH2_BODY(eng_060AFA72, vs::F_060AFA72)
 void eng_060AFA72(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFA72);
 }
 // 216/2 and 217/26 with the momentum, then the facing; 218/27 with the momentum.
 constexpr af_starter S_060AFAE8{P_KEEP, 0, false, 216, 2, 0, true, {}};
-SH2_BODY(eng_060AFAE8, eng::F_060AFAE8)
+SH2_BODY(eng_060AFAE8, vs::F_060AFAE8)
 void eng_060AFAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFAE8);
 }
 constexpr af_starter S_060AFB1A{P_KEEP, 0, false, 217, 26, 0, true, {}};
-SH2_BODY(eng_060AFB1A, eng::F_060AFB1A)
+SH2_BODY(eng_060AFB1A, vs::F_060AFB1A)
 void eng_060AFB1A(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFB1A);
 }
 constexpr af_starter S_060AFB4C{P_KEEP, 0, false, 218, 27, 0, false, {}};
-SH2_BODY(eng_060AFB4C, eng::F_060AFB4C)
+SH2_BODY(eng_060AFB4C, vs::F_060AFB4C)
 void eng_060AFB4C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFB4C);
 }
@@ -170,7 +171,7 @@ constexpr af_starter S_060AFB7A{P_KEEP,
                                  {act::VHEIGHT, 4, V_LIT, 0xFFFB0000u},
                                  {act::AX, 4, V_LIT, 0xFFFFC000u},
                                  {act::AHEIGHT, 4, V_LIT, 0x4000u}}};
-SH2_BODY(eng_060AFB7A, eng::F_060AFB7A)
+SH2_BODY(eng_060AFB7A, vs::F_060AFB7A)
 void eng_060AFB7A(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFB7A);
 }
@@ -185,7 +186,7 @@ constexpr af_starter S_060AFBC0{P_KEEP,
                                  {act::VHEIGHT, 4, V_LIT, 0xFFF80000u},
                                  {act::AX, 4, V_LIT, 0xFFFFC000u},
                                  {act::AHEIGHT, 4, V_LIT, 0x3800u}}};
-SH2_BODY(eng_060AFBC0, eng::F_060AFBC0)
+SH2_BODY(eng_060AFBC0, vs::F_060AFBC0)
 void eng_060AFBC0(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFBC0);
 }
@@ -194,7 +195,7 @@ void eng_060AFBC0(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
 constexpr af_starter S_060AFC3C{
     P_NONE, 0, false, 220,
     29,     0, false, {{act::VX, 4, V_LIT, 0x30000u}, {act::VHEIGHT, 4, V_LIT, 0x60000u}, CARRY0}};
-SH2_BODY(eng_060AFC3C, eng::F_060AFC3C)
+SH2_BODY(eng_060AFC3C, vs::F_060AFC3C)
 void eng_060AFC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFC3C);
 }
@@ -210,29 +211,29 @@ constexpr af_starter S_060AFC74{P_NONE,
                                  {act::AX, 4, V_LIT, 1},
                                  {act::AHEIGHT, 4, V_HEIGHT, 0},
                                  CARRY0}};
-SH2_BODY(eng_060AFC74, eng::F_060AFC74)
+SH2_BODY(eng_060AFC74, vs::F_060AFC74)
 void eng_060AFC74(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFC74);
 }
 // 224/5 and 225/5 with the speeds kept (a move started in the air keeps falling).
 constexpr af_starter S_060AFCB8{P_NONE, 0, true, 224, 5, 0, false, {}};
-SH2_BODY(eng_060AFCB8, eng::F_060AFCB8)
+SH2_BODY(eng_060AFCB8, vs::F_060AFCB8)
 void eng_060AFCB8(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFCB8);
 }
 constexpr af_starter S_060AFCDA{P_NONE, 0, true, 225, 5, 0, false, {}};
-SH2_BODY(eng_060AFCDA, eng::F_060AFCDA)
+SH2_BODY(eng_060AFCDA, vs::F_060AFCDA)
 void eng_060AFCDA(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFCDA);
 }
 // The throws of mode 30 (+212 = 0 first): the projectile takes over 2.5 or 4.5.
 constexpr af_starter S_060AFCFC{P_CARRY0, 0, false, 234, 30, 0, false, {{act::VX, 4, V_LIT, 0x28000u}}};
-SH2_BODY(eng_060AFCFC, eng::F_060AFCFC)
+SH2_BODY(eng_060AFCFC, vs::F_060AFCFC)
 void eng_060AFCFC(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFCFC);
 }
 constexpr af_starter S_060AFD32{P_CARRY0, 0, false, 234, 30, 0, false, {{act::VX, 4, V_LIT, 0x48000u}}};
-SH2_BODY(eng_060AFD32, eng::F_060AFD32)
+SH2_BODY(eng_060AFD32, vs::F_060AFD32)
 void eng_060AFD32(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFD32);
 }
@@ -247,7 +248,7 @@ constexpr af_starter S_060AFD90{P_CARRY0,
                                 {{act::VX, 4, V_LIT, 0x10000u},
                                  {act::VHEIGHT, 4, V_LIT, 0xFFFA0000u},
                                  {act::AHEIGHT, 4, V_LIT, 0x4000u}}};
-SH2_BODY(eng_060AFD90, eng::F_060AFD90)
+SH2_BODY(eng_060AFD90, vs::F_060AFD90)
 void eng_060AFD90(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFD90);
 }
@@ -255,33 +256,33 @@ void eng_060AFD90(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
 // the rays (64) and the circle (192); +212 = 0.
 constexpr af_starter S_060AFDD2{P_GAUGE, 256, false, 232,
                                 32,      0,   false, {{act::MOTION_WORD, 4, V_LIT, 0x800000u}, CARRY0}};
-SH2_BODY(eng_060AFDD2, eng::F_060AFDD2)
+SH2_BODY(eng_060AFDD2, vs::F_060AFDD2)
 void eng_060AFDD2(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFDD2);
 }
 constexpr af_starter S_060AFE12{P_GAUGE, 96, false, 228, 33, 0, false, {CARRY0}};
-SH2_BODY(eng_060AFE12, eng::F_060AFE12)
+SH2_BODY(eng_060AFE12, vs::F_060AFE12)
 void eng_060AFE12(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFE12);
 }
 constexpr af_starter S_060AFE4C{P_GAUGE, 32, false, 228, 34, 0, false, {CARRY0}};
-SH2_BODY(eng_060AFE4C, eng::F_060AFE4C)
+SH2_BODY(eng_060AFE4C, vs::F_060AFE4C)
 void eng_060AFE4C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFE4C);
 }
 constexpr af_starter S_060AFE86{P_GAUGE, 64, false, 229, 35, 0, false, {CARRY0}};
-SH2_BODY(eng_060AFE86, eng::F_060AFE86)
+SH2_BODY(eng_060AFE86, vs::F_060AFE86)
 void eng_060AFE86(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFE86);
 }
 constexpr af_starter S_060AFEEC{P_GAUGE, 192, false, 230, 36, 0, false, {CARRY0}};
-SH2_BODY(eng_060AFEEC, eng::F_060AFEEC)
+SH2_BODY(eng_060AFEEC, vs::F_060AFEEC)
 void eng_060AFEEC(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFEEC);
 }
 // 54/38: the delayed gauge move (mode 38 chooses it by +180), +212 = 0.
 constexpr af_starter S_060AFF26{P_NONE, 0, false, 54, 38, 0, false, {CARRY0}};
-SH2_BODY(eng_060AFF26, eng::F_060AFF26)
+SH2_BODY(eng_060AFF26, vs::F_060AFF26)
 void eng_060AFF26(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFF26);
 }

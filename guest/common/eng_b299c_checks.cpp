@@ -12,11 +12,12 @@
 // held among other directions.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060B38DC;  // R14, R13, R12, R11, PR
+const sh2_saves &S = vs::SAVES_060B38DC;  // R14, R13, R12, R11, PR
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
@@ -48,24 +49,24 @@ const struct {
     uint16_t bit;
     uint32_t dash, slot8, ret;
 } bit2_groups[] = {
-    {0x0001, eng::F_060B2B9A, eng::F_060B2AF8, 0x060B3B70u},
-    {0x0004, eng::F_060B2BCC, eng::F_060B2B32, 0x060B3BC0u},
-    {0x1000, eng::F_060B2CC4, 0, 0x060B3C10u},
+    {0x0001, vs::F_060B2B9A, vs::F_060B2AF8, 0x060B3B70u},
+    {0x0004, vs::F_060B2BCC, vs::F_060B2B32, 0x060B3BC0u},
+    {0x1000, vs::F_060B2CC4, 0, 0x060B3C10u},
 };
 
 }  // namespace
 
 // 060B3AFE: the check of bit 2.
-SH2_BODY(eng_060B3AFE, eng::F_060B3AFE)
+SH2_BODY(eng_060B3AFE, vs::F_060B3AFE)
 void eng_060B3AFE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd16(c->r[14] + act::HELD) & 0xF0u;
-    if (b299c_done(c, 1)) return b299c_start(c, 0, img(m, eng::F_0606D656), img(m, 0x060B3B1Au), 1);
+    if (b299c_done(c, 1)) return b299c_start(c, 0, img(m, vs::F_0606D656), img(m, 0x060B3B1Au), 1);
     if (rd8(c->r[14] + act::ACTION) == 162 && (rd8(c->r[14] + act::CONTACTS) & 7u) != 0 && b299c_done(c, 6) &&
         c->r[13] == 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060B2AA6), img(m, 0x060B3B4Au));
+        GCALL(c, img(m, vs::F_060B2AA6), img(m, 0x060B3B4Au));
         c->r[0] = done_of(6);
         wr8(c->r[14] + c->r[0], 0);
         return b299c_finish(c, 0, c->r[0]);
@@ -87,23 +88,23 @@ void eng_060B3AFE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060B3C8A: the check of bit 4.
-SH2_BODY(eng_060B3C8A, eng::F_060B3C8A)
+SH2_BODY(eng_060B3C8A, vs::F_060B3C8A)
 void eng_060B3C8A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd16(c->r[14] + act::HELD) & 0xF0u;
     if (b299c_done(c, 8)) {
         c->r[12] = rd16(c->r[14] + act::CHANGED);
-        if (c->r[12] & 0x01u) return b299c_start(c, 0, img(m, eng::F_060B2BFE), img(m, 0x060B3CAEu), 8);
-        if (c->r[12] & 0x04u) return b299c_start(c, 0, img(m, eng::F_060B2C6C), img(m, 0x060B3CC6u), 8);
+        if (c->r[12] & 0x01u) return b299c_start(c, 0, img(m, vs::F_060B2BFE), img(m, 0x060B3CAEu), 8);
+        if (c->r[12] & 0x04u) return b299c_start(c, 0, img(m, vs::F_060B2C6C), img(m, 0x060B3CC6u), 8);
     }
     if (b299c_done(c, 12) && c->r[13] == 0)
-        return b299c_start(c, 0, img(m, eng::F_060823FA), img(m, 0x060B3CEAu), 12);
+        return b299c_start(c, 0, img(m, vs::F_060823FA), img(m, 0x060B3CEAu), 12);
     b299c_finish(c, 0, 0);
 }
 
 // 060B38DC: the check of bit 1 (D in the stack word, R11 the action).
-SH2_BODY(eng_060B38DC, eng::F_060B38DC)
+SH2_BODY(eng_060B38DC, vs::F_060B38DC)
 void eng_060B38DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[15] -= 4;
@@ -113,42 +114,42 @@ void eng_060B38DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[11] != 23) {
         if (b299c_done(c, 2)) {
             wr8(c->r[14] + act::FACING, 0);
-            return b299c_start(c, 4, img(m, eng::F_060B29AA), img(m, 0x060B3904u), 2);
+            return b299c_start(c, 4, img(m, vs::F_060B29AA), img(m, 0x060B3904u), 2);
         }
         if (b299c_done(c, 3)) {
             wr8(c->r[14] + act::FACING, 1);
-            return b299c_start(c, 4, img(m, eng::F_060B29AA), img(m, 0x060B3920u), 3);
+            return b299c_start(c, 4, img(m, vs::F_060B29AA), img(m, 0x060B3920u), 3);
         }
         if (c->r[11] == 24) goto presses;
     }
-    if (b299c_done(c, 4)) return b299c_start(c, 4, img(m, eng::F_060B29DC), img(m, 0x060B393Cu), 4);
+    if (b299c_done(c, 4)) return b299c_start(c, 4, img(m, vs::F_060B29DC), img(m, 0x060B393Cu), 4);
 presses:
     c->r[13] = rd16(c->r[15]);
     c->r[12] = rd16(c->r[14] + act::PRESSED);
     if (c->r[13] == 0) {
-        if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, eng::F_0606C068), img(m, 0x060B395Cu));
-        if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, eng::F_0606C004), img(m, 0x060B396Cu));
+        if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, vs::F_0606C068), img(m, 0x060B395Cu));
+        if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, vs::F_0606C004), img(m, 0x060B396Cu));
     } else if (c->r[13] == 0x80u || c->r[13] == 0x40u) {
-        if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, eng::F_0606C09A), img(m, 0x060B3984u));
+        if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, vs::F_0606C09A), img(m, 0x060B3984u));
         if (c->r[12] & 0x04u) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606C036), img(m, 0x060B3994u));
+            GCALL(c, img(m, vs::F_0606C036), img(m, 0x060B3994u));
             // The forward press's hit box: 8 ahead and 56 up, 36 x 8 x 8, then 48 x 0 x 0.
             static const uint16_t box[9] = {8, 0xFFC8u, 0, 36, 8, 8, 48, 0, 0};
-            c->r[5] = bss(m, eng::BOX_REQUEST);
+            c->r[5] = bss(m, vs::BOX_REQUEST);
             wr8(c->r[5] + 4, 184);
             wr8(c->r[5] + 5, 26);
             for (int i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * (uint32_t)i, box[i]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060B39DAu));
+            GCALL(c, img(m, vs::F_0606F1D8), img(m, 0x060B39DAu));
             return b299c_finish(c, 4, 1);
         }
     } else if (c->r[13] == 0x20u) {
-        if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, eng::F_0606C150), img(m, 0x060B39F2u));
-        if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, eng::F_0606C0CC), img(m, 0x060B3A02u));
+        if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, vs::F_0606C150), img(m, 0x060B39F2u));
+        if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, vs::F_0606C0CC), img(m, 0x060B3A02u));
     }
     if (!(rd16(c->r[14] + act::HELD) & 0x20u)) return b299c_finish(c, 4, 0);
-    if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, eng::F_0606C150), img(m, 0x060B3A22u));
-    if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, eng::F_0606C0FE), img(m, 0x060B3A32u));
+    if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, vs::F_0606C150), img(m, 0x060B3A22u));
+    if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, vs::F_0606C0FE), img(m, 0x060B3A32u));
     b299c_finish(c, 4, 0);
 }

@@ -12,12 +12,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S1 = eng::SAVES_06085142;  // R14, PR
-const sh2_saves &S2 = eng::SAVES_060B2E7A;  // R14, R13, PR
+const sh2_saves &S1 = vs::SAVES_06085142;  // R14, PR
+const sh2_saves &S2 = vs::SAVES_060B2E7A;  // R14, R13, PR
 
 // The fighter R14 moved along its facing by its x speed.
 void b299c_move_x(sh2_ctx *c) {
@@ -45,7 +46,7 @@ void b299c_land(sh2_ctx *c) {
 }  // namespace
 
 // 060B2CFA: mode 39.
-SH2_BODY(eng_060B2CFA, eng::F_060B2CFA)
+SH2_BODY(eng_060B2CFA, vs::F_060B2CFA)
 void eng_060B2CFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S1);
     c->r[14] = c->r[4];
@@ -54,24 +55,24 @@ void eng_060B2CFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[14] + c->r[0], c->r[3]);
     if ((int32_t)c->r[3] > 0) return b299c_ret(c, S1);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060B2D16u));
+    GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060B2D16u));
     if (rd16(c->r[14] + act::MODE_TIMER) != 0) return b299c_ret(c, S1);
-    b299c_tail(c, S1, img(m, eng::F_060B2CC4));
+    b299c_tail(c, S1, img(m, vs::F_060B2CC4));
 }
 
 // 060B2D44: mode 40.
-SH2_BODY(eng_060B2D44, eng::F_060B2D44)
+SH2_BODY(eng_060B2D44, vs::F_060B2D44)
 void eng_060B2D44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S1);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) return b299c_tail(c, S1, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[14] + act::ANIM_END) == 1) return b299c_tail(c, S1, img(m, vs::F_0606BAF8));
     if (rd8(c->r[14] + act::FRAME) == 0 && (rd16(c->r[14] + act::PRESSED) & 0x04u))
-        return b299c_tail(c, S1, img(m, eng::F_060B2A4A));
+        return b299c_tail(c, S1, img(m, vs::F_060B2A4A));
     b299c_ret(c, S1);
 }
 
 // 060B2D90: mode 26 (no frame: it leaves by a jump or a return).
-SH2_BODY(eng_060B2D90, eng::F_060B2D90)
+SH2_BODY(eng_060B2D90, vs::F_060B2D90)
 void eng_060B2D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) > 6) {
@@ -93,25 +94,25 @@ void eng_060B2D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], a);
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
             return;
         }
     }
     if (rd8(a + act::ANIM_END) == 1) {
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     RTS(c);
 }
 
 // 060B2E7A: mode 27 (R13 the box request, then the spawn request).
-SH2_BODY(eng_060B2E7A, eng::F_060B2E7A)
+SH2_BODY(eng_060B2E7A, vs::F_060B2E7A)
 void eng_060B2E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S2);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) return b299c_tail(c, S2, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[14] + act::ANIM_END) == 1) return b299c_tail(c, S2, img(m, vs::F_0606BAF8));
     c->r[1] = rd8(c->r[14] + act::FRAME);
     if (c->r[1] <= 2) return b299c_ret(c, S2);
     c->r[0] = rd8(c->r[14] + act::ACTION);
@@ -120,14 +121,14 @@ void eng_060B2E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b299c_move_x(c);
     // The hit box: 16 ahead and 16 up, 16 x 16 x 8, then 32 x 0 x 0.
     static const uint16_t box[9] = {16, 0xFFF0u, 0, 16, 16, 8, 32, 0, 0};
-    c->r[13] = bss(m, eng::BOX_REQUEST);
+    c->r[13] = bss(m, vs::BOX_REQUEST);
     wr8(c->r[13] + 4, 220);
     wr8(c->r[13] + 5, 26);
     for (int i = 0; i < 9; ++i) wr16(c->r[13] + 6 + 2 * (uint32_t)i, box[i]);
-    GCALL_ARGS(c, img(m, eng::F_0606F1D8), img(m, 0x060B2EF2u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606F1D8), img(m, 0x060B2EF2u), c->r[14], c->r[13]);
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) return b299c_ret(c, S2);
     // The trail copy: a large object of the fighter's own animation and frame, in mode 59.
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[13] + 0, c->r[14]);
     wr32(c->r[13] + 4, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT));
@@ -143,11 +144,11 @@ void eng_060B2E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[13];
     pop_saves(c, S2);
-    GJUMP(c, img(m, eng::F_060793C4));
+    GJUMP(c, img(m, vs::F_060793C4));
 }
 
 // 060B2FCC: mode 29.
-SH2_BODY(eng_060B2FCC, eng::F_060B2FCC)
+SH2_BODY(eng_060B2FCC, vs::F_060B2FCC)
 void eng_060B2FCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S1);
     c->r[14] = c->r[4];
@@ -155,7 +156,7 @@ void eng_060B2FCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd8(c->r[14] + act::CONTACTS) & 7u) {
             // The bounce: the animation restarts with the speeds kept, then the common mode 5 flies it.
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060B2FEAu));
+            GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060B2FEAu));
             wr8(c->r[14] + act::ACTION, 224);
             wr8(c->r[14] + act::MOTION, 5);
             c->r[3] = 0;
@@ -170,11 +171,11 @@ void eng_060B2FCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
             b299c_land(c);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], c->r[14]);
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x060B3080u));
+            GCALL(c, img(m, vs::F_06079724), img(m, 0x060B3080u));
         }
     }
-    if (rd8(c->r[14] + act::ANIM_END) == 1) return b299c_tail(c, S1, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[14] + act::ANIM_END) == 1) return b299c_tail(c, S1, img(m, vs::F_0606BAF8));
     b299c_ret(c, S1);
 }

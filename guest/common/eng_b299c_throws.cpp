@@ -15,6 +15,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,19 +33,19 @@ uint32_t b299c_side(uint32_t a) {
 
 // 060B30A8: mode 30 of fighter R4 (R14; R13 the companion, then the spawn request; R12 = side x width,
 // R11 the debris count).
-SH2_BODY(eng_060B30A8, eng::F_060B30A8)
+SH2_BODY(eng_060B30A8, vs::F_060B30A8)
 void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B30A8;
+    const sh2_saves &S = vs::SAVES_060B30A8;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     if (rd8(c->r[14] + act::FRAME) == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607D932), img(m, 0x060B30D2u), img(m, 0x060B30DCu));
+        GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607D932), img(m, 0x060B30D2u), img(m, 0x060B30DCu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             ENG_RESET_BLOCKS(13, true, img(m, 0x060B30E6u));
@@ -57,7 +58,7 @@ void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + act::STATUS_OBJ, o);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B3148u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B3148u), c->r[14], c->r[13]);
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 2) {
@@ -74,7 +75,7 @@ void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 3, img(m, 0x060B3180u));
     if (c->r[0] == 0) {
         // Four sparks: 72.0 ahead at the height, 24.0 ahead and 64.0 up, 64.0 up, 8.0 behind and 40.0 up.
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
         wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE) << 1);
         wr8(c->r[13] + 52, 8);
@@ -84,19 +85,19 @@ void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - b299c_mul(c, c->r[12], 0x4800));
         wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT));
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060B31DEu), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060B31DEu), c->r[13]);
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - b299c_mul(c, c->r[12], 0x1800));
         b299c_mul(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y), 0x4000);
         wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060B3206u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060B3206u), c->r[13]);
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X));
         b299c_mul(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y), 0x4000);
         wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060B3226u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060B3226u), c->r[13]);
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X) + b299c_mul(c, c->r[12], 0x800));
         b299c_mul(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y), 0x2800);
         wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060B324Eu), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060B324Eu), c->r[13]);
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
@@ -104,7 +105,7 @@ void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + act::FRAME_TIMER, 0);
         GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B3272u), 23);
         // The debris: random speeds within 0.75, three pieces 8.0 ahead, then three 64.0 ahead.
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
         c->r[3] = 0x0000C000u;
         wr32(c->r[13] + 24, c->r[3]);
@@ -119,10 +120,10 @@ void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT));
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - b299c_mul(c, c->r[12], 0x800));
         for (c->r[11] = 0; c->r[11] < 3; c->r[11] += 1)
-            GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B32DEu), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607989C), img(m, 0x060B32DEu), c->r[13]);
         wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - b299c_mul(c, c->r[12], 0x4000));
         for (c->r[11] = 0; c->r[11] < 3; c->r[11] += 1)
-            GCALL_ARGS(c, img(m, eng::F_0607989C), img(m, 0x060B3300u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607989C), img(m, 0x060B3300u), c->r[13]);
     }
     pop_saves(c, S);
     RTS(c);
@@ -130,9 +131,9 @@ void eng_060B30A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060B33EC: mode 33 of fighter R4 (R12; R14 the angle a, R13 the projectile, R11 the cosine, R10 =
 // +268, R9 the request record; the stack: n at +0, i at +4, the sine at +6).
-SH2_BODY(eng_060B33EC, eng::F_060B33EC)
+SH2_BODY(eng_060B33EC, vs::F_060B33EC)
 void eng_060B33EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B33EC;
+    const sh2_saves &S = vs::SAVES_060B33EC;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[12] = c->r[4];
@@ -150,7 +151,7 @@ void eng_060B33EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = c->r[8];
             GCALL(c, k0::F_06009772, img(m, 0x060B3460u));
             c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];
-            ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+            ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                               img(m, 0x060B3468u));
             if (c->r[13] == 0) continue;
             const uint32_t a = c->r[12], o = c->r[13];
@@ -186,10 +187,10 @@ void eng_060B33EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr8(q + obj::SAVED_SIDE, rd8(p + act::SAVED_SIDE));
                 wr32(q + obj::PARENT, p);
             }
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B3564u), c->r[12], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B3564u), c->r[12], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B356Cu), 29);
             // The launch effect at the projectile, still, from its own fields.
-            c->r[9] = bss(m, eng::SPAWN_REQUEST);
+            c->r[9] = bss(m, vs::SPAWN_REQUEST);
             wr32(c->r[9] + 4, rd32(c->r[13] + obj::X));
             wr32(c->r[9] + 8, rd32(c->r[13] + obj::HEIGHT));
             wr32(c->r[9] + 12, rd32(c->r[13] + obj::DEPTH));
@@ -200,13 +201,12 @@ void eng_060B33EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[9] + 50, rd16(c->r[13] + obj::COLOUR) | 0x1800u);
             wr8(c->r[9] + 55, rd8(c->r[13] + obj::FACING));
             wr16(c->r[9] + 46, rd16(c->r[13] + obj::DEPTH_BIAS));
-            GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060B35BEu), c->r[9]);
+            GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, 0x060B35BEu), c->r[9]);
         }
     }
     if (rd8(c->r[12] + act::ANIM_END) == 1) {
         c->r[4] = c->r[12];
-        c->r[3] =
-            (int32_t)rds16(c->r[12] + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
+        c->r[3] = (int32_t)rds16(c->r[12] + act::GAUGE) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8);
         c->r[15] += 8;
         pop_saves(c, S);
         GJUMP(c, c->r[3]);

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,12 +32,12 @@ constexpr b45_run RUN_28{15, {1, 5, 9, 13}, 4, 0x060B4A38u};
 // and R2 = 7 for the flags; R0 = the frame tested against R3 = 1 and R1 = the window's last frame; R4 =
 // the request and R5 = 0 for its cleared words, R3 the spawner.
 void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {
-    const sh2_saves &S = eng::SAVES_060B4940;
+    const sh2_saves &S = vs::SAVES_060B4940;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     if (rd8(a + act::ANIM_END) == 1) {
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         GCALL(c, c->r[2], img(m, k.ret_stand));
         c->r[3] = 1;
         c->r[2] = 7;
@@ -54,7 +55,7 @@ void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {
         bool effect = false;
         for (int i = 0; i < k.n; ++i) effect |= c->r[0] == k.effects[i];
         if (effect && rd16(a + act::FRAME_TIMER) == 0) {
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             c->r[5] = 0;
             const uint32_t R = c->r[4];
             wr32(R + 4, rd32(a + act::X));
@@ -68,7 +69,7 @@ void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {
             wr8(R + 55, 1u - (uint32_t)rds8(a + act::FACING));
             wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             pop_saves(c, S);
-            c->r[3] = img(m, eng::F_060790F4);
+            c->r[3] = img(m, vs::F_060790F4);
             GJUMP(c, c->r[3]);
             return;
         }
@@ -80,7 +81,7 @@ void b45_run_mode(sh2_ctx *c, const sh2_reloc *m, const b45_run &k) {
 }  // namespace
 
 // Mode 26 (R4 = the fighter, no saves).
-SH2_BODY(eng_060B4832, eng::F_060B4832)
+SH2_BODY(eng_060B4832, vs::F_060B4832)
 void eng_060B4832(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= 3) {
@@ -101,23 +102,23 @@ void eng_060B4832(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], a);
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
         }
     }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 // Mode 27: frames 1 to 7, effects on frames 1 and 5.
-SH2_BODY(eng_060B4940, eng::F_060B4940)
+SH2_BODY(eng_060B4940, vs::F_060B4940)
 void eng_060B4940(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b45_run_mode(c, m, RUN_27);
 }
 
 // Mode 28: frames 1 to 15, effects on frames 1, 5, 9 and 13.
-SH2_BODY(eng_060B4A24, eng::F_060B4A24)
+SH2_BODY(eng_060B4A24, vs::F_060B4A24)
 void eng_060B4A24(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b45_run_mode(c, m, RUN_28);
 }
@@ -145,7 +146,7 @@ void b45_object_ac(sh2_ctx *c, uint32_t dx, uint32_t dy, uint32_t heading) {
 
 void b45_leave29(sh2_ctx *c) {
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_060B4B0C);
+    pop_saves(c, vs::SAVES_060B4B0C);
 }
 
 // One object of mode 29 (R8 the record count, R10 the allocator, R9 / R12 the record range, R11 its
@@ -163,15 +164,15 @@ void b45_leave29(sh2_ctx *c) {
         if (c->r[13] != 0) ENG_RESET_BLOCKS(13, true, (ret_init));                                           \
     } while (0)
 
-constexpr uint32_t OBJ_AC = eng::F_0607E3FE, OBJ_B = eng::F_0607DCD2;  // the objects' handlers
+constexpr uint32_t OBJ_AC = vs::F_0607E3FE, OBJ_B = vs::F_0607DCD2;  // the objects' handlers
 
 }  // namespace
 
 // Mode 29 (R14 = the fighter; a word local under the saves: the scale step 8 x +268, R3 the same). R8 /
 // R10 the kernel's record count and allocator, R9 = 176, R11 = 320, R12 = 528 while the objects are made.
-SH2_BODY(eng_060B4B0C, eng::F_060B4B0C)
+SH2_BODY(eng_060B4B0C, vs::F_060B4B0C)
 void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060B4B0C);
+    push_saves(c, vs::SAVES_060B4B0C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[3] = (uint32_t)rd8(c->r[14] + act::STATS + 2) << 3;
@@ -179,8 +180,7 @@ void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[15], c->r[3]);
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        c->r[2] =
-            (int16_t)rd16(c->r[14] + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8);
+        c->r[2] = (int16_t)rd16(c->r[14] + act::GAUGE) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8);
         b45_leave29(c);
         GJUMP(c, c->r[2]);
         return;
@@ -195,7 +195,7 @@ void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (c->r[13] != 0) {
             c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6A00);
             b45_object_ac(c, 0, c->macl, 0);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B4C4Au), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B4C4Au), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060B4C50u), 32u);
         }
         B45_OBJECT(OBJ_B, img(m, 0x060B4C54u), img(m, 0x060B4C5Eu), img(m, 0x060B4C6Au));
@@ -209,7 +209,7 @@ void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + act::STATUS_OBJ, o);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060B4CBCu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060B4CBCu), c->r[14], c->r[13]);
         }
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
@@ -222,7 +222,7 @@ void eng_060B4B0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             b45_leave29(c);
-            c->r[3] = img(m, eng::F_0607052C);
+            c->r[3] = img(m, vs::F_0607052C);
             GJUMP(c, c->r[3]);
             return;
         }

@@ -11,6 +11,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct b45_start {
 // The starter entered at its start `entry` (canonical) with R4 = the fighter. Its calls are made here:
 // the entry's body tail-calls it.
 void b45_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b45_start &k) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     uint32_t ret = entry + 0x0Au;
     if (k.carry == B45_CARRY_FIRST) {
         c->r[3] = 0;
@@ -40,13 +41,13 @@ void b45_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b45_start
         ret += 4;
     }
     if (k.keep) {
-        c->r[3] = img(m, eng::F_0606D726);
+        c->r[3] = img(m, vs::F_0606D726);
         c->r[14] = c->r[4];
         GCALL(c, c->r[3], img(m, ret));
         ret += 6;
         c->r[4] = c->r[14];
     }
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, ret));
     ENG_STARTER_SPEEDS(c, m, img(m, ret + 6));
@@ -68,7 +69,7 @@ void b45_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b45_start
     if (k.ay != B45_NONE) l32(c, act::AHEIGHT, k.ay);
     if (k.carry == B45_CARRY_AFTER) l32(c, act::CARRY, c->r[4]);
     if (!k.facing) return leave(c);
-    c->r[3] = img(m, eng::F_0606D766);
+    c->r[3] = img(m, vs::F_0606D766);
     c->pr = pop(c);
     c->r[4] = c->r[14];
     c->r[14] = pop(c);

@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_b45fc_shape.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,65 +26,65 @@ constexpr b45_start S_220{220, 2, 0, N, N, N, N, false, B45_CARRY_AFTER, false, 
 }  // namespace
 
 // 23/19, the dash at 4.0.
-SH2_BODY(eng_060B460A, eng::F_060B460A)
+SH2_BODY(eng_060B460A, vs::F_060B460A)
 void eng_060B460A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_23);
 }
 
 // 24/19, the back step at -2.0.
-SH2_BODY(eng_060B463C, eng::F_060B463C)
+SH2_BODY(eng_060B463C, vs::F_060B463C)
 void eng_060B463C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_24);
 }
 
 // 184/2, the answer to reaction 184: onto the floor.
-SH2_BODY(eng_060B466E, eng::F_060B466E)
+SH2_BODY(eng_060B466E, vs::F_060B466E)
 void eng_060B466E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_184);
 }
 
 // 216/26 with the momentum: the leap at 5.0 / -5.0, braked by 0.25, gravity 0.25.
-SH2_BODY(eng_060B46A2, eng::F_060B46A2)
+SH2_BODY(eng_060B46A2, vs::F_060B46A2)
 void eng_060B46A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_216);
 }
 
 // 217/26 with the momentum: the leap at 8.0 / -8.0, braked by 0.25, gravity 0.21875.
-SH2_BODY(eng_060B46E8, eng::F_060B46E8)
+SH2_BODY(eng_060B46E8, vs::F_060B46E8)
 void eng_060B46E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_217);
 }
 
 // 218/27, the short run at 4.0.
-SH2_BODY(eng_060B476C, eng::F_060B476C)
+SH2_BODY(eng_060B476C, vs::F_060B476C)
 void eng_060B476C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_218);
 }
 
 // 219/28, the long run at 4.0.
-SH2_BODY(eng_060B479E, eng::F_060B479E)
+SH2_BODY(eng_060B479E, vs::F_060B479E)
 void eng_060B479E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_219);
 }
 
 // 220/2.
-SH2_BODY(eng_060B47D0, eng::F_060B47D0)
+SH2_BODY(eng_060B47D0, vs::F_060B47D0)
 void eng_060B47D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_220);
 }
 
 // 221/29 after 64 gauge points (the spend refuses when half the cost is not below the gauge: the fighter
 // unchanged); the reset, the speed clear, the action, the mode and the stance.
-SH2_BODY(eng_060B47FC, eng::F_060B47FC)
+SH2_BODY(eng_060B47FC, vs::F_060B47FC)
 void eng_060B47FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
-    c->r[3] = img(m, eng::F_0606E520);
+    push_saves(c, vs::SAVES_06085142);
+    c->r[3] = img(m, vs::F_0606E520);
     c->r[5] = 64;
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060B4808u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) return leave(c);
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060B4814u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060B481Au));
@@ -115,24 +116,24 @@ constexpr uint32_t DONE_13 = act::COMMANDS + 4 * 13 + 2;
 constexpr uint32_t DONE_14 = act::COMMANDS + 4 * 14 + 2;
 constexpr uint32_t DONE_15 = act::COMMANDS + 4 * 15 + 2;
 
-constexpr b45_try SLOT_1{DONE_1, -1, eng::F_0606D656, 0x060B5240u};
-constexpr b45_try SLOT_10{DONE_10, -1, eng::F_060B47FC, 0x060B5380u};
-constexpr b45_try BUTTON_1[] = {{DONE_8, 0, eng::F_060B46A2, 0x060B5270u},
-                                {DONE_9, 1, eng::F_060B46A2, 0x060B5288u},
-                                {DONE_12, 0, eng::F_060B476C, 0x060B52A0u},
-                                {DONE_13, 1, eng::F_060B476C, 0x060B52B8u}};
+constexpr b45_try SLOT_1{DONE_1, -1, vs::F_0606D656, 0x060B5240u};
+constexpr b45_try SLOT_10{DONE_10, -1, vs::F_060B47FC, 0x060B5380u};
+constexpr b45_try BUTTON_1[] = {{DONE_8, 0, vs::F_060B46A2, 0x060B5270u},
+                                {DONE_9, 1, vs::F_060B46A2, 0x060B5288u},
+                                {DONE_12, 0, vs::F_060B476C, 0x060B52A0u},
+                                {DONE_13, 1, vs::F_060B476C, 0x060B52B8u}};
 constexpr b45_try BUTTON_4[] = {
-    {DONE_14, 0, eng::F_060B47D0, 0x060B52E0u}, {DONE_15, 1, eng::F_060B47D0, 0x060B52F8u},
-    {DONE_8, 0, eng::F_060B46E8, 0x060B5310u},  {DONE_9, 1, eng::F_060B46E8, 0x060B5328u},
-    {DONE_12, 0, eng::F_060B479E, 0x060B5340u}, {DONE_13, 1, eng::F_060B479E, 0x060B5358u}};
+    {DONE_14, 0, vs::F_060B47D0, 0x060B52E0u}, {DONE_15, 1, vs::F_060B47D0, 0x060B52F8u},
+    {DONE_8, 0, vs::F_060B46E8, 0x060B5310u},  {DONE_9, 1, vs::F_060B46E8, 0x060B5328u},
+    {DONE_12, 0, vs::F_060B479E, 0x060B5340u}, {DONE_13, 1, vs::F_060B479E, 0x060B5358u}};
 
 }  // namespace
 
 // 060B5228: R14 = the fighter, R13 = the changed buttons (+422). R0 = 1 when a done flag was taken (the
 // gauge move's flag also when the spend refused), else 0.
-SH2_BODY(eng_060B5228, eng::F_060B5228)
+SH2_BODY(eng_060B5228, vs::F_060B5228)
 void eng_060B5228(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B5228;
+    const sh2_saves &S = vs::SAVES_060B5228;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[12] = 1;

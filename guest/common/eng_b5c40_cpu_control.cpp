@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,11 +26,11 @@ struct cpu_control {
     bool depth_in_turn;  // the entrance takes the depth distance only once the distance across is near
 };
 
-constexpr cpu_control B5C40{eng::F_060B65B2, eng::F_060B6AD0, 0x800000u, true, true, false};
-constexpr cpu_control B5C40_IN_TURN{eng::F_060B65B2, eng::F_060B6AD0, 0x800000u, true, true, true};
-constexpr cpu_control B6E08{eng::F_060B76B2, eng::F_060B7B58, 0x1000000u, false, false, false};
+constexpr cpu_control B5C40{vs::F_060B65B2, vs::F_060B6AD0, 0x800000u, true, true, false};
+constexpr cpu_control B5C40_IN_TURN{vs::F_060B65B2, vs::F_060B6AD0, 0x800000u, true, true, true};
+constexpr cpu_control B6E08{vs::F_060B76B2, vs::F_060B7B58, 0x1000000u, false, false, false};
 
-const sh2_saves &S = eng::SAVES_060B65B2;  // R14 .. R8, PR (the same frame in both)
+const sh2_saves &S = vs::SAVES_060B65B2;  // R14 .. R8, PR (the same frame in both)
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -37,7 +38,7 @@ void leave(sh2_ctx *c) {
 }
 
 bool is_outside_left(sh2_ctx *c, const sh2_reloc *m, uint32_t margin) {
-    return (int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(bss(m, eng::CAMERA) + cam::EDGE_L) - margin);
+    return (int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(bss(m, vs::CAMERA) + cam::EDGE_L) - margin);
 }
 
 // R14 = the record, R13 = its fighter, R12 = 0. The end test (a fighter gone: task state 2 or more,
@@ -57,7 +58,7 @@ void cpu_control_shape(sh2_ctx *c, const sh2_reloc *m, const cpu_control &k) {
         wr16(c->r[14] + ctl::STATE, 48);
         goto state_switch;
     }
-    if (rd8(eng::IDLE_BLOCK) != 0) return leave(c);
+    if (rd8(k0::STORY_EVENT) != 0) return leave(c);
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -81,9 +82,9 @@ stand:
     if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
     wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, b + 0x6Cu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, b + 0x6Cu));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, b + 0x72u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, b + 0x72u));
     wr8(c->r[13] + act::ACTION, 16);
     wr8(c->r[13] + act::MOTION, 1);
     wr16(c->r[14] + ctl::STATE, 16);
@@ -94,9 +95,9 @@ enter:
     if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
     wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, b + 0x94u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, b + 0x94u));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, b + 0x9Au));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, b + 0x9Au));
     wr8(c->r[13] + act::ACTION, 64);
     wr8(c->r[13] + act::MOTION, 1);
     wr8(c->r[13] + act::CPU_PHASE, 1);
@@ -119,17 +120,17 @@ watch:
     // movement input toward the target (R11 its routine), the nearest opponent, the move routine and
     // the guard reaction.
 run16:
-    c->r[11] = img(m, eng::F_0606D806);
+    c->r[11] = img(m, vs::F_0606D806);
     goto running;
 run17:
-    c->r[11] = img(m, eng::F_0606D9AC);
+    c->r[11] = img(m, vs::F_0606D9AC);
 running:
     c->r[0] = (uint32_t)rds16(c->r[14] + ctl::RETARGET);
     if ((int32_t)c->r[0] > 0) {
         wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
     } else {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FDEA), img(m, b + 0xD2u));
+        GCALL(c, img(m, vs::F_0606FDEA), img(m, b + 0xD2u));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, b + 0xDAu));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -139,14 +140,14 @@ running:
         GCALL(c, c->r[11], img(m, b + 0xEAu));
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, b + 0xF4u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, b + 0xF4u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
     c->r[4] = c->r[14];
     GCALL(c, img(m, k.move), img(m, b + 0x100u));
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0606DCF0));
+    GJUMP(c, img(m, vs::F_0606DCF0));
 
     // State 18, the entrance: out past the left margin it ends as the exit; else, with an opponent
     // within 160.0 across and 48.0 in depth, or once the action is no longer 64, the fighter turns to
@@ -154,7 +155,7 @@ running:
 entrance:
     if (is_outside_left(c, m, k.margin)) goto exit;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, b + 0x13Eu));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, b + 0x13Eu));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
     c->r[10] = c->r[0];
@@ -174,9 +175,9 @@ entrance_end:
     wr8(c->r[13] + act::FACING,
         (int32_t)rd32(c->r[10] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 1u : 0u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, b + 0x18Au));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, b + 0x18Au));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, b + 0x190u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, b + 0x190u));
     wr8(c->r[13] + act::ACTION, 3);
     wr8(c->r[13] + act::MOTION, 2);
     wr8(c->r[13] + act::CPU_PHASE, c->r[12]);
@@ -184,12 +185,12 @@ entrance_end:
     if (k.entrance_aims) {
         wr8(c->r[13] + act::BOUNDS_OFF, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, b + 0x1A8u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, b + 0x1A8u));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         wr16(c->r[14] + ctl::RETARGET, 256);
     }
     // The burst: a 212-byte effect in the object slots 176 to 527 (none when no run is free).
-    GNEW_TASK(c, 212, 176, 528, img(m, eng::F_060787F0), img(m, b + 0x1C0u), img(m, b + 0x1CCu));
+    GNEW_TASK(c, 212, 176, 528, img(m, vs::F_060787F0), img(m, b + 0x1C0u), img(m, b + 0x1CCu));
     c->r[10] = c->r[0];
     if (c->r[10] == 0) return leave(c);
     ENG_RESET_BLOCKS(10, false, img(m, b + 0x1D6u));
@@ -212,19 +213,19 @@ entrance_end:
 retreat:
     if (rd8(c->r[13] + act::ACTION) == 16) {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, b + 0x262u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, b + 0x262u));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, b + 0x268u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, b + 0x268u));
         wr8(c->r[13] + act::ACTION, 65);
         wr8(c->r[13] + act::MOTION, 1);
         wr8(c->r[13] + act::BOUNDS_OFF, 1);
         wr32(c->r[13] + act::VX, 0x30000);
     }
     if (is_outside_left(c, m, k.margin)) goto exit;
-    if ((int32_t)rd32(c->r[13] + act::X) > (int32_t)(rd32(bss(m, eng::CAMERA) + cam::EDGE_R) + k.margin))
+    if ((int32_t)rd32(c->r[13] + act::X) > (int32_t)(rd32(bss(m, vs::CAMERA) + cam::EDGE_R) + k.margin))
         goto exit;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, b + 0x2A0u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, b + 0x2A0u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     c->r[10] = c->r[0];
     if (c->r[10] == 0 || rd8(c->r[13] + act::ACTION) != 65) return leave(c);
@@ -259,7 +260,7 @@ free_record:
 
 }  // namespace
 
-SH2_BODY(eng_060B65B2, eng::F_060B65B2)
+SH2_BODY(eng_060B65B2, vs::F_060B65B2)
 void eng_060B65B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_control_shape(c, m, B5C40);
 }
@@ -270,7 +271,7 @@ void eng_b5c40_control_in_turn(sh2_ctx *c, const sh2_reloc *m) {
     cpu_control_shape(c, m, B5C40_IN_TURN);
 }
 
-SH2_BODY(eng_060B76B2, eng::F_060B76B2)
+SH2_BODY(eng_060B76B2, vs::F_060B76B2)
 void eng_060B76B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_control_shape(c, m, B6E08);
 }

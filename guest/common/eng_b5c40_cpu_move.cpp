@@ -8,11 +8,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060B6AD0;  // R14 .. R8, PR; then the words toward and toward + 0x20
+const sh2_saves &S = vs::SAVES_060B6AD0;  // R14 .. R8, PR; then the words toward and toward + 0x20
 
 void leave(sh2_ctx *c) {
     c->r[15] += 8;
@@ -47,14 +48,14 @@ bool airborne(uint32_t a) {
 
 // 060B6AD0. Outcomes: a press (+418 and +420, then the turn toward B), a hop (+418 = toward | 0x10
 // alone), or nothing (the pad words as the controller and the movement input left them).
-SH2_BODY(eng_060B6AD0, eng::F_060B6AD0)
+SH2_BODY(eng_060B6AD0, vs::F_060B6AD0)
 void eng_060B6AD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x060B6AE4u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x060B6AE4u));
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
     // The distances: x, height, depth.
     c->r[10] = k0::F_0601BBBC;
@@ -136,7 +137,7 @@ press:
     wr16(c->r[14] + act::PRESSED, c->r[2]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x060B6DF4u));
+    GCALL(c, img(m, vs::F_0606FFF6), img(m, 0x060B6DF4u));
     leave(c);
 }
 

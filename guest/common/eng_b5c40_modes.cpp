@@ -7,11 +7,12 @@
 // the order of two loads, so it is one more entry of this mode 28.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t STAND = eng::F_0606BAF8, LOW = eng::F_0606BB2E;  // the common starters at the end
+constexpr uint32_t STAND = vs::F_0606BAF8, LOW = vs::F_0606BB2E;  // the common starters at the end
 
 // x += v, or x -= v when the facing byte is set (R2 = the speed, R3 = the x).
 void step_x(sh2_ctx *c) {
@@ -39,13 +40,13 @@ void window_mode(sh2_ctx *c, const sh2_reloc *m, uint32_t lo, uint32_t hi, uint3
 }  // namespace
 
 // Mode 26 (action 32): the step on frames 4 to 7; standing at the end.
-SH2_BODY(eng_060B5E8C, eng::F_060B5E8C)
+SH2_BODY(eng_060B5E8C, vs::F_060B5E8C)
 void eng_060B5E8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     window_mode(c, m, 4, 7, STAND);
 }
 
 // Mode 27 (actions 168 and 171): the step on frame 1 only; the low stance at the end.
-SH2_BODY(eng_060B5F00, eng::F_060B5F00)
+SH2_BODY(eng_060B5F00, vs::F_060B5F00)
 void eng_060B5F00(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     window_mode(c, m, 1, 1, LOW);
 }
@@ -53,7 +54,7 @@ void eng_060B5F00(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // Mode 28 (action 169): stance 0; from frame 4 on stance 1 and the brake (a speed above 0 gains the x
 // acceleration, any other becomes 0); the step on every call; the low stance at the end. 060B70B0: type
 // B6E08's copy.
-SH2_BODY(eng_060B5F36, eng::F_060B5F36, eng::F_060B70B0)
+SH2_BODY(eng_060B5F36, vs::F_060B5F36, vs::F_060B70B0)
 void eng_060B5F36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[0] = act::CROUCH;
@@ -72,7 +73,7 @@ void eng_060B5F36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // Mode 29 (action 216): the step on frames 1 and 2; standing at the end.
-SH2_BODY(eng_060B5F98, eng::F_060B5F98)
+SH2_BODY(eng_060B5F98, vs::F_060B5F98)
 void eng_060B5F98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     window_mode(c, m, 1, 2, STAND);
 }

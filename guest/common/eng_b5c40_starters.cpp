@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_b45fc_shape.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -27,86 +28,86 @@ constexpr b45_start S_216{216, 29, 0, 0x00080000u, N, N, N, false, B45_CARRY_FIR
 
 // Type B5C40.
 // 23/19, the dash at 4.0 (no rise).
-SH2_BODY(eng_060B5C4E, eng::F_060B5C4E)
+SH2_BODY(eng_060B5C4E, vs::F_060B5C4E)
 void eng_060B5C4E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_23);
 }
 // 24/21, the back hop at -4.0 / -3.0 with gravity 0.25.
-SH2_BODY(eng_060B5C84, eng::F_060B5C84)
+SH2_BODY(eng_060B5C84, vs::F_060B5C84)
 void eng_060B5C84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_24);
 }
 // 32/26 at 2.5.
-SH2_BODY(eng_060B5CBE, eng::F_060B5CBE)
+SH2_BODY(eng_060B5CBE, vs::F_060B5CBE)
 void eng_060B5CBE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_32);
 }
 // 11/2.
-SH2_BODY(eng_060B5CF0, eng::F_060B5CF0)
+SH2_BODY(eng_060B5CF0, vs::F_060B5CF0)
 void eng_060B5CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_11);
 }
 // 64/2.
-SH2_BODY(eng_060B5D1C, eng::F_060B5D1C)
+SH2_BODY(eng_060B5D1C, vs::F_060B5D1C)
 void eng_060B5D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_64);
 }
 // 184/2, the answer to reaction 184: onto the floor.
-SH2_BODY(eng_060B5D48, eng::F_060B5D48)
+SH2_BODY(eng_060B5D48, vs::F_060B5D48)
 void eng_060B5D48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_184);
 }
 // 168/27 crouched at 3.5 with the momentum, the facing from the pad.
-SH2_BODY(eng_060B5DA8, eng::F_060B5DA8)
+SH2_BODY(eng_060B5DA8, vs::F_060B5DA8)
 void eng_060B5DA8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_168);
 }
 // 171/27 crouched at 3.0 with the momentum, the facing from the pad.
-SH2_BODY(eng_060B5DE0, eng::F_060B5DE0)
+SH2_BODY(eng_060B5DE0, vs::F_060B5DE0)
 void eng_060B5DE0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_171);
 }
 // 169/28 at 4.0 braked by 0.25 with the momentum, the facing from the pad.
-SH2_BODY(eng_060B5E18, eng::F_060B5E18)
+SH2_BODY(eng_060B5E18, vs::F_060B5E18)
 void eng_060B5E18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_169);
 }
 // 216/29 at 8.0; +212 = 0 before the reset, no momentum.
-SH2_BODY(eng_060B5E56, eng::F_060B5E56)
+SH2_BODY(eng_060B5E56, vs::F_060B5E56)
 void eng_060B5E56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_216);
 }
 
 // Type B6E08: type B5C40's starters of the same move at its own addresses.
-SH2_BODY(eng_060B6E16, eng::F_060B6E16)
+SH2_BODY(eng_060B6E16, vs::F_060B6E16)
 void eng_060B6E16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_23);
 }
-SH2_BODY(eng_060B6E4C, eng::F_060B6E4C)
+SH2_BODY(eng_060B6E4C, vs::F_060B6E4C)
 void eng_060B6E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_24);
 }
-SH2_BODY(eng_060B6E86, eng::F_060B6E86)
+SH2_BODY(eng_060B6E86, vs::F_060B6E86)
 void eng_060B6E86(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_32);
 }
-SH2_BODY(eng_060B6EB8, eng::F_060B6EB8)
+SH2_BODY(eng_060B6EB8, vs::F_060B6EB8)
 void eng_060B6EB8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_184);
 }
-SH2_BODY(eng_060B6EEC, eng::F_060B6EEC)
+SH2_BODY(eng_060B6EEC, vs::F_060B6EEC)
 void eng_060B6EEC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_168);
 }
-SH2_BODY(eng_060B6F5C, eng::F_060B6F5C)
+SH2_BODY(eng_060B6F5C, vs::F_060B6F5C)
 void eng_060B6F5C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_171);
 }
-SH2_BODY(eng_060B6F94, eng::F_060B6F94)
+SH2_BODY(eng_060B6F94, vs::F_060B6F94)
 void eng_060B6F94(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_169);
 }
-SH2_BODY(eng_060B6FD2, eng::F_060B6FD2)
+SH2_BODY(eng_060B6FD2, vs::F_060B6FD2)
 void eng_060B6FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, S_216);
 }
@@ -115,12 +116,12 @@ namespace {
 
 constexpr uint32_t DONE_8 = act::COMMANDS + 4 * 8 + 2;
 constexpr uint32_t DONE_9 = act::COMMANDS + 4 * 9 + 2;
-constexpr uint32_t START_B5C40 = eng::F_060B5E56, START_B6E08 = eng::F_060B6FD2;  // the 216/29 starters
+constexpr uint32_t START_B5C40 = vs::F_060B5E56, START_B6E08 = vs::F_060B6FD2;  // the 216/29 starters
 
 // The check on bit 2 entered at `entry` (R4 = the fighter): slot 8 before slot 9, nothing read of the
 // pad or the gauge. Return points 0x14 and 0x2C past the entry.
 void b5c_check_bit2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t starter) {
-    const sh2_saves &S = eng::SAVES_060B6382;
+    const sh2_saves &S = vs::SAVES_060B6382;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 1;
@@ -135,11 +136,11 @@ void b5c_check_bit2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t sta
 
 }  // namespace
 
-SH2_BODY(eng_060B6382, eng::F_060B6382)
+SH2_BODY(eng_060B6382, vs::F_060B6382)
 void eng_060B6382(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b5c_check_bit2(c, m, entry, START_B5C40);
 }
-SH2_BODY(eng_060B74FE, eng::F_060B74FE)
+SH2_BODY(eng_060B74FE, vs::F_060B74FE)
 void eng_060B74FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b5c_check_bit2(c, m, entry, START_B6E08);
 }

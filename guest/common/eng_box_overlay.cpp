@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -27,7 +28,7 @@ const rect WIRE[4] = {
 constexpr uint32_t POINTS = 16;  // the corner array on the stack
 
 uint32_t cam_depth(const sh2_reloc *m) {
-    return rds16(bss(m, eng::CAMERA) + cam::DEPTH);
+    return rds16(bss(m, vs::CAMERA) + cam::DEPTH);
 }
 // A box field: centre (+6, +8, +10) and half size (+12, +14, +16), whole pixels.
 uint32_t box_coord(uint32_t e, int axis, int8_t sign) {
@@ -39,7 +40,7 @@ uint32_t box_coord(uint32_t e, int axis, int8_t sign) {
 // rectangle, R10 = the coordinate (point k x, y: 0..7, then the sort value). Each rectangle's eight
 // coordinates are projected in order, then its sort value; then it is queued.
 void boxes(sh2_ctx *c, const sh2_reloc *m, const rect *rects, uint32_t n_rects, uint32_t ret) {
-    push_saves(c, eng::SAVES_06068408);
+    push_saves(c, vs::SAVES_06068408);
     c->r[15] -= POINTS;
     c->r[14] = c->r[4];
     c->r[13] = c->r[5] & 0xFFu;
@@ -50,14 +51,14 @@ void boxes(sh2_ctx *c, const sh2_reloc *m, const rect *rects, uint32_t n_rects, 
                 const corner3 &k = rects[c->r[11]].p[c->r[10] >> 1];
                 const bool is_y = c->r[10] & 1;
                 c->r[4] = (box_coord(c->r[14], is_y ? 1 : 0, is_y ? k.y : k.x) << 16) -
-                          rd32(bss(m, eng::CAMERA) + (is_y ? 392 : 388));
+                          rd32(bss(m, vs::CAMERA) + (is_y ? 392 : 388));
                 c->r[5] = cam_depth(m) + box_coord(c->r[14], 2, k.z);
-                GCALL(c, img(m, eng::F_060D2054), ret);
+                GCALL(c, img(m, vs::F_060D2054), ret);
                 wr16(c->r[15] + 4 + 2 * c->r[10], c->r[0] + (is_y ? 112 : 160));
             }
             c->r[4] = 0x02000000u;
             c->r[5] = cam_depth(m) + box_coord(c->r[14], 2, rects[c->r[11]].sort) + 400;
-            GCALL(c, img(m, eng::F_060D2054), ret + 0x40u);
+            GCALL(c, img(m, vs::F_060D2054), ret + 0x40u);
             c->r[5] = 192;
             c->r[6] = rd32(c->r[15]);
             c->r[7] = c->r[15] + 4;
@@ -68,7 +69,7 @@ void boxes(sh2_ctx *c, const sh2_reloc *m, const rect *rects, uint32_t n_rects, 
         }
     }
     c->r[15] += 4 + POINTS;
-    pop_saves(c, eng::SAVES_06068408);
+    pop_saves(c, vs::SAVES_06068408);
     RTS(c);
 }
 
@@ -76,9 +77,9 @@ void boxes(sh2_ctx *c, const sh2_reloc *m, const rect *rects, uint32_t n_rects, 
 
 // 06068408: the boxes of list R4 (count: the low byte of R5) as flat rectangles in colour R6;
 // 06068630: the same boxes as wire boxes.
-SH2_BODY(eng_06068408, eng::F_06068408, eng::F_06068630)
+SH2_BODY(eng_06068408, vs::F_06068408, vs::F_06068630)
 void eng_06068408(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06068408)
+    if (entry == vs::F_06068408)
         boxes(c, m, FLAT, 1, img(m, 0x0606844Cu));
     else
         boxes(c, m, WIRE, 4, img(m, 0x06068674u));

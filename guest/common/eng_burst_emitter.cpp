@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,19 +14,19 @@ constexpr uint32_t LOCALS = 4;  // the cosine of the throw's angle
 
 void leave(sh2_ctx *c) {
     c->r[15] += LOCALS;
-    pop_saves(c, eng::SAVES_0607D61C);
+    pop_saves(c, vs::SAVES_0607D61C);
     RTS(c);
 }
 
 // One frame from the chain's saves on (`from`: the saves its callers already pushed). R14 = the
 // emitter, R13 = the thrown object, R12 = the request, R11 = the sine of the throw's angle.
 void burst_emitter(sh2_ctx *c, const sh2_reloc *m, int from) {
-    push_saves(c, eng::SAVES_0607D61C, from);
+    push_saves(c, vs::SAVES_0607D61C, from);
     if (from == 0) c->r[14] = c->r[4];
     c->r[15] -= LOCALS;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) return leave(c);
+        if (rd8(k0::STORY_PAUSE) != 0) return leave(c);
         wr32(c->r[14] + obj::FLOOR, 0);
         wr8(c->r[14] + obj::SIDE, rd8(c->r[14] + obj::SAVED_SIDE));
         wr16(c->r[14] + obj::BASE_COLOUR, rd16(c->r[14] + obj::COLOUR));
@@ -39,16 +40,16 @@ void burst_emitter(sh2_ctx *c, const sh2_reloc *m, int from) {
     case 3:
         c->r[4] = c->r[14];
         c->r[15] += LOCALS;
-        pop_saves(c, eng::SAVES_0607D61C);
+        pop_saves(c, vs::SAVES_0607D61C);
         GJUMP(c, k0::F_060093FA);
     default: return leave(c);
     }
-    if (rd8(eng::PAUSE) != 0) return leave(c);
+    if (rd8(k0::STORY_PAUSE) != 0) return leave(c);
     if ((int16_t)rd16(c->r[14] + obj::FRAME_TIMER) > 64) {
         wr16(c->r[14] + obj::STATE, 2);
         return leave(c);
     }
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
     c->r[0] = 20;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607D6ACu));
@@ -66,7 +67,7 @@ void burst_emitter(sh2_ctx *c, const sh2_reloc *m, int from) {
         wr8(q + 55, rd8(a + obj::FACING));
         wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         c->r[4] = q;
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x0607D716u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x0607D716u));
     }
     c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
     c->r[0] = 8;
@@ -85,20 +86,20 @@ void burst_emitter(sh2_ctx *c, const sh2_reloc *m, int from) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0607D77Eu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto count;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0607D78Eu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0607D78Eu));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0607D796u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0607D796u));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0607D79Eu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0607D79Eu));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0607D7A6u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0607D7A6u));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607D7AEu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0607D7AEu));
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr8(o + obj::KIND, rd8(a + obj::KIND));
@@ -149,7 +150,7 @@ void burst_emitter(sh2_ctx *c, const sh2_reloc *m, int from) {
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607D8FCu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0607D8FCu));
 count:
     wr16(c->r[14] + obj::FRAME_TIMER, rd16(c->r[14] + obj::FRAME_TIMER) + 1);
     leave(c);
@@ -159,16 +160,16 @@ count:
 
 // 0607D61C (canonical): one frame of burst emitter R4; the chain entries 0607D620 to 0607D626 each
 // push one save more (0607D626 the last two), entered with R14 = the emitter.
-SH2_BODY(eng_0607D61C, eng::F_0607D61C, eng::F_0607D620, eng::F_0607D622, eng::F_0607D624, eng::F_0607D626)
+SH2_BODY(eng_0607D61C, vs::F_0607D61C, vs::F_0607D620, vs::F_0607D622, vs::F_0607D624, vs::F_0607D626)
 void eng_0607D61C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0607D620)
+    if (entry == vs::F_0607D620)
         from = 1;
-    else if (entry == eng::F_0607D622)
+    else if (entry == vs::F_0607D622)
         from = 2;
-    else if (entry == eng::F_0607D624)
+    else if (entry == vs::F_0607D624)
         from = 3;
-    else if (entry == eng::F_0607D626)
+    else if (entry == vs::F_0607D626)
         from = 4;
     burst_emitter(c, m, from);
 }

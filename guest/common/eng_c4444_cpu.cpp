@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr uint32_t RUN_FLAG = done_of(2);  // +298: the dash sequence's done fla
 // ---- The controller task. R14 = the controller, R13 = its object, R12 = 0, R11 = 17, R10 = the
 // nearest-opponent search.
 
-const sh2_saves &SC = eng::SAVES_060C5DBC;
+const sh2_saves &SC = vs::SAVES_060C5DBC;
 
 void done(sh2_ctx *c) {
     pop_saves(c, SC);
@@ -37,12 +38,12 @@ void controller(sh2_ctx *c, const sh2_reloc *m) {
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     c->r[11] = 17;
-    c->r[10] = img(m, eng::F_0606FB20);
+    c->r[10] = img(m, vs::F_0606FB20);
     if (rd16(c->r[14] + ctl::STATE) < 48 &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return done(c);
+        if (rd8(k0::STORY_EVENT) != 0) return done(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -82,8 +83,8 @@ start_up:
         return done(c);
     wr16(c->r[14] + ctl::STATE, c->r[2]);
     push(c, c->r[1]);
-    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060C5E48u), c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x060C5E4Eu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, 0x060C5E48u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606D70A), img(m, 0x060C5E4Eu), c->r[13]);
     wr8(c->r[13] + act::ACTION, pop(c));
     wr8(c->r[13] + act::MOTION, 2);
     wr32(c->r[13] + act::VX, c->r[12]);
@@ -93,22 +94,22 @@ start_up:
     // State 17: the nearest player with the third input routine, then the chooser on the nearest
     // opponent.
 state17:
-    GCALL_ARGS(c, img(m, eng::F_0606FCF4), img(m, 0x060C5E86u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FCF4), img(m, 0x060C5E86u), c->r[13]);
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
-    if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_0606DB60), img(m, 0x060C5E92u), c->r[14]);
+    if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_0606DB60), img(m, 0x060C5E92u), c->r[14]);
     GCALL_ARGS(c, c->r[10], img(m, 0x060C5E9Cu), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-    if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_060C60D4), img(m, 0x060C5EA8u), c->r[14]);
+    if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_060C60D4), img(m, 0x060C5EA8u), c->r[14]);
     return done(c);
 
     // State 16: the nearest player followed with the second input routine (a tail jump).
 state16:
-    GCALL_ARGS(c, img(m, eng::F_0606FCF4), img(m, 0x060C5EC2u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FCF4), img(m, 0x060C5EC2u), c->r[13]);
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
     if (c->r[0] == 0) return done(c);
     c->r[4] = c->r[14];
     pop_saves(c, SC);
-    GJUMP(c, img(m, eng::F_0606D9AC));
+    GJUMP(c, img(m, vs::F_0606D9AC));
     return;
 
     // State 18: the nearest opponent with the first input routine and the chooser; no target falls
@@ -116,10 +117,10 @@ state16:
 state18:
     GCALL_ARGS(c, c->r[10], img(m, 0x060C5F08u), c->r[13]);
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
-    if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_0606D806), img(m, 0x060C5F14u), c->r[14]);
+    if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_0606D806), img(m, 0x060C5F14u), c->r[14]);
     GCALL_ARGS(c, c->r[10], img(m, 0x060C5F48u), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-    if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_060C60D4), img(m, 0x060C5F52u), c->r[14]);
+    if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_060C60D4), img(m, 0x060C5F52u), c->r[14]);
     if (rd32(c->r[14] + ctl::TARGET) == 0) wr16(c->r[14] + ctl::STATE, c->r[11]);
     if (low_points(c->r[13])) wr16(c->r[14] + ctl::STATE, 5);
     return done(c);
@@ -129,27 +130,27 @@ state18:
 state19:
     wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 0) {
-        GCALL_ARGS(c, img(m, eng::F_0606FDEA), img(m, 0x060C5F9Eu), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FDEA), img(m, 0x060C5F9Eu), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x060C5FA6u));
         GABS(c, c->r[0] & 0xFFu, img(m, 0x060C5FAEu));
         wr16(c->r[14] + ctl::RETARGET, c->r[0]);
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0)
-        GCALL_ARGS(c, img(m, eng::F_0606D9AC), img(m, 0x060C5FBCu), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606D9AC), img(m, 0x060C5FBCu), c->r[14]);
     GCALL_ARGS(c, c->r[10], img(m, 0x060C5FC6u), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-    if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_060C60D4), img(m, 0x060C5FD2u), c->r[14]);
+    if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_060C60D4), img(m, 0x060C5FD2u), c->r[14]);
     if (rd32(c->r[14] + ctl::TARGET) == 0) wr16(c->r[14] + ctl::STATE, c->r[11]);
     return done(c);
 
     // State 20: left of the left screen edge, hold 0x0080, and run (the dash flag) while more than 256.0
     // off it.
 state20:
-    c->r[1] = rd32(bss(m, eng::CAMERA) + cam::EDGE_L);
+    c->r[1] = rd32(bss(m, vs::CAMERA) + cam::EDGE_L);
     if ((int32_t)rd32(c->r[13] + act::X) >= (int32_t)c->r[1]) return done(c);
     wr16(c->r[13] + act::HELD, 0x80);
-    GABS(c, rd32(c->r[13] + act::X) - rd32(bss(m, eng::CAMERA) + cam::EDGE_L), img(m, 0x060C6034u));
+    GABS(c, rd32(c->r[13] + act::X) - rd32(bss(m, vs::CAMERA) + cam::EDGE_L), img(m, 0x060C6034u));
     if ((int32_t)c->r[0] >= 0x01000001) wr8(c->r[13] + RUN_FLAG, 1);
     done(c);
 }
@@ -158,7 +159,7 @@ state20:
 // |dy|, R10 = |dz|, R9 = the turn routine; locals: +0 the direction code A, +4 the code B, +8 the draw r
 // (TVS.BIN's copy: +0 the controller, +4 A, +8 B, the draw kept in R0).
 
-const sh2_saves &SM = eng::SAVES_060C60D4;
+const sh2_saves &SM = vs::SAVES_060C60D4;
 constexpr uint32_t LOCALS = 12;
 
 void leave(sh2_ctx *c) {
@@ -185,8 +186,8 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
     c->r[8] = c->r[4];
     c->r[14] = rd32(c->r[8] + ctl::ACTOR);
     c->r[13] = rd32(c->r[8] + ctl::OPPONENT);
-    c->r[9] = img(m, eng::F_0606FFF6);
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C60E6u), c->r[14]);
+    c->r[9] = img(m, vs::F_0606FFF6);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, 0x060C60E6u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060C60F6u));
     c->r[12] = c->r[0];
@@ -307,7 +308,7 @@ turn:
 // 060C5DBC: the controller task (R4 = the controller): the object's end (48, 49: the controller frees
 // itself), the pause byte, the pad words cleared, then the state (0 waits, 1 to 5 the entrance actions,
 // 16 to 19 the fighting states, 20 the walk in from the left).
-SH2_BODY(eng_060C5DBC, eng::F_060C5DBC)
+SH2_BODY(eng_060C5DBC, vs::F_060C5DBC)
 void eng_060C5DBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     controller(c, m);
 }
@@ -315,7 +316,7 @@ void eng_060C5DBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060C60D4: the move chooser (R4 = the controller): after the chance test, the special 220 when far
 // off in state 19, nothing beyond 16.0 in depth, then the ground table (both standing on their ground)
 // or the air table.
-SH2_BODY(eng_060C60D4, eng::F_060C60D4)
+SH2_BODY(eng_060C60D4, vs::F_060C60D4)
 void eng_060C60D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     chooser(c, m, false);
 }

@@ -8,11 +8,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060C5258;  // R14 .. R8, PR, MACL
+const sh2_saves &S = vs::SAVES_060C5258;  // R14 .. R8, PR, MACL
 
 constexpr uint32_t SPREAD = 0x00C00000u;       // particle offsets: |random % SPREAD| - SPREAD / 2
 constexpr uint32_t COLOUR = 0x1840u;           // R11
@@ -55,12 +56,12 @@ void leave(sh2_ctx *c) {
     do {                                                                                                     \
         wr16(RAMP_ON, 0x0063u);                                                                              \
         c->r[4] = c->r[5] = c->r[6] = (target);                                                              \
-        GCALL(c, img(m, eng::F_06064084), r_publish);                                                        \
+        GCALL(c, img(m, vs::F_06064084), r_publish);                                                         \
         c->r[4] = 0;                                                                                         \
         c->r[5] = (frames);                                                                                  \
         c->r[6] = k0::COLOUR_OFFSET_A;                                                                       \
         c->r[7] = k0::COLOUR_OFFSET_TARGET;                                                                  \
-        GCALL(c, img(m, eng::F_060640BA), r_move);                                                           \
+        GCALL(c, img(m, vs::F_060640BA), r_move);                                                            \
     } while (0)
 
 // Phase 0, the charge (R13 = the request, R8 = abs, R9 = random, R10 = SPREAD).
@@ -69,7 +70,7 @@ void charge(sh2_ctx *c, const sh2_reloc *m) {
         c->r[4] = 46;
         GCALL(c, k0::F_060082B4, img(m, 0x060C52A0u));
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[8] = k0::F_0601BBBC;
     c->r[9] = k0::F_06012336;
     c->r[10] = SPREAD;
@@ -98,7 +99,7 @@ void charge(sh2_ctx *c, const sh2_reloc *m) {
             wr32(q + 0, a);
             c->r[4] = q;
         }
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060C53A4u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060C53A4u));
     }
     {
         // The orb, its scale S x v / 256 from the size before this step's change.
@@ -115,7 +116,7 @@ void charge(sh2_ctx *c, const sh2_reloc *m) {
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         c->r[4] = q;
     }
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x060C5400u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x060C5400u));
     {
         const uint32_t a = c->r[14];
         const uint32_t v = rd32(a + act::MOTION_WORD);
@@ -124,9 +125,9 @@ void charge(sh2_ctx *c, const sh2_reloc *m) {
         if ((int32_t)sw(a, act::MODE_TIMER) < 144) return leave(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060C54B6u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060C54B6u));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060C54BEu));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060C54BEu));
     wr8(c->r[14] + act::ACTION, 221);
     wr16(c->r[14] + act::MODE_TIMER, 0);
     wr8(c->r[14] + act::PHASE, 1);
@@ -136,7 +137,7 @@ void charge(sh2_ctx *c, const sh2_reloc *m) {
 // One focus point at (x, the object's y and z), unless the camera's lists are full (the count is not
 // tested by the move itself: a 33rd point would run into the next list).
 void focus_point(const sh2_reloc *m, uint32_t a, uint32_t x) {
-    const uint32_t cam = bss(m, eng::CAMERA), n = rd8(cam + cam::COUNT);
+    const uint32_t cam = bss(m, vs::CAMERA), n = rd8(cam + cam::COUNT);
     if (n >= FOCUS_POINTS) return;
     wr32(cam + cam::POINT_X + 4 * n, x);
     wr32(cam + cam::POINT_H + 4 * n, rd32(a + act::HEIGHT));
@@ -146,7 +147,7 @@ void focus_point(const sh2_reloc *m, uint32_t a, uint32_t x) {
 
 // Phase 1, the release (R13 = the new child or 0).
 void release(sh2_ctx *c, const sh2_reloc *m) {
-    if (counter(c->r[14]) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) | 1u);
+    if (counter(c->r[14]) == 40) wr8(k0::FLAGS_DD80 + 3, rd8(k0::FLAGS_DD80 + 3) | 1u);
     if (counter(c->r[14]) == 0) M29_RAMP(c, m, 200, 120, img(m, 0x060C552Cu), img(m, 0x060C5540u));
     if (counter(c->r[14]) == 0) {
         c->r[4] = 38;
@@ -157,20 +158,20 @@ void release(sh2_ctx *c, const sh2_reloc *m) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x060C5562u));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060C556Au));
+        GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060C556Au));
         c->r[4] = c->r[13] + act::ANIM;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060C5570u));
+        GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060C5570u));
         c->r[4] = c->r[13] + act::BOXES;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060C5576u));
+        GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060C5576u));
         c->r[4] = c->r[13] + act::POS;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060C557Cu));
+        GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060C557Cu));
         c->r[4] = c->r[13] + act::STATUS_OBJ;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060C5580u));
+        GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060C5580u));
         {
             const uint32_t a = c->r[14], o = c->r[13];
             wr8(o + act::KIND, 1);
@@ -190,10 +191,10 @@ void release(sh2_ctx *c, const sh2_reloc *m) {
             c->r[4] = a;
             c->r[5] = o;
         }
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060C55FAu));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x060C55FAu));
     }
     {
-        const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
+        const uint32_t a = c->r[14], cam = bss(m, vs::CAMERA);
         const int32_t x = (int32_t)rd32(a + act::X);
         const int32_t left = (int32_t)rd32(cam + cam::EDGE_L), right = (int32_t)rd32(cam + cam::EDGE_R);
         if (left < x && x < right) {
@@ -222,13 +223,13 @@ void release(sh2_ctx *c, const sh2_reloc *m) {
 
 // Phase 2, the wind-down.
 void wind_down(sh2_ctx *c, const sh2_reloc *m) {
-    if (counter(c->r[14]) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) & ~1u);
+    if (counter(c->r[14]) == 40) wr8(k0::FLAGS_DD80 + 3, rd8(k0::FLAGS_DD80 + 3) & ~1u);
     if (counter(c->r[14]) == 0) M29_RAMP(c, m, 0, 60, img(m, 0x060C56C0u), img(m, 0x060C56D4u));
     wr16(c->r[14] + act::MODE_TIMER, counter(c->r[14]) + 1u);
     if ((int32_t)sw(c->r[14], act::MODE_TIMER) < 64) return leave(c);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }
 
 }  // namespace
@@ -236,11 +237,11 @@ void wind_down(sh2_ctx *c, const sh2_reloc *m) {
 // 060C5258: motion mode 29 by the phase +282 (any other phase does nothing). R14 = the object, R12 = 0,
 // R11 = 0x1840; in the charge R13 = the request, R8 = the absolute value, R9 = the random routine, R10 =
 // 0x00C00000; in the release R13 = the new child.
-SH2_BODY(eng_060C5258, eng::F_060C5258)
+SH2_BODY(eng_060C5258, vs::F_060C5258)
 void eng_060C5258(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     c->r[11] = COLOUR;
     switch (rd8(c->r[14] + act::PHASE)) {

@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -69,7 +70,7 @@ void end_or_stand(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
     c->r[4] = c->r[14];
     pop_saves(c, s);
     if (ended) {
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     RTS(c);
@@ -90,7 +91,7 @@ void eng_c4444_mode17(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
         RTS(c);
         return;
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     {
         const uint32_t a = c->r[14], q = c->r[13];
         wr32(q + 12, rd32(a + act::DEPTH));
@@ -114,35 +115,35 @@ void eng_c4444_mode17(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
         wr32(q + 8, rd32(a + act::HEIGHT) - mul(c, w16(a, act::SCALE_Y), (uint32_t)p.ky));
         wr8(q + 52, p.action);
         c->r[4] = q;
-        GCALL(c, img(m, eng::F_060792C8), img(m, p.ret));
+        GCALL(c, img(m, vs::F_060792C8), img(m, p.ret));
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060C4A10u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060C4A10u));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060C4A18u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060C4A18u));
     wr8(c->r[14] + act::ACTION, 0);
     wr8(c->r[14] + act::MOTION, 1);
     pop_saves(c, S);
     RTS(c);
 }
 
-SH2_BODY(eng_060C4684, eng::F_060C4684)
+SH2_BODY(eng_060C4684, vs::F_060C4684)
 void eng_060C4684(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    eng_c4444_mode17(c, m, eng::SAVES_060C4684);
+    eng_c4444_mode17(c, m, vs::SAVES_060C4684);
 }
 
 // 060C4A56: motion mode 26: a flash on the first sub-step (timer 0) of the frames 2, 10 and 18 (the
 // owner field not written), standing at the animation's end.
-SH2_BODY(eng_060C4A56, eng::F_060C4A56)
+SH2_BODY(eng_060C4A56, vs::F_060C4A56)
 void eng_060C4A56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085142;
+    const sh2_saves &S = vs::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t f = rd8(c->r[14] + act::FRAME);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && (f == 2 || f == 10 || f == 18)) {
-        flash_request(c->r[14], bss(m, eng::SPAWN_REQUEST));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060C4AC2u));
+        flash_request(c->r[14], bss(m, vs::SPAWN_REQUEST));
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060C4AC2u));
     }
     end_or_stand(c, m, S);
 }
@@ -150,7 +151,7 @@ void eng_060C4A56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060C4AF0: motion mode 27, the braked leap: an x speed above 1 (raw) gains +148, else it is 1; x moves
 // by it along the facing; the y speed gains +152 and moves y; landing (0606BDB8) by a tail jump once y
 // is not above the ground.
-SH2_BODY(eng_060C4AF0, eng::F_060C4AF0)
+SH2_BODY(eng_060C4AF0, vs::F_060C4AF0)
 void eng_060C4AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     const uint32_t v = rd32(a + act::VX);
@@ -160,7 +161,7 @@ void eng_060C4AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
         return;
     }
     RTS(c);
@@ -173,10 +174,10 @@ void eng_060C4AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // animation's end. R14 = the object, R13 = the request, then the projectile, R12 = 0. `slow_len`: the
 // slow projectile's frame length byte +92 (6 here, 4 in TVS.BIN's copy; the fast one's is 3 in both).
 void eng_c4444_mode28(sh2_ctx *c, const sh2_reloc *m, uint8_t slow_len) {
-    const sh2_saves &S = eng::SAVES_060C4B78;
+    const sh2_saves &S = vs::SAVES_060C4B78;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 1 && rd8(c->r[14] + act::FRAME) < 15) {
         const uint32_t a = c->r[14], q = c->r[13];
@@ -194,12 +195,12 @@ void eng_c4444_mode28(sh2_ctx *c, const sh2_reloc *m, uint8_t slow_len) {
         wr32(q + 8, rd32(a + act::HEIGHT) + mul(c, w16(a, act::SCALE_Y), (uint32_t)p.ky));
         wr32(q + 12, rd32(a + act::DEPTH) + mul(c, w16(a, act::SCALE), (uint32_t)p.kz));
         c->r[4] = q;
-        GCALL(c, img(m, eng::F_0607989C), img(m, 0x060C4E86u));
+        GCALL(c, img(m, vs::F_0607989C), img(m, 0x060C4E86u));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 1) {
         flash_request(c->r[14], c->r[13]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060C4EEAu));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060C4EEAu));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 14) {
         c->r[4] = 320;
@@ -207,20 +208,20 @@ void eng_c4444_mode28(sh2_ctx *c, const sh2_reloc *m, uint8_t slow_len) {
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607CB3A);
+        c->r[7] = img(m, vs::F_0607CB3A);
         GCALL(c, k0::F_06009478, img(m, 0x060C50D4u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060C50ECu));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060C50ECu));
             c->r[4] = c->r[13] + act::ANIM;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060C50F6u));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060C50F6u));
             c->r[4] = c->r[13] + act::BOXES;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060C5100u));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060C5100u));
             c->r[4] = c->r[13] + act::POS;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060C510Au));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060C510Au));
             c->r[4] = c->r[13] + act::STATUS_OBJ;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060C5114u));
+            GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060C5114u));
             {
                 const uint32_t a = c->r[14], o = c->r[13];
                 wr8(o + act::KIND, 0);
@@ -253,7 +254,7 @@ void eng_c4444_mode28(sh2_ctx *c, const sh2_reloc *m, uint8_t slow_len) {
     end_or_stand(c, m, S);
 }
 
-SH2_BODY(eng_060C4B78, eng::F_060C4B78)
+SH2_BODY(eng_060C4B78, vs::F_060C4B78)
 void eng_060C4B78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_c4444_mode28(c, m, 6);
 }

@@ -9,11 +9,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+const sh2_saves &S = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -34,40 +35,40 @@ void beam_start(sh2_ctx *c, uint32_t a, uint32_t p) {
 // 060C6F48: R14 the object, R13 each child, R12 = 0 in frame 1. 060C7028 is the start child's set-up
 // from its position block on (the first part jumps there): R4 = R13 = the child, R2 = that block's
 // setter, R12 = 0, R14 the object, the frame pushed.
-SH2_BODY(eng_060C6F48, eng::F_060C6F48, eng::F_060C7028)
+SH2_BODY(eng_060C6F48, vs::F_060C6F48, vs::F_060C7028)
 void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060C7028) goto start_child_rest;
+    if (entry == vs::F_060C7028) goto start_child_rest;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         const bool airborne = (int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR);
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, airborne ? img(m, eng::F_060C653E) : img(m, eng::F_0606BAF8));
+        GJUMP(c, airborne ? img(m, vs::F_060C653E) : img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) == 0) {
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C6F70u));
-        c->r[4] = rd32(bss(m, eng::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
+        c->r[4] = rd32(bss(m, vs::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
         c->r[5] = ((uint32_t)rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
         c->r[6] = 15;
-        GCALL(c, img(m, eng::F_06064424), img(m, 0x060C6F86u));
+        GCALL(c, img(m, vs::F_06064424), img(m, 0x060C6F86u));
     }
     if (rd8(c->r[14] + act::FRAME) != 1) return leave(c);
     c->r[12] = 0;
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 6u, img(m, 0x060C6F9Au));
     if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C6FA4u), 33u);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, 0x060C6FB0u), img(m, 0x060C6FBCu));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060C6FB0u), img(m, 0x060C6FBCu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C6FC6u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060C6FCEu), c->r[13] + obj::ANIM);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C6FD6u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060C6FC6u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C6FCEu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C6FD6u), c->r[13] + obj::BOXES);
             c->r[4] = c->r[13];
-            c->r[2] = img(m, eng::F_0606DE54);
+            c->r[2] = img(m, vs::F_0606DE54);
         start_child_rest:
             GCALL_ARGS(c, c->r[2], img(m, 0x060C702Cu), c->r[4] + obj::POS);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060C7036u), c->r[13] + obj::STATE_BLOCK);
+            GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060C7036u), c->r[13] + obj::STATE_BLOCK);
             const uint32_t a = c->r[14], o = c->r[13];
             wr16(o + 182, 16);
             wr8(o + act::KIND, c->r[12]);
@@ -86,7 +87,7 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     {
-        const uint32_t a = c->r[14], L = bss(m, eng::LINE_REQUEST);
+        const uint32_t a = c->r[14], L = bss(m, vs::LINE_REQUEST);
         beam_start(c, a, L);
         wr32(L + 12, rd32(a + act::VX));
         wr32(L + 16, rd32(a + act::VHEIGHT));
@@ -94,10 +95,10 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(L + 24, 0x1858);
         c->r[4] = L;
     }
-    GCALL(c, img(m, eng::F_06070E98), img(m, 0x060C70B4u));
+    GCALL(c, img(m, vs::F_06070E98), img(m, 0x060C70B4u));
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x060C70BEu));
     if (c->r[0] == 0) {
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060C70CAu), img(m, 0x060C70D6u));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060C70CAu), img(m, 0x060C70D6u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             ENG_RESET_BLOCKS(13, true, img(m, 0x060C70E0u));
@@ -121,7 +122,7 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(o + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 4) * 3u);
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C7190u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C7190u), c->r[14], c->r[13]);
             wr32(c->r[13] + act::AHEIGHT, 23);
         }
     }

@@ -7,11 +7,13 @@
 // kernel's pause byte is set the held word is replaced by the 0x20 direction first.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606E7D6;  // R14, R13, R12, PR
+const sh2_saves &S = vs::SAVES_0606E7D6;  // R14, R13, R12, PR
 
 constexpr uint32_t DONE_8 = act::COMMANDS + 4 * 8 + 2, DONE_9 = act::COMMANDS + 4 * 9 + 2;
 constexpr int32_t LIMIT = 0x00040000;
@@ -42,7 +44,7 @@ bool accel(sh2_ctx *c, uint32_t off, uint32_t step, bool down) {
 
 // 060C6CA4: R14 the object; R4 = 1 and R13 = 0 the facings, R5 = 0x2000 and R7 = -0x2000 the steps,
 // R6 = the held directions on entry, R12 = 0xFFFF0000.
-SH2_BODY(eng_060C6CA4, eng::F_060C6CA4)
+SH2_BODY(eng_060C6CA4, vs::F_060C6CA4)
 void eng_060C6CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -52,7 +54,7 @@ void eng_060C6CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[7] = 0u - 0x2000u;
     c->r[12] = 0xFFFF0000u;
     c->r[13] = 0;
-    if (rd8(eng::EVENT_MODE) != 0) wr16(c->r[14] + act::HELD, 0x0020);
+    if (rd8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
     const uint32_t a = c->r[14];
     if ((rd16(a + act::HELD) & 0x40u) && accel(c, act::VX, c->r[7], true)) wr8(a + act::FACING, c->r[4]);
     if ((rd16(a + act::HELD) & 0x80u) && accel(c, act::VX, c->r[5], false)) wr8(a + act::FACING, c->r[13]);
@@ -73,30 +75,30 @@ void eng_060C6CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd16(a + act::CHANGED) & 0x1000u) {
         // The gauge move's sequence is used up whether or not the gauge paid.
         if (rd8(a + DONE_8) == 1) {
             wr8(a + act::FACING, 0);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060C6758), img(m, 0x060C6EA2u));
+            GCALL(c, img(m, vs::F_060C6758), img(m, 0x060C6EA2u));
             wr8(c->r[14] + DONE_8, c->r[13]);
             return leave(c);
         }
         if (rd8(a + DONE_9) == 1) {
             wr8(a + act::FACING, 1);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060C6758), img(m, 0x060C6EC2u));
+            GCALL(c, img(m, vs::F_060C6758), img(m, 0x060C6EC2u));
             wr8(c->r[14] + DONE_9, c->r[13]);
             return leave(c);
         }
     }
     uint32_t to = 0;
     if (rd16(a + act::PRESSED) & 0x01u)
-        to = c->r[6] == 0x80 || c->r[6] == 0x40 ? img(m, eng::F_060C66AC) : img(m, eng::F_060C665C);
+        to = c->r[6] == 0x80 || c->r[6] == 0x40 ? img(m, vs::F_060C66AC) : img(m, vs::F_060C665C);
     else if (rd16(a + act::PRESSED) & 0x04u)
-        to = img(m, eng::F_060C66FC);
+        to = img(m, vs::F_060C66FC);
     if (to == 0) return leave(c);
     c->r[4] = c->r[14];
     pop_saves(c, S);

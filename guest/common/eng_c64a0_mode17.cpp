@@ -8,11 +8,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606D354;  // R14 .. R10, PR, MACL; then the spark's x offset as a stack word
+const sh2_saves &S = vs::SAVES_0606D354;  // R14 .. R10, PR, MACL; then the spark's x offset as a stack word
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -24,7 +25,7 @@ void leave(sh2_ctx *c) {
 
 // 060C6794: R14 the object, R13 the line request (then the effect request), R12 the random number
 // routine, R11 the absolute value, R10 = 0.
-SH2_BODY(eng_060C6794, eng::F_060C6794)
+SH2_BODY(eng_060C6794, vs::F_060C6794)
 void eng_060C6794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[15] -= 4;
@@ -37,7 +38,7 @@ void eng_060C6794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(c->r[14] + act::FRAME) == 0) {
         c->r[11] = k0::F_0601BBBC;
         c->r[12] = k0::F_06012336;
-        c->r[13] = bss(m, eng::LINE_REQUEST);
+        c->r[13] = bss(m, vs::LINE_REQUEST);
         {
             const uint32_t a = c->r[14], L = c->r[13];
             wr32(L + 0, rd32(a + act::X));
@@ -56,7 +57,7 @@ void eng_060C6794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GBINARY(c, k0::F_0601B86C, c->r[0], 6u, img(m, 0x060C67F2u));
             GCALL_ARGS(c, c->r[11], img(m, 0x060C67F8u), c->r[0]);
             wr16(c->r[13] + 24, c->r[0] + 81u);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C6802u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060C6802u), c->r[13]);
         }
         GCALL(c, c->r[12], img(m, 0x060C680Au));
         GCALL_ARGS(c, c->r[11], img(m, 0x060C6812u), c->r[0] & 0xFu);
@@ -65,14 +66,14 @@ void eng_060C6794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GBINARY(c, k0::F_0601B86C, c->r[0], 6u, img(m, 0x060C6822u));
             GCALL_ARGS(c, c->r[11], img(m, 0x060C6828u), c->r[0]);
             wr16(c->r[13] + 24, c->r[0] + 81u);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C6832u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060C6832u), c->r[13]);
         }
         // The spark, 1 in 8: sound 30, then an effect within -48..47 x the width scale ahead and 0..79 x
         // the height scale above, of action 9 or 4.
         GCALL(c, c->r[12], img(m, 0x060C6864u));
         GCALL_ARGS(c, c->r[11], img(m, 0x060C686Cu), c->r[0] & 7u);
         if (c->r[0] != 0) return leave(c);
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C687Au), 30u);
         GCALL(c, c->r[12], img(m, 0x060C6880u));
         GBINARY(c, k0::F_0601B86C, c->r[0], 96u, img(m, 0x060C6888u));
@@ -102,14 +103,14 @@ void eng_060C6794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(R + 55, rd8(a + act::FACING));
             wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
         }
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C6936u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060C6936u), c->r[13]);
         return leave(c);
     }
     if (rd8(c->r[14] + act::FRAME) != 1) return leave(c);
     c->r[2] = rds16(c->r[14] + act::FRAME_TIMER);
     if (c->r[2] != 0) return leave(c);
     // The child: 320 bytes; none when the table is full (no sound either).
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060C6956u), img(m, 0x060C6962u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060C6956u), img(m, 0x060C6962u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave(c);
     ENG_RESET_BLOCKS(13, true, img(m, 0x060C696Cu));
@@ -136,7 +137,7 @@ void eng_060C6794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(o + act::SAVED_SIDE, 254);
         wr32(o + 8, a);
     }
-    GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C6A30u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C6A30u), c->r[14], c->r[13]);
     c->r[15] += 4;
     pop_saves(c, S);
     c->r[4] = 24;

@@ -8,12 +8,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S28 = eng::SAVES_0607045C;  // R14 .. R11, PR, MACL
-const sh2_saves &S34 = eng::SAVES_0606E520;  // R14, R13, PR, MACL
+const sh2_saves &S28 = vs::SAVES_0607045C;  // R14 .. R11, PR, MACL
+const sh2_saves &S34 = vs::SAVES_0606E520;  // R14, R13, PR, MACL
 
 constexpr uint32_t LINK = 12;  // u32 the held child of mode 34; 0 = none
 
@@ -57,25 +58,25 @@ void leave34(sh2_ctx *c) {
 }  // namespace
 
 // 060C6A98: mode 28, R13 the object, R14 each projectile.
-SH2_BODY(eng_060C6A98, eng::F_060C6A98)
+SH2_BODY(eng_060C6A98, vs::F_060C6A98)
 void eng_060C6A98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S28);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S28);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[13] + act::FRAME) != 1 || rd16(c->r[13] + act::FRAME_TIMER) != 0) return leave28(c);
     c->r[11] = 32;
     c->r[12] = 0;
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, 0x060C6AE2u), img(m, 0x060C6AEEu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060C6AE2u), img(m, 0x060C6AEEu));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
         ENG_RESET_BLOCKS(14, true, img(m, 0x060C6AF8u));
         projectile(c, 0u - 1u, 0x00040000u);
     }
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, 0x060C6BA8u), img(m, 0x060C6BB4u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060C6BA8u), img(m, 0x060C6BB4u));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
         ENG_RESET_BLOCKS(14, true, img(m, 0x060C6BBEu));
@@ -85,18 +86,18 @@ void eng_060C6A98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060C725A: mode 34, R14 the object, R13 the child.
-SH2_BODY(eng_060C725A, eng::F_060C725A)
+SH2_BODY(eng_060C725A, vs::F_060C725A)
 void eng_060C725A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S34);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S34);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         // The link is written at once: a full table leaves it 0.
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x060C7280u), img(m, 0x060C728Cu));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, 0x060C7280u), img(m, 0x060C728Cu));
         c->r[13] = c->r[0];
         wr32(c->r[14] + LINK, c->r[13]);
         if (c->r[13] != 0) {
@@ -111,7 +112,7 @@ void eng_060C725A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(o + 8, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C7322u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C7322u), c->r[14], c->r[13]);
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 1 || rd32(c->r[14] + LINK) == 0) return leave34(c);

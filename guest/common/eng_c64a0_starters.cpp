@@ -5,6 +5,7 @@
 // they are refused.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ constexpr uint32_t F_060C656C = 0x060C656Cu;
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606BAF8;  // R14, PR
+const sh2_saves &S = vs::SAVES_0606BAF8;  // R14, PR
 
 constexpr uint32_t NONE = 0xFFFFFFFFu;
 
@@ -80,10 +81,10 @@ void stores(sh2_ctx *c, const c64_row &k) {
 void c64_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const c64_row &k, bool pushed = false) {
     push_saves(c, S, pushed ? 1 : 0);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, entry + 0x0Au));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, entry + 0x0Au));
     if (k.clear) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, entry + 0x12u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, entry + 0x12u));
     }
     stores(c, k);
     leave(c);
@@ -92,10 +93,10 @@ void c64_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const c64_row &k,
 }  // namespace
 
 // 060C64A0: the set-up, a leaf: the kind's actor_params block and the plain scale.
-SH2_BODY(eng_060C64A0, eng::F_060C64A0)
+SH2_BODY(eng_060C64A0, vs::F_060C64A0)
 void eng_060C64A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = act::PARAMS;
-    c->r[2] = img(m, eng::KIND_C64A0_PARAMS);
+    c->r[2] = img(m, vs::KIND_C64A0_PARAMS);
     wr32(c->r[4] + c->r[0], c->r[2]);
     c->r[0] = act::SCALE;
     c->r[3] = 0x0100;
@@ -104,50 +105,50 @@ void eng_060C64A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060C64AE: the forward dash, action 23 in mode 19 at 8.0.
-SH2_BODY(eng_060C64AE, eng::F_060C64AE)
+SH2_BODY(eng_060C64AE, vs::F_060C64AE)
 void eng_060C64AE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_23);
 }
 // 060C64E0: the back dash, action 24 in mode 19 at -8.0.
-SH2_BODY(eng_060C64E0, eng::F_060C64E0)
+SH2_BODY(eng_060C64E0, vs::F_060C64E0)
 void eng_060C64E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_24);
 }
 // 060C6512: action 192, mode 28 (the two projectiles).
-SH2_BODY(eng_060C6512, eng::F_060C6512)
+SH2_BODY(eng_060C6512, vs::F_060C6512)
 void eng_060C6512(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_192);
 }
 // 060C653E: action 52, mode 37 (the free flight).
-SH2_BODY(eng_060C653E, eng::F_060C653E)
+SH2_BODY(eng_060C653E, vs::F_060C653E)
 void eng_060C653E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_52);
 }
 // 060C656A: action 170, mode 34 (the held child), the speeds kept. 060C656C: past the push of R14.
-SH2_BODY(eng_060C656A, eng::F_060C656A, eng::F_060C656C)
+SH2_BODY(eng_060C656A, vs::F_060C656A, eng::F_060C656C)
 void eng_060C656A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    c64_start(c, m, eng::F_060C656A, R_170, entry == eng::F_060C656C);
+    c64_start(c, m, vs::F_060C656A, R_170, entry == eng::F_060C656C);
 }
 // 060C658C, 060C660C, 060C665C, 060C66AC: action 162, mode 32, the target 128.0, 256.0, 160.0 or 384.0
 // ahead.
-SH2_BODY(eng_060C658C, eng::F_060C658C)
+SH2_BODY(eng_060C658C, vs::F_060C658C)
 void eng_060C658C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_162_128);
 }
-SH2_BODY(eng_060C660C, eng::F_060C660C)
+SH2_BODY(eng_060C660C, vs::F_060C660C)
 void eng_060C660C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_162_256);
 }
-SH2_BODY(eng_060C665C, eng::F_060C665C)
+SH2_BODY(eng_060C665C, vs::F_060C665C)
 void eng_060C665C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_162_160);
 }
-SH2_BODY(eng_060C66AC, eng::F_060C66AC)
+SH2_BODY(eng_060C66AC, vs::F_060C66AC)
 void eng_060C66AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_162_384);
 }
 // 060C66FC: action 176, mode 35 (the two strikes).
-SH2_BODY(eng_060C66FC, eng::F_060C66FC)
+SH2_BODY(eng_060C66FC, vs::F_060C66FC)
 void eng_060C66FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c64_start(c, m, entry, R_176);
 }
@@ -155,7 +156,7 @@ void eng_060C66FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060C6758: action 217, mode 40, for 64 gauge points (0606E520 spends them when 32 is below the gauge).
 // A refusal returns at once with R0 = its low byte, nothing changed. 060C675C: with R14 pushed and R14
 // the object already (the entry's first two instructions done), PR pushed next.
-SH2_BODY(eng_060C6758, eng::F_060C6758, eng::F_060C675C)
+SH2_BODY(eng_060C6758, vs::F_060C6758, eng::F_060C675C)
 void eng_060C6758(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060C675C) {
         push_saves(c, S, 1);
@@ -164,13 +165,13 @@ void eng_060C6758(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[14] = c->r[4];
     }
     c->r[5] = 64;
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060C6764u));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x060C6764u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) return leave(c);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060C6774u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060C6774u));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060C677Cu));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060C677Cu));
     wr8(c->r[14] + act::ACTION, 217);
     wr8(c->r[14] + act::MOTION, 40);
     wr32(c->r[14] + act::MOTION_WORD, 0x00800000u);

@@ -8,11 +8,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0607045C;  // R14 .. R11, PR, MACL
+const sh2_saves &S = vs::SAVES_0607045C;  // R14 .. R11, PR, MACL
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -56,30 +57,30 @@ void strike_rest(sh2_ctx *c) {
 // 060C74E4 the second effect's x (R13 the request, R2 = s, R3 = the x scale, R0 = 124); 060C754A the
 // near strike from its position block on, 060C75D2 from its height on (R0 = 128) and 060C75E2 from its
 // word +174 on (R0 = 187), R13 the child, then the far strike.
-SH2_BODY(eng_060C73C8, eng::F_060C73C8, eng::F_060C74E4, eng::F_060C754A, eng::F_060C75D2, eng::F_060C75E2)
+SH2_BODY(eng_060C73C8, vs::F_060C73C8, vs::F_060C74E4, vs::F_060C754A, vs::F_060C75D2, vs::F_060C75E2)
 void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060C74E4) goto second_effect;
-    if (entry == eng::F_060C754A) goto near_position;
-    if (entry == eng::F_060C75D2) goto near_height;
-    if (entry == eng::F_060C75E2) goto near_rest;
+    if (entry == vs::F_060C74E4) goto second_effect;
+    if (entry == vs::F_060C754A) goto near_position;
+    if (entry == vs::F_060C75D2) goto near_height;
+    if (entry == vs::F_060C75E2) goto near_rest;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_060C653E));
+        GJUMP(c, img(m, vs::F_060C653E));
     }
     c->r[11] = 0x1850;
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 2) {
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C73ECu));
-        c->r[4] = rd32(bss(m, eng::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
+        c->r[4] = rd32(bss(m, vs::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
         c->r[5] = ((uint32_t)rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
         c->r[6] = 15;
-        GCALL(c, img(m, eng::F_06064424), img(m, 0x060C7402u));
+        GCALL(c, img(m, vs::F_06064424), img(m, 0x060C7402u));
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x060C740Cu));
         if (c->r[0] == 0) {
-            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            c->r[13] = bss(m, vs::SPAWN_REQUEST);
             {
                 const uint32_t a = c->r[14], R = c->r[13];
                 wr32(R + 4, point_x(c, a, true));
@@ -93,36 +94,36 @@ void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr8(R + 55, rd8(a + act::FACING));
                 wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
             }
-            GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7474u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060C7474u), c->r[13]);
             c->r[2] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
             c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
             c->r[0] = act::X;
         second_effect:
             c->macl = c->r[2] * c->r[3];
             wr32(c->r[13] + 4, rd32(c->r[14] + c->r[0]) - c->macl * 0x4000u);
-            GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7492u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060C7492u), c->r[13]);
         }
         return leave(c);
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return leave(c);
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C74A8u), 32u);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060C74B2u), img(m, 0x060C74BEu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607E3FE), img(m, 0x060C74B2u), img(m, 0x060C74BEu));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C74C8u), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060C74D0u), c->r[13] + obj::ANIM);
-        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C74D8u), c->r[13] + obj::BOXES);
+        GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060C74C8u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C74D0u), c->r[13] + obj::ANIM);
+        GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C74D8u), c->r[13] + obj::BOXES);
     near_position:
-        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060C74E0u), c->r[13] + obj::POS);
-        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060C74E8u), c->r[13] + obj::STATE_BLOCK);
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060C74E0u), c->r[13] + obj::POS);
+        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060C74E8u), c->r[13] + obj::STATE_BLOCK);
         strike_x(c, false);
     near_height:
         strike_height(c);
     near_rest:
         strike_rest(c);
-        GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C753Eu), c->r[14], c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C753Eu), c->r[14], c->r[13]);
     }
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060C7548u), img(m, 0x060C7554u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607E3FE), img(m, 0x060C7548u), img(m, 0x060C7554u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave(c);
     ENG_RESET_BLOCKS(13, true, img(m, 0x060C755Eu));
@@ -132,5 +133,5 @@ void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }

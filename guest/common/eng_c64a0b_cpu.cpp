@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool on_floor(uint32_t a) {
 
 // ---- The controller task
 
-const sh2_saves &ST = eng::SAVES_060C8006;  // R14 .. R8, PR
+const sh2_saves &ST = vs::SAVES_060C8006;  // R14 .. R8, PR
 
 void task_leave(sh2_ctx *c) {
     pop_saves(c, ST);
@@ -59,14 +60,14 @@ void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k, bool unsigned_state) {
         }
         if (test && (c->r[0] >= c->r[2] || rd16(c->r[14] + act::RUN) == 0))
             wr16(c->r[13] + ctl::STATE, c->r[3]);
-        if (rd8(eng::EVENT_MODE) != 0) return task_leave(c);
+        if (rd8(k0::STORY_EVENT) != 0) return task_leave(c);
         wr16(c->r[14] + act::HELD, 0);
         wr16(c->r[14] + act::PRESSED, 0);
         wr16(c->r[14] + act::CHANGED, 0);
         c->r[8] = 16;
         c->r[9] = 1;
-        c->r[10] = img(m, eng::F_0606D70A);
-        c->r[11] = img(m, eng::F_0606D6E8);
+        c->r[10] = img(m, vs::F_0606D70A);
+        c->r[11] = img(m, vs::F_0606D6E8);
         c->r[12] = 0;
         c->r[0] = rd16(c->r[13] + ctl::STATE);
     }
@@ -106,25 +107,25 @@ void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k, bool unsigned_state) {
         if ((int32_t)rds16(c->r[13] + ctl::RETARGET) > 0) {
             wr16(c->r[13] + ctl::RETARGET, rd16(c->r[13] + ctl::RETARGET) - 1u);
         } else {
-            GCALL_ARGS(c, img(m, eng::F_0606FDEA), img(m, 0x060C80FAu), c->r[14]);
+            GCALL_ARGS(c, img(m, vs::F_0606FDEA), img(m, 0x060C80FAu), c->r[14]);
             wr32(c->r[13] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x060C8104u));
             wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[13] + ctl::TARGET) != 0)
-            GCALL_ARGS(c, img(m, eng::F_0606D806), img(m, 0x060C811Eu), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060C8126u), c->r[14]);
+            GCALL_ARGS(c, img(m, vs::F_0606D806), img(m, 0x060C811Eu), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, 0x060C8126u), c->r[14]);
         wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_060C8246), img(m, 0x060C8134u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DCF0), img(m, 0x060C813Cu), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060C8246), img(m, 0x060C8134u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DCF0), img(m, 0x060C813Cu), c->r[13]);
         }
         if (less(rd32(c->r[14] + act::HEIGHT), rd32(c->r[14] + act::FLOOR))) wr16(c->r[13] + ctl::STATE, 17);
         break;
     case 17:  // in the air
-        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060C815Eu), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, 0x060C815Eu), c->r[14]);
         wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_060C83C2), img(m, 0x060C816Au), c->r[13]);
+        if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_060C83C2), img(m, 0x060C816Au), c->r[13]);
         if (!less(rd32(c->r[14] + act::HEIGHT), rd32(c->r[14] + act::FLOOR)))
             wr16(c->r[13] + ctl::STATE, c->r[8]);
         break;
@@ -136,7 +137,7 @@ void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k, bool unsigned_state) {
             wr8(c->r[14] + act::ACTION, 101);
             wr8(c->r[14] + act::MOTION, c->r[9]);
         }
-        if (less(rd32(c->r[14] + act::X), rd32(bss(m, eng::CAMERA) + cam::EDGE_L) + 0xFF800000u)) {
+        if (less(rd32(c->r[14] + act::X), rd32(bss(m, vs::CAMERA) + cam::EDGE_L) + 0xFF800000u)) {
             wr16(c->r[13] + ctl::STATE, END);
             wr16(c->r[14] + act::STATE, 2);
         }
@@ -154,7 +155,7 @@ void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k, bool unsigned_state) {
 
 // ---- The ground decision
 
-const sh2_saves &SG = eng::SAVES_060C8246;  // R14 .. R8, PR, then dy at [R15] and dz at [R15 + 4]
+const sh2_saves &SG = vs::SAVES_060C8246;  // R14 .. R8, PR, then dy at [R15] and dz at [R15 + 4]
 
 void ground_leave(sh2_ctx *c) {
     c->r[15] += 8;
@@ -174,7 +175,7 @@ void press(sh2_ctx *c, uint32_t held, uint32_t pressed, uint32_t ret) {
 
 // ---- The air decision
 
-const sh2_saves &SA = eng::SAVES_060C83C4;  // R14 .. R8, PR
+const sh2_saves &SA = vs::SAVES_060C83C4;  // R14 .. R8, PR
 
 void air_leave(sh2_ctx *c) {
     pop_saves(c, SA);
@@ -257,7 +258,7 @@ toward:
     depth_or:
         or_held(c->r[14], c->r[2]);
     }
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C84EEu), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, 0x060C84EEu), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return air_leave(c);
     c->r[11] = 1;
     if ((int32_t)c->r[9] < D32) {
@@ -301,7 +302,7 @@ toward:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, SA);
-    GJUMP(c, img(m, eng::F_0606FFF6));
+    GJUMP(c, img(m, vs::F_0606FFF6));
 }
 
 }  // namespace
@@ -310,8 +311,8 @@ void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigne
 
 // 060C8006: the controller task, R4 = the task record: R3 = 48, then the push chain 060C8008 ..
 // 060C8018 (each entry one push; 060C800C also takes the record into R13) and the body.
-SH2_BODY(eng_060C8006, eng::F_060C8006, eng::F_060C8008, eng::F_060C800A, eng::F_060C800C, eng::F_060C8010,
-         eng::F_060C8012, eng::F_060C8014, eng::F_060C8016, eng::F_060C8018, eng::F_060C8028, eng::F_060C8062)
+SH2_BODY(eng_060C8006, vs::F_060C8006, vs::F_060C8008, vs::F_060C800A, vs::F_060C800C, vs::F_060C8010,
+         vs::F_060C8012, vs::F_060C8014, vs::F_060C8016, vs::F_060C8018, vs::F_060C8028, vs::F_060C8062)
 void eng_060C8006(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_c64a0_task(c, m, entry, false);
 }
@@ -319,17 +320,17 @@ void eng_060C8006(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // The controller task from its entry `entry` (a canonical address of the chain), the state word read
 // sign-extended or (`unsigned_state`) zero-extended for the end test.
 void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigned_state) {
-    if (entry == eng::F_060C8006) c->r[3] = END;
-    const int k = entry == eng::F_060C8006 || entry == eng::F_060C8008 ? 0
-                  : entry == eng::F_060C800A                           ? 1
-                  : entry == eng::F_060C800C                           ? 2
-                  : entry == eng::F_060C8010                           ? 3
-                  : entry == eng::F_060C8012                           ? 4
-                  : entry == eng::F_060C8014                           ? 5
-                  : entry == eng::F_060C8016                           ? 6
-                  : entry == eng::F_060C8018                           ? 7
-                  : entry == eng::F_060C8028                           ? FIGHTER_TEST
-                                                                       : DISPATCH;
+    if (entry == vs::F_060C8006) c->r[3] = END;
+    const int k = entry == vs::F_060C8006 || entry == vs::F_060C8008 ? 0
+                  : entry == vs::F_060C800A                          ? 1
+                  : entry == vs::F_060C800C                          ? 2
+                  : entry == vs::F_060C8010                          ? 3
+                  : entry == vs::F_060C8012                          ? 4
+                  : entry == vs::F_060C8014                          ? 5
+                  : entry == vs::F_060C8016                          ? 6
+                  : entry == vs::F_060C8018                          ? 7
+                  : entry == vs::F_060C8028                          ? FIGHTER_TEST
+                                                                     : DISPATCH;
     cpu_task(c, m, k, unsigned_state);
 }
 
@@ -342,23 +343,23 @@ void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigne
 // middle band's random call's delay slot (R0 taken as the draw); 060C8370 the test of the opponent in
 // the air (R2 = its floor, R0 = 120); 060C83A0 the far anti-air press. The registers the entries'
 // statements leave open are the ones the body holds there.
-SH2_BODY(eng_060C8246, eng::F_060C8246, eng::F_060C8276, eng::F_060C82BA, eng::F_060C82EA, eng::F_060C82FC,
-         eng::F_060C8370, eng::F_060C83A0)
+SH2_BODY(eng_060C8246, vs::F_060C8246, vs::F_060C8276, vs::F_060C82BA, vs::F_060C82EA, vs::F_060C82FC,
+         vs::F_060C8370, vs::F_060C83A0)
 void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060C8276) goto dx_slot;
-    if (entry == eng::F_060C82BA) goto depth;
-    if (entry == eng::F_060C82EA) goto close;
-    if (entry == eng::F_060C82FC) goto middle;
-    if (entry == eng::F_060C8370) goto anti_air;
-    if (entry == eng::F_060C83A0) goto anti_air_far;
+    if (entry == vs::F_060C8276) goto dx_slot;
+    if (entry == vs::F_060C82BA) goto depth;
+    if (entry == vs::F_060C82EA) goto close;
+    if (entry == vs::F_060C82FC) goto middle;
+    if (entry == vs::F_060C8370) goto anti_air;
+    if (entry == vs::F_060C83A0) goto anti_air_far;
     push_saves(c, SG);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[11] = img(m, eng::F_0606FFF6);
+    c->r[11] = img(m, vs::F_0606FFF6);
     c->r[8] = 0;
     c->r[10] = 1;
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C8262u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, 0x060C8262u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return ground_leave(c);
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060C8278u));
     goto dx;
@@ -415,24 +416,24 @@ anti_air:
 // enter it past the chain (air_decision's points). The steering bits are ORed into the held word; after the
 // chance test, within 32.0 in depth: the gauge move's release, a completed command now and then, or a close
 // press; otherwise in two bands across a press and a tail jump to the facing.
-SH2_BODY(eng_060C83C2, eng::F_060C83C2, eng::F_060C83C4, eng::F_060C83C6, eng::F_060C83C8, eng::F_060C83CA,
-         eng::F_060C83CC, eng::F_060C83CE, eng::F_060C83D0, eng::F_060C83D2, eng::F_060C8400, eng::F_060C8464,
-         eng::F_060C8490, eng::F_060C84D4, eng::F_060C8544, eng::F_060C856C)
+SH2_BODY(eng_060C83C2, vs::F_060C83C2, vs::F_060C83C4, vs::F_060C83C6, vs::F_060C83C8, vs::F_060C83CA,
+         vs::F_060C83CC, vs::F_060C83CE, vs::F_060C83D0, vs::F_060C83D2, vs::F_060C8400, vs::F_060C8464,
+         vs::F_060C8490, vs::F_060C84D4, vs::F_060C8544, vs::F_060C856C)
 void eng_060C83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060C83C2) c->r[0] = act::X;
-    const int k = entry == eng::F_060C83C2 || entry == eng::F_060C83C4 ? 0
-                  : entry == eng::F_060C83C6                           ? 1
-                  : entry == eng::F_060C83C8                           ? 2
-                  : entry == eng::F_060C83CA                           ? 3
-                  : entry == eng::F_060C83CC                           ? 4
-                  : entry == eng::F_060C83CE                           ? 5
-                  : entry == eng::F_060C83D0                           ? 6
-                  : entry == eng::F_060C83D2                           ? 7
-                  : entry == eng::F_060C8400                           ? AIR_TOWARD
-                  : entry == eng::F_060C8464                           ? AIR_FAR_OR
-                  : entry == eng::F_060C8490                           ? AIR_NEAR_OR
-                  : entry == eng::F_060C84D4                           ? AIR_DEPTH_OR
-                  : entry == eng::F_060C8544                           ? AIR_CHOICE
-                                                                       : AIR_CLOSE;
+    if (entry == vs::F_060C83C2) c->r[0] = act::X;
+    const int k = entry == vs::F_060C83C2 || entry == vs::F_060C83C4 ? 0
+                  : entry == vs::F_060C83C6                          ? 1
+                  : entry == vs::F_060C83C8                          ? 2
+                  : entry == vs::F_060C83CA                          ? 3
+                  : entry == vs::F_060C83CC                          ? 4
+                  : entry == vs::F_060C83CE                          ? 5
+                  : entry == vs::F_060C83D0                          ? 6
+                  : entry == vs::F_060C83D2                          ? 7
+                  : entry == vs::F_060C8400                          ? AIR_TOWARD
+                  : entry == vs::F_060C8464                          ? AIR_FAR_OR
+                  : entry == vs::F_060C8490                          ? AIR_NEAR_OR
+                  : entry == vs::F_060C84D4                          ? AIR_DEPTH_OR
+                  : entry == vs::F_060C8544                          ? AIR_CHOICE
+                                                                     : AIR_CLOSE;
     air_decision(c, m, k);
 }

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,20 +22,20 @@ void leave(sh2_ctx *c, const sh2_saves &s) {
 // records 176 to 527) carrying the request's fields, or 0 when no run is free. R13 the request, R14 the
 // object. 060C883C enters at the scale's store (R0 = 164, R3 = the request's +42), 060C8854 at the
 // fourth speed's (R0 = 148, R3 = the request's +28).
-SH2_BODY(eng_060C87D8, eng::F_060C87D8, eng::F_060C883C, eng::F_060C8854)
+SH2_BODY(eng_060C87D8, vs::F_060C87D8, vs::F_060C883C, vs::F_060C8854)
 void eng_060C87D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_060C87D8;
-    if (entry == eng::F_060C883C) goto scale;
-    if (entry == eng::F_060C8854) goto fourth_speed;
+    const sh2_saves &S = vs::SAVES_060C87D8;
+    if (entry == vs::F_060C883C) goto scale;
+    if (entry == vs::F_060C8854) goto fourth_speed;
     push_saves(c, S);
     c->r[13] = c->r[4];
-    GNEW_TASK(c, 212u, 176u, 528u, img(m, eng::F_060C85D8), img(m, 0x060C87ECu), img(m, 0x060C87FAu));
+    GNEW_TASK(c, 212u, 176u, 528u, img(m, vs::F_060C85D8), img(m, 0x060C87ECu), img(m, 0x060C87FAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c, S);
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C8804u), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060C880Cu), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C8814u), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060C881Eu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060C8804u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C880Cu), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C8814u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060C881Eu), c->r[14] + obj::POS);
     wr16(c->r[14] + obj::COLOUR, rd16(c->r[13] + 50));
     wr32(c->r[14] + obj::X, rd32(c->r[13] + 4));
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + 8));
@@ -71,17 +72,17 @@ fourth_speed:
 // initialisation (R4 the graphics), 060C8670 at the frame length's store (R0 = 92, R2 = 8), 060C868A at
 // the stretches' (R0 = 170), 060C86D4 at the animation step (R3 the step, R4 the object), 060C8706 at the
 // flip bits (R0 = 93, R3 the facing, R5 = R6 the object) and 060C8746 at the screen test.
-SH2_BODY(eng_060C85D8, eng::F_060C85D8, eng::F_060C85E2, eng::F_060C864E, eng::F_060C8670, eng::F_060C868A,
-         eng::F_060C86D4, eng::F_060C8706, eng::F_060C8746)
+SH2_BODY(eng_060C85D8, vs::F_060C85D8, vs::F_060C85E2, vs::F_060C864E, vs::F_060C8670, vs::F_060C868A,
+         vs::F_060C86D4, vs::F_060C8706, vs::F_060C8746)
 void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_060C85D8;
-    if (entry == eng::F_060C864E) goto drawing_set;
-    if (entry == eng::F_060C8670) goto frame_length;
-    if (entry == eng::F_060C868A) goto stretches;
-    if (entry == eng::F_060C86D4) goto advance;
-    if (entry == eng::F_060C8706) goto flip_bits;
-    if (entry == eng::F_060C8746) goto screen_test;
-    if (entry == eng::F_060C85E2) {
+    const sh2_saves &S = vs::SAVES_060C85D8;
+    if (entry == vs::F_060C864E) goto drawing_set;
+    if (entry == vs::F_060C8670) goto frame_length;
+    if (entry == vs::F_060C868A) goto stretches;
+    if (entry == vs::F_060C86D4) goto advance;
+    if (entry == vs::F_060C8706) goto flip_bits;
+    if (entry == vs::F_060C8746) goto screen_test;
+    if (entry == vs::F_060C85E2) {
         push_saves(c, S, 4);
     } else {
         push_saves(c, S);
@@ -91,9 +92,9 @@ void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = 0;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) return leave(c, S);
+        if (rd8(k0::STORY_PAUSE) != 0) return leave(c, S);
         GCALL_ARGS(c, k0::F_06005C04, img(m, 0x060C8652u), c->r[14] + obj::DRAW);
-        c->r[4] = bss(m, eng::GRAPHICS_64A0);
+        c->r[4] = bss(m, vs::KIND_C64A0_GRAPHICS);
     drawing_set:
         wr16(c->r[14] + obj::DRAW_JOB, 1);
         wr32(c->r[14] + obj::PATTERN_TABLE, rd32(c->r[4]));
@@ -134,8 +135,8 @@ void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_Y) * (int32_t)rds16(c->r[14] + obj::SCALE));
     GDIVIDE(c, c->macl, c->r[12], img(m, 0x060C86CAu));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) == 0) {
-        c->r[3] = img(m, eng::F_0606E766);
+    if (rd8(k0::STORY_PAUSE) == 0) {
+        c->r[3] = img(m, vs::F_0606E766);
         c->r[4] = c->r[14];
     advance:
         GCALL_ARGS(c, c->r[3], img(m, 0x060C86D8u), c->r[4] + obj::ANIM);
@@ -144,7 +145,7 @@ void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             return leave(c, S);
         }
     }
-    GCALL_ARGS(c, img(m, eng::F_0606E7D6), img(m, 0x060C86EEu), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606E7D6), img(m, 0x060C86EEu), c->r[14] + obj::ANIM);
     if (rd8(c->r[14] + obj::FACING) & 1) wr16(c->r[14] + obj::FRAME_X, 0u - rd16(c->r[14] + obj::FRAME_X));
     c->r[0] = obj::FRAME_FLIP;
     c->r[3] = (uint32_t)rds8(c->r[14] + obj::FACING);
@@ -152,7 +153,7 @@ void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 flip_bits:
     wr16(c->r[6] + obj::FLIP, ((rd8(c->r[5] + c->r[0]) ^ c->r[3]) & 0xFFu) << 4);
     wr16(c->r[14] + obj::PATTERN, rd8(c->r[14] + obj::FRAME_PATTERN));
-    GCALL_ARGS(c, img(m, eng::F_0606E3B4), img(m, 0x060C8732u), c->r[14] + obj::DRAW, c->r[14] + obj::POS,
+    GCALL_ARGS(c, img(m, vs::F_0606E3B4), img(m, 0x060C8732u), c->r[14] + obj::DRAW, c->r[14] + obj::POS,
                c->r[14] + obj::ANIM);
     wr16(c->r[14] + obj::DRAW_WORD, rd16(c->r[14] + obj::COLOUR));
     wr16(c->r[14] + obj::ANGLE, rd8(c->r[14] + obj::FACING) == 0 ? rd16(c->r[14] + obj::HEADING)

@@ -9,11 +9,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060C76C8;  // R14 .. R11, PR, MACL, then the power step at [R15]
+const sh2_saves &S = vs::SAVES_060C76C8;  // R14 .. R11, PR, MACL, then the power step at [R15]
 
 constexpr uint32_t MARGIN = 0x00100000u;  // 16.0: the camera point's distance from the screen edges
 
@@ -43,7 +44,7 @@ void glow_point(sh2_ctx *c, uint32_t a, uint32_t p) {
 // runs (quiet) and the fighter lies between them. The point lists hold 32 points: a full list takes no
 // more.
 void camera_point(const sh2_reloc *m, uint32_t a, bool quiet) {
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                   right = (int32_t)rd32(cam + cam::EDGE_R);
     const uint32_t n = rd8(cam + cam::COUNT);
@@ -81,18 +82,18 @@ void countdown(sh2_ctx *c) {
 // 060C76CE: past the head's push of R14 (R14 = the fighter, R0 = 268, the attribute's offset): the rest
 // of the frame, then the whole step. 060C7AA6: the camera point's test and the countdown (T = 1 when
 // the event mode is 0, R5 = 16.0, R14 the fighter, the frame and its word as the release left them).
-SH2_BODY(eng_060C76C8, eng::F_060C76C8, eng::F_060C76CE, eng::F_060C78BC, eng::F_060C7922, eng::F_060C79AA,
-         eng::F_060C79BA, eng::F_060C7AA6)
+SH2_BODY(eng_060C76C8, vs::F_060C76C8, vs::F_060C76CE, vs::F_060C78BC, vs::F_060C7922, vs::F_060C79AA,
+         vs::F_060C79BA, vs::F_060C7AA6)
 void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060C78BC) goto lines_far;
-    if (entry == eng::F_060C7922) return leave(c);
-    if (entry == eng::F_060C79AA) goto child_made;
-    if (entry == eng::F_060C79BA) goto child_blocks;
-    if (entry == eng::F_060C7AA6) {
+    if (entry == vs::F_060C78BC) goto lines_far;
+    if (entry == vs::F_060C7922) return leave(c);
+    if (entry == vs::F_060C79AA) goto child_made;
+    if (entry == vs::F_060C79BA) goto child_blocks;
+    if (entry == vs::F_060C7AA6) {
         camera_point(m, c->r[14], c->t != 0);
         return countdown(c);
     }
-    if (entry == eng::F_060C76CE) {
+    if (entry == vs::F_060C76CE) {
         push_saves(c, S, 1);
     } else {
         push_saves(c, S);
@@ -106,19 +107,19 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_060C653E));
+        GJUMP(c, img(m, vs::F_060C653E));
         return;
     }
     c->r[11] = 256;
     if (rd8(c->r[14] + act::FRAME) == 2) {
         // The charge: colour row timer % 15 of the kind's colours into entries 1040 + colour.
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C7768u));
-        c->r[4] = rd32(bss(m, eng::GRAPHICS_64A0) + 12) + (c->r[0] << 5);
+        c->r[4] = rd32(bss(m, vs::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
         c->r[5] = ((uint32_t)rds16(c->r[14] + act::COLOUR) & 1023u) + 1040u;
         c->r[6] = 15;
-        GCALL(c, img(m, eng::F_06064424), img(m, 0x060C7778u));
+        GCALL(c, img(m, vs::F_06064424), img(m, 0x060C7778u));
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C7786u), 46u);
-        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, 0x060C7790u), c->r[14], 1u);
+        GCALL_ARGS(c, img(m, vs::F_0606E520), img(m, 0x060C7790u), c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
             (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
@@ -129,7 +130,7 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd8(c->r[14] + act::FRAME) != 2 && rd8(c->r[14] + act::FRAME) != 3) return leave(c);
     // The glow: effect 11 at the glow point, sized power / scale / 256.
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     glow_point(c, c->r[14], c->r[13] + 4);
     GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), (uint32_t)rds16(c->r[14] + act::SCALE),
             img(m, 0x060C7822u));
@@ -140,9 +141,9 @@ void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[13] + 50, 0x1840);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, (uint32_t)rds16(c->r[14] + act::DEPTH_BIAS) - 1u);
-    GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7858u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060C7858u), c->r[13]);
     // Three jagged lines from 88.0 behind to 64.0 ahead of the fighter.
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X) + side(c, c->r[14]) * 0x5800u);
     wr32(c->r[13] + 4, glow_height(c->r[14]));
     c->r[1] = rd32(c->r[14] + act::DEPTH);
@@ -153,11 +154,11 @@ lines_far:
     wr32(c->r[13] + 20, c->r[1]);
     wr16(c->r[13] + 26, 6);
     wr16(c->r[13] + 24, 0x1842);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C78CEu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060C78CEu), c->r[13]);
     wr16(c->r[13] + 24, 0x1844);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C78DAu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060C78DAu), c->r[13]);
     wr16(c->r[13] + 24, 0x1846);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060C78E6u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060C78E6u), c->r[13]);
     if (rd8(c->r[14] + act::FRAME) != 3) return leave(c);
 
     // The release.
@@ -171,19 +172,19 @@ lines_far:
         if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 254) wr16(c->r[14] + act::MODE_TIMER, 254);
         GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), c->r[12], img(m, 0x060C79DEu));
         wr32(c->r[14] + act::AHEIGHT, c->r[0]);
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x060C79EAu), img(m, 0x060C79F6u));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, 0x060C79EAu), img(m, 0x060C79F6u));
         wr32(c->r[14] + obj::LINK, c->r[0]);
     child_made:
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060C7A02u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060C7A02u), c->r[13]);
             c->r[4] = c->r[13];
-            c->r[2] = img(m, eng::F_0606DDFC);
+            c->r[2] = img(m, vs::F_0606DDFC);
         child_blocks:
             GCALL_ARGS(c, c->r[2], img(m, 0x060C7A0Au), c->r[4] + obj::ANIM);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060C7A12u), c->r[13] + obj::BOXES);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060C7A1Au), c->r[13] + obj::POS);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060C7A22u), c->r[13] + obj::STATE_BLOCK);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C7A12u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060C7A1Au), c->r[13] + obj::POS);
+            GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060C7A22u), c->r[13] + obj::STATE_BLOCK);
             wr16(c->r[13] + act::COLOUR, 0x1840);
             wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + act::DEPTH_BIAS, (uint32_t)rds16(c->r[14] + act::DEPTH_BIAS) + 4u);
@@ -196,7 +197,7 @@ lines_far:
             wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + obj::PARENT, c->r[14]);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C7A70u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C7A70u), c->r[14], c->r[13]);
         }
     }
     c->r[13] = rd32(c->r[14] + obj::LINK);
@@ -208,7 +209,7 @@ lines_far:
         if ((int32_t)rds16(a + act::FRAME_TIMER) >= 8) wr16(o + obj::HEADING, rd16(o + obj::HEADING) - 2u);
         if (rds16(a + act::MODE_TIMER) == 8) wr16(o + act::MODE_TIMER, 8);
         wr32(a + act::AX, rd32(a + act::AX) + 0x00100000u);
-        camera_point(m, a, rd8(eng::EVENT_MODE) == 0);
+        camera_point(m, a, rd8(k0::STORY_EVENT) == 0);
     }
     countdown(c);
 }

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_c88c8.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr uint32_t done_of(uint32_t slot) {
 void c88_moves_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_060C930C);
+    pop_saves(c, vs::SAVES_060C930C);
     RTS(c);
 }
 
@@ -39,7 +40,7 @@ void c88_dash(sh2_ctx *c, const sh2_reloc *m, c88_ones k, uint32_t slot, uint32_
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], facing);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060C88D6), ret);
+    GCALL(c, img(m, vs::F_060C88D6), ret);
     wr8(c->r[14] + done_of(slot), c->r[k.zero]);
     c88_moves_started(c, k);
 }
@@ -60,7 +61,7 @@ constexpr uint16_t BOX_WORDS[] = {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u, 0};
 // (`one_in_r11`: in R11 and R13); the local word holds G = held (+418) AND 0x00F0.
 void eng_c88_moves(sh2_ctx *c, const sh2_reloc *m, bool one_in_r11) {
     const c88_ones k = one_in_r11 ? c88_ones{11, 13} : c88_ones{13, 11};
-    push_saves(c, eng::SAVES_060C930C);
+    push_saves(c, vs::SAVES_060C930C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = one_in_r11 ? 0 : 1;
@@ -74,7 +75,7 @@ void eng_c88_moves(sh2_ctx *c, const sh2_reloc *m, bool one_in_r11) {
     }
     if (rd8(c->r[14] + done_of(4)) == c->r[k.one]) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C8908), img(m, 0x060C937Au));
+        GCALL(c, img(m, vs::F_060C8908), img(m, 0x060C937Au));
         wr8(c->r[14] + done_of(4), c->r[k.zero]);
         return c88_moves_started(c, k);
     }
@@ -82,36 +83,36 @@ buttons:
     c->r[12] = rd16(c->r[14] + act::PRESSED);
     c->r[2] = rd16(c->r[15]);
     if (c->r[2] == 0) {
-        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C068), img(m, 0x060C93A0u));
-        if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, eng::F_0606C004), img(m, 0x060C93AEu));
+        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, vs::F_0606C068), img(m, 0x060C93A0u));
+        if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, vs::F_0606C004), img(m, 0x060C93AEu));
     } else if (c->r[2] == 0x80 || c->r[2] == 0x40) {
-        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C09A), img(m, 0x060C93CAu));
+        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, vs::F_0606C09A), img(m, 0x060C93CAu));
         if (c->r[12] & 0x0004u) {
             // The forward low attack files its box after the starter: a 184/28 box 16 ahead of the
             // object.
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606C036), img(m, 0x060C93D8u));
-            c->r[5] = bss(m, eng::BOX_REQUEST);
+            GCALL(c, img(m, vs::F_0606C036), img(m, 0x060C93D8u));
+            c->r[5] = bss(m, vs::BOX_REQUEST);
             wr8(c->r[5] + 4, 184);
             wr8(c->r[5] + 5, 28);
             for (uint32_t i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * i, BOX_WORDS[i]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060C9414u));
+            GCALL(c, img(m, vs::F_0606F1D8), img(m, 0x060C9414u));
             return c88_moves_started(c, k);
         }
     } else if (c->r[2] == 0x20) {
-        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C150), img(m, 0x060C9426u));
-        if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, eng::F_060C896A), img(m, 0x060C9434u));
+        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, vs::F_0606C150), img(m, 0x060C9426u));
+        if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, vs::F_060C896A), img(m, 0x060C9434u));
     }
     // Any other direction set (0x80 or 0x40 together with 0x20, say): the low attacks while 0x20 is held.
     if (!(rds16(c->r[14] + act::HELD) & 0x0020u)) return c88_moves_leave(c, c->r[k.zero]);
-    if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C150), img(m, 0x060C9450u));
-    if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, eng::F_060C896A), img(m, 0x060C945Eu));
+    if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, vs::F_0606C150), img(m, 0x060C9450u));
+    if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, vs::F_060C896A), img(m, 0x060C945Eu));
     c88_moves_leave(c, c->r[k.zero]);
 }
 
 // 060C930C: the move check in VS.BIN's form (R13 = 1, R11 = 0).
-SH2_BODY(eng_060C930C, eng::F_060C930C)
+SH2_BODY(eng_060C930C, vs::F_060C930C)
 void eng_060C930C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_c88_moves(c, m, false);
 }
@@ -120,7 +121,7 @@ namespace {
 
 void c88_air_leave(sh2_ctx *c, uint32_t r0) {
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_060C947E);
+    pop_saves(c, vs::SAVES_060C947E);
     c->r[0] = r0;
     RTS(c);
 }
@@ -130,9 +131,9 @@ void c88_air_leave(sh2_ctx *c, uint32_t r0) {
 // 060C947E: the air buttons (R4 stays the object, R14 unsaved; the local word is the held word +418):
 // with 0x0020 held the newly pressed 0x0001 gives action 179, else 0x0001 gives 178; 0x0004 gives 176
 // either way.
-SH2_BODY(eng_060C947E, eng::F_060C947E)
+SH2_BODY(eng_060C947E, vs::F_060C947E)
 void eng_060C947E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060C947E);
+    push_saves(c, vs::SAVES_060C947E);
     c->r[15] -= 4;
     wr32(c->r[15], (uint32_t)rds16(c->r[4] + act::HELD));
     c->r[6] = 4;
@@ -142,15 +143,15 @@ void eng_060C947E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t starter = 0, ret = 0;
     if (rd32(c->r[15]) & 0x20u) {
         if (c->r[1] & c->r[7])
-            starter = img(m, eng::F_0606C21A);
+            starter = img(m, vs::F_0606C21A);
         else if (c->r[1] & c->r[6])
-            starter = img(m, eng::F_0606C1B4);
+            starter = img(m, vs::F_0606C1B4);
         ret = img(m, 0x060C94CAu);
     } else {
         if (c->r[1] & c->r[7])
-            starter = img(m, eng::F_0606C1F8);
+            starter = img(m, vs::F_0606C1F8);
         else if (c->r[1] & c->r[6])
-            starter = img(m, eng::F_0606C1B4);
+            starter = img(m, vs::F_0606C1B4);
         ret = img(m, 0x060C9502u);
     }
     if (starter == 0) return c88_air_leave(c, 0);
@@ -170,12 +171,12 @@ struct c88_slot {
 };
 
 constexpr c88_slot SLOTS[] = {
-    {8, -1, eng::F_060C89D4, 0x060C953Eu, eng::F_060C89A2, 0x060C9550u, false},
-    {9, -1, eng::F_060C8B14, 0x060C9564u, eng::F_060C8B14, 0x060C9564u, true},
-    {10, 0, eng::F_060C8A6C, 0x060C9580u, eng::F_060C8A34, 0x060C9596u, false},
-    {11, 1, eng::F_060C8A6C, 0x060C95B0u, eng::F_060C8A34, 0x060C95C6u, false},
-    {12, 0, eng::F_060C8ADC, 0x060C95F6u, eng::F_060C8AA4, 0x060C95E0u, false},
-    {13, 1, eng::F_060C8ADC, 0x060C9626u, eng::F_060C8AA4, 0x060C9610u, false},
+    {8, -1, vs::F_060C89D4, 0x060C953Eu, vs::F_060C89A2, 0x060C9550u, false},
+    {9, -1, vs::F_060C8B14, 0x060C9564u, vs::F_060C8B14, 0x060C9564u, true},
+    {10, 0, vs::F_060C8A6C, 0x060C9580u, vs::F_060C8A34, 0x060C9596u, false},
+    {11, 1, vs::F_060C8A6C, 0x060C95B0u, vs::F_060C8A34, 0x060C95C6u, false},
+    {12, 0, vs::F_060C8ADC, 0x060C95F6u, vs::F_060C8AA4, 0x060C95E0u, false},
+    {13, 1, vs::F_060C8ADC, 0x060C9626u, vs::F_060C8AA4, 0x060C9610u, false},
 };
 
 // The start of a slot's move: facing, starter (R4 = the object), the done flag cleared (R13 = 0),
@@ -186,7 +187,7 @@ void c88_special(sh2_ctx *c, const c88_slot &s, uint32_t starter, uint32_t ret) 
     GCALL(c, starter, ret);
     wr8(c->r[14] + done_of(s.slot), c->r[13]);
     c->r[0] = c->r[12];
-    pop_saves(c, eng::SAVES_060C9514);
+    pop_saves(c, vs::SAVES_060C9514);
     RTS(c);
 }
 
@@ -195,9 +196,9 @@ void c88_special(sh2_ctx *c, const c88_slot &s, uint32_t starter, uint32_t ret) 
 // 060C9514: the special-move check. R14 = the object, R13 = 0, R12 = 1; the first done slot of 8 to 13
 // (in that order) whose button is in the changed word (+422; 0x0001 before 0x0004) starts its move;
 // slot 9 needs no button and is taken even when its starter refuses for lack of gauge.
-SH2_BODY(eng_060C9514, eng::F_060C9514)
+SH2_BODY(eng_060C9514, vs::F_060C9514)
 void eng_060C9514(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060C9514);
+    push_saves(c, vs::SAVES_060C9514);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[12] = 1;
@@ -208,6 +209,6 @@ void eng_060C9514(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (c->r[1] & 0x0004u) return c88_special(c, s, img(m, s.on4), img(m, s.ret4));
     }
     c->r[0] = c->r[13];
-    pop_saves(c, eng::SAVES_060C9514);
+    pop_saves(c, vs::SAVES_060C9514);
     RTS(c);
 }

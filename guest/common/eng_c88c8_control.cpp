@@ -8,6 +8,7 @@
 #include "guest/common/eng_c88c8_shape.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -26,15 +27,15 @@ void c88_setup(sh2_ctx *c, uint32_t params) {
 }  // namespace
 
 // Kind 060C88C8's set-up.
-SH2_BODY(eng_060C88C8, eng::F_060C88C8)
+SH2_BODY(eng_060C88C8, vs::F_060C88C8)
 void eng_060C88C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c88_setup(c, img(m, eng::C88_PARAMS));
+    c88_setup(c, img(m, vs::C88_PARAMS));
 }
 
 // Kind 060C9CF0's set-up: the same code with the second block.
-SH2_BODY(eng_060C9CF0, eng::F_060C9CF0)
+SH2_BODY(eng_060C9CF0, vs::F_060C9CF0)
 void eng_060C9CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c88_setup(c, img(m, eng::C9CF_PARAMS));
+    c88_setup(c, img(m, vs::C9CF_PARAMS));
 }
 
 namespace {
@@ -56,79 +57,79 @@ constexpr c88_start S_220{220, 29, 0x00080000u, true, false, false, true};
 }  // namespace
 
 // 23/19, the dash at 4.0 (+212 cleared).
-SH2_BODY(eng_060C88D6, eng::F_060C88D6)
+SH2_BODY(eng_060C88D6, vs::F_060C88D6)
 void eng_060C88D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_23);
 }
 
 // 24/19, the back step at -2.0 (+212 kept).
-SH2_BODY(eng_060C8908, eng::F_060C8908)
+SH2_BODY(eng_060C8908, vs::F_060C8908)
 void eng_060C8908(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_24);
 }
 
 // 184/2, the answer to reaction 184: onto the ground.
-SH2_BODY(eng_060C8936, eng::F_060C8936)
+SH2_BODY(eng_060C8936, vs::F_060C8936)
 void eng_060C8936(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_184);
 }
 
 // 168/26 with the momentum, the rush at 4.0.
-SH2_BODY(eng_060C896A, eng::F_060C896A)
+SH2_BODY(eng_060C896A, vs::F_060C896A)
 void eng_060C896A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_168);
 }
 
 // 217/27 with the momentum.
-SH2_BODY(eng_060C89A2, eng::F_060C89A2)
+SH2_BODY(eng_060C89A2, vs::F_060C89A2)
 void eng_060C89A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_217);
 }
 
 // 216/28 with the momentum.
-SH2_BODY(eng_060C89D4, eng::F_060C89D4)
+SH2_BODY(eng_060C89D4, vs::F_060C89D4)
 void eng_060C89D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_216);
 }
 
 // 219/29 with the momentum, the rush at 8.0.
-SH2_BODY(eng_060C8A34, eng::F_060C8A34)
+SH2_BODY(eng_060C8A34, vs::F_060C8A34)
 void eng_060C8A34(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_219);
 }
 
 // 218/29 with the momentum, the rush at 8.0.
-SH2_BODY(eng_060C8A6C, eng::F_060C8A6C)
+SH2_BODY(eng_060C8A6C, vs::F_060C8A6C)
 void eng_060C8A6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_218);
 }
 
 // 221/29 with the momentum, the rush at 8.0.
-SH2_BODY(eng_060C8AA4, eng::F_060C8AA4)
+SH2_BODY(eng_060C8AA4, vs::F_060C8AA4)
 void eng_060C8AA4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_221);
 }
 
 // 220/29 with the momentum, the rush at 8.0.
-SH2_BODY(eng_060C8ADC, eng::F_060C8ADC)
+SH2_BODY(eng_060C8ADC, vs::F_060C8ADC)
 void eng_060C8ADC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c88_starter(c, m, entry, S_220);
 }
 
 // 222/30 after 64 gauge points: a refused spend (low byte of R0 not 0) returns with the object
 // unchanged and R0 as the spend left it.
-SH2_BODY(eng_060C8B14, eng::F_060C8B14)
+SH2_BODY(eng_060C8B14, vs::F_060C8B14)
 void eng_060C8B14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     c->r[5] = 64;
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060C8B20u));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x060C8B20u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) return leave(c);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060C8B2Au));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060C8B2Au));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060C8B32u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060C8B32u));
     b8(c, act::ACTION, 222);
     c->r[2] = 30;
     b8(c, act::MOTION, c->r[2]);
@@ -143,9 +144,9 @@ namespace {
 // The kinds' button sequences: table, slot, return point.
 constexpr struct {
     uint32_t table, slot, ret;
-} SEQ[] = {{eng::C88_SEQ_8, 8, 0x060C912Cu},   {eng::C88_SEQ_9, 9, 0x060C9134u},
-           {eng::C88_SEQ_10, 10, 0x060C913Cu}, {eng::C88_SEQ_11, 11, 0x060C9144u},
-           {eng::C88_SEQ_12, 12, 0x060C914Cu}, {eng::C88_SEQ_13, 13, 0x060C9154u}};
+} SEQ[] = {{vs::COMMANDS_8, 8, 0x060C912Cu},   {vs::KIND3_COMMANDS_11, 9, 0x060C9134u},
+           {vs::COMMANDS_12, 10, 0x060C913Cu}, {vs::COMMANDS_13, 11, 0x060C9144u},
+           {vs::C88_SEQ_12, 12, 0x060C914Cu},  {vs::C88_SEQ_13, 13, 0x060C9154u}};
 
 // The motion step's shakes (action, frame, timer, return point) and own modes (mode, routine, return
 // point); the shared step's return point.
@@ -157,12 +158,12 @@ constexpr struct {
 constexpr struct {
     uint8_t mode;
     uint32_t fn, ret;
-} MODES[] = {{26, eng::F_060C8B4E, 0x060C970Eu},
-             {27, eng::F_060C8C30, 0x060C9716u},
-             {28, eng::F_060C8D4C, 0x060C971Eu},
-             {29, eng::F_060C8E7E, 0x060C9726u},
-             {30, eng::F_060C8F94, 0x060C972Eu}};
-constexpr uint32_t SHARED_MODES = eng::F_0606A534, SHARED_RET = 0x060C9736u;
+} MODES[] = {{26, vs::F_060C8B4E, 0x060C970Eu},
+             {27, vs::F_060C8C30, 0x060C9716u},
+             {28, vs::F_060C8D4C, 0x060C971Eu},
+             {29, vs::F_060C8E7E, 0x060C9726u},
+             {30, vs::F_060C8F94, 0x060C972Eu}};
+constexpr uint32_t SHARED_MODES = vs::F_0606A534, SHARED_RET = 0x060C9736u;
 
 }  // namespace
 
@@ -170,19 +171,19 @@ constexpr uint32_t SHARED_MODES = eng::F_0606A534, SHARED_RET = 0x060C9736u;
 // slot's table, R6 = the slot). With `r13_frame` the frame also holds R13, which keeps the matcher's
 // address for the six calls (the form TVS.BIN's copies state); without it only R14 and PR.
 void eng_c88_commands(sh2_ctx *c, const sh2_reloc *m, const sh2_saves *r13_frame) {
-    const sh2_saves &S = r13_frame ? *r13_frame : eng::SAVES_060C9118;
+    const sh2_saves &S = r13_frame ? *r13_frame : vs::SAVES_060C9118;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (r13_frame) c->r[13] = img(m, eng::F_06069058);
-    GCALL(c, img(m, eng::F_0606DF66), img(m, 0x060C9124u));
+    if (r13_frame) c->r[13] = img(m, vs::F_06069058);
+    GCALL(c, img(m, vs::F_0606DF66), img(m, 0x060C9124u));
     for (const auto &s : SEQ)
-        GCALL_ARGS(c, img(m, eng::F_06069058), img(m, s.ret), c->r[14], img(m, s.table), s.slot);
+        GCALL_ARGS(c, img(m, vs::F_06069058), img(m, s.ret), c->r[14], img(m, s.table), s.slot);
     pop_saves(c, S);
     RTS(c);
 }
 
 // 060C9118: the move-input check in VS.BIN's frame (R14 and PR).
-SH2_BODY(eng_060C9118, eng::F_060C9118)
+SH2_BODY(eng_060C9118, vs::F_060C9118)
 void eng_060C9118(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_c88_commands(c, m, nullptr);
 }
@@ -207,7 +208,7 @@ void c88_result(sh2_ctx *c, bool sx) {
 // sign-extended, and flag 0x10 reloads R4; without it R0 = 275 when a reaction is pending, else the
 // last check's R0 or the last flag byte.
 void eng_c88_checks(sh2_ctx *c, const sh2_reloc *m, bool sx) {
-    const sh2_saves &S = eng::SAVES_060C9118;
+    const sh2_saves &S = vs::SAVES_060C9118;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
@@ -220,12 +221,12 @@ void eng_c88_checks(sh2_ctx *c, const sh2_reloc *m, bool sx) {
     c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C915E), img(m, 0x060C9668u));
+        GCALL(c, img(m, vs::F_060C915E), img(m, 0x060C9668u));
     }
     c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C9514), img(m, 0x060C9676u));
+        GCALL(c, img(m, vs::F_060C9514), img(m, 0x060C9676u));
         c88_result(c, sx);
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
@@ -237,14 +238,14 @@ void eng_c88_checks(sh2_ctx *c, const sh2_reloc *m, bool sx) {
     c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C930C), img(m, 0x060C9688u));
+        GCALL(c, img(m, vs::F_060C930C), img(m, 0x060C9688u));
         c88_result(c, sx);
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C947E), img(m, 0x060C969Cu));
+        GCALL(c, img(m, vs::F_060C947E), img(m, 0x060C969Cu));
         c88_result(c, sx);
     }
 done:
@@ -253,7 +254,7 @@ done:
 }
 
 // 060C964C: the reaction checks in VS.BIN's form.
-SH2_BODY(eng_060C964C, eng::F_060C964C)
+SH2_BODY(eng_060C964C, vs::F_060C964C)
 void eng_060C964C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_c88_checks(c, m, false);
 }
@@ -261,15 +262,15 @@ void eng_060C964C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060C96B0: the motion step: the shake (strength 8, 16 frames) on action 161's frame 4 at timer 3 and
 // action 168's frame 3 at timer 7; the own modes 26 to 30, the shared step for the others; then the
 // asked-for second pass of the reaction checks.
-SH2_BODY(eng_060C96B0, eng::F_060C96B0)
+SH2_BODY(eng_060C96B0, vs::F_060C96B0)
 void eng_060C96B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060C9118;
+    const sh2_saves &S = vs::SAVES_060C9118;
     push_saves(c, S);
     c->r[14] = c->r[4];
     for (const auto &k : SHAKES)
         if (rd8(c->r[14] + act::ACTION) == k.action && rd8(c->r[14] + act::FRAME) == k.frame &&
             rd16(c->r[14] + act::FRAME_TIMER) == k.timer)
-            GCALL_ARGS(c, img(m, eng::F_06070164), img(m, k.ret), bss(m, eng::SHAKE), 8u, 16u);
+            GCALL_ARGS(c, img(m, vs::F_06070164), img(m, k.ret), bss(m, vs::SHAKE), 8u, 16u);
     {
         uint32_t fn = img(m, SHARED_MODES), ret = img(m, SHARED_RET);
         c->r[0] = rd8(c->r[14] + act::MOTION);
@@ -281,7 +282,7 @@ void eng_060C96B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = act::RERUN;
     if (rd8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C964C), img(m, 0x060C973Cu));
+        GCALL(c, img(m, vs::F_060C964C), img(m, 0x060C973Cu));
         c->r[2] = 0;
         b8(c, act::RERUN, c->r[2]);
     }
@@ -292,20 +293,20 @@ void eng_060C96B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060C9780: the reaction step: a falling hit (actions 96 to 98, negative x acceleration) with the newly
 // pressed 0x0004 gives action 192; then the kinds' own reaction 184 or the shared dispatch, each a jump
 // with the frame popped.
-SH2_BODY(eng_060C9780, eng::F_060C9780)
+SH2_BODY(eng_060C9780, vs::F_060C9780)
 void eng_060C9780(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060C9118;
+    const sh2_saves &S = vs::SAVES_060C9118;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::ACTION);
     if (c->r[0] - 96u <= 2u && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
         (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C23C), img(m, 0x060C97A4u));
+        GCALL(c, img(m, vs::F_0606C23C), img(m, 0x060C97A4u));
     }
     c->r[4] = c->r[14];
     c->r[0] = rd8(c->r[14] + act::REACTION);
     pop_saves(c, S);
-    if (c->r[0] == 184) GJUMP(c, img(m, eng::F_060C8936));
-    GJUMP(c, img(m, eng::F_0606A638));
+    if (c->r[0] == 184) GJUMP(c, img(m, vs::F_060C8936));
+    GJUMP(c, img(m, vs::F_0606A638));
 }

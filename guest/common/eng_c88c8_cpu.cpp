@@ -8,11 +8,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SCTL = eng::SAVES_060C97D2;
+const sh2_saves &SCTL = vs::SAVES_060C97D2;
 
 void c88_ctl_leave(sh2_ctx *c) {
     pop_saves(c, SCTL);
@@ -22,7 +23,7 @@ void c88_ctl_leave(sh2_ctx *c) {
 }  // namespace
 
 // 060C97D2: the controller task. R14 = the record, R13 = its object, R12 = 0.
-SH2_BODY(eng_060C97D2, eng::F_060C97D2)
+SH2_BODY(eng_060C97D2, vs::F_060C97D2)
 void eng_060C97D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SCTL);
     c->r[14] = c->r[4];
@@ -33,7 +34,7 @@ void eng_060C97D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + ctl::STATE, 48);
         goto state_switch;
     }
-    if (rd8(eng::IDLE_BLOCK) != 0) return c88_ctl_leave(c);
+    if (rd8(k0::STORY_EVENT) != 0) return c88_ctl_leave(c);
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -43,7 +44,7 @@ state_switch:
         if (rd16(c->r[13] + act::STATE) == 0) return c88_ctl_leave(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060C983Au));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060C983Au));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -54,7 +55,7 @@ state_switch:
         c->r[0] = (uint32_t)rds16(c->r[14] + ctl::RETARGET);
         if ((int32_t)c->r[0] < 1) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x060C9884u));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x060C9884u));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x060C988Eu));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -63,17 +64,17 @@ state_switch:
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, 0x060C9898u));
+            GCALL(c, img(m, vs::F_0606D806), img(m, 0x060C9898u));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060C98A2u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060C98A2u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return c88_ctl_leave(c);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060C98DC), img(m, 0x060C98AEu));
+        GCALL(c, img(m, vs::F_060C98DC), img(m, 0x060C98AEu));
         c->r[4] = c->r[14];
         pop_saves(c, SCTL);
-        GJUMP(c, img(m, eng::F_0606DCF0));
+        GJUMP(c, img(m, vs::F_0606DCF0));
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
@@ -85,7 +86,7 @@ state_switch:
 
 namespace {
 
-const sh2_saves &SDEC = eng::SAVES_060C98DC;
+const sh2_saves &SDEC = vs::SAVES_060C98DC;
 
 constexpr int32_t F16 = 0x100000, F48 = 0x300000, F64 = 0x400000, F80 = 0x500000, F96 = 0x600000,
                   F112 = 0x700000, F128 = 0x800000, F160 = 0xA00000, F256 = 0x1000000, F320 = 0x1400000,
@@ -156,17 +157,17 @@ void c88_arm(sh2_ctx *c, uint32_t done, uint32_t changed) {
 // 060C98DC: the decision of record R4 (R14 = O its object, R13 = P the nearest opponent, R8 = the
 // absolute value, R9 = 4, R10 = the turn, R11 = |dx|, R12 = 1; [SP] = |dz|, later the direction toward
 // P, [SP+4] = |dy|).
-SH2_BODY(eng_060C98DC, eng::F_060C98DC)
+SH2_BODY(eng_060C98DC, vs::F_060C98DC)
 void eng_060C98DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SDEC);
     c->r[15] -= 8;
     c->r[8] = k0::F_0601BBBC;
     c->r[9] = 4;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     c->r[12] = 1;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C98FAu), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, 0x060C98FAu), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return c88_dec_leave(c);
     GCALL_ARGS(c, c->r[8], img(m, 0x060C990Cu), rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
     c->r[11] = c->r[0];

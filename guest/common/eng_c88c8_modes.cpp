@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -27,11 +28,11 @@ struct c88_rush {
     uint32_t ret_rem, ret_spawn, ret_div;
 };
 
-constexpr c88_rush RUSH_26{eng::F_0606BB2E, 6, false, 0x060C8B86u, 0x060C8BDAu, 0x060C8BFCu};
-constexpr c88_rush RUSH_29{eng::F_0606BAF8, 4, true, 0x060C8F02u, 0x060C8F3Au, 0x060C8F58u};
+constexpr c88_rush RUSH_26{vs::F_0606BB2E, 6, false, 0x060C8B86u, 0x060C8BDAu, 0x060C8BFCu};
+constexpr c88_rush RUSH_29{vs::F_0606BAF8, 4, true, 0x060C8F02u, 0x060C8F3Au, 0x060C8F58u};
 
 void c88_rush_mode(sh2_ctx *c, const sh2_reloc *m, const c88_rush &k) {
-    const sh2_saves &S = eng::SAVES_060C8B4E;
+    const sh2_saves &S = vs::SAVES_060C8B4E;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
@@ -53,7 +54,7 @@ void c88_rush_mode(sh2_ctx *c, const sh2_reloc *m, const c88_rush &k) {
     }
     GREMAINDER(c, rd32(a + STEPS), k.period, img(m, k.ret_rem));
     if (c->r[0] == 0 && (int32_t)rd32(a + act::VX) > (int32_t)TRAIL_SPEED) {
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         const uint32_t q = c->r[4];
         wr32(q + 4, rd32(a + act::X));
         wr32(q + 8, rd32(a + act::HEIGHT));
@@ -61,7 +62,7 @@ void c88_rush_mode(sh2_ctx *c, const sh2_reloc *m, const c88_rush &k) {
         wr16(q + 42, rd16(a + act::SCALE));
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        GCALL(c, img(m, eng::F_06079660), img(m, k.ret_spawn));
+        GCALL(c, img(m, vs::F_06079660), img(m, k.ret_spawn));
     }
     wr32(a + STEPS, rd32(a + STEPS) + 1u);
     if (rd8(a + act::FRAME) > 1 && rd16(a + act::FRAME_TIMER) == 0) {
@@ -81,20 +82,20 @@ void c88_rush_mode(sh2_ctx *c, const sh2_reloc *m, const c88_rush &k) {
 }  // namespace
 
 // Mode 26: the rush of action 168, a trail every sixth step, standing low (action 18) at the end.
-SH2_BODY(eng_060C8B4E, eng::F_060C8B4E)
+SH2_BODY(eng_060C8B4E, vs::F_060C8B4E)
 void eng_060C8B4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c88_rush_mode(c, m, RUSH_26);
 }
 
 // Mode 29: the rushes of actions 218 to 221, a trail every fourth step, standing (action 16) at the end.
-SH2_BODY(eng_060C8E7E, eng::F_060C8E7E)
+SH2_BODY(eng_060C8E7E, vs::F_060C8E7E)
 void eng_060C8E7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c88_rush_mode(c, m, RUSH_29);
 }
 
 namespace {
 
-const sh2_saves &SC = eng::SAVES_060C8C30;
+const sh2_saves &SC = vs::SAVES_060C8C30;
 
 // MACL = (2 * facing - 1) * the object's x scale word (32-bit product).
 void c88_forward(sh2_ctx *c, uint32_t a) {
@@ -109,8 +110,8 @@ struct c88_placed {
     uint32_t ret;
 };
 
-constexpr c88_placed PLACED_27{eng::F_0606BB2E, 4, 64, 16, 0x060C8C70u};
-constexpr c88_placed PLACED_28{eng::F_0606BAF8, 3, 32, 8, 0x060C8D8Cu};
+constexpr c88_placed PLACED_27{vs::F_0606BB2E, 4, 64, 16, 0x060C8C70u};
+constexpr c88_placed PLACED_28{vs::F_0606BAF8, 3, 32, 8, 0x060C8D8Cu};
 
 // Modes 27 and 28 (R14 = the object, R13 = the child): at the frame's first step the child (handler
 // 0607D16C; none when the table is full) 16 ahead of the object at scale 1.0, then the shake either way.
@@ -128,7 +129,7 @@ void c88_placed_mode(sh2_ctx *c, const sh2_reloc *m, const c88_placed &k) {
         RTS(c);
         return;
     }
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, k.ret), img(m, k.ret + 0x0Au));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, k.ret), img(m, k.ret + 0x0Au));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
         ENG_RESET_BLOCKS(13, true, img(m, k.ret + 0x14u));
@@ -147,23 +148,23 @@ void c88_placed_mode(sh2_ctx *c, const sh2_reloc *m, const c88_placed &k) {
         wr8(o + obj::FACING, rd8(a + act::FACING));
         wr16(o + obj::SCALE, rd16(a + act::SCALE));
     }
-    c->r[4] = bss(m, eng::SHAKE);
+    c->r[4] = bss(m, vs::SHAKE);
     c->r[5] = k.strength;
     c->r[6] = 64;
     pop_saves(c, SC);
-    GJUMP(c, img(m, eng::F_06070164));
+    GJUMP(c, img(m, vs::F_06070164));
 }
 
 }  // namespace
 
 // Mode 27: the child at frame 4 (+156 = 64), the shake of strength 16; low standing at the end.
-SH2_BODY(eng_060C8C30, eng::F_060C8C30)
+SH2_BODY(eng_060C8C30, vs::F_060C8C30)
 void eng_060C8C30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c88_placed_mode(c, m, PLACED_27);
 }
 
 // Mode 28: the child at frame 3 (+156 = 32), the shake of strength 8; standing at the end.
-SH2_BODY(eng_060C8D4C, eng::F_060C8D4C)
+SH2_BODY(eng_060C8D4C, vs::F_060C8D4C)
 void eng_060C8D4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c88_placed_mode(c, m, PLACED_28);
 }
@@ -172,7 +173,7 @@ void eng_060C8D4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // linked both ways (own +12 = it, also when none was made; its +8 = the object); on every step of frame
 // 2 the linked child 8 ahead of and 80 above the object at scale 1.0, its +176 lowered by 2 once the
 // frame timer is past 7, and the link dropped once the child's task state reaches 2.
-SH2_BODY(eng_060C8F94, eng::F_060C8F94)
+SH2_BODY(eng_060C8F94, vs::F_060C8F94)
 void eng_060C8F94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SC);
     c->r[14] = c->r[4];
@@ -180,10 +181,10 @@ void eng_060C8F94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         pop_saves(c, SC);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(a + act::FRAME) == 2 && rd16(a + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x060C8FE4u), img(m, 0x060C8FEEu));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, 0x060C8FE4u), img(m, 0x060C8FEEu));
         wr32(a + obj::LINK, c->r[0]);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
@@ -198,7 +199,7 @@ void eng_060C8F94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(o + obj::PARENT, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C9074u), a, c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C9074u), a, c->r[13]);
         }
     }
     if (rd8(a + act::FRAME) == 2 && rd32(a + obj::LINK) != 0) {

@@ -11,6 +11,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,17 +29,17 @@ struct c88_start {
 
 // The starter entered at its start `entry` (canonical) with R4 = the object.
 void c88_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const c88_start &k) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     uint32_t ret = entry + 0x0Au;
     c->r[14] = c->r[4];
     if (k.keep) {
-        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        GCALL(c, img(m, vs::F_0606D726), img(m, ret));
         c->r[4] = c->r[14];
         ret += 8;
     }
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, ret));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, ret + 8));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, ret + 8));
     b8(c, act::ACTION, k.action);
     c->r[2] = k.motion;
     b8(c, act::MOTION, c->r[2]);
@@ -52,8 +53,8 @@ void c88_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const c88_start
     if (k.carry) l32(c, act::CARRY, c->r[2]);
     if (!k.facing) return leave(c);
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_06085142);
-    GJUMP(c, img(m, eng::F_0606D766));
+    pop_saves(c, vs::SAVES_06085142);
+    GJUMP(c, img(m, vs::F_0606D766));
 }
 
 }  // namespace

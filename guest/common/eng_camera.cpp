@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -38,7 +39,7 @@ void approach(uint32_t field, uint32_t target, uint32_t step) {
         GDIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                                               \
         (c)->r[4] = 0x100;                                                                                   \
         (c)->r[5] = (c)->r[0];                                                                               \
-        GCALL((c), img(m, eng::F_060D2008), (r2));                                                           \
+        GCALL((c), img(m, vs::F_060D2008), (r2));                                                            \
         GDIVIDE((c), 0x10000, (c)->r[0], (r3));                                                              \
         GDIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                                                          \
         set_local((c), HALF, (c)->r[0] << 16);                                                               \
@@ -48,22 +49,22 @@ void approach(uint32_t field, uint32_t target, uint32_t step) {
 
 // 06068D1C (canonical): one frame of the camera task R4 (state +2: 0 set-up, 1 running unless paused,
 // 2 end). R13 = the camera record, R12/R11 = the X extent, R10/R9 = the depth extent.
-SH2_BODY(eng_06068D1C, eng::F_06068D1C)
+SH2_BODY(eng_06068D1C, vs::F_06068D1C)
 void eng_06068D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     switch (rd16(c->r[4] + 2)) {
     case 0:
         wr16(c->r[4] + 2, 1);
-        wr8(bss(m, eng::CAMERA) + COUNT, 0);
+        wr8(bss(m, vs::CAMERA) + COUNT, 0);
         RTS(c);
     case 1:
-        if (rd8(eng::PAUSE) != 0) RTS(c);
+        if (rd8(k0::STORY_PAUSE) != 0) RTS(c);
         break;
     case 2: GJUMP(c, k0::F_060093FA);
     default: RTS(c);
     }
-    push_saves(c, eng::SAVES_06068D1C);
+    push_saves(c, vs::SAVES_06068D1C);
     c->r[15] -= LOCALS;
-    c->r[13] = bss(m, eng::CAMERA);
+    c->r[13] = bss(m, vs::CAMERA);
     c->r[12] = c->r[11] = rd32(c->r[13] + XS);
     c->r[10] = c->r[9] = 0;
     for (int32_t i = 0; i < (int32_t)rd8(c->r[13] + COUNT); i = (int16_t)(i + 1)) {
@@ -111,7 +112,7 @@ void eng_06068D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(c->r[13] + COUNT, 0);
 
     // The screen shake.
-    c->r[14] = bss(m, eng::SHAKE);
+    c->r[14] = bss(m, vs::SHAKE);
     c->r[8] = rd16(c->r[14] + 12);
     if (c->r[8] == 0) {
         wr32(c->r[14], 0);
@@ -131,7 +132,7 @@ void eng_06068D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     c->r[15] += LOCALS;
-    pop_saves(c, eng::SAVES_06068D1C);
+    pop_saves(c, vs::SAVES_06068D1C);
     RTS(c);
 }
 

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr uint32_t DEFAULT_STEP_X = 0x00080000u, DEFAULT_STEP_W = 0x00020000u;
 
 // The two tracked points at the window's edges.
 void window_points(const sh2_reloc *m, uint32_t r) {
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     wr32(cam + cam::POINT_X, rd32(r + CUR_X) - rd32(r + CUR_W));
     wr32(cam + cam::POINT_X + 4, rd32(r + CUR_W) + rd32(r + CUR_X));
 }
@@ -25,10 +26,10 @@ void window_points(const sh2_reloc *m, uint32_t r) {
 // in step with the actor table (so only ascending numbers of present actors count, and the first miss
 // ends the marking); every present actor gets all box lists and its side copied. A push chain: R14 =
 // the mark 1, R5 = the entry's pointer, R7 = its number, R6 = the table, R11 = the list index.
-SH2_BODY(eng_06061E40, eng::F_06061E40, eng::F_06061E48, eng::F_06061E4C)
+SH2_BODY(eng_06061E40, vs::F_06061E40, vs::F_06061E48, vs::F_06061E4C)
 void eng_06061E40(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
-    const int from = entry == eng::F_06061E40 ? 0 : entry == eng::F_06061E48 ? 1 : 2;
-    push_saves(c, eng::SAVES_06061E40, from);
+    const int from = entry == vs::F_06061E40 ? 0 : entry == vs::F_06061E48 ? 1 : 2;
+    push_saves(c, vs::SAVES_06061E40, from);
     if (from == 0) {
         c->r[14] = 1;
         c->r[5] = k0::STORY_ACTORS;
@@ -46,7 +47,7 @@ void eng_06061E40(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
             c->r[11] += 1;
         }
     }
-    pop_saves(c, eng::SAVES_06061E40);
+    pop_saves(c, vs::SAVES_06061E40);
     RTS(c);
 }
 
@@ -55,15 +56,15 @@ void eng_06061E40(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
 // actors' numbers are appended at the list's first 0 bytes and their marks cleared. 06061EA6 continues
 // with R12 = R9 = 1 (the number), R5 = R6 = the actor table, R0 = 388, R10 = the camera, R3 = the
 // centre step; then R13 = the lowest X, R11 = the highest.
-SH2_BODY(eng_06061E8E, eng::F_06061E8E, eng::F_06061EA6)
+SH2_BODY(eng_06061E8E, vs::F_06061E8E, vs::F_06061EA6)
 void eng_06061E8E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06061EA6) goto e1EA6;
-    push_saves(c, eng::SAVES_06061E8E);
+    if (entry == vs::F_06061EA6) goto e1EA6;
+    push_saves(c, vs::SAVES_06061E8E);
     c->r[12] = 1;
     c->r[9] = 1;
     c->r[5] = c->r[6] = k0::STORY_ACTORS;
     c->r[0] = cam::X;
-    c->r[10] = bss(m, eng::CAMERA);
+    c->r[10] = bss(m, vs::CAMERA);
     c->r[3] = DEFAULT_STEP_X;
 e1EA6:
     c->r[2] = rd32(c->r[10] + c->r[0]);
@@ -92,15 +93,15 @@ e1EA6:
     wr32(c->r[10] + 136, 0);
     wr32(c->r[10] + cam::POINT_H, 0);
     wr8(c->r[10] + cam::COUNT, 2);
-    pop_saves(c, eng::SAVES_06061E8E);
+    pop_saves(c, vs::SAVES_06061E8E);
     RTS(c);
 }
 
 // 06061F64 (canonical): the target window of record R4 at once, the camera X on its centre. Leaf; R4
 // ends at the camera's second height.
-SH2_BODY(eng_06061F64, eng::F_06061F64)
+SH2_BODY(eng_06061F64, vs::F_06061F64)
 void eng_06061F64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     wr32(c->r[4] + CUR_X, rd32(c->r[4] + TARGET_X));
     wr32(cam + cam::X, rd32(c->r[4] + TARGET_X));
     wr32(c->r[4] + CUR_W, rd32(c->r[4] + TARGET_W));
@@ -115,9 +116,9 @@ void eng_06061F64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06061F9E (canonical): one step of the window of record R4 toward its targets: the centre by +60, the
 // half-width by +64, each landing on its target (and its step back to the default) once closer than
 // one step. R14 = the record, R13 = the difference.
-SH2_BODY(eng_06061F9E, eng::F_06061F9E)
+SH2_BODY(eng_06061F9E, vs::F_06061F9E)
 void eng_06061F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06061F9E);
+    push_saves(c, vs::SAVES_06061F9E);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + TARGET_X) - rd32(c->r[14] + CUR_X);
     c->r[4] = c->r[13];
@@ -140,7 +141,7 @@ void eng_06061F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                                                       : rd32(c->r[14] + CUR_W) - rd32(c->r[14] + STEP_W));
     }
     window_points(m, c->r[14]);
-    wr8(bss(m, eng::CAMERA) + cam::COUNT, 2);
-    pop_saves(c, eng::SAVES_06061F9E);
+    wr8(bss(m, vs::CAMERA) + cam::COUNT, 2);
+    pop_saves(c, vs::SAVES_06061F9E);
     RTS(c);
 }

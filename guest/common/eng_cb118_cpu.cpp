@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,10 +33,10 @@ bool on_ground(uint32_t a) {
 // the pad words as they are; otherwise a paused frame returns and the pad words are cleared. States: 0
 // waits for the object to start, then stands it (action 16, mode 2, no speed) and runs; 16 runs; 48 and
 // 49 free the record; any other state only had the pad words cleared.
-SH2_BODY(eng_060CC47A, eng::F_060CC47A)
+SH2_BODY(eng_060CC47A, vs::F_060CC47A)
 void eng_060CC47A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CBFB0);
+    push_saves(c, vs::SAVES_060CBFB0);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
@@ -44,7 +45,7 @@ void eng_060CC47A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[14] + ctl::STATE, 48);
         goto dispatch;
     }
-    if (rd8(eng::IDLE_BLOCK) != 0) goto out;
+    if (rd8(k0::STORY_EVENT) != 0) goto out;
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -53,7 +54,7 @@ dispatch:
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) goto out;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, b + 0x4Au), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, b + 0x4Au), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -69,25 +70,24 @@ dispatch:
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         wr16(c->r[14] + ctl::RETARGET, rds16(c->r[14] + ctl::RETARGET) - 1);
     } else {
-        GCALL_ARGS(c, img(m, eng::F_0606FDEA), img(m, b + 0x84u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FDEA), img(m, b + 0x84u), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, b + 0x8Cu));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
-    if (rd32(c->r[14] + ctl::TARGET) != 0)
-        GCALL_ARGS(c, img(m, eng::F_0606D806), img(m, b + 0x9Eu), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, b + 0xA6u), c->r[13]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, img(m, vs::F_0606D806), img(m, b + 0x9Eu), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, b + 0xA6u), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto out;
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_060CBFB0);
-    GJUMP(c, img(m, eng::F_060CC570));
+    pop_saves(c, vs::SAVES_060CBFB0);
+    GJUMP(c, img(m, vs::F_060CC570));
 free_record:
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_060CBFB0);
+    pop_saves(c, vs::SAVES_060CBFB0);
     GJUMP(c, k0::F_060093FA);
 out:
-    pop_saves(c, eng::SAVES_060CBFB0);
+    pop_saves(c, vs::SAVES_060CBFB0);
     RTS(c);
 }
 
@@ -115,11 +115,11 @@ out:
 // read toward -x).
 void eng_cb118_choose(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, int jump_shift) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CC570);
+    push_saves(c, vs::SAVES_060CC570);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, b + 0x18u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, b + 0x18u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto out;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, b + 0x28u));
     c->r[12] = c->r[0];
@@ -161,15 +161,15 @@ air:
     if (c->r[12] < 0x1000000u && gt(c->r[8], 0x400000)) CB_PRESS(c, rd32(c->r[15]), 4);
     goto out;
 turn:
-    GCALL_ARGS(c, img(m, eng::F_0606FFF6), img(m, b + 0x198u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FFF6), img(m, b + 0x198u), c->r[14], c->r[13]);
 out:
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_060CC570);
+    pop_saves(c, vs::SAVES_060CC570);
     RTS(c);
 }
 
 // 060CC570: the attack chooser with VS.BIN's jump toward P.
-SH2_BODY(eng_060CC570, eng::F_060CC570)
+SH2_BODY(eng_060CC570, vs::F_060CC570)
 void eng_060CC570(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_cb118_choose(c, m, entry, 0);
 }

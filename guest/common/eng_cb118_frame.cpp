@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -50,12 +51,12 @@ void cb_pulse_run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const cb_pulse
     RTS(c);
 }
 
-const sh2_saves &S_PULSE = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &S_PULSE = vs::SAVES_06085142;  // R14, PR
 
 }  // namespace
 
 // 060CB274: the pulse of action 25 (the jump): +-1/128 of the sine, a turn in 16 frames.
-SH2_BODY(eng_060CB274, eng::F_060CB274)
+SH2_BODY(eng_060CB274, vs::F_060CB274)
 void eng_060CB274(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S_PULSE);
     c->r[14] = c->r[4];
@@ -63,7 +64,7 @@ void eng_060CB274(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 060CB2E4: the pulse of action 26 (the landing): a turn in 32 frames.
-SH2_BODY(eng_060CB2E4, eng::F_060CB2E4)
+SH2_BODY(eng_060CB2E4, vs::F_060CB2E4)
 void eng_060CB2E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S_PULSE);
     c->r[14] = c->r[4];
@@ -72,16 +73,16 @@ void eng_060CB2E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 060CB368: the pulse of action 112: 1/128 on animation frame 0, eight times weaker after it. R11, R12
 // and R13 hold the mask, the sine and 1.0.
-SH2_BODY(eng_060CB368, eng::F_060CB368)
+SH2_BODY(eng_060CB368, vs::F_060CB368)
 void eng_060CB368(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    push_saves(c, eng::SAVES_060CB368);
+    push_saves(c, vs::SAVES_060CB368);
     c->r[14] = c->r[4];
     c->r[11] = 0x3FF, c->r[12] = k0::F_06009764, c->r[13] = 0x100;
-    cb_pulse_run(c, m, entry, rd8(c->r[14] + act::FRAME) == 0 ? P112 : P112_LATER, eng::SAVES_060CB368);
+    cb_pulse_run(c, m, entry, rd8(c->r[14] + act::FRAME) == 0 ? P112 : P112_LATER, vs::SAVES_060CB368);
 }
 
 // 060CB464: the pulse of action 101: 1.5 across and 0.5 up, 1/2048 of the sine.
-SH2_BODY(eng_060CB464, eng::F_060CB464)
+SH2_BODY(eng_060CB464, vs::F_060CB464)
 void eng_060CB464(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S_PULSE);
     c->r[14] = c->r[4];
@@ -89,23 +90,23 @@ void eng_060CB464(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 060CB4E8: the pulse of action 107, a quarter turn ahead, a turn in 128 frames (R13 = 1.0).
-SH2_BODY(eng_060CB4E8, eng::F_060CB4E8)
+SH2_BODY(eng_060CB4E8, vs::F_060CB4E8)
 void eng_060CB4E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    push_saves(c, eng::SAVES_060CB4E8);
+    push_saves(c, vs::SAVES_060CB4E8);
     c->r[14] = c->r[4];
     c->r[13] = 0x100;
-    cb_pulse_run(c, m, entry, P107, eng::SAVES_060CB4E8);
+    cb_pulse_run(c, m, entry, P107, vs::SAVES_060CB4E8);
 }
 
 // 060CC312: the motion step. R14 = the object, R13 = the shared pulse 060700D2 (R4 = the display block
 // +120, R5 = amplitude, R6 = angle step), the action re-read before each test. Then the motion mode
 // (26 to 29 the kind's own, any other the shared step) and the checks again when +274 is 1.
-SH2_BODY(eng_060CC312, eng::F_060CC312)
+SH2_BODY(eng_060CC312, vs::F_060CC312)
 void eng_060CC312(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CB4E8);
+    push_saves(c, vs::SAVES_060CB4E8);
     c->r[14] = c->r[4];
-    c->r[13] = img(m, eng::F_060700D2);
+    c->r[13] = img(m, vs::F_060700D2);
     if (action(c) >= 16 && action(c) <= 22)
         GCALL_ARGS(c, c->r[13], img(m, b + 0x26u), c->r[14] + act::POS, 8, 32);
     if (action(c) == 23 || (action(c) >= 27 && action(c) <= 29) || action(c) == 50 || action(c) == 51)
@@ -113,29 +114,29 @@ void eng_060CC312(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((action(c) >= 96 && action(c) <= 100) || (action(c) >= 102 && action(c) <= 105) || action(c) == 111 ||
         action(c) == 113 || action(c) == 162)
         GCALL_ARGS(c, c->r[13], img(m, b + 0xAAu), c->r[14] + act::POS, 32, 64);
-    if (action(c) == 25) GCALL_ARGS(c, img(m, eng::F_060CB274), img(m, b + 0xBAu), c->r[14]);
-    if (action(c) == 26) GCALL_ARGS(c, img(m, eng::F_060CB2E4), img(m, b + 0xC8u), c->r[14]);
-    if (action(c) == 101) GCALL_ARGS(c, img(m, eng::F_060CB464), img(m, b + 0xD6u), c->r[14]);
-    if (action(c) == 107) GCALL_ARGS(c, img(m, eng::F_060CB4E8), img(m, b + 0xE4u), c->r[14]);
-    if (action(c) == 112) GCALL_ARGS(c, img(m, eng::F_060CB368), img(m, b + 0xF2u), c->r[14]);
+    if (action(c) == 25) GCALL_ARGS(c, img(m, vs::F_060CB274), img(m, b + 0xBAu), c->r[14]);
+    if (action(c) == 26) GCALL_ARGS(c, img(m, vs::F_060CB2E4), img(m, b + 0xC8u), c->r[14]);
+    if (action(c) == 101) GCALL_ARGS(c, img(m, vs::F_060CB464), img(m, b + 0xD6u), c->r[14]);
+    if (action(c) == 107) GCALL_ARGS(c, img(m, vs::F_060CB4E8), img(m, b + 0xE4u), c->r[14]);
+    if (action(c) == 112) GCALL_ARGS(c, img(m, vs::F_060CB368), img(m, b + 0xF2u), c->r[14]);
     if (action(c) == 114) {
         c->r[0] = act::STRETCH_Y;
         if ((int32_t)rds16(c->r[14] + c->r[0]) > 0) wr16(c->r[14] + c->r[0], rds16(c->r[14] + c->r[0]) - 1u);
     }
     c->r[0] = rd8(c->r[14] + act::MOTION);
     switch (c->r[0]) {
-    case 26: GCALL_ARGS(c, img(m, eng::F_060CB58C), img(m, b + 0x12Au), c->r[14]); break;
-    case 27: GCALL_ARGS(c, img(m, eng::F_060CB8A0), img(m, b + 0x12Au), c->r[14]); break;
-    case 28: GCALL_ARGS(c, img(m, eng::F_060CBB08), img(m, b + 0x12Au), c->r[14]); break;
-    case 29: GCALL_ARGS(c, img(m, eng::F_060CBC84), img(m, b + 0x12Au), c->r[14]); break;
-    default: GCALL_ARGS(c, img(m, eng::F_0606A534), img(m, b + 0x132u), c->r[14]); break;
+    case 26: GCALL_ARGS(c, img(m, vs::F_060CB58C), img(m, b + 0x12Au), c->r[14]); break;
+    case 27: GCALL_ARGS(c, img(m, vs::F_060CB8A0), img(m, b + 0x12Au), c->r[14]); break;
+    case 28: GCALL_ARGS(c, img(m, vs::F_060CBB08), img(m, b + 0x12Au), c->r[14]); break;
+    case 29: GCALL_ARGS(c, img(m, vs::F_060CBC84), img(m, b + 0x12Au), c->r[14]); break;
+    default: GCALL_ARGS(c, img(m, vs::F_0606A534), img(m, b + 0x132u), c->r[14]); break;
     }
     if (rd8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, img(m, eng::F_060CC2C8), img(m, b + 0x140u), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_060CC2C8), img(m, b + 0x140u), c->r[14]);
         c->r[0] = act::RERUN;
         c->r[2] = 0;
         wr8(c->r[14] + c->r[0], c->r[2]);
     }
-    pop_saves(c, eng::SAVES_060CB4E8);
+    pop_saves(c, vs::SAVES_060CB4E8);
     RTS(c);
 }

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -74,17 +75,17 @@ void child_tail(sh2_ctx *c) {
 // The child's blocks prepared (R13 = the child), return points from `ret` on, 8 apart.
 #define CB_CHILD_SETUP(c, m, ret)                                                                            \
     do {                                                                                                     \
-        GCALL_ARGS((c), img((m), eng::F_0606DDF4), img((m), (ret)), (c)->r[13]);                             \
-        GCALL_ARGS((c), img((m), eng::F_0606DDFC), img((m), (ret) + 8u), (c)->r[13] + 76u);                  \
-        GCALL_ARGS((c), img((m), eng::F_0606DE32), img((m), (ret) + 0x10u), (c)->r[13] + 100u);              \
-        GCALL_ARGS((c), img((m), eng::F_0606DE54), img((m), (ret) + 0x18u), (c)->r[13] + 120u);              \
-        GCALL_ARGS((c), img((m), eng::F_0606DEB0), img((m), (ret) + 0x20u), (c)->r[13] + 196u);              \
+        GCALL_ARGS((c), img((m), vs::F_0606DDF4), img((m), (ret)), (c)->r[13]);                              \
+        GCALL_ARGS((c), img((m), vs::F_0606DDFC), img((m), (ret) + 8u), (c)->r[13] + 76u);                   \
+        GCALL_ARGS((c), img((m), vs::F_0606DE32), img((m), (ret) + 0x10u), (c)->r[13] + 100u);               \
+        GCALL_ARGS((c), img((m), vs::F_0606DE54), img((m), (ret) + 0x18u), (c)->r[13] + 120u);               \
+        GCALL_ARGS((c), img((m), vs::F_0606DEB0), img((m), (ret) + 0x20u), (c)->r[13] + 196u);               \
     } while (0)
 
 // The parent's attribute bytes copied to the child, then sound 29.
 #define CB_CHILD_END(c, m, ret_copy, ret_sound)                                                              \
     do {                                                                                                     \
-        GCALL_ARGS((c), img((m), eng::F_0607052C), img((m), (ret_copy)), (c)->r[14], (c)->r[13]);            \
+        GCALL_ARGS((c), img((m), vs::F_0607052C), img((m), (ret_copy)), (c)->r[14], (c)->r[13]);             \
         GCALL_ARGS((c), k0::F_060082B4, img((m), (ret_sound)), 29);                                          \
     } while (0)
 
@@ -98,10 +99,10 @@ constexpr uint32_t SPREAD = 0xC00000u, HALF_SPREAD = 0x600000u;
 
 // 060CB58C: motion mode 26. R14 = the object, R13 = the child; R9, R10, R11 and R12 hold constants of
 // the guest's code (0x80, 0x200, the sine, 0x3FF). T = the frame timer +84, read for each test.
-SH2_BODY(eng_060CB58C, eng::F_060CB58C)
+SH2_BODY(eng_060CB58C, vs::F_060CB58C)
 void eng_060CB58C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CB58C);
+    push_saves(c, vs::SAVES_060CB58C);
     c->r[14] = c->r[4];
     c->r[9] = 0x80, c->r[13] = 0x100;
     c->r[10] = 0x200, c->r[11] = k0::F_06009764, c->r[12] = 0x3FF;
@@ -121,7 +122,7 @@ void eng_060CB58C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     add_phase(c, 0x40);
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 4, img(m, b + 0xECu));
     if (c->r[0] != 0) goto moving;
-    GNEW_TASK(c, CHILD_BYTES, 176, 528, img(m, eng::F_0607C6E2), img(m, b + 0xFCu), img(m, b + 0x10Au));
+    GNEW_TASK(c, CHILD_BYTES, 176, 528, img(m, vs::F_0607C6E2), img(m, b + 0xFCu), img(m, b + 0x10Au));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto moving;
     CB_CHILD_SETUP(c, m, b + 0x118u);
@@ -142,17 +143,17 @@ moving:
     move(c);
     c->r[0] = act::FRAME_TIMER;
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_060CB58C);
-    if ((int32_t)rds16(c->r[4] + c->r[0]) > 63) GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_060CB58C);
+    if ((int32_t)rds16(c->r[4] + c->r[0]) > 63) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 // 060CB8A0: motion mode 27. R14 = the object, R13 = the child, R10 = 0; N = the animation frame +87,
 // read for each test. On frame 1 the phase counts 0, 64, ... 960 and wraps, a child at 256.
-SH2_BODY(eng_060CB8A0, eng::F_060CB8A0)
+SH2_BODY(eng_060CB8A0, vs::F_060CB8A0)
 void eng_060CB8A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CB8A0);
+    push_saves(c, vs::SAVES_060CB8A0);
     c->r[14] = c->r[4];
     c->r[10] = 0, c->r[11] = k0::F_06009764, c->r[12] = 0x3FF;
     if (rd8(c->r[14] + act::FRAME) == 0) {
@@ -164,7 +165,7 @@ void eng_060CB8A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     CB_PULSE(c, m, 0, 0x100, 0x200, 0x100, 256, b + 0x6Au);
     wr32(c->r[14] + act::MOTION_WORD, (rd32(c->r[14] + act::MOTION_WORD) + 0x40u) & 0x3FFu);
     if (rd32(c->r[14] + act::MOTION_WORD) != 0x100) goto moving;
-    GNEW_TASK(c, CHILD_BYTES, 176, 528, img(m, eng::F_0607C6E2), img(m, b + 0xC8u), img(m, b + 0xD6u));
+    GNEW_TASK(c, CHILD_BYTES, 176, 528, img(m, vs::F_0607C6E2), img(m, b + 0xC8u), img(m, b + 0xD6u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto moving;
     CB_CHILD_SETUP(c, m, b + 0xE8u);
@@ -182,23 +183,23 @@ moving:
     move(c);
     c->r[0] = act::FRAME_TIMER;
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_060CB8A0);
-    if ((int32_t)rds16(c->r[4] + c->r[0]) > 63) GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_060CB8A0);
+    if ((int32_t)rds16(c->r[4] + c->r[0]) > 63) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 // 060CBB08: motion mode 28. R14 = the object, R13 = the shared pulse 060700D2; the action read before
 // each of its three tests.
-SH2_BODY(eng_060CBB08, eng::F_060CBB08)
+SH2_BODY(eng_060CBB08, vs::F_060CBB08)
 void eng_060CBB08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CB4E8);
+    push_saves(c, vs::SAVES_060CB4E8);
     c->r[14] = c->r[4];
-    c->r[13] = img(m, eng::F_060700D2);
+    c->r[13] = img(m, vs::F_060700D2);
     if (rd8(c->r[14] + act::ACTION) == 216) {
         GCALL_ARGS(c, c->r[13], img(m, b + 0x20u), c->r[14] + act::POS, 16, 64);
         if (rd8(c->r[14] + act::ANIM_END) == 1) {
-            GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, b + 0x2Eu), c->r[14]);
+            GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, b + 0x2Eu), c->r[14]);
             wr8(c->r[14] + act::ACTION, 217);
         }
         goto out;
@@ -215,7 +216,7 @@ void eng_060CBB08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[14] + act::MODE_TIMER, rds16(c->r[14] + act::MODE_TIMER) - 1);
             goto out;
         }
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, b + 0xB2u), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, b + 0xB2u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 218);
         goto out;
     }
@@ -230,11 +231,11 @@ void eng_060CBB08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((int32_t)rd32(c->r[14] + act::VX) < 0) wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + STEER);
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_060CB4E8);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        pop_saves(c, vs::SAVES_060CB4E8);
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
 out:
-    pop_saves(c, eng::SAVES_060CB4E8);
+    pop_saves(c, vs::SAVES_060CB4E8);
     RTS(c);
 }
 
@@ -244,7 +245,7 @@ out:
 // carries at +50: VS.BIN writes 392 (0x0188), TVS.BIN 0x1880.
 void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t look) {
     const uint32_t b = entry;
-    push_saves(c, eng::SAVES_060CBC84);
+    push_saves(c, vs::SAVES_060CBC84);
     c->r[14] = c->r[4];
     c->r[8] = k0::F_06009764, c->r[9] = 0x200, c->r[10] = 0x3FF, c->r[11] = 0x100;
     if (rd8(c->r[14] + act::ACTION) == 220) {
@@ -258,7 +259,7 @@ void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t loo
         wr16(c->r[14] + act::STRETCH_Y, c->r[0] + c->r[11]);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 0x20u);
         if (rd8(c->r[14] + act::ANIM_END) == 1) {
-            GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, b + 0x56u), c->r[14]);
+            GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, b + 0x56u), c->r[14]);
             wr8(c->r[14] + act::ACTION, 221);
         }
         goto out;
@@ -268,7 +269,7 @@ void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t loo
     if (c->r[0] == 0) {
         // The effect request: a random point within 96.0 of the spot ahead and up, the object's own point
         // as the acceleration fields.
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         push(c, rd32(c->r[14] + act::X) - (2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u) *
                                               (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x10000u);
         GRANDOM_MOD_ABS(c, SPREAD, img(m, b + 0x8Eu), img(m, b + 0x96u), img(m, b + 0x9Eu));
@@ -293,7 +294,7 @@ void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t loo
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
         wr32(c->r[13] + 0, c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, b + 0x172u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, b + 0x172u), c->r[13]);
     }
     c->r[4] = rds16(c->r[14] + act::MOTION_WORD + 2) & c->r[10];
     GCALL(c, c->r[8], img(m, b + 0x176u));
@@ -332,15 +333,15 @@ void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t loo
         goto out;
     }
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_060CBC84);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_060CBC84);
+    GJUMP(c, img(m, vs::F_0606BAF8));
 out:
-    pop_saves(c, eng::SAVES_060CBC84);
+    pop_saves(c, vs::SAVES_060CBC84);
     RTS(c);
 }
 
 // 060CBC84: motion mode 29 with VS.BIN's display word.
-SH2_BODY(eng_060CBC84, eng::F_060CBC84)
+SH2_BODY(eng_060CBC84, vs::F_060CBC84)
 void eng_060CBC84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_cb118_pull(c, m, entry, 392);
 }

@@ -7,24 +7,25 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr kinds_c4444_cpu CPU{0x060CCDA2u, 0x060CCDECu,     0x060CCDF6u, 0x060CCE00u,
-                              0x060CCE0Au, eng::F_060CCE4E, 0x060CCE16u};
+constexpr kinds_c4444_cpu CPU{0x060CCDA2u, 0x060CCDECu,    0x060CCDF6u, 0x060CCE00u,
+                              0x060CCE0Au, vs::F_060CCE4E, 0x060CCE16u};
 
 }  // namespace
 
 // The controller task (R4 = the record).
-SH2_BODY(eng_060CCD3A, eng::F_060CCD3A)
+SH2_BODY(eng_060CCD3A, vs::F_060CCD3A)
 void eng_060CCD3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kinds_c4444_controller(c, m, CPU);
 }
 
 namespace {
 
-const sh2_saves &SDEC = eng::SAVES_060CCE4E;
+const sh2_saves &SDEC = vs::SAVES_060CCE4E;
 
 constexpr int32_t F16 = 0x100000, F48 = 0x300000, F64 = 0x400000, F80 = 0x500000, F96 = 0x600000,
                   F128 = 0x800000, F160 = 0xA00000;
@@ -38,7 +39,7 @@ void dec_leave(sh2_ctx *c) {
 void dec_press(sh2_ctx *c, const sh2_reloc *m, uint32_t held, uint32_t pressed) {
     wr16(c->r[14] + act::HELD, held);
     wr16(c->r[14] + act::PRESSED, pressed);
-    GCALL_ARGS(c, img(m, eng::F_0606FFF6), img(m, 0x060CD05Cu), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FFF6), img(m, 0x060CD05Cu), c->r[14], c->r[13]);
     dec_leave(c);
 }
 
@@ -47,13 +48,13 @@ void dec_press(sh2_ctx *c, const sh2_reloc *m, uint32_t held, uint32_t pressed) 
 // The decision of record R4: R14 = O its object, R13 = P the nearest opponent, R9 = the absolute value,
 // R12 = |dx|, R11 = |dy|, R10 = |dz|. Nothing unless the chance test passes and P is within 16.0 in
 // depth.
-SH2_BODY(eng_060CCE4E, eng::F_060CCE4E)
+SH2_BODY(eng_060CCE4E, vs::F_060CCE4E)
 void eng_060CCE4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SDEC);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = k0::F_0601BBBC;
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060CCE62u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, 0x060CCE62u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return dec_leave(c);
     GCALL_ARGS(c, c->r[9], img(m, 0x060CCE74u), rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
     c->r[12] = c->r[0];

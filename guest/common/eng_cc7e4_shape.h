@@ -21,6 +21,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -42,18 +43,18 @@ struct kinds_c4444_start {
 
 // The starter `k` with `pushed` of its saves already on the stack, R4 = the object.
 inline void kinds_c4444_starter(sh2_ctx *c, const sh2_reloc *m, const kinds_c4444_start &k, int pushed = 0) {
-    push_saves(c, eng::SAVES_06085142, pushed);
+    push_saves(c, vs::SAVES_06085142, pushed);
     uint32_t ret = k.ret;
     c->r[14] = c->r[4];
     if (k.keep) {
-        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        GCALL(c, img(m, vs::F_0606D726), img(m, ret));
         c->r[4] = c->r[14];
         ret += 8;
     }
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, ret));
     if (k.clear) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, ret + 8));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, ret + 8));
     }
     b8(c, act::ACTION, k.action);
     c->r[2] = k.motion;
@@ -79,8 +80,8 @@ inline void kinds_c4444_starter(sh2_ctx *c, const sh2_reloc *m, const kinds_c444
     }
     if (!k.facing) return leave(c);
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_06085142);
-    GJUMP(c, img(m, eng::F_0606D766));
+    pop_saves(c, vs::SAVES_06085142);
+    GJUMP(c, img(m, vs::F_0606D766));
 }
 
 struct kinds_c4444_cpu {
@@ -90,12 +91,12 @@ struct kinds_c4444_cpu {
 };
 
 inline void kinds_c4444_cpu_leave(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_060CCD3A);
+    pop_saves(c, vs::SAVES_060CCD3A);
     RTS(c);
 }
 
 inline void kinds_c4444_controller(sh2_ctx *c, const sh2_reloc *m, const kinds_c4444_cpu &k) {
-    push_saves(c, eng::SAVES_060CCD3A);
+    push_saves(c, vs::SAVES_060CCD3A);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
@@ -103,7 +104,7 @@ inline void kinds_c4444_controller(sh2_ctx *c, const sh2_reloc *m, const kinds_c
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return kinds_c4444_cpu_leave(c);
+        if (rd8(k0::STORY_EVENT) != 0) return kinds_c4444_cpu_leave(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -113,7 +114,7 @@ inline void kinds_c4444_controller(sh2_ctx *c, const sh2_reloc *m, const kinds_c
         if (rd16(c->r[13] + act::STATE) == 0) return kinds_c4444_cpu_leave(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, k.reset));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, k.reset));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -126,32 +127,32 @@ inline void kinds_c4444_controller(sh2_ctx *c, const sh2_reloc *m, const kinds_c
             wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, k.pick));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, k.pick));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, k.random));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, k.steer));
+            GCALL(c, img(m, vs::F_0606D806), img(m, k.steer));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, k.nearest));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, k.nearest));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return kinds_c4444_cpu_leave(c);
         c->r[4] = c->r[14];
         if (k.decide_ret == 0) {
-            pop_saves(c, eng::SAVES_060CCD3A);
+            pop_saves(c, vs::SAVES_060CCD3A);
             GJUMP(c, img(m, k.decide));
         }
         GCALL(c, img(m, k.decide), img(m, k.decide_ret));
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_060CCD3A);
-        GJUMP(c, img(m, eng::F_0606DCF0));
+        pop_saves(c, vs::SAVES_060CCD3A);
+        GJUMP(c, img(m, vs::F_0606DCF0));
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_060CCD3A);
+        pop_saves(c, vs::SAVES_060CCD3A);
         GJUMP(c, k0::F_060093FA);
     default: return kinds_c4444_cpu_leave(c);
     }

@@ -8,24 +8,25 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr kinds_c4444_cpu CPU{
-    0x060CD594u, 0x060CD5D2u, 0x060CD5DAu, 0x060CD5FAu, 0x060CD604u, eng::F_060CD62A, 0};
+    0x060CD594u, 0x060CD5D2u, 0x060CD5DAu, 0x060CD5FAu, 0x060CD604u, vs::F_060CD62A, 0};
 
 }  // namespace
 
 // The controller task (R4 = the record).
-SH2_BODY(eng_060CD520, eng::F_060CD520)
+SH2_BODY(eng_060CD520, vs::F_060CD520)
 void eng_060CD520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kinds_c4444_controller(c, m, CPU);
 }
 
 namespace {
 
-const sh2_saves &SDEC = eng::SAVES_060CD62A;
+const sh2_saves &SDEC = vs::SAVES_060CD62A;
 
 constexpr uint32_t F16 = 0x100000, F32 = 0x200000, F48 = 0x300000, F64 = 0x400000, F80 = 0x500000,
                    F96 = 0x600000, F128 = 0x800000;
@@ -45,7 +46,7 @@ void dec_leave(sh2_ctx *c) {
 // The decision of record R4: R14 = O its object, R13 = N the nearest opponent, R11 = the absolute value,
 // R12 = dx, R10 = dy, R9 = dz; [SP] = the direction toward N (0x80 when O's x is less, else 0x40). The
 // comparisons are signed but for the 128.0 test and the 48.0, 80.0 and 96.0 bands, which are unsigned.
-SH2_BODY(eng_060CD62A, eng::F_060CD62A)
+SH2_BODY(eng_060CD62A, vs::F_060CD62A)
 void eng_060CD62A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t held = 0, pressed = 0;
     push_saves(c, SDEC);
@@ -53,7 +54,7 @@ void eng_060CD62A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x060CD642u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x060CD642u));
     if ((c->r[0] & 0xFFu) == 0) return dec_leave(c);
     c->r[11] = k0::F_0601BBBC;
     GCALL_ARGS(c, c->r[11], img(m, 0x060CD652u), rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
@@ -107,6 +108,6 @@ air : {
 press:
     wr16(c->r[14] + act::HELD, held);
     wr16(c->r[14] + act::PRESSED, pressed);
-    GCALL_ARGS(c, img(m, eng::F_0606FFF6), img(m, 0x060CD802u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FFF6), img(m, 0x060CD802u), c->r[14], c->r[13]);
     dec_leave(c);
 }

@@ -10,11 +10,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SCTL = eng::SAVES_060CE53C;
+const sh2_saves &SCTL = vs::SAVES_060CE53C;
 
 void cd_ctl_leave(sh2_ctx *c) {
     pop_saves(c, SCTL);
@@ -24,7 +25,7 @@ void cd_ctl_leave(sh2_ctx *c) {
 }  // namespace
 
 // 060CE53C: the controller task. R14 = the record, R13 = its object.
-SH2_BODY(eng_060CE53C, eng::F_060CE53C)
+SH2_BODY(eng_060CE53C, vs::F_060CE53C)
 void eng_060CE53C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SCTL);
     c->r[14] = c->r[4];
@@ -33,7 +34,7 @@ void eng_060CE53C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return cd_ctl_leave(c);
+        if (rd8(k0::STORY_EVENT) != 0) return cd_ctl_leave(c);
         wr16(c->r[13] + act::HELD, 0);
         wr16(c->r[13] + act::PRESSED, 0);
         wr16(c->r[13] + act::CHANGED, 0);
@@ -44,7 +45,7 @@ void eng_060CE53C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 2:
         if (rd16(c->r[13] + act::STATE) == 0) return cd_ctl_leave(c);
         wr16(c->r[14] + ctl::RETARGET, 0);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060CE5B2u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, 0x060CE5B2u), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, 0);
@@ -57,32 +58,32 @@ void eng_060CE53C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
-            GCALL_ARGS(c, img(m, eng::F_0606FDEA), img(m, 0x060CE612u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606FDEA), img(m, 0x060CE612u), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x060CE61Cu));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0)
-            GCALL_ARGS(c, img(m, eng::F_0606D806), img(m, 0x060CE634u), c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060CE640u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606D806), img(m, 0x060CE634u), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, 0x060CE640u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return cd_ctl_leave(c);
         c->r[4] = c->r[14];
         pop_saves(c, SCTL);
-        GJUMP(c, img(m, eng::F_060CE71A));
+        GJUMP(c, img(m, vs::F_060CE71A));
     case 17:
-        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060CE68Cu), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, 0x060CE68Cu), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return cd_ctl_leave(c);
         c->r[4] = c->r[14];
         pop_saves(c, SCTL);
-        GJUMP(c, img(m, eng::F_060CE71A));
+        GJUMP(c, img(m, vs::F_060CE71A));
     case 18:
-        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060CE6AAu), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, 0x060CE6AAu), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_060CE71A), img(m, 0x060CE6B8u), c->r[14]);
+        if (c->r[0] != 0) GCALL_ARGS(c, img(m, vs::F_060CE71A), img(m, 0x060CE6B8u), c->r[14]);
         if ((int32_t)rd32(c->r[13] + act::X) <
-            (int32_t)(rd32(bss(m, eng::CAMERA) + cam::EDGE_L) + 0xFF000000u)) {
+            (int32_t)(rd32(bss(m, vs::CAMERA) + cam::EDGE_L) + 0xFF000000u)) {
             wr16(c->r[14] + ctl::STATE, 48);
             wr16(c->r[13] + act::STATE, 2);
         } else if (rds16(c->r[13] + act::POINTS) < rds16(c->r[13] + act::POINTS_MAX)) {
@@ -130,7 +131,7 @@ void cd_complete(uint32_t a, uint32_t flag, uint32_t changed) {
     wr16(a + act::CHANGED, changed);
 }
 
-const sh2_saves &SATK = eng::SAVES_060CE71A;
+const sh2_saves &SATK = vs::SAVES_060CE71A;
 
 }  // namespace
 
@@ -145,7 +146,7 @@ void eng_cd814_attack(sh2_ctx *c, const sh2_reloc *m, bool both_in_air) {
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060CE734u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_06070050), img(m, 0x060CE734u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060CE744u));
     c->r[12] = c->r[0];
@@ -247,7 +248,7 @@ air:
     }
     goto leave;
 face:
-    GCALL_ARGS(c, img(m, eng::F_0606FFF6), img(m, 0x060CE8F0u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FFF6), img(m, 0x060CE8F0u), c->r[14], c->r[13]);
 leave:
     c->r[15] += 4;
     pop_saves(c, SATK);
@@ -255,7 +256,7 @@ leave:
 }
 
 // 060CE71A: the attack logic, the teleport and hop choice taken while the object stands.
-SH2_BODY(eng_060CE71A, eng::F_060CE71A)
+SH2_BODY(eng_060CE71A, vs::F_060CE71A)
 void eng_060CE71A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_cd814_attack(c, m, false);
 }

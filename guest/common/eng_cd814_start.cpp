@@ -8,12 +8,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // The set-up: +208 = the kind's block, then the scale 1.0 (R0 = 164, R2 = the scale, R3 = the block).
-SH2_BODY(eng_060CD814, eng::F_060CD814)
+SH2_BODY(eng_060CD814, vs::F_060CD814)
 void eng_060CD814(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c->r[3] = img(m, eng::CD814_PARAMS);
+    c->r[3] = img(m, vs::CD814_PARAMS);
     wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[0] = act::SCALE;
     c->r[2] = 0x0100;
@@ -54,17 +55,17 @@ void cd_fields(sh2_ctx *c, const cd_field *f, int n) {
 
 // The starter entered at its start `entry` (canonical) with R4 = the object.
 void cd_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const cd_start &k) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     uint32_t ret = entry + k.first;
     c->r[14] = c->r[4];
     if (k.keep) {
-        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        GCALL(c, img(m, vs::F_0606D726), img(m, ret));
         c->r[4] = c->r[14];
         ret += k.step;
     }
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, ret));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, ret + k.step));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, ret + k.step));
     b8(c, act::ACTION, k.action);
     b8(c, act::MOTION, k.motion);
     c->r[2] = 0;
@@ -72,8 +73,8 @@ void cd_starter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const cd_start &
     cd_fields(c, k.rest, 4);
     if (!k.facing) return leave(c);
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_06085142);
-    GJUMP(c, img(m, eng::F_0606D766));
+    pop_saves(c, vs::SAVES_06085142);
+    GJUMP(c, img(m, vs::F_0606D766));
 }
 
 constexpr uint32_t VX = act::VX, VY = act::VHEIGHT, AX = act::AX, AY = act::AHEIGHT, CARRY = act::CARRY;
@@ -102,48 +103,48 @@ constexpr cd_start S_224{224, 28, false, 0x0A, 6, {{VX, 4, 0x00080000u}, {CARRY,
 }  // namespace
 
 // 23/19, the run at 4.0 (+212 cleared).
-SH2_BODY(eng_060CD822, eng::F_060CD822)
+SH2_BODY(eng_060CD822, vs::F_060CD822)
 void eng_060CD822(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_23);
 }
 
 // 24/2 (+212 cleared).
-SH2_BODY(eng_060CD854, eng::F_060CD854)
+SH2_BODY(eng_060CD854, vs::F_060CD854)
 void eng_060CD854(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_24);
 }
 
 // 184/2, the answer to reaction 184: onto the ground.
-SH2_BODY(eng_060CD880, eng::F_060CD880)
+SH2_BODY(eng_060CD880, vs::F_060CD880)
 void eng_060CD880(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_184);
 }
 
 // 161/25 with the momentum, the lunge at 6.0 slowing by 0.25 (mode timer 14), then the facing.
-SH2_BODY(eng_060CD8B4, eng::F_060CD8B4)
+SH2_BODY(eng_060CD8B4, vs::F_060CD8B4)
 void eng_060CD8B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_161);
 }
 
 // 176/26, the diagonal dive at 4.0 forward and 4.0 down.
-SH2_BODY(eng_060CD8F8, eng::F_060CD8F8)
+SH2_BODY(eng_060CD8F8, vs::F_060CD8F8)
 void eng_060CD8F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_176);
 }
 
 // 177/26, the straight dive at 6.0 down.
-SH2_BODY(eng_060CD92E, eng::F_060CD92E)
+SH2_BODY(eng_060CD92E, vs::F_060CD92E)
 void eng_060CD92E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_177);
 }
 
 // 060CD994: 178/5, the slowed fall: the speeds kept and quartered by the signed division (toward zero,
 // x first), gravity 1/64; +144, +148, +156 and +212 stay.
-SH2_BODY(eng_060CD994, eng::F_060CD994)
+SH2_BODY(eng_060CD994, vs::F_060CD994)
 void eng_060CD994(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060CD99Eu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060CD99Eu));
     b8(c, act::ACTION, 178);
     b8(c, act::MOTION, 5);
     c->r[2] = 0;
@@ -157,25 +158,25 @@ void eng_060CD994(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 216/27 with the momentum, the short hop: 4.0 forward, 5.0 up, slowing 0.25, gravity 0.25.
-SH2_BODY(eng_060CD9DE, eng::F_060CD9DE)
+SH2_BODY(eng_060CD9DE, vs::F_060CD9DE)
 void eng_060CD9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_216S);
 }
 
 // 216/27 with the momentum, the long hop: 8.0 forward, 8.0 up, slowing 0.25, gravity 0.21875.
-SH2_BODY(eng_060CDA24, eng::F_060CDA24)
+SH2_BODY(eng_060CDA24, vs::F_060CDA24)
 void eng_060CDA24(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_216L);
 }
 
 // 223/28, the flying dash at 4.0 (+212 cleared).
-SH2_BODY(eng_060CDA6A, eng::F_060CDA6A)
+SH2_BODY(eng_060CDA6A, vs::F_060CDA6A)
 void eng_060CDA6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_223);
 }
 
 // 224/28, the flying dash at 8.0 (+212 cleared).
-SH2_BODY(eng_060CDA9C, eng::F_060CDA9C)
+SH2_BODY(eng_060CDA9C, vs::F_060CDA9C)
 void eng_060CDA9C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     cd_starter(c, m, entry, S_224);
 }

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -95,7 +96,7 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
     wr16(c->r[15], c->r[0]);
     GCALL_BOOL(c, k0::F_06009772, img(m, p.cosine));
     c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
-    const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+    const uint32_t q = bss(m, vs::SPAWN_REQUEST);
     wr16(q + 42, rd16(c->r[14] + obj::SCALE));
     c->r[1] = rds16(c->r[15]);
     c->r[0] = 512;
@@ -114,7 +115,7 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
     wr8(q + 55, rd8(c->r[14] + obj::FACING));
     wr16(q + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
     c->r[4] = q;
-    GCALL_BOOL(c, img(m, eng::F_060791C2), img(m, p.spawn));
+    GCALL_BOOL(c, img(m, vs::F_060791C2), img(m, p.spawn));
     return true;
 }
 
@@ -126,7 +127,7 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
 // part), at the arc's colour store (R0 = the colour + the arc's offset) or at the return of an arc.
 enum arc_entry { ARC_HEAD, ARC_AFTER_SINE, ARC_COLOUR, ARC_AFTER_LINE };
 bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, arc_entry at = ARC_HEAD) {
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     c->r[12] = 512;
     if (at == ARC_AFTER_SINE) goto sine_part;
     if (at == ARC_COLOUR) goto colour;
@@ -178,13 +179,13 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, arc_entry at = 
         colour:
             c->r[0] += 1;
             wr16(c->r[13] + 24, c->r[0]);
-            c->r[3] = img(m, eng::F_06070ABA);
+            c->r[3] = img(m, vs::F_06070ABA);
             c->r[4] = c->r[13];
             GCALL_BOOL(c, c->r[3], img(m, p.line));
         } else {
             wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + 160) + 1);
             c->r[4] = c->r[13];
-            GCALL_BOOL(c, img(m, eng::F_06070ABA), img(m, p.line));
+            GCALL_BOOL(c, img(m, vs::F_06070ABA), img(m, p.line));
         }
     after_line:;
     }
@@ -195,10 +196,10 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, arc_entry at = 
 // edges, X (kept 16 pixels inside both edges, the left one winning), height and depth are added to
 // the focus lists.
 void focus(const sh2_reloc *m, uint32_t a) {
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     const int32_t x = (int32_t)rd32(a + obj::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                   right = (int32_t)rd32(cam + cam::EDGE_R);
-    if (rd8(eng::EVENT_MODE) != 0 || !(left < x && x < right)) return;
+    if (rd8(k0::STORY_EVENT) != 0 || !(left < x && x < right)) return;
     const uint32_t n = rd8(cam);
     if (n >= FOCUS_POINTS) return;
     int32_t v = x;
@@ -212,7 +213,7 @@ void focus(const sh2_reloc *m, uint32_t a) {
 
 void leave(sh2_ctx *c, uint32_t frame) {
     c->r[15] += frame;
-    pop_saves(c, eng::SAVES_0607D16C);
+    pop_saves(c, vs::SAVES_0607D16C);
     RTS(c);
 }
 
@@ -222,9 +223,9 @@ void leave(sh2_ctx *c, uint32_t frame) {
 // spark, the arcs and the focus point; below the floor or on contact it detonates into a fountain
 // (a large object on step 44 with the bomb's looks, an eighth of its scale as growth per frame and
 // lifetime 64), announced by sound 24, and ends. R14 = the bomb, R13 = the fountain.
-SH2_BODY(eng_0607A5DC, eng::F_0607A5DC)
+SH2_BODY(eng_0607A5DC, vs::F_0607A5DC)
 void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607D16C);
+    push_saves(c, vs::SAVES_0607D16C);
     c->r[15] -= 20;
     c->r[14] = c->r[4];
     bool ended;
@@ -249,7 +250,7 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0607A9DAu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
@@ -257,15 +258,15 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return leave(c, 20);
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0607A9E6u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0607A9E6u));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0607A9EEu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0607A9EEu));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0607A9F6u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0607A9F6u));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0607A9FEu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0607A9FEu));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607AA06u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0607AA06u));
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr8(o + obj::KIND, 1);
@@ -296,7 +297,7 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607AABCu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0607AABCu));
     c->r[4] = 24;
     GCALL(c, k0::F_060082B4, img(m, 0x0607AAC2u));
     wr16(c->r[14] + obj::STATE, 2);
@@ -316,7 +317,7 @@ void burst_43_pieces(sh2_ctx *c, const sh2_reloc *m) {
     wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
     for (uint32_t pc : PIECES_43) {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, pc));
+        GCALL(c, img(m, vs::F_0607989C), img(m, pc));
     }
     wr16(c->r[14] + obj::STATE, 2);
     leave(c, 20);
@@ -330,16 +331,16 @@ void burst_43_pieces(sh2_ctx *c, const sh2_reloc *m) {
 // 0607B5EA (VS.BIN's) enters it inside its frame after the speed step; TVS.BIN's entries are the
 // burst's request from +52 on (0607B66A, R2 = the piece code, R13 = the request) and the return point
 // of each arc (0607B860, the counter in the frame).
-SH2_BODY(eng_0607B546, eng::F_0607B546, eng::F_0607B5EA, eng::F_0607B66A, eng::F_0607B860)
+SH2_BODY(eng_0607B546, vs::F_0607B546, vs::F_0607B5EA, vs::F_0607B66A, vs::F_0607B860)
 void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607B66A) return burst_43_pieces(c, m);
-    if (entry == eng::F_0607B860) {
+    if (entry == vs::F_0607B66A) return burst_43_pieces(c, m);
+    if (entry == vs::F_0607B860) {
         if (!arc_burst(c, m, ARCS_43, ARC_AFTER_LINE)) return;
         focus(m, c->r[14]);
         return leave(c, 20);
     }
-    if (entry == eng::F_0607B5EA) goto position;
-    push_saves(c, eng::SAVES_0607D16C);
+    if (entry == vs::F_0607B5EA) goto position;
+    push_saves(c, vs::SAVES_0607D16C);
     c->r[15] -= 20;
     c->r[14] = c->r[4];
     {
@@ -353,7 +354,7 @@ position:
     if (below_floor(c->r[14]) || rd8(c->r[14] + obj::REACTION) == 255) {
         c->r[4] = 23;
         GCALL(c, k0::F_060082B4, img(m, 0x0607B642u));
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         const uint32_t a = c->r[14], q = c->r[13];
         wr32(q + 4, rd32(a + obj::X));
         wr32(q + 8, rd32(a + obj::HEIGHT));
@@ -376,19 +377,19 @@ position:
 // 1279 (their segment modulus a 64th of the grown scale), then the focus point. It never moves.
 // 0607BA42 (VS.BIN's) enters it inside the first arc after the sine's division; 0607BAEE (TVS.BIN's)
 // at an arc's colour store, R0 = the colour + the arc's offset.
-SH2_BODY(eng_0607B976, eng::F_0607B976, eng::F_0607BA42, eng::F_0607BAEE)
+SH2_BODY(eng_0607B976, vs::F_0607B976, vs::F_0607BA42, vs::F_0607BAEE)
 void eng_0607B976(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607BAEE) {
+    if (entry == vs::F_0607BAEE) {
         if (!arc_burst(c, m, ARCS_44, ARC_COLOUR)) return;
         focus(m, c->r[14]);
         return leave(c, 16);
     }
-    if (entry == eng::F_0607BA42) {
+    if (entry == vs::F_0607BA42) {
         if (!arc_burst(c, m, ARCS_44, ARC_AFTER_SINE)) return;
         focus(m, c->r[14]);
         return leave(c, 16);
     }
-    push_saves(c, eng::SAVES_0607D16C);
+    push_saves(c, vs::SAVES_0607D16C);
     c->r[15] -= 16;
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);

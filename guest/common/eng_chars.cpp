@@ -7,6 +7,7 @@
 // inside a group.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,7 +41,7 @@ uint32_t file_count(uint32_t g) {
 }
 
 uint32_t palette_of(const sh2_reloc *m, uint32_t entry) {
-    return rd32(bss(m, eng::PART_SETS) + 16 * entry + 12);
+    return rd32(bss(m, vs::OBJ_TYPE_RECORDS) + 16 * entry + 12);
 }
 uint32_t group_bits(uint32_t sel, uint32_t g) {
     return (sel >> (4 * g)) & 0xFu;
@@ -65,7 +66,7 @@ static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
             c->r[6] = GROUP_FILES[c->r[8]][c->r[12]];
             if (c->r[8] == 1) {
                 c->r[4] = FLAG_SECOND_KIND;
-                GCALL(c, img(m, eng::F_06061C9C), rt.ret + 0x10u);
+                GCALL(c, img(m, vs::F_06061C9C), rt.ret + 0x10u);
                 c->r[6] = c->r[0] != 0 ? 7 : 2;
             }
             c->r[1] = c->r[14] + 14 * c->r[6];  // the kind's entry
@@ -73,7 +74,7 @@ static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
             c->r[5] = rds16(c->r[1] + 2);
             c->r[6] = rds16(c->r[1] + 6);
             c->r[7] = rds16(c->r[1] + 10);
-            GCALL(c, img(m, eng::F_060605CA), rt.ret + 0x20u);
+            GCALL(c, img(m, vs::F_060605CA), rt.ret + 0x20u);
             c->r[9] += 1;
         }
         // The group's palettes and colour numbers.
@@ -83,24 +84,24 @@ static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
                 c->r[4] = palette_of(m, s->a);
                 c->r[5] = s->b;
                 c->r[6] = 15;
-                GCALL(c, img(m, eng::F_06064424), rt.ret + 0x40u);
+                GCALL(c, img(m, vs::F_06064424), rt.ret + 0x40u);
             } else if (s->op == PAL_590) {
                 c->r[4] = FLAG_SECOND_KIND;
-                GCALL(c, img(m, eng::F_06061C9C), rt.ret + 0x50u);
+                GCALL(c, img(m, vs::F_06061C9C), rt.ret + 0x50u);
                 if (c->r[0] == 0) {
                     c->r[4] = palette_of(m, 7);
                 } else {
                     c->r[4] = FLAG_SECOND_PALETTE;
-                    GCALL(c, img(m, eng::F_06061C9C), rt.ret + 0x60u);
+                    GCALL(c, img(m, vs::F_06061C9C), rt.ret + 0x60u);
                     c->r[4] = palette_of(m, 8) + 2 * (c->r[0] != 0 ? 16u : 0u);
                 }
                 c->r[5] = 0x590;
                 c->r[6] = 15;
-                GCALL(c, img(m, eng::F_06064424), rt.ret + 0x70u);
+                GCALL(c, img(m, vs::F_06064424), rt.ret + 0x70u);
             } else {
                 if (s->op == NUM_7) {
                     c->r[4] = FLAG_SECOND_KIND;
-                    GCALL(c, img(m, eng::F_06061C9C), rt.ret + 0x80u);
+                    GCALL(c, img(m, vs::F_06061C9C), rt.ret + 0x80u);
                     if (c->r[0] == 0) continue;
                     s = &STEPS[c->r[12]];
                 }
@@ -108,11 +109,11 @@ static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
                 c->r[5] = s->b;
                 c->r[6] = s->c;
                 c->r[7] = s->d;
-                GCALL(c, img(m, eng::F_06061944), rt.ret + 0x90u);
+                GCALL(c, img(m, vs::F_06061944), rt.ret + 0x90u);
             }
         }
     }
-    pop_saves(c, eng::SAVES_06063B9E);
+    pop_saves(c, vs::SAVES_06063B9E);
     RTS(c);
 }
 
@@ -123,7 +124,7 @@ static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
         (c)->r[4] = rd32((c)->r[12] + 16 * (e) + 12);                                                        \
         (c)->r[5] = (colour);                                                                                \
         (c)->r[6] = 15;                                                                                      \
-        GCALL((c), img((m), eng::F_06064424), (ret));                                                        \
+        GCALL((c), img((m), vs::F_06064424), (ret));                                                         \
     } while (0)
 #define CHARS_BASES(c, m, kind, a, b, d, ret) GCALL_ARGS((c), (c)->r[11], (ret), (kind), (a), (b), (d))
 // One two-variant file of kind k at R13 through R10, the variant from R14's low bit.
@@ -136,21 +137,21 @@ static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
 // group A not selected; the body at 06063694 pushes PR and reserves a local. In the body R13 = the
 // running destination, R14 = the selection shifted right by 4 per group passed, R8 = 1, R11 = the
 // colour-number routine, R12 = the part-set records.
-SH2_BODY(eng_0606367C, eng::F_0606367C, eng::F_06063680, eng::F_06063684, eng::F_06063686, eng::F_06063688,
-         eng::F_0606368A, eng::F_0606368C, eng::F_06063694, eng::F_06063760, eng::F_06063796)
+SH2_BODY(eng_0606367C, vs::F_0606367C, vs::F_06063680, vs::F_06063684, vs::F_06063686, vs::F_06063688,
+         vs::F_0606368A, vs::F_0606368C, vs::F_06063694, vs::F_06063760, vs::F_06063796)
 void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    if (entry == eng::F_06063760) goto second_end;
-    if (entry == eng::F_06063796) goto third_rest;
+    if (entry == vs::F_06063760) goto second_end;
+    if (entry == vs::F_06063796) goto third_rest;
     {
-        const int from = entry == eng::F_0606367C   ? 0
-                         : entry == eng::F_06063680 ? 1
-                         : entry == eng::F_06063684 ? 2
-                         : entry == eng::F_06063686 ? 3
-                         : entry == eng::F_06063688 ? 4
-                         : entry == eng::F_0606368A ? 5
-                         : entry == eng::F_0606368C ? 6
-                                                    : 7;
+        const int from = entry == vs::F_0606367C   ? 0
+                         : entry == vs::F_06063680 ? 1
+                         : entry == vs::F_06063684 ? 2
+                         : entry == vs::F_06063686 ? 3
+                         : entry == vs::F_06063688 ? 4
+                         : entry == vs::F_0606368A ? 5
+                         : entry == vs::F_0606368C ? 6
+                                                   : 7;
         if (from <= 0) {
             push(c, c->r[14]);
             c->r[3] = c->r[5];
@@ -164,15 +165,15 @@ void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (from <= 6) {
             push(c, c->r[8]);
             c->r[9] = 8;
-            c->r[10] = img(m, eng::F_06060674);
+            c->r[10] = img(m, vs::F_06060674);
             c->t = (c->r[3] & 8u) == 0;
         }
     }
     push(c, c->pr);
     c->r[15] -= 4;
     c->r[8] = 1;
-    c->r[11] = img(m, eng::F_06061944);
-    c->r[12] = bss(m, eng::PART_SETS);
+    c->r[11] = img(m, vs::F_06061944);
+    c->r[12] = bss(m, vs::OBJ_TYPE_RECORDS);
     c->r[14] = c->r[5];
     if (!c->t) {  // group A: kind 1
         CHARS_LOAD(c, m, 1, img(m, 0x060636A6u));
@@ -183,17 +184,17 @@ void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[14] >>= 4;
     if (c->r[14] & c->r[9]) {  // group B: kind 7 with the flag, else kind 2
-        GCALL_ARGS(c, img(m, eng::F_06061C9C), img(m, 0x060636E2u), FLAG_SECOND_KIND);
+        GCALL_ARGS(c, img(m, vs::F_06061C9C), img(m, 0x060636E2u), FLAG_SECOND_KIND);
         if (c->r[0] != 0) {
             wr16(c->r[15], 0);
-            GCALL_ARGS(c, img(m, eng::F_06061C9C), img(m, 0x060636F2u), FLAG_SECOND_PALETTE);
+            GCALL_ARGS(c, img(m, vs::F_06061C9C), img(m, 0x060636F2u), FLAG_SECOND_PALETTE);
             if (c->r[0] != 0) wr16(c->r[15], 16);
             CHARS_LOAD(c, m, 7, img(m, 0x06063704u));
             c->r[13] = c->r[0];
             c->r[4] = rd32(c->r[12] + 16 * 8 + 12) + 2 * rds16(c->r[15]);
             c->r[5] = 0x590;
             c->r[6] = 15;
-            GCALL(c, img(m, eng::F_06064424), img(m, 0x06063716u));
+            GCALL(c, img(m, vs::F_06064424), img(m, 0x06063716u));
             CHARS_BASES(c, m, 7, 0x180, 0x190, 0, img(m, 0x06063724u));
         } else {
             CHARS_LOAD(c, m, 2, img(m, 0x06063736u));
@@ -204,20 +205,20 @@ void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     second_end:
         c->r[4] = rd32(c->r[12] + 16 * 6 + 12);
         c->r[5] = 0x580;
-        GCALL(c, img(m, eng::F_06064424), img(m, 0x0606376Cu));
+        GCALL(c, img(m, vs::F_06064424), img(m, 0x0606376Cu));
         CHARS_BASES(c, m, 2, 0x180, 0x190, 0, img(m, 0x0606377Au));
     }
     c->r[14] >>= 4;
     if (c->r[14] & c->r[9]) {  // group C: kind 3, then kind 6's one-variant file
         CHARS_LOAD(c, m, 3, img(m, 0x06063788u));
         c->r[13] = c->r[0];
-        GCALL_ARGS(c, img(m, eng::F_060606CA), img(m, 0x06063794u), c->r[13], ONE_VARIANT);
+        GCALL_ARGS(c, img(m, vs::F_060606CA), img(m, 0x06063794u), c->r[13], ONE_VARIANT);
         c->r[5] = 0x5A0;
     third_rest:
         c->r[13] = c->r[0];
         c->r[4] = rd32(c->r[12] + 16 * 4 + 12);
         c->r[6] = 15;
-        GCALL(c, img(m, eng::F_06064424), img(m, 0x060637A0u));
+        GCALL(c, img(m, vs::F_06064424), img(m, 0x060637A0u));
         CHARS_PALETTE(c, m, 5, 0x5B0, img(m, 0x060637AEu));
         CHARS_BASES(c, m, 3, 0x1A0, 0x1B0, 0, img(m, 0x060637BCu));
         CHARS_PALETTE(c, m, 34, 0x5C0, img(m, 0x060637CAu));
@@ -242,7 +243,7 @@ void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[0] = c->r[13];
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606367C);
+    pop_saves(c, vs::SAVES_0606367C);
     RTS(c);
 }
 
@@ -279,20 +280,20 @@ void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // locals, with R8 = the name table, R9 = the kernel's open, R10 = its no-wait read, R11 = 1. R12 is
 // shifted right by 4 as each group from B on is tested (its bit 7). 06063B00 completes the fourth
 // group's file and goes on with the last group.
-SH2_BODY(eng_0606388C, eng::F_0606388C, eng::F_06063894, eng::F_06063898, eng::F_0606389C, eng::F_060638A0,
-         eng::F_060638A2, eng::F_060638A4, eng::F_060638A6, eng::F_06063B00)
+SH2_BODY(eng_0606388C, vs::F_0606388C, vs::F_06063894, vs::F_06063898, vs::F_0606389C, vs::F_060638A0,
+         vs::F_060638A2, vs::F_060638A4, vs::F_060638A6, vs::F_06063B00)
 void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    if (entry == eng::F_06063B00) goto fourth_end;
+    if (entry == vs::F_06063B00) goto fourth_end;
     {
-        const int from = entry == eng::F_0606388C   ? 0
-                         : entry == eng::F_06063894 ? 1
-                         : entry == eng::F_06063898 ? 2
-                         : entry == eng::F_0606389C ? 3
-                         : entry == eng::F_060638A0 ? 4
-                         : entry == eng::F_060638A2 ? 5
-                         : entry == eng::F_060638A4 ? 6
-                                                    : 7;
+        const int from = entry == vs::F_0606388C   ? 0
+                         : entry == vs::F_06063894 ? 1
+                         : entry == vs::F_06063898 ? 2
+                         : entry == vs::F_0606389C ? 3
+                         : entry == vs::F_060638A0 ? 4
+                         : entry == vs::F_060638A2 ? 5
+                         : entry == vs::F_060638A4 ? 6
+                                                   : 7;
         if (from <= 0) {
             push(c, c->r[14]);
             c->r[3] = 8;
@@ -316,7 +317,7 @@ void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     push(c, c->pr);
     c->r[15] -= 12;
-    c->r[8] = img(m, eng::RESOURCE_NAMES);
+    c->r[8] = img(m, vs::RESOURCE_NAMES);
     c->r[9] = k0::F_0600920C;
     c->r[10] = k0::F_06009262;
     c->r[11] = 1;
@@ -328,7 +329,7 @@ void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[3] = c->r[12];
     c->r[12] = shar(c->r[12], 4);
     if (c->r[3] & 0x80u) {  // group B: kind 7 with the flag, else kind 2
-        GCALL_ARGS(c, img(m, eng::F_06061C9C), img(m, 0x06063906u), FLAG_SECOND_KIND);
+        GCALL_ARGS(c, img(m, vs::F_06061C9C), img(m, 0x06063906u), FLAG_SECOND_KIND);
         c->r[0] = c->r[0] != 0 ? 7 : 2;
         CHARS_STREAM_FILE(c, m, CHARS_NAME(c, m, c->r[0]), img(m, 0x0606392Au), img(m, 0x0606394Cu));
         CHARS_STREAM_END(c);
@@ -338,7 +339,7 @@ void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[3] & 0x80u) {  // group C: kind 3, then kind 6's one-variant file
         CHARS_STREAM_FILE(c, m, CHARS_NAME(c, m, 3), img(m, 0x06063978u), img(m, 0x0606399Au));
         CHARS_STREAM_END(c);
-        CHARS_STREAM_FILE(c, m, rd32(img(m, eng::KIND_NAMES) + 4 * ONE_VARIANT), img(m, 0x060639C4u),
+        CHARS_STREAM_FILE(c, m, rd32(img(m, vs::KIND_NAMES) + 4 * ONE_VARIANT), img(m, 0x060639C4u),
                           img(m, 0x060639E6u));
         CHARS_STREAM_END(c);
     }
@@ -366,7 +367,7 @@ void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[0] = c->r[13];
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_0606388C);
+    pop_saves(c, vs::SAVES_0606388C);
     RTS(c);
 }
 
@@ -374,26 +375,26 @@ void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // selection), a chain: R3 = 8; R14 to R11 pushed; R10 pushed with R13 = the part-set records, R14 =
 // the resource slots, R10 = the record, R11 = the selection and T = group 0 not selected; R9, R8
 // pushed; the body at 06063BB8.
-SH2_BODY(eng_06063B9E, eng::F_06063B9E, eng::F_06063BA0, eng::F_06063BA2, eng::F_06063BA4, eng::F_06063BA6,
-         eng::F_06063BA8, eng::F_06063BB4, eng::F_06063BB6, eng::F_06063BB8)
+SH2_BODY(eng_06063B9E, vs::F_06063B9E, vs::F_06063BA0, vs::F_06063BA2, vs::F_06063BA4, vs::F_06063BA6,
+         vs::F_06063BA8, vs::F_06063BB4, vs::F_06063BB6, vs::F_06063BB8)
 void eng_06063B9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    int from = entry == eng::F_06063B9E   ? 0
-               : entry == eng::F_06063BA0 ? 1
-               : entry == eng::F_06063BA2 ? 2
-               : entry == eng::F_06063BA4 ? 3
-               : entry == eng::F_06063BA6 ? 4
-               : entry == eng::F_06063BA8 ? 5
-               : entry == eng::F_06063BB4 ? 6
-               : entry == eng::F_06063BB6 ? 7
-                                          : 8;
+    int from = entry == vs::F_06063B9E   ? 0
+               : entry == vs::F_06063BA0 ? 1
+               : entry == vs::F_06063BA2 ? 2
+               : entry == vs::F_06063BA4 ? 3
+               : entry == vs::F_06063BA6 ? 4
+               : entry == vs::F_06063BA8 ? 5
+               : entry == vs::F_06063BB4 ? 6
+               : entry == vs::F_06063BB6 ? 7
+                                         : 8;
     if (from <= 0) c->r[3] = 8;
     for (int k = 0; k <= 3; ++k)
         if (from <= k + 1) push(c, c->r[14 - k]);
     if (from <= 5) {
         push(c, c->r[10]);
-        c->r[13] = bss(m, eng::PART_SETS);
-        c->r[14] = img(m, eng::RESOURCE_SLOTS);
+        c->r[13] = bss(m, vs::OBJ_TYPE_RECORDS);
+        c->r[14] = img(m, vs::RESOURCE_SLOTS);
         c->r[10] = c->r[4];
         c->r[11] = c->r[5];
         c->t = (c->r[5] & 8u) == 0;

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct column_kind {
     uint32_t pattern, height, scale_shift, obj_reg;
     uint32_t setup, div1, div2, count, alloc, clear[5], place;
 };
-const column_kind TIMED{eng::SAVES_06078A44,
+const column_kind TIMED{vs::SAVES_06078A44,
                         0,
                         0,
                         1,
@@ -28,7 +29,7 @@ const column_kind TIMED{eng::SAVES_06078A44,
                         0x06078C40u,
                         {0x06078C4Cu, 0x06078C54u, 0x06078C5Cu, 0x06078C64u, 0x06078C6Cu},
                         0x06078DA4u};
-const column_kind COUNTDOWN{eng::SAVES_06078DFE,
+const column_kind COUNTDOWN{vs::SAVES_06078DFE,
                             70,
                             0x2000,
                             0,
@@ -52,7 +53,7 @@ void display(sh2_ctx *c, const sh2_reloc *m, const column_kind &k) {
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, k.place));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, k.place));
     const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30), lo = -64 - sh2_wide_x;
     if (lo < x && x < 384 + sh2_wide_x && lo < y && y < 480) {
         c->r[4] = c->r[14] + obj::DRAW;
@@ -72,7 +73,7 @@ void launch(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, k.alloc));
     if (c->r[0] == 0) {
         next(c, m);
@@ -80,15 +81,15 @@ void launch(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
     }
     c->r[k.obj_reg] = c->r[0];
     c->r[4] = c->r[k.obj_reg];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, k.clear[0]));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, k.clear[0]));
     c->r[4] = c->r[k.obj_reg] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, k.clear[1]));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, k.clear[1]));
     c->r[4] = c->r[k.obj_reg] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, k.clear[2]));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, k.clear[2]));
     c->r[4] = c->r[k.obj_reg] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, k.clear[3]));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, k.clear[3]));
     c->r[4] = c->r[k.obj_reg] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, k.clear[4]));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, k.clear[4]));
     {
         const uint32_t n = c->r[k.obj_reg], a = c->r[14];
         wr16(n + obj::LIFE, 16);
@@ -172,11 +173,11 @@ void timed_frame(sh2_ctx *c, const sh2_reloc *m) {
     c->r[12] = 0;
     c->r[11] = 256;
     COLUMN_SCALES(c, m, TIMED);
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         display(c, m, TIMED);
         return;
     }
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     if (timer(c) < 192) {
         c->r[4] = rds16(c->r[14] + 150) << 3;
         GCALL(c, k0::F_06009764, img(m, 0x06078B2Au));
@@ -203,7 +204,7 @@ void timed_frame(sh2_ctx *c, const sh2_reloc *m) {
     if (timer(c) <= 191) {
         wr16(c->r[13] + 24, rd16(c->r[14] + obj::COLOUR) + 2);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06078BC2u));
+        GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06078BC2u));
     }
     if (timer(c) >= 128 && timer(c) < 136) {
         wr16(c->r[14] + 24, 91);
@@ -239,7 +240,7 @@ void countdown_frame(sh2_ctx *c, const sh2_reloc *m) {
     c->r[13] = 0;
     c->r[4] = 256;
     COLUMN_SCALES(c, m, COUNTDOWN);
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         display(c, m, COUNTDOWN);
         return;
     }
@@ -266,10 +267,10 @@ void column(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
             void (*frame)(sh2_ctx *, const sh2_reloc *)) {
     switch (rd16(c->r[14] + 2)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_06005C82, img(m, k.setup));
-        setup_fields(c->r[14], k, bss(m, eng::SPRITES_B));
+        setup_fields(c->r[14], k, bss(m, vs::PATTERNS));
         frame(c, m);
         return;
     case 1: frame(c, m); return;
@@ -289,26 +290,26 @@ void column(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
 // 06078A44 (canonical): the timed column R4, a push chain of five entries: 06078A44 pushes R14 and
 // takes the record into R14; 06078A48, 06078A4A and 06078A4C push R13, R12 and R11; 06078A4E pushes PR
 // and MACL and holds the body.
-SH2_BODY(eng_06078A44, eng::F_06078A44, eng::F_06078A48, eng::F_06078A4A, eng::F_06078A4C, eng::F_06078A4E)
+SH2_BODY(eng_06078A44, vs::F_06078A44, vs::F_06078A48, vs::F_06078A4A, vs::F_06078A4C, vs::F_06078A4E)
 void eng_06078A44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    int pushed = entry == eng::F_06078A48   ? 1
-                 : entry == eng::F_06078A4A ? 2
-                 : entry == eng::F_06078A4C ? 3
-                 : entry == eng::F_06078A4E ? 4
-                                            : 0;
+    int pushed = entry == vs::F_06078A48   ? 1
+                 : entry == vs::F_06078A4A ? 2
+                 : entry == vs::F_06078A4C ? 3
+                 : entry == vs::F_06078A4E ? 4
+                                           : 0;
     if (pushed == 0) {
         push(c, c->r[14]);
         c->r[14] = c->r[4];
         pushed = 1;
     }
-    push_saves(c, eng::SAVES_06078A44, pushed);
+    push_saves(c, vs::SAVES_06078A44, pushed);
     column(c, m, TIMED, timed_frame);
 }
 
 // 06078DFE (canonical): the countdown column R4.
-SH2_BODY(eng_06078DFE, eng::F_06078DFE)
+SH2_BODY(eng_06078DFE, vs::F_06078DFE)
 void eng_06078DFE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06078DFE);
+    push_saves(c, vs::SAVES_06078DFE);
     c->r[14] = c->r[4];
     column(c, m, COUNTDOWN, countdown_frame);
 }

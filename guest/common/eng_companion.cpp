@@ -3,20 +3,21 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 06061408 (canonical): the companion task of actor R4; the actor's companion number +286 and its
 // table entry are written even when no record was free. R0 = the task, or 0.
-SH2_BODY(eng_06061408, eng::F_06061408)
+SH2_BODY(eng_06061408, vs::F_06061408)
 void eng_06061408(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06061408);
+    push_saves(c, vs::SAVES_06061408);
     c->r[14] = c->r[4];
     c->r[4] = 172;
     GCALL(c, k0::F_060094F4, img(m, 0x06061414u));
     c->r[6] = c->r[0];
     c->r[4] = 0x240;
     c->r[5] = 0x260;
-    c->r[7] = img(m, eng::F_06064784);
+    c->r[7] = img(m, vs::F_06064784);
     GCALL(c, k0::F_06009478, img(m, 0x06061424u));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
@@ -52,6 +53,6 @@ void eng_06061408(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(c->r[14] + act::PANEL, rd8(c->r[14] + act::SLOT) + 1);
     wr32(k0::STORY_PANEL_TABLE + 4 * rd8(c->r[14] + act::SLOT), c->r[13]);
     c->r[0] = c->r[13];
-    pop_saves(c, eng::SAVES_06061408);
+    pop_saves(c, vs::SAVES_06061408);
     RTS(c);
 }

@@ -4,13 +4,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SG = eng::SAVES_060AA668;  // R14..R10, PR; then three scratch longs
-const sh2_saves &SR = eng::SAVES_060AA9BC;  // R14..R10, PR; then three scratch longs
-const sh2_saves &SK = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &SG = vs::SAVES_060AA668;  // R14..R10, PR; then three scratch longs
+const sh2_saves &SR = vs::SAVES_060AA9BC;  // R14..R10, PR; then three scratch longs
+const sh2_saves &SK = vs::SAVES_06085142;  // R14, PR
 
 void unwind(sh2_ctx *c, const sh2_saves &s) {
     c->r[15] += 12;
@@ -65,24 +66,24 @@ void move(uint32_t o) {
 // opponent z, R4 = companion z); 060AA6DC the horizontal length in R0; 060AA6F8 the aim y (R0 = 208,
 // R4 = d); 060AA80E the approach's end; 060AA896 the attack after the trail; 060AA8C4 the shot's set-up
 // from R13 (R2 = the animation block's clear).
-SH2_BODY(eng_060AA668, eng::F_060AA668, eng::F_060AA666, eng::F_060AA6CA, eng::F_060AA6DC, eng::F_060AA6F8,
-         eng::F_060AA80E, eng::F_060AA896, eng::F_060AA8C4)
+SH2_BODY(eng_060AA668, vs::F_060AA668, vs::F_060AA666, vs::F_060AA6CA, vs::F_060AA6DC, vs::F_060AA6F8,
+         vs::F_060AA80E, vs::F_060AA896, vs::F_060AA8C4)
 void eng_060AA668(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o, p;
-    if (entry == eng::F_060AA6CA) goto e6CA;
-    if (entry == eng::F_060AA6DC) goto e6DC;
-    if (entry == eng::F_060AA6F8) goto e6F8;
-    if (entry == eng::F_060AA80E) goto e80E;
-    if (entry == eng::F_060AA896) goto e896;
-    if (entry == eng::F_060AA8C4) goto e8C4;
-    if (entry == eng::F_060AA666) c->r[14] = pop(c);
+    if (entry == vs::F_060AA6CA) goto e6CA;
+    if (entry == vs::F_060AA6DC) goto e6DC;
+    if (entry == vs::F_060AA6F8) goto e6F8;
+    if (entry == vs::F_060AA80E) goto e80E;
+    if (entry == vs::F_060AA896) goto e896;
+    if (entry == vs::F_060AA8C4) goto e8C4;
+    if (entry == vs::F_060AA666) c->r[14] = pop(c);
     push_saves(c, SG);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     c->r[11] = 0;
     c->r[12] = k0::F_0601BBBC;
     wr8(c->r[14] + obj::FACING, c->r[11]);
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060AA67Au));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060AA67Au));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto hover;
     if (rd8(c->r[14] + act::PHASE) == 1) goto attack;
@@ -103,7 +104,7 @@ e6CA:
     c->r[5] = rd32(c->r[15]);
     GCALL(c, k0::F_060115A6, img(m, 0x060AA6D8u));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[12], img(m, eng::F_060AA6DC));
+    GCALL(c, c->r[12], img(m, vs::F_060AA6DC));
 e6DC:
     wr32(c->r[15], c->r[0]);
     c->r[4] = c->r[0];
@@ -143,9 +144,9 @@ attack:
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060AA82Au));
     if (c->r[0] == 0) {
-        trail_request(bss(m, eng::SPAWN_REQUEST), c->r[14], 0x1870);
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        GCALL(c, img(m, eng::F_060791C2), img(m, eng::F_060AA896));
+        trail_request(bss(m, vs::SPAWN_REQUEST), c->r[14], 0x1870);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
+        GCALL(c, img(m, vs::F_060791C2), img(m, vs::F_060AA896));
     }
 e896:
     if (rds16(c->r[14] + act::MODE_TIMER) != 32) goto gauge;
@@ -154,23 +155,23 @@ e896:
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607E3FE);
+    c->r[7] = img(m, vs::F_0607E3FE);
     GCALL(c, k0::F_06009478, img(m, 0x060AA8B2u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto gauge;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AA8C0u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060AA8C0u));
     c->r[4] = c->r[13];
-    c->r[2] = img(m, eng::F_0606DDFC);
+    c->r[2] = img(m, vs::F_0606DDFC);
 e8C4:
     c->r[4] += obj::ANIM;
     GCALL(c, c->r[2], img(m, 0x060AA8CAu));
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AA8D4u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AA8D4u));
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AA8DEu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AA8DEu));
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060AA8E8u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060AA8E8u));
     o = c->r[14];
     p = c->r[13];
     wr16(p + obj::COLOUR, 0x1850);
@@ -187,7 +188,7 @@ e8C4:
     wr32(p + obj::PARENT, o);
     c->r[4] = o;
     c->r[5] = p;
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060AA97Au));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060AA97Au));
 gauge:
     o = c->r[14];
     p = rd32(o + obj::PARENT);
@@ -200,7 +201,7 @@ done:
 hover:
     c->r[4] = c->r[14];
     unwind(c, SG);
-    GJUMP(c, img(m, eng::F_060A9A7A));
+    GJUMP(c, img(m, vs::F_060A9A7A));
 }
 
 // 060AA9BC (canonical): ram mode. R14 = the companion, R12 = the opponent, R13 = 0, R11 = 8, R10 = the
@@ -213,29 +214,29 @@ hover:
 // 060AAB8C the charge trail's stores from R12 = the request record on; 060AABAC the phase change;
 // 060AABF2 the ram's trail on T; 060AAC8C the ram box's sizes (R4 = the box); 060AAC9C its entry into
 // box list A through R3.
-SH2_BODY(eng_060AA9BC, eng::F_060AA9BC, eng::F_060AA9F2, eng::F_060AAA36, eng::F_060AAABE, eng::F_060AAB52,
-         eng::F_060AAB76, eng::F_060AAB84, eng::F_060AAB8C, eng::F_060AABAC, eng::F_060AABF2, eng::F_060AAC8C,
-         eng::F_060AAC9C)
+SH2_BODY(eng_060AA9BC, vs::F_060AA9BC, vs::F_060AA9F2, vs::F_060AAA36, vs::F_060AAABE, vs::F_060AAB52,
+         vs::F_060AAB76, vs::F_060AAB84, vs::F_060AAB8C, vs::F_060AABAC, vs::F_060AABF2, vs::F_060AAC8C,
+         vs::F_060AAC9C)
 void eng_060AA9BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o, p;
-    if (entry == eng::F_060AA9F2) goto e9F2;
-    if (entry == eng::F_060AAA36) goto eA36;
-    if (entry == eng::F_060AAABE) goto eABE;
-    if (entry == eng::F_060AAB52) goto eB52;
-    if (entry == eng::F_060AAB76) goto eB76;
-    if (entry == eng::F_060AAB84) goto eB84;
-    if (entry == eng::F_060AAB8C) goto eB8C;
-    if (entry == eng::F_060AABAC) goto eBAC;
-    if (entry == eng::F_060AABF2) goto eBF2;
-    if (entry == eng::F_060AAC8C) goto eC8C;
-    if (entry == eng::F_060AAC9C) goto eC9C;
+    if (entry == vs::F_060AA9F2) goto e9F2;
+    if (entry == vs::F_060AAA36) goto eA36;
+    if (entry == vs::F_060AAABE) goto eABE;
+    if (entry == vs::F_060AAB52) goto eB52;
+    if (entry == vs::F_060AAB76) goto eB76;
+    if (entry == vs::F_060AAB84) goto eB84;
+    if (entry == vs::F_060AAB8C) goto eB8C;
+    if (entry == vs::F_060AABAC) goto eBAC;
+    if (entry == vs::F_060AABF2) goto eBF2;
+    if (entry == vs::F_060AAC8C) goto eC8C;
+    if (entry == vs::F_060AAC9C) goto eC9C;
     push_saves(c, SR);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[11] = 8;
     wr8(c->r[14] + obj::FACING, c->r[13]);
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060AA9E4u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060AA9E4u));
     c->r[12] = c->r[0];
     if (c->r[12] == 0) goto hover;
     c->r[0] = act::PHASE;
@@ -291,7 +292,7 @@ yz:
     o = c->r[14];
     steer(o, obj::HEIGHT, rd32(c->r[15] + 4), 0x80000);
     steer(o, obj::DEPTH, c->r[7], 0x80000);
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     c->r[1] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060AABEEu));
@@ -300,7 +301,7 @@ eBF2:
     if (c->t) {
         trail_request(c->r[12], c->r[14], 0x1890);
         c->r[4] = c->r[12];
-        GCALL(c, img(m, eng::F_060791C2), img(m, 0x060AAC1Eu));
+        GCALL(c, img(m, vs::F_060791C2), img(m, 0x060AAC1Eu));
     }
     c->r[1] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 4;
@@ -316,7 +317,7 @@ eBF2:
     wr8(o + obj::ATK_KNOCK, 16);
     wr8(o + obj::ATK_CLASS, 1);
     wr8(o + 115, c->r[13]);
-    c->r[4] = bss(m, eng::BOX_DESCRIPTION);
+    c->r[4] = bss(m, vs::BOX_DESCRIPTION);
     wr8(c->r[4] + 4, c->r[13]);
     wr16(c->r[4] + 6, c->r[13]);
     c->r[0] = 0;
@@ -326,14 +327,14 @@ eC8C:
     wr16(c->r[4] + 12, c->r[11]);
     wr16(c->r[4] + 14, c->r[11]);
     wr16(c->r[4] + 16, c->r[11]);
-    c->r[3] = img(m, eng::F_0606F5F0);
+    c->r[3] = img(m, vs::F_0606F5F0);
     c->r[5] = c->r[4];
 eC9C:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060AACA0u));
     c->r[4] = c->r[14];
-    c->r[5] = bss(m, eng::BOX_DESCRIPTION);
-    GCALL(c, img(m, eng::F_0606F430), img(m, 0x060AACAAu));
+    c->r[5] = bss(m, vs::BOX_DESCRIPTION);
+    GCALL(c, img(m, vs::F_0606F430), img(m, 0x060AACAAu));
     o = c->r[14];
     p = rd32(o + obj::PARENT);
     if ((int32_t)rds16(p + act::GAUGE) > 0) wr16(p + act::GAUGE, rd16(p + act::GAUGE) - 1u);
@@ -346,7 +347,7 @@ charge:
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060AAB4Au));
     if (c->r[0] != 0) goto charge_timer;
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = obj::DEPTH;
 eB52:
     wr32(c->r[12] + 12, rd32(c->r[14] + c->r[0]));
@@ -367,7 +368,7 @@ eB8C:
     wr32(c->r[12] + 4, c->r[2]);
     wr32(c->r[12] + 8, rd32(c->r[14] + obj::HEIGHT));
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x060AABA2u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x060AABA2u));
 charge_timer:
     if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) <= 64) {
         wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
@@ -383,17 +384,17 @@ done:
 hover:
     c->r[4] = c->r[14];
     unwind(c, SR);
-    GJUMP(c, img(m, eng::F_060A9A7A));
+    GJUMP(c, img(m, vs::F_060A9A7A));
 }
 
 // 060AAD1C (canonical): knock-back mode. The x axis moves by the speed before its change and loses its
 // acceleration once slower than 1.0; the y axis takes gravity 0x3000 once no longer rising faster than
 // 1.0 and moves by the changed speed; reaching the ground line ends it in hover mode (a jump, R14 and PR
 // popped). 060AAD5E is the rest from the x speed's change on (R0 = 136, R14 and PR pushed).
-SH2_BODY(eng_060AAD1C, eng::F_060AAD1C, eng::F_060AAD5E)
+SH2_BODY(eng_060AAD1C, vs::F_060AAD1C, vs::F_060AAD5E)
 void eng_060AAD1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o;
-    if (entry == eng::F_060AAD5E) goto e5E;
+    if (entry == vs::F_060AAD5E) goto e5E;
     push_saves(c, SK);
     c->r[14] = c->r[4];
     c->r[4] = rd32(c->r[14] + obj::VX);
@@ -412,7 +413,7 @@ e5E:
         wr32(o + obj::HEIGHT, rd32(o + obj::FLOOR));
         c->r[4] = o;
         pop_saves(c, SK);
-        GJUMP(c, img(m, eng::F_060A9A7A));
+        GJUMP(c, img(m, vs::F_060A9A7A));
     }
     pop_saves(c, SK);
     RTS(c);

@@ -6,19 +6,20 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060AAD98;  // R14..R9, PR, MACL; then one scratch long
+const sh2_saves &S = vs::SAVES_060AAD98;  // R14..R9, PR, MACL; then one scratch long
 
 // The companion slots 252..255: the burst pieces' and the sparkle's colour words.
 constexpr uint16_t BURST_COLOUR[4] = {0x1840, 0x1850, 0x1870, 0x1890};
 constexpr uint16_t SPARKLE_COLOUR[4] = {0x18A0, 0x1850, 0x1870, 0x1890};
 
 // The mode routines of modes 1..5 and their return points (mode 0 is the call through R3 at 060AB1CC).
-constexpr uint32_t MODES[5] = {eng::F_060A9EC2, eng::F_060AA2EA, eng::F_060AA668, eng::F_060AA9BC,
-                               eng::F_060AAD1C};
+constexpr uint32_t MODES[5] = {vs::F_060A9EC2, vs::F_060AA2EA, vs::F_060AA668, vs::F_060AA9BC,
+                               vs::F_060AAD1C};
 constexpr uint32_t MODE_RET[5] = {0x060AB19Au, 0x060AB1A4u, 0x060AB1AEu, 0x060AB1B8u, 0x060AB1C2u};
 
 // The frame dropped and the saves restored, as every exit does.
@@ -34,16 +35,16 @@ void unwind(sh2_ctx *c) {
 // pushed and set; 060AAE9C the core with MACL = +170 * +164 and R3 = the kernel's divide; 060AB172 the
 // mode dispatch (R0 = 263), 060AB1CC mode 0's call through R3; 060AB292 the draw tail with R5 = the
 // companion, R6 / R7 its animation and box blocks; 060AB31E the release by a jump to R2 (the free).
-SH2_BODY(eng_060AAD98, eng::F_060AAD98, eng::F_060AAD9C, eng::F_060AAE9C, eng::F_060AB172, eng::F_060AB1CC,
-         eng::F_060AB292, eng::F_060AB31E)
+SH2_BODY(eng_060AAD98, vs::F_060AAD98, vs::F_060AAD9C, vs::F_060AAE9C, vs::F_060AB172, vs::F_060AB1CC,
+         vs::F_060AB292, vs::F_060AB31E)
 void eng_060AAD98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a, r;
-    if (entry == eng::F_060AAE9C) goto core;
-    if (entry == eng::F_060AB172) goto dispatch;
-    if (entry == eng::F_060AB1CC) goto mode0;
-    if (entry == eng::F_060AB292) goto draw;
-    if (entry == eng::F_060AB31E) goto release;
-    if (entry == eng::F_060AAD98) {
+    if (entry == vs::F_060AAE9C) goto core;
+    if (entry == vs::F_060AB172) goto dispatch;
+    if (entry == vs::F_060AB1CC) goto mode0;
+    if (entry == vs::F_060AB292) goto draw;
+    if (entry == vs::F_060AB31E) goto release;
+    if (entry == vs::F_060AAD98) {
         push(c, c->r[14]);
         c->r[14] = c->r[4];
     }
@@ -57,7 +58,7 @@ void eng_060AAD98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     a = c->r[14];
     switch (rd16(a + obj::STATE)) {
     case 0: {
-        if (rd8(eng::PAUSE) != 0) {
+        if (rd8(k0::STORY_PAUSE) != 0) {
             unwind(c);
             RTS(c);
         }
@@ -67,7 +68,7 @@ void eng_060AAD98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = a + obj::DRAW;
         GCALL(c, k0::F_06005C04, img(m, 0x060AADE0u));
         a = c->r[14];
-        const uint32_t g = bss(m, eng::COMPANION_GRAPHICS);
+        const uint32_t g = bss(m, vs::COMPANION_GRAPHICS);
         wr16(a + obj::DRAW_JOB, c->r[11]);
         wr32(a + obj::PATTERN_TABLE, rd32(g));
         wr16(a + obj::PATTERN, c->r[12]);
@@ -84,7 +85,7 @@ void eng_060AAD98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(a + obj::CONTACTS, c->r[12]);
         wr8(a + obj::BOX_MASK, 0xFF);
         c->r[4] = a;
-        GCALL(c, img(m, eng::F_0607056C), img(m, 0x060AAE2Au));
+        GCALL(c, img(m, vs::F_0607056C), img(m, 0x060AAE2Au));
         a = c->r[14];
         wr16(a + act::POINTS, c->r[9]);
         wr16(a + act::POINTS_MAX, c->r[9]);
@@ -123,15 +124,15 @@ core:
     GCALL(c, k0::F_0601B6A0, img(m, 0x060AAEB6u));
     a = c->r[14];
     wr16(a + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) != 0) goto place;
+    if (rd8(k0::STORY_PAUSE) != 0) goto place;
     wr16(a + act::STUN_MAX, c->r[9]);
     wr16(a + act::STUN, c->r[9]);
     // The burst: the owner has fallen (action 114) and the kernel mode byte is not 2.
-    if (rd8(rd32(a + obj::PARENT) + act::ACTION) == 114 && rd8(eng::MODE_BYTE) != 2) {
+    if (rd8(rd32(a + obj::PARENT) + act::ACTION) == 114 && rd8(k0::GAME_TYPE) != 2) {
         c->r[4] = 0x44;
         GCALL(c, k0::F_060082B4, img(m, 0x060AAEF0u));
         a = c->r[14];
-        const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t q = bss(m, vs::SPAWN_REQUEST);
         wr32(q + 4, rd32(a + obj::X));
         wr32(q + 8, rd32(a + obj::HEIGHT));
         wr32(q + 12, rd32(a + obj::DEPTH));
@@ -141,13 +142,13 @@ core:
         wr8(q + 55, rd8(a + obj::FACING));
         wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         c->r[4] = q;
-        GCALL(c, img(m, eng::F_060794E4), img(m, 0x060AAF3Au));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        GCALL(c, img(m, eng::F_060794E4), img(m, 0x060AAF40u));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        GCALL(c, img(m, eng::F_060794E4), img(m, 0x060AAF46u));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        GCALL(c, img(m, eng::F_060794E4), img(m, 0x060AAF4Cu));
+        GCALL(c, img(m, vs::F_060794E4), img(m, 0x060AAF3Au));
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
+        GCALL(c, img(m, vs::F_060794E4), img(m, 0x060AAF40u));
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
+        GCALL(c, img(m, vs::F_060794E4), img(m, 0x060AAF46u));
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
+        GCALL(c, img(m, vs::F_060794E4), img(m, 0x060AAF4Cu));
         wr16(c->r[14] + obj::STATE, 2);
         unwind(c);
         RTS(c);
@@ -169,14 +170,14 @@ core:
         GCALL(c, k0::F_0601B7A4, img(m, 0x060AAF8Eu));
         if (c->r[0] == 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A9BA2), img(m, 0x060AAF9Au));
+            GCALL(c, img(m, vs::F_060A9BA2), img(m, 0x060AAF9Au));
         }
         c->r[1] = rd8(c->r[14] + obj::REACTION);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, 0x060AAFA8u));
         if (c->r[0] == 1) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A9C38), img(m, 0x060AAFB4u));
+            GCALL(c, img(m, vs::F_060A9C38), img(m, 0x060AAFB4u));
         }
         a = c->r[14];
     }
@@ -194,7 +195,7 @@ core:
         goto tail;
     }
     c->r[4] = a + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E766), img(m, 0x060AB02Au));
+    GCALL(c, img(m, vs::F_0606E766), img(m, 0x060AB02Au));
     // Every eighth frame a sparkle within 8 units of the centre.
     c->r[1] = (uint32_t)rds16(c->r[14] + act::TICKS);
     c->r[0] = 8;
@@ -211,7 +212,7 @@ core:
         {
             const uint32_t dx = rd32(c->r[15]), dy = c->r[0] - 8;
             const uint32_t s = 2 * (uint32_t)rds8(a + obj::FACING) - 1;
-            const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t q = bss(m, vs::SPAWN_REQUEST);
             wr32(q + 4, rd32(a + obj::X) - ((dx * s * (uint32_t)rds16(a + obj::SCALE_X)) << 8));
             wr32(q + 8, rd32(a + obj::HEIGHT) - ((dy * (uint32_t)rds16(a + obj::SCALE_Y)) << 8));
             wr32(q + 12, rd32(a + obj::DEPTH));
@@ -224,14 +225,14 @@ core:
             wr16(q + 46, rd16(a + obj::DEPTH_BIAS) + 1u);
             c->r[4] = q;
         }
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060AB10Eu));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060AB10Eu));
     }
     c->r[0] = act::MOTION;
 
 dispatch:
     r = rd8(c->r[14] + c->r[0]);
     if (r == 0) {
-        c->r[3] = img(m, eng::F_060A9CF4);
+        c->r[3] = img(m, vs::F_060A9CF4);
         goto mode0;
     }
     if (r <= 5) {
@@ -247,7 +248,7 @@ tail:
     a = c->r[14];
     if (rd16(a + obj::STATE) == 2) goto end;
     c->r[4] = a + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x060AB1DAu));
+    GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x060AB1DAu));
     a = c->r[14];
     if (rd8(a + act::FRAME_HIT) != 0 && rd16(a + obj::FRAME_TIMER) == 0 && rd16(a + act::PAUSE) == 0)
         wr32(a + obj::CONTACT, c->r[10]);
@@ -268,7 +269,7 @@ tail:
 draw:
     c->r[4] = c->r[14];
     c->r[5] += obj::POS;
-    GCALL(c, img(m, eng::F_0606E87A), img(m, 0x060AB2A0u));
+    GCALL(c, img(m, vs::F_0606E87A), img(m, 0x060AB2A0u));
 
 place:
     a = c->r[14];
@@ -278,7 +279,7 @@ place:
     c->r[4] = a + obj::DRAW;
     c->r[5] = a + obj::POS;
     c->r[6] = a + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060AB2DAu));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x060AB2DAu));
     {
         const int32_t x = rds16(c->r[14] + obj::SCREEN_X), y = rds16(c->r[14] + obj::SCREEN_Y),
                       w = sh2_wide_x;

@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_contact.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,27 +24,27 @@ bool reeling_or_down(uint32_t actor) {
 // 060669DA: the guard test: striking boxes (list 0, outer) against the boxes of list 1 (inner) whose
 // owner guards. R10 = the outer index, R9 = the inner index, R14/R13 = the entries, R12 = the striker,
 // R11 = the guarding actor.
-SH2_BODY(eng_060669DA, eng::F_060669DA)
+SH2_BODY(eng_060669DA, vs::F_060669DA)
 void eng_060669DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const uint32_t counts = bss(m, eng::BOX_COUNTS);
-    push_saves(c, eng::SAVES_060669DA);
+    const uint32_t counts = bss(m, vs::BOX_COUNTS);
+    push_saves(c, vs::SAVES_060669DA);
     for (c->r[10] = 0; c->r[10] < rd8(counts + 0); ++c->r[10]) {
-        c->r[14] = bss(m, eng::BOXES_1) + 20 * c->r[10];
+        c->r[14] = bss(m, vs::BOXES_1) + 20 * c->r[10];
         c->r[12] = rd32(c->r[14]);
-        wr32(bss(m, eng::PAIR_FIRST), c->r[12]);
+        wr32(bss(m, vs::PAIR_FIRST), c->r[12]);
         for (c->r[9] = 0; c->r[9] < rd8(counts + 1); ++c->r[9]) {
-            c->r[13] = bss(m, eng::BOXES_2) + 20 * c->r[9];
+            c->r[13] = bss(m, vs::BOXES_2) + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
-            wr32(bss(m, eng::PAIR_SECOND), c->r[11]);
+            wr32(bss(m, vs::PAIR_SECOND), c->r[11]);
             if (rd8(c->r[11] + act::SAVED_SIDE) == 255 ||
                 rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE))
                 continue;
             GMAY_TOUCH(c, c->r[12], c->r[11], img(m, 0x06066A38u), next_box);
             if (!eng_guarding(c->r[11])) continue;
             GBOX_OVERLAP(c, img(m, 0x06066A68u), next_box);
-            eng_contact_boxes(bss(m, eng::CONTACT_RECORD), c->r[14], c->r[13]);
+            eng_contact_boxes(bss(m, vs::CONTACT_RECORD), c->r[14], c->r[13]);
             wr32(c->r[11] + act::HITTER, eng_kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
-            ENG_GUARD_STEPS(c, img(m, eng::F_06067AF8), img(m, eng::F_06067D8C), img(m, 0x06066B08u),
+            ENG_GUARD_STEPS(c, img(m, vs::F_06067AF8), img(m, vs::F_06067D8C), img(m, 0x06066B08u),
                             img(m, 0x06066B14u), img(m, 0x06066B4Au), img(m, 0x06066B78u));
             for (const guard_reaction &r : REACTIONS) {
                 const uint32_t action = rd8(c->r[11] + act::ACTION);
@@ -53,31 +54,31 @@ void eng_060669DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr8(c->r[11] + act::REACTION, r.code);
                 break;
             }
-            wr8(bss(m, eng::CONTACT_KIND), 20);
+            wr8(bss(m, vs::CONTACT_KIND), 20);
             c->r[4] = c->r[12];
             c->r[5] = c->r[11];
-            GCALL(c, img(m, eng::F_06068028), img(m, 0x06066C36u));
+            GCALL(c, img(m, vs::F_06068028), img(m, 0x06066C36u));
         next_box:;
         }
     }
-    pop_saves(c, eng::SAVES_060669DA);
+    pop_saves(c, vs::SAVES_060669DA);
     RTS(c);
 }
 
 // 0606763E: the push-apart over the body boxes (list 3) with themselves. R10/R9 = the outer and inner
 // index, R14/R13 = the entries E and F, R12 = the outer owner, R11 = the inner owner, R8 = the X overlap.
-SH2_BODY(eng_0606763E, eng::F_0606763E)
+SH2_BODY(eng_0606763E, vs::F_0606763E)
 void eng_0606763E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const uint32_t count = bss(m, eng::BOX_COUNTS) + 3;
-    push_saves(c, eng::SAVES_0606763E);
+    const uint32_t count = bss(m, vs::BOX_COUNTS) + 3;
+    push_saves(c, vs::SAVES_0606763E);
     for (c->r[10] = 0; c->r[10] < rd8(count); ++c->r[10]) {
-        c->r[14] = bss(m, eng::BOXES_4) + 20 * c->r[10];
+        c->r[14] = bss(m, vs::BOXES_4) + 20 * c->r[10];
         c->r[12] = rd32(c->r[14]);
-        wr32(bss(m, eng::PAIR_FIRST), c->r[12]);
+        wr32(bss(m, vs::PAIR_FIRST), c->r[12]);
         for (c->r[9] = 0; c->r[9] < rd8(count); ++c->r[9]) {
-            c->r[13] = bss(m, eng::BOXES_4) + 20 * c->r[9];
+            c->r[13] = bss(m, vs::BOXES_4) + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
-            wr32(bss(m, eng::PAIR_SECOND), c->r[11]);
+            wr32(bss(m, vs::PAIR_SECOND), c->r[11]);
             if (rd8(c->r[12] + act::SAVED_SIDE) == 255 || rd8(c->r[11] + act::SAVED_SIDE) == 255) continue;
             if (rd8(c->r[11] + act::SAVED_SIDE) == rd8(c->r[12] + act::SAVED_SIDE)) continue;
             if ((int32_t)rds16(c->r[12] + act::PAUSE) > 0) continue;
@@ -99,24 +100,24 @@ void eng_0606763E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) - (c->r[8] << 15));
         }
     }
-    pop_saves(c, eng::SAVES_0606763E);
+    pop_saves(c, vs::SAVES_0606763E);
     RTS(c);
 }
 
 // 06067820: the grab test. R10/R9 = the grab and list-2 indexes, R14/R13 = the entries, R12 = the
 // grabber, R11 = the owner of the list-2 box.
-SH2_BODY(eng_06067820, eng::F_06067820)
+SH2_BODY(eng_06067820, vs::F_06067820)
 void eng_06067820(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const uint32_t counts = bss(m, eng::BOX_COUNTS), contact = bss(m, eng::CONTACT_RECORD);
-    push_saves(c, eng::SAVES_06067820);
+    const uint32_t counts = bss(m, vs::BOX_COUNTS), contact = bss(m, vs::CONTACT_RECORD);
+    push_saves(c, vs::SAVES_06067820);
     for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd8(counts + 4); c->r[10] = sx16(c->r[10] + 1)) {
-        c->r[14] = bss(m, eng::BOXES_5) + 24 * c->r[10];
+        c->r[14] = bss(m, vs::BOXES_5) + 24 * c->r[10];
         c->r[12] = rd32(c->r[14]);
-        wr32(bss(m, eng::PAIR_FIRST), c->r[12]);
+        wr32(bss(m, vs::PAIR_FIRST), c->r[12]);
         for (c->r[9] = 0; c->r[9] < rd8(counts + 2); ++c->r[9]) {
-            c->r[13] = bss(m, eng::BOXES_3) + 20 * c->r[9];
+            c->r[13] = bss(m, vs::BOXES_3) + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
-            wr32(bss(m, eng::PAIR_SECOND), c->r[11]);
+            wr32(bss(m, vs::PAIR_SECOND), c->r[11]);
             if (rd8(c->r[11] + act::SAVED_SIDE) == 255 || c->r[12] == c->r[11]) continue;
             if (rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE)) continue;
             if (rd8(c->r[12] + act::REACTION) >= 1 && rd8(c->r[12] + act::REACTION) <= 31) continue;
@@ -149,6 +150,6 @@ void eng_06067820(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         next_box:;
         }
     }
-    pop_saves(c, eng::SAVES_06067820);
+    pop_saves(c, vs::SAVES_06067820);
     RTS(c);
 }

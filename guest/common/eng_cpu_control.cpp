@@ -5,15 +5,16 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const uint32_t HANDLER_CHAIN[] = {eng::F_06081954, eng::F_06081958, eng::F_0608195C, eng::F_0608195E,
-                                  eng::F_06081960, eng::F_06081962, eng::F_06081964};
+const uint32_t HANDLER_CHAIN[] = {vs::F_06081954, vs::F_06081958, vs::F_0608195C, vs::F_0608195E,
+                                  vs::F_06081960, vs::F_06081962, vs::F_06081964};
 
 void leave(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06081954);
+    pop_saves(c, vs::SAVES_06081954);
     RTS(c);
 }
 
@@ -25,9 +26,9 @@ void stand_up(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(c->r[13] + 86) != 16 || (int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
         return leave(c);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06081A26u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06081A26u));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06081A2Cu));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x06081A2Cu));
     static const uint8_t NEXT_STATE[] = {20, 16, 17, 18, 19};
     const uint32_t s = rd16(c->r[14] + ctl::STATE);
     wr8(c->r[13] + 86, s == 5 ? 11 : 66);
@@ -47,10 +48,10 @@ void stand_up(sh2_ctx *c, const sh2_reloc *m) {
 // happens; otherwise the pad words are wiped and the state chooses: 0 the first fighting state (18 in
 // the mode of kernel byte 0601DD6C, else 17), 1 to 5 the entrance, 16 to 19 the fighting states, 20 the
 // walk back onto the screen, 48 and 49 the end.
-SH2_BODY(eng_06081954, eng::F_06081954, eng::F_06081958, eng::F_0608195C, eng::F_0608195E, eng::F_06081960,
-         eng::F_06081962, eng::F_06081964)
+SH2_BODY(eng_06081954, vs::F_06081954, vs::F_06081958, vs::F_0608195C, vs::F_0608195E, vs::F_06081960,
+         vs::F_06081962, vs::F_06081964)
 void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06081954;
+    const sh2_saves &S = vs::SAVES_06081954;
     int at = 0;
     while (HANDLER_CHAIN[at] != entry) ++at;
     push_saves(c, S, at);
@@ -59,13 +60,13 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     c->r[11] = 17;
-    c->r[9] = img(m, eng::F_0606FB20);
+    c->r[9] = img(m, vs::F_0606FB20);
     c->r[10] = k0::F_0601BBBC;
     if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, c->r[4]);
     } else {
-        if (rd8(eng::EVENT_MODE) != 0) return leave(c);
+        if (rd8(k0::STORY_EVENT) != 0) return leave(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -74,7 +75,7 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, rd8(eng::GAME_TYPE) != 0 ? 18u : c->r[11]);
+        wr16(c->r[14] + ctl::STATE, rd8(k0::GAME_TYPE) != 0 ? 18u : c->r[11]);
         return leave(c);
     case 1:
     case 2:
@@ -83,26 +84,26 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 5: return stand_up(c, m);
     case 16:
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FCF4), img(m, 0x06081A7Cu));
+        GCALL(c, img(m, vs::F_0606FCF4), img(m, 0x06081A7Cu));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         if (c->r[0] == 0) return leave(c);
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606D9AC));
+        GJUMP(c, img(m, vs::F_0606D9AC));
     case 17:
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FCF4), img(m, 0x06081A96u));
+        GCALL(c, img(m, vs::F_0606FCF4), img(m, 0x06081A96u));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606DB60), img(m, 0x06081AA2u));
+            GCALL(c, img(m, vs::F_0606DB60), img(m, 0x06081AA2u));
         }
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081AAAu));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081AB6u));
+            GCALL(c, img(m, vs::F_06081CCC), img(m, 0x06081AB6u));
         }
         return leave(c);
     case 18:
@@ -111,14 +112,14 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, 0x06081ACEu));
+            GCALL(c, img(m, vs::F_0606D806), img(m, 0x06081ACEu));
         }
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081AD6u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081AE2u));
+            GCALL(c, img(m, vs::F_06081CCC), img(m, 0x06081AE2u));
         }
         if (rd32(c->r[14] + ctl::TARGET) == 0) wr16(c->r[14] + ctl::STATE, c->r[11]);
         if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX) / 2)
@@ -128,7 +129,7 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06081B14u));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x06081B14u));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x06081B1Cu));
             c->r[4] = c->r[0] & 0xFFu;
@@ -137,20 +138,20 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D9AC), img(m, 0x06081B34u));
+            GCALL(c, img(m, vs::F_0606D9AC), img(m, 0x06081B34u));
         }
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081B3Cu));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081B48u));
+            GCALL(c, img(m, vs::F_06081CCC), img(m, 0x06081B48u));
         }
         if (rd32(c->r[14] + ctl::TARGET) == 0) wr16(c->r[14] + ctl::STATE, c->r[11]);
         return leave(c);
     case 20:
         // The camera record takes R14's place for the rest of the frame.
-        c->r[14] = bss(m, eng::CAMERA);
+        c->r[14] = bss(m, vs::CAMERA);
         if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[14] + 408)) {
             wr16(c->r[13] + act::HELD, 0x80);
             c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[14] + 408);
@@ -179,7 +180,7 @@ namespace {
 // opponent and that direction with crouch.
 void end(sh2_ctx *c) {
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_06081CCC);
+    pop_saves(c, vs::SAVES_06081CCC);
     RTS(c);
 }
 // The facing fix: the actor turns toward the opponent (its input replaced) when it faces away.
@@ -222,15 +223,15 @@ uint32_t state(sh2_ctx *c) {
 // specials of state 19, an even one for the crouching ones), the answers to an opponent in the air and
 // the moves from above and below. Every button input and the slot-8 and slot-10/11 commands end with
 // the facing fix. The random values are drawn only where the conditions before them hold.
-SH2_BODY(eng_06081CCC, eng::F_06081CCC)
+SH2_BODY(eng_06081CCC, vs::F_06081CCC)
 void eng_06081CCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06081CCC);
+    push_saves(c, vs::SAVES_06081CCC);
     c->r[15] -= 12;
     wr32(c->r[15] + 0, c->r[4]);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x06081CE6u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x06081CE6u));
     if ((c->r[0] & 0xFFu) == 0) return end(c);
     c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[13] + 124);
     GCALL(c, k0::F_0601BBBC, img(m, 0x06081CF4u));
@@ -252,7 +253,7 @@ void eng_06081CCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     if ((int32_t)c->r[9] > 0x100000) return end(c);
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     wr32(c->r[15] + 4, (int32_t)rd32(c->r[14] + 124) < (int32_t)rd32(c->r[13] + 124) ? 0x80u : 0x40u);
     wr32(c->r[15] + 8, rd32(c->r[15] + 4) | 0x20u);
     if (on_floor(c->r[14]) && on_floor(c->r[13])) {

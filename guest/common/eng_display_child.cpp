@@ -6,12 +6,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S_CHILD = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
-const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
+const sh2_saves &S_CHILD = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+const sh2_saves &S_SPAWN = vs::SAVES_060790F4;  // R14, R13, PR
 
 }  // namespace
 
@@ -30,38 +31,38 @@ const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
 // 060A5C48 is state 0 (R3 = the pause byte's address, then 060A5C4A, its test through R3); 060A5CBC
 // the first scaled size's store (R0 the quotient); 060A5D32 the pattern's store from R0 and the
 // placement through R3 (R4 the child); 060A5DCC the free after state 3's draw.
-SH2_BODY(eng_060A5BE2, eng::F_060A5BE2, eng::F_060A5C48, eng::F_060A5C4A, eng::F_060A5C5C, eng::F_060A5C84,
-         eng::F_060A5C9C, eng::F_060A5CB4, eng::F_060A5CB8, eng::F_060A5CBC, eng::F_060A5CC6, eng::F_060A5CCC,
-         eng::F_060A5CDC, eng::F_060A5CF0, eng::F_060A5D18, eng::F_060A5D32, eng::F_060A5D36, eng::F_060A5D4E,
-         eng::F_060A5D5C, eng::F_060A5D72, eng::F_060A5DBC, eng::F_060A5DCC, eng::F_060A5DDC)
+SH2_BODY(eng_060A5BE2, vs::F_060A5BE2, vs::F_060A5C48, vs::F_060A5C4A, vs::F_060A5C5C, vs::F_060A5C84,
+         vs::F_060A5C9C, vs::F_060A5CB4, vs::F_060A5CB8, vs::F_060A5CBC, vs::F_060A5CC6, vs::F_060A5CCC,
+         vs::F_060A5CDC, vs::F_060A5CF0, vs::F_060A5D18, vs::F_060A5D32, vs::F_060A5D36, vs::F_060A5D4E,
+         vs::F_060A5D5C, vs::F_060A5D72, vs::F_060A5DBC, vs::F_060A5DCC, vs::F_060A5DDC)
 void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5C48) goto eC48;
-    if (entry == eng::F_060A5C4A) goto eC4A;
-    if (entry == eng::F_060A5CBC) goto eCBA;
-    if (entry == eng::F_060A5D32) goto eD32;
-    if (entry == eng::F_060A5DCC) goto eDCC;
-    if (entry == eng::F_060A5C5C) goto eC5C;
-    if (entry == eng::F_060A5C84) goto eC84;
-    if (entry == eng::F_060A5C9C) goto eC9C;
-    if (entry == eng::F_060A5CB4) goto eCB4;
-    if (entry == eng::F_060A5CB8) {
+    if (entry == vs::F_060A5C48) goto eC48;
+    if (entry == vs::F_060A5C4A) goto eC4A;
+    if (entry == vs::F_060A5CBC) goto eCBA;
+    if (entry == vs::F_060A5D32) goto eD32;
+    if (entry == vs::F_060A5DCC) goto eDCC;
+    if (entry == vs::F_060A5C5C) goto eC5C;
+    if (entry == vs::F_060A5C84) goto eC84;
+    if (entry == vs::F_060A5C9C) goto eC9C;
+    if (entry == vs::F_060A5CB4) goto eCB4;
+    if (entry == vs::F_060A5CB8) {
         c->r[0] = c->r[12];
         goto eCBA;
     }
-    if (entry == eng::F_060A5CC6) goto eCC6;
-    if (entry == eng::F_060A5CCC) goto eCCC;
-    if (entry == eng::F_060A5CDC) goto eCDC;
-    if (entry == eng::F_060A5CF0) goto eCF0;
-    if (entry == eng::F_060A5D18) goto eD18;
-    if (entry == eng::F_060A5D36) {
+    if (entry == vs::F_060A5CC6) goto eCC6;
+    if (entry == vs::F_060A5CCC) goto eCCC;
+    if (entry == vs::F_060A5CDC) goto eCDC;
+    if (entry == vs::F_060A5CF0) goto eCF0;
+    if (entry == vs::F_060A5D18) goto eD18;
+    if (entry == vs::F_060A5D36) {
         c->r[4] += 16;
         goto eD38;
     }
-    if (entry == eng::F_060A5D4E) goto eD4E;
-    if (entry == eng::F_060A5D5C) goto eD5C;
-    if (entry == eng::F_060A5D72) goto eD72;
-    if (entry == eng::F_060A5DBC) goto eDBC;
-    if (entry == eng::F_060A5DDC) goto eDDC;
+    if (entry == vs::F_060A5D4E) goto eD4E;
+    if (entry == vs::F_060A5D5C) goto eD5C;
+    if (entry == vs::F_060A5D72) goto eD72;
+    if (entry == vs::F_060A5DBC) goto eDBC;
+    if (entry == vs::F_060A5DDC) goto eDDC;
     push_saves(c, S_CHILD);
     c->r[14] = c->r[4];
     c->r[12] = 256;
@@ -75,7 +76,7 @@ void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] == 3) {
         wr16(c->r[14] + obj::PATTERN, c->r[13]);
         c->r[4] = c->r[14] + obj::DRAW;
-        GCALL(c, k0::F_0600F0A8, img(m, eng::F_060A5DCC));
+        GCALL(c, k0::F_0600F0A8, img(m, vs::F_060A5DCC));
     eDCC:
         c->r[4] = c->r[14];
         pop_saves(c, S_CHILD);
@@ -84,13 +85,13 @@ void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (c->r[0] != 0) goto eDDC;
 eC48:  // state 0: waits while paused
-    c->r[3] = eng::PAUSE;
+    c->r[3] = k0::STORY_PAUSE;
 eC4A:
     if (rds8(c->r[3]) != 0) goto eDDC;
     c->r[4] = c->r[14] + obj::DRAW;
     GCALL(c, k0::F_06005C04, img(m, 0x060A5C5Cu));
 eC5C:  // the set-up from the module's display record
-    c->r[4] = bss(m, eng::DISPLAY_CHILD_DATA);
+    c->r[4] = bss(m, vs::DISPLAY_CHILD_DATA);
     wr16(c->r[14] + obj::DRAW_JOB, 1);
     wr32(c->r[14] + obj::PATTERN_TABLE, rd32(c->r[4]));
     wr16(c->r[14] + obj::PATTERN, c->r[13]);
@@ -130,11 +131,11 @@ eCCC:
     c->r[0] = c->r[12];
     GCALL(c, c->r[3], img(m, 0x060A5CD2u));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    c->r[3] = (uint32_t)rds8(eng::PAUSE);
+    c->r[3] = (uint32_t)rds8(k0::STORY_PAUSE);
 eCDC:  // the animation, unless paused
     if (c->r[3] == 0) {
         c->r[4] = c->r[14] + obj::ANIM;
-        GCALL(c, img(m, eng::F_0606E766), img(m, 0x060A5CE8u));
+        GCALL(c, img(m, vs::F_0606E766), img(m, 0x060A5CE8u));
         if (rds8(c->r[14] + obj::ANIM_END) == 1) {
         eCF0:
             c->r[0] = 3;
@@ -142,7 +143,7 @@ eCDC:  // the animation, unless paused
         }
     }
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x060A5CFCu));
+    GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x060A5CFCu));
     if (rd8(c->r[14] + obj::FACING) & 1) wr16(c->r[14] + obj::FRAME_X, 0u - rd16(c->r[14] + obj::FRAME_X));
     c->r[0] = obj::FRAME_FLIP;
     c->r[3] = rd8(c->r[14] + obj::FACING);
@@ -151,7 +152,7 @@ eCDC:  // the animation, unless paused
 eD18:  // the flip bits and the pattern, then the placement
     wr16(c->r[14] + obj::FLIP, ((rd8(c->r[5] + c->r[0]) ^ (c->r[3] & 0xFFu)) & 0xFFu) << 4);
     c->r[0] = rd8(c->r[14] + obj::FRAME_PATTERN);
-    c->r[3] = img(m, eng::F_0606E3B4);
+    c->r[3] = img(m, vs::F_0606E3B4);
     c->r[4] = c->r[14];
 eD32:  // the pattern from R0, then the placement through R3
     wr16(c->r[14] + obj::PATTERN, c->r[0]);
@@ -194,15 +195,15 @@ eDDC:
 // allocation through R3 (R13 the request); 060A5E18 the second set-up through R2 (R4 the child);
 // 060A5E48 the scale's copy (R0 = 42); 060A5E78 the action's store (R0 = 86, R2 the action);
 // 060A5E84 the facing and the rest (R0 = 55); 060A5DF0 the count's routine into R3 (R13 the request).
-SH2_BODY(eng_060A5DE8, eng::F_060A5DE8, eng::F_060A5DF0, eng::F_060A5DF2, eng::F_060A5E18, eng::F_060A5E48,
-         eng::F_060A5E78, eng::F_060A5E84)
+SH2_BODY(eng_060A5DE8, vs::F_060A5DE8, vs::F_060A5DF0, vs::F_060A5DF2, vs::F_060A5E18, vs::F_060A5E48,
+         vs::F_060A5E78, vs::F_060A5E84)
 void eng_060A5DE8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5DF0) goto eDF0;
-    if (entry == eng::F_060A5DF2) goto eDF2;
-    if (entry == eng::F_060A5E18) goto eE18;
-    if (entry == eng::F_060A5E48) goto eE48;
-    if (entry == eng::F_060A5E78) goto eE78;
-    if (entry == eng::F_060A5E84) goto eE84;
+    if (entry == vs::F_060A5DF0) goto eDF0;
+    if (entry == vs::F_060A5DF2) goto eDF2;
+    if (entry == vs::F_060A5E18) goto eE18;
+    if (entry == vs::F_060A5E48) goto eE48;
+    if (entry == vs::F_060A5E78) goto eE78;
+    if (entry == vs::F_060A5E84) goto eE84;
     push_saves(c, S_SPAWN);
     c->r[13] = c->r[4];
 eDF0:
@@ -213,7 +214,7 @@ eDF2:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_060A5BE2);
+    c->r[7] = img(m, vs::F_060A5BE2);
     GCALL(c, k0::F_06009478, img(m, 0x060A5E04u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
@@ -222,16 +223,16 @@ eDF2:
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A5E12u));
-    c->r[2] = img(m, eng::F_0606DDFC);
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A5E12u));
+    c->r[2] = img(m, vs::F_0606DDFC);
     c->r[4] = c->r[14];
 eE18:
     c->r[4] += 76;
     GCALL(c, c->r[2], img(m, 0x060A5E1Cu));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A5E24u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A5E24u));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A5E2Cu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A5E2Cu));
     wr16(c->r[14] + obj::COLOUR, rd16(c->r[13] + 50));
     wr32(c->r[14] + obj::X, rd32(c->r[13] + 4));
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + 8));

@@ -4,6 +4,7 @@
 // block at +52, stepped by the module's own routine).
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,7 +18,7 @@ void start_ramp(sh2_ctx *c, const sh2_reloc *m, uint32_t targets, uint32_t curre
     if (c->r[11] == 0) {
         for (uint32_t k = 0; k < 3; ++k) wr16(c->r[14] + targets + 2 * k, rd16(c->r[13] + 2 * k));
         wr16(c->r[14], 1);
-        pop_saves(c, eng::SAVES_06063F04);
+        pop_saves(c, vs::SAVES_06063F04);
         RTS(c);
     }
     for (uint32_t k = 0; k < 3; ++k) wr32(c->r[14] + current + 4 * k, rd16(c->r[13] + 2 * k) << 16);
@@ -25,7 +26,7 @@ void start_ramp(sh2_ctx *c, const sh2_reloc *m, uint32_t targets, uint32_t curre
     do {                                                                                                     \
         c->r[4] = rds16(c->r[12] + 2 * (k)) - rds16(c->r[13] + 2 * (k));                                     \
         c->r[5] = c->r[11];                                                                                  \
-        GCALL(c, img(m, eng::F_060D213C), (ret));                                                            \
+        GCALL(c, img(m, vs::F_060D213C), (ret));                                                             \
         wr32(c->r[14] + steps + 4 * (k), c->r[0]);                                                           \
     } while (0)
     STEP(0, img(m, 0x06063F46u));
@@ -34,7 +35,7 @@ void start_ramp(sh2_ctx *c, const sh2_reloc *m, uint32_t targets, uint32_t curre
 #undef STEP
     for (uint32_t k = 0; k < 3; ++k) wr16(c->r[14] + targets + 2 * k, rd16(c->r[12] + 2 * k));
     wr16(c->r[14], c->r[11]);
-    pop_saves(c, eng::SAVES_06063F04);
+    pop_saves(c, vs::SAVES_06063F04);
     RTS(c);
 }
 
@@ -60,11 +61,11 @@ const display_mode MODES[7] = {
 // The three message probes, stopping at the first non-zero one: R0 non-zero when something is shown.
 #define PROBES(c, m, r1, r2, r3)                                                                             \
     do {                                                                                                     \
-        GCALL((c), img((m), eng::F_06065558), (r1));                                                         \
+        GCALL((c), img((m), vs::F_06065558), (r1));                                                          \
         if (((c)->r[0] & 0xFFFFu) != 0) break;                                                               \
-        GCALL((c), img((m), eng::F_06065562), (r2));                                                         \
+        GCALL((c), img((m), vs::F_06065562), (r2));                                                          \
         if (((c)->r[0] & 0xFFFFu) != 0) break;                                                               \
-        GCALL((c), img((m), eng::F_06065568), (r3));                                                         \
+        GCALL((c), img((m), vs::F_06065568), (r3));                                                          \
     } while (0)
 
 const display_mode *mode_of(uint32_t record) {
@@ -76,10 +77,10 @@ const display_mode *mode_of(uint32_t record) {
 
 // 06063F04 (canonical): starts the colour-shift ramp: R4 = frames, R5 = three start values, R6 = three
 // end values.
-SH2_BODY(eng_06063F04, eng::F_06063F04)
+SH2_BODY(eng_06063F04, vs::F_06063F04)
 void eng_06063F04(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06063F04);
-    c->r[14] = rd32(bss(m, eng::DISPLAY_EFFECT)) + 52;
+    push_saves(c, vs::SAVES_06063F04);
+    c->r[14] = rd32(bss(m, vs::DISPLAY_EFFECT)) + 52;
     c->r[11] = c->r[4] & 0xFFFFu;
     c->r[13] = c->r[5];
     c->r[12] = c->r[6];
@@ -88,9 +89,9 @@ void eng_06063F04(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06064084 (canonical): publishes the colour-offset ramp's current whole parts, and the targets = the
 // base offsets + R4, R5, R6.
-SH2_BODY(eng_06064084, eng::F_06064084)
+SH2_BODY(eng_06064084, vs::F_06064084)
 void eng_06064084(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c->r[1] = rd32(bss(m, eng::DISPLAY_EFFECT));
+    c->r[1] = rd32(bss(m, vs::DISPLAY_EFFECT));
     for (uint32_t k = 0; k < 3; ++k) wr16(k0::COLOUR_OFFSET_A + 2 * k, rd32(c->r[1] + 28 + 4 * k) >> 16);
     wr16(k0::COLOUR_OFFSET_TARGET + 0, rd16(k0::COLOUR_OFFSET_BASE + 0) + c->r[4]);
     wr16(k0::COLOUR_OFFSET_TARGET + 2, rd16(k0::COLOUR_OFFSET_BASE + 2) + c->r[5]);
@@ -100,11 +101,11 @@ void eng_06064084(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060640BA (canonical): starts the colour-offset ramp (register shadow 0x112 cleared first): R5 =
 // frames, R6 = three start values, R7 = three end values.
-SH2_BODY(eng_060640BA, eng::F_060640BA)
+SH2_BODY(eng_060640BA, vs::F_060640BA)
 void eng_060640BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06063F04);
+    push_saves(c, vs::SAVES_06063F04);
     wr16(k0::ZFX2_SHADOW + 0x112, 0);
-    c->r[14] = rd32(bss(m, eng::DISPLAY_EFFECT)) + 12;
+    c->r[14] = rd32(bss(m, vs::DISPLAY_EFFECT)) + 12;
     c->r[11] = c->r[5] & 0xFFFFu;
     c->r[13] = c->r[6];
     c->r[12] = c->r[7];
@@ -112,19 +113,19 @@ void eng_060640BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060641CC (canonical): display-effect mode R4 requested.
-SH2_BODY(eng_060641CC, eng::F_060641CC)
+SH2_BODY(eng_060641CC, vs::F_060641CC)
 void eng_060641CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    wr16(rd32(bss(m, eng::DISPLAY_EFFECT)) + 8, c->r[4]);
+    wr16(rd32(bss(m, vs::DISPLAY_EFFECT)) + 8, c->r[4]);
     RTS(c);
 }
 
 // 060641F8 (canonical): one frame of the display-effect task R4 (the display_effect_record). R14 = the
 // record. Nothing runs while the freeze byte is set.
-SH2_BODY(eng_060641F8, eng::F_060641F8)
+SH2_BODY(eng_060641F8, vs::F_060641F8)
 void eng_060641F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const display_mode *mode = nullptr;
     if (rd8(k0::STORY_PAUSE) != 0) RTS(c);
-    push_saves(c, eng::SAVES_060641F8);
+    push_saves(c, vs::SAVES_060641F8);
     c->r[14] = c->r[4];
     if (rd16(c->r[14] + 2) == 0) {
         PROBES(c, m, img(m, 0x06064214u), img(m, 0x0606421Eu), img(m, 0x06064228u));
@@ -148,30 +149,30 @@ void eng_060641F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(k0::ZFX2_SHADOW + 0x110, mode->control);
         if (mode->publish != NONE) {
             if (mode->publish == BLACK) c->r[4] = c->r[5] = c->r[6] = 0xFFFFFF01u;
-            if (mode->publish == DIM) c->r[4] = c->r[5] = c->r[6] = rds16(bss(m, eng::DIM_LEVEL));
+            if (mode->publish == DIM) c->r[4] = c->r[5] = c->r[6] = rds16(bss(m, vs::DIM_LEVEL));
             if (mode->publish == BASE) {
                 c->r[4] = rds16(DE40);
                 c->r[5] = rds16(DE40 + 2);
                 c->r[6] = rds16(DE40 + 4);
             }
-            GCALL(c, img(m, eng::F_06064084), img(m, 0x060642C6u));
+            GCALL(c, img(m, vs::F_06064084), img(m, 0x060642C6u));
         }
         mode = mode_of(c->r[14]);
         c->r[5] = mode->offset_frames;
         c->r[6] = mode->offset_from;
         c->r[7] = mode->offset_to;
-        GCALL(c, img(m, eng::F_060640BA), img(m, 0x060642DAu));
+        GCALL(c, img(m, vs::F_060640BA), img(m, 0x060642DAu));
         mode = mode_of(c->r[14]);
         if (mode->shift) {
             c->r[4] = mode->shift_frames;
             c->r[5] = mode->shift_from;
             c->r[6] = mode->shift_to;
-            GCALL(c, img(m, eng::F_06063F04), img(m, 0x060642EEu));
+            GCALL(c, img(m, vs::F_06063F04), img(m, 0x060642EEu));
         }
     }
     wr16(c->r[14] + 8, 0);
     c->r[4] = c->r[14] + 52;
-    GCALL(c, img(m, eng::F_06063FDC), img(m, 0x060642FEu));
+    GCALL(c, img(m, vs::F_06063FDC), img(m, 0x060642FEu));
     // The colour-offset ramp, one frame.
     {
         const uint32_t r = c->r[14];
@@ -184,7 +185,7 @@ void eng_060641F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr16(k0::ZFX2_SHADOW + 0x114 + 2 * k, rd32(r + 28 + 4 * k) >> 16);
         }
     }
-    pop_saves(c, eng::SAVES_060641F8);
+    pop_saves(c, vs::SAVES_060641F8);
     RTS(c);
 }
 

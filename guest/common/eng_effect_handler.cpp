@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,43 +20,43 @@ struct effect_step {
     uint32_t ret;
 };
 const effect_step STEPS[] = {
-    {128, eng::F_060772F4, 0x06077E8Eu}, {136, eng::F_0607736A, 0x06077E96u},
-    {144, eng::F_06077420, 0x06077E9Eu}, {152, eng::F_06077468, 0x06077EA6u},
-    {160, eng::F_06077506, 0x06077EAEu}, {168, eng::F_06077614, 0x06077EB6u},
-    {176, eng::F_06077668, 0x06077EBEu}, {184, eng::F_060777F2, 0x06077EC6u},
-    {192, eng::F_0607799E, 0x06077ECEu}, {200, eng::F_06077A84, 0x06077ED6u},
-    {208, eng::F_06077AE6, 0x06077EDEu}, {216, eng::F_06077BC8, 0x06077EE6u},
-    {224, eng::F_060E1FB0, 0x06077EF0u}, {234, eng::F_060E1FB0, 0x06077EFAu},
-    {254, eng::F_060E1FB0, 0x06077F0Eu},
+    {128, vs::F_060772F4, 0x06077E8Eu}, {136, vs::F_0607736A, 0x06077E96u},
+    {144, vs::F_06077420, 0x06077E9Eu}, {152, vs::F_06077468, 0x06077EA6u},
+    {160, vs::F_06077506, 0x06077EAEu}, {168, vs::F_06077614, 0x06077EB6u},
+    {176, vs::F_06077668, 0x06077EBEu}, {184, vs::F_060777F2, 0x06077EC6u},
+    {192, vs::F_0607799E, 0x06077ECEu}, {200, vs::F_06077A84, 0x06077ED6u},
+    {208, vs::F_06077AE6, 0x06077EDEu}, {216, vs::F_06077BC8, 0x06077EE6u},
+    {224, vs::F_060E1FB0, 0x06077EF0u}, {234, vs::F_060E1FB0, 0x06077EFAu},
+    {254, vs::F_060E1FB0, 0x06077F0Eu},
 };
 
 // The rest of the frame after the behaviour: frame load, placement, screen test and the draw as a
 // tail call. R14 = the record, the handler's frame on the stack.
 void place_and_draw(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(c->r[14] + obj::STATE) >= 2) {
-        pop_saves(c, eng::SAVES_06077CB0);
+        pop_saves(c, vs::SAVES_06077CB0);
         RTS(c);
     }
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x06077F20u));
+    GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x06077F20u));
     if (rd8(c->r[14] + obj::FACING) & 1) wr16(c->r[14] + obj::FRAME_X, 0u - rd16(c->r[14] + obj::FRAME_X));
     wr16(c->r[14] + 36, ((rds8(c->r[14] + obj::FACING) ^ rd8(c->r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
     wr16(c->r[14] + 24, rd8(c->r[14] + obj::FRAME_PATTERN));
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x06077F5Cu));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x06077F5Cu));
     wr16(c->r[14] + 50, rd16(c->r[14] + obj::COLOUR));
     {
         const int32_t x = rds16(c->r[14] + 28), y = rds16(c->r[14] + 30), w = sh2_wide_x;
         c->r[4] = c->r[14] + obj::DRAW;
         if (-128 - w < x && x < 448 + w && -64 < y && y < 480) {
             const uint32_t drawer = rd8(c->r[14] + obj::KIND) == 3 ? k0::F_0600F0A8 : k0::F_0600FC9C;
-            pop_saves(c, eng::SAVES_06077CB0);
+            pop_saves(c, vs::SAVES_06077CB0);
             GJUMP(c, drawer);
         }
     }
-    pop_saves(c, eng::SAVES_06077CB0);
+    pop_saves(c, vs::SAVES_06077CB0);
     RTS(c);
 }
 
@@ -67,7 +68,7 @@ void behaviour(sh2_ctx *c, const sh2_reloc *m, int16_t v) {
         const effect_step *s = nullptr;
         for (const effect_step &e : STEPS)
             if (e.value == v) s = &e;
-        if (!s) GJUMP(c, img(m, eng::EFFECT_STEP_BASE) + (uint32_t)(int32_t)v);
+        if (!s) GJUMP(c, img(m, vs::EFFECT_STEP_BASE) + (uint32_t)(int32_t)v);
         c->r[4] = c->r[14];
         // 224 and on: the address past the image, in the module's variables, called through R2.
         const uint32_t target = s->value >= 224 ? bss(m, s->routine) : img(m, s->routine);
@@ -89,12 +90,12 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06077DD4u));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) != 0) return place_and_draw(c, m);
+    if (rd8(k0::STORY_PAUSE) != 0) return place_and_draw(c, m);
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E766), img(m, 0x06077DEEu));
+    GCALL(c, img(m, vs::F_0606E766), img(m, 0x06077DEEu));
     c->r[1] = rd8(c->r[14] + obj::BEHAVIOUR);
     if (c->r[1] >= 33) return place_and_draw(c, m);
-    c->r[0] = rds16(img(m, eng::EFFECT_STEPS) + 2 * c->r[1]);
+    c->r[0] = rds16(img(m, vs::EFFECT_STEPS) + 2 * c->r[1]);
     behaviour(c, m, (int16_t)c->r[0]);
 }
 
@@ -112,7 +113,7 @@ void set_up(sh2_ctx *c, const sh2_reloc *m) {
         GCALL(c, k0::F_06005C82, img(m, 0x06077D40u));
         const uint32_t kind = rd8(c->r[14] + obj::KIND);
         if (kind == 0 || kind == 1) {
-            const uint32_t set = kind == 0 ? bss(m, eng::SPRITES_A) : bss(m, eng::SPRITES_B);
+            const uint32_t set = kind == 0 ? bss(m, vs::SPRITES_A) : bss(m, vs::PATTERNS);
             wr32(c->r[14] + 56, rd32(set));
             wr32(c->r[14] + 52, kind == 0 ? 0x48000u : 0x68000u);
             wr32(c->r[14] + obj::ANIM, rd32(set + 4));
@@ -139,27 +140,27 @@ void set_up(sh2_ctx *c, const sh2_reloc *m) {
 // source; 06077DF8 (TVS.BIN's) the behaviour dispatch, R0 = the behaviour byte, T = it is 33 or more;
 // 06077E7A, 06077E8A, 06077E9A (VS.BIN's) the dispatch's targets for 112, 128 and 144; 06077EF4
 // (TVS.BIN's) its target for 234.
-SH2_BODY(eng_06077CB0, eng::F_06077CB0, eng::F_06077D06, eng::F_06077DF8, eng::F_06077E7A, eng::F_06077E8A,
-         eng::F_06077E9A, eng::F_06077EF4)
+SH2_BODY(eng_06077CB0, vs::F_06077CB0, vs::F_06077D06, vs::F_06077DF8, vs::F_06077E7A, vs::F_06077E8A,
+         vs::F_06077E9A, vs::F_06077EF4)
 void eng_06077CB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06077D06) return set_up(c, m);
-    if (entry == eng::F_06077DF8) {
+    if (entry == vs::F_06077D06) return set_up(c, m);
+    if (entry == vs::F_06077DF8) {
         if (c->t) return place_and_draw(c, m);
-        c->r[0] = rds16(img(m, eng::EFFECT_STEPS) + 2 * (c->r[0] & 0xFFu));
+        c->r[0] = rds16(img(m, vs::EFFECT_STEPS) + 2 * (c->r[0] & 0xFFu));
         return behaviour(c, m, (int16_t)c->r[0]);
     }
-    if (entry == eng::F_06077E7A) return behaviour(c, m, 112);
-    if (entry == eng::F_06077E8A) return behaviour(c, m, 128);
-    if (entry == eng::F_06077E9A) return behaviour(c, m, 144);
-    if (entry == eng::F_06077EF4) return behaviour(c, m, 234);
-    push_saves(c, eng::SAVES_06077CB0);
+    if (entry == vs::F_06077E7A) return behaviour(c, m, 112);
+    if (entry == vs::F_06077E8A) return behaviour(c, m, 128);
+    if (entry == vs::F_06077E9A) return behaviour(c, m, 144);
+    if (entry == vs::F_06077EF4) return behaviour(c, m, 234);
+    push_saves(c, vs::SAVES_06077CB0);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[2] = rd16(c->r[14] + obj::STATE);
     c->r[4] = rd8(c->r[14] + obj::KIND);
     switch (c->r[2]) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         set_up(c, m);
         return;
     case 1: frame(c, m); return;
@@ -171,10 +172,10 @@ void eng_06077CB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL(c, k0::F_0600F0A8, img(m, 0x06077FC8u));
         }
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_06077CB0);
+        pop_saves(c, vs::SAVES_06077CB0);
         GJUMP(c, k0::F_060093FA);
     default: break;
     }
-    pop_saves(c, eng::SAVES_06077CB0);
+    pop_saves(c, vs::SAVES_06077CB0);
     RTS(c);
 }

@@ -3,6 +3,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,10 +25,10 @@ uint32_t mirrored(sh2_ctx *c, uint32_t angle) {
 }  // namespace
 
 void eng_fan(sh2_ctx *c, const sh2_reloc *m, const eng_fan_kind &k) {
-    push_saves(c, eng::SAVES_06085B84);
+    push_saves(c, vs::SAVES_06085B84);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != k.step) goto done;
     c->r[3] = rd8(c->r[12] + 268) >> k.shift;
     c->r[2] = c->r[3] > 6 ? 6u : c->r[3];
@@ -46,20 +47,20 @@ pass:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, k.ret[3]);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto next;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), k.ret[4]);
+    GCALL(c, img(m, vs::F_0606DDF4), k.ret[4]);
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), k.ret[5]);
+    GCALL(c, img(m, vs::F_0606DDFC), k.ret[5]);
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), k.ret[6]);
+    GCALL(c, img(m, vs::F_0606DE32), k.ret[6]);
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), k.ret[7]);
+    GCALL(c, img(m, vs::F_0606DE54), k.ret[7]);
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), k.ret[8]);
+    GCALL(c, img(m, vs::F_0606DEB0), k.ret[8]);
     wr8(c->r[13] + 186, 1);
     wr8(c->r[13] + 86, 7);
     wr8(c->r[13] + 263, 5);
@@ -94,7 +95,7 @@ pass:
     wr32(c->r[13] + 8, c->r[12]);
     c->r[4] = c->r[12];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), k.ret[11]);
+    GCALL(c, img(m, vs::F_0607052C), k.ret[11]);
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, k.ret[12]);
     wr32(c->r[14] + 4, rd32(c->r[13] + 124));
@@ -108,7 +109,7 @@ pass:
     wr8(c->r[14] + 55, rd8(c->r[13] + 187));
     wr16(c->r[14] + 46, rd16(c->r[13] + 174));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), k.ret[13]);
+    GCALL(c, img(m, vs::F_060790F4), k.ret[13]);
 next:
     wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
     c->r[9] += 64;
@@ -117,11 +118,11 @@ done:
     c->r[4] = c->r[12];
     if (rds8(c->r[12] + 88) == 1) {
         c->r[15] += 12;
-        pop_saves(c, eng::SAVES_06085B84);
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        pop_saves(c, vs::SAVES_06085B84);
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_06085B84);
+    pop_saves(c, vs::SAVES_06085B84);
     RTS(c);
 }

@@ -10,48 +10,49 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609AE5E(sh2_ctx *c);  // R12, R13, R14 popped, then the kernel's free (leaf.cpp)
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06091AB6;  // R14, R13, R12, PR
+const sh2_saves &S = vs::SAVES_06091AB6;  // R14, R13, R12, PR
 
-const ffront::copy KIND_8A20 = {eng::F_06094268,
+const ffront::copy KIND_8A20 = {vs::F_06094268,
                                 0x060941C4u,
                                 0x06094214u,
                                 0x0609421Cu,
                                 0x0609422Cu,
                                 0x06094234u,
                                 0x06094242u,
-                                {{eng::F_0609415C, ffront::P_START},
-                                 {eng::F_0609418C, ffront::P_HOLD_READ},
-                                 {eng::F_060941CC, ffront::P_STAND_ACTION},
-                                 {eng::F_0609420C, ffront::P_PICK},
-                                 {eng::F_0609424C, ffront::P_END48}}};
+                                {{vs::F_0609415C, ffront::P_START},
+                                 {vs::F_0609418C, ffront::P_HOLD_READ},
+                                 {vs::F_060941CC, ffront::P_STAND_ACTION},
+                                 {vs::F_0609420C, ffront::P_PICK},
+                                 {vs::F_0609424C, ffront::P_END48}}};
 
 const ffront::copy KIND_8C60 = {
-    eng::F_0609AE98,
+    vs::F_0609AE98,
     0x0609ADF0u,
     0x0609AE1Au,
     0x0609AE22u,
     0x0609AE34u,
     0x0609AE40u,
     0x0609AE46u,
-    {{eng::F_0609AD60, ffront::P_START},      {eng::F_0609AD6E, ffront::P_STATE},
-     {eng::F_0609AD70, ffront::P_STATE_MASK}, {eng::F_0609AD74, ffront::P_END_TEST},
-     {eng::F_0609AD78, ffront::P_GONE_STATE}, {eng::F_0609AD82, ffront::P_GONE_RUN},
-     {eng::F_0609ADBA, ffront::P_HOLD},       {eng::F_0609ADD0, ffront::P_SWITCH},
-     {eng::F_0609ADDA, ffront::P_FREE_IF},    {eng::F_0609ADE8, ffront::P_STAND},
-     {eng::F_0609ADEC, ffront::P_STAND_CALL}, {eng::F_0609ADF4, ffront::P_STAND_ACTION},
-     {eng::F_0609ADFA, ffront::P_STAND_MODE}, {eng::F_0609AE00, ffront::P_STAND_VY},
-     {eng::F_0609AE0A, ffront::P_ACTIVE},     {eng::F_0609AE0C, ffront::P_COUNT},
-     {eng::F_0609AE1A, ffront::P_TARGET},     {eng::F_0609AE32, ffront::P_ROAM_ARG},
-     {eng::F_0609AE34, ffront::P_NEAREST},    {eng::F_0609AE40, ffront::P_DECIDE},
-     {eng::F_0609AE46, ffront::P_GUARD},      {eng::F_0609AE4A, ffront::P_GUARD_JUMP},
-     {eng::F_0609AE52, ffront::P_END48},      {eng::F_0609AE5A, ffront::P_FREE},
-     {eng::F_0609AE5C, ffront::P_FREE_POP}}};
+    {{vs::F_0609AD60, ffront::P_START},      {vs::F_0609AD6E, ffront::P_STATE},
+     {vs::F_0609AD70, ffront::P_STATE_MASK}, {vs::F_0609AD74, ffront::P_END_TEST},
+     {vs::F_0609AD78, ffront::P_GONE_STATE}, {vs::F_0609AD82, ffront::P_GONE_RUN},
+     {vs::F_0609ADBA, ffront::P_HOLD},       {vs::F_0609ADD0, ffront::P_SWITCH},
+     {vs::F_0609ADDA, ffront::P_FREE_IF},    {vs::F_0609ADE8, ffront::P_STAND},
+     {vs::F_0609ADEC, ffront::P_STAND_CALL}, {vs::F_0609ADF4, ffront::P_STAND_ACTION},
+     {vs::F_0609ADFA, ffront::P_STAND_MODE}, {vs::F_0609AE00, ffront::P_STAND_VY},
+     {vs::F_0609AE0A, ffront::P_ACTIVE},     {vs::F_0609AE0C, ffront::P_COUNT},
+     {vs::F_0609AE1A, ffront::P_TARGET},     {vs::F_0609AE32, ffront::P_ROAM_ARG},
+     {vs::F_0609AE34, ffront::P_NEAREST},    {vs::F_0609AE40, ffront::P_DECIDE},
+     {vs::F_0609AE46, ffront::P_GUARD},      {vs::F_0609AE4A, ffront::P_GUARD_JUMP},
+     {vs::F_0609AE52, ffront::P_END48},      {vs::F_0609AE5A, ffront::P_FREE},
+     {vs::F_0609AE5C, ffront::P_FREE_POP}}};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -123,7 +124,7 @@ gone_run:
         goto state_switch;
     }
 hold_read:
-    c->r[1] = (uint32_t)(int32_t)rds8(eng::IDLE_BLOCK);
+    c->r[1] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     c->t = c->r[1] == 0;
 hold:
     if (!c->t) return leave(c);
@@ -136,7 +137,7 @@ hold:
     c->r[0] = c->r[12];
 stand:
     wr16(c->r[14] + ctl::RETARGET, c->r[0]);
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
 stand_call:
     c->r[4] = c->r[13];
     GCALL(c, c->r[3], img(m, k.reset_ret));
@@ -169,7 +170,7 @@ count:
     }
 pick:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FDEA), img(m, k.pick_ret));
+    GCALL(c, img(m, vs::F_0606FDEA), img(m, k.pick_ret));
 target:
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
     GRANDOM(c, img(m, k.random_ret));
@@ -184,14 +185,14 @@ countdown:
 roam:
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D806), img(m, k.roam_ret));
+        GCALL(c, img(m, vs::F_0606D806), img(m, k.roam_ret));
     }
     goto nearest;
 roam_arg:
     c->r[4] = c->r[14];
 nearest:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, k.nearest_ret));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, k.nearest_ret));
 decide:
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
@@ -211,7 +212,7 @@ guard_jump:
     c->r[13] = rd32(c->r[15] + 4);
     c->r[14] = rd32(c->r[15] + 8);
     c->r[15] += 12;
-    GJUMP(c, img(m, eng::F_0606DCF0));
+    GJUMP(c, img(m, vs::F_0606DCF0));
 end48:
     wr16(c->r[14] + ctl::STATE, rd16(c->r[14] + ctl::STATE) + 1u);
 free_record:
@@ -225,17 +226,17 @@ free_jump:
 
 // 0609415C (0609418C: the hold test; 060941CC: the fighter stood, R0 = 86, R4 = 16; 0609420C: a new
 // target; 0609424C: state 48 to 49 and the free): kind 8A20's controller.
-SH2_BODY(eng_0609415C, eng::F_0609415C, eng::F_0609418C, eng::F_060941CC, eng::F_0609420C, eng::F_0609424C)
+SH2_BODY(eng_0609415C, vs::F_0609415C, vs::F_0609418C, vs::F_060941CC, vs::F_0609420C, vs::F_0609424C)
 void eng_0609415C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_fighter_front(c, m, KIND_8A20, entry);
 }
 
 // 0609AD60 and its inner entries (the points of the table above): kind 8C60's controller.
-SH2_BODY(eng_0609AD60, eng::F_0609AD60, eng::F_0609AD6E, eng::F_0609AD70, eng::F_0609AD74, eng::F_0609AD78,
-         eng::F_0609AD82, eng::F_0609ADBA, eng::F_0609ADD0, eng::F_0609ADDA, eng::F_0609ADE8, eng::F_0609ADEC,
-         eng::F_0609ADF4, eng::F_0609ADFA, eng::F_0609AE00, eng::F_0609AE0A, eng::F_0609AE0C, eng::F_0609AE1A,
-         eng::F_0609AE32, eng::F_0609AE34, eng::F_0609AE40, eng::F_0609AE46, eng::F_0609AE4A, eng::F_0609AE52,
-         eng::F_0609AE5A, eng::F_0609AE5C)
+SH2_BODY(eng_0609AD60, vs::F_0609AD60, vs::F_0609AD6E, vs::F_0609AD70, vs::F_0609AD74, vs::F_0609AD78,
+         vs::F_0609AD82, vs::F_0609ADBA, vs::F_0609ADD0, vs::F_0609ADDA, vs::F_0609ADE8, vs::F_0609ADEC,
+         vs::F_0609ADF4, vs::F_0609ADFA, vs::F_0609AE00, vs::F_0609AE0A, vs::F_0609AE0C, vs::F_0609AE1A,
+         vs::F_0609AE32, vs::F_0609AE34, vs::F_0609AE40, vs::F_0609AE46, vs::F_0609AE4A, vs::F_0609AE52,
+         vs::F_0609AE5A, vs::F_0609AE5C)
 void eng_0609AD60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_fighter_front(c, m, KIND_8C60, entry);
 }

@@ -6,13 +6,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
-constexpr uint32_t L = 0x10000u;           // one unit in 16.16
-constexpr int16_t COST_MAX = -1;           // the whole gauge maximum +248
+const sh2_saves &S = vs::SAVES_06085142;  // R14, PR
+constexpr uint32_t L = 0x10000u;          // one unit in 16.16
+constexpr int16_t COST_MAX = -1;          // the whole gauge maximum +248
 
 // W_AHEAD: +136/+140/+144 the point ahead; W_FLOOR: the height onto the floor
 enum field_kind : uint8_t { W_END, W_LONG, W_WORD, W_BYTE, W_AHEAD, W_FLOOR };
@@ -83,59 +84,59 @@ struct inner {
 };
 
 // clang-format off
-const starter K_060947CA{eng::F_060947CA, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
-const starter K_060947FC{eng::F_060947FC, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}};
-const starter K_0609482E{eng::F_0609482E, 184, 2, 0, false, true, true, false, true, {}};
-const starter K_06094862{eng::F_06094862, 57, 27, 0, false, true, true, false, false, {}};
-const starter K_0609488E{eng::F_0609488E, 160, 28, 32, false, true, true, true, false, {}};
-const starter K_06094900{eng::F_06094900, 161, 29, 32, false, true, true, true, false, {}};
-const starter K_06094944{eng::F_06094944, 162, 30, 16, true, true, false, true, false, {{W_WORD, 180, 0}}};
-const starter K_0609498E{eng::F_0609498E, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}};
-const starter K_060949FC{eng::F_060949FC, 168, 32, 0, true, true, false, true, false, {}};
-const starter K_06094A58{eng::F_06094A58, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}};
-const starter K_06094A98{eng::F_06094A98, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}};
-const starter K_06094AD6{eng::F_06094AD6, 177, 33, 16, false, false, false, false, false, {}};
-const starter K_06094B06{eng::F_06094B06, 178, 34, 4, false, false, false, false, false, {}};
-const starter K_06094B36{eng::F_06094B36, 52, 37, 0, false, true, true, false, false, {}};
-const starter K_06094B62{eng::F_06094B62, 56, 38, 0, false, true, true, false, false, {}};
-const starter K_06094BA8{eng::F_06094BA8, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}};
-const starter K_06094BD8{eng::F_06094BD8, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}};
-const starter K_06094C0A{eng::F_06094C0A, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}};
-const starter K_06094C3C{eng::F_06094C3C, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
-const starter K_06094C6E{eng::F_06094C6E, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}};
-const starter K_06094CA0{eng::F_06094CA0, 220, 41, COST_MAX, false, true, false, false, false, {{W_WORD, 180, 0}}};
-const starter K_06094CFC{eng::F_06094CFC, 224, 42, 0, false, true, true, false, false,
+const starter K_060947CA{vs::F_060947CA, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
+const starter K_060947FC{vs::F_060947FC, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}};
+const starter K_0609482E{vs::F_0609482E, 184, 2, 0, false, true, true, false, true, {}};
+const starter K_06094862{vs::F_06094862, 57, 27, 0, false, true, true, false, false, {}};
+const starter K_0609488E{vs::F_0609488E, 160, 28, 32, false, true, true, true, false, {}};
+const starter K_06094900{vs::F_06094900, 161, 29, 32, false, true, true, true, false, {}};
+const starter K_06094944{vs::F_06094944, 162, 30, 16, true, true, false, true, false, {{W_WORD, 180, 0}}};
+const starter K_0609498E{vs::F_0609498E, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}};
+const starter K_060949FC{vs::F_060949FC, 168, 32, 0, true, true, false, true, false, {}};
+const starter K_06094A58{vs::F_06094A58, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}};
+const starter K_06094A98{vs::F_06094A98, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}};
+const starter K_06094AD6{vs::F_06094AD6, 177, 33, 16, false, false, false, false, false, {}};
+const starter K_06094B06{vs::F_06094B06, 178, 34, 4, false, false, false, false, false, {}};
+const starter K_06094B36{vs::F_06094B36, 52, 37, 0, false, true, true, false, false, {}};
+const starter K_06094B62{vs::F_06094B62, 56, 38, 0, false, true, true, false, false, {}};
+const starter K_06094BA8{vs::F_06094BA8, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}};
+const starter K_06094BD8{vs::F_06094BD8, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}};
+const starter K_06094C0A{vs::F_06094C0A, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}};
+const starter K_06094C3C{vs::F_06094C3C, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
+const starter K_06094C6E{vs::F_06094C6E, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}};
+const starter K_06094CA0{vs::F_06094CA0, 220, 41, COST_MAX, false, true, false, false, false, {{W_WORD, 180, 0}}};
+const starter K_06094CFC{vs::F_06094CFC, 224, 42, 0, false, true, true, false, false,
                          {{W_LONG, 136, 2 * L}, {W_LONG, 140, 12 * L}}};
-const starter K_06094D34{eng::F_06094D34, 224, 42, 0, false, true, true, false, false,
+const starter K_06094D34{vs::F_06094D34, 224, 42, 0, false, true, true, false, false,
                          {{W_LONG, 136, 8 * L}, {W_LONG, 140, 8 * L}}};
 // clang-format on
 
 // Kind 8C60 (every field in the order written, +212 among them).
 // clang-format off
-const starter K_06098DC6{eng::F_06098DC6, 64, 26, 0, false, true, false, false, false, {{W_LONG, 212, 0}}};
-const starter K_06098DF2{eng::F_06098DF2, 23, 19, 0, false, true, false, false, false, {{W_LONG, 136, 5 * L}, {W_LONG, 212, 0}}};
-const starter K_06098E24{eng::F_06098E24, 24, 21, 0, false, true, false, false, false,
+const starter K_06098DC6{vs::F_06098DC6, 64, 26, 0, false, true, false, false, false, {{W_LONG, 212, 0}}};
+const starter K_06098DF2{vs::F_06098DF2, 23, 19, 0, false, true, false, false, false, {{W_LONG, 136, 5 * L}, {W_LONG, 212, 0}}};
+const starter K_06098E24{vs::F_06098E24, 24, 21, 0, false, true, false, false, false,
                          {{W_LONG, 136, 0xFFFB0000u}, {W_LONG, 140, 0xFFFD0000u}, {W_LONG, 152, 0x4000}}};
-const starter K_06098E5E{eng::F_06098E5E, 184, 2, 0, false, true, false, false, false, {{W_FLOOR, 128, 0}, {W_LONG, 212, 0}}};
-const starter K_06098E92{eng::F_06098E92, 161, 21, 0, true, true, false, true, false,
+const starter K_06098E5E{vs::F_06098E5E, 184, 2, 0, false, true, false, false, false, {{W_FLOOR, 128, 0}, {W_LONG, 212, 0}}};
+const starter K_06098E92{vs::F_06098E92, 161, 21, 0, true, true, false, true, false,
                          {{W_LONG, 136, 0x28000}, {W_LONG, 140, 0xFFFE0000u}, {W_LONG, 152, 0x1400}, {W_BYTE, 278, 0}}};
-const starter K_06098F14{eng::F_06098F14, 216, 27, 0, true, true, false, false, false,
+const starter K_06098F14{vs::F_06098F14, 216, 27, 0, true, true, false, false, false,
                          {{W_WORD, 180, 0}, {W_LONG, 136, 5 * L}, {W_LONG, 148, 0xFFFFC000u}, {W_LONG, 140, 0xFFFA0000u},
                           {W_LONG, 152, 0x4000}}};
-const starter K_06098F5E{eng::F_06098F5E, 217, 27, 0, true, true, false, false, false,
+const starter K_06098F5E{vs::F_06098F5E, 217, 27, 0, true, true, false, false, false,
                          {{W_WORD, 180, 0}, {W_LONG, 136, 8 * L}, {W_LONG, 148, 0xFFFFC000u}, {W_LONG, 140, 0xFFF60000u},
                           {W_LONG, 152, 0x3800}}};
-const starter K_06098FA8{eng::F_06098FA8, 218, 28, 0, false, true, false, false, false,
+const starter K_06098FA8{vs::F_06098FA8, 218, 28, 0, false, true, false, false, false,
                          {{W_LONG, 136, 8 * L}, {W_LONG, 156, 10}, {W_LONG, 212, 0}}};
-const starter K_06098FE0{eng::F_06098FE0, 219, 28, 0, false, true, false, false, false,
+const starter K_06098FE0{vs::F_06098FE0, 219, 28, 0, false, true, false, false, false,
                          {{W_LONG, 136, 8 * L}, {W_LONG, 156, 18}, {W_LONG, 212, 0}}};
-const starter K_06099018{eng::F_06099018, 220, 2, 0, false, true, false, false, false, {{W_LONG, 212, 0}}};
-const starter K_06099074{eng::F_06099074, 221, 30, 0, false, true, false, false, false,
+const starter K_06099018{vs::F_06099018, 220, 2, 0, false, true, false, false, false, {{W_LONG, 212, 0}}};
+const starter K_06099074{vs::F_06099074, 221, 30, 0, false, true, false, false, false,
                          {{W_LONG, 136, 8 * L}, {W_LONG, 212, 0}, {W_WORD, 180, 0}}};
-const starter K_060990AA{eng::F_060990AA, 225, 31, 0, false, true, false, false, false,
+const starter K_060990AA{vs::F_060990AA, 225, 31, 0, false, true, false, false, false,
                          {{W_LONG, 136, L}, {W_LONG, 140, 0xFFFA0000u}, {W_LONG, 152, 0x4000}}, true};
-const starter K_060990EC{eng::F_060990EC, 222, 32, 32, false, true, false, false, false, {{W_LONG, 212, 0}}};
-const starter K_06099126{eng::F_06099126, 223, 33, 64, false, true, false, false, false,
+const starter K_060990EC{vs::F_060990EC, 222, 32, 32, false, true, false, false, false, {{W_LONG, 212, 0}}};
+const starter K_06099126{vs::F_06099126, 223, 33, 64, false, true, false, false, false,
                          {{W_LONG, 156, 0x900000}, {W_LONG, 212, 0}}};
 // clang-format on
 
@@ -168,30 +169,30 @@ const inner I_0609B9DC[] = {{0x0609B9E4, E_RESET_SLOT14, A_ACTION}, {0x0609B9E8,
 
 // Kind 9B480 (the momentum starters free, 220/41 at 64 points).
 // clang-format off
-const starter K_0609B48E{eng::F_0609B48E, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}, false, false, I_0609B48E, false};
-const starter K_0609B4C0{eng::F_0609B4C0, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}, false, false, I_0609B4C0, false};
-const starter K_0609B4F2{eng::F_0609B4F2, 184, 2, 0, false, true, true, false, true, {}, false, false, I_0609B4F2, false};
-const starter K_0609B526{eng::F_0609B526, 57, 27, 0, false, true, true, false, false, {}, false, false, I_0609B526, false};
-const starter K_0609B552{eng::F_0609B552, 160, 28, 32, false, true, true, true, false, {}, false, true, I_0609B552, false};
-const starter K_0609B5C0{eng::F_0609B5C0, 161, 29, 32, false, true, true, true, false, {}, false, true, I_0609B5C0, false};
-const starter K_0609B604{eng::F_0609B604, 162, 30, 0, true, true, false, true, false, {{W_WORD, 180, 0}}, false, false, I_0609B604, false};
-const starter K_0609B63A{eng::F_0609B63A, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}, false, true, I_0609B63A, true};
-const starter K_0609B6A8{eng::F_0609B6A8, 168, 32, 0, true, true, false, true, false, {}, false, false, I_0609B6A8, false};
-const starter K_0609B704{eng::F_0609B704, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}, false, true, I_0609B704, true};
-const starter K_0609B744{eng::F_0609B744, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}, false, true, I_0609B744, true};
-const starter K_0609B782{eng::F_0609B782, 177, 33, 16, false, false, false, false, false, {}, false, true, I_0609B782, false};
-const starter K_0609B7B2{eng::F_0609B7B2, 178, 34, 4, false, false, false, false, false, {}, false, true, I_0609B7B2, false};
-const starter K_0609B7E2{eng::F_0609B7E2, 52, 37, 0, false, true, true, false, false, {}, false, false, I_0609B7E2, false};
-const starter K_0609B80E{eng::F_0609B80E, 56, 38, 0, false, true, true, false, false, {}, false, false, I_0609B80E, false};
-const starter K_0609B854{eng::F_0609B854, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}, false, false, I_0609B854, false};
-const starter K_0609B884{eng::F_0609B884, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}, false, false, I_0609B884, false};
-const starter K_0609B8B6{eng::F_0609B8B6, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}, false, false, I_0609B8B6, false};
-const starter K_0609B8E8{eng::F_0609B8E8, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}, false, false, I_0609B8E8, false};
-const starter K_0609B91A{eng::F_0609B91A, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}, false, false, I_0609B91A, false};
-const starter K_0609B94C{eng::F_0609B94C, 220, 41, 64, false, true, false, false, false, {{W_WORD, 180, 0}}, false, true, I_0609B94C, false};
-const starter K_0609B9A4{eng::F_0609B9A4, 224, 42, 0, false, true, true, false, false,
+const starter K_0609B48E{vs::F_0609B48E, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}, false, false, I_0609B48E, false};
+const starter K_0609B4C0{vs::F_0609B4C0, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}, false, false, I_0609B4C0, false};
+const starter K_0609B4F2{vs::F_0609B4F2, 184, 2, 0, false, true, true, false, true, {}, false, false, I_0609B4F2, false};
+const starter K_0609B526{vs::F_0609B526, 57, 27, 0, false, true, true, false, false, {}, false, false, I_0609B526, false};
+const starter K_0609B552{vs::F_0609B552, 160, 28, 32, false, true, true, true, false, {}, false, true, I_0609B552, false};
+const starter K_0609B5C0{vs::F_0609B5C0, 161, 29, 32, false, true, true, true, false, {}, false, true, I_0609B5C0, false};
+const starter K_0609B604{vs::F_0609B604, 162, 30, 0, true, true, false, true, false, {{W_WORD, 180, 0}}, false, false, I_0609B604, false};
+const starter K_0609B63A{vs::F_0609B63A, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}, false, true, I_0609B63A, true};
+const starter K_0609B6A8{vs::F_0609B6A8, 168, 32, 0, true, true, false, true, false, {}, false, false, I_0609B6A8, false};
+const starter K_0609B704{vs::F_0609B704, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}, false, true, I_0609B704, true};
+const starter K_0609B744{vs::F_0609B744, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}, false, true, I_0609B744, true};
+const starter K_0609B782{vs::F_0609B782, 177, 33, 16, false, false, false, false, false, {}, false, true, I_0609B782, false};
+const starter K_0609B7B2{vs::F_0609B7B2, 178, 34, 4, false, false, false, false, false, {}, false, true, I_0609B7B2, false};
+const starter K_0609B7E2{vs::F_0609B7E2, 52, 37, 0, false, true, true, false, false, {}, false, false, I_0609B7E2, false};
+const starter K_0609B80E{vs::F_0609B80E, 56, 38, 0, false, true, true, false, false, {}, false, false, I_0609B80E, false};
+const starter K_0609B854{vs::F_0609B854, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}, false, false, I_0609B854, false};
+const starter K_0609B884{vs::F_0609B884, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}, false, false, I_0609B884, false};
+const starter K_0609B8B6{vs::F_0609B8B6, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}, false, false, I_0609B8B6, false};
+const starter K_0609B8E8{vs::F_0609B8E8, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}, false, false, I_0609B8E8, false};
+const starter K_0609B91A{vs::F_0609B91A, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}, false, false, I_0609B91A, false};
+const starter K_0609B94C{vs::F_0609B94C, 220, 41, 64, false, true, false, false, false, {{W_WORD, 180, 0}}, false, true, I_0609B94C, false};
+const starter K_0609B9A4{vs::F_0609B9A4, 224, 42, 0, false, true, true, false, false,
                          {{W_LONG, 136, 2 * L}, {W_LONG, 140, 12 * L}}, false, false, I_0609B9A4, false};
-const starter K_0609B9DC{eng::F_0609B9DC, 224, 42, 0, false, true, true, false, false,
+const starter K_0609B9DC{vs::F_0609B9DC, 224, 42, 0, false, true, true, false, false,
                          {{W_LONG, 136, 8 * L}, {W_LONG, 140, 8 * L}}, false, false, I_0609B9DC, false};
 // clang-format on
 
@@ -250,7 +251,7 @@ void write_fields(sh2_ctx *c, const sh2_reloc *m, const starter &k, int at) {
     if (k.facing) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606D766));
+        GJUMP(c, img(m, vs::F_0606D766));
     }
     pop_saves(c, S);
     RTS(c);
@@ -323,13 +324,13 @@ calls:
     if (!k.carry) goto after_carry;
 carry:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D726), img(m, r_carry));
+    GCALL(c, img(m, vs::F_0606D726), img(m, r_carry));
 after_carry:
     if (k.cost == 0) goto reset;
 gauge:
     c->r[5] = k.cost == COST_MAX ? (uint32_t)rds16(c->r[14] + act::GAUGE_MAX) : (uint32_t)k.cost;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606E520), img(m, r_gauge));
+    GCALL(c, img(m, vs::F_0606E520), img(m, r_gauge));
 test:
     c->r[0] &= 0xFFu;
 test_raw:
@@ -342,12 +343,12 @@ test_t:
     }
 reset:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, r_reset));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, r_reset));
 after_reset:
     if (!k.speeds) goto after_speeds;
 speeds:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, r_speeds));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, r_speeds));
 after_speeds:
     return write_fields(c, m, k, A_ACTION);
 aim_r1:
@@ -366,103 +367,103 @@ aim_rest:
 }  // namespace
 
 // Dash 8.0 forward and back, the reaction 184 on the ground, the charge while the gauge is short.
-SH2_BODY(eng_060947CA, eng::F_060947CA)
+SH2_BODY(eng_060947CA, vs::F_060947CA)
 void eng_060947CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_060947CA);
 }
-SH2_BODY(eng_060947FC, eng::F_060947FC)
+SH2_BODY(eng_060947FC, vs::F_060947FC)
 void eng_060947FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_060947FC);
 }
-SH2_BODY(eng_0609482E, eng::F_0609482E)
+SH2_BODY(eng_0609482E, vs::F_0609482E)
 void eng_0609482E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_0609482E);
 }
-SH2_BODY(eng_06094862, eng::F_06094862)
+SH2_BODY(eng_06094862, vs::F_06094862)
 void eng_06094862(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094862);
 }
 // Gauge moves of group C, facing from the pad: 160/28 and 161/29 (32 points), 162/30 (16, the carried
 // speed kept), 163/31 (16, the point 32.0 ahead), 168/32 (free, the carried speed kept).
-SH2_BODY(eng_0609488E, eng::F_0609488E)
+SH2_BODY(eng_0609488E, vs::F_0609488E)
 void eng_0609488E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_0609488E);
 }
-SH2_BODY(eng_06094900, eng::F_06094900)
+SH2_BODY(eng_06094900, vs::F_06094900)
 void eng_06094900(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094900);
 }
-SH2_BODY(eng_06094944, eng::F_06094944)
+SH2_BODY(eng_06094944, vs::F_06094944)
 void eng_06094944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094944);
 }
-SH2_BODY(eng_0609498E, eng::F_0609498E)
+SH2_BODY(eng_0609498E, vs::F_0609498E)
 void eng_0609498E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_0609498E);
 }
-SH2_BODY(eng_060949FC, eng::F_060949FC)
+SH2_BODY(eng_060949FC, vs::F_060949FC)
 void eng_060949FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_060949FC);
 }
 // From the free movement: the charged shot 222/35 and the sweep 223/36 (16 points each).
-SH2_BODY(eng_06094A58, eng::F_06094A58)
+SH2_BODY(eng_06094A58, vs::F_06094A58)
 void eng_06094A58(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094A58);
 }
-SH2_BODY(eng_06094A98, eng::F_06094A98)
+SH2_BODY(eng_06094A98, vs::F_06094A98)
 void eng_06094A98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094A98);
 }
 // Group D's airborne moves: 177/33 (16 points) and 178/34 (4 points), the speeds kept.
-SH2_BODY(eng_06094AD6, eng::F_06094AD6)
+SH2_BODY(eng_06094AD6, vs::F_06094AD6)
 void eng_06094AD6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094AD6);
 }
-SH2_BODY(eng_06094B06, eng::F_06094B06)
+SH2_BODY(eng_06094B06, vs::F_06094B06)
 void eng_06094B06(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094B06);
 }
 // The free movement 52/37 and the lift into it 56/38.
-SH2_BODY(eng_06094B36, eng::F_06094B36)
+SH2_BODY(eng_06094B36, vs::F_06094B36)
 void eng_06094B36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094B36);
 }
-SH2_BODY(eng_06094B62, eng::F_06094B62)
+SH2_BODY(eng_06094B62, vs::F_06094B62)
 void eng_06094B62(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094B62);
 }
 // The strike in depth lane 0, 1 or 2 (216/39), the dash 218/40 at 8.0 or 16.0.
-SH2_BODY(eng_06094BA8, eng::F_06094BA8)
+SH2_BODY(eng_06094BA8, vs::F_06094BA8)
 void eng_06094BA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094BA8);
 }
-SH2_BODY(eng_06094BD8, eng::F_06094BD8)
+SH2_BODY(eng_06094BD8, vs::F_06094BD8)
 void eng_06094BD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094BD8);
 }
-SH2_BODY(eng_06094C0A, eng::F_06094C0A)
+SH2_BODY(eng_06094C0A, vs::F_06094C0A)
 void eng_06094C0A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094C0A);
 }
-SH2_BODY(eng_06094C3C, eng::F_06094C3C)
+SH2_BODY(eng_06094C3C, vs::F_06094C3C)
 void eng_06094C3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094C3C);
 }
-SH2_BODY(eng_06094C6E, eng::F_06094C6E)
+SH2_BODY(eng_06094C6E, vs::F_06094C6E)
 void eng_06094C6E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094C6E);
 }
 // 220/41 paid with the whole gauge maximum (refused at half of it or less), +212 left.
-SH2_BODY(eng_06094CA0, eng::F_06094CA0)
+SH2_BODY(eng_06094CA0, vs::F_06094CA0)
 void eng_06094CA0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094CA0);
 }
 // 224/42: the leap at 2.0/12.0 or 8.0/8.0.
-SH2_BODY(eng_06094CFC, eng::F_06094CFC)
+SH2_BODY(eng_06094CFC, vs::F_06094CFC)
 void eng_06094CFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094CFC);
 }
-SH2_BODY(eng_06094D34, eng::F_06094D34)
+SH2_BODY(eng_06094D34, vs::F_06094D34)
 void eng_06094D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094D34);
 }
@@ -470,59 +471,59 @@ void eng_06094D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // Kind 8C60: the change-over 64/26, the dash 23/19 and the hop back 24/21, 184/2 onto the floor, the
 // lunge 161/21 (facing from the pad), the rising arcs 216/27 and 217/27, the steered dashes 218/28 and
 // 219/28, 220/2, the trailing dash 221/30, the leap 225/31, 222/32 (32 points) and the ring 223/33 (64).
-SH2_BODY(eng_06098DC6, eng::F_06098DC6)
+SH2_BODY(eng_06098DC6, vs::F_06098DC6)
 void eng_06098DC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098DC6);
 }
-SH2_BODY(eng_06098DF2, eng::F_06098DF2)
+SH2_BODY(eng_06098DF2, vs::F_06098DF2)
 void eng_06098DF2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098DF2);
 }
-SH2_BODY(eng_06098E24, eng::F_06098E24)
+SH2_BODY(eng_06098E24, vs::F_06098E24)
 void eng_06098E24(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098E24);
 }
-SH2_BODY(eng_06098E5E, eng::F_06098E5E)
+SH2_BODY(eng_06098E5E, vs::F_06098E5E)
 void eng_06098E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098E5E);
 }
-SH2_BODY(eng_06098E92, eng::F_06098E92)
+SH2_BODY(eng_06098E92, vs::F_06098E92)
 void eng_06098E92(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098E92);
 }
-SH2_BODY(eng_06098F14, eng::F_06098F14)
+SH2_BODY(eng_06098F14, vs::F_06098F14)
 void eng_06098F14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098F14);
 }
-SH2_BODY(eng_06098F5E, eng::F_06098F5E)
+SH2_BODY(eng_06098F5E, vs::F_06098F5E)
 void eng_06098F5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098F5E);
 }
-SH2_BODY(eng_06098FA8, eng::F_06098FA8)
+SH2_BODY(eng_06098FA8, vs::F_06098FA8)
 void eng_06098FA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098FA8);
 }
-SH2_BODY(eng_06098FE0, eng::F_06098FE0)
+SH2_BODY(eng_06098FE0, vs::F_06098FE0)
 void eng_06098FE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06098FE0);
 }
-SH2_BODY(eng_06099018, eng::F_06099018)
+SH2_BODY(eng_06099018, vs::F_06099018)
 void eng_06099018(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06099018);
 }
-SH2_BODY(eng_06099074, eng::F_06099074)
+SH2_BODY(eng_06099074, vs::F_06099074)
 void eng_06099074(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06099074);
 }
-SH2_BODY(eng_060990AA, eng::F_060990AA)
+SH2_BODY(eng_060990AA, vs::F_060990AA)
 void eng_060990AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_060990AA);
 }
-SH2_BODY(eng_060990EC, eng::F_060990EC)
+SH2_BODY(eng_060990EC, vs::F_060990EC)
 void eng_060990EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_060990EC);
 }
-SH2_BODY(eng_06099126, eng::F_06099126)
+SH2_BODY(eng_06099126, vs::F_06099126)
 void eng_06099126(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06099126);
 }
@@ -531,118 +532,118 @@ void eng_06099126(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 161/29 (32 points), 162/30 (the momentum kept), 163/31 (16, the point ahead) and 168/32; 222/35 and
 // 223/36 (16 points); the airborne 177/33 and 178/34; 52/37, 56/38; the three variants of 216/39; the
 // dash 218/40 at 8.0 or 16.0; 220/41 (64 points); the leap 224/42 at 2.0/12.0 or 8.0/8.0.
-SH2_BODY(eng_0609B48E, eng::F_0609B48E, eng::F_0609B49A, eng::F_0609B49C, eng::F_0609B4A2, eng::F_0609B4A4)
+SH2_BODY(eng_0609B48E, vs::F_0609B48E, vs::F_0609B49A, vs::F_0609B49C, vs::F_0609B4A2, vs::F_0609B4A4)
 void eng_0609B48E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B48E, entry);
 }
-SH2_BODY(eng_0609B4C0, eng::F_0609B4C0, eng::F_0609B4BE, eng::F_0609B4C2, eng::F_0609B4CC, eng::F_0609B4D2,
-         eng::F_0609B4E0, eng::F_0609B4E4)
+SH2_BODY(eng_0609B4C0, vs::F_0609B4C0, vs::F_0609B4BE, vs::F_0609B4C2, vs::F_0609B4CC, vs::F_0609B4D2,
+         vs::F_0609B4E0, vs::F_0609B4E4)
 void eng_0609B4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B4C0, entry);
 }
-SH2_BODY(eng_0609B4F2, eng::F_0609B4F2, eng::F_0609B4FC, eng::F_0609B500, eng::F_0609B504, eng::F_0609B508,
-         eng::F_0609B50C, eng::F_0609B51C)
+SH2_BODY(eng_0609B4F2, vs::F_0609B4F2, vs::F_0609B4FC, vs::F_0609B500, vs::F_0609B504, vs::F_0609B508,
+         vs::F_0609B50C, vs::F_0609B51C)
 void eng_0609B4F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B4F2, entry);
 }
-SH2_BODY(eng_0609B526, eng::F_0609B526, eng::F_0609B528, eng::F_0609B534, eng::F_0609B536, eng::F_0609B544,
-         eng::F_0609B548)
+SH2_BODY(eng_0609B526, vs::F_0609B526, vs::F_0609B528, vs::F_0609B534, vs::F_0609B536, vs::F_0609B544,
+         vs::F_0609B548)
 void eng_0609B526(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B526, entry);
 }
-SH2_BODY(eng_0609B552, eng::F_0609B552, eng::F_0609B558, eng::F_0609B55C, eng::F_0609B566, eng::F_0609B568,
-         eng::F_0609B56A, eng::F_0609B56C, eng::F_0609B570, eng::F_0609B572, eng::F_0609B578, eng::F_0609B57C,
-         eng::F_0609B580)
+SH2_BODY(eng_0609B552, vs::F_0609B552, vs::F_0609B558, vs::F_0609B55C, vs::F_0609B566, vs::F_0609B568,
+         vs::F_0609B56A, vs::F_0609B56C, vs::F_0609B570, vs::F_0609B572, vs::F_0609B578, vs::F_0609B57C,
+         vs::F_0609B580)
 void eng_0609B552(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B552, entry);
 }
-SH2_BODY(eng_0609B5C0, eng::F_0609B5C0, eng::F_0609B5C2, eng::F_0609B5C6, eng::F_0609B5CA, eng::F_0609B5CC,
-         eng::F_0609B5CE, eng::F_0609B5D0, eng::F_0609B5D2, eng::F_0609B5D4, eng::F_0609B5D8, eng::F_0609B5E2,
-         eng::F_0609B5E4, eng::F_0609B5E8, eng::F_0609B5EC, eng::F_0609B5EE, eng::F_0609B5F0, eng::F_0609B5FE)
+SH2_BODY(eng_0609B5C0, vs::F_0609B5C0, vs::F_0609B5C2, vs::F_0609B5C6, vs::F_0609B5CA, vs::F_0609B5CC,
+         vs::F_0609B5CE, vs::F_0609B5D0, vs::F_0609B5D2, vs::F_0609B5D4, vs::F_0609B5D8, vs::F_0609B5E2,
+         vs::F_0609B5E4, vs::F_0609B5E8, vs::F_0609B5EC, vs::F_0609B5EE, vs::F_0609B5F0, vs::F_0609B5FE)
 void eng_0609B5C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B5C0, entry);
 }
-SH2_BODY(eng_0609B604, eng::F_0609B604, eng::F_0609B602, eng::F_0609B606, eng::F_0609B608, eng::F_0609B60C,
-         eng::F_0609B610, eng::F_0609B614, eng::F_0609B618, eng::F_0609B626, eng::F_0609B628, eng::F_0609B62E,
-         eng::F_0609B632)
+SH2_BODY(eng_0609B604, vs::F_0609B604, vs::F_0609B602, vs::F_0609B606, vs::F_0609B608, vs::F_0609B60C,
+         vs::F_0609B610, vs::F_0609B614, vs::F_0609B618, vs::F_0609B626, vs::F_0609B628, vs::F_0609B62E,
+         vs::F_0609B632)
 void eng_0609B604(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B604, entry);
 }
-SH2_BODY(eng_0609B63A, eng::F_0609B63A, eng::F_0609B642, eng::F_0609B654, eng::F_0609B65A, eng::F_0609B65C,
-         eng::F_0609B65E, eng::F_0609B666, eng::F_0609B668, eng::F_0609B66C, eng::F_0609B66E, eng::F_0609B670,
-         eng::F_0609B67A, eng::F_0609B686, eng::F_0609B692, eng::F_0609B698)
+SH2_BODY(eng_0609B63A, vs::F_0609B63A, vs::F_0609B642, vs::F_0609B654, vs::F_0609B65A, vs::F_0609B65C,
+         vs::F_0609B65E, vs::F_0609B666, vs::F_0609B668, vs::F_0609B66C, vs::F_0609B66E, vs::F_0609B670,
+         vs::F_0609B67A, vs::F_0609B686, vs::F_0609B692, vs::F_0609B698)
 void eng_0609B63A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B63A, entry);
 }
-SH2_BODY(eng_0609B6A8, eng::F_0609B6A8, eng::F_0609B6AE, eng::F_0609B6B2, eng::F_0609B6B8, eng::F_0609B6BC,
-         eng::F_0609B6BE, eng::F_0609B6C4, eng::F_0609B6C8, eng::F_0609B6D0)
+SH2_BODY(eng_0609B6A8, vs::F_0609B6A8, vs::F_0609B6AE, vs::F_0609B6B2, vs::F_0609B6B8, vs::F_0609B6BC,
+         vs::F_0609B6BE, vs::F_0609B6C4, vs::F_0609B6C8, vs::F_0609B6D0)
 void eng_0609B6A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B6A8, entry);
 }
-SH2_BODY(eng_0609B704, eng::F_0609B704, eng::F_0609B70A, eng::F_0609B70E, eng::F_0609B718, eng::F_0609B720,
-         eng::F_0609B726, eng::F_0609B728, eng::F_0609B72C, eng::F_0609B730, eng::F_0609B732)
+SH2_BODY(eng_0609B704, vs::F_0609B704, vs::F_0609B70A, vs::F_0609B70E, vs::F_0609B718, vs::F_0609B720,
+         vs::F_0609B726, vs::F_0609B728, vs::F_0609B72C, vs::F_0609B730, vs::F_0609B732)
 void eng_0609B704(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B704, entry);
 }
-SH2_BODY(eng_0609B744, eng::F_0609B744, eng::F_0609B748, eng::F_0609B74C, eng::F_0609B74E, eng::F_0609B750,
-         eng::F_0609B752, eng::F_0609B75C, eng::F_0609B762, eng::F_0609B764, eng::F_0609B768, eng::F_0609B76C,
-         eng::F_0609B774, eng::F_0609B776, eng::F_0609B778)
+SH2_BODY(eng_0609B744, vs::F_0609B744, vs::F_0609B748, vs::F_0609B74C, vs::F_0609B74E, vs::F_0609B750,
+         vs::F_0609B752, vs::F_0609B75C, vs::F_0609B762, vs::F_0609B764, vs::F_0609B768, vs::F_0609B76C,
+         vs::F_0609B774, vs::F_0609B776, vs::F_0609B778)
 void eng_0609B744(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B744, entry);
 }
-SH2_BODY(eng_0609B782, eng::F_0609B782, eng::F_0609B784, eng::F_0609B78C, eng::F_0609B796, eng::F_0609B79C,
-         eng::F_0609B7A0)
+SH2_BODY(eng_0609B782, vs::F_0609B782, vs::F_0609B784, vs::F_0609B78C, vs::F_0609B796, vs::F_0609B79C,
+         vs::F_0609B7A0)
 void eng_0609B782(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B782, entry);
 }
-SH2_BODY(eng_0609B7B2, eng::F_0609B7B2, eng::F_0609B7B4, eng::F_0609B7B8, eng::F_0609B7BC, eng::F_0609B7C0,
-         eng::F_0609B7C6, eng::F_0609B7C8, eng::F_0609B7D0, eng::F_0609B7D2, eng::F_0609B7D4, eng::F_0609B7D8)
+SH2_BODY(eng_0609B7B2, vs::F_0609B7B2, vs::F_0609B7B4, vs::F_0609B7B8, vs::F_0609B7BC, vs::F_0609B7C0,
+         vs::F_0609B7C6, vs::F_0609B7C8, vs::F_0609B7D0, vs::F_0609B7D2, vs::F_0609B7D4, vs::F_0609B7D8)
 void eng_0609B7B2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B7B2, entry);
 }
-SH2_BODY(eng_0609B7E2, eng::F_0609B7E2, eng::F_0609B7EA, eng::F_0609B7EC, eng::F_0609B7EE, eng::F_0609B7F0,
-         eng::F_0609B7F4, eng::F_0609B7F8, eng::F_0609B7FA, eng::F_0609B7FE)
+SH2_BODY(eng_0609B7E2, vs::F_0609B7E2, vs::F_0609B7EA, vs::F_0609B7EC, vs::F_0609B7EE, vs::F_0609B7F0,
+         vs::F_0609B7F4, vs::F_0609B7F8, vs::F_0609B7FA, vs::F_0609B7FE)
 void eng_0609B7E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B7E2, entry);
 }
-SH2_BODY(eng_0609B80E, eng::F_0609B80E, eng::F_0609B80C, eng::F_0609B818, eng::F_0609B820, eng::F_0609B82C)
+SH2_BODY(eng_0609B80E, vs::F_0609B80E, vs::F_0609B80C, vs::F_0609B818, vs::F_0609B820, vs::F_0609B82C)
 void eng_0609B80E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B80E, entry);
 }
-SH2_BODY(eng_0609B854, eng::F_0609B854, eng::F_0609B856, eng::F_0609B858, eng::F_0609B85A, eng::F_0609B864,
-         eng::F_0609B866, eng::F_0609B872, eng::F_0609B874, eng::F_0609B878)
+SH2_BODY(eng_0609B854, vs::F_0609B854, vs::F_0609B856, vs::F_0609B858, vs::F_0609B85A, vs::F_0609B864,
+         vs::F_0609B866, vs::F_0609B872, vs::F_0609B874, vs::F_0609B878)
 void eng_0609B854(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B854, entry);
 }
-SH2_BODY(eng_0609B884, eng::F_0609B884, eng::F_0609B886, eng::F_0609B890, eng::F_0609B892, eng::F_0609B894,
-         eng::F_0609B896, eng::F_0609B8A0)
+SH2_BODY(eng_0609B884, vs::F_0609B884, vs::F_0609B886, vs::F_0609B890, vs::F_0609B892, vs::F_0609B894,
+         vs::F_0609B896, vs::F_0609B8A0)
 void eng_0609B884(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B884, entry);
 }
-SH2_BODY(eng_0609B8B6, eng::F_0609B8B6, eng::F_0609B8B8, eng::F_0609B8BC, eng::F_0609B8D8, eng::F_0609B8DC)
+SH2_BODY(eng_0609B8B6, vs::F_0609B8B6, vs::F_0609B8B8, vs::F_0609B8BC, vs::F_0609B8D8, vs::F_0609B8DC)
 void eng_0609B8B6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B8B6, entry);
 }
-SH2_BODY(eng_0609B8E8, eng::F_0609B8E8, eng::F_0609B8EA, eng::F_0609B8F6, eng::F_0609B900, eng::F_0609B904)
+SH2_BODY(eng_0609B8E8, vs::F_0609B8E8, vs::F_0609B8EA, vs::F_0609B8F6, vs::F_0609B900, vs::F_0609B904)
 void eng_0609B8E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B8E8, entry);
 }
-SH2_BODY(eng_0609B91A, eng::F_0609B91A, eng::F_0609B930, eng::F_0609B934, eng::F_0609B93E, eng::F_0609B942)
+SH2_BODY(eng_0609B91A, vs::F_0609B91A, vs::F_0609B930, vs::F_0609B934, vs::F_0609B93E, vs::F_0609B942)
 void eng_0609B91A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B91A, entry);
 }
-SH2_BODY(eng_0609B94C, eng::F_0609B94C, eng::F_0609B94A, eng::F_0609B94E, eng::F_0609B952, eng::F_0609B954,
-         eng::F_0609B95A, eng::F_0609B964, eng::F_0609B96C, eng::F_0609B96E, eng::F_0609B970, eng::F_0609B97A)
+SH2_BODY(eng_0609B94C, vs::F_0609B94C, vs::F_0609B94A, vs::F_0609B94E, vs::F_0609B952, vs::F_0609B954,
+         vs::F_0609B95A, vs::F_0609B964, vs::F_0609B96C, vs::F_0609B96E, vs::F_0609B970, vs::F_0609B97A)
 void eng_0609B94C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B94C, entry);
 }
-SH2_BODY(eng_0609B9A4, eng::F_0609B9A4, eng::F_0609B9AA, eng::F_0609B9AC, eng::F_0609B9B0, eng::F_0609B9BA,
-         eng::F_0609B9C2, eng::F_0609B9C4, eng::F_0609B9C6, eng::F_0609B9CC, eng::F_0609B9D2)
+SH2_BODY(eng_0609B9A4, vs::F_0609B9A4, vs::F_0609B9AA, vs::F_0609B9AC, vs::F_0609B9B0, vs::F_0609B9BA,
+         vs::F_0609B9C2, vs::F_0609B9C4, vs::F_0609B9C6, vs::F_0609B9CC, vs::F_0609B9D2)
 void eng_0609B9A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B9A4, entry);
 }
-SH2_BODY(eng_0609B9DC, eng::F_0609B9DC, eng::F_0609B9E4, eng::F_0609B9E8, eng::F_0609B9F0, eng::F_0609B9F8,
-         eng::F_0609B9FE, eng::F_0609BA00, eng::F_0609BA06)
+SH2_BODY(eng_0609B9DC, vs::F_0609B9DC, vs::F_0609B9E4, vs::F_0609B9E8, vs::F_0609B9F0, vs::F_0609B9F8,
+         vs::F_0609B9FE, vs::F_0609BA00, vs::F_0609BA06)
 void eng_0609B9DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K_0609B9DC, entry);
 }

@@ -7,12 +7,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S4 = eng::SAVES_0606E520;   // R14, R13, PR, MACL
-const sh2_saves &S43 = eng::SAVES_0606BDB8;  // R14, R13, PR
+const sh2_saves &S4 = vs::SAVES_0606E520;   // R14, R13, PR, MACL
+const sh2_saves &S43 = vs::SAVES_0606BDB8;  // R14, R13, PR
 
 // The signed 16-bit product of muls.w, into MACL.
 uint32_t k14_muls(sh2_ctx *c, uint32_t a, uint32_t b) {
@@ -58,32 +59,32 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // x-scale as found); 060A2600 the rest of the place and speeds, 060A260E from the speeds' clears (R3 = 8,
 // R4 = 0); 060A2630 the copies and the attributes; 060A264A the last pops (PR, R13, R14; R4 = 31) and the
 // sound. 060A265C pops R14 and runs on into mode 36's routine.
-SH2_BODY(eng_060A2506, eng::F_060A2506, eng::F_060A2516, eng::F_060A2520, eng::F_060A2564, eng::F_060A256C,
-         eng::F_060A2570, eng::F_060A2580, eng::F_060A258E, eng::F_060A25C0, eng::F_060A25C6, eng::F_060A25D0,
-         eng::F_060A25D8, eng::F_060A25EC, eng::F_060A2600, eng::F_060A260E, eng::F_060A2630, eng::F_060A264A,
-         eng::F_060A265C, eng::F_060A25A2, eng::F_060A25AC)
+SH2_BODY(eng_060A2506, vs::F_060A2506, vs::F_060A2516, vs::F_060A2520, vs::F_060A2564, vs::F_060A256C,
+         vs::F_060A2570, vs::F_060A2580, vs::F_060A258E, vs::F_060A25C0, vs::F_060A25C6, vs::F_060A25D0,
+         vs::F_060A25D8, vs::F_060A25EC, vs::F_060A2600, vs::F_060A260E, vs::F_060A2630, vs::F_060A264A,
+         vs::F_060A265C, vs::F_060A25A2, vs::F_060A25AC)
 void eng_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A2516) goto e516;
-    if (entry == eng::F_060A2520) goto e520;
-    if (entry == eng::F_060A2564) goto e564;
-    if (entry == eng::F_060A256C) goto e56C;
-    if (entry == eng::F_060A2570) goto e570;
-    if (entry == eng::F_060A2580) goto e580;
-    if (entry == eng::F_060A258E) goto e58E;
-    if (entry == eng::F_060A25A2) goto e5A2;
-    if (entry == eng::F_060A25AC) goto e5AC;
-    if (entry == eng::F_060A25C0) goto e5C0;
-    if (entry == eng::F_060A25C6) goto e5C6;
-    if (entry == eng::F_060A25D0) goto e5D0;
-    if (entry == eng::F_060A25D8) goto e5D8;
-    if (entry == eng::F_060A25EC) goto e5EC;
-    if (entry == eng::F_060A2600) goto e600;
-    if (entry == eng::F_060A260E) goto e60E;
-    if (entry == eng::F_060A2630) goto e630;
-    if (entry == eng::F_060A264A) goto e64A;
-    if (entry == eng::F_060A265C) {
+    if (entry == vs::F_060A2516) goto e516;
+    if (entry == vs::F_060A2520) goto e520;
+    if (entry == vs::F_060A2564) goto e564;
+    if (entry == vs::F_060A256C) goto e56C;
+    if (entry == vs::F_060A2570) goto e570;
+    if (entry == vs::F_060A2580) goto e580;
+    if (entry == vs::F_060A258E) goto e58E;
+    if (entry == vs::F_060A25A2) goto e5A2;
+    if (entry == vs::F_060A25AC) goto e5AC;
+    if (entry == vs::F_060A25C0) goto e5C0;
+    if (entry == vs::F_060A25C6) goto e5C6;
+    if (entry == vs::F_060A25D0) goto e5D0;
+    if (entry == vs::F_060A25D8) goto e5D8;
+    if (entry == vs::F_060A25EC) goto e5EC;
+    if (entry == vs::F_060A2600) goto e600;
+    if (entry == vs::F_060A260E) goto e60E;
+    if (entry == vs::F_060A2630) goto e630;
+    if (entry == vs::F_060A264A) goto e64A;
+    if (entry == vs::F_060A265C) {
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_060A265E));
+        GJUMP(c, img(m, vs::F_060A265E));
         return;
     }
     push_saves(c, S4);
@@ -93,7 +94,7 @@ e516:
     if (rds8(c->r[13] + c->r[0]) != 1) goto e564;
     k14_pop_macl_pr(c);
     c->r[4] = c->r[13];
-    c->r[2] = img(m, eng::F_0606BB2E);
+    c->r[2] = img(m, vs::F_0606BB2E);
 e520:
     c->r[13] = pop(c);
     c->r[14] = pop(c);
@@ -114,21 +115,21 @@ e580:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x060A258Cu));
     c->r[14] = c->r[0];
 e58E:
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A2596u), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A259Eu), c->r[14] + obj::ANIM);
-    c->r[3] = img(m, eng::F_0606DE32);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A2596u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A259Eu), c->r[14] + obj::ANIM);
+    c->r[3] = img(m, vs::F_0606DE32);
     c->r[4] = c->r[14];
 e5A2:
     c->r[4] += obj::BOXES;
     GCALL(c, c->r[3], img(m, 0x060A25A8u));
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A25ACu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A25ACu), c->r[14] + obj::POS);
 e5AC:
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A25B8u), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A25B8u), c->r[14] + obj::STATE_BLOCK);
 e5C0:
     wr16(c->r[14] + obj::LIFE, 0x0101);
     wr16(c->r[14] + obj::COUNTER, 0x0040);
@@ -158,7 +159,7 @@ e630:
     k14_copy8(c, act::SAVED_SIDE);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2644u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A2644u));
     c->r[4] = 31;
     c->macl = pop(c);
 e64A:
@@ -184,32 +185,32 @@ out:
 // the allocation with R0 = the count and R4, R5, R7 loaded; 060A2708 the return of the last set-up;
 // 060A2738 the x's store, R1 = fighter x, R2 = R3 = side * scale, R0 = 124; 060A2768 the scale's branch
 // on T (T = the word is not negative); 060A2798 the store of +174 from R2 (R0 = 174).
-SH2_BODY(eng_060A265E, eng::F_060A265E, eng::F_060A2670, eng::F_060A2672, eng::F_060A26C0, eng::F_060A26C6,
-         eng::F_060A26D8, eng::F_060A26E0, eng::F_060A26EA, eng::F_060A26F2, eng::F_060A26F8, eng::F_060A2700,
-         eng::F_060A2708, eng::F_060A2710, eng::F_060A2716, eng::F_060A2720, eng::F_060A2734, eng::F_060A2738,
-         eng::F_060A2750, eng::F_060A2768, eng::F_060A276A, eng::F_060A2780, eng::F_060A2798)
+SH2_BODY(eng_060A265E, vs::F_060A265E, vs::F_060A2670, vs::F_060A2672, vs::F_060A26C0, vs::F_060A26C6,
+         vs::F_060A26D8, vs::F_060A26E0, vs::F_060A26EA, vs::F_060A26F2, vs::F_060A26F8, vs::F_060A2700,
+         vs::F_060A2708, vs::F_060A2710, vs::F_060A2716, vs::F_060A2720, vs::F_060A2734, vs::F_060A2738,
+         vs::F_060A2750, vs::F_060A2768, vs::F_060A276A, vs::F_060A2780, vs::F_060A2798)
 void eng_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A2670) goto e670;
-    if (entry == eng::F_060A2672) goto e672;
-    if (entry == eng::F_060A26C0) goto e6C0;
-    if (entry == eng::F_060A26C6) goto e6C6;
-    if (entry == eng::F_060A26D8) goto e6D8;
-    if (entry == eng::F_060A26E0) goto e6E0;
-    if (entry == eng::F_060A26EA) goto e6EA;
-    if (entry == eng::F_060A26F2) goto e6F2;
-    if (entry == eng::F_060A26F8) goto e6F8;
-    if (entry == eng::F_060A2700) goto e700;
-    if (entry == eng::F_060A2708) goto e708;
-    if (entry == eng::F_060A2710) goto e710;
-    if (entry == eng::F_060A2716) goto e716;
-    if (entry == eng::F_060A2720) goto e720;
-    if (entry == eng::F_060A2734) goto e734;
-    if (entry == eng::F_060A2738) goto e738;
-    if (entry == eng::F_060A2750) goto e750;
-    if (entry == eng::F_060A2768) goto e768;
-    if (entry == eng::F_060A276A) goto e76A;
-    if (entry == eng::F_060A2780) goto e780;
-    if (entry == eng::F_060A2798) goto e798;
+    if (entry == vs::F_060A2670) goto e670;
+    if (entry == vs::F_060A2672) goto e672;
+    if (entry == vs::F_060A26C0) goto e6C0;
+    if (entry == vs::F_060A26C6) goto e6C6;
+    if (entry == vs::F_060A26D8) goto e6D8;
+    if (entry == vs::F_060A26E0) goto e6E0;
+    if (entry == vs::F_060A26EA) goto e6EA;
+    if (entry == vs::F_060A26F2) goto e6F2;
+    if (entry == vs::F_060A26F8) goto e6F8;
+    if (entry == vs::F_060A2700) goto e700;
+    if (entry == vs::F_060A2708) goto e708;
+    if (entry == vs::F_060A2710) goto e710;
+    if (entry == vs::F_060A2716) goto e716;
+    if (entry == vs::F_060A2720) goto e720;
+    if (entry == vs::F_060A2734) goto e734;
+    if (entry == vs::F_060A2738) goto e738;
+    if (entry == vs::F_060A2750) goto e750;
+    if (entry == vs::F_060A2768) goto e768;
+    if (entry == vs::F_060A276A) goto e76A;
+    if (entry == vs::F_060A2780) goto e780;
+    if (entry == vs::F_060A2798) goto e798;
     push_saves(c, S4);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -222,7 +223,7 @@ e670:
 e672:
     c->r[4] = c->r[13];
     pop_saves(c, S43);
-    GJUMP(c, img(m, eng::F_0606BB2E));
+    GJUMP(c, img(m, vs::F_0606BB2E));
     return;
 e6C0:
     if (!c->t) goto out;
@@ -234,22 +235,22 @@ e6C6:
     GCALL(c, k0::F_060094F4, img(m, 0x060A26D2u));
     c->r[4] = 176u;
     c->r[5] = 528u;
-    c->r[7] = img(m, eng::F_0607CB3A);
+    c->r[7] = img(m, vs::F_0607CB3A);
 e6D8:
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, img(m, 0x060A26DEu));
     c->r[14] = c->r[0];
 e6E0:
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A26EAu), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A26EAu), c->r[14]);
 e6EA:
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A26F2u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A26F2u), c->r[14] + obj::ANIM);
 e6F2:
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A26F6u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A26F6u), c->r[14] + obj::BOXES);
 e6F8:
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A26FEu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A26FEu), c->r[14] + obj::POS);
 e700:
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2708u), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A2708u), c->r[14] + obj::STATE_BLOCK);
 e708:
     c->r[3] = 71;
     c->r[4] = 0;
@@ -307,20 +308,20 @@ out:
 // (R13, R14) before the stance (R4 set); 060A3342 R4 = the run and R2 the animation block's clearer,
 // 060A3346 its call through R2 on R4 + 76 (R2, R4 as found), 060A334A the last three set-ups and the
 // first bytes; 060A3376 the place; 060A33AC the rest; 060A33C6 the common exit.
-SH2_BODY(eng_060A32D4, eng::F_060A32D4, eng::F_060A32D6, eng::F_060A32E8, eng::F_060A3342, eng::F_060A3346,
-         eng::F_060A334A, eng::F_060A3376, eng::F_060A33AC, eng::F_060A33C6)
+SH2_BODY(eng_060A32D4, vs::F_060A32D4, vs::F_060A32D6, vs::F_060A32E8, vs::F_060A3342, vs::F_060A3346,
+         vs::F_060A334A, vs::F_060A3376, vs::F_060A33AC, vs::F_060A33C6)
 void eng_060A32D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A32D6) {
+    if (entry == vs::F_060A32D6) {
         push_saves(c, S43, 1);
         goto e2D8;
     }
-    if (entry == eng::F_060A32E8) goto e2E8;
-    if (entry == eng::F_060A3342) goto e342;
-    if (entry == eng::F_060A3346) goto e346;
-    if (entry == eng::F_060A334A) goto e34A;
-    if (entry == eng::F_060A3376) goto e376;
-    if (entry == eng::F_060A33AC) goto e3AC;
-    if (entry == eng::F_060A33C6) goto e3C6;
+    if (entry == vs::F_060A32E8) goto e2E8;
+    if (entry == vs::F_060A3342) goto e342;
+    if (entry == vs::F_060A3346) goto e346;
+    if (entry == vs::F_060A334A) goto e34A;
+    if (entry == vs::F_060A3376) goto e376;
+    if (entry == vs::F_060A33AC) goto e3AC;
+    if (entry == vs::F_060A33C6) goto e3C6;
     push_saves(c, S43);
 e2D8:
     c->r[13] = c->r[4];
@@ -334,20 +335,20 @@ e2D8:
     if (rds8(c->r[13] + c->r[0]) != 2) goto e3C6;
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[13] + c->r[0]) != 0) goto e3C6;
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, 0x060A3320u), img(m, 0x060A332Cu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060A3320u), img(m, 0x060A332Cu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto e3C6;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A3342u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A3342u), c->r[14]);
 e342:
     c->r[4] = c->r[14];
-    c->r[2] = img(m, eng::F_0606DDFC);
+    c->r[2] = img(m, vs::F_0606DDFC);
 e346:
     c->r[4] += obj::ANIM;
     GCALL(c, c->r[2], img(m, 0x060A334Au));
 e34A:
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A3354u), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A335Eu), c->r[14] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A3368u), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A3354u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A335Eu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A3368u), c->r[14] + obj::STATE_BLOCK);
     c->r[4] = 0;
     c->r[5] = 32;
     wr16(c->r[14] + obj::LIFE, c->r[5]);
@@ -371,6 +372,6 @@ e3C6:
     RTS(c);
     return;
 e2E8:
-    pop_saves(c, eng::SAVES_0609C27E);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_0609C27E);
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }

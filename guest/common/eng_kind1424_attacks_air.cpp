@@ -8,14 +8,15 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S4 = eng::SAVES_0606E520;   // R14, R13, PR, MACL
-const sh2_saves &S5 = eng::SAVES_0606E5E0;   // R14, R13, R12, PR, MACL; then the two angle words
-const sh2_saves &S42 = eng::SAVES_06085142;  // R14, PR
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+const sh2_saves &S4 = vs::SAVES_0606E520;   // R14, R13, PR, MACL
+const sh2_saves &S5 = vs::SAVES_0606E5E0;   // R14, R13, R12, PR, MACL; then the two angle words
+const sh2_saves &S42 = vs::SAVES_06085142;  // R14, PR
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 uint32_t k14_muls(sh2_ctx *c, uint32_t a, uint32_t b) {
     c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
@@ -68,22 +69,22 @@ template <typename... T> void k14_fill(uint32_t base, uint32_t v, T... offs) {
 // points: 060A2828 the frame test on R0 = the frame; 060A28B0 the store of +261 from R3 (R0 = 261, R5 =
 // R13 = the object); 060A28DC the placing, the facing read through R0 = 187 (R4 the object, R5 = 2);
 // 060A2904 the height's store from R2 = the fighter's height and R3 = y-scale << 8 (R0 = 128).
-SH2_BODY(eng_060A27B0, eng::F_060A27B0, eng::F_060A2828, eng::F_060A2834, eng::F_060A283C, eng::F_060A28B0,
-         eng::F_060A28C0, eng::F_060A28D8, eng::F_060A28DC, eng::F_060A2904, eng::F_060A292C, eng::F_060A2934,
-         eng::F_060A293A, eng::F_060A286C)
+SH2_BODY(eng_060A27B0, vs::F_060A27B0, vs::F_060A2828, vs::F_060A2834, vs::F_060A283C, vs::F_060A28B0,
+         vs::F_060A28C0, vs::F_060A28D8, vs::F_060A28DC, vs::F_060A2904, vs::F_060A292C, vs::F_060A2934,
+         vs::F_060A293A, vs::F_060A286C)
 void eng_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A2828) goto e828;
-    if (entry == eng::F_060A2834) goto e834;
-    if (entry == eng::F_060A283C) goto e83C;
-    if (entry == eng::F_060A286C) goto e86C;
-    if (entry == eng::F_060A28B0) goto e8B0;
-    if (entry == eng::F_060A28C0) goto e8C0;
-    if (entry == eng::F_060A28D8) goto e8D8;
-    if (entry == eng::F_060A28DC) goto place;
-    if (entry == eng::F_060A2904) goto e904;
-    if (entry == eng::F_060A292C) goto e92C;
-    if (entry == eng::F_060A2934) goto e934;
-    if (entry == eng::F_060A293A) goto e93A;
+    if (entry == vs::F_060A2828) goto e828;
+    if (entry == vs::F_060A2834) goto e834;
+    if (entry == vs::F_060A283C) goto e83C;
+    if (entry == vs::F_060A286C) goto e86C;
+    if (entry == vs::F_060A28B0) goto e8B0;
+    if (entry == vs::F_060A28C0) goto e8C0;
+    if (entry == vs::F_060A28D8) goto e8D8;
+    if (entry == vs::F_060A28DC) goto place;
+    if (entry == vs::F_060A2904) goto e904;
+    if (entry == vs::F_060A292C) goto e92C;
+    if (entry == vs::F_060A2934) goto e934;
+    if (entry == vs::F_060A293A) goto e93A;
     push_saves(c, S4);
     c->r[14] = c->r[4];
     k14_fly(c->r[14], rd32(c->r[14] + act::X), rd32(c->r[14] + act::VX));
@@ -100,17 +101,17 @@ e83C:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607F138);
+    c->r[7] = img(m, vs::F_0607F138);
     GCALL(c, k0::F_06009478, img(m, 0x060A284Au));
     wr32(c->r[14] + obj::LINK, c->r[0]);
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A2858u), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A2860u), c->r[13] + obj::ANIM);
-        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A2866u), c->r[13] + obj::BOXES);
-        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A286Cu), c->r[13] + obj::POS);
+        GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A2858u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A2860u), c->r[13] + obj::ANIM);
+        GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A2866u), c->r[13] + obj::BOXES);
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A286Cu), c->r[13] + obj::POS);
     e86C:
-        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2874u), c->r[13] + obj::STATE_BLOCK);
+        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A2874u), c->r[13] + obj::STATE_BLOCK);
         wr16(c->r[13] + obj::COLOUR, 0x1870);
         k14_copy8(c, c->r[14], c->r[13], act::FACING);
         wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4);
@@ -125,7 +126,7 @@ e83C:
         wr8(c->r[13] + c->r[0], c->r[3]);
         wr32(c->r[13] + obj::PARENT, c->r[14]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A28B8u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A28B8u));
     }
     c->r[0] = rds8(c->r[14] + act::FRAME);
 e8C0:
@@ -153,7 +154,7 @@ e904:
     c->pr = pop(c);
     c->r[13] = pop(c);
     c->r[4] = c->r[14];
-    c->r[3] = img(m, eng::F_0606BDB8);
+    c->r[3] = img(m, vs::F_0606BDB8);
 e92C:
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
@@ -164,7 +165,7 @@ e93A:
     if (c->t) {
         c->r[4] = c->r[14];
         pop_saves(c, S4);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
         return;
     }
     pop_saves(c, S4);
@@ -184,39 +185,39 @@ e93A:
 // the last copies, the attributes and the sound; 060A2B66, 060A2B84, 060A2B8E the request (R4 the
 // request, R12 = 0, R14 the object); 060A2BC4 the landing exit (R4 set); 060A2BCA the last pops and the
 // jump through R3.
-SH2_BODY(eng_060A298E, eng::F_060A298E, eng::F_060A29AE, eng::F_060A29DA, eng::F_060A2A32, eng::F_060A2A50,
-         eng::F_060A2AAC, eng::F_060A2AC0, eng::F_060A2AC2, eng::F_060A2B04, eng::F_060A2B66, eng::F_060A2B84,
-         eng::F_060A2B8E, eng::F_060A2BC4, eng::F_060A2BCA, eng::F_060A29B0, eng::F_060A29E6, eng::F_060A2A08,
-         eng::F_060A2A22, eng::F_060A2A6C, eng::F_060A2A9E, eng::F_060A2ADE)
+SH2_BODY(eng_060A298E, vs::F_060A298E, vs::F_060A29AE, vs::F_060A29DA, vs::F_060A2A32, vs::F_060A2A50,
+         vs::F_060A2AAC, vs::F_060A2AC0, vs::F_060A2AC2, vs::F_060A2B04, vs::F_060A2B66, vs::F_060A2B84,
+         vs::F_060A2B8E, vs::F_060A2BC4, vs::F_060A2BCA, vs::F_060A29B0, vs::F_060A29E6, vs::F_060A2A08,
+         vs::F_060A2A22, vs::F_060A2A6C, vs::F_060A2A9E, vs::F_060A2ADE)
 void eng_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A29AE) {
+    if (entry == vs::F_060A29AE) {
         wr32(c->r[13] + act::X, c->r[5] + c->r[4]);
         k14_fall(c->r[13]);
         goto e9C0;
     }
-    if (entry == eng::F_060A29B0) {
+    if (entry == vs::F_060A29B0) {
         wr32(c->r[13] + c->r[0], c->r[5]);
         k14_fall(c->r[13]);
         goto e9C0;
     }
-    if (entry == eng::F_060A29DA) goto e9DA;
-    if (entry == eng::F_060A29E6) goto e9E6;
-    if (entry == eng::F_060A2A08) goto eA08;
-    if (entry == eng::F_060A2A22) goto eA22;
-    if (entry == eng::F_060A2A6C) goto eA6C;
-    if (entry == eng::F_060A2A9E) goto eA9E;
-    if (entry == eng::F_060A2ADE) goto eADE;
-    if (entry == eng::F_060A2A32) goto eA32;
-    if (entry == eng::F_060A2A50) goto eA50;
-    if (entry == eng::F_060A2AAC) goto eAAC;
-    if (entry == eng::F_060A2AC0) goto eAC0;
-    if (entry == eng::F_060A2AC2) goto eAC2;
-    if (entry == eng::F_060A2B04) goto eB04;
-    if (entry == eng::F_060A2B66) goto eB66;
-    if (entry == eng::F_060A2B84) goto eB84;
-    if (entry == eng::F_060A2B8E) goto eB8E;
-    if (entry == eng::F_060A2BC4) goto eBC4;
-    if (entry == eng::F_060A2BCA) goto eBCA;
+    if (entry == vs::F_060A29DA) goto e9DA;
+    if (entry == vs::F_060A29E6) goto e9E6;
+    if (entry == vs::F_060A2A08) goto eA08;
+    if (entry == vs::F_060A2A22) goto eA22;
+    if (entry == vs::F_060A2A6C) goto eA6C;
+    if (entry == vs::F_060A2A9E) goto eA9E;
+    if (entry == vs::F_060A2ADE) goto eADE;
+    if (entry == vs::F_060A2A32) goto eA32;
+    if (entry == vs::F_060A2A50) goto eA50;
+    if (entry == vs::F_060A2AAC) goto eAAC;
+    if (entry == vs::F_060A2AC0) goto eAC0;
+    if (entry == vs::F_060A2AC2) goto eAC2;
+    if (entry == vs::F_060A2B04) goto eB04;
+    if (entry == vs::F_060A2B66) goto eB66;
+    if (entry == vs::F_060A2B84) goto eB84;
+    if (entry == vs::F_060A2B8E) goto eB8E;
+    if (entry == vs::F_060A2BC4) goto eBC4;
+    if (entry == vs::F_060A2BCA) goto eBCA;
     push_saves(c, S5);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -229,7 +230,7 @@ e9C0:
 e9DA:
     if (c->r[3] == 0) goto e9E2;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x060A29E6u));
+    GCALL(c, img(m, vs::F_0606BCCE), img(m, 0x060A29E6u));
 e9E2:
 e9E6:
     c->r[0] = act::FRAME;
@@ -251,17 +252,17 @@ eA22:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x060A2A30u));
 eA32:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto land;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A2A3Eu), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A2A46u), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A2A4Eu), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A2A3Eu), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A2A46u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A2A4Eu), c->r[14] + obj::BOXES);
 eA50:
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A2A58u), c->r[14] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2A62u), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A2A58u), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A2A62u), c->r[14] + obj::STATE_BLOCK);
     wr8(c->r[14] + obj::KIND, 1);
     c->r[4] = 0x40;
     c->r[3] = 7;
@@ -301,7 +302,7 @@ eB04:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2B5Au));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A2B5Au));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x060A2B62u));
     c->r[4] = bss(m, REQ);
@@ -319,7 +320,7 @@ eB8E:
     wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);
     wr8(c->r[4] + 55, rd8(c->r[14] + obj::FACING));
     wr16(c->r[4] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A2BB2u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A2BB2u));
 land:
     if (!k14_landed(c->r[13])) {
         c->r[15] += 8;
@@ -329,11 +330,11 @@ land:
     }
     c->r[4] = c->r[13];
 eBC4:
-    c->r[3] = img(m, eng::F_0606BDB8);
+    c->r[3] = img(m, vs::F_0606BDB8);
     c->r[15] += 8;
     c->macl = pop(c);
 eBCA:
-    pop_saves(c, eng::SAVES_0606FE9C);
+    pop_saves(c, vs::SAVES_0606FE9C);
     GJUMP(c, c->r[3]);
 }
 
@@ -347,18 +348,18 @@ eBCA:
 // 060A2C84 MACL from R2 = the x-scale and R3 = the side; 060A2C88 the place (MACL, R1 = fighter x and R4
 // = 0 as found); 060A2CA0 the depth and words (R4 = 0); 060A2CC8 the contact bytes, owner, attributes and
 // sound.
-SH2_BODY(eng_060A2BE2, eng::F_060A2BE2, eng::F_060A2C60, eng::F_060A2C64, eng::F_060A2C7C, eng::F_060A2C80,
-         eng::F_060A2C84, eng::F_060A2C88, eng::F_060A2CA0, eng::F_060A2CC8, eng::F_060A2BEC)
+SH2_BODY(eng_060A2BE2, vs::F_060A2BE2, vs::F_060A2C60, vs::F_060A2C64, vs::F_060A2C7C, vs::F_060A2C80,
+         vs::F_060A2C84, vs::F_060A2C88, vs::F_060A2CA0, vs::F_060A2CC8, vs::F_060A2BEC)
 void eng_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A2C60) goto eC60;
-    if (entry == eng::F_060A2C64) goto eC64;
-    if (entry == eng::F_060A2C7C) goto eC7C;
-    if (entry == eng::F_060A2C80) goto eC80;
-    if (entry == eng::F_060A2C84) goto eC84;
-    if (entry == eng::F_060A2C88) goto eC88;
-    if (entry == eng::F_060A2CA0) goto eCA0;
-    if (entry == eng::F_060A2CC8) goto eCC8;
-    if (entry == eng::F_060A2BEC) {
+    if (entry == vs::F_060A2C60) goto eC60;
+    if (entry == vs::F_060A2C64) goto eC64;
+    if (entry == vs::F_060A2C7C) goto eC7C;
+    if (entry == vs::F_060A2C80) goto eC80;
+    if (entry == vs::F_060A2C84) goto eC84;
+    if (entry == vs::F_060A2C88) goto eC88;
+    if (entry == vs::F_060A2CA0) goto eCA0;
+    if (entry == vs::F_060A2CC8) goto eCC8;
+    if (entry == vs::F_060A2BEC) {
         push_saves(c, S4, 3);
         goto eBEE;
     }
@@ -369,25 +370,25 @@ eBEE:
     if (rds8(c->r[13] + c->r[0]) == 1) {
         c->macl = pop(c);
         c->r[4] = c->r[13];
-        c->r[2] = img(m, eng::F_060A1874);
-        pop_saves(c, eng::SAVES_0606BDB8);
+        c->r[2] = img(m, vs::F_060A1874);
+        pop_saves(c, vs::SAVES_0606BDB8);
         GJUMP(c, c->r[2]);
         return;
     }
     c->r[0] = act::FRAME;
     if (rds8(c->r[13] + c->r[0]) != 2 || rds16(c->r[13] + act::FRAME_TIMER) != 0) goto out;
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060A2C1Cu), img(m, 0x060A2C28u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607E3FE), img(m, 0x060A2C1Cu), img(m, 0x060A2C28u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A2C40u), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A2C4Au), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A2C54u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A2C40u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A2C4Au), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A2C54u), c->r[14] + obj::BOXES);
     c->r[4] = c->r[14];
 eC60:
     c->r[4] += obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A2C64u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A2C64u));
 eC64:
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A2C6Eu), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A2C6Eu), c->r[14] + obj::STATE_BLOCK);
     c->r[4] = 0;
     wr16(c->r[14] + obj::COLOUR, 0x1860);
     c->r[3] = rds8(c->r[13] + act::FACING);
@@ -416,10 +417,10 @@ eCC8:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2CDCu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A2CDCu));
     c->macl = pop(c);
     c->r[4] = 32;
-    pop_saves(c, eng::SAVES_0606BDB8);
+    pop_saves(c, vs::SAVES_0606BDB8);
     GJUMP(c, k0::F_060082B4);
     return;
 out:
@@ -438,24 +439,24 @@ out:
 // 060A2E34 the height speed (R3 = cosine << 4) and the rest; 060A2E84 and 060A2EB4 the request (R3 =
 // object x at the first, R4 the request, R12 = 0); 060A2F16 its last word and the jump; 060A2F36 the
 // last pop (R14) and the return.
-SH2_BODY(eng_060A2CF0, eng::F_060A2CF0, eng::F_060A2D08, eng::F_060A2D5C, eng::F_060A2D6E, eng::F_060A2D88,
-         eng::F_060A2DE8, eng::F_060A2E24, eng::F_060A2E34, eng::F_060A2E84, eng::F_060A2EB4, eng::F_060A2F16,
-         eng::F_060A2F36, eng::F_060A2DE0, eng::F_060A2E42, eng::F_060A2EB6)
+SH2_BODY(eng_060A2CF0, vs::F_060A2CF0, vs::F_060A2D08, vs::F_060A2D5C, vs::F_060A2D6E, vs::F_060A2D88,
+         vs::F_060A2DE8, vs::F_060A2E24, vs::F_060A2E34, vs::F_060A2E84, vs::F_060A2EB4, vs::F_060A2F16,
+         vs::F_060A2F36, vs::F_060A2DE0, vs::F_060A2E42, vs::F_060A2EB6)
 void eng_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A2D08) goto eD08;
-    if (entry == eng::F_060A2D5C) goto eD5C;
-    if (entry == eng::F_060A2D6E) goto eD6E;
-    if (entry == eng::F_060A2D88) goto eD88;
-    if (entry == eng::F_060A2DE0) goto eDE0;
-    if (entry == eng::F_060A2DE8) goto eDE8;
-    if (entry == eng::F_060A2E42) goto eE42;
-    if (entry == eng::F_060A2EB6) goto eEB6;
-    if (entry == eng::F_060A2E24) goto eE24;
-    if (entry == eng::F_060A2E34) goto eE34;
-    if (entry == eng::F_060A2E84) goto eE84;
-    if (entry == eng::F_060A2EB4) goto eEB4;
-    if (entry == eng::F_060A2F16) goto eF16;
-    if (entry == eng::F_060A2F36) goto eF36;
+    if (entry == vs::F_060A2D08) goto eD08;
+    if (entry == vs::F_060A2D5C) goto eD5C;
+    if (entry == vs::F_060A2D6E) goto eD6E;
+    if (entry == vs::F_060A2D88) goto eD88;
+    if (entry == vs::F_060A2DE0) goto eDE0;
+    if (entry == vs::F_060A2DE8) goto eDE8;
+    if (entry == vs::F_060A2E42) goto eE42;
+    if (entry == vs::F_060A2EB6) goto eEB6;
+    if (entry == vs::F_060A2E24) goto eE24;
+    if (entry == vs::F_060A2E34) goto eE34;
+    if (entry == vs::F_060A2E84) goto eE84;
+    if (entry == vs::F_060A2EB4) goto eEB4;
+    if (entry == vs::F_060A2F16) goto eF16;
+    if (entry == vs::F_060A2F36) goto eF36;
     push_saves(c, S5);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -463,7 +464,7 @@ void eng_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rds8(c->r[13] + c->r[0]) != 1) goto frame;
     c->r[4] = c->r[13];
 eD08:
-    c->r[2] = img(m, eng::F_060A1874);
+    c->r[2] = img(m, vs::F_060A1874);
     c->r[15] += 8;
     pop_saves(c, S5);
     GJUMP(c, c->r[2]);
@@ -484,7 +485,7 @@ eD6E:
     GCALL(c, k0::F_06009772, img(m, 0x060A2D84u));
     wr16(c->r[15], c->r[0]);
 eD88:
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060A2D8Eu), img(m, 0x060A2D9Cu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060A2D8Eu), img(m, 0x060A2D9Cu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
     ENG_RESET_BLOCKS(14, true, img(m, 0x060A2DA6u));
@@ -524,7 +525,7 @@ eE42:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2E74u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A2E74u));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x060A2E7Cu));
     c->r[4] = bss(m, REQ);
@@ -545,7 +546,7 @@ eEB6:
     wr8(c->r[4] + 55, rd8(c->r[14] + obj::FACING));
 eF16:
     wr16(c->r[4] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
-    c->r[2] = img(m, eng::F_060790F4);
+    c->r[2] = img(m, vs::F_060790F4);
     c->r[15] += 8;
     pop_saves(c, S5);
     GJUMP(c, c->r[2]);
@@ -568,14 +569,14 @@ eF36:
 // remainder; 060A3262 the request from +8 on (R4 the request, R5 = 0 as found); 060A329C its colour (R3 =
 // 0x1850, R0 = 50), facing and +174, the spawn and the count; 060A32C2 the end's branch on T = (the end flag
 // is 1); 060A32CE the common exit.
-SH2_BODY(eng_060A3224, eng::F_060A3224, eng::F_060A3254, eng::F_060A3262, eng::F_060A329C, eng::F_060A32C2,
-         eng::F_060A32CE)
+SH2_BODY(eng_060A3224, vs::F_060A3224, vs::F_060A3254, vs::F_060A3262, vs::F_060A329C, vs::F_060A32C2,
+         vs::F_060A32CE)
 void eng_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A3254) goto e254;
-    if (entry == eng::F_060A3262) goto e262;
-    if (entry == eng::F_060A329C) goto e29C;
-    if (entry == eng::F_060A32C2) goto e2C2;
-    if (entry == eng::F_060A32CE) goto e2CE;
+    if (entry == vs::F_060A3254) goto e254;
+    if (entry == vs::F_060A3262) goto e262;
+    if (entry == vs::F_060A329C) goto e29C;
+    if (entry == vs::F_060A32C2) goto e2C2;
+    if (entry == vs::F_060A32CE) goto e2CE;
     push_saves(c, S42);
     c->r[14] = c->r[4];
     c->r[0] = act::FRAME;
@@ -604,7 +605,7 @@ e29C:
     wr16(c->r[4] + c->r[0], c->r[3]);
     wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A32BAu));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A32BAu));
 count:
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1);
 end:
@@ -615,7 +616,7 @@ e2C2:
         c->pr = pop(c);
         c->r[4] = c->r[14];
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_060A1874));
+        GJUMP(c, img(m, vs::F_060A1874));
         return;
     }
 e2CE:

@@ -5,16 +5,17 @@
 // held word masked with 0xF0.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SC = eng::SAVES_060A4E6A;       // R14, R13, R12, R11, R10, PR
-const sh2_saves &SC2 = eng::SAVES_060A5032;      // R14, R13
+const sh2_saves &SC = vs::SAVES_060A4E6A;        // R14, R13, R12, R11, R10, PR
+const sh2_saves &SC2 = vs::SAVES_060A5032;       // R14, R13
 constexpr sh2_saves SC_LOW{12, 11, 10, SH2_PR};  // the rest of SC, popped before 060A5032
-const sh2_saves &SP = eng::SAVES_060A5038;       // PR
-const sh2_saves &SQ = eng::SAVES_060A50AA;       // R14, R13, R12, PR
-const sh2_saves &SQ2 = eng::SAVES_060A51B2;      // R14, R13, R12
+const sh2_saves &SP = vs::SAVES_060A5038;        // PR
+const sh2_saves &SQ = vs::SAVES_060A50AA;        // R14, R13, R12, PR
+const sh2_saves &SQ2 = vs::SAVES_060A51B2;       // R14, R13, R12
 
 constexpr uint32_t done_flag(int slot) {
     return act::COMMANDS + 4u * (uint32_t)slot + 2u;
@@ -29,19 +30,19 @@ constexpr uint32_t done_flag(int slot) {
 // R6 the facing, R14 the action once read. 060A4D22 is button 0x02's choice (R6 = held & 0x10, R7 = held
 // & 0x20); 060A4D84 the standing turn to facing 0; 060A4DA6 the low turn on T (set: bit 0x40 clear);
 // 060A4E1C the walk on T (action 16).
-SH2_BODY(eng_060A4CBC, eng::F_060A4CBC, eng::F_060A4D22, eng::F_060A4D84, eng::F_060A4DA6, eng::F_060A4E1C)
+SH2_BODY(eng_060A4CBC, vs::F_060A4CBC, vs::F_060A4D22, vs::F_060A4D84, vs::F_060A4DA6, vs::F_060A4E1C)
 void eng_060A4CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to;
-    if (entry == eng::F_060A4D22) goto eD22;
-    if (entry == eng::F_060A4D84) goto eD84;
-    if (entry == eng::F_060A4DA6) goto eDA6;
-    if (entry == eng::F_060A4E1C) goto eE1C;
+    if (entry == vs::F_060A4D22) goto eD22;
+    if (entry == vs::F_060A4D84) goto eD84;
+    if (entry == vs::F_060A4DA6) goto eDA6;
+    if (entry == vs::F_060A4E1C) goto eE1C;
     push(c, c->r[14]);
     c->r[0] = act::HELD;
     c->r[5] = rd16(c->r[4] + c->r[0]);
     c->r[3] = 0xA800u;
     if ((c->r[5] & c->r[3]) != 0) {
-        to = img(m, eng::F_060A1570);
+        to = img(m, vs::F_060A1570);
         goto start;
     }
     c->r[6] = c->r[5] & 0x10u;
@@ -49,15 +50,15 @@ void eng_060A4CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[7] = c->r[5] & 0x20u;
     if ((c->r[5] & c->r[2]) != 0) {
     eD22:
-        to = c->r[6] != 0   ? img(m, eng::F_0606BF18)
-             : c->r[7] != 0 ? img(m, eng::F_0606BF74)
-                            : img(m, eng::F_0606BEBC);
+        to = c->r[6] != 0   ? img(m, vs::F_0606BF18)
+             : c->r[7] != 0 ? img(m, vs::F_0606BF74)
+                            : img(m, vs::F_0606BEBC);
         goto start;
     }
     c->r[0] = act::ACTION;
     c->r[14] = rd8(c->r[4] + c->r[0]);
     if (c->r[14] != 25 && (c->r[5] & 0x10u) != 0) {
-        to = img(m, eng::F_0606BC46);
+        to = img(m, vs::F_0606BC46);
         goto start;
     }
     c->r[0] = act::FACING;
@@ -66,14 +67,14 @@ void eng_060A4CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (c->r[6] == 0 && (c->r[5] & 0x40u) != 0) {
             c->r[0] = act::FACING;
             wr8(c->r[4] + c->r[0], 1);
-            to = img(m, eng::F_0606BBA4);
+            to = img(m, vs::F_0606BBA4);
             goto start;
         }
         if (c->r[6] == 1 && (c->r[5] & 0x80u) != 0) {
         eD84:
             c->r[0] = act::FACING;
             wr8(c->r[4] + c->r[0], 0);
-            to = img(m, eng::F_0606BBA4);
+            to = img(m, vs::F_0606BBA4);
             goto start;
         }
     }
@@ -84,23 +85,23 @@ void eng_060A4CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             if (!c->t) {
                 c->r[0] = act::FACING;
                 wr8(c->r[4] + c->r[0], 1);
-                to = img(m, eng::F_0606BBEC);
+                to = img(m, vs::F_0606BBEC);
                 goto start;
             }
         }
         if (c->r[6] == 1 && (c->r[5] & 0x80u) != 0) {
             c->r[0] = act::FACING;
             wr8(c->r[4] + c->r[0], 0);
-            to = img(m, eng::F_0606BBEC);
+            to = img(m, vs::F_0606BBEC);
             goto start;
         }
     }
     if (c->r[14] != 20 && rds8(c->r[4] + act::CROUCH) == 0 && (c->r[5] & 0x20u) != 0) {
-        to = img(m, eng::F_0606BB54);
+        to = img(m, vs::F_0606BB54);
         goto start;
     }
     if (c->r[14] != 21 && rds8(c->r[4] + act::CROUCH) == 1 && (c->r[5] & 0x20u) == 0) {
-        to = img(m, eng::F_0606BB7C);
+        to = img(m, vs::F_0606BB7C);
         goto start;
     }
     c->t = c->r[14] == 16;
@@ -108,12 +109,12 @@ eE1C:
     c->r[7] = c->r[5] & 0xF0u;
     if ((c->t || c->r[14] == 1) && rds8(c->r[4] + act::CROUCH) == 0) {
         if ((c->r[6] == 1 && c->r[7] == 0x40) || (c->r[6] == 0 && c->r[7] == 0x80)) {
-            to = img(m, eng::F_0606BC14);
+            to = img(m, vs::F_0606BC14);
             goto start;
         }
     }
     if (c->r[14] == 22 && c->r[7] == 0) {
-        to = img(m, eng::F_0606BAF8);
+        to = img(m, vs::F_0606BAF8);
         goto start;
     }
     c->r[14] = pop(c);
@@ -132,9 +133,9 @@ void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32
 // side 163/34 and 161/32 with the box request, 0x20 alone 162/33 and 168/35, 0x20 with others 163/34
 // and 169/36; else holding 0x04 below the gauge maximum starts the charge. The exit releases the local
 // and pops PR, R10-R12, then 060A5032 pops R13 and R14.
-SH2_BODY(eng_060A4E6A, eng::F_060A4E6A, eng::F_060A4E70, eng::F_060A4ED0, eng::F_060A4EDE, eng::F_060A4EEE,
-         eng::F_060A4F2C, eng::F_060A4F30, eng::F_060A4F3C, eng::F_060A4F56, eng::F_060A4F5E, eng::F_060A4F66,
-         eng::F_060A4F7E, eng::F_060A4FE6, eng::F_060A4FFE, eng::F_060A5000, eng::F_060A5032)
+SH2_BODY(eng_060A4E6A, vs::F_060A4E6A, vs::F_060A4E70, vs::F_060A4ED0, vs::F_060A4EDE, vs::F_060A4EEE,
+         vs::F_060A4F2C, vs::F_060A4F30, vs::F_060A4F3C, vs::F_060A4F56, vs::F_060A4F5E, vs::F_060A4F66,
+         vs::F_060A4F7E, vs::F_060A4FE6, vs::F_060A4FFE, vs::F_060A5000, vs::F_060A5032)
 void eng_060A4E6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_kind1424_command(c, m, entry, 0);
 }
@@ -142,24 +143,24 @@ void eng_060A4E6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // The command chooser from `entry` (one of the selector's entries above); `box_last` is the box
 // request's last word +22 (0 in VS.BIN; TVS.BIN's copy of the routine stores 8 there).
 void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t box_last) {
-    if (entry == eng::F_060A4ED0) goto eED0;
-    if (entry == eng::F_060A4EDE) goto eEDE;
-    if (entry == eng::F_060A4EEE) goto eEEE;
-    if (entry == eng::F_060A4F2C) goto eF2C;
-    if (entry == eng::F_060A4F30) goto eF30;
-    if (entry == eng::F_060A4F3C) goto eF3C;
-    if (entry == eng::F_060A4F56) {
+    if (entry == vs::F_060A4ED0) goto eED0;
+    if (entry == vs::F_060A4EDE) goto eEDE;
+    if (entry == vs::F_060A4EEE) goto eEEE;
+    if (entry == vs::F_060A4F2C) goto eF2C;
+    if (entry == vs::F_060A4F30) goto eF30;
+    if (entry == vs::F_060A4F3C) goto eF3C;
+    if (entry == vs::F_060A4F56) {
         c->r[0] = 1;
         goto eF58;
     }
-    if (entry == eng::F_060A4F5E) goto eF5E;
-    if (entry == eng::F_060A4F66) goto eF66;
-    if (entry == eng::F_060A4F7E) goto eF7E;
-    if (entry == eng::F_060A4FE6) goto one;
-    if (entry == eng::F_060A4FFE) goto eFFE;
-    if (entry == eng::F_060A5000) goto e000;
-    if (entry == eng::F_060A5032) goto e032;
-    if (entry != eng::F_060A4E70) {
+    if (entry == vs::F_060A4F5E) goto eF5E;
+    if (entry == vs::F_060A4F66) goto eF66;
+    if (entry == vs::F_060A4F7E) goto eF7E;
+    if (entry == vs::F_060A4FE6) goto one;
+    if (entry == vs::F_060A4FFE) goto eFFE;
+    if (entry == vs::F_060A5000) goto e000;
+    if (entry == vs::F_060A5032) goto e032;
+    if (entry != vs::F_060A4E70) {
         push_saves(c, SC2);
         c->r[14] = c->r[4];
     }
@@ -177,7 +178,7 @@ void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32
         c->r[0] = act::FACING;
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A1432), img(m, 0x060A4EC4u));
+        GCALL(c, img(m, vs::F_060A1432), img(m, 0x060A4EC4u));
         c->r[0] = done_flag(2);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -186,7 +187,7 @@ eED0:
     if (c->r[4] != 23 && rd8(c->r[14] + done_flag(3)) == 1) {
         c->r[0] = act::FACING;
         wr8(c->r[14] + c->r[0], c->r[10]);
-        c->r[3] = img(m, eng::F_060A1432);
+        c->r[3] = img(m, vs::F_060A1432);
     eEDE:
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], img(m, 0x060A4EE2u));
@@ -199,7 +200,7 @@ eED0:
 eEEE:
     if (!c->t && rd8(c->r[14] + done_flag(4)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A1464), img(m, 0x060A4F00u));
+        GCALL(c, img(m, vs::F_060A1464), img(m, 0x060A4F00u));
         c->r[0] = done_flag(4);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -213,14 +214,14 @@ eEEE:
     if (c->r[12] == 0) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A169C), img(m, 0x060A4F2Au));
+            GCALL(c, img(m, vs::F_060A169C), img(m, 0x060A4F2Au));
             goto one;
         }
     eF2C:
         if (c->r[4] != 0) {
         eF30:
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A1616), img(m, 0x060A4F34u));
+            GCALL(c, img(m, vs::F_060A1616), img(m, 0x060A4F34u));
             goto one;
         }
     }
@@ -230,20 +231,20 @@ eF3C:
     if (c->r[12] == c->r[2] || c->r[12] == 64) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A16CC), img(m, 0x060A4F54u));
+            GCALL(c, img(m, vs::F_060A16CC), img(m, 0x060A4F54u));
             c->r[0] = 1;
             goto out;
         }
     eF58:
         if (c->r[4] != 0) {
-            c->r[3] = img(m, eng::F_060A1646);
+            c->r[3] = img(m, vs::F_060A1646);
         eF5E:
             c->r[4] = c->r[14];
             GCALL(c, c->r[3], img(m, 0x060A4F62u));
             c->r[5] = 8;
-            c->r[3] = img(m, eng::F_0606F1D8);
+            c->r[3] = img(m, vs::F_0606F1D8);
         eF66:
-            c->r[4] = bss(m, eng::BOX_REQUEST);
+            c->r[4] = bss(m, vs::BOX_REQUEST);
             wr8(c->r[4] + 4, 0xB8u);
             wr8(c->r[4] + 5, 26);
             wr16(c->r[4] + 6, c->r[5]);
@@ -259,21 +260,21 @@ eF3C:
             c->r[3] = 0;
             wr16(c->r[5] + 20, c->r[3]);
             wr16(c->r[5] + 22, box_last);
-            c->r[3] = img(m, eng::F_0606F1D8);
+            c->r[3] = img(m, vs::F_0606F1D8);
             c->r[4] = c->r[14];
-            GCALL(c, c->r[3], img(m, eng::F_060A4FE6));
+            GCALL(c, c->r[3], img(m, vs::F_060A4FE6));
             goto one;
         }
     }
     if (c->r[12] == c->r[10]) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A169C), img(m, 0x060A4FD8u));
+            GCALL(c, img(m, vs::F_060A169C), img(m, 0x060A4FD8u));
             goto one;
         }
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A16FC), img(m, eng::F_060A4FE6));
+            GCALL(c, img(m, vs::F_060A16FC), img(m, vs::F_060A4FE6));
             goto one;
         }
     }
@@ -282,7 +283,7 @@ eF3C:
     if ((c->r[7] & 0x20u) != 0) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A16CC), img(m, 0x060A4FFCu));
+            GCALL(c, img(m, vs::F_060A16CC), img(m, 0x060A4FFCu));
             goto one;
         }
     eFFE:
@@ -290,7 +291,7 @@ eF3C:
     e000:
         if (!c->t) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A172C), img(m, 0x060A5008u));
+            GCALL(c, img(m, vs::F_060A172C), img(m, 0x060A5008u));
             goto one;
         }
     }
@@ -303,7 +304,7 @@ eF3C:
     c->r[7] = rd16(c->r[14] + c->r[0]);
     if ((c->r[7] & c->r[11]) == 0) goto zero;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A14F6), img(m, 0x060A5022u));
+    GCALL(c, img(m, vs::F_060A14F6), img(m, 0x060A5022u));
 one:
     c->r[0] = 1;
     goto out;
@@ -322,11 +323,11 @@ e032:
 // local from R3 (R6 = 4, R7 = 1); 060A504A takes R5 = the new presses as found. The two exits (060A5098
 // with R0 = 1, 060A509E with R0 = 0: the local released, PR popped) are leaves of their own, alias rows
 // of the module.
-SH2_BODY(eng_060A5038, eng::F_060A5038, eng::F_060A5044, eng::F_060A504A)
+SH2_BODY(eng_060A5038, vs::F_060A5038, vs::F_060A5044, vs::F_060A504A)
 void eng_060A5038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bool held20;
-    if (entry == eng::F_060A5044) goto e044;
-    if (entry == eng::F_060A504A) goto e04A;
+    if (entry == vs::F_060A5044) goto e044;
+    if (entry == vs::F_060A504A) goto e04A;
     push_saves(c, SP);
     c->r[15] -= 4;
     c->r[6] = 4;
@@ -344,11 +345,11 @@ e04A:
     c->r[6] &= c->r[5];
     held20 = (c->r[0] & 0x20u) != 0;
     if (c->r[7] != 0) {
-        GCALL(c, img(m, eng::F_060A1830), held20 ? img(m, 0x060A5062u) : img(m, 0x060A5086u));
+        GCALL(c, img(m, vs::F_060A1830), held20 ? img(m, 0x060A5062u) : img(m, 0x060A5086u));
         goto one;
     }
     if (c->r[6] != 0) {
-        GCALL(c, img(m, eng::F_060A17EC), held20 ? img(m, 0x060A5074u) : img(m, 0x060A5098u));
+        GCALL(c, img(m, vs::F_060A17EC), held20 ? img(m, 0x060A5074u) : img(m, 0x060A5098u));
         goto one;
     }
     c->r[0] = 0;
@@ -368,23 +369,23 @@ one:
 // facing 0 and 1), 14 (220/44). R13 = 0 and R12 = 1 are the facings written; R4 = the changed word once
 // read. 060A50B0 pushes R12 and PR on (R14, R13 pushed, R14 the fighter); the inner entries take R0 and
 // the registers their rule has loaded as found; 060A51B2 pops R12 to R14 and returns.
-SH2_BODY(eng_060A50AA, eng::F_060A50AA, eng::F_060A50B0, eng::F_060A50F6, eng::F_060A5110, eng::F_060A513A,
-         eng::F_060A514A, eng::F_060A5152, eng::F_060A5166, eng::F_060A516C, eng::F_060A516E, eng::F_060A5184,
-         eng::F_060A5186, eng::F_060A519A, eng::F_060A51B2)
+SH2_BODY(eng_060A50AA, vs::F_060A50AA, vs::F_060A50B0, vs::F_060A50F6, vs::F_060A5110, vs::F_060A513A,
+         vs::F_060A514A, vs::F_060A5152, vs::F_060A5166, vs::F_060A516C, vs::F_060A516E, vs::F_060A5184,
+         vs::F_060A5186, vs::F_060A519A, vs::F_060A51B2)
 void eng_060A50AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A50F6) goto e0F6;
-    if (entry == eng::F_060A5110) goto e110;
-    if (entry == eng::F_060A513A) goto e13A;
-    if (entry == eng::F_060A514A) goto e14A;
-    if (entry == eng::F_060A5152) goto e152;
-    if (entry == eng::F_060A5166) goto e166;
-    if (entry == eng::F_060A516C) goto e16C;
-    if (entry == eng::F_060A516E) goto e16E;
-    if (entry == eng::F_060A5184) goto e184;
-    if (entry == eng::F_060A5186) goto e186;
-    if (entry == eng::F_060A519A) goto e19A;
-    if (entry == eng::F_060A51B2) goto e1B2;
-    if (entry != eng::F_060A50B0) {
+    if (entry == vs::F_060A50F6) goto e0F6;
+    if (entry == vs::F_060A5110) goto e110;
+    if (entry == vs::F_060A513A) goto e13A;
+    if (entry == vs::F_060A514A) goto e14A;
+    if (entry == vs::F_060A5152) goto e152;
+    if (entry == vs::F_060A5166) goto e166;
+    if (entry == vs::F_060A516C) goto e16C;
+    if (entry == vs::F_060A516E) goto e16E;
+    if (entry == vs::F_060A5184) goto e184;
+    if (entry == vs::F_060A5186) goto e186;
+    if (entry == vs::F_060A519A) goto e19A;
+    if (entry == vs::F_060A51B2) goto e1B2;
+    if (entry != vs::F_060A50B0) {
         push(c, c->r[14]);
         push(c, c->r[13]);
         c->r[14] = c->r[4];
@@ -394,7 +395,7 @@ void eng_060A50AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = done_flag(1);
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060A50C4u));
+        GCALL(c, img(m, vs::F_0606D656), img(m, 0x060A50C4u));
         c->r[0] = done_flag(1);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -406,7 +407,7 @@ e0F6:
     c->r[4] &= 0xFFFFu;
     if (rds8(c->r[14] + c->r[0]) == 1 && (c->r[4] & 0x04u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A18A0), img(m, 0x060A5106u));
+        GCALL(c, img(m, vs::F_060A18A0), img(m, 0x060A5106u));
         c->r[0] = done_flag(8);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -415,7 +416,7 @@ e110:
     c->r[0] = done_flag(9);
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A18C8), img(m, 0x060A511Eu));
+        GCALL(c, img(m, vs::F_060A18C8), img(m, 0x060A511Eu));
         c->r[0] = done_flag(9);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -424,7 +425,7 @@ e110:
     c->r[0] = done_flag(12);
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[0] = act::FACING;
-        c->r[2] = img(m, eng::F_060A1974);
+        c->r[2] = img(m, vs::F_060A1974);
     e13A:
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[4] = c->r[14];
@@ -441,7 +442,7 @@ e14A:
         c->r[0] = act::FACING;
         wr8(c->r[14] + c->r[0], c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A1974), img(m, 0x060A515Cu));
+        GCALL(c, img(m, vs::F_060A1974), img(m, 0x060A515Cu));
         c->r[0] = done_flag(13);
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[0] = c->r[12];
@@ -455,7 +456,7 @@ e166:
     e16E:
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A193E), img(m, 0x060A5176u));
+        GCALL(c, img(m, vs::F_060A193E), img(m, 0x060A5176u));
         c->r[0] = done_flag(10);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -468,7 +469,7 @@ e184:
         c->r[0] = act::FACING;
         wr8(c->r[14] + c->r[0], c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A193E), img(m, 0x060A5190u));
+        GCALL(c, img(m, vs::F_060A193E), img(m, 0x060A5190u));
         c->r[0] = done_flag(11);
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[0] = c->r[12];
@@ -478,7 +479,7 @@ e184:
 e19A:
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A1908), img(m, 0x060A51A4u));
+        GCALL(c, img(m, vs::F_060A1908), img(m, 0x060A51A4u));
         c->r[0] = done_flag(14);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -496,7 +497,7 @@ e1B2:
 }
 
 // 060A51BA: R0 = 0.
-SH2_BODY(eng_060A51BA, eng::F_060A51BA)
+SH2_BODY(eng_060A51BA, vs::F_060A51BA)
 void eng_060A51BA(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     c->r[0] = 0;
     RTS(c);

@@ -8,11 +8,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060A55E2;  // R14 .. R8, PR
+const sh2_saves &S = vs::SAVES_060A55E2;  // R14 .. R8, PR
 
 // The done flag of button-sequence slot n.
 constexpr uint32_t slot_done(uint32_t n) {
@@ -36,47 +37,47 @@ void leave(sh2_ctx *c) {
 #define LEFT ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X))
 
 // 060A55E2 and its inner entries (the steps they lie in, below).
-SH2_BODY(eng_060A55E2, eng::F_060A55E2, eng::F_060A55F8, eng::F_060A5664, eng::F_060A56A2, eng::F_060A585A,
-         eng::F_060A58A0, eng::F_060A58C8, eng::F_060A5906, eng::F_060A5938, eng::F_060A594E, eng::F_060A5972,
-         eng::F_060A5980, eng::F_060A598A, eng::F_060A59A4, eng::F_060A58D2)
+SH2_BODY(eng_060A55E2, vs::F_060A55E2, vs::F_060A55F8, vs::F_060A5664, vs::F_060A56A2, vs::F_060A585A,
+         vs::F_060A58A0, vs::F_060A58C8, vs::F_060A5906, vs::F_060A5938, vs::F_060A594E, vs::F_060A5972,
+         vs::F_060A5980, vs::F_060A598A, vs::F_060A59A4, vs::F_060A58D2)
 void eng_060A55E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A55F8)
+    if (entry == vs::F_060A55F8)
         goto e55f8;
-    else if (entry == eng::F_060A5664)
+    else if (entry == vs::F_060A5664)
         goto e5664;
-    else if (entry == eng::F_060A56A2)
+    else if (entry == vs::F_060A56A2)
         goto e56a2;
-    else if (entry == eng::F_060A585A)
+    else if (entry == vs::F_060A585A)
         goto e585a;
-    else if (entry == eng::F_060A58A0)
+    else if (entry == vs::F_060A58A0)
         goto e58a0;
-    else if (entry == eng::F_060A58C8)
+    else if (entry == vs::F_060A58C8)
         goto e58c8;
-    else if (entry == eng::F_060A58D2)
+    else if (entry == vs::F_060A58D2)
         goto e58d2;
-    else if (entry == eng::F_060A5906)
+    else if (entry == vs::F_060A5906)
         goto e5906;
-    else if (entry == eng::F_060A5938)
+    else if (entry == vs::F_060A5938)
         goto e5938;
-    else if (entry == eng::F_060A594E)
+    else if (entry == vs::F_060A594E)
         goto turn;
-    else if (entry == eng::F_060A5972)
+    else if (entry == vs::F_060A5972)
         goto e5972;
-    else if (entry == eng::F_060A5980)
+    else if (entry == vs::F_060A5980)
         goto e5980;
-    else if (entry == eng::F_060A598A)
+    else if (entry == vs::F_060A598A)
         goto e598a;
-    else if (entry == eng::F_060A59A4)
+    else if (entry == vs::F_060A59A4)
         goto e59a4;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
     // 2: the chance test.
 e55f8:
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x060A55FEu));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x060A55FEu));
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
     // 3-4: the distances, the step toward the opponent.
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060A5614u));
@@ -101,7 +102,7 @@ e55f8:
     // 6
     c->r[8] = 0x800000;
     c->r[9] = 1;
-    c->r[11] = img(m, eng::F_0606FFF6);
+    c->r[11] = img(m, vs::F_0606FFF6);
     c->r[3] = 0x100000;
     c->r[4] = rd32(c->r[14] + act::HEIGHT);
 e56a2:
@@ -280,7 +281,7 @@ press4:
 turn:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x060A59F4u));
+    GCALL(c, img(m, vs::F_0606FFF6), img(m, 0x060A59F4u));
     return leave(c);
 }
 

@@ -8,11 +8,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060A5A08;  // R14 .. R9, PR
+const sh2_saves &S = vs::SAVES_060A5A08;  // R14 .. R9, PR
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -30,49 +31,49 @@ void leave(sh2_ctx *c) {
 // holding; 5AA0 the far x bit on T (T = the opponent's x less); 5AAC the far bit 0x80; 5AD2 +418 = R0
 // and the far height test; 5B44 the chance result on T (T = failed); 5B8A R3 stored at +R0, then the
 // lane test; 5B96 the near stop on T (T = |dx| at least 64.0).
-SH2_BODY(eng_060A5A08, eng::F_060A5A08, eng::F_060A5A1A, eng::F_060A5A54, eng::F_060A5A60, eng::F_060A5A64,
-         eng::F_060A5A70, eng::F_060A5A7C, eng::F_060A5AA0, eng::F_060A5AAC, eng::F_060A5AB2, eng::F_060A5AD2,
-         eng::F_060A5AFC, eng::F_060A5B44, eng::F_060A5B48, eng::F_060A5B56, eng::F_060A5B84, eng::F_060A5B8A,
-         eng::F_060A5B96, eng::F_060A5B9E, eng::F_060A5BB2)
+SH2_BODY(eng_060A5A08, vs::F_060A5A08, vs::F_060A5A1A, vs::F_060A5A54, vs::F_060A5A60, vs::F_060A5A64,
+         vs::F_060A5A70, vs::F_060A5A7C, vs::F_060A5AA0, vs::F_060A5AAC, vs::F_060A5AB2, vs::F_060A5AD2,
+         vs::F_060A5AFC, vs::F_060A5B44, vs::F_060A5B48, vs::F_060A5B56, vs::F_060A5B84, vs::F_060A5B8A,
+         vs::F_060A5B96, vs::F_060A5B9E, vs::F_060A5BB2)
 void eng_060A5A08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5A1A)
+    if (entry == vs::F_060A5A1A)
         goto e5a1a;
-    else if (entry == eng::F_060A5A70)
+    else if (entry == vs::F_060A5A70)
         goto e5a70;
-    else if (entry == eng::F_060A5AA0)
+    else if (entry == vs::F_060A5AA0)
         goto e5aa0;
-    else if (entry == eng::F_060A5AAC) {
+    else if (entry == vs::F_060A5AAC) {
         c->t = false;
         goto e5aa0;
-    } else if (entry == eng::F_060A5AD2)
+    } else if (entry == vs::F_060A5AD2)
         goto e5ad2;
-    else if (entry == eng::F_060A5B44)
+    else if (entry == vs::F_060A5B44)
         goto e5b44;
-    else if (entry == eng::F_060A5B8A)
+    else if (entry == vs::F_060A5B8A)
         goto e5b8a;
-    else if (entry == eng::F_060A5B96)
+    else if (entry == vs::F_060A5B96)
         goto e5b96;
-    else if (entry == eng::F_060A5A54)
+    else if (entry == vs::F_060A5A54)
         goto e5a54;
-    else if (entry == eng::F_060A5A60)
+    else if (entry == vs::F_060A5A60)
         goto e5a60;
-    else if (entry == eng::F_060A5A64)
+    else if (entry == vs::F_060A5A64)
         goto e5a64;
-    else if (entry == eng::F_060A5A7C)
+    else if (entry == vs::F_060A5A7C)
         goto e5a7c;
-    else if (entry == eng::F_060A5AB2)
+    else if (entry == vs::F_060A5AB2)
         goto e5ab2;
-    else if (entry == eng::F_060A5AFC)
+    else if (entry == vs::F_060A5AFC)
         goto e5afc;
-    else if (entry == eng::F_060A5B48)
+    else if (entry == vs::F_060A5B48)
         goto e5b48;
-    else if (entry == eng::F_060A5B56)
+    else if (entry == vs::F_060A5B56)
         goto e5b56;
-    else if (entry == eng::F_060A5B84)
+    else if (entry == vs::F_060A5B84)
         goto e5b84;
-    else if (entry == eng::F_060A5B9E)
+    else if (entry == vs::F_060A5B9E)
         goto e5b9e;
-    else if (entry == eng::F_060A5BB2)
+    else if (entry == vs::F_060A5BB2)
         goto e5bb2;
     push_saves(c, S);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -120,7 +121,7 @@ e5afc:
     if (PAD_DZ_R9 > 0x100000) HOLD_OR(OPP_LESS(act::DEPTH) ? 0x8000u : 0x0800u);
     // 5: the chance test.
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x060A5B40u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x060A5B40u));
     c->t = (c->r[0] & 0xFFu) == 0;
 e5b44:
     if (c->t) return leave(c);
@@ -171,7 +172,7 @@ tail:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0606FFF6));
+    GJUMP(c, img(m, vs::F_0606FFF6));
 }
 
 #undef OPP_LESS

@@ -9,11 +9,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060A5466;  // R14, R13, R12, R11, PR
+const sh2_saves &S = vs::SAVES_060A5466;  // R14, R13, R12, R11, PR
 
 // The shared exit after PR: R11, R12, R13 and R14 (in the return's delay slot).
 void leave_regs(sh2_ctx *c) {
@@ -36,41 +37,41 @@ void leave(sh2_ctx *c) {
 // points: 5482 the fighter's test (R0 its task state); 54C8 the last two pad words and the switch; 54F0
 // state 0's test (R0 the fighter's state); 552E the new timer (R0 the draw); 5560 the action R3 against
 // R2 = 216; 55A8 the action R4 against R3 = 96 (at least 40); 55B2 the test T = action above 159.
-SH2_BODY(eng_060A5466, eng::F_060A5466, eng::F_060A5482, eng::F_060A54B8, eng::F_060A54C8, eng::F_060A54E6,
-         eng::F_060A54F0, eng::F_060A5504, eng::F_060A552E, eng::F_060A5534, eng::F_060A553A, eng::F_060A5560,
-         eng::F_060A5592, eng::F_060A559A, eng::F_060A55A8, eng::F_060A55B2, eng::F_060A55BC, eng::F_060A55D8)
+SH2_BODY(eng_060A5466, vs::F_060A5466, vs::F_060A5482, vs::F_060A54B8, vs::F_060A54C8, vs::F_060A54E6,
+         vs::F_060A54F0, vs::F_060A5504, vs::F_060A552E, vs::F_060A5534, vs::F_060A553A, vs::F_060A5560,
+         vs::F_060A5592, vs::F_060A559A, vs::F_060A55A8, vs::F_060A55B2, vs::F_060A55BC, vs::F_060A55D8)
 void eng_060A5466(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5482)
+    if (entry == vs::F_060A5482)
         goto e5482;
-    else if (entry == eng::F_060A54C8)
+    else if (entry == vs::F_060A54C8)
         goto e54c8;
-    else if (entry == eng::F_060A54F0)
+    else if (entry == vs::F_060A54F0)
         goto e54f0;
-    else if (entry == eng::F_060A552E)
+    else if (entry == vs::F_060A552E)
         goto e552e;
-    else if (entry == eng::F_060A5560)
+    else if (entry == vs::F_060A5560)
         goto e5560;
-    else if (entry == eng::F_060A55A8)
+    else if (entry == vs::F_060A55A8)
         goto e55a8;
-    else if (entry == eng::F_060A55B2)
+    else if (entry == vs::F_060A55B2)
         goto e55b2;
-    else if (entry == eng::F_060A54B8)
+    else if (entry == vs::F_060A54B8)
         goto hold;
-    else if (entry == eng::F_060A54E6)
+    else if (entry == vs::F_060A54E6)
         goto e54e6;
-    else if (entry == eng::F_060A5504)
+    else if (entry == vs::F_060A5504)
         goto e5504;
-    else if (entry == eng::F_060A5534)
+    else if (entry == vs::F_060A5534)
         goto e5534;
-    else if (entry == eng::F_060A553A)
+    else if (entry == vs::F_060A553A)
         goto e553a;
-    else if (entry == eng::F_060A5592)
+    else if (entry == vs::F_060A5592)
         goto e5592;
-    else if (entry == eng::F_060A559A)
+    else if (entry == vs::F_060A559A)
         goto e559a;
-    else if (entry == eng::F_060A55BC)
+    else if (entry == vs::F_060A55BC)
         goto e55bc;
-    else if (entry == eng::F_060A55D8)
+    else if (entry == vs::F_060A55D8)
         return leave_regs(c);
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -86,7 +87,7 @@ void eng_060A5466(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
 hold:
-    if (rd8(eng::IDLE_BLOCK) != 0) return leave(c);
+    if (rd8(k0::STORY_EVENT) != 0) return leave(c);
     wr16(c->r[13] + act::HELD, c->r[12]);
 e54c8:
     wr16(c->r[13] + act::PRESSED, c->r[12]);
@@ -109,7 +110,7 @@ e54f0:
     if (c->r[0] == 0) return leave(c);
     wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060A54FEu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060A54FEu));
     wr8(c->r[13] + act::ACTION, c->r[11]);
     c->r[3] = 2;
 e5504:
@@ -128,25 +129,25 @@ fight:
         goto e5534;
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x060A5528u));
+    GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x060A5528u));
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
-    GRANDOM(c, img(m, eng::F_060A552E));
+    GRANDOM(c, img(m, vs::F_060A552E));
 e552e:
     wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
 e5534:
     if (rd32(c->r[14] + ctl::TARGET) == 0) goto nearest;
 e553a:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D806), img(m, 0x060A5540u));
+    GCALL(c, img(m, vs::F_0606D806), img(m, 0x060A5540u));
 nearest:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A5546u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060A5546u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A55E2), img(m, 0x060A5552u));
+        GCALL(c, img(m, vs::F_060A55E2), img(m, 0x060A5552u));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606DCF0), img(m, 0x060A5558u));
+        GCALL(c, img(m, vs::F_0606DCF0), img(m, 0x060A5558u));
     }
     c->r[3] = rd8(c->r[13] + act::ACTION);
     c->r[2] = 216;
@@ -156,15 +157,15 @@ e5560:
 
     // State 17: the nearest opponent and the steering; back to 16 in actions 0..39 and 96..159.
 e5592:
-    c->r[2] = img(m, eng::F_0606FB20);
+    c->r[2] = img(m, vs::F_0606FB20);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A5596u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060A5596u));
     c->t = c->r[0] == 0;
 e559a:
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A5A08), img(m, 0x060A55A2u));
+        GCALL(c, img(m, vs::F_060A5A08), img(m, 0x060A55A2u));
     }
     c->r[4] = rd8(c->r[13] + act::ACTION);
     if (c->r[4] > 39) {

@@ -11,11 +11,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606FE9C;  // R14, R13, R12, PR
+const sh2_saves &S = vs::SAVES_0606FE9C;  // R14, R13, R12, PR
 constexpr uint32_t STEP_UP = 0x00006000u, STEP_DOWN = 0xFFFFA000u;
 constexpr uint32_t LIMIT = 0x00060000u, LIMIT_NEG = 0xFFFA0000u;
 constexpr uint32_t DONE12 = act::COMMANDS + 4 * 12 + 2, DONE13 = act::COMMANDS + 4 * 13 + 2;
@@ -43,41 +44,41 @@ void k14_drag(sh2_ctx *c, uint32_t off) {
 // 060A31A8 its call for slot 12; 060A31B4 slot 13's test; 060A31D6 the pops before the attack on 0x0001 (PR
 // popped); 060A31F0 the last pops (R13, R14) and the jump through R3; 060A31FC the last pop (R14) and the
 // return.
-SH2_BODY(eng_060A2F40, eng::F_060A2F40, eng::F_060A2F48, eng::F_060A2F5E, eng::F_060A2F6C, eng::F_060A2F76,
-         eng::F_060A2F7A, eng::F_060A2F7C, eng::F_060A2FAC, eng::F_060A2FDE, eng::F_060A3010, eng::F_060A3056,
-         eng::F_060A309C, eng::F_060A310C, eng::F_060A3158, eng::F_060A3164, eng::F_060A3190, eng::F_060A31A8,
-         eng::F_060A31B4, eng::F_060A31D6, eng::F_060A31F0, eng::F_060A31FC, eng::F_060A316A, eng::F_060A2FC4,
-         eng::F_060A3024)
+SH2_BODY(eng_060A2F40, vs::F_060A2F40, vs::F_060A2F48, vs::F_060A2F5E, vs::F_060A2F6C, vs::F_060A2F76,
+         vs::F_060A2F7A, vs::F_060A2F7C, vs::F_060A2FAC, vs::F_060A2FDE, vs::F_060A3010, vs::F_060A3056,
+         vs::F_060A309C, vs::F_060A310C, vs::F_060A3158, vs::F_060A3164, vs::F_060A3190, vs::F_060A31A8,
+         vs::F_060A31B4, vs::F_060A31D6, vs::F_060A31F0, vs::F_060A31FC, vs::F_060A316A, vs::F_060A2FC4,
+         vs::F_060A3024)
 void eng_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A2F48) {
+    if (entry == vs::F_060A2F48) {
         push_saves(c, S, 2);
         goto e4C;
     }
-    if (entry == eng::F_060A2F5E) goto e5E;
-    if (entry == eng::F_060A2F6C) goto e6C;
-    if (entry == eng::F_060A2F76) goto e76;
-    if (entry == eng::F_060A2F7A) goto e7A;
-    if (entry == eng::F_060A2F7C) goto e7C;
-    if (entry == eng::F_060A2FAC) goto eAC;
-    if (entry == eng::F_060A2FC4) goto eFC4;
-    if (entry == eng::F_060A2FDE) goto eDE;
-    if (entry == eng::F_060A3010) goto e010;
-    if (entry == eng::F_060A3024) goto e024;
-    if (entry == eng::F_060A3056) goto e056;
-    if (entry == eng::F_060A309C) goto e09C;
-    if (entry == eng::F_060A310C) goto e10C;
-    if (entry == eng::F_060A3158) goto e158;
-    if (entry == eng::F_060A3164) goto e164;
-    if (entry == eng::F_060A316A) goto e16A;
-    if (entry == eng::F_060A3190) goto e190;
-    if (entry == eng::F_060A31A8) goto e1A8;
-    if (entry == eng::F_060A31B4) goto e1B4;
-    if (entry == eng::F_060A31D6) goto e1D6;
-    if (entry == eng::F_060A31F0) goto e1F0;
-    if (entry == eng::F_060A31FC) goto e1FC;
+    if (entry == vs::F_060A2F5E) goto e5E;
+    if (entry == vs::F_060A2F6C) goto e6C;
+    if (entry == vs::F_060A2F76) goto e76;
+    if (entry == vs::F_060A2F7A) goto e7A;
+    if (entry == vs::F_060A2F7C) goto e7C;
+    if (entry == vs::F_060A2FAC) goto eAC;
+    if (entry == vs::F_060A2FC4) goto eFC4;
+    if (entry == vs::F_060A2FDE) goto eDE;
+    if (entry == vs::F_060A3010) goto e010;
+    if (entry == vs::F_060A3024) goto e024;
+    if (entry == vs::F_060A3056) goto e056;
+    if (entry == vs::F_060A309C) goto e09C;
+    if (entry == vs::F_060A310C) goto e10C;
+    if (entry == vs::F_060A3158) goto e158;
+    if (entry == vs::F_060A3164) goto e164;
+    if (entry == vs::F_060A316A) goto e16A;
+    if (entry == vs::F_060A3190) goto e190;
+    if (entry == vs::F_060A31A8) goto e1A8;
+    if (entry == vs::F_060A31B4) goto e1B4;
+    if (entry == vs::F_060A31D6) goto e1D6;
+    if (entry == vs::F_060A31F0) goto e1F0;
+    if (entry == vs::F_060A31FC) goto e1FC;
     push_saves(c, S, 0);
     c->r[14] = c->r[4];
-    c->r[3] = eng::EVENT_MODE;
+    c->r[3] = k0::STORY_EVENT;
 e4C:
     c->r[6] = 0x20;
     if (rds8(c->r[3]) != 0) wr16(c->r[14] + act::HELD, 0x0020);
@@ -153,20 +154,20 @@ e10C:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
         return;
     }
 e158:  // the action: 54 while the x speed is not 0, else 53
     GABS(c, rd32(c->r[14] + act::VX), img(m, 0x060A315Eu));
     if (c->r[0] == 0) goto e164;
     if (rd8(c->r[14] + act::ACTION) != 53) goto e190;
-    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060A3184u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, 0x060A3184u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 54);
     goto e190;
 e164:
     if (rd8(c->r[14] + act::ACTION) != 54) goto e190;
 e16A:
-    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x060A3170u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, 0x060A3170u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 53);
 e190:  // the gauge attack on a changed 0x1000 with slot 12 (facing 0) or slot 13 (facing 1) done
     if (!(rd16(c->r[14] + act::CHANGED) & 0x1000u)) goto presses;
@@ -174,7 +175,7 @@ e190:  // the gauge attack on a changed 0x1000 with slot 12 (facing 0) or slot 1
     wr8(c->r[14] + act::FACING, c->r[13]);
 e1A8:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A19AA), img(m, 0x060A31AEu));
+    GCALL(c, img(m, vs::F_060A19AA), img(m, 0x060A31AEu));
     wr8(c->r[14] + DONE12, c->r[13]);
     pop_saves(c, S);
     RTS(c);
@@ -183,7 +184,7 @@ e1B4:
     if (rds8(c->r[14] + DONE13) != 1) goto presses;
     wr8(c->r[14] + act::FACING, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A19AA), img(m, 0x060A31C0u));
+    GCALL(c, img(m, vs::F_060A19AA), img(m, 0x060A31C0u));
     wr8(c->r[14] + DONE13, c->r[13]);
     pop_saves(c, S);
     RTS(c);
@@ -193,17 +194,17 @@ presses:  // the attacks on a newly pressed button
         c->pr = pop(c);
     e1D6:
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0606D78A);
-        GJUMP(c, img(m, eng::F_060A1796));
+        pop_saves(c, vs::SAVES_0606D78A);
+        GJUMP(c, img(m, vs::F_060A1796));
         return;
     }
     if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
         c->pr = pop(c);
         c->r[12] = pop(c);
         c->r[4] = c->r[14];
-        c->r[3] = img(m, eng::F_060A175C);
+        c->r[3] = img(m, vs::F_060A175C);
     e1F0:
-        pop_saves(c, eng::SAVES_0609C27E);
+        pop_saves(c, vs::SAVES_0609C27E);
         GJUMP(c, c->r[3]);
         return;
     }

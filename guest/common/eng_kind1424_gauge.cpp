@@ -9,13 +9,14 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S44 = eng::SAVES_060A33CE;  // R14, R13, R12, R11, R10, R9, PR, MACL; 8 bytes of locals
-const sh2_saves &S45 = eng::SAVES_0607A34C;  // R14, R13, R12, R11, PR, MACL; 8 bytes of locals
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+const sh2_saves &S44 = vs::SAVES_060A33CE;  // R14, R13, R12, R11, R10, R9, PR, MACL; 8 bytes of locals
+const sh2_saves &S45 = vs::SAVES_0607A34C;  // R14, R13, R12, R11, PR, MACL; 8 bytes of locals
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 uint32_t k14_muls(sh2_ctx *c, uint32_t a, uint32_t b) {
     c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
@@ -61,36 +62,36 @@ uint32_t k14_angle(sh2_ctx *c) {
 // division); 060A362E..060A364A the last fields (R0 their offset, R3 the height speed, R5 = 32);
 // the last pops (R11..R14) and the jump through R3 are the shared leaf 060A3678, an alias row of the
 // module.
-SH2_BODY(eng_060A33CE, eng::F_060A33CE, eng::F_060A33F8, eng::F_060A348C, eng::F_060A34C4, eng::F_060A34C8,
-         eng::F_060A34EE, eng::F_060A34F8, eng::F_060A34FC, eng::F_060A350E, eng::F_060A354C, eng::F_060A3558,
-         eng::F_060A3566, eng::F_060A358C, eng::F_060A358E, eng::F_060A360A, eng::F_060A362E, eng::F_060A3634,
-         eng::F_060A363C, eng::F_060A363E, eng::F_060A364A)
+SH2_BODY(eng_060A33CE, vs::F_060A33CE, vs::F_060A33F8, vs::F_060A348C, vs::F_060A34C4, vs::F_060A34C8,
+         vs::F_060A34EE, vs::F_060A34F8, vs::F_060A34FC, vs::F_060A350E, vs::F_060A354C, vs::F_060A3558,
+         vs::F_060A3566, vs::F_060A358C, vs::F_060A358E, vs::F_060A360A, vs::F_060A362E, vs::F_060A3634,
+         vs::F_060A363C, vs::F_060A363E, vs::F_060A364A)
 void eng_060A33CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A33F8) goto e3F8;
-    if (entry == eng::F_060A348C) goto e48C;
-    if (entry == eng::F_060A34C4) goto e4C4;
-    if (entry == eng::F_060A34C8) goto e4C8;
-    if (entry == eng::F_060A34EE) {
+    if (entry == vs::F_060A33F8) goto e3F8;
+    if (entry == vs::F_060A348C) goto e48C;
+    if (entry == vs::F_060A34C4) goto e4C4;
+    if (entry == vs::F_060A34C8) goto e4C8;
+    if (entry == vs::F_060A34EE) {
         c->r[0] = 2;
         goto e4F0;
     }
-    if (entry == eng::F_060A34F8) goto e4F8;
-    if (entry == eng::F_060A34FC) goto e4FC;
-    if (entry == eng::F_060A350E) goto e50E;
-    if (entry == eng::F_060A354C) goto e54C;
-    if (entry == eng::F_060A3558) {
+    if (entry == vs::F_060A34F8) goto e4F8;
+    if (entry == vs::F_060A34FC) goto e4FC;
+    if (entry == vs::F_060A350E) goto e50E;
+    if (entry == vs::F_060A354C) goto e54C;
+    if (entry == vs::F_060A3558) {
         c->r[4] += c->r[14];
         goto e55A;
     }
-    if (entry == eng::F_060A3566) goto e566;
-    if (entry == eng::F_060A358C) goto e58C;
-    if (entry == eng::F_060A358E) goto e58E;
-    if (entry == eng::F_060A360A) goto e60A;
-    if (entry == eng::F_060A362E) goto e62E;
-    if (entry == eng::F_060A3634) goto e634;
-    if (entry == eng::F_060A363C) goto e63C;
-    if (entry == eng::F_060A363E) goto e63E;
-    if (entry == eng::F_060A364A) goto e64A;
+    if (entry == vs::F_060A3566) goto e566;
+    if (entry == vs::F_060A358C) goto e58C;
+    if (entry == vs::F_060A358E) goto e58E;
+    if (entry == vs::F_060A360A) goto e60A;
+    if (entry == vs::F_060A362E) goto e62E;
+    if (entry == vs::F_060A3634) goto e634;
+    if (entry == vs::F_060A363C) goto e63C;
+    if (entry == vs::F_060A363E) goto e63E;
+    if (entry == vs::F_060A364A) goto e64A;
     push_saves(c, S44);
     c->r[13] = c->r[4];
     c->r[10] = 256;
@@ -103,7 +104,7 @@ e3F8:
     c->r[11] += c->r[10];
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         c->r[15] += 8;
         pop_saves(c, S44);
         GJUMP(c, c->r[2]);
@@ -151,7 +152,7 @@ e48C:
     c->r[3] = rd16(c->r[13] + act::DEPTH_BIAS);
     c->r[0] = 46;
     wr16(c->r[4] + c->r[0], c->r[3]);
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A34BEu));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A34BEu));
     wr32(c->r[13] + act::MOTION_WORD, rd32(c->r[13] + act::MOTION_WORD) + 1);
 e4C4:
     c->r[0] = act::FRAME;
@@ -182,19 +183,19 @@ e50E:
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009772, img(m, 0x060A3514u));
     wr16(c->r[15] + 4, c->r[0]);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060A351Cu), img(m, 0x060A352Au));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060A351Cu), img(m, 0x060A352Au));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A3534u), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A353Eu), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A3548u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A3534u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A353Eu), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A3548u), c->r[14] + obj::BOXES);
     c->r[4] = c->r[14];
 e54C:
     c->r[4] += obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A3552u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A3552u));
     c->r[4] = obj::STATE_BLOCK;
     c->r[4] += c->r[14];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A355Au));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A355Au));
 e55A:
     c->r[2] = 1;
     c->r[3] = 10;
@@ -274,13 +275,13 @@ e64A:
     c->r[0] = act::BIT;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]) - 4);
     k14_copy8(c, act::SAVED_SIDE);
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     c->r[15] += 8;
     c->macl = pop(c);
     c->pr = pop(c);
     c->r[9] = pop(c);
     c->r[10] = pop(c);
-    pop_saves(c, eng::SAVES_06082E24);
+    pop_saves(c, vs::SAVES_06082E24);
     GJUMP(c, c->r[3]);
     return;
 out:
@@ -301,23 +302,23 @@ out:
 // the call skipped); 060A3812 the depth and speeds (R0 = 128, R4 = 0, R5 = 256); 060A3894 the second
 // division's slot (R0 = R5, the call skipped); 060A38B0, 060A38B4 the facing (R0 = 187); 060A38BC the
 // last fields (R0 = 174, R2 = +174 + 1, R3 = 16, R4 = 0).
-SH2_BODY(eng_060A3696, eng::F_060A3696, eng::F_060A3752, eng::F_060A3768, eng::F_060A37C6, eng::F_060A3812,
-         eng::F_060A3894, eng::F_060A38B0, eng::F_060A38B4, eng::F_060A38BC)
+SH2_BODY(eng_060A3696, vs::F_060A3696, vs::F_060A3752, vs::F_060A3768, vs::F_060A37C6, vs::F_060A3812,
+         vs::F_060A3894, vs::F_060A38B0, vs::F_060A38B4, vs::F_060A38BC)
 void eng_060A3696(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A3752) goto e752;
-    if (entry == eng::F_060A3768) goto e768;
-    if (entry == eng::F_060A37C6) {
+    if (entry == vs::F_060A3752) goto e752;
+    if (entry == vs::F_060A3768) goto e768;
+    if (entry == vs::F_060A37C6) {
         c->r[4] = c->r[14] + obj::ANIM;
         goto e7C8;
     }
-    if (entry == eng::F_060A3812) goto e812;
-    if (entry == eng::F_060A3894) {
+    if (entry == vs::F_060A3812) goto e812;
+    if (entry == vs::F_060A3894) {
         c->r[0] = c->r[5];
         goto e896;
     }
-    if (entry == eng::F_060A38B0) goto e8B0;
-    if (entry == eng::F_060A38B4) goto e8B4;
-    if (entry == eng::F_060A38BC) goto e8BC;
+    if (entry == vs::F_060A38B0) goto e8B0;
+    if (entry == vs::F_060A38B4) goto e8B4;
+    if (entry == vs::F_060A38BC) goto e8BC;
     push_saves(c, S45);
     c->r[13] = c->r[4];
     c->r[12] = 176;
@@ -327,7 +328,7 @@ void eng_060A3696(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[11] = ((c->r[11] & 0xFFu) << 3) + c->r[12];
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         c->r[15] += 8;
         pop_saves(c, S45);
         GJUMP(c, c->r[2]);
@@ -343,7 +344,7 @@ void eng_060A3696(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[4] = c->r[12];
     c->r[5] = 528;
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607DCD2);
+    c->r[7] = img(m, vs::F_0607DCD2);
     GCALL(c, k0::F_06009478, img(m, 0x060A36F0u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto thrown;
@@ -361,7 +362,7 @@ e752:
     k14_copy8(c, act::FACING);
     k14_copy16(c, act::DEPTH_BIAS);
     c->r[0] = act::STATUS_OBJ;
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     wr32(c->r[13] + c->r[0], c->r[14]);
 e768:
     c->r[4] = c->r[13];
@@ -384,17 +385,17 @@ thrown:
     GCALL(c, k0::F_060094F4, img(m, 0x060A379Cu));
     c->r[5] = 528;
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607ECE6);
+    c->r[7] = img(m, vs::F_0607ECE6);
     c->r[4] = c->r[12];
     GCALL(c, k0::F_06009478, img(m, 0x060A37AAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A37BCu), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A37C8u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A37BCu), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A37C8u), c->r[14] + obj::ANIM);
 e7C8:
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A37D2u), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A37DCu), c->r[14] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A37E6u), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A37D2u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A37DCu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A37E6u), c->r[14] + obj::STATE_BLOCK);
     c->r[2] = 6224;
     c->r[4] = 0;
     c->r[5] = 256;
@@ -454,7 +455,7 @@ e8BC:
     k14_copy8(c, act::BIT);
     k14_copy8(c, act::SAVED_SIDE);
     c->r[5] = c->r[14];
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     GCALL(c, c->r[3], img(m, 0x060A38EEu));
@@ -483,24 +484,24 @@ out:
 // R1 = cosine * 4); 060A3A78 its product (R0 the quotient, R1 = 144, R2 = U, R3 = -0.25, R4 = 0);
 // 060A3A88 R0 + 4 (R0 = 152); 060A3A8A the last fields (R0 = 156, R4 = 0); 060A3AA4 +182 (R0 = 182, R3 =
 // 64) and the rest; 060A3B18 the last pops (R12..R14) and the jump through R3.
-SH2_BODY(eng_060A3904, eng::F_060A3904, eng::F_060A3938, eng::F_060A3958, eng::F_060A3972, eng::F_060A3974,
-         eng::F_060A398C, eng::F_060A3990, eng::F_060A3A68, eng::F_060A3A6A, eng::F_060A3A78, eng::F_060A3A88,
-         eng::F_060A3A8A, eng::F_060A3AA4, eng::F_060A3B18, eng::F_060A39CA)
+SH2_BODY(eng_060A3904, vs::F_060A3904, vs::F_060A3938, vs::F_060A3958, vs::F_060A3972, vs::F_060A3974,
+         vs::F_060A398C, vs::F_060A3990, vs::F_060A3A68, vs::F_060A3A6A, vs::F_060A3A78, vs::F_060A3A88,
+         vs::F_060A3A8A, vs::F_060A3AA4, vs::F_060A3B18, vs::F_060A39CA)
 void eng_060A3904(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A3938) goto e938;
-    if (entry == eng::F_060A3958) goto e958;
-    if (entry == eng::F_060A3972) goto e972;
-    if (entry == eng::F_060A3974) goto e974;
-    if (entry == eng::F_060A398C) goto e98C;
-    if (entry == eng::F_060A3990) goto e990;
-    if (entry == eng::F_060A39CA) goto e9CA;
-    if (entry == eng::F_060A3A68) goto eA68;
-    if (entry == eng::F_060A3A6A) goto eA6A;
-    if (entry == eng::F_060A3A78) goto eA78;
-    if (entry == eng::F_060A3A88) goto eA88;
-    if (entry == eng::F_060A3A8A) goto eA8A;
-    if (entry == eng::F_060A3AA4) goto eAA4;
-    if (entry == eng::F_060A3B18) goto eB18;
+    if (entry == vs::F_060A3938) goto e938;
+    if (entry == vs::F_060A3958) goto e958;
+    if (entry == vs::F_060A3972) goto e972;
+    if (entry == vs::F_060A3974) goto e974;
+    if (entry == vs::F_060A398C) goto e98C;
+    if (entry == vs::F_060A3990) goto e990;
+    if (entry == vs::F_060A39CA) goto e9CA;
+    if (entry == vs::F_060A3A68) goto eA68;
+    if (entry == vs::F_060A3A6A) goto eA6A;
+    if (entry == vs::F_060A3A78) goto eA78;
+    if (entry == vs::F_060A3A88) goto eA88;
+    if (entry == vs::F_060A3A8A) goto eA8A;
+    if (entry == vs::F_060A3AA4) goto eAA4;
+    if (entry == vs::F_060A3B18) goto eB18;
     push_saves(c, S45);
     c->r[13] = c->r[4];
     c->r[15] -= 8;
@@ -509,14 +510,14 @@ void eng_060A3904(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = rds8(c->r[13] + act::ANIM_END);
     c->r[12] += c->r[11];
     if (c->r[0] == 1) {
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         c->r[4] = c->r[13];
         c->r[15] += 8;
         c->macl = pop(c);
         c->pr = pop(c);
         c->r[11] = pop(c);
     e938:
-        pop_saves(c, eng::SAVES_0606D78A);
+        pop_saves(c, vs::SAVES_0606D78A);
         GJUMP(c, c->r[2]);
         return;
     }
@@ -548,15 +549,15 @@ e990:
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009772, img(m, 0x060A39A4u));
     wr16(c->r[15], c->r[0]);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060A39ACu), img(m, 0x060A39BAu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060A39ACu), img(m, 0x060A39BAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A39C4u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A39C4u), c->r[14]);
 e9CA:
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A39D0u), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A39D8u), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060A39E0u), c->r[14] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A39E8u), c->r[14] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A39D0u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A39D8u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A39E0u), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A39E8u), c->r[14] + obj::STATE_BLOCK);
     c->r[2] = 1;
     c->r[3] = 17;
     wr8(c->r[14] + obj::KIND, c->r[2]);
@@ -628,7 +629,7 @@ eAA4:
     c->r[0] = act::BIT;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]) - 4);
     k14_copy8(c, act::SAVED_SIDE);
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
     c->r[15] += 8;
@@ -636,7 +637,7 @@ eAA4:
     c->pr = pop(c);
     c->r[11] = pop(c);
 eB18:
-    pop_saves(c, eng::SAVES_0606D78A);
+    pop_saves(c, vs::SAVES_0606D78A);
     GJUMP(c, c->r[3]);
     return;
 out:

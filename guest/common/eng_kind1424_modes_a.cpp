@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,11 +21,11 @@ uint32_t k14a_mull(sh2_ctx *c, uint32_t a, uint32_t b) {
     return c->macl;
 }
 
-const sh2_saves &S_CHAIN = eng::SAVES_0606BAF8;      // R14, PR
-const sh2_saves &S_ONE = eng::SAVES_0606E520;        // R14, R13, PR, MACL
-const sh2_saves &S_PAIR = eng::SAVES_0607045C;       // R14, R13, R12, R11, PR, MACL
-const sh2_saves &S_ONE_PR = eng::SAVES_0606DF66;     // R14, R13, PR: what is left once MACL is popped
-const sh2_saves &S_PAIR_LAST = eng::SAVES_0609C27E;  // R14, R13: the last two pops
+const sh2_saves &S_CHAIN = vs::SAVES_0606BAF8;      // R14, PR
+const sh2_saves &S_ONE = vs::SAVES_0606E520;        // R14, R13, PR, MACL
+const sh2_saves &S_PAIR = vs::SAVES_0607045C;       // R14, R13, R12, R11, PR, MACL
+const sh2_saves &S_ONE_PR = vs::SAVES_0606DF66;     // R14, R13, PR: what is left once MACL is popped
+const sh2_saves &S_PAIR_LAST = vs::SAVES_0609C27E;  // R14, R13: the last two pops
 constexpr sh2_saves S_MACL{SH2_MACL};
 constexpr sh2_saves S_PR_MACL{SH2_PR, SH2_MACL};
 constexpr sh2_saves S_R11_R12{12, 11};
@@ -39,16 +40,16 @@ constexpr uint32_t OFFS_2[] = {act::AX, act::VDEPTH, act::VHEIGHT};
 // 060A19E6: the depth reset. At the animation's end the standing setter by a jump (R4 the fighter);
 // else on frame 3 at tick 0 the depth takes the long +156. 060A19EE is the jump; 060A19FA the frame
 // test on R0; 060A1A04 the store when T is set.
-SH2_BODY(eng_060A19E6, eng::F_060A19E6, eng::F_060A19EE, eng::F_060A19FA, eng::F_060A1A04)
+SH2_BODY(eng_060A19E6, vs::F_060A19E6, vs::F_060A19EE, vs::F_060A19FA, vs::F_060A1A04)
 void eng_060A19E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A19EE) goto e9EE;
-    if (entry == eng::F_060A19FA) goto e9FA;
-    if (entry == eng::F_060A1A04) goto eA04;
+    if (entry == vs::F_060A19EE) goto e9EE;
+    if (entry == vs::F_060A19FA) goto e9FA;
+    if (entry == vs::F_060A1A04) goto eA04;
     c->r[0] = act::ANIM_END;
     c->r[0] = (uint32_t)rds8(c->r[4] + c->r[0]);
     if (c->r[0] == 1) {
     e9EE:
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     c->r[0] = act::FRAME;
@@ -74,11 +75,11 @@ eA04:
 // 060A1A30: the pose chain. At the animation's end the animation restarts, the speeds stop and the
 // fighter takes action 114 in mode 17 with +272 cleared. 060A1A60 is the return's delay slot alone:
 // it pops R14 and runs on into the single release.
-SH2_BODY(eng_060A1A30, eng::F_060A1A30, eng::F_060A1A60)
+SH2_BODY(eng_060A1A30, vs::F_060A1A30, vs::F_060A1A60)
 void eng_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1A60) {
+    if (entry == vs::F_060A1A60) {
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_060A1A62));
+        GJUMP(c, img(m, vs::F_060A1A62));
         return;
     }
     push_saves(c, S_CHAIN);
@@ -86,9 +87,9 @@ void eng_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060A1A40u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060A1A40u));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060A1A46u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060A1A46u));
         c->r[2] = 114;
         c->r[3] = 17;
         c->r[0] = act::ACTION;
@@ -110,26 +111,26 @@ void eng_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // the fighter); 060A1AB4 the block set-ups after the first (R14 the child); 060A1AD2, the last set-up's
 // delay slot alone, R0 = 182 and R4 = 0 on to 060A1AD8; 060A1AD8..060A1B50 the fields (R4 = 0 and R5 =
 // 32 from 060A1AD8, R0 the field being written, R2 and R3 the values the steps leave).
-SH2_BODY(eng_060A1A62, eng::F_060A1A62, eng::F_060A1A78, eng::F_060A1AB4, eng::F_060A1AD2, eng::F_060A1AD8,
-         eng::F_060A1AE4, eng::F_060A1AEC, eng::F_060A1AFE, eng::F_060A1B06, eng::F_060A1B10, eng::F_060A1B2C,
-         eng::F_060A1B4C, eng::F_060A1B50)
+SH2_BODY(eng_060A1A62, vs::F_060A1A62, vs::F_060A1A78, vs::F_060A1AB4, vs::F_060A1AD2, vs::F_060A1AD8,
+         vs::F_060A1AE4, vs::F_060A1AEC, vs::F_060A1AFE, vs::F_060A1B06, vs::F_060A1B10, vs::F_060A1B2C,
+         vs::F_060A1B4C, vs::F_060A1B50)
 void eng_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1A78) goto eA78;
-    if (entry == eng::F_060A1AB4) goto eAB4;
-    if (entry == eng::F_060A1AD2) {
+    if (entry == vs::F_060A1A78) goto eA78;
+    if (entry == vs::F_060A1AB4) goto eAB4;
+    if (entry == vs::F_060A1AD2) {
         c->r[0] = 182;
         c->r[4] = 0;
         goto eAD8;
     }
-    if (entry == eng::F_060A1AD8) goto eAD8;
-    if (entry == eng::F_060A1AE4) goto eAE4;
-    if (entry == eng::F_060A1AEC) goto eAEC;
-    if (entry == eng::F_060A1AFE) goto eAFE;
-    if (entry == eng::F_060A1B06) goto eB06;
-    if (entry == eng::F_060A1B10) goto eB10;
-    if (entry == eng::F_060A1B2C) goto eB2C;
-    if (entry == eng::F_060A1B4C) goto eB4C;
-    if (entry == eng::F_060A1B50) goto eB50;
+    if (entry == vs::F_060A1AD8) goto eAD8;
+    if (entry == vs::F_060A1AE4) goto eAE4;
+    if (entry == vs::F_060A1AEC) goto eAEC;
+    if (entry == vs::F_060A1AFE) goto eAFE;
+    if (entry == vs::F_060A1B06) goto eB06;
+    if (entry == vs::F_060A1B10) goto eB10;
+    if (entry == vs::F_060A1B2C) goto eB2C;
+    if (entry == vs::F_060A1B4C) goto eB4C;
+    if (entry == vs::F_060A1B50) goto eB50;
     c->r[0] = act::ANIM_END;
     push_saves(c, S_ONE);
     c->r[13] = c->r[4];
@@ -137,7 +138,7 @@ void eng_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, S_MACL);
         c->r[4] = c->r[13];
     eA78:
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         pop_saves(c, S_ONE_PR);
         GJUMP(c, c->r[2]);
         return;
@@ -151,21 +152,21 @@ void eng_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x060A1AA6u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto done;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A1AB4u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A1AB4u));
 eAB4:
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A1ABCu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A1ABCu));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A1AC4u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A1AC4u));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A1ACCu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A1ACCu));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A1AD4u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A1AD4u));
     c->r[4] = 0;
     c->r[0] = 182;
 eAD8:
@@ -241,60 +242,60 @@ done:
 // 060A1CA4 the second allocation through R3; 060A1CB0 its search through R2 (R0 the count); 060A1CD0 its
 // fourth set-up; 060A1CEA..060A1D94 the second child's fields (R2 and R3 as the steps leave them: the product
 // being built at 060A1D0C..060A1D2A); 060A1D9A the pops of R11 and R12; 060A1D9E the last two.
-SH2_BODY(eng_060A1B98, eng::F_060A1B98, eng::F_060A1BA4, eng::F_060A1BCC, eng::F_060A1BD8, eng::F_060A1BDA,
-         eng::F_060A1BF4, eng::F_060A1BFA, eng::F_060A1C04, eng::F_060A1C10, eng::F_060A1C24, eng::F_060A1C2C,
-         eng::F_060A1C30, eng::F_060A1C32, eng::F_060A1C34, eng::F_060A1C44, eng::F_060A1C50, eng::F_060A1C74,
-         eng::F_060A1C7E, eng::F_060A1C9C, eng::F_060A1C9E, eng::F_060A1CA4, eng::F_060A1CB0, eng::F_060A1CD0,
-         eng::F_060A1CEA, eng::F_060A1CEE, eng::F_060A1D0C, eng::F_060A1D12, eng::F_060A1D18, eng::F_060A1D1C,
-         eng::F_060A1D1E, eng::F_060A1D20, eng::F_060A1D2A, eng::F_060A1D2C, eng::F_060A1D3C, eng::F_060A1D3E,
-         eng::F_060A1D78, eng::F_060A1D94, eng::F_060A1D9A, eng::F_060A1D9E, eng::F_060A1C54, eng::F_060A1CBA)
+SH2_BODY(eng_060A1B98, vs::F_060A1B98, vs::F_060A1BA4, vs::F_060A1BCC, vs::F_060A1BD8, vs::F_060A1BDA,
+         vs::F_060A1BF4, vs::F_060A1BFA, vs::F_060A1C04, vs::F_060A1C10, vs::F_060A1C24, vs::F_060A1C2C,
+         vs::F_060A1C30, vs::F_060A1C32, vs::F_060A1C34, vs::F_060A1C44, vs::F_060A1C50, vs::F_060A1C74,
+         vs::F_060A1C7E, vs::F_060A1C9C, vs::F_060A1C9E, vs::F_060A1CA4, vs::F_060A1CB0, vs::F_060A1CD0,
+         vs::F_060A1CEA, vs::F_060A1CEE, vs::F_060A1D0C, vs::F_060A1D12, vs::F_060A1D18, vs::F_060A1D1C,
+         vs::F_060A1D1E, vs::F_060A1D20, vs::F_060A1D2A, vs::F_060A1D2C, vs::F_060A1D3C, vs::F_060A1D3E,
+         vs::F_060A1D78, vs::F_060A1D94, vs::F_060A1D9A, vs::F_060A1D9E, vs::F_060A1C54, vs::F_060A1CBA)
 void eng_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1BA4) {
+    if (entry == vs::F_060A1BA4) {
         push_saves(c, S_PAIR, 4);
         goto eBA8;
     }
-    if (entry == eng::F_060A1BCC) goto eBCC;
-    if (entry == eng::F_060A1BD8) goto eBD8;
-    if (entry == eng::F_060A1BDA) goto exit;
-    if (entry == eng::F_060A1BF4) goto eBF4;
-    if (entry == eng::F_060A1BFA) {
+    if (entry == vs::F_060A1BCC) goto eBCC;
+    if (entry == vs::F_060A1BD8) goto eBD8;
+    if (entry == vs::F_060A1BDA) goto exit;
+    if (entry == vs::F_060A1BF4) goto eBF4;
+    if (entry == vs::F_060A1BFA) {
         c->r[12] = 0;
         goto eBFA;
     }
-    if (entry == eng::F_060A1C04) goto eC04;
-    if (entry == eng::F_060A1C10) goto eC10;
-    if (entry == eng::F_060A1C24) goto eC24;
-    if (entry == eng::F_060A1C2C) goto eC2C;
-    if (entry == eng::F_060A1C30) goto eC30;
-    if (entry == eng::F_060A1C32) goto eC32;
-    if (entry == eng::F_060A1C34) goto eC34;
-    if (entry == eng::F_060A1C44) goto eC44;
-    if (entry == eng::F_060A1C50) goto eC50;
-    if (entry == eng::F_060A1C54) goto eC54;
-    if (entry == eng::F_060A1CBA) goto eCBA;
-    if (entry == eng::F_060A1C74) goto eC74;
-    if (entry == eng::F_060A1C7E) goto eC7E;
-    if (entry == eng::F_060A1C9C) goto eC9C;
-    if (entry == eng::F_060A1C9E) goto eC9E;
-    if (entry == eng::F_060A1CA4) goto eCA4;
-    if (entry == eng::F_060A1CB0) goto eCB0;
-    if (entry == eng::F_060A1CD0) goto eCD0;
-    if (entry == eng::F_060A1CEA) goto eCEA;
-    if (entry == eng::F_060A1CEE) goto eCEE;
-    if (entry == eng::F_060A1D0C) goto eD0C;
-    if (entry == eng::F_060A1D12) goto eD12;
-    if (entry == eng::F_060A1D18) goto eD18;
-    if (entry == eng::F_060A1D1C) goto eD1C;
-    if (entry == eng::F_060A1D1E) goto eD1E;
-    if (entry == eng::F_060A1D20) goto eD20;
-    if (entry == eng::F_060A1D2A) goto eD2A;
-    if (entry == eng::F_060A1D2C) goto eD2C;
-    if (entry == eng::F_060A1D3C) goto eD3C;
-    if (entry == eng::F_060A1D3E) goto eD3E;
-    if (entry == eng::F_060A1D78) goto eD78;
-    if (entry == eng::F_060A1D94) goto eD94;
-    if (entry == eng::F_060A1D9A) goto eD9A;
-    if (entry == eng::F_060A1D9E) goto eD9E;
+    if (entry == vs::F_060A1C04) goto eC04;
+    if (entry == vs::F_060A1C10) goto eC10;
+    if (entry == vs::F_060A1C24) goto eC24;
+    if (entry == vs::F_060A1C2C) goto eC2C;
+    if (entry == vs::F_060A1C30) goto eC30;
+    if (entry == vs::F_060A1C32) goto eC32;
+    if (entry == vs::F_060A1C34) goto eC34;
+    if (entry == vs::F_060A1C44) goto eC44;
+    if (entry == vs::F_060A1C50) goto eC50;
+    if (entry == vs::F_060A1C54) goto eC54;
+    if (entry == vs::F_060A1CBA) goto eCBA;
+    if (entry == vs::F_060A1C74) goto eC74;
+    if (entry == vs::F_060A1C7E) goto eC7E;
+    if (entry == vs::F_060A1C9C) goto eC9C;
+    if (entry == vs::F_060A1C9E) goto eC9E;
+    if (entry == vs::F_060A1CA4) goto eCA4;
+    if (entry == vs::F_060A1CB0) goto eCB0;
+    if (entry == vs::F_060A1CD0) goto eCD0;
+    if (entry == vs::F_060A1CEA) goto eCEA;
+    if (entry == vs::F_060A1CEE) goto eCEE;
+    if (entry == vs::F_060A1D0C) goto eD0C;
+    if (entry == vs::F_060A1D12) goto eD12;
+    if (entry == vs::F_060A1D18) goto eD18;
+    if (entry == vs::F_060A1D1C) goto eD1C;
+    if (entry == vs::F_060A1D1E) goto eD1E;
+    if (entry == vs::F_060A1D20) goto eD20;
+    if (entry == vs::F_060A1D2A) goto eD2A;
+    if (entry == vs::F_060A1D2C) goto eD2C;
+    if (entry == vs::F_060A1D3C) goto eD3C;
+    if (entry == vs::F_060A1D3E) goto eD3E;
+    if (entry == vs::F_060A1D78) goto eD78;
+    if (entry == vs::F_060A1D94) goto eD94;
+    if (entry == vs::F_060A1D9A) goto eD9A;
+    if (entry == vs::F_060A1D9E) goto eD9E;
     push_saves(c, S_PAIR, 0);  // R14, R13, then (R0 = 88, R13 the fighter) R12, R11, PR, MACL
     c->r[0] = act::ANIM_END;
     c->r[13] = c->r[4];
@@ -302,7 +303,7 @@ eBA8:
     if (rds8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S_PAIR);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     c->r[0] = act::FRAME;
@@ -320,7 +321,7 @@ eBD8:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x060A1BF2u));
     c->r[14] = c->r[0];
 eBF4:
@@ -333,18 +334,18 @@ eBF4:
     }
 eBFA:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A1BFCu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A1BFCu));
     c->r[4] = c->r[14];
 eC04:
     c->r[4] += 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A1C08u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A1C08u));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A1C0Cu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A1C0Cu));
 eC10:
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A1C14u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A1C14u));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A1C1Cu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A1C1Cu));
     c->r[3] = 28;
 eC24:
     c->r[0] = 182;
@@ -410,7 +411,7 @@ eCA4:  // the second child, whatever became of the first
     GCALL(c, c->r[3], img(m, 0x060A1CA8u));
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     c->r[2] = k0::F_06009478;
 eCB0:
     c->r[6] = c->r[0];
@@ -422,16 +423,16 @@ eCB0:
     }
 eCBA:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A1CC0u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A1CC0u));
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A1CC8u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A1CC8u));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A1CD0u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A1CD0u));
 eCD0:
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A1CD8u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A1CD8u));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A1CE0u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A1CE0u));
     c->r[0] = 182;
     c->r[3] = 28;
     wr16(c->r[14] + c->r[0], c->r[11]);

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A1F7E(sh2_ctx *c);  // MACL, PR, R13 and R14 popped (leaf.cpp)
@@ -23,12 +24,12 @@ uint32_t k14b_mull(sh2_ctx *c, uint32_t a, uint32_t b) {
     return c->macl;
 }
 
-const sh2_saves &S_REFILL = eng::SAVES_0606BAF8;     // R14, PR
-const sh2_saves &S_RAY = eng::SAVES_0606E520;        // R14, R13, PR, MACL (pushed after R0 = 88)
-const sh2_saves &S_RAYS = eng::SAVES_0606E5E0;       // R14, then R13, R12, PR, MACL
-const sh2_saves &S_RAY_PR = eng::SAVES_0606DF66;     // R14, R13, PR: once MACL is popped
-const sh2_saves &S_RAYS_PR = eng::SAVES_0606FE9C;    // R14, R13, R12, PR: once MACL is popped
-const sh2_saves &S_RAYS_REGS = eng::SAVES_0606D78A;  // R14, R13, R12: once PR is popped too
+const sh2_saves &S_REFILL = vs::SAVES_0606BAF8;     // R14, PR
+const sh2_saves &S_RAY = vs::SAVES_0606E520;        // R14, R13, PR, MACL (pushed after R0 = 88)
+const sh2_saves &S_RAYS = vs::SAVES_0606E5E0;       // R14, then R13, R12, PR, MACL
+const sh2_saves &S_RAY_PR = vs::SAVES_0606DF66;     // R14, R13, PR: once MACL is popped
+const sh2_saves &S_RAYS_PR = vs::SAVES_0606FE9C;    // R14, R13, R12, PR: once MACL is popped
+const sh2_saves &S_RAYS_REGS = vs::SAVES_0606D78A;  // R14, R13, R12: once PR is popped too
 constexpr sh2_saves S_MACL{SH2_MACL};
 constexpr sh2_saves S_PR{SH2_PR};
 constexpr sh2_saves S_R14{14};
@@ -47,18 +48,18 @@ constexpr uint32_t OFFS_1[] = {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDE
 // setter's call through R2; 060A1E0A the frame test (R0 = 87); 060A1E12 the tick's load (R0 = 84);
 // 060A1E16 its test on T; 060A1E50 the +50 word (R2 = 0x1800, R3 = +160, R0 = 50, R4 the request);
 // 060A1E54 its store; 060A1E56 the facing, angle and +46 (R4 the request, R5 = 0).
-SH2_BODY(eng_060A1DA4, eng::F_060A1DA4, eng::F_060A1DD4, eng::F_060A1DE8, eng::F_060A1DF2, eng::F_060A1E0A,
-         eng::F_060A1E12, eng::F_060A1E16, eng::F_060A1E50, eng::F_060A1E54, eng::F_060A1E56)
+SH2_BODY(eng_060A1DA4, vs::F_060A1DA4, vs::F_060A1DD4, vs::F_060A1DE8, vs::F_060A1DF2, vs::F_060A1E0A,
+         vs::F_060A1E12, vs::F_060A1E16, vs::F_060A1E50, vs::F_060A1E54, vs::F_060A1E56)
 void eng_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1DD4) goto eDD4;
-    if (entry == eng::F_060A1DE8) goto eDE8;
-    if (entry == eng::F_060A1DF2) goto eDF2;
-    if (entry == eng::F_060A1E0A) goto eE0A;
-    if (entry == eng::F_060A1E12) goto eE12;
-    if (entry == eng::F_060A1E16) goto eE16;
-    if (entry == eng::F_060A1E50) goto eE50;
-    if (entry == eng::F_060A1E54) goto eE54;
-    if (entry == eng::F_060A1E56) goto eE56;
+    if (entry == vs::F_060A1DD4) goto eDD4;
+    if (entry == vs::F_060A1DE8) goto eDE8;
+    if (entry == vs::F_060A1DF2) goto eDF2;
+    if (entry == vs::F_060A1E0A) goto eE0A;
+    if (entry == vs::F_060A1E12) goto eE12;
+    if (entry == vs::F_060A1E16) goto eE16;
+    if (entry == vs::F_060A1E50) goto eE50;
+    if (entry == vs::F_060A1E54) goto eE54;
+    if (entry == vs::F_060A1E56) goto eE56;
     push_saves(c, S_REFILL);
     c->r[14] = c->r[4];
     c->r[0] = act::GAUGE_MAX;
@@ -85,7 +86,7 @@ eDD4:
 eDE8:
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[14] + c->r[0]) == 1) {
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
     eDF2:
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], img(m, 0x060A1DF6u));
@@ -109,7 +110,7 @@ eE12:
     c->t = c->r[2] == 0;
 eE16:
     if (!c->t) goto done;
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[5] = 0;
     c->r[0] = act::X;
     wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]));
@@ -145,7 +146,7 @@ eE56:
     c->r[0] = 46;
     wr16(c->r[4] + c->r[0], c->r[3]);
     pop_saves(c, S_PR);
-    c->r[3] = img(m, eng::F_060A5DE8);
+    c->r[3] = img(m, vs::F_060A5DE8);
     pop_saves(c, S_R14);
     GJUMP(c, c->r[3]);
     return;
@@ -162,21 +163,21 @@ done:
 // value the steps leave: +174 at 060A1F46, 32 at 060A1F54); 060A1F6A the owner and the stat bytes' copy
 // through R3 (R5 the ray); 060A1F7C, the jump's delay slot alone, pops R14 and goes on to 060A1F7E, the
 // plain exit.
-SH2_BODY(eng_060A1E7A, eng::F_060A1E7A, eng::F_060A1E7C, eng::F_060A1EBA, eng::F_060A1EEA, eng::F_060A1EF0,
-         eng::F_060A1EF6, eng::F_060A1F08, eng::F_060A1F38, eng::F_060A1F46, eng::F_060A1F54, eng::F_060A1F6A,
-         eng::F_060A1F7C)
+SH2_BODY(eng_060A1E7A, vs::F_060A1E7A, vs::F_060A1E7C, vs::F_060A1EBA, vs::F_060A1EEA, vs::F_060A1EF0,
+         vs::F_060A1EF6, vs::F_060A1F08, vs::F_060A1F38, vs::F_060A1F46, vs::F_060A1F54, vs::F_060A1F6A,
+         vs::F_060A1F7C)
 void eng_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1E7C) goto eE7C;
-    if (entry == eng::F_060A1EBA) goto eEBA;
-    if (entry == eng::F_060A1EEA) goto eEEA;
-    if (entry == eng::F_060A1EF0) goto eEF0;
-    if (entry == eng::F_060A1EF6) goto eEF6;
-    if (entry == eng::F_060A1F08) goto eF08;
-    if (entry == eng::F_060A1F38) goto eF38;
-    if (entry == eng::F_060A1F46) goto eF46;
-    if (entry == eng::F_060A1F54) goto eF54;
-    if (entry == eng::F_060A1F6A) goto eF6A;
-    if (entry == eng::F_060A1F7C) {
+    if (entry == vs::F_060A1E7C) goto eE7C;
+    if (entry == vs::F_060A1EBA) goto eEBA;
+    if (entry == vs::F_060A1EEA) goto eEEA;
+    if (entry == vs::F_060A1EF0) goto eEF0;
+    if (entry == vs::F_060A1EF6) goto eEF6;
+    if (entry == vs::F_060A1F08) goto eF08;
+    if (entry == vs::F_060A1F38) goto eF38;
+    if (entry == vs::F_060A1F46) goto eF46;
+    if (entry == vs::F_060A1F54) goto eF54;
+    if (entry == vs::F_060A1F6A) goto eF6A;
+    if (entry == vs::F_060A1F7C) {
         c->r[14] = pop(c);
         goto eF7E;
     }
@@ -187,7 +188,7 @@ eE7C:
     if (rds8(c->r[13] + c->r[0]) == 1) {
         pop_saves(c, S_MACL);
         c->r[4] = c->r[13];
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         pop_saves(c, S_RAY_PR);
         GJUMP(c, c->r[2]);
         return;
@@ -203,28 +204,28 @@ eEBA:
     GCALL(c, c->r[3], img(m, 0x060A1ECCu));
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607E3FE);
+    c->r[7] = img(m, vs::F_0607E3FE);
     c->r[2] = k0::F_06009478;
     c->r[6] = c->r[0];
     GCALL(c, c->r[2], img(m, 0x060A1EDAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto eF7E;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A1EE4u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A1EE4u));
     c->r[4] = c->r[14];
-    c->r[2] = img(m, eng::F_0606DDFC);
+    c->r[2] = img(m, vs::F_0606DDFC);
 eEEA:
     c->r[4] += 76;
     GCALL(c, c->r[2], img(m, 0x060A1EEEu));
     c->r[4] = c->r[14];
 eEF0:
     c->r[4] += 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A1EF6u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A1EF6u));
 eEF6:
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A1EFEu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A1EFEu));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A1F06u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A1F06u));
     c->r[4] = 0;
 eF08:
     c->r[2] = 0x1860;
@@ -262,7 +263,7 @@ eF54:
     c->r[0] = act::BIT;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     c->r[0] = act::SAVED_SIDE;
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
 eF6A:
     wr32(c->r[14] + 8, c->r[13]);
@@ -293,52 +294,52 @@ eF7E:
 // 196; 060A2104..060A2192 the carrier's fields (060A212E from the height store, R0 = 128, R2 = 8.0); 060A21C4
 // the pops before the sound (R4 = 32); 060A21C6 with MACL popped; 060A21CA with PR popped too, R2 the sound
 // service.
-SH2_BODY(eng_060A1F88, eng::F_060A1F88, eng::F_060A1F8C, eng::F_060A1F9C, eng::F_060A1FEA, eng::F_060A1FEC,
-         eng::F_060A1FFC, eng::F_060A2014, eng::F_060A2020, eng::F_060A2028, eng::F_060A202C, eng::F_060A2034,
-         eng::F_060A2048, eng::F_060A205E, eng::F_060A2062, eng::F_060A2066, eng::F_060A2076, eng::F_060A2086,
-         eng::F_060A208C, eng::F_060A2090, eng::F_060A20AE, eng::F_060A20C2, eng::F_060A20D0, eng::F_060A20F6,
-         eng::F_060A2104, eng::F_060A2108, eng::F_060A210E, eng::F_060A2114, eng::F_060A2192, eng::F_060A21C4,
-         eng::F_060A21C6, eng::F_060A21CA, eng::F_060A2088, eng::F_060A2096, eng::F_060A20FA, eng::F_060A212E,
-         eng::F_060A20C8)
+SH2_BODY(eng_060A1F88, vs::F_060A1F88, vs::F_060A1F8C, vs::F_060A1F9C, vs::F_060A1FEA, vs::F_060A1FEC,
+         vs::F_060A1FFC, vs::F_060A2014, vs::F_060A2020, vs::F_060A2028, vs::F_060A202C, vs::F_060A2034,
+         vs::F_060A2048, vs::F_060A205E, vs::F_060A2062, vs::F_060A2066, vs::F_060A2076, vs::F_060A2086,
+         vs::F_060A208C, vs::F_060A2090, vs::F_060A20AE, vs::F_060A20C2, vs::F_060A20D0, vs::F_060A20F6,
+         vs::F_060A2104, vs::F_060A2108, vs::F_060A210E, vs::F_060A2114, vs::F_060A2192, vs::F_060A21C4,
+         vs::F_060A21C6, vs::F_060A21CA, vs::F_060A2088, vs::F_060A2096, vs::F_060A20FA, vs::F_060A212E,
+         vs::F_060A20C8)
 void eng_060A1F88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1F8C) {
+    if (entry == vs::F_060A1F8C) {
         push_saves(c, S_RAYS, 1);
         goto eF90;
     }
-    if (entry == eng::F_060A1F9C) goto eF9C;
-    if (entry == eng::F_060A1FEA) goto eFEA;
-    if (entry == eng::F_060A1FEC) goto eFEC;
-    if (entry == eng::F_060A1FFC) goto eFFC;
-    if (entry == eng::F_060A2014) goto e014;
-    if (entry == eng::F_060A2020) goto e020;
-    if (entry == eng::F_060A2028) goto e028;
-    if (entry == eng::F_060A202C) goto e02C;
-    if (entry == eng::F_060A2034) goto e034;
-    if (entry == eng::F_060A2048) goto e048;
-    if (entry == eng::F_060A205E) goto e05E;
-    if (entry == eng::F_060A2062) goto e062;
-    if (entry == eng::F_060A2066) goto e066;
-    if (entry == eng::F_060A2076) goto e076;
-    if (entry == eng::F_060A2086) goto e086;
-    if (entry == eng::F_060A208C) goto e08C;
-    if (entry == eng::F_060A2090) goto e090;
-    if (entry == eng::F_060A20AE) goto e0AE;
-    if (entry == eng::F_060A20C2) goto e0C2;
-    if (entry == eng::F_060A20D0) goto e0D0;
-    if (entry == eng::F_060A20F6) goto e0F6;
-    if (entry == eng::F_060A2104) goto e104;
-    if (entry == eng::F_060A2108) goto e108;
-    if (entry == eng::F_060A210E) goto e10E;
-    if (entry == eng::F_060A2114) goto e114;
-    if (entry == eng::F_060A2192) goto e192;
-    if (entry == eng::F_060A21C4) goto e1C4;
-    if (entry == eng::F_060A21C6) goto e1C6;
-    if (entry == eng::F_060A21CA) goto e1CA;
-    if (entry == eng::F_060A2088) goto e088;
-    if (entry == eng::F_060A2096) goto e096;
-    if (entry == eng::F_060A20FA) goto e0FA;
-    if (entry == eng::F_060A212E) goto e12E;
-    if (entry == eng::F_060A20C8) goto e0C8;
+    if (entry == vs::F_060A1F9C) goto eF9C;
+    if (entry == vs::F_060A1FEA) goto eFEA;
+    if (entry == vs::F_060A1FEC) goto eFEC;
+    if (entry == vs::F_060A1FFC) goto eFFC;
+    if (entry == vs::F_060A2014) goto e014;
+    if (entry == vs::F_060A2020) goto e020;
+    if (entry == vs::F_060A2028) goto e028;
+    if (entry == vs::F_060A202C) goto e02C;
+    if (entry == vs::F_060A2034) goto e034;
+    if (entry == vs::F_060A2048) goto e048;
+    if (entry == vs::F_060A205E) goto e05E;
+    if (entry == vs::F_060A2062) goto e062;
+    if (entry == vs::F_060A2066) goto e066;
+    if (entry == vs::F_060A2076) goto e076;
+    if (entry == vs::F_060A2086) goto e086;
+    if (entry == vs::F_060A208C) goto e08C;
+    if (entry == vs::F_060A2090) goto e090;
+    if (entry == vs::F_060A20AE) goto e0AE;
+    if (entry == vs::F_060A20C2) goto e0C2;
+    if (entry == vs::F_060A20D0) goto e0D0;
+    if (entry == vs::F_060A20F6) goto e0F6;
+    if (entry == vs::F_060A2104) goto e104;
+    if (entry == vs::F_060A2108) goto e108;
+    if (entry == vs::F_060A210E) goto e10E;
+    if (entry == vs::F_060A2114) goto e114;
+    if (entry == vs::F_060A2192) goto e192;
+    if (entry == vs::F_060A21C4) goto e1C4;
+    if (entry == vs::F_060A21C6) goto e1C6;
+    if (entry == vs::F_060A21CA) goto e1CA;
+    if (entry == vs::F_060A2088) goto e088;
+    if (entry == vs::F_060A2096) goto e096;
+    if (entry == vs::F_060A20FA) goto e0FA;
+    if (entry == vs::F_060A212E) goto e12E;
+    if (entry == vs::F_060A20C8) goto e0C8;
     push_saves(c, S_RAYS);  // R14, then (R0 = 88) R13, R12, PR, MACL
     c->r[0] = act::ANIM_END;
 eF90:
@@ -347,7 +348,7 @@ eF90:
     eF9C:
         pop_saves(c, S_MACL);
         c->r[4] = c->r[14];
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         pop_saves(c, S_RAYS_PR);
         GJUMP(c, c->r[2]);
         return;
@@ -367,28 +368,28 @@ eFFC:
     GCALL(c, c->r[3], img(m, 0x060A2000u));
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607E3FE);
+    c->r[7] = img(m, vs::F_0607E3FE);
     c->r[2] = k0::F_06009478;
     c->r[6] = c->r[0];
     GCALL(c, c->r[2], img(m, 0x060A200Eu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto carrier_test;
-    c->r[3] = img(m, eng::F_0606DDF4);
+    c->r[3] = img(m, vs::F_0606DDF4);
 e014:
     c->r[4] = c->r[13];
     GCALL(c, c->r[3], img(m, 0x060A2018u));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A2020u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A2020u));
 e020:
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A2028u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A2028u));
 e028:
-    c->r[2] = img(m, eng::F_0606DE54);
+    c->r[2] = img(m, vs::F_0606DE54);
     c->r[4] = c->r[13];
 e02C:
     c->r[4] += 120;
     GCALL(c, c->r[2], img(m, 0x060A2030u));
-    c->r[3] = img(m, eng::F_0606DEB0);
+    c->r[3] = img(m, vs::F_0606DEB0);
     c->r[4] = 196;
 e034:
     c->r[4] += c->r[13];
@@ -439,7 +440,7 @@ e08C:
 e090:
     wr8(c->r[13] + c->r[0], c->r[3]);
     c->r[0] = act::SAVED_SIDE;
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
 e096:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     wr32(c->r[13] + 8, c->r[14]);
@@ -462,7 +463,7 @@ e0C2:
     GCALL(c, c->r[2], img(m, 0x060A20C8u));
 e0C8:
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607ECE6);
+    c->r[7] = img(m, vs::F_0607ECE6);
     c->r[3] = k0::F_06009478;
     c->r[4] = 176;
 e0D0:
@@ -471,18 +472,18 @@ e0D0:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto done;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A20DEu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A20DEu));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A20E6u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A20E6u));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A20EEu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A20EEu));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A20F8u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A20F8u));
 e0F6:
     c->r[4] = 196;
 e0FA:
     c->r[4] += c->r[13];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A2100u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A2100u));
     c->r[2] = 0x1860;
     c->r[0] = act::COLOUR;
 e104:
@@ -529,7 +530,7 @@ e192:
     wr16(c->r[13] + c->r[0], c->r[12]);
     c->r[0] = act::BIT;
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     c->r[0] = act::SAVED_SIDE;
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     wr32(c->r[13] + 8, c->r[14]);

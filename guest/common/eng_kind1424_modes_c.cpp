@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,9 +18,9 @@ uint32_t k14c_mull(sh2_ctx *c, uint32_t a, uint32_t b) {
     return c->macl;
 }
 
-const sh2_saves &S_LAUNCH = eng::SAVES_0606E5E0;     // R14, R13, then R12, PR, MACL
-const sh2_saves &S_TETHER = eng::SAVES_0606E520;     // R14, R13, PR, then MACL
-const sh2_saves &S_LAUNCH_PR = eng::SAVES_0606FE9C;  // R14, R13, R12, PR: once MACL is popped
+const sh2_saves &S_LAUNCH = vs::SAVES_0606E5E0;     // R14, R13, then R12, PR, MACL
+const sh2_saves &S_TETHER = vs::SAVES_0606E520;     // R14, R13, PR, then MACL
+const sh2_saves &S_LAUNCH_PR = vs::SAVES_0606FE9C;  // R14, R13, R12, PR: once MACL is popped
 constexpr sh2_saves S_MACL{SH2_MACL};
 constexpr sh2_saves S_PR_MACL{SH2_PR, SH2_MACL};
 constexpr sh2_saves S_PR{SH2_PR};
@@ -49,55 +50,55 @@ constexpr uint32_t OFFS_1[] = {36u, 32u, 28u, 24u, 20u, 16u};
 // 060A2360..060A2398 the request (R4 the request, R3 and R2 the values: the x in R3 at 060A2360, +160 in R2
 // at 060A2390); 060A2330 the +174 store from R3; 060A23AE the last pops, R2 the spawner; 060A23B4 the plain
 // exit; 060A23B6 with MACL popped.
-SH2_BODY(eng_060A21DE, eng::F_060A21DE, eng::F_060A21E4, eng::F_060A21F0, eng::F_060A21F6, eng::F_060A21FE,
-         eng::F_060A2204, eng::F_060A220C, eng::F_060A221A, eng::F_060A221C, eng::F_060A2228, eng::F_060A2230,
-         eng::F_060A2248, eng::F_060A225A, eng::F_060A226A, eng::F_060A2276, eng::F_060A227C, eng::F_060A229C,
-         eng::F_060A22A6, eng::F_060A22AE, eng::F_060A22B0, eng::F_060A22B2, eng::F_060A22BE, eng::F_060A2314,
-         eng::F_060A231A, eng::F_060A2342, eng::F_060A2348, eng::F_060A2354, eng::F_060A236A, eng::F_060A237C,
-         eng::F_060A238A, eng::F_060A2398, eng::F_060A23AE, eng::F_060A23B4, eng::F_060A23B6, eng::F_060A227A,
-         eng::F_060A22AA, eng::F_060A2330, eng::F_060A2360, eng::F_060A2390)
+SH2_BODY(eng_060A21DE, vs::F_060A21DE, vs::F_060A21E4, vs::F_060A21F0, vs::F_060A21F6, vs::F_060A21FE,
+         vs::F_060A2204, vs::F_060A220C, vs::F_060A221A, vs::F_060A221C, vs::F_060A2228, vs::F_060A2230,
+         vs::F_060A2248, vs::F_060A225A, vs::F_060A226A, vs::F_060A2276, vs::F_060A227C, vs::F_060A229C,
+         vs::F_060A22A6, vs::F_060A22AE, vs::F_060A22B0, vs::F_060A22B2, vs::F_060A22BE, vs::F_060A2314,
+         vs::F_060A231A, vs::F_060A2342, vs::F_060A2348, vs::F_060A2354, vs::F_060A236A, vs::F_060A237C,
+         vs::F_060A238A, vs::F_060A2398, vs::F_060A23AE, vs::F_060A23B4, vs::F_060A23B6, vs::F_060A227A,
+         vs::F_060A22AA, vs::F_060A2330, vs::F_060A2360, vs::F_060A2390)
 void eng_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A21E4) {
+    if (entry == vs::F_060A21E4) {
         push_saves(c, S_LAUNCH, 2);
         goto e1E8;
     }
-    if (entry == eng::F_060A21F0) goto e1F0;
-    if (entry == eng::F_060A21F6) goto e1F6;
-    if (entry == eng::F_060A21FE) goto e1FE;
-    if (entry == eng::F_060A2204) goto e204;
-    if (entry == eng::F_060A220C) goto exit;
-    if (entry == eng::F_060A221A) goto e21C;
-    if (entry == eng::F_060A221C) goto e21C;
-    if (entry == eng::F_060A2228) goto e228;
-    if (entry == eng::F_060A2230) goto e230;
-    if (entry == eng::F_060A2248) goto e248;
-    if (entry == eng::F_060A225A) goto e25A;
-    if (entry == eng::F_060A226A) goto e26A;
-    if (entry == eng::F_060A2276) goto e276;
-    if (entry == eng::F_060A227C) goto e27C;
-    if (entry == eng::F_060A229C) goto e29C;
-    if (entry == eng::F_060A22A6) goto e2A6;
-    if (entry == eng::F_060A22AE) goto e2AE;
-    if (entry == eng::F_060A22B0) goto e2B0;
-    if (entry == eng::F_060A22B2) goto e2B2;
-    if (entry == eng::F_060A22BE) goto e2BE;
-    if (entry == eng::F_060A2314) goto e314;
-    if (entry == eng::F_060A231A) goto e31A;
-    if (entry == eng::F_060A2342) goto e342;
-    if (entry == eng::F_060A2348) goto e348;
-    if (entry == eng::F_060A2354) goto e354;
-    if (entry == eng::F_060A236A) goto e36A;
-    if (entry == eng::F_060A237C) goto e37C;
-    if (entry == eng::F_060A238A) goto e38A;
-    if (entry == eng::F_060A2398) goto e398;
-    if (entry == eng::F_060A23AE) goto e3AE;
-    if (entry == eng::F_060A23B4) goto exit;
-    if (entry == eng::F_060A23B6) goto e3B6;
-    if (entry == eng::F_060A227A) goto e27A;
-    if (entry == eng::F_060A22AA) goto e2AA;
-    if (entry == eng::F_060A2330) goto e330;
-    if (entry == eng::F_060A2360) goto e360;
-    if (entry == eng::F_060A2390) goto e390;
+    if (entry == vs::F_060A21F0) goto e1F0;
+    if (entry == vs::F_060A21F6) goto e1F6;
+    if (entry == vs::F_060A21FE) goto e1FE;
+    if (entry == vs::F_060A2204) goto e204;
+    if (entry == vs::F_060A220C) goto exit;
+    if (entry == vs::F_060A221A) goto e21C;
+    if (entry == vs::F_060A221C) goto e21C;
+    if (entry == vs::F_060A2228) goto e228;
+    if (entry == vs::F_060A2230) goto e230;
+    if (entry == vs::F_060A2248) goto e248;
+    if (entry == vs::F_060A225A) goto e25A;
+    if (entry == vs::F_060A226A) goto e26A;
+    if (entry == vs::F_060A2276) goto e276;
+    if (entry == vs::F_060A227C) goto e27C;
+    if (entry == vs::F_060A229C) goto e29C;
+    if (entry == vs::F_060A22A6) goto e2A6;
+    if (entry == vs::F_060A22AE) goto e2AE;
+    if (entry == vs::F_060A22B0) goto e2B0;
+    if (entry == vs::F_060A22B2) goto e2B2;
+    if (entry == vs::F_060A22BE) goto e2BE;
+    if (entry == vs::F_060A2314) goto e314;
+    if (entry == vs::F_060A231A) goto e31A;
+    if (entry == vs::F_060A2342) goto e342;
+    if (entry == vs::F_060A2348) goto e348;
+    if (entry == vs::F_060A2354) goto e354;
+    if (entry == vs::F_060A236A) goto e36A;
+    if (entry == vs::F_060A237C) goto e37C;
+    if (entry == vs::F_060A238A) goto e38A;
+    if (entry == vs::F_060A2398) goto e398;
+    if (entry == vs::F_060A23AE) goto e3AE;
+    if (entry == vs::F_060A23B4) goto exit;
+    if (entry == vs::F_060A23B6) goto e3B6;
+    if (entry == vs::F_060A227A) goto e27A;
+    if (entry == vs::F_060A22AA) goto e2AA;
+    if (entry == vs::F_060A2330) goto e330;
+    if (entry == vs::F_060A2360) goto e360;
+    if (entry == vs::F_060A2390) goto e390;
     c->r[0] = act::ANIM_END;
     push_saves(c, S_LAUNCH);
 e1E8:
@@ -109,7 +110,7 @@ e1F0:
         pop_saves(c, S_MACL);
     e1F6:
         pop_saves(c, S_PR);
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         pop_saves(c, S_R12);
         pop_saves(c, S_R13);
     e1FE:
@@ -131,7 +132,7 @@ e21C:
     c->r[4] = 176;
     c->r[5] = 528;
 e228:
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     c->r[2] = k0::F_06009478;
     c->r[6] = c->r[0];
     GCALL(c, c->r[2], img(m, 0x060A2230u));
@@ -139,18 +140,18 @@ e230:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto exit;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A223Cu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A223Cu));
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A2248u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A2248u));
 e248:
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A2250u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A2250u));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A2258u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A2258u));
     c->r[4] = 196;
 e25A:
     c->r[4] += c->r[14];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A225Eu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A225Eu));
     c->r[0] = act::KIND;
     c->r[2] = 1;
     c->r[3] = 7;
@@ -245,12 +246,12 @@ e348:
     wr32(c->r[14] + 8, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2352u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A2352u));
     c->r[2] = k0::F_060082B4;
 e354:
     c->r[4] = 29;
     GCALL(c, c->r[2], img(m, 0x060A235Au));
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + c->r[0]);
     c->r[0] = act::HEIGHT;
@@ -290,7 +291,7 @@ e398:
     c->r[0] = 46;
     wr16(c->r[4] + c->r[0], c->r[2]);
     pop_saves(c, S_MACL);
-    c->r[2] = img(m, eng::F_060790F4);
+    c->r[2] = img(m, vs::F_060790F4);
     pop_saves(c, S_PR);
     pop_saves(c, S_R12);
 e3AE:
@@ -319,54 +320,54 @@ e3B6:
 // the field, R1 and R3 the values the steps leave, R2 = 0x3200 from 060A24DC; 060A24D2 the x from MACL = side
 // * x-scale, 060A24D8 from R2 = that product and R3 = 4 times it); 060A24FC the exit; 060A2500 its last two
 // pops; 060A2504, the return's delay slot alone, pops R14 and runs on into the next routine.
-SH2_BODY(eng_060A23C0, eng::F_060A23C0, eng::F_060A23CA, eng::F_060A23D2, eng::F_060A23DC, eng::F_060A2412,
-         eng::F_060A2414, eng::F_060A2430, eng::F_060A2444, eng::F_060A244C, eng::F_060A2458, eng::F_060A245E,
-         eng::F_060A2476, eng::F_060A247C, eng::F_060A2480, eng::F_060A2492, eng::F_060A249A, eng::F_060A24A0,
-         eng::F_060A24A8, eng::F_060A24B6, eng::F_060A24B8, eng::F_060A24C2, eng::F_060A24DC, eng::F_060A24E2,
-         eng::F_060A24F0, eng::F_060A24F8, eng::F_060A24FC, eng::F_060A2500, eng::F_060A2504, eng::F_060A2450,
-         eng::F_060A2460, eng::F_060A246E, eng::F_060A2494, eng::F_060A24D2, eng::F_060A24D8)
+SH2_BODY(eng_060A23C0, vs::F_060A23C0, vs::F_060A23CA, vs::F_060A23D2, vs::F_060A23DC, vs::F_060A2412,
+         vs::F_060A2414, vs::F_060A2430, vs::F_060A2444, vs::F_060A244C, vs::F_060A2458, vs::F_060A245E,
+         vs::F_060A2476, vs::F_060A247C, vs::F_060A2480, vs::F_060A2492, vs::F_060A249A, vs::F_060A24A0,
+         vs::F_060A24A8, vs::F_060A24B6, vs::F_060A24B8, vs::F_060A24C2, vs::F_060A24DC, vs::F_060A24E2,
+         vs::F_060A24F0, vs::F_060A24F8, vs::F_060A24FC, vs::F_060A2500, vs::F_060A2504, vs::F_060A2450,
+         vs::F_060A2460, vs::F_060A246E, vs::F_060A2494, vs::F_060A24D2, vs::F_060A24D8)
 void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A23CA) {
+    if (entry == vs::F_060A23CA) {
         push_saves(c, S_TETHER, 3);
         goto e3CC;
     }
-    if (entry == eng::F_060A23D2) goto e3D2;
-    if (entry == eng::F_060A23DC) goto e3DC;
-    if (entry == eng::F_060A2412) goto e412;
-    if (entry == eng::F_060A2414) goto e414;
-    if (entry == eng::F_060A2430) goto e430;
-    if (entry == eng::F_060A2444) goto e444;
-    if (entry == eng::F_060A244C) goto e44C;
-    if (entry == eng::F_060A2458) goto e458;
-    if (entry == eng::F_060A245E) goto e45E;
-    if (entry == eng::F_060A2476) goto e476;
-    if (entry == eng::F_060A247C) goto e47C;
-    if (entry == eng::F_060A2480) goto e480;
-    if (entry == eng::F_060A2492) goto e492;
-    if (entry == eng::F_060A249A) goto e49A;
-    if (entry == eng::F_060A24A0) goto e4A0;
-    if (entry == eng::F_060A24A8) goto e4A8;
-    if (entry == eng::F_060A24B6) goto e4B6;
-    if (entry == eng::F_060A24B8) goto e4B8;
-    if (entry == eng::F_060A24C2) goto e4C2;
-    if (entry == eng::F_060A24DC) goto e4DC;
-    if (entry == eng::F_060A24E2) goto e4E2;
-    if (entry == eng::F_060A24F0) goto e4F0;
-    if (entry == eng::F_060A24F8) goto e4F8;
-    if (entry == eng::F_060A24FC) goto e4FC;
-    if (entry == eng::F_060A2500) goto e500;
-    if (entry == eng::F_060A2450) goto e450;
-    if (entry == eng::F_060A2460) goto e460;
-    if (entry == eng::F_060A246E) goto e46E;
-    if (entry == eng::F_060A2494) goto e494;
-    if (entry == eng::F_060A24D2) goto e4D2;
-    if (entry == eng::F_060A24D8) {
+    if (entry == vs::F_060A23D2) goto e3D2;
+    if (entry == vs::F_060A23DC) goto e3DC;
+    if (entry == vs::F_060A2412) goto e412;
+    if (entry == vs::F_060A2414) goto e414;
+    if (entry == vs::F_060A2430) goto e430;
+    if (entry == vs::F_060A2444) goto e444;
+    if (entry == vs::F_060A244C) goto e44C;
+    if (entry == vs::F_060A2458) goto e458;
+    if (entry == vs::F_060A245E) goto e45E;
+    if (entry == vs::F_060A2476) goto e476;
+    if (entry == vs::F_060A247C) goto e47C;
+    if (entry == vs::F_060A2480) goto e480;
+    if (entry == vs::F_060A2492) goto e492;
+    if (entry == vs::F_060A249A) goto e49A;
+    if (entry == vs::F_060A24A0) goto e4A0;
+    if (entry == vs::F_060A24A8) goto e4A8;
+    if (entry == vs::F_060A24B6) goto e4B6;
+    if (entry == vs::F_060A24B8) goto e4B8;
+    if (entry == vs::F_060A24C2) goto e4C2;
+    if (entry == vs::F_060A24DC) goto e4DC;
+    if (entry == vs::F_060A24E2) goto e4E2;
+    if (entry == vs::F_060A24F0) goto e4F0;
+    if (entry == vs::F_060A24F8) goto e4F8;
+    if (entry == vs::F_060A24FC) goto e4FC;
+    if (entry == vs::F_060A2500) goto e500;
+    if (entry == vs::F_060A2450) goto e450;
+    if (entry == vs::F_060A2460) goto e460;
+    if (entry == vs::F_060A246E) goto e46E;
+    if (entry == vs::F_060A2494) goto e494;
+    if (entry == vs::F_060A24D2) goto e4D2;
+    if (entry == vs::F_060A24D8) {
         c->r[3] = c->r[3] * 2u + c->r[2];
         goto e4DC;
     }
-    if (entry == eng::F_060A2504) {
+    if (entry == vs::F_060A2504) {
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_060A2506));
+        GJUMP(c, img(m, vs::F_060A2506));
         return;
     }
     push_saves(c, S_TETHER);  // R14, R13, PR, then (R0 = 88, R14 the fighter) MACL
@@ -377,7 +378,7 @@ e3CC:
     e3D2:
         c->r[4] = c->r[14];
         pop_saves(c, S_PR_MACL);
-        c->r[2] = img(m, eng::F_0606BAF8);
+        c->r[2] = img(m, vs::F_0606BAF8);
         pop_saves(c, S_R13);
     e3DC:
         pop_saves(c, S_R14);
@@ -397,7 +398,7 @@ e414:
     GCALL(c, c->r[3], img(m, 0x060A241Au));
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607F138);
+    c->r[7] = img(m, vs::F_0607F138);
     c->r[2] = k0::F_06009478;
     c->r[6] = c->r[0];
     GCALL(c, c->r[2], img(m, 0x060A2428u));
@@ -407,22 +408,22 @@ e414:
 e430:
     if (c->t) goto e4A0;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A2436u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A2436u));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A243Eu));
-    c->r[3] = img(m, eng::F_0606DE32);
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A243Eu));
+    c->r[3] = img(m, vs::F_0606DE32);
     c->r[4] = c->r[13];
 e444:
     c->r[4] += 100;
     GCALL(c, c->r[3], img(m, 0x060A2448u));
-    c->r[2] = img(m, eng::F_0606DE54);
+    c->r[2] = img(m, vs::F_0606DE54);
     c->r[4] = c->r[13];
 e44C:
     c->r[4] += 120;
     GCALL(c, c->r[2], img(m, 0x060A2450u));
 e450:
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A2458u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A2458u));
 e458:
     c->r[2] = 0x1870;
     c->r[0] = act::COLOUR;
@@ -460,7 +461,7 @@ e494:
     wr32(c->r[13] + 8, c->r[14]);
 e49A:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A24A0u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A24A0u));
 e4A0:  // the holding step
     c->r[0] = act::FRAME;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,26 +29,26 @@ void move_x(uint32_t a) {
 // throw of action 217. At the first tick of frame 17 a type-0 object of step 6 (three quarters of the
 // actor's scale) 0x5800 x X scale in front, sound effect 23, and, whether or not it was created, four
 // dust clouds from the same point. The end flag at R13 + R0 is tested first.
-SH2_BODY(eng_060826DE, eng::F_060826DE, eng::F_060826E0, eng::F_060826E2, eng::F_060826E4, eng::F_060826E8)
+SH2_BODY(eng_060826DE, vs::F_060826DE, vs::F_060826E0, vs::F_060826E2, vs::F_060826E4, vs::F_060826E8)
 void eng_060826DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_060826DE;
-    const int at = entry == eng::F_060826DE || entry == eng::F_060826E0 ? 0
-                   : entry == eng::F_060826E2                           ? 1
-                   : entry == eng::F_060826E4                           ? 2
-                                                                        : 3;
-    if (entry == eng::F_060826DE) c->r[0] = 88;
+    const sh2_saves &S = vs::SAVES_060826DE;
+    const int at = entry == vs::F_060826DE || entry == vs::F_060826E0 ? 0
+                   : entry == vs::F_060826E2                          ? 1
+                   : entry == vs::F_060826E4                          ? 2
+                                                                      : 3;
+    if (entry == vs::F_060826DE) c->r[0] = 88;
     push_saves(c, S, at);
     if (at <= 2) c->r[13] = c->r[4];
     if (rd8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 17) {
         pop_saves(c, S);
         RTS(c);
     }
-    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06082700u));
+    ENG_CREATE_OBJECT(img(m, vs::F_0607C6E2), img(m, 0x06082700u));
     if (c->r[14] != 0) {
         wr8(c->r[14] + 186, 0);
         wr8(c->r[14] + 86, 71);
@@ -64,11 +65,11 @@ void eng_060826DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[14] + 261, rd8(c->r[13] + 261));
         c->r[4] = c->r[13];
         c->r[5] = c->r[14];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060827A6u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x060827A6u));
         c->r[4] = 23;
         GCALL(c, k0::F_060082B4, img(m, 0x060827AEu));
     }
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[12] + 4, rd32(c->r[13] + 124) - facing_times(c, c->r[13], 166) * 0x5800u);
     wr32(c->r[12] + 8, rd32(c->r[13] + 128));
     wr32(c->r[12] + 12, rd32(c->r[13] + 132));
@@ -82,27 +83,27 @@ void eng_060826DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr8(c->r[12] + 55, rd8(c->r[13] + 187));
     wr16(c->r[12] + 46, rd16(c->r[13] + 174));
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x06082806u));
+    GCALL(c, img(m, vs::F_0607989C), img(m, 0x06082806u));
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x0608280Cu));
+    GCALL(c, img(m, vs::F_0607989C), img(m, 0x0608280Cu));
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x06082812u));
+    GCALL(c, img(m, vs::F_0607989C), img(m, 0x06082812u));
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x06082818u));
+    GCALL(c, img(m, vs::F_0607989C), img(m, 0x06082818u));
     pop_saves(c, S);
     RTS(c);
 }
 
 // 060828DC: mode 27, the standing move of action 218: a contact (bit 0 of +284) drops it into the fall
 // (action 219, mode 2, no speed) before the end flag is looked at; the end flag stands the actor.
-SH2_BODY(eng_060828DC, eng::F_060828DC)
+SH2_BODY(eng_060828DC, vs::F_060828DC)
 void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060828DC;
+    const sh2_saves &S = vs::SAVES_060828DC;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::CONTACTS) & 1u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060828F0u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060828F0u));
         wr8(c->r[14] + act::ACTION, 219);
         wr8(c->r[14] + act::MOTION, 2);
         wr8(c->r[14] + act::CROUCH, 0);
@@ -113,7 +114,7 @@ void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    if (rd8(c->r[4] + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[4] + 88) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
@@ -121,7 +122,7 @@ void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the forward speed is run down by +148 (0 once it is not positive) and moves the actor; falling, the
 // gravity turns to 0x3000 and the actor keeps its X. The landing needs the floor and a held frame
 // (+92 = 255): the next frame, the landing count +282 and the dust pair end the routine.
-SH2_BODY(eng_06082928, eng::F_06082928)
+SH2_BODY(eng_06082928, vs::F_06082928)
 void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && (int32_t)(int8_t)rd8(a + act::FRAME) > 1) {
@@ -142,12 +143,12 @@ void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], a);
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
         }
     }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
@@ -160,8 +161,8 @@ void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the other keeps the restart's address in R13 and calls through it; `inner`: that copy entered at its
 // test of the contact with R0 = +148, R14 = the actor and the frame built.
 void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner) {
-    const sh2_saves &S = eng::SAVES_06082A28;
-    const uint32_t restart = img(m, eng::F_0606D6E8);
+    const sh2_saves &S = vs::SAVES_06082A28;
+    const uint32_t restart = img(m, vs::F_0606D6E8);
     if (inner) goto contact;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -192,9 +193,9 @@ void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner) {
             wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
             wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
             wr16(c->r[14] + act::FRAME_TIMER, 0);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], c->r[14]);
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x06082AC0u));
+            GCALL(c, img(m, vs::F_06079724), img(m, 0x06082AC0u));
         }
     }
     if (rd8(c->r[14] + act::ANIM_END) != 1) {
@@ -204,7 +205,7 @@ void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner) {
     c->r[4] = c->r[14];
     if (rd32(c->r[14] + act::AX) != 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     GCALL(c, zero_r13 ? restart : c->r[13], img(m, 0x06082AD8u));
     wr8(c->r[14] + act::ACTION, 223);
@@ -222,7 +223,7 @@ void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner) {
     RTS(c);
 }
 
-SH2_BODY(eng_06082A28, eng::F_06082A28)
+SH2_BODY(eng_06082A28, vs::F_06082A28)
 void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_kind2_dive(c, m, false, false);
 }
@@ -230,13 +231,13 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06082BC0: mode 30, the throw of action 234. At the first tick of frame 2 a type-1 object of step 35
 // (one and a half times the actor's scale, lifetime 64, angle 0x3C0) leaves 0x4000 x scale in front
 // and 0x3800 x scale up with the actor's own horizontal speed, owned by the actor; sound effect 34.
-SH2_BODY(eng_06082BC0, eng::F_06082BC0)
+SH2_BODY(eng_06082BC0, vs::F_06082BC0)
 void eng_06082BC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06082BC0;
+    const sh2_saves &S = vs::SAVES_06082BC0;
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + 87) != 2 || rd16(c->r[13] + 84) != 0) goto end;
-    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06082BDCu));
+    ENG_CREATE_OBJECT(img(m, vs::F_0607C6E2), img(m, 0x06082BDCu));
     if (c->r[14] == 0) goto end;
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + 86, 10);
@@ -263,23 +264,23 @@ void eng_06082BC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[14] + 8, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x06082CA0u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x06082CA0u));
     c->r[4] = 34;
     GCALL(c, k0::F_060082B4, img(m, 0x06082CA8u));
 end:
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    if (rd8(c->r[4] + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[4] + 88) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 // 06082D30: mode 31, the hop of action 237: it stands at the end flag and keeps still in frame 8 (the
 // landed frame); otherwise it moves, falls, is pushed back (+136 = -1.0 for the next frames) by a
 // contact (+284 & 7), and a fall onto the floor puts frame 8 in place.
-SH2_BODY(eng_06082D30, eng::F_06082D30)
+SH2_BODY(eng_06082D30, vs::F_06082D30)
 void eng_06082D30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     if (rd8(a + act::FRAME) == 8) RTS(c);
     move_x(a);
     c->r[2] = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,8 +24,8 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 // the frame already popped).
 #define END_OF_SPECIAL(c)                                                                                    \
     do {                                                                                                     \
-        if ((int32_t)rds16((c)->r[4] + 246) < 0) GJUMP((c), img(m, eng::F_0606D5E4));                        \
-        GJUMP((c), img(m, eng::F_0606BAF8));                                                                 \
+        if ((int32_t)rds16((c)->r[4] + 246) < 0) GJUMP((c), img(m, vs::F_0606D5E4));                         \
+        GJUMP((c), img(m, vs::F_0606BAF8));                                                                  \
     } while (0)
 
 // 06082DB2: mode 32, the charged beam of action 232 (the stack word holds the charge step
@@ -35,10 +36,10 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 // then moves it with the muzzle, stretches the tip +148 and offers it to the camera as a focus point,
 // and counts +180 down, the last eight ticks draining the charge; below 0 the frame ends. 06083388 is
 // that end: +84 = R3, then the frame's local and saves are dropped (R14 = the actor, the frame built).
-SH2_BODY(eng_06082DB2, eng::F_06082DB2, eng::F_06083388)
+SH2_BODY(eng_06082DB2, vs::F_06082DB2, vs::F_06083388)
 void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06082DB2;
-    if (entry == eng::F_06083388) {
+    const sh2_saves &S = vs::SAVES_06082DB2;
+    if (entry == vs::F_06083388) {
         wr16(c->r[14] + 84, c->r[3]);
         c->r[15] += 4;
         pop_saves(c, S);
@@ -71,7 +72,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[9] = c->r[0] - 0x600000u;
             GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06082E20u), img(m, 0x06082E28u), img(m, 0x06082E2Eu));
             c->r[10] = c->r[0] - 0x600000u;
-            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            c->r[13] = bss(m, vs::SPAWN_REQUEST);
             c->macl = rds16(c->r[14] + 164) * 0x3800u;
             c->r[11] = rd32(c->r[14] + 128) - c->macl;  // the hand's height
             wr32(c->r[13] + 4, rd32(c->r[14] + 124) + c->r[8]);
@@ -91,11 +92,11 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[13] + 46, rd16(c->r[14] + 174));
             wr32(c->r[13] + 0, c->r[14]);
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06082E98u));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x06082E98u));
         }
         c->r[4] = c->r[14];
         c->r[5] = 1;
-        GCALL(c, img(m, eng::F_0606E520), img(m, 0x06082EA2u));
+        GCALL(c, img(m, vs::F_0606E520), img(m, 0x06082EA2u));
         wr32(c->r[14] + 156, rd32(c->r[14] + 156) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + 84) > 1 && (rd16(c->r[14] + 420) & 0x1005u)) ||
             (int32_t)rds16(c->r[14] + 246) < 0) {
@@ -110,7 +111,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[1] = c->r[0];
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06082EE2u));
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[13] + 4, rd32(c->r[14] + 124));
         c->macl = rds16(c->r[14] + 168) * 0x3800u;
         wr32(c->r[13] + 8, rd32(c->r[14] + 128) - c->macl);
@@ -122,7 +123,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[13] + 55, rd8(c->r[14] + 187));
         wr16(c->r[13] + 46, rd16(c->r[14] + 174) - 1u);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060791C2), img(m, 0x06082F28u));
+        GCALL(c, img(m, vs::F_060791C2), img(m, 0x06082F28u));
     }
     if (rd8(c->r[14] + 87) != 2) {
         c->r[15] += 4;
@@ -130,7 +131,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         RTS(c);
     }
     // The arcs at the muzzle, 0x2800 x X scale in front and 0x4400 x Y scale up, toward the tip.
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     c->r[12] = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 187) - 1u;
     c->macl = c->r[12] * rds16(c->r[14] + 166);
     wr32(c->r[13] + 0, rd32(c->r[14] + 124) - c->macl * 0x2800u);
@@ -144,13 +145,13 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[13] + 26, 6);
     wr16(c->r[13] + 24, 0x1852);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06082F9Cu));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06082F9Cu));
     wr16(c->r[13] + 24, 0x1854);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06082FA8u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06082FA8u));
     wr16(c->r[13] + 24, 0x1856);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06082FB4u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06082FB4u));
     if (rd16(c->r[14] + 84) == 16) {
         c->r[2] = rd32(c->r[14] + 156);
         if ((int32_t)c->r[2] < 0) c->r[2] += 3;
@@ -162,7 +163,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_0601B6A0, img(m, 0x06082FE2u));
         wr32(c->r[14] + 152, c->r[0]);
         c->r[13] = c->r[14];  // the actor, while R14 takes the beam
-        ENG_CREATE_OBJECT(img(m, eng::F_0607F138), img(m, 0x06082FECu));
+        ENG_CREATE_OBJECT(img(m, vs::F_0607F138), img(m, 0x06082FECu));
         wr32(c->r[13] + 12, c->r[14]);
         if (c->r[14] != 0) {
             wr16(c->r[14] + 160, 0x1850);
@@ -182,7 +183,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[14] + 8, c->r[13]);
             c->r[4] = c->r[13];
             c->r[5] = c->r[14];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608307Cu));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608307Cu));
         }
         c->r[14] = c->r[13];
     }
@@ -197,9 +198,9 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[13] + 132, rd32(c->r[14] + 132));
             if (rd16(c->r[14] + 180) == 8) wr16(c->r[13] + 180, 8);
             wr32(c->r[14] + 148, rd32(c->r[14] + 148) + 0x100000u);
-            c->r[12] = bss(m, eng::CAMERA);
+            c->r[12] = bss(m, vs::CAMERA);
             c->r[1] = rd32(c->r[14] + 124);
-            if (rd8(eng::EVENT_MODE) == 0 && (int32_t)rd32(c->r[12] + 408) < (int32_t)c->r[1] &&
+            if (rd8(k0::STORY_EVENT) == 0 && (int32_t)rd32(c->r[12] + 408) < (int32_t)c->r[1] &&
                 (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + 412)) {
                 c->r[2] = rd8(c->r[14] + 187) != 0 ? c->r[1] - rd32(c->r[14] + 148)
                                                    : c->r[1] + rd32(c->r[14] + 148);
@@ -262,19 +263,19 @@ uint32_t fan_sine(sh2_ctx *c, const fan_kind &k) {
 // signed quarter's rounding), 060834C0 at the shot's place with the actor's X in R3 and the facing's
 // part of X in MACL, 06083560 at the shot's depth.
 void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06082DB2;
-    if (entry == eng::F_06083760) goto allocate;
-    if (entry == eng::F_060837CA) goto place;
-    if (entry == eng::F_06083898) goto rest;
-    if (entry == eng::F_06083938) goto end;
-    if (entry == eng::F_060833F2) {
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    const sh2_saves &S = vs::SAVES_06082DB2;
+    if (entry == vs::F_06083760) goto allocate;
+    if (entry == vs::F_060837CA) goto place;
+    if (entry == vs::F_06083898) goto rest;
+    if (entry == vs::F_06083938) goto end;
+    if (entry == vs::F_060833F2) {
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         c->r[2] = shar(c->r[4] + 3u, 2) & 0xFFu;
         if (c->r[2] >= 7) c->r[2] = 6;
         c->r[11] = 0;
         goto count;
     }
-    if (entry == eng::F_060834C0) {
+    if (entry == vs::F_060834C0) {
         c->r[9] = c->r[8];
         wr32(c->r[14] + obj::X, c->r[3] - (c->macl << 13));
         c->r[1] = fan_sine(c, k) * c->r[4];
@@ -283,14 +284,14 @@ void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k, uint32_t entry) {
         wr32(c->r[14] + obj::X, rd32(c->r[14] + obj::X) + (c->r[0] << 6));
         goto height;
     }
-    if (entry == eng::F_06083560) {
+    if (entry == vs::F_06083560) {
         c->r[9] = c->r[8];
         goto depth;
     }
     push_saves(c, S);
     c->r[15] -= k.frame;
     c->r[12] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[11] = 0;
     if (rd16(c->r[12] + act::FRAME_TIMER) != 0 || rd8(c->r[12] + act::FRAME) != 2) goto end;
     c->r[3] = rd8(c->r[12] + 268);
@@ -309,7 +310,7 @@ shot:
     GCALL(c, k0::F_06009772, img(m, k.ret + 0x50u));
     wr16(c->r[15] + k.cosine_at, c->r[0]);
 allocate:
-    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, k.ret + 0x58u));
+    ENG_CREATE_OBJECT(img(m, vs::F_0607C6E2), img(m, k.ret + 0x58u));
     if (c->r[14] == 0) goto next;
     wr8(c->r[14] + obj::KIND, k.type);
     wr8(c->r[14] + obj::ANIMATION, k.anim);
@@ -352,7 +353,7 @@ rest:
     wr32(c->r[14] + obj::PARENT, c->r[12]);
     c->r[4] = c->r[12];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x15Cu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, k.ret + 0x15Cu));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, k.ret + 0x164u));
     wr32(c->r[13] + 4, rd32(c->r[14] + obj::X));
@@ -366,7 +367,7 @@ rest:
     wr8(c->r[13] + 55, rd8(c->r[14] + obj::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0x1BAu));
+    GCALL(c, img(m, vs::F_060790F4), img(m, k.ret + 0x1BAu));
 next:
     wr16(c->r[15] + 0, rd16(c->r[15] + 0) + 1u);
     c->r[9] += k.step;
@@ -387,19 +388,19 @@ end:
 // direction, with sound effect 29 and a flash at its start; a shot that finds no free run is left out
 // with its flash. Mode 33's shots shrink (step 19) with the absolute horizontal speed; mode 34's home
 // (step 5) with the signed one and the accelerations (stat << 9) + 0x4000.
-SH2_BODY(eng_060833B8, eng::F_060833B8, eng::F_060833F2, eng::F_060834C0, eng::F_06083560)
+SH2_BODY(eng_060833B8, vs::F_060833B8, vs::F_060833F2, vs::F_060834C0, vs::F_06083560)
 void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     fan(c, m, FAN_060833B8, entry);
 }
-SH2_BODY(eng_060836BC, eng::F_060836BC, eng::F_06083760, eng::F_060837CA, eng::F_06083898, eng::F_06083938)
+SH2_BODY(eng_060836BC, vs::F_060836BC, vs::F_06083760, vs::F_060837CA, vs::F_06083898, vs::F_06083938)
 void eng_060836BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     fan(c, m, FAN_060836BC, entry);
 }
 
 namespace {
 
-const uint32_t SUMMON_CHAIN[] = {eng::F_060839BC, eng::F_060839C2, eng::F_060839C4, eng::F_060839C6,
-                                 eng::F_060839C8, eng::F_060839CA, eng::F_060839CC, eng::F_060839CE};
+const uint32_t SUMMON_CHAIN[] = {vs::F_060839BC, vs::F_060839C2, vs::F_060839C4, vs::F_060839C6,
+                                 vs::F_060839C8, vs::F_060839CA, vs::F_060839CC, vs::F_060839CE};
 
 }  // namespace
 
@@ -426,14 +427,14 @@ static void summon_close(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
     c->r[5] = c->r[13];
     c->r[15] += 4;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
-SH2_BODY(eng_060839BC, eng::F_060839BC, eng::F_060839C2, eng::F_060839C4, eng::F_060839C6, eng::F_060839C8,
-         eng::F_060839CA, eng::F_060839CC, eng::F_060839CE, eng::F_06083C64)
+SH2_BODY(eng_060839BC, vs::F_060839BC, vs::F_060839C2, vs::F_060839C4, vs::F_060839C6, vs::F_060839C8,
+         vs::F_060839CA, vs::F_060839CC, vs::F_060839CE, vs::F_06083C64)
 void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06082DB2;
-    if (entry == eng::F_06083C64) return summon_close(c, m, S);
+    const sh2_saves &S = vs::SAVES_06082DB2;
+    if (entry == vs::F_06083C64) return summon_close(c, m, S);
     int at = 0;
     while (SUMMON_CHAIN[at] != entry) ++at;
     push_saves(c, S, at);
@@ -455,7 +456,7 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         END_OF_SPECIAL(c);
     }
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 3) {
-        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE),
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, vs::F_0607E3FE),
                           img(m, 0x06083A04u));
         if (c->r[13] != 0) {
             wr16(c->r[13] + 160, 0x1850);
@@ -473,11 +474,11 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[13] + 8, c->r[14]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x06083AA2u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x06083AA2u));
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, img(m, 0x06083AAAu));
         }
-        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607DCD2),
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, vs::F_0607DCD2),
                           img(m, 0x06083AB0u));
         if (c->r[13] != 0) {
             wr32(c->r[13] + 8, c->r[14]);
@@ -490,11 +491,11 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[14] + 196, c->r[13]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x06083B1Au));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x06083B1Au));
         }
     }
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 5) {
-        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE),
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, vs::F_0607E3FE),
                           img(m, 0x06083B2Cu));
         if (c->r[13] != 0) {
             wr16(c->r[13] + 160, 0x1850);
@@ -518,9 +519,9 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // frame 3 sound effect 35 every 64 ticks and, on every even tick, a shot of step 22 with lifetime 64
 // from 0x800 x X scale in front and 0x9000 x Y scale up, at the angle tick x 32 with the horizontal
 // and depth speeds K x (8 x sine / 256) and K x (8 x cosine / 256), rising 8.0 and slowed by 0.25.
-SH2_BODY(eng_06083CBA, eng::F_06083CBA)
+SH2_BODY(eng_06083CBA, vs::F_06083CBA)
 void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06083CBA;
+    const sh2_saves &S = vs::SAVES_06083CBA;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -549,7 +550,7 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[15] + 0, c->r[0]);
     GCALL(c, k0::F_06009772, img(m, 0x06083D28u));
     wr16(c->r[15] + 4, c->r[0]);
-    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06083D30u));
+    ENG_CREATE_OBJECT(img(m, vs::F_0607C6E2), img(m, 0x06083D30u));
     if (c->r[14] == 0) goto end;
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + 86, 17);
@@ -584,7 +585,7 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = c->r[14];
     c->r[15] += 8;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 end:
     c->r[15] += 8;
     pop_saves(c, S);

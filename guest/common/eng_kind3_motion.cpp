@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -48,13 +49,13 @@ void jump_height(sh2_ctx *c, const sh2_reloc *m, bool airborne) {
         if (landed(c->r[4]) && rd8(c->r[4] + 92) == 255) {
             land(c, c->r[4]);
             wr8(c->r[4] + 282, rd8(c->r[4] + 282) + 1);
-            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            uint32_t R = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(R, c->r[4]);
             c->r[4] = R;
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
         }
     }
-    if (rds8(c->r[4] + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(c->r[4] + 88) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
@@ -64,10 +65,10 @@ void jump_height(sh2_ctx *c, const sh2_reloc *m, bool airborne) {
 // rises with its forward speed run down by +148, the acceleration turns to 0x3000 at the top, and the
 // landing (only while the animation byte +92 reads 255) ends in the landing dust. 0608552C goes on
 // with R3 = the landing count +282; 06085592 with R3 = the new height speed (R0 = 140, R5 = 0).
-SH2_BODY(eng_06085528, eng::F_06085528, eng::F_0608552C, eng::F_06085592)
+SH2_BODY(eng_06085528, vs::F_06085528, vs::F_0608552C, vs::F_06085592)
 void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06085592) return jump_height(c, m, true);
-    if (entry != eng::F_0608552C) c->r[3] = rds8(c->r[4] + 282);
+    if (entry == vs::F_06085592) return jump_height(c, m, true);
+    if (entry != vs::F_0608552C) c->r[3] = rds8(c->r[4] + 282);
     const bool airborne = c->r[3] == 0 && rd8(c->r[4] + 87) > 6;
     if (airborne) {
         c->r[5] = 0;
@@ -89,13 +90,13 @@ void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 06085612: mode 27, the dash of actions 218 (steps 3 to 8) and 219 (steps 3 to 20): in every frame of
 // the window the actor moves and registers its hit box; on the first frame of each step it spawns the
 // 320-byte trail object that carries the action and step.
-SH2_BODY(eng_06085612, eng::F_06085612)
+SH2_BODY(eng_06085612, vs::F_06085612)
 void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085612);
+    push_saves(c, vs::SAVES_06085612);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, eng::SAVES_06085612);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        pop_saves(c, vs::SAVES_06085612);
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     c->r[13] = rd8(c->r[14] + act::FRAME);
     c->r[2] = rd8(c->r[14] + act::ACTION);
@@ -103,7 +104,7 @@ void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         (int32_t)c->r[13] > 2 && ((c->r[2] == 218 && c->r[13] <= 8) || (c->r[2] == 219 && c->r[13] <= 20));
     if (window) {
         move_x(c->r[14], rd32(c->r[14] + act::VX));
-        uint32_t B = bss(m, eng::BOX_REQUEST);
+        uint32_t B = bss(m, vs::BOX_REQUEST);
         wr8(B + 4, 220);
         wr8(B + 5, 26);
         wr16(B + 6, 16);
@@ -117,9 +118,9 @@ void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(B + 22, 0);
         c->r[4] = c->r[14];
         c->r[5] = B;
-        GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x06085690u));
+        GCALL(c, img(m, vs::F_0606F1D8), img(m, 0x06085690u));
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            uint32_t R = bss(m, vs::SPAWN_REQUEST);
             wr32(R + 0, c->r[14]);
             wr32(R + 4, rd32(c->r[14] + act::X));
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
@@ -134,26 +135,26 @@ void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(R + 55, rd8(c->r[14] + act::FACING));
             wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
             c->r[4] = R;
-            pop_saves(c, eng::SAVES_06085612);
-            GJUMP(c, img(m, eng::F_060793C4));
+            pop_saves(c, vs::SAVES_06085612);
+            GJUMP(c, img(m, vs::F_060793C4));
         }
     }
-    pop_saves(c, eng::SAVES_06085612);
+    pop_saves(c, vs::SAVES_06085612);
     RTS(c);
 }
 
 // 06085764: mode 29, the dive of action 222. In step 1 a contact (+284 & 7) turns it into the rebound
 // jump of action 224 (speeds not cleared); otherwise the actor flies straight without gravity and
 // lands with the landing dust.
-SH2_BODY(eng_06085764, eng::F_06085764)
+SH2_BODY(eng_06085764, vs::F_06085764)
 void eng_06085764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085612);
+    push_saves(c, vs::SAVES_06085612);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     if (rd8(c->r[14] + act::FRAME) == 1) {
         if ((rd8(c->r[14] + act::CONTACTS) & 7) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608578Cu));
+            GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0608578Cu));
             wr8(c->r[14] + act::ACTION, 224);
             wr8(c->r[14] + act::MOTION, 5);
             wr8(c->r[14] + act::CROUCH, c->r[13]);
@@ -166,19 +167,19 @@ void eng_06085764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
             if (landed(c->r[14])) {
                 land(c, c->r[14]);
-                uint32_t R = bss(m, eng::SPAWN_REQUEST);
+                uint32_t R = bss(m, vs::SPAWN_REQUEST);
                 gspawn_request_from(R, c->r[14]);
                 c->r[4] = R;
-                GCALL(c, img(m, eng::F_06079724), img(m, 0x06085824u));
+                GCALL(c, img(m, vs::F_06079724), img(m, 0x06085824u));
             }
         }
     }
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_06085612);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        pop_saves(c, vs::SAVES_06085612);
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
-    pop_saves(c, eng::SAVES_06085612);
+    pop_saves(c, vs::SAVES_06085612);
     RTS(c);
 }
 
@@ -206,7 +207,7 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
         c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B7A4, img(m, 0x06085934u));
-        uint32_t R = bss(m, eng::SPAWN_REQUEST);
+        uint32_t R = bss(m, vs::SPAWN_REQUEST);
         if (c->r[0] == 0) {
             dive_request(c, R, 8, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[11] = mirrored_width(c);
@@ -214,24 +215,24 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
             wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x4800u);
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x06085976u));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x06085976u));
             wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x1800u);
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - (c->r[13] << 14));
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x06085998u));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x06085998u));
             wr32(R + 4, rd32(c->r[14] + act::X));
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - (c->r[13] << 14));
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x060859B4u));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x060859B4u));
             wr32(R + 4, rd32(c->r[14] + act::X) + c->r[11] * 0x0800u);
             c->macl = c->r[13] * 0x2800u;
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x060859DAu));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x060859DAu));
         }
         return dive_landing(c, m);
     }
-    pop_saves(c, eng::SAVES_06085840);
+    pop_saves(c, vs::SAVES_06085840);
     RTS(c);
 }
 
@@ -254,7 +255,7 @@ void dive_trail_tail(sh2_ctx *c, const sh2_reloc *m) {
 
 // The landing of step 2: sound effect 23 and the two bursts of three; then the routine's end.
 void dive_landing(sh2_ctx *c, const sh2_reloc *m) {
-    uint32_t R = bss(m, eng::SPAWN_REQUEST);
+    uint32_t R = bss(m, vs::SPAWN_REQUEST);
     if (landed(c->r[14])) {
         land(c, c->r[14]);
         c->r[4] = 23;
@@ -268,16 +269,16 @@ void dive_landing(sh2_ctx *c, const sh2_reloc *m) {
         wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
         for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A3Cu));
+            GCALL(c, img(m, vs::F_0607989C), img(m, 0x06085A3Cu));
         }
         wr32(R + 4, rd32(c->r[14] + act::X) - (c->r[11] << 14));
         wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
         for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A6Au));
+            GCALL(c, img(m, vs::F_0607989C), img(m, 0x06085A6Au));
         }
     }
-    pop_saves(c, eng::SAVES_06085840);
+    pop_saves(c, vs::SAVES_06085840);
     RTS(c);
 }
 
@@ -285,14 +286,14 @@ void dive_landing(sh2_ctx *c, const sh2_reloc *m) {
 
 // 06085840: mode 30, the dive of action 223. On the first frame of step 0 it sets up the companion
 // object (handler 0607D932) linked through +196; a full task table leaves the actor without one.
-SH2_BODY(eng_06085840, eng::F_06085840, eng::F_06085A38)
+SH2_BODY(eng_06085840, vs::F_06085840, vs::F_06085A38)
 void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06085A38) return dive_trail_tail(c, m);
-    push_saves(c, eng::SAVES_06085840);
+    if (entry == vs::F_06085A38) return dive_trail_tail(c, m);
+    push_saves(c, vs::SAVES_06085840);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, eng::SAVES_06085840);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        pop_saves(c, vs::SAVES_06085840);
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 320;
@@ -300,20 +301,20 @@ void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607D932);
+        c->r[7] = img(m, vs::F_0607D932);
         GCALL(c, k0::F_06009478, img(m, 0x06085874u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06085880u));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x06085880u));
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06085888u));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x06085888u));
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06085890u));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x06085890u));
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06085898u));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x06085898u));
             c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060858A0u));
+            GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060858A0u));
             wr32(c->r[13] + 8, c->r[14]);
             wr16(c->r[13] + 84, 88);
             wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
@@ -324,7 +325,7 @@ void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x060858D0u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x060858D0u));
         }
     }
     dive_body(c, m);
@@ -332,34 +333,34 @@ void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 06085492: mode 39, the countdown of action 54 in +156; at its end the actor stands, and with the
 // counter +180 at 0 goes straight on into the paid action 226.
-SH2_BODY(eng_06085492, eng::F_06085492)
+SH2_BODY(eng_06085492, vs::F_06085492)
 void eng_06085492(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085492);
+    push_saves(c, vs::SAVES_06085492);
     c->r[14] = c->r[4];
     c->r[0] = 156;
     c->r[3] = rd32(c->r[14] + c->r[0]) - 1u;
     wr32(c->r[14] + c->r[0], c->r[3]);
     if ((int32_t)c->r[3] > 0) {
-        pop_saves(c, eng::SAVES_06085492);
+        pop_saves(c, vs::SAVES_06085492);
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060854ACu));
+    GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060854ACu));
     c->r[4] = c->r[14];
     if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
-        pop_saves(c, eng::SAVES_06085492);
-        GJUMP(c, img(m, eng::F_0608545C));
+        pop_saves(c, vs::SAVES_06085492);
+        GJUMP(c, img(m, vs::F_0608545C));
     }
-    pop_saves(c, eng::SAVES_06085492);
+    pop_saves(c, vs::SAVES_06085492);
     RTS(c);
 }
 
 // 060854DC: mode 40, the floor wait of action 184: the animation end stands the actor up; a press of
 // 0x04 in step 0 starts action 185.
-SH2_BODY(eng_060854DC, eng::F_060854DC)
+SH2_BODY(eng_060854DC, vs::F_060854DC)
 void eng_060854DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     if (rd8(c->r[4] + act::FRAME) == 0 && (rd16(c->r[4] + act::PRESSED) & 0x04u) != 0)
-        GJUMP(c, img(m, eng::F_060851E2));
+        GJUMP(c, img(m, vs::F_060851E2));
     RTS(c);
 }

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,18 +30,18 @@ struct countdown_kind {
     uint32_t ret;
 };
 const countdown_kind C_0608742C{
-    {eng::F_060872CC, eng::F_06087338, eng::F_060873F2, eng::F_06087378, eng::F_060873B8, eng::F_0608728C},
+    {vs::F_060872CC, vs::F_06087338, vs::F_060873F2, vs::F_06087378, vs::F_060873B8, vs::F_0608728C},
     6,
     0x06087446u};
 const countdown_kind C_0608C03A{
-    {eng::F_0608BF2A, eng::F_0608C000, eng::F_0608BF8C, eng::F_0608BFC6}, 4, 0x0608C054u};
+    {vs::F_0608BF2A, vs::F_0608C000, vs::F_0608BF8C, vs::F_0608BFC6}, 4, 0x0608C054u};
 const countdown_kind C_0608EE64{
-    {eng::F_0608EC88, eng::F_0608ED72, eng::F_0608ECDC, eng::F_0608EDE4}, 4, 0x0608EE7Eu};
+    {vs::F_0608EC88, vs::F_0608ED72, vs::F_0608ECDC, vs::F_0608EDE4}, 4, 0x0608EE7Eu};
 
 // The countdown +156; at its end the actor stands and goes on into the paid move that +180 selects,
 // which starts only when the points suffice; another selector leaves it standing.
 void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
-    const sh2_saves &S = eng::SAVES_06085492;
+    const sh2_saves &S = vs::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = 156;
@@ -49,7 +50,7 @@ void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
         pop_saves(c, S);
         RTS(c);
     }
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, k.ret));
+    GCALL(c, img(m, vs::F_0606BAF8), img(m, k.ret));
     c->r[0] = rds16(c->r[14] + act::MODE_TIMER);
     if (c->r[0] >= k.count) {
         pop_saves(c, S);
@@ -64,24 +65,24 @@ void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
 
 // 0608742C, 0608C03A and 0608EE64: the countdowns of motion mode 26 of the fourth and sixth kinds and of
 // the spell-casting kind's mode 45, each into its kind's paid moves (six, four and four).
-SH2_BODY(eng_0608742C, eng::F_0608742C)
+SH2_BODY(eng_0608742C, vs::F_0608742C)
 void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     countdown(c, m, C_0608742C);
 }
-SH2_BODY(eng_0608C03A, eng::F_0608C03A)
+SH2_BODY(eng_0608C03A, vs::F_0608C03A)
 void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     countdown(c, m, C_0608C03A);
 }
-SH2_BODY(eng_0608EE64, eng::F_0608EE64)
+SH2_BODY(eng_0608EE64, vs::F_0608EE64)
 void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     countdown(c, m, C_0608EE64);
 }
 
 // 060874C8: mode 27: the slide; in step 4 the speed loses an eighth per frame and every fourth frame
 // (the signed timer's remainder) leaves a trail object.
-SH2_BODY(eng_060874C8, eng::F_060874C8)
+SH2_BODY(eng_060874C8, vs::F_060874C8)
 void eng_060874C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085492;
+    const sh2_saves &S = vs::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[2] = rd32(c->r[14] + act::VX);
@@ -94,7 +95,7 @@ void eng_060874C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[0] = 4;
         GCALL(c, k0::F_0601B7A4, img(m, 0x060874FAu));
         if (c->r[0] == 0) {
-            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            uint32_t R = bss(m, vs::SPAWN_REQUEST);
             wr32(R + 4, rd32(c->r[14] + act::X));
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
             wr32(R + 12, rd32(c->r[14] + act::DEPTH));
@@ -102,13 +103,13 @@ void eng_060874C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(R + 55, rd8(c->r[14] + act::FACING));
             wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_06079660), img(m, 0x06087530u));
+            GCALL(c, img(m, vs::F_06079660), img(m, 0x06087530u));
         }
     }
     c->r[4] = c->r[14];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S);
     RTS(c);
@@ -127,12 +128,12 @@ struct pair_mode {
     uint32_t ret;
 };
 const pair_mode P_06087562{
-    {eng::F_06087562, eng::F_06087564, eng::F_06087566, eng::F_06087568}, 2, 0x3800, true, 0x06087568u};
+    {vs::F_06087562, vs::F_06087564, vs::F_06087566, vs::F_06087568}, 2, 0x3800, true, 0x06087568u};
 const pair_mode P_0608764E{
-    {eng::F_0608764E, eng::F_06087650, eng::F_06087652, eng::F_06087654}, 3, 0x4000, false, 0x06087654u};
+    {vs::F_0608764E, vs::F_06087650, vs::F_06087652, vs::F_06087654}, 3, 0x4000, false, 0x06087654u};
 
 void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06087562;
+    const sh2_saves &S = vs::SAVES_06087562;
     int at = 0;
     while (k.entries[at] != entry) ++at;
     if (at == 0) c->r[0] = 88;
@@ -141,13 +142,13 @@ void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t ent
     if (rds8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[13] + 87) != k.step || rd16(c->r[13] + 84) != 0) {
         pop_saves(c, S);
         RTS(c);
     }
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     const uint32_t a = c->r[13], R = c->r[14];
     wr32(R + 4, rd32(a + act::X) - mirrored_scale(c, a) * k.front);
     c->r[1] = rds16(a + act::SCALE);
@@ -162,38 +163,38 @@ void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t ent
     wr8(R + 55, rd8(a + act::FACING));
     wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0x9A));
+    GCALL(c, img(m, vs::F_060790F4), img(m, k.ret + 0x9A));
     wr8(c->r[14] + 52, 5);
     wr16(c->r[14] + 46, rd16(c->r[13] + 174));
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_060791C2));
+    GJUMP(c, img(m, vs::F_060791C2));
 }
 
 }  // namespace
 
 // 06087562 and 0608764E (push chains, R0 = 88 set at the first entry): modes 28 and 29.
-SH2_BODY(eng_06087562, eng::F_06087562, eng::F_06087564, eng::F_06087566, eng::F_06087568)
+SH2_BODY(eng_06087562, vs::F_06087562, vs::F_06087564, vs::F_06087566, vs::F_06087568)
 void eng_06087562(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     flash_pair(c, m, P_06087562, entry);
 }
-SH2_BODY(eng_0608764E, eng::F_0608764E, eng::F_06087650, eng::F_06087652, eng::F_06087654)
+SH2_BODY(eng_0608764E, vs::F_0608764E, vs::F_06087650, vs::F_06087652, vs::F_06087654)
 void eng_0608764E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     flash_pair(c, m, P_0608764E, entry);
 }
 
 // 0608773E (a push chain to 06087742): mode 30: on the first frame of step 5 four particles with random
 // speeds 76.0 in front (R14 holds the spawn routine across the four calls).
-SH2_BODY(eng_0608773E, eng::F_0608773E, eng::F_06087740, eng::F_06087742)
+SH2_BODY(eng_0608773E, vs::F_0608773E, vs::F_06087740, vs::F_06087742)
 void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0608773E;
-    push_saves(c, S, entry == eng::F_06087742 ? 2 : entry == eng::F_06087740 ? 1 : 0);
+    const sh2_saves &S = vs::SAVES_0608773E;
+    push_saves(c, S, entry == vs::F_06087742 ? 2 : entry == vs::F_06087740 ? 1 : 0);
     if (rds8(c->r[4] + 88) == 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[4] + 87) == 5 && rd16(c->r[4] + 84) == 0) {
-        const uint32_t a = c->r[4], R = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[4], R = bss(m, vs::SPAWN_REQUEST);
         wr32(R + 4, rd32(a + act::X) - mirrored_scale(c, a) * 0x4C00u);
         wr32(R + 8, rd32(a + act::HEIGHT));
         wr32(R + 12, rd32(a + act::DEPTH));
@@ -201,14 +202,14 @@ void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(R + 42, rd16(a + act::SCALE));
         wr8(R + 55, rd8(a + act::FACING));
         wr16(R + 46, rd16(a + act::DEPTH_BIAS));
-        c->r[14] = img(m, eng::F_060794E4);
+        c->r[14] = img(m, vs::F_060794E4);
         c->r[4] = R;
         GCALL(c, c->r[14], img(m, 0x060877A8u));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         GCALL(c, c->r[14], img(m, 0x060877AEu));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         GCALL(c, c->r[14], img(m, 0x060877B4u));
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         GCALL(c, c->r[14], img(m, 0x060877BAu));
     }
     pop_saves(c, S);
@@ -218,15 +219,15 @@ void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060877D2 (a push chain to 060877D8, R14 = R4 set before the last entry): mode 31: on the first frame
 // of step 3 sound effect 23 and one shot 40.0 in front at two thirds of the scale; the animation end
 // takes the low standing action.
-SH2_BODY(eng_060877D2, eng::F_060877D2, eng::F_060877D4, eng::F_060877D8)
+SH2_BODY(eng_060877D2, vs::F_060877D2, vs::F_060877D4, vs::F_060877D8)
 void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0608773E;
-    push_saves(c, S, entry == eng::F_060877D8 ? 2 : entry == eng::F_060877D4 ? 1 : 0);
-    if (entry != eng::F_060877D8) c->r[14] = c->r[4];
+    const sh2_saves &S = vs::SAVES_0608773E;
+    push_saves(c, S, entry == vs::F_060877D8 ? 2 : entry == vs::F_060877D4 ? 1 : 0);
+    if (entry != vs::F_060877D8) c->r[14] = c->r[4];
     if (rds8(c->r[14] + 88) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BB2E));
+        GJUMP(c, img(m, vs::F_0606BB2E));
     }
     if (rd8(c->r[14] + 87) != 3 || rd16(c->r[14] + 84) != 0) {
         pop_saves(c, S);
@@ -234,7 +235,7 @@ void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[4] = 23;
     GCALL(c, k0::F_060082B4, img(m, 0x06087800u));
-    uint32_t R = bss(m, eng::SPAWN_REQUEST);
+    uint32_t R = bss(m, vs::SPAWN_REQUEST);
     c->r[2] = mirrored_scale(c, c->r[14]) << 11;
     c->macl = c->r[2] * 5u;
     wr32(R + 4, rd32(c->r[14] + 124) - c->macl);
@@ -244,7 +245,7 @@ void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[1] = rds16(c->r[14] + 164);
     c->r[0] = 3;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608783Au));
-    R = bss(m, eng::SPAWN_REQUEST);
+    R = bss(m, vs::SPAWN_REQUEST);
     wr16(R + 42, 2u * c->r[0]);
     wr8(R + 52, 71);
     wr8(R + 54, 0);
@@ -253,12 +254,12 @@ void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(R + 46, rd16(c->r[14] + 174) - 1u);
     c->r[4] = R;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
 }
 
 // 060878AE: mode 32: the arc the move started with; a press of 0x10 with a jump left starts the jump
 // from the air, a contact (+284 & 7) action 179 with the speeds kept, and the floor the landing.
-SH2_BODY(eng_060878AE, eng::F_060878AE)
+SH2_BODY(eng_060878AE, vs::F_060878AE)
 void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[2] = rd32(a + act::VX);
@@ -268,16 +269,16 @@ void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = rd32(a + c->r[0]) + rd32(a + act::AHEIGHT);
     wr32(a + c->r[0], c->r[2]);
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[2]);
-    if ((rd16(a + act::PRESSED) & 0x10u) && rd8(a + act::AIR_JUMPS) != 0) GJUMP(c, img(m, eng::F_0606BCCE));
-    if (rd8(a + act::CONTACTS) & 7u) GJUMP(c, img(m, eng::F_0606C21A));
+    if ((rd16(a + act::PRESSED) & 0x10u) && rd8(a + act::AIR_JUMPS) != 0) GJUMP(c, img(m, vs::F_0606BCCE));
+    if (rd8(a + act::CONTACTS) & 7u) GJUMP(c, img(m, vs::F_0606C21A));
     if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 // 06087944: mode 33: the leap of actions 216 and 217, as the third kind's mode 26: from step 4 on (until
 // the one landing) the actor rises with its forward speed run down, the acceleration turns to 0x3000
 // at the top, and the landing (only while +92 reads 255) ends in the landing dust.
-SH2_BODY(eng_06087944, eng::F_06087944)
+SH2_BODY(eng_06087944, vs::F_06087944)
 void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) > 3) {
@@ -300,13 +301,13 @@ void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1);
-            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            uint32_t R = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(R, a);
             c->r[4] = R;
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
         }
     }
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
@@ -314,9 +315,9 @@ void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // within -4.0 and 4.0 (each limit tested before its step), the floor lands; a press of 0x01 or 0x04
 // after more than four frames starts strike 1, 2 or 3 (actions 224 to 226, mode 35) by the counter
 // +180, speeds kept. R13 holds the action reset, R12 the strike's mode.
-SH2_BODY(eng_06087A4C, eng::F_06087A4C)
+SH2_BODY(eng_06087A4C, vs::F_06087A4C)
 void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06087A4C;
+    const sh2_saves &S = vs::SAVES_06087A4C;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
@@ -338,11 +339,11 @@ void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         c->r[4] = a;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
     c->r[1] = rds16(a + act::MODE_TIMER);
     if ((rd16(a + act::PRESSED) & 0x05u) && (int32_t)rd32(a + act::MOTION_WORD) > 4 && c->r[1] <= 2) {
-        c->r[13] = img(m, eng::F_0606D6E8);
+        c->r[13] = img(m, vs::F_0606D6E8);
         c->r[12] = 35;
         c->r[4] = a;
         GCALL(c, c->r[13], img(m, 0x06087AF6u));
@@ -360,9 +361,9 @@ void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06087BB2: mode 35: the dive strike: it drops 8.0 a frame until a contact or the floor shows the
 // impact step 1; at the animation end it stands on the floor exactly, leaps off after the third strike,
 // or rises again in mode 34 (action 227, rising 6.0).
-SH2_BODY(eng_06087BB2, eng::F_06087BB2)
+SH2_BODY(eng_06087BB2, vs::F_06087BB2)
 void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085492;
+    const sh2_saves &S = vs::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
@@ -370,13 +371,13 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = a;
         if (rd32(a + act::HEIGHT) == rd32(a + act::FLOOR)) {
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0606BAF8));
+            GJUMP(c, img(m, vs::F_0606BAF8));
         }
         if ((int32_t)rds16(a + act::MODE_TIMER) > 2) {
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0606BCCE));
+            GJUMP(c, img(m, vs::F_0606BCCE));
         }
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06087BE6u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06087BE6u));
         wr8(c->r[14] + act::ACTION, 227);
         wr8(c->r[14] + act::MOTION, 34);
         wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
@@ -407,14 +408,14 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // projectile, R9 the angle, R8 the cosine, R13 the spawn request. Entered inside at 06088464 (TVS.BIN's
 // copy) with that frame and those registers in place, at the projectile's accelerations: it writes the
 // rest of the projectile's fields and goes on with its sound, its flash and the next passes.
-SH2_BODY(eng_060882A4, eng::F_060882A4, eng::F_06088464)
+SH2_BODY(eng_060882A4, vs::F_060882A4, vs::F_06088464)
 void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_060882A4;
-    if (entry == eng::F_06088464) goto accelerations;
+    const sh2_saves &S = vs::SAVES_060882A4;
+    if (entry == vs::F_06088464) goto accelerations;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto done;
     c->r[3] = rd8(c->r[12] + 268);
     c->r[2] = (int32_t)c->r[3] >= 28 ? 6u : c->r[3] >> 2;
@@ -433,20 +434,20 @@ pass:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0608831Au));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06088326u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x06088326u));
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608832Eu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0608832Eu));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06088336u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x06088336u));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608833Eu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0608833Eu));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06088346u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x06088346u));
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + 86, 7);
     wr8(c->r[14] + 263, 5);
@@ -481,7 +482,7 @@ accelerations:
     wr32(c->r[14] + 8, c->r[12]);
     c->r[4] = c->r[12];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608844Cu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608844Cu));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x06088454u));
     wr32(c->r[13] + 4, rd32(c->r[14] + 124));
@@ -495,7 +496,7 @@ accelerations:
     wr8(c->r[13] + 55, rd8(c->r[14] + 187));
     wr16(c->r[13] + 46, rd16(c->r[14] + 174));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060884A8u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060884A8u));
 next:
     wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
     c->r[9] += 64;
@@ -505,8 +506,8 @@ done:
     c->r[15] += 12;
     pop_saves(c, S);
     if (rds8(c->r[4] + 88) == 1) {
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     RTS(c);
 }
@@ -518,9 +519,9 @@ done:
 // starts the beam head (320 bytes, handler 0607F138, tracked in +12) on its first frame, moves the head,
 // stretches the reach +148 and adds the tip to the camera's focus points, and counts +180 down. At the
 // animation end the actor stands, or takes the timed action 9 when its points have gone negative.
-SH2_BODY(eng_06087C7E, eng::F_06087C7E)
+SH2_BODY(eng_06087C7E, vs::F_06087C7E)
 void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06087C7E;
+    const sh2_saves &S = vs::SAVES_06087C7E;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -532,8 +533,8 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) == 0) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -551,7 +552,7 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[9] = c->r[0] - 0x600000u;
             GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06087D04u), img(m, 0x06087D0Cu), img(m, 0x06087D12u));
             c->r[10] = c->r[0] - 0x600000u;
-            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            c->r[13] = bss(m, vs::SPAWN_REQUEST);
             const uint32_t a = c->r[14], R = c->r[13];
             c->macl = rds16(a + act::SCALE) * 0x3000u;
             c->r[11] = rd32(a + act::HEIGHT) - c->macl;  // the spark's centre height
@@ -572,11 +573,11 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             wr32(R + 0, a);
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06087D7Cu));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x06087D7Cu));
         }
         c->r[4] = c->r[14];
         c->r[5] = 1;
-        GCALL(c, img(m, eng::F_0606E520), img(m, 0x06087D86u));
+        GCALL(c, img(m, vs::F_0606E520), img(m, 0x06087D86u));
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
             (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
@@ -595,7 +596,7 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[1] = c->r[0];
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06087DCAu));
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         const uint32_t a = c->r[14], R = c->r[13];
         if (rd8(a + act::FRAME) < 5) {
             wr32(R + 4, rd32(a + act::X));
@@ -614,7 +615,7 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(R + 55, rd8(a + act::FACING));
         wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         c->r[4] = R;
-        GCALL(c, img(m, eng::F_060791C2), img(m, 0x06087E3Au));
+        GCALL(c, img(m, vs::F_060791C2), img(m, 0x06087E3Au));
     }
     if (rd8(c->r[14] + act::FRAME) != 7) {
         c->r[15] += 4;
@@ -622,7 +623,7 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
     }
     {
-        const uint32_t a = c->r[14], L = bss(m, eng::LINE_REQUEST);
+        const uint32_t a = c->r[14], L = bss(m, vs::LINE_REQUEST);
         c->r[13] = L;
         c->r[12] = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;  // d
         c->macl = c->r[12] * rds16(a + act::SCALE_X);
@@ -637,13 +638,13 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(L + 24, 0x1842);
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EA8u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06087EA8u));
     wr16(c->r[13] + 24, 0x1844);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EB4u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06087EB4u));
     wr16(c->r[13] + 24, 0x1846);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EC0u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06087EC0u));
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[2] = (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 4);
         c->r[2] = shar(c->r[2], 16);
@@ -655,21 +656,21 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607F138);
+        c->r[7] = img(m, vs::F_0607F138);
         GCALL(c, k0::F_06009478, img(m, 0x06087F02u));
         wr32(c->r[14] + 12, c->r[0]);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06087F10u));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x06087F10u));
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06087F18u));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x06087F18u));
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06087F20u));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x06087F20u));
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06087F28u));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x06087F28u));
             c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06087F30u));
+            GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x06087F30u));
             wr16(c->r[13] + 160, 0x1840);
             wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
@@ -687,7 +688,7 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(c->r[13] + 8, c->r[14]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x06087F7Cu));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x06087F7Cu));
         }
     }
     {
@@ -702,10 +703,10 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(run + 132, rd32(a + act::DEPTH));
             if (rd16(a + act::MODE_TIMER) == 8) wr16(run + 180, 8);
             wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
-            const uint32_t cam = bss(m, eng::CAMERA);
+            const uint32_t cam = bss(m, vs::CAMERA);
             const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                           right = (int32_t)rd32(cam + cam::EDGE_R);
-            if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
+            if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right) {
                 int32_t tip = rd8(a + act::FACING) == 1 ? x - (int32_t)rd32(a + act::AX)
                                                         : x + (int32_t)rd32(a + act::AX);
                 if (tip > right - 0x100000) tip = right - 0x100000;
@@ -740,10 +741,10 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // Entered inside at 060894E0 (TVS.BIN's copy) at the burst's spawner call, with the frame in place, the
 // request filled, R14 = the actor, R4 = the request, R9 = R11 = S, R10 = 256 and R12 = 0: the call, the
 // counter and the rising objects of step 2.
-SH2_BODY(eng_060893EC, eng::F_060893EC, eng::F_060894E0)
+SH2_BODY(eng_060893EC, vs::F_060893EC, vs::F_060894E0)
 void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_060893EC;
-    if (entry == eng::F_060894E0) goto burst_spawn;
+    const sh2_saves &S = vs::SAVES_060893EC;
+    if (entry == vs::F_060894E0) goto burst_spawn;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -753,8 +754,8 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         c->r[15] += 8;
         pop_saves(c, S);
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     c->r[12] = 0;
     c->r[9] = c->r[11];
@@ -763,7 +764,7 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[0] = 20;
         GCALL(c, k0::F_0601B7A4, img(m, 0x06089428u));
         if (c->r[0] == 0) {
-            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            c->r[13] = bss(m, vs::SPAWN_REQUEST);
             {
                 const uint32_t a = c->r[14], R = c->r[13];
                 wr32(R + 4, rd32(a + act::X));
@@ -779,7 +780,7 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 c->r[4] = R;
             }
         burst_spawn:
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06089478u));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x06089478u));
         }
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1u);
     }
@@ -807,20 +808,20 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607C6E2);
+        c->r[7] = img(m, vs::F_0607C6E2);
         GCALL(c, k0::F_06009478, img(m, 0x060894DCu));
         c->r[13] = c->r[0];
         if (c->r[13] == 0) goto done;
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060894E8u));
+        GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060894E8u));
         c->r[4] = c->r[13] + 76;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060894F0u));
+        GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060894F0u));
         c->r[4] = c->r[13] + 100;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060894F8u));
+        GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060894F8u));
         c->r[4] = c->r[13] + 120;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06089500u));
+        GCALL(c, img(m, vs::F_0606DE54), img(m, 0x06089500u));
         c->r[4] = c->r[13] + 196;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06089508u));
+        GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x06089508u));
         wr8(c->r[13] + 186, 1);
         wr8(c->r[13] + 86, 10);
         wr8(c->r[13] + 263, 35);
@@ -857,7 +858,7 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[5] = c->r[13];
         c->r[15] += 8;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0607052C));
+        GJUMP(c, img(m, vs::F_0607052C));
     }
 done:
     c->r[15] += 8;
@@ -889,16 +890,16 @@ const charge_mode C_06088F4E{false, 18, 48, 0x1850, 4, 0x06088F4Eu};
 // test, 06089186 at the glow, 060892C0 at the held-charge object's fields (R13 = the object) and
 // 06089322 at its strength from a negative charge (R1 = the charge).
 void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06087C7E;
-    if (entry == eng::F_0608883C) goto glow_in_front;
-    if (entry == eng::F_06088DAE) {
+    const sh2_saves &S = vs::SAVES_06087C7E;
+    if (entry == vs::F_0608883C) goto glow_in_front;
+    if (entry == vs::F_06088DAE) {
         c->r[4] = c->r[9];  // the delay slot of the fourth object's size call
         goto ring_count;
     }
-    if (entry == eng::F_0608911C) goto release_test;
-    if (entry == eng::F_06089186) goto glow;
-    if (entry == eng::F_060892C0) goto held;
-    if (entry == eng::F_06089322) goto negative_strength;
+    if (entry == vs::F_0608911C) goto release_test;
+    if (entry == vs::F_06089186) goto glow;
+    if (entry == vs::F_060892C0) goto held;
+    if (entry == vs::F_06089322) goto negative_strength;
     push_saves(c, S);
     c->r[15] -= k.locals;
     c->r[14] = c->r[4];
@@ -915,8 +916,8 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k, uint32_t entry
         c->r[4] = c->r[14];
         c->r[15] += k.locals;
         pop_saves(c, S);
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) == 1) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -933,7 +934,7 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k, uint32_t entry
             c->r[9] = c->r[0] - 0x600000u;
             GRANDOM_MOD_ABS(c, 0xC00000, img(m, k.ret + 0x7E), img(m, k.ret + 0x86), img(m, k.ret + 0x8C));
             c->r[10] = c->r[0] - 0x600000u;
-            const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t a = c->r[14], R = bss(m, vs::SPAWN_REQUEST);
             c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X) *
                       0xC00u;
             c->r[11] = rd32(a + act::X) + c->macl;  // P
@@ -954,11 +955,11 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k, uint32_t entry
             wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             wr32(R + 0, a);
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0xF4));
+            GCALL(c, img(m, vs::F_060790F4), img(m, k.ret + 0xF4));
         }
         c->r[4] = c->r[14];
         c->r[5] = 1;
-        GCALL(c, img(m, eng::F_0606E520), img(m, k.ret + 0xFE));
+        GCALL(c, img(m, vs::F_0606E520), img(m, k.ret + 0xFE));
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
     release_test:
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
@@ -973,14 +974,14 @@ glow:
         c->r[1] = rds16(c->r[14] + act::SCALE_X);
         if (rd8(c->r[14] + act::FRAME) <= 1) {
             c->macl = c->r[2] * c->r[1];
-            wr32(bss(m, eng::SPAWN_REQUEST) + 4, rd32(c->r[14] + act::X) + c->macl * 0xC00u);
-            wr32(bss(m, eng::SPAWN_REQUEST) + 8,
+            wr32(bss(m, vs::SPAWN_REQUEST) + 4, rd32(c->r[14] + act::X) + c->macl * 0xC00u);
+            wr32(bss(m, vs::SPAWN_REQUEST) + 8,
                  rd32(c->r[14] + act::HEIGHT) - rds16(c->r[14] + act::SCALE_Y) * 0x4800u);
         } else {
         glow_in_front:
             c->macl = c->r[2] * c->r[1];
-            wr32(bss(m, eng::SPAWN_REQUEST) + 4, rd32(c->r[14] + act::X) - (c->macl << 11));
-            wr32(bss(m, eng::SPAWN_REQUEST) + 8,
+            wr32(bss(m, vs::SPAWN_REQUEST) + 4, rd32(c->r[14] + act::X) - (c->macl << 11));
+            wr32(bss(m, vs::SPAWN_REQUEST) + 8,
                  rd32(c->r[14] + act::HEIGHT) - (rds16(c->r[14] + act::SCALE_Y) << 14));
         }
         c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
@@ -989,7 +990,7 @@ glow:
         c->r[1] = c->r[0];
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x138));
-        const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], R = bss(m, vs::SPAWN_REQUEST);
         wr32(R + 12, rd32(a + act::DEPTH));
         wr16(R + 42, c->r[0]);
         wr8(R + 52, 11);
@@ -998,7 +999,7 @@ glow:
         wr8(R + 55, rd8(a + act::FACING));
         wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         c->r[4] = R;
-        GCALL(c, img(m, eng::F_060791C2), img(m, k.ret + 0x19C));
+        GCALL(c, img(m, vs::F_060791C2), img(m, k.ret + 0x19C));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 3) {
         c->r[15] += k.locals;
@@ -1030,20 +1031,20 @@ glow:
             c->r[6] = c->r[0];
             c->r[4] = 176;
             c->r[5] = 528;
-            c->r[7] = img(m, eng::F_0607C6E2);
+            c->r[7] = img(m, vs::F_0607C6E2);
             GCALL(c, k0::F_06009478, img(m, k.ret + 0x1E8));
             c->r[11] = c->r[0];
             if (c->r[11] != 0) {
                 c->r[4] = c->r[11];
-                GCALL(c, img(m, eng::F_0606DDF4), img(m, k.ret + 0x1F4));
+                GCALL(c, img(m, vs::F_0606DDF4), img(m, k.ret + 0x1F4));
                 c->r[4] = c->r[11] + 76;
-                GCALL(c, img(m, eng::F_0606DDFC), img(m, k.ret + 0x1FC));
+                GCALL(c, img(m, vs::F_0606DDFC), img(m, k.ret + 0x1FC));
                 c->r[4] = c->r[11] + 100;
-                GCALL(c, img(m, eng::F_0606DE32), img(m, k.ret + 0x204));
+                GCALL(c, img(m, vs::F_0606DE32), img(m, k.ret + 0x204));
                 c->r[4] = c->r[11] + 120;
-                GCALL(c, img(m, eng::F_0606DE54), img(m, k.ret + 0x20C));
+                GCALL(c, img(m, vs::F_0606DE54), img(m, k.ret + 0x20C));
                 c->r[4] = c->r[11] + 196;
-                GCALL(c, img(m, eng::F_0606DEB0), img(m, k.ret + 0x214));
+                GCALL(c, img(m, vs::F_0606DEB0), img(m, k.ret + 0x214));
                 wr8(c->r[11] + 186, c->r[12]);
                 wr8(c->r[11] + 86, 72);
                 wr8(c->r[11] + 263, 6);
@@ -1081,7 +1082,7 @@ glow:
                 wr8(c->r[11] + 261, rd8(c->r[14] + act::SAVED_SIDE));
                 c->r[4] = c->r[14];
                 c->r[5] = c->r[11];
-                GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x2AC));
+                GCALL(c, img(m, vs::F_0607052C), img(m, k.ret + 0x2AC));
             }
             wr16(c->r[15] + 0, (rd16(c->r[15] + 0) + 64u) & c->r[8]);
             wr16(c->r[15] + 4, rd16(c->r[15] + 4) + 1u);
@@ -1097,7 +1098,7 @@ glow:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, k.ret + 0x1CE));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
@@ -1106,15 +1107,15 @@ glow:
         RTS(c);
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, k.ret + 0x1DA));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, k.ret + 0x1DA));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, k.ret + 0x1E2));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, k.ret + 0x1E2));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, k.ret + 0x1EA));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, k.ret + 0x1EA));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, k.ret + 0x1F2));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, k.ret + 0x1F2));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, k.ret + 0x1FA));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, k.ret + 0x1FA));
     wr16(c->r[13] + 182, 321);
 held:
     wr16(c->r[13] + 180, 64);
@@ -1157,7 +1158,7 @@ held:
     wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x274));
+    GCALL(c, img(m, vs::F_0607052C), img(m, k.ret + 0x274));
     c->r[4] = 31;
     c->r[15] += k.locals;
     pop_saves(c, S);
@@ -1171,11 +1172,11 @@ held:
 // negative points), the glows of steps 0 to 2 sized by the charge, and on the first frame of step 3
 // the ring of 16 objects (mode 38, handler 0607C6E2) or the one held-charge object (mode 39, handler
 // 0607D16C, then sound effect 31). At the animation end the actor stands, or takes the timed action 9.
-SH2_BODY(eng_06088598, eng::F_06088598, eng::F_0608883C, eng::F_06088DAE)
+SH2_BODY(eng_06088598, vs::F_06088598, vs::F_0608883C, vs::F_06088DAE)
 void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge(c, m, C_06088598, entry);
 }
-SH2_BODY(eng_06088F4E, eng::F_06088F4E, eng::F_0608911C, eng::F_06089186, eng::F_060892C0, eng::F_06089322)
+SH2_BODY(eng_06088F4E, vs::F_06088F4E, vs::F_0608911C, vs::F_06089186, vs::F_060892C0, vs::F_06089322)
 void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge(c, m, C_06088F4E, entry);
 }

@@ -3,16 +3,16 @@
 // by the x speed, the y speed by the y acceleration, y by the new y speed) and ends on the ground line:
 // y >= ground y (signed) puts the fighter on it.
 #include "guest/common/eng.h"
-#include "guest/common/eng_kind55_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SL = eng::SAVES_0606E520;  // R14, R13, PR, MACL
-const sh2_saves &SA = eng::SAVES_06085142;  // R14, PR
-const sh2_saves &SB = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+const sh2_saves &SL = vs::SAVES_0606E520;  // R14, R13, PR, MACL
+const sh2_saves &SA = vs::SAVES_06085142;  // R14, PR
+const sh2_saves &SB = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 // muls.w: the low words of both registers, signed.
 void muls(sh2_ctx *c, uint32_t a, uint32_t b) {
@@ -59,7 +59,7 @@ void land(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
     wr32(c->r[14] + act::HEIGHT, c->r[2]);
     c->r[4] = c->r[14];
     pop_saves(c, s);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 }  // namespace
@@ -73,22 +73,22 @@ void land(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
 // +46 from R3; 060A7490 y on R0 = 140 (the y speed stored), 060A74A6 the falling acceleration R1 at +R0;
 // 060A74D8 the landing choice on R0 = the action's low byte (R4 the action, signed); 060A74E6 the call of
 // standing through R3.
-SH2_BODY(eng_060A73A4, eng::F_060A73A4, eng::F_060A73CA, eng::F_060A73DE, eng::F_060A73FA, eng::F_060A7446,
-         eng::F_060A7490, eng::F_060A74A6, eng::F_060A74D8, eng::F_060A74E6)
+SH2_BODY(eng_060A73A4, vs::F_060A73A4, vs::F_060A73CA, vs::F_060A73DE, vs::F_060A73FA, vs::F_060A7446,
+         vs::F_060A7490, vs::F_060A74A6, vs::F_060A74D8, vs::F_060A74E6)
 void eng_060A73A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A73CA) goto e3CA;
-    if (entry == eng::F_060A73DE) goto e3DE;
-    if (entry == eng::F_060A73FA) goto e3FA;
-    if (entry == eng::F_060A7446) goto e446;
-    if (entry == eng::F_060A7490) goto e490;
-    if (entry == eng::F_060A74A6) goto e4A6;
-    if (entry == eng::F_060A74D8) goto e4D8;
-    if (entry == eng::F_060A74E6) goto e4E6;
+    if (entry == vs::F_060A73CA) goto e3CA;
+    if (entry == vs::F_060A73DE) goto e3DE;
+    if (entry == vs::F_060A73FA) goto e3FA;
+    if (entry == vs::F_060A7446) goto e446;
+    if (entry == vs::F_060A7490) goto e490;
+    if (entry == vs::F_060A74A6) goto e4A6;
+    if (entry == vs::F_060A74D8) goto e4D8;
+    if (entry == vs::F_060A74E6) goto e4E6;
     push_saves(c, SL);
     c->r[14] = c->r[4];
     c->r[0] = act::FRAME;
     if (rd8(c->r[14] + c->r[0]) != 1 || rds16(c->r[14] + act::FRAME_TIMER) != 0) goto flight;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[4] = 0;
     c->r[0] = act::FACING;
     c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
@@ -132,7 +132,7 @@ e3FA:
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) - 1;
     wr16(c->r[13] + 46, c->r[3]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A7436u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A7436u));
     c->r[0] = 5;
     wr8(c->r[13] + 52, c->r[0]);
     c->r[0] = act::DEPTH_BIAS;
@@ -140,7 +140,7 @@ e3FA:
 e446:
     wr16(c->r[13] + 46, c->r[3]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x060A7450u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x060A7450u));
 flight:
     c->r[0] = act::VX;
     c->r[4] = rd32(c->r[14] + c->r[0]);
@@ -159,7 +159,7 @@ jump:
     c->r[0] = act::PRESSED;
     if ((rd16(c->r[14] + c->r[0]) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x060A74C0u));
+        GCALL(c, img(m, vs::F_0606BCCE), img(m, 0x060A74C0u));
     }
     if (!grounded(c)) {
         pop_saves(c, SL);
@@ -174,9 +174,9 @@ e4D8:
     if (c->r[0] != 60 && c->r[0] != 117) {
         c->r[4] = c->r[14];
         pop_saves(c, SL);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
-    c->r[3] = img(m, eng::F_0606BAF8);
+    c->r[3] = img(m, vs::F_0606BAF8);
 e4E6:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A74EAu));
@@ -197,18 +197,18 @@ e4E6:
 // 060A7788 the frame from R2; 060A77A8 word +174 at +R0; 060A77AA +46 = R2 - 1, the owner and the
 // spawn; 060A77C6 the flight step on R4 = x speed, R3 = facing; 060A77E0 its y speed on R3 = the y
 // acceleration (R0 = 152); 060A7800 the landing (R0 = 120).
-SH2_BODY(eng_060A772C, eng::F_060A772C, eng::F_060A773E, eng::F_060A7762, eng::F_060A777C, eng::F_060A7788,
-         eng::F_060A77A8, eng::F_060A77AA, eng::F_060A77C6, eng::F_060A77E0, eng::F_060A7800)
+SH2_BODY(eng_060A772C, vs::F_060A772C, vs::F_060A773E, vs::F_060A7762, vs::F_060A777C, vs::F_060A7788,
+         vs::F_060A77A8, vs::F_060A77AA, vs::F_060A77C6, vs::F_060A77E0, vs::F_060A7800)
 void eng_060A772C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A773E) goto e73E;
-    if (entry == eng::F_060A7762) goto e762;
-    if (entry == eng::F_060A777C) goto e77C;
-    if (entry == eng::F_060A7788) goto e788;
-    if (entry == eng::F_060A77A8) goto e7A8;
-    if (entry == eng::F_060A77AA) goto e7AA;
-    if (entry == eng::F_060A77C6) goto e7C6;
-    if (entry == eng::F_060A77E0) goto e7E0;
-    if (entry == eng::F_060A7800) goto e800;
+    if (entry == vs::F_060A773E) goto e73E;
+    if (entry == vs::F_060A7762) goto e762;
+    if (entry == vs::F_060A777C) goto e77C;
+    if (entry == vs::F_060A7788) goto e788;
+    if (entry == vs::F_060A77A8) goto e7A8;
+    if (entry == vs::F_060A77AA) goto e7AA;
+    if (entry == vs::F_060A77C6) goto e7C6;
+    if (entry == vs::F_060A77E0) goto e7E0;
+    if (entry == vs::F_060A7800) goto e800;
     push_saves(c, SA);
     c->r[14] = c->r[4];
     c->r[0] = act::FRAME;
@@ -219,7 +219,7 @@ e73E:
     c->r[0] = 3;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060A7748u));
     if (c->r[0] != 0) goto count;
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::X;
     wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]));
     c->r[0] = act::HEIGHT;
@@ -254,7 +254,7 @@ e7AA:
     c->r[2] -= 1;
     wr16(c->r[4] + 46, c->r[2]);
     wr32(c->r[4] + 0, c->r[14]);
-    GCALL(c, img(m, eng::F_060793C4), img(m, 0x060A77B8u));
+    GCALL(c, img(m, vs::F_060793C4), img(m, 0x060A77B8u));
 count:
     c->r[0] = act::MODE_TIMER;
     c->r[2] = rd16(c->r[14] + c->r[0]) + 1;
@@ -291,22 +291,22 @@ e800:
 // 2 x scale from R0 = 164; 060A78C4 the scale R0 at R1 and the action R3; 060A78CE +54 from R1, the
 // colour from R3 and the facing; 060A78E2 +46 on R4 = the request; 060A78F8 the flight step, 060A78FC
 // from R4 = x.
-SH2_BODY(eng_060A7830, eng::F_060A7830, eng::F_060A7832, eng::F_060A7838, eng::F_060A783E, eng::F_060A7866,
-         eng::F_060A78B4, eng::F_060A78BC, eng::F_060A78C0, eng::F_060A78C4, eng::F_060A78CE, eng::F_060A78E2,
-         eng::F_060A78F8, eng::F_060A78FC)
+SH2_BODY(eng_060A7830, vs::F_060A7830, vs::F_060A7832, vs::F_060A7838, vs::F_060A783E, vs::F_060A7866,
+         vs::F_060A78B4, vs::F_060A78BC, vs::F_060A78C0, vs::F_060A78C4, vs::F_060A78CE, vs::F_060A78E2,
+         vs::F_060A78F8, vs::F_060A78FC)
 void eng_060A7830(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A783E) goto e83E;
-    if (entry == eng::F_060A7866) goto e866;
-    if (entry == eng::F_060A78B4) goto e8B4;
-    if (entry == eng::F_060A78BC) goto e8BC;
-    if (entry == eng::F_060A78C0) goto e8C0;
-    if (entry == eng::F_060A78C4) goto e8C4;
-    if (entry == eng::F_060A78CE) goto e8CE;
-    if (entry == eng::F_060A78E2) goto e8E2;
-    if (entry == eng::F_060A78F8) goto e8F8;
-    if (entry == eng::F_060A78FC) goto e8FC;
-    if (entry == eng::F_060A7830) push(c, c->r[14]);
-    if (entry != eng::F_060A7838) {
+    if (entry == vs::F_060A783E) goto e83E;
+    if (entry == vs::F_060A7866) goto e866;
+    if (entry == vs::F_060A78B4) goto e8B4;
+    if (entry == vs::F_060A78BC) goto e8BC;
+    if (entry == vs::F_060A78C0) goto e8C0;
+    if (entry == vs::F_060A78C4) goto e8C4;
+    if (entry == vs::F_060A78CE) goto e8CE;
+    if (entry == vs::F_060A78E2) goto e8E2;
+    if (entry == vs::F_060A78F8) goto e8F8;
+    if (entry == vs::F_060A78FC) goto e8FC;
+    if (entry == vs::F_060A7830) push(c, c->r[14]);
+    if (entry != vs::F_060A7838) {
         c->r[0] = act::FRAME;
         push(c, c->r[13]);
         c->r[14] = c->r[4];
@@ -326,7 +326,7 @@ e83E:
     }
     c->r[4] = 54;
     GCALL(c, k0::F_060082B4, img(m, 0x060A7858u));
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     c->r[0] = act::X;
     wr32(c->r[13] + 4, rd32(c->r[14] + c->r[0]));
@@ -378,7 +378,7 @@ e8CE:
 e8E2:
     wr16(c->r[4] + 46, (uint32_t)rds16(c->r[14] + c->r[0]) - 1);
     pop_saves(c, SB);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
 e8F8:
     c->r[0] = act::X;
     c->r[4] = rd32(c->r[14] + c->r[0]);
@@ -413,19 +413,19 @@ e8FC:
 // contact; 060A7AC8 y = R4 (the ground); 060A7AD8 the fall or the landing against R2 = the ground;
 // 060A7AE4 the landing on R4 (MACL and PR popped, R3 = the landing), which runs on into the tail kind
 // 9B480's motion shares (R13 and R14 popped and on through R3; its own entry is that tail's alias).
-SH2_BODY(eng_060A7980, eng::F_060A7980, eng::F_060A799E, eng::F_060A79E6, eng::F_060A7A06, eng::F_060A7A0C,
-         eng::F_060A7A1C, eng::F_060A7A2C, eng::F_060A7A3C, eng::F_060A7AC8, eng::F_060A7AD8, eng::F_060A7AE4)
+SH2_BODY(eng_060A7980, vs::F_060A7980, vs::F_060A799E, vs::F_060A79E6, vs::F_060A7A06, vs::F_060A7A0C,
+         vs::F_060A7A1C, vs::F_060A7A2C, vs::F_060A7A3C, vs::F_060A7AC8, vs::F_060A7AD8, vs::F_060A7AE4)
 void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A799E) goto e99E;
-    if (entry == eng::F_060A79E6) goto e9E6;
-    if (entry == eng::F_060A7A06) goto eA06;
-    if (entry == eng::F_060A7A0C) goto eA0C;
-    if (entry == eng::F_060A7A1C) goto eA1C;
-    if (entry == eng::F_060A7A2C) goto eA2C;
-    if (entry == eng::F_060A7A3C) goto eA3C;
-    if (entry == eng::F_060A7AC8) goto eAC8;
-    if (entry == eng::F_060A7AD8) goto eAD8;
-    if (entry == eng::F_060A7AE4) goto eAE4;
+    if (entry == vs::F_060A799E) goto e99E;
+    if (entry == vs::F_060A79E6) goto e9E6;
+    if (entry == vs::F_060A7A06) goto eA06;
+    if (entry == vs::F_060A7A0C) goto eA0C;
+    if (entry == vs::F_060A7A1C) goto eA1C;
+    if (entry == vs::F_060A7A2C) goto eA2C;
+    if (entry == vs::F_060A7A3C) goto eA3C;
+    if (entry == vs::F_060A7AC8) goto eAC8;
+    if (entry == vs::F_060A7AD8) goto eAD8;
+    if (entry == vs::F_060A7AE4) goto eAE4;
     push_saves(c, SL);
     c->r[14] = c->r[4];
     c->r[0] = act::FRAME;
@@ -434,7 +434,7 @@ void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 e99E:
     c->r[4] = 54;
     GCALL(c, k0::F_060082B4, img(m, 0x060A79A4u));
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     // +4: x + s x word +166 x 8.0, s = 1 - 2 x facing
     c->r[0] = act::FACING;
     c->r[3] = 1u - ((uint32_t)rds8(c->r[14] + c->r[0]) << 1);
@@ -475,7 +475,7 @@ eA0C:
     c->r[0] = act::DEPTH_BIAS;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) - 1;
     wr16(c->r[4] + 46, c->r[3]);
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x060A7A1Cu));
+    GCALL(c, img(m, vs::F_0607989C), img(m, 0x060A7A1Cu));
 eA1C:
     c->r[0] = act::HELD;
     if ((rd16(c->r[14] + c->r[0]) & 0x10u) != 0) {
@@ -526,7 +526,7 @@ eAD8:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
         c->r[4] = c->r[14];
         pop_saves(c, SL);
-        GJUMP(c, img(m, eng::F_0606BE84));
+        GJUMP(c, img(m, vs::F_0606BE84));
     }
     c->r[0] = act::FLOOR;
     c->r[4] = c->r[14];
@@ -534,7 +534,7 @@ eAE4:
     wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + c->r[0]));
     c->macl = pop(c);
     c->pr = pop(c);
-    c->r[3] = img(m, eng::F_0606BDB8);
+    c->r[3] = img(m, vs::F_0606BDB8);
     c->r[13] = pop(c);
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);

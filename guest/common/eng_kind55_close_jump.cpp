@@ -5,12 +5,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SC = eng::SAVES_0606D354;  // R14, R13, R12, R11, R10, PR, MACL; then the offset word
-const sh2_saves &SJ = eng::SAVES_060A33CE;  // R14, R13, R12, R11, R10, R9, PR, MACL
+const sh2_saves &SC = vs::SAVES_0606D354;  // R14, R13, R12, R11, R10, PR, MACL; then the offset word
+const sh2_saves &SJ = vs::SAVES_060A33CE;  // R14, R13, R12, R11, R10, R9, PR, MACL
 
 uint32_t k55_muls(sh2_ctx *c, uint32_t a, uint32_t b) {
     c->macl = (uint32_t)((int32_t)a * (int32_t)b);
@@ -41,22 +42,22 @@ void k55_close_leave(sh2_ctx *c) {
 // 2 x facing, R3 = the offset, R4 the step); 060A64EA its other fields (R3 = x); 060A6566 the spawn
 // through R3 (R4 the request); 060A6574 the child; 060A65B4 its state block (R13 the child); 060A65E0
 // its fields from y on (R0 = 128, R10 = 0).
-SH2_BODY(eng_060A63BE, eng::F_060A63BE, eng::F_060A63D8, eng::F_060A63FE, eng::F_060A640A, eng::F_060A641E,
-         eng::F_060A64AC, eng::F_060A64C4, eng::F_060A64D4, eng::F_060A64EA, eng::F_060A6566, eng::F_060A6574,
-         eng::F_060A65B4, eng::F_060A65E0)
+SH2_BODY(eng_060A63BE, vs::F_060A63BE, vs::F_060A63D8, vs::F_060A63FE, vs::F_060A640A, vs::F_060A641E,
+         vs::F_060A64AC, vs::F_060A64C4, vs::F_060A64D4, vs::F_060A64EA, vs::F_060A6566, vs::F_060A6574,
+         vs::F_060A65B4, vs::F_060A65E0)
 void eng_060A63BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A63D8) goto e3D8;
-    if (entry == eng::F_060A63FE) goto e3FE;
-    if (entry == eng::F_060A640A) goto e40A;
-    if (entry == eng::F_060A641E) goto e41E;
-    if (entry == eng::F_060A64AC) goto e4AE;
-    if (entry == eng::F_060A64C4) goto e4C4;
-    if (entry == eng::F_060A64D4) goto e4D4;
-    if (entry == eng::F_060A64EA) goto e4EA;
-    if (entry == eng::F_060A6566) goto e566;
-    if (entry == eng::F_060A6574) goto e574;
-    if (entry == eng::F_060A65B4) goto e5B4;
-    if (entry == eng::F_060A65E0) goto e5E0;
+    if (entry == vs::F_060A63D8) goto e3D8;
+    if (entry == vs::F_060A63FE) goto e3FE;
+    if (entry == vs::F_060A640A) goto e40A;
+    if (entry == vs::F_060A641E) goto e41E;
+    if (entry == vs::F_060A64AC) goto e4AE;
+    if (entry == vs::F_060A64C4) goto e4C4;
+    if (entry == vs::F_060A64D4) goto e4D4;
+    if (entry == vs::F_060A64EA) goto e4EA;
+    if (entry == vs::F_060A6566) goto e566;
+    if (entry == vs::F_060A6574) goto e574;
+    if (entry == vs::F_060A65B4) goto e5B4;
+    if (entry == vs::F_060A65E0) goto e5E0;
     push_saves(c, SC);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -72,7 +73,7 @@ void eng_060A63BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] == 1) goto e574;
     if (c->r[0] != 0) goto leave;
 e3FE:
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
     c->r[0] = act::SCALE_Y;
     c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
@@ -101,7 +102,7 @@ e41E:
         GCALL(c, c->r[11], img(m, 0x060A6456u));
         wr16(c->r[13] + 24, c->r[0] + 97);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060A6460u));
+        GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060A6460u));
     }
     GCALL(c, c->r[12], img(m, 0x060A6468u));
     c->r[4] = c->r[0] & 15u;
@@ -115,7 +116,7 @@ e41E:
         GCALL(c, c->r[11], img(m, 0x060A6488u));
         wr16(c->r[13] + 24, c->r[0] + 97);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060A6490u));
+        GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060A6490u));
     }
     // The spark on a 1-in-8 chance.
     GCALL(c, c->r[12], img(m, 0x060A6496u));
@@ -132,12 +133,12 @@ e4AE:
     GCALL(c, c->r[12], img(m, 0x060A64BCu));
     c->r[1] = c->r[0];
     c->r[0] = 24;
-    GCALL(c, k0::F_0601B86C, img(m, eng::F_060A64C4));
+    GCALL(c, k0::F_0601B86C, img(m, vs::F_060A64C4));
 e4C4:
     c->r[4] = c->r[0];
     GCALL(c, c->r[11], img(m, 0x060A64C8u));
     c->r[4] = c->r[0];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::FACING;
     c->r[2] = (uint32_t)rds8(c->r[14] + c->r[0]) << 1;
     c->r[3] = (uint32_t)rds16(c->r[15]);
@@ -163,7 +164,7 @@ e4EA:
     wr8(c->r[13] + 55, rd8(c->r[14] + c->r[0]));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1);
     c->r[4] = c->r[13];
-    c->r[3] = img(m, eng::F_060791C2);
+    c->r[3] = img(m, vs::F_060791C2);
 e566:
     GCALL(c, c->r[3], img(m, 0x060A656Au));
 frame1:
@@ -172,15 +173,15 @@ frame1:
 e574:
     c->r[0] = act::FRAME_TIMER;
     if (rd16(c->r[14] + c->r[0]) != 0) goto leave;
-    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060A6584u), img(m, 0x060A658Eu));
+    GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060A6584u), img(m, 0x060A658Eu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto leave;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060A659Cu), c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060A65A4u), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060A65ACu), c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, eng::F_060A65B4), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A659Cu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A65A4u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A65ACu), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, vs::F_060A65B4), c->r[13] + obj::POS);
 e5B4:
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060A65BCu), c->r[13] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A65BCu), c->r[13] + obj::STATE_BLOCK);
     wr8(c->r[13] + obj::KIND, 1);
     wr8(c->r[13] + obj::ANIMATION, 12);
     wr8(c->r[13] + act::MOTION, 44);
@@ -208,7 +209,7 @@ e5E0:
     wr32(c->r[13] + obj::PARENT, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A6622u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A6622u));
     k55_close_leave(c);
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);
@@ -258,27 +259,27 @@ uint32_t k55_member_x(sh2_ctx *c, uint32_t shift, bool plus) {
 // 128, R1 = y); 060A6888 with R3 = 16 x the height; 060A68D2 the fall (R0 = 140, R2 speed, R3 gravity);
 // 060A68FE the jump test on R3 = +278; 060A690E the landing's y (R4 = ground); 060A6910 the test (R3 =
 // y, R4 = ground).
-SH2_BODY(eng_060A66C0, eng::F_060A66C0, eng::F_060A66F8, eng::F_060A6700, eng::F_060A6716, eng::F_060A6720,
-         eng::F_060A6742, eng::F_060A6766, eng::F_060A67EA, eng::F_060A67FC, eng::F_060A6884, eng::F_060A6888,
-         eng::F_060A68D2, eng::F_060A68FE, eng::F_060A690E, eng::F_060A6910)
+SH2_BODY(eng_060A66C0, vs::F_060A66C0, vs::F_060A66F8, vs::F_060A6700, vs::F_060A6716, vs::F_060A6720,
+         vs::F_060A6742, vs::F_060A6766, vs::F_060A67EA, vs::F_060A67FC, vs::F_060A6884, vs::F_060A6888,
+         vs::F_060A68D2, vs::F_060A68FE, vs::F_060A690E, vs::F_060A6910)
 void eng_060A66C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A66F8) goto e6F8;
-    if (entry == eng::F_060A6700) goto e700;
-    if (entry == eng::F_060A6716) goto e716;
-    if (entry == eng::F_060A6720) goto e720;
-    if (entry == eng::F_060A6742) goto e742;
-    if (entry == eng::F_060A6766) goto e766;
-    if (entry == eng::F_060A67EA) goto e7EA;
-    if (entry == eng::F_060A67FC) goto e7FC;
-    if (entry == eng::F_060A6884) goto e884;
-    if (entry == eng::F_060A6888) goto e888;
-    if (entry == eng::F_060A68D2) goto e8D2;
-    if (entry == eng::F_060A68FE) goto e8FE;
-    if (entry == eng::F_060A690E) goto e90E;
-    if (entry == eng::F_060A6910) goto e910;
+    if (entry == vs::F_060A66F8) goto e6F8;
+    if (entry == vs::F_060A6700) goto e700;
+    if (entry == vs::F_060A6716) goto e716;
+    if (entry == vs::F_060A6720) goto e720;
+    if (entry == vs::F_060A6742) goto e742;
+    if (entry == vs::F_060A6766) goto e766;
+    if (entry == vs::F_060A67EA) goto e7EA;
+    if (entry == vs::F_060A67FC) goto e7FC;
+    if (entry == vs::F_060A6884) goto e884;
+    if (entry == vs::F_060A6888) goto e888;
+    if (entry == vs::F_060A68D2) goto e8D2;
+    if (entry == vs::F_060A68FE) goto e8FE;
+    if (entry == vs::F_060A690E) goto e90E;
+    if (entry == vs::F_060A6910) goto e910;
     push_saves(c, SJ);
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     c->r[9] = 0x20000;
     c->r[0] = act::FRAME;
@@ -295,7 +296,7 @@ e6F8:
 e700:
     wr16(c->r[13] + 42, rd16(c->r[14] + c->r[0]));
     c->r[10] = k0::F_060082B4;
-    c->r[11] = img(m, eng::F_060790F4);
+    c->r[11] = img(m, vs::F_060790F4);
     wr8(c->r[13] + 52, c->r[2]);
     wr8(c->r[13] + 54, 1);
     c->r[2] = 0x1840;
@@ -401,7 +402,7 @@ e8D2:
 e8FE:
     if (c->r[3] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x060A690Au));
+        GCALL(c, img(m, vs::F_0606BCCE), img(m, 0x060A690Au));
     }
 ground:
     c->r[4] = rd32(c->r[14] + act::FLOOR);
@@ -417,11 +418,11 @@ e910:
     c->r[0] = act::ACTION;
     c->r[0] = rd8(c->r[14] + c->r[0]);
     if (c->r[0] != 60 && c->r[0] != 117) {
-        k55_jump_hand_over(c, img(m, eng::F_0606BDB8));
+        k55_jump_hand_over(c, img(m, vs::F_0606BDB8));
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060A693Au));
+    GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060A693Au));
     wr8(c->r[14] + act::RERUN, 1);
     wr8(c->r[14] + act::CHECKS, 7);
     k55_jump_leave(c);

@@ -3,6 +3,7 @@
 // R4 the fighter), whose return goes back to the command step.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 060A808A, rule by rule: the depth-line bits 0xA800; button 0x02 (guard 42 with 0x10, 44 with 0x20,
@@ -14,41 +15,41 @@
 // 060A80EC takes the turn on T (set: crouch flag 0); 060A81C4 is a crouching fighter's stand-up test;
 // 060A81FA the walk with facing 1 on T; 060A8208 the walk jump's delay slot alone (R14 popped, T = the
 // popped R14 is 22, then the stop test, which pops once more); 060A820E the stop test on T (action 22).
-SH2_BODY(eng_060A808A, eng::F_060A808A, eng::F_060A80EA, eng::F_060A80EC, eng::F_060A81C4, eng::F_060A81FA,
-         eng::F_060A8208, eng::F_060A820E)
+SH2_BODY(eng_060A808A, vs::F_060A808A, vs::F_060A80EA, vs::F_060A80EC, vs::F_060A81C4, vs::F_060A81FA,
+         vs::F_060A8208, vs::F_060A820E)
 void eng_060A808A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to;
-    if (entry == eng::F_060A80EA) goto e0EA;
-    if (entry == eng::F_060A80EC) goto e0EC;
-    if (entry == eng::F_060A81C4) goto e1C4;
-    if (entry == eng::F_060A81FA) goto e1FA;
-    if (entry == eng::F_060A8208) {
+    if (entry == vs::F_060A80EA) goto e0EA;
+    if (entry == vs::F_060A80EC) goto e0EC;
+    if (entry == vs::F_060A81C4) goto e1C4;
+    if (entry == vs::F_060A81FA) goto e1FA;
+    if (entry == vs::F_060A8208) {
         c->r[14] = pop(c);
         c->t = c->r[14] == 22;
         goto e20E;
     }
-    if (entry == eng::F_060A820E) goto e20E;
+    if (entry == vs::F_060A820E) goto e20E;
     push(c, c->r[14]);
     c->r[0] = act::HELD;
     c->r[5] = rd16(c->r[4] + c->r[0]);
     c->r[3] = 0xA800u;
     if ((c->r[5] & c->r[3]) != 0) {
-        to = img(m, eng::F_0606D354);
+        to = img(m, vs::F_0606D354);
         goto start;
     }
     c->r[6] = c->r[5] & 0x10u;
     c->r[2] = 2;
     c->r[7] = c->r[5] & 0x20u;
     if ((c->r[5] & c->r[2]) != 0) {
-        to = c->r[6] != 0   ? img(m, eng::F_0606BF18)
-             : c->r[7] != 0 ? img(m, eng::F_0606BF74)
-                            : img(m, eng::F_0606BEBC);
+        to = c->r[6] != 0   ? img(m, vs::F_0606BF18)
+             : c->r[7] != 0 ? img(m, vs::F_0606BF74)
+                            : img(m, vs::F_0606BEBC);
         goto start;
     }
     c->r[0] = act::ACTION;
     c->r[14] = rd8(c->r[4] + c->r[0]);
     if (c->r[14] != 25 && c->r[6] != 0) {
-        to = img(m, eng::F_0606BC46);
+        to = img(m, vs::F_0606BC46);
         goto start;
     }
     c->r[0] = act::FACING;
@@ -63,7 +64,7 @@ e0EC:
         if ((c->r[6] == 0 && (c->r[5] & 0x40u) != 0) || (c->r[6] == 1 && (c->r[5] & 0x80u) != 0)) {
             c->r[0] = act::FACING;
             wr8(c->r[4] + c->r[0], c->r[6] == 0 ? 1u : 0u);
-            to = img(m, eng::F_0606BBA4);
+            to = img(m, vs::F_0606BBA4);
             goto start;
         }
     }
@@ -72,13 +73,13 @@ crouch_turn:
         if ((c->r[6] == 0 && (c->r[5] & 0x40u) != 0) || (c->r[6] == 1 && (c->r[5] & 0x80u) != 0)) {
             c->r[0] = act::FACING;
             wr8(c->r[4] + c->r[0], c->r[6] == 0 ? 1u : 0u);
-            to = img(m, eng::F_0606BBEC);
+            to = img(m, vs::F_0606BBEC);
             goto start;
         }
     }
     if (c->r[14] != 20) {
         if (rds8(c->r[4] + act::CROUCH) == 0 && (c->r[5] & 0x20u) != 0) {
-            to = img(m, eng::F_0606BB54);
+            to = img(m, vs::F_0606BB54);
             goto start;
         }
         if (c->r[14] == 21) goto out;
@@ -88,7 +89,7 @@ crouch_turn:
     if (c->r[0] == 1) {
     e1C4:
         if ((c->r[5] & 0x20u) == 0) {
-            to = img(m, eng::F_0606BB7C);
+            to = img(m, vs::F_0606BB7C);
             goto start;
         }
         c->t = c->r[14] == 22;
@@ -105,7 +106,7 @@ crouch_turn:
     c->t = c->r[14] == 22;
 e20E:
     if (c->t && (c->r[5] & 0xF0u) == 0) {
-        to = img(m, eng::F_0606BAF8);
+        to = img(m, vs::F_0606BAF8);
         goto start;
     }
 out:
@@ -113,7 +114,7 @@ out:
     RTS(c);
     return;
 walk:
-    to = img(m, eng::F_0606BC14);
+    to = img(m, vs::F_0606BC14);
 start:
     c->r[14] = pop(c);
     GJUMP(c, to);
@@ -121,8 +122,8 @@ start:
 
 namespace {
 
-const sh2_saves &SD = eng::SAVES_0609EAF2;  // R14, R13, R12, R11, PR; then the direction word's local
-const sh2_saves &SK = eng::SAVES_060A50AA;  // R14, R13, R12, PR
+const sh2_saves &SD = vs::SAVES_0609EAF2;  // R14, R13, R12, R11, PR; then the direction word's local
+const sh2_saves &SK = vs::SAVES_060A50AA;  // R14, R13, R12, PR
 
 constexpr uint32_t DONE2 = act::COMMANDS + 4 * 2 + 2, DONE3 = act::COMMANDS + 4 * 3 + 2;
 constexpr uint32_t DONE4 = act::COMMANDS + 4 * 4 + 2;
@@ -152,14 +153,14 @@ void end_keep(sh2_ctx *c, uint32_t r0) {
 // 060A8328 the 0x04 button with one side (R4 = new & 0x04, R12 = D); 060A8372 down alone on T (R4, R5
 // the two buttons, R6 held); 060A8396 the second down test. The box request's call returns to
 // 060A836A, the end with R0 = 1 (the leaf 0609EAF2's code).
-SH2_BODY(eng_060A823C, eng::F_060A823C, eng::F_060A82B8, eng::F_060A82BC, eng::F_060A8328, eng::F_060A8372,
-         eng::F_060A8396)
+SH2_BODY(eng_060A823C, vs::F_060A823C, vs::F_060A82B8, vs::F_060A82BC, vs::F_060A8328, vs::F_060A8372,
+         vs::F_060A8396)
 void eng_060A823C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A82B8) goto e2B8;
-    if (entry == eng::F_060A82BC) goto e2BC;
-    if (entry == eng::F_060A8328) goto e328;
-    if (entry == eng::F_060A8372) goto e372;
-    if (entry == eng::F_060A8396) goto e396;
+    if (entry == vs::F_060A82B8) goto e2B8;
+    if (entry == vs::F_060A82BC) goto e2BC;
+    if (entry == vs::F_060A8328) goto e328;
+    if (entry == vs::F_060A8372) goto e372;
+    if (entry == vs::F_060A8396) goto e396;
     push_saves(c, SD);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -175,21 +176,21 @@ void eng_060A823C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rds8(c->r[14] + DONE2) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A5F08), img(m, 0x060A8270u));
+            GCALL(c, img(m, vs::F_060A5F08), img(m, 0x060A8270u));
             wr8(c->r[14] + DONE2, c->r[13]);
             return end_dash(c, 1);
         }
         if (rds8(c->r[14] + DONE3) == 1) {
             wr8(c->r[14] + act::FACING, c->r[11]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A5F08), img(m, 0x060A8288u));
+            GCALL(c, img(m, vs::F_060A5F08), img(m, 0x060A8288u));
             wr8(c->r[14] + DONE3, c->r[13]);
             return end_dash(c, 1);
         }
     }
     if (c->r[5] != 24 && rds8(c->r[14] + DONE4) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A5F6C), img(m, 0x060A82A8u));
+        GCALL(c, img(m, vs::F_060A5F6C), img(m, 0x060A82A8u));
         wr8(c->r[14] + DONE4, c->r[13]);
         return end_dash(c, 1);
     }
@@ -205,12 +206,12 @@ e2BC:
     if (c->r[12] == 0) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A606E), img(m, 0x060A82D8u));
+            GCALL(c, img(m, vs::F_060A606E), img(m, 0x060A82D8u));
             return end_dash(c, 1);
         }
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A5FD2), img(m, 0x060A82E4u));
+            GCALL(c, img(m, vs::F_060A5FD2), img(m, 0x060A82E4u));
             return end_dash(c, 1);
         }
         return end_dash(c, 0);
@@ -219,14 +220,14 @@ e2BC:
     if (c->r[12] == 0x80 || c->r[12] == 0x40) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606C09A), img(m, 0x060A8320u));
+            GCALL(c, img(m, vs::F_0606C09A), img(m, 0x060A8320u));
             return end_dash(c, 1);
         }
     e328:
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A603C), img(m, 0x060A8330u));
-            c->r[5] = bss(m, eng::BOX_REQUEST);
+            GCALL(c, img(m, vs::F_060A603C), img(m, 0x060A8330u));
+            c->r[5] = bss(m, vs::BOX_REQUEST);
             wr8(c->r[5] + 4, 184);
             wr8(c->r[5] + 5, 28);
             wr16(c->r[5] + 6, 16);
@@ -239,7 +240,7 @@ e2BC:
             wr16(c->r[5] + 20, 0xFFC0u);
             wr16(c->r[5] + 22, 0);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060A836Au));
+            GCALL(c, img(m, vs::F_0606F1D8), img(m, 0x060A836Au));
             return end_dash(c, 1);
         }
         c->t = c->r[12] == 0x20;
@@ -251,7 +252,7 @@ e372:
         if (c->r[5] != 0) goto e6104;
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A60A0), img(m, 0x060A8394u));
+            GCALL(c, img(m, vs::F_060A60A0), img(m, 0x060A8394u));
             return end_dash(c, 1);
         }
     }
@@ -260,14 +261,14 @@ e396:
         if (c->r[5] != 0) goto e6104;
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A60D2), img(m, 0x060A83B2u));
+            GCALL(c, img(m, vs::F_060A60D2), img(m, 0x060A83B2u));
             return end_dash(c, 1);
         }
     }
     return end_dash(c, 0);
 e6104:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A6104), img(m, 0x060A83BAu));
+    GCALL(c, img(m, vs::F_060A6104), img(m, 0x060A83BAu));
     end_dash(c, 1);
 }
 
@@ -275,7 +276,7 @@ e6104:
 // facing 0 and 1; the guard bit 60/5; then button 0x01 178/34 with or without down, button 0x04 177
 // with down, 176 without. The call of 178's starter returns to 060A8468 (R0 = 1, the end: 060A0A28's
 // code), 177's call has R4 = R14 in its delay slot 060A8474 (06093D0C's code) and returns past it.
-SH2_BODY(eng_060A83C2, eng::F_060A83C2)
+SH2_BODY(eng_060A83C2, vs::F_060A83C2)
 void eng_060A83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, SK);
@@ -289,36 +290,36 @@ void eng_060A83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rds8(c->r[14] + DONE2) == 1) {
             wr8(c->r[14] + act::FACING, 0);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A5F3A), img(m, 0x060A83F0u));
+            GCALL(c, img(m, vs::F_060A5F3A), img(m, 0x060A83F0u));
             wr8(c->r[14] + DONE2, 0);
             return end_keep(c, 1);
         }
         if (rds8(c->r[14] + DONE3) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A5F3A), img(m, 0x060A8408u));
+            GCALL(c, img(m, vs::F_060A5F3A), img(m, 0x060A8408u));
             wr8(c->r[14] + DONE3, 0);
             return end_keep(c, 1);
         }
     }
     if ((c->r[6] & 0x02u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BFD0), img(m, 0x060A841Cu));
+        GCALL(c, img(m, vs::F_0606BFD0), img(m, 0x060A841Cu));
         return end_keep(c, 1);
     }
     c->r[0] = act::PRESSED;
     c->r[7] = rd16(c->r[14] + c->r[0]);
     if ((c->r[7] & 0x01u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A6136), img(m, 0x060A8468u));
+        GCALL(c, img(m, vs::F_060A6136), img(m, 0x060A8468u));
         return end_keep(c, 1);
     }
     if ((c->r[7] & 0x04u) != 0) {
         c->r[4] = c->r[14];
         if ((c->r[6] & 0x20u) != 0) {
-            GCALL(c, img(m, eng::F_0606C1D6), img(m, 0x060A8476u));
+            GCALL(c, img(m, vs::F_0606C1D6), img(m, 0x060A8476u));
         } else {
-            GCALL(c, img(m, eng::F_0606C1B4), img(m, 0x060A848Au));
+            GCALL(c, img(m, vs::F_0606C1B4), img(m, 0x060A848Au));
         }
         return end_keep(c, 1);
     }

@@ -8,12 +8,13 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &ST = eng::SAVES_0606DCF0;  // R14, R13, R12, PR
-const sh2_saves &SD = eng::SAVES_060A55E2;  // R14 .. R8, PR; then three words: dy, dir, dir + 0x20
+const sh2_saves &ST = vs::SAVES_0606DCF0;  // R14, R13, R12, PR
+const sh2_saves &SD = vs::SAVES_060A55E2;  // R14 .. R8, PR; then three words: dy, dir, dir + 0x20
 
 void task_leave(sh2_ctx *c) {
     pop_saves(c, ST);
@@ -31,12 +32,12 @@ void task_leave(sh2_ctx *c) {
 // had the pad words cleared. 060A923C is the pad clear; 060A9256 the end states on R0 = the state (T =
 // state 48); 060A92CA the countdown's store after a new target's draw (R0 the random number, R2 = 0x4FF);
 // 060A92EA the jump to the guard reaction (R4 = the task, the frame popped).
-SH2_BODY(eng_060A9206, eng::F_060A9206, eng::F_060A923C, eng::F_060A9256, eng::F_060A92CA, eng::F_060A92EA)
+SH2_BODY(eng_060A9206, vs::F_060A9206, vs::F_060A923C, vs::F_060A9256, vs::F_060A92CA, vs::F_060A92EA)
 void eng_060A9206(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A923C) goto clear;
-    if (entry == eng::F_060A9256) goto ends;
-    if (entry == eng::F_060A92EA) goto guard;
-    if (entry == eng::F_060A92CA) goto countdown;
+    if (entry == vs::F_060A923C) goto clear;
+    if (entry == vs::F_060A9256) goto ends;
+    if (entry == vs::F_060A92EA) goto guard;
+    if (entry == vs::F_060A92CA) goto countdown;
     push_saves(c, ST);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -46,7 +47,7 @@ void eng_060A9206(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[14] + ctl::STATE, 48);
         goto state_switch;
     }
-    if (rd8(eng::IDLE_BLOCK) != 0) return task_leave(c);
+    if (rd8(k0::STORY_EVENT) != 0) return task_leave(c);
 clear:
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
@@ -77,7 +78,7 @@ start:
     if (rd16(c->r[13] + act::STATE) == 0) return task_leave(c);
     wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060A9272u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060A9272u));
     wr8(c->r[13] + act::ACTION, 16);
     wr8(c->r[13] + act::MOTION, 2);
     wr32(c->r[13] + act::VX, c->r[12]);
@@ -91,7 +92,7 @@ run:
         wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
     } else {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x060A92A2u));
+        GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x060A92A2u));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x060A92AAu));
         c->r[2] = 0x4FF;
@@ -101,18 +102,18 @@ run:
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D806), img(m, 0x060A92DAu));
+        GCALL(c, img(m, vs::F_0606D806), img(m, 0x060A92DAu));
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A92E0u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060A92E0u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return task_leave(c);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A9318), img(m, eng::F_060A92EA));
+    GCALL(c, img(m, vs::F_060A9318), img(m, vs::F_060A92EA));
 guard:
     c->r[4] = c->r[14];
     pop_saves(c, ST);
-    GJUMP(c, img(m, eng::F_0606DCF0));
+    GJUMP(c, img(m, vs::F_0606DCF0));
 }
 
 namespace {
@@ -155,46 +156,46 @@ bool standing(uint32_t a) {
 // the decision's registers: 060A9342 the distances (R0 = 124, R12 the absolute value), 060A949C the air
 // cases, 060A94FE the ground tactics' draw (R3 the random routine), 060A971A the done flag at R6 + 2 on T
 // (slot 12), else R5 + 2 (slot 13), then +422 = 4.
-SH2_BODY(eng_060A9318, eng::F_060A9318, eng::F_060A9342, eng::F_060A934E, eng::F_060A935C, eng::F_060A93BC,
-         eng::F_060A942E, eng::F_060A946C, eng::F_060A949C, eng::F_060A94FE, eng::F_060A9542, eng::F_060A9556,
-         eng::F_060A95F8, eng::F_060A966A, eng::F_060A96C4, eng::F_060A96D2, eng::F_060A971A, eng::F_060A9742,
-         eng::F_060A974A, eng::F_060A976A)
+SH2_BODY(eng_060A9318, vs::F_060A9318, vs::F_060A9342, vs::F_060A934E, vs::F_060A935C, vs::F_060A93BC,
+         vs::F_060A942E, vs::F_060A946C, vs::F_060A949C, vs::F_060A94FE, vs::F_060A9542, vs::F_060A9556,
+         vs::F_060A95F8, vs::F_060A966A, vs::F_060A96C4, vs::F_060A96D2, vs::F_060A971A, vs::F_060A9742,
+         vs::F_060A974A, vs::F_060A976A)
 void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A9342)
+    if (entry == vs::F_060A9342)
         goto e9342;
-    else if (entry == eng::F_060A949C)
+    else if (entry == vs::F_060A949C)
         goto air;
-    else if (entry == eng::F_060A94FE)
+    else if (entry == vs::F_060A94FE)
         goto ground_draw;
-    else if (entry == eng::F_060A971A)
+    else if (entry == vs::F_060A971A)
         goto e971a;
-    else if (entry == eng::F_060A934E)
+    else if (entry == vs::F_060A934E)
         goto e934e;
-    else if (entry == eng::F_060A935C)
+    else if (entry == vs::F_060A935C)
         goto e935c;
-    else if (entry == eng::F_060A93BC)
+    else if (entry == vs::F_060A93BC)
         goto e93bc;
-    else if (entry == eng::F_060A942E)
+    else if (entry == vs::F_060A942E)
         goto e942e;
-    else if (entry == eng::F_060A946C)
+    else if (entry == vs::F_060A946C)
         goto e946c;
-    else if (entry == eng::F_060A9542)
+    else if (entry == vs::F_060A9542)
         goto e9542;
-    else if (entry == eng::F_060A9556)
+    else if (entry == vs::F_060A9556)
         goto e9556;
-    else if (entry == eng::F_060A95F8)
+    else if (entry == vs::F_060A95F8)
         goto e95f8;
-    else if (entry == eng::F_060A966A)
+    else if (entry == vs::F_060A966A)
         goto e966a;
-    else if (entry == eng::F_060A96C4)
+    else if (entry == vs::F_060A96C4)
         goto e96c4;
-    else if (entry == eng::F_060A96D2)
+    else if (entry == vs::F_060A96D2)
         goto e96d2;
-    else if (entry == eng::F_060A9742)
+    else if (entry == vs::F_060A9742)
         goto e9742;
-    else if (entry == eng::F_060A974A)
+    else if (entry == vs::F_060A974A)
         goto e974a;
-    else if (entry == eng::F_060A976A)
+    else if (entry == vs::F_060A976A)
         goto e976a;
     push_saves(c, SD);
     c->r[15] -= 12;
@@ -202,7 +203,7 @@ void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     // 1: the chance test.
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x060A9334u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x060A9334u));
     if ((c->r[0] & 0xFFu) == 0) return decide_leave(c);
     // 2: the distances.
     c->r[12] = k0::F_0601BBBC;
@@ -228,7 +229,7 @@ e935c:
     wr32(c->r[15] + 8, c->r[2] + 0x20u);
     c->r[8] = 0x800000;
     c->r[9] = 4;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     c->r[12] = 1;
     // 3: on the same line (dz below 16.0) with A standing: the rolls for slot 14.
     if (!((int32_t)c->r[6] < 0x100000 && standing(c->r[14]))) goto both_standing;
@@ -267,7 +268,7 @@ e942e:
     if (!(0x1300000 < PAD_DX_R13 && PAD_UDX_R13 < 0x1500000u)) goto both_standing;
     c->r[3] = k0::F_0601BBBC;
     c->r[4] = 15;
-    GRANDOM(c, img(m, eng::F_060A946C));
+    GRANDOM(c, img(m, vs::F_060A946C));
 e946c:
     c->r[4] &= c->r[0];
     GCALL(c, c->r[3], img(m, 0x060A9470u));

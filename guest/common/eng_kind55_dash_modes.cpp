@@ -4,9 +4,9 @@
 // part is zero (0 <= speed < 1.0; a negative speed never stops). The end of the animation stands the
 // fighter up.
 #include "guest/common/eng.h"
-#include "guest/common/eng_kind55_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace eng {
@@ -16,7 +16,7 @@ constexpr uint32_t F_060A7682 = 0x060A7682u;
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606DF66;  // R14, R13, PR
+const sh2_saves &S = vs::SAVES_0606DF66;  // R14, R13, PR
 
 }  // namespace
 
@@ -30,26 +30,26 @@ const sh2_saves &S = eng::SAVES_0606DF66;  // R14, R13, PR
 // 060A75C6, the call's slot alone, the owner and on without the call; 060A75C8 the counter on; 060A75E0 x =
 // R2 + R4 (facing 0); 060A75E4, the branch's slot alone, x = R4 and then the facing-set path (x = R2 - R4);
 // 060A75F4 y + R3 (R0 = 128); 060A7600 the x speed + R3 and the stop test (R0 = 136).
-SH2_BODY(eng_060A7510, eng::F_060A7510, eng::F_060A754A, eng::F_060A7572, eng::F_060A7588, eng::F_060A759C,
-         eng::F_060A75C6, eng::F_060A75C8, eng::F_060A75E0, eng::F_060A75E4, eng::F_060A75F4, eng::F_060A7600)
+SH2_BODY(eng_060A7510, vs::F_060A7510, vs::F_060A754A, vs::F_060A7572, vs::F_060A7588, vs::F_060A759C,
+         vs::F_060A75C6, vs::F_060A75C8, vs::F_060A75E0, vs::F_060A75E4, vs::F_060A75F4, vs::F_060A7600)
 void eng_060A7510(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A754A) goto e54A;
-    if (entry == eng::F_060A7572) goto e572;
-    if (entry == eng::F_060A7588) goto e588;
-    if (entry == eng::F_060A759C) goto e59C;
-    if (entry == eng::F_060A75C6) goto e5C6;
-    if (entry == eng::F_060A75C8) goto e5C8;
-    if (entry == eng::F_060A75E0) goto e5E0;
-    if (entry == eng::F_060A75E4) goto e5E4;
-    if (entry == eng::F_060A75F4) goto e5F4;
-    if (entry == eng::F_060A7600) goto e600;
+    if (entry == vs::F_060A754A) goto e54A;
+    if (entry == vs::F_060A7572) goto e572;
+    if (entry == vs::F_060A7588) goto e588;
+    if (entry == vs::F_060A759C) goto e59C;
+    if (entry == vs::F_060A75C6) goto e5C6;
+    if (entry == vs::F_060A75C8) goto e5C8;
+    if (entry == vs::F_060A75E0) goto e5E0;
+    if (entry == vs::F_060A75E4) goto e5E4;
+    if (entry == vs::F_060A75F4) goto e5F4;
+    if (entry == vs::F_060A7600) goto e600;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     c->r[0] = act::FRAME;
@@ -63,7 +63,7 @@ e54A:
     c->r[0] = 3;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060A755Cu));
     if (c->r[0] != 0) goto e5C8;
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
     c->r[0] = act::DEPTH;
@@ -98,7 +98,7 @@ e59C:
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[4] + 46, (uint32_t)rds16(c->r[14] + c->r[0]) - 1u);
     wr32(c->r[4], c->r[14]);
-    GCALL(c, img(m, eng::F_060793C4), img(m, eng::F_060A75C8));
+    GCALL(c, img(m, vs::F_060793C4), img(m, vs::F_060A75C8));
     goto e5C8;
 e5C6:
     wr32(c->r[4], c->r[14]);
@@ -153,19 +153,19 @@ e600:
 // acceleration from R2; 060A76AC the slide step (R4 = x); 060A76AE the same from R0 = 136; 060A76BC, the
 // branch's slot alone, R4 + R5 and then the facing-set path; 060A76BE x = R4 - R5 (R0 = 124); 060A76C4 y on
 // (R0 = 140).
-SH2_BODY(eng_060A7644, eng::F_060A7644, eng::F_060A766C, eng::F_060A767C, eng::F_060A7682, eng::F_060A769E,
-         eng::F_060A76A4, eng::F_060A76AC, eng::F_060A76AE, eng::F_060A76BC, eng::F_060A76BE, eng::F_060A76C4)
+SH2_BODY(eng_060A7644, vs::F_060A7644, vs::F_060A766C, vs::F_060A767C, eng::F_060A7682, vs::F_060A769E,
+         vs::F_060A76A4, vs::F_060A76AC, vs::F_060A76AE, vs::F_060A76BC, vs::F_060A76BE, vs::F_060A76C4)
 void eng_060A7644(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A766C) goto e66C;
-    if (entry == eng::F_060A767C) goto e67C;
+    if (entry == vs::F_060A766C) goto e66C;
+    if (entry == vs::F_060A767C) goto e67C;
     if (entry == eng::F_060A7682) goto e682;
-    if (entry == eng::F_060A769E) goto e69E;
-    if (entry == eng::F_060A76A4) goto e6A4;
-    if (entry == eng::F_060A76AC) goto e6AC;
-    if (entry == eng::F_060A76AE) goto e6AE;
-    if (entry == eng::F_060A76BC) goto e6BC;
-    if (entry == eng::F_060A76BE) goto e6BE;
-    if (entry == eng::F_060A76C4) goto e6C4;
+    if (entry == vs::F_060A769E) goto e69E;
+    if (entry == vs::F_060A76A4) goto e6A4;
+    if (entry == vs::F_060A76AC) goto e6AC;
+    if (entry == vs::F_060A76AE) goto e6AE;
+    if (entry == vs::F_060A76BC) goto e6BC;
+    if (entry == vs::F_060A76BE) goto e6BE;
+    if (entry == vs::F_060A76C4) goto e6C4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -251,7 +251,7 @@ e6C4:
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     pop_saves(c, S);

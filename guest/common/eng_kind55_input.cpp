@@ -4,55 +4,56 @@
 // pending), reading the flags again before each test.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SM = eng::SAVES_060A4C6E;  // R14, R13, PR
-const sh2_saves &S = eng::SAVES_060A51E8;   // R14, PR
+const sh2_saves &SM = vs::SAVES_060A4C6E;  // R14, R13, PR
+const sh2_saves &S = vs::SAVES_060A51E8;   // R14, PR
 
 }  // namespace
 
 // 060A803C: R14 the fighter, R13 the matcher; each slot's call loads R5 (the table) and R6 (the slot)
 // and sets R4 = R14 in its delay slot. 060A8070 is slot 12's delay slot (R4 = R14, the call not made),
 // then slots 13 and 14 and the return, with R13 and the frame as found.
-SH2_BODY(eng_060A803C, eng::F_060A803C, eng::F_060A8070)
+SH2_BODY(eng_060A803C, vs::F_060A803C, vs::F_060A8070)
 void eng_060A803C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A8070) {
+    if (entry == vs::F_060A8070) {
         c->r[4] = c->r[14];
         goto e072;
     }
     push_saves(c, SM);
-    c->r[3] = img(m, eng::F_0606DF66);
+    c->r[3] = img(m, vs::F_0606DF66);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A8048u));
-    c->r[13] = img(m, eng::F_06069058);
-    c->r[5] = img(m, eng::KIND55_COMMANDS_8);
+    c->r[13] = img(m, vs::F_06069058);
+    c->r[5] = img(m, vs::KIND4_COMMANDS_8);
     c->r[6] = 8;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A8052u));
-    c->r[5] = img(m, eng::KIND55_COMMANDS_9);
+    c->r[5] = img(m, vs::KIND4_COMMANDS_9);
     c->r[6] = 9;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A805Au));
-    c->r[5] = img(m, eng::KIND55_COMMANDS_10);
+    c->r[5] = img(m, vs::KIND55_COMMANDS_10);
     c->r[6] = 10;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A8062u));
-    c->r[5] = img(m, eng::KIND55_COMMANDS_11);
+    c->r[5] = img(m, vs::KIND55_COMMANDS_11);
     c->r[6] = 11;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A806Au));
-    c->r[5] = img(m, eng::KIND55_COMMANDS_12);
+    c->r[5] = img(m, vs::KIND6_COMMANDS_16);
     c->r[6] = 12;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A8072u));
 e072:
-    c->r[5] = img(m, eng::KIND55_COMMANDS_13);
+    c->r[5] = img(m, vs::KIND6_COMMANDS_17);
     c->r[6] = 13;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A807Au));
-    c->r[5] = img(m, eng::KIND55_COMMANDS_14);
+    c->r[5] = img(m, vs::COMMANDS_8);
     c->r[6] = 14;
     c->r[4] = c->r[14];
     GCALL(c, c->r[13], img(m, 0x060A8082u));
@@ -64,9 +65,9 @@ e072:
 // sequence (bit 4), dash and attack (bit 1), velocity-keeping (bit 3); a group that started a move
 // (low byte of R0 non-zero) ends the step. 060A8826 is the branch on bit 4 with T as found (set: the
 // bit is clear) and R14 and the frame as pushed.
-SH2_BODY(eng_060A87F4, eng::F_060A87F4, eng::F_060A8826)
+SH2_BODY(eng_060A87F4, vs::F_060A87F4, vs::F_060A8826)
 void eng_060A87F4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A8826) goto e826;
+    if (entry == vs::F_060A8826) goto e826;
     push(c, c->r[14]);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
@@ -79,14 +80,14 @@ void eng_060A87F4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->t = (c->r[0] & 0x01u) == 0;
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A808A), img(m, 0x060A880Eu));
+        GCALL(c, img(m, vs::F_060A808A), img(m, 0x060A880Eu));
     }
     c->r[0] = act::CHECKS;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->t = (c->r[0] & 0x04u) == 0;
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A84A2), img(m, 0x060A881Au));
+        GCALL(c, img(m, vs::F_060A84A2), img(m, 0x060A881Au));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         c->t = c->r[0] == 0;
         if (!c->t) goto out;
@@ -97,7 +98,7 @@ void eng_060A87F4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 e826:
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A873C), img(m, 0x060A882Cu));
+        GCALL(c, img(m, vs::F_060A873C), img(m, 0x060A882Cu));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         c->t = c->r[0] == 0;
         if (!c->t) goto out;
@@ -107,7 +108,7 @@ e826:
     c->t = (c->r[0] & 0x02u) == 0;
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A823C), img(m, 0x060A883Eu));
+        GCALL(c, img(m, vs::F_060A823C), img(m, 0x060A883Eu));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         c->t = c->r[0] == 0;
         if (!c->t) goto out;
@@ -117,7 +118,7 @@ e826:
     c->t = (c->r[0] & 0x08u) == 0;
     if (c->t) goto out;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A83C2), img(m, 0x060A8850u));
+    GCALL(c, img(m, vs::F_060A83C2), img(m, 0x060A8850u));
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     c->t = c->r[0] == 0;
 out:

@@ -7,12 +7,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SP = eng::SAVES_0606BDB8;  // R14, R13, PR
-const sh2_saves &SC = eng::SAVES_060A885E;  // R14..R8, PR, MACL; then the counter's local
+const sh2_saves &SP = vs::SAVES_0606BDB8;  // R14, R13, PR
+const sh2_saves &SC = vs::SAVES_060A885E;  // R14..R8, PR, MACL; then the counter's local
 
 // muls.w: the low words of both registers, signed.
 void muls(sh2_ctx *c, uint32_t a, uint32_t b) {
@@ -87,15 +88,15 @@ void segment(sh2_ctx *c) {
 // the slot before it (R14 popped) run alone; 060A7B24 the standing jump with R14 still pushed;
 // 060A7B76 the set-up calls of the shot R14 from R3 on; 060A7C32, 060A7C3A the zero speeds from R4 at
 // +R0 (152, 144); 060A7C4C the fields from +174 on (R0 = 174).
-SH2_BODY(eng_060A7B0E, eng::F_060A7B0E, eng::F_060A7B0C, eng::F_060A7B24, eng::F_060A7B76, eng::F_060A7C32,
-         eng::F_060A7C3A, eng::F_060A7C4C)
+SH2_BODY(eng_060A7B0E, vs::F_060A7B0E, vs::F_060A7B0C, vs::F_060A7B24, vs::F_060A7B76, vs::F_060A7C32,
+         vs::F_060A7C3A, vs::F_060A7C4C)
 void eng_060A7B0E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A7B24) goto e24;
-    if (entry == eng::F_060A7B76) goto e76;
-    if (entry == eng::F_060A7C32) goto eC32;
-    if (entry == eng::F_060A7C3A) goto eC3A;
-    if (entry == eng::F_060A7C4C) goto eC4C;
-    if (entry == eng::F_060A7B0C) c->r[14] = pop(c);
+    if (entry == vs::F_060A7B24) goto e24;
+    if (entry == vs::F_060A7B76) goto e76;
+    if (entry == vs::F_060A7C32) goto eC32;
+    if (entry == vs::F_060A7C3A) goto eC3A;
+    if (entry == vs::F_060A7C4C) goto eC4C;
+    if (entry == vs::F_060A7B0C) c->r[14] = pop(c);
     push_saves(c, SP);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -105,25 +106,25 @@ void eng_060A7B0E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[13] = pop(c);
     e24:
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     c->r[0] = act::FRAME;
     if (rd8(c->r[13] + c->r[0]) != 4 || rds16(c->r[13] + act::FRAME_TIMER) != 0) return leave_shot(c);
-    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060A7B4Au), img(m, 0x060A7B5Cu));
+    GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060A7B4Au), img(m, 0x060A7B5Cu));
     if (c->r[0] == 0) return leave_shot(c);
     c->r[14] = c->r[0];
-    c->r[3] = img(m, eng::F_0606DDF4);
+    c->r[3] = img(m, vs::F_0606DDF4);
 e76:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A7B7Cu));
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A7B86u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A7B86u));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A7B90u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A7B90u));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A7B9Au));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A7B9Au));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A7BA4u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7BA4u));
     c->r[2] = 3;
     c->r[0] = act::KIND;
     wr8(c->r[14] + c->r[0], c->r[2]);
@@ -181,7 +182,7 @@ eC4C:
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
     pop_saves(c, SP);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
 // 060A7CB4: the line column, R4 = the fighter (R14), the frame of R14..R8, PR, MACL and a local whose
@@ -202,40 +203,40 @@ eC4C:
 // 060A7FB4, 060A7FC4 the spawn's fields (R2 = word +166 and R3 = facing; R2 = x, R13 = the spawn; R0 =
 // 174, R2 = 512; R0 = 259, R4 = the fighter, R5 = the spawn). 060A7FE2 is the slot of the closing jump
 // (R14 popped) run on into the return: 44 bytes off the stack.
-SH2_BODY(eng_060A7CB4, eng::F_060A7CB4, eng::F_060A7CC8, eng::F_060A7D28, eng::F_060A7D2A, eng::F_060A7D6C,
-         eng::F_060A7D9E, eng::F_060A7DB6, eng::F_060A7DCC, eng::F_060A7DDE, eng::F_060A7DEC, eng::F_060A7E06,
-         eng::F_060A7E0C, eng::F_060A7E10, eng::F_060A7E1C, eng::F_060A7E78, eng::F_060A7EB8, eng::F_060A7EBE,
-         eng::F_060A7EF4, eng::F_060A7F1C, eng::F_060A7F1E, eng::F_060A7F5E, eng::F_060A7F68, eng::F_060A7FB4,
-         eng::F_060A7FC4, eng::F_060A7FE2)
+SH2_BODY(eng_060A7CB4, vs::F_060A7CB4, vs::F_060A7CC8, vs::F_060A7D28, vs::F_060A7D2A, vs::F_060A7D6C,
+         vs::F_060A7D9E, vs::F_060A7DB6, vs::F_060A7DCC, vs::F_060A7DDE, vs::F_060A7DEC, vs::F_060A7E06,
+         vs::F_060A7E0C, vs::F_060A7E10, vs::F_060A7E1C, vs::F_060A7E78, vs::F_060A7EB8, vs::F_060A7EBE,
+         vs::F_060A7EF4, vs::F_060A7F1C, vs::F_060A7F1E, vs::F_060A7F5E, vs::F_060A7F68, vs::F_060A7FB4,
+         vs::F_060A7FC4, vs::F_060A7FE2)
 void eng_060A7CB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A7CC8) goto eCC8;
-    if (entry == eng::F_060A7D28) goto eD28;
-    if (entry == eng::F_060A7D2A) goto eD2A;
-    if (entry == eng::F_060A7D6C) goto eD6C;
-    if (entry == eng::F_060A7D9E) goto eD9E;
-    if (entry == eng::F_060A7DB6) goto eDB6;
-    if (entry == eng::F_060A7DCC) goto eDCC;
-    if (entry == eng::F_060A7DDE) goto eDDE;
-    if (entry == eng::F_060A7DEC) goto eDEC;
-    if (entry == eng::F_060A7E06) goto eE06;
-    if (entry == eng::F_060A7E0C) goto eE0C;
-    if (entry == eng::F_060A7E10) goto eE10;
-    if (entry == eng::F_060A7E1C) goto eE1C;
-    if (entry == eng::F_060A7E78) goto eE78;
-    if (entry == eng::F_060A7EB8) goto eEB8;
-    if (entry == eng::F_060A7EBE) goto eEBE;
-    if (entry == eng::F_060A7EF4) goto eEF4;
-    if (entry == eng::F_060A7F1C) goto eF1C;
-    if (entry == eng::F_060A7F1E) goto eF1E;
-    if (entry == eng::F_060A7F5E) goto eF5E;
-    if (entry == eng::F_060A7F68) goto eF68;
-    if (entry == eng::F_060A7FB4) goto eFB4;
-    if (entry == eng::F_060A7FC4) goto eFC4;
-    if (entry == eng::F_060A7FE2) {
+    if (entry == vs::F_060A7CC8) goto eCC8;
+    if (entry == vs::F_060A7D28) goto eD28;
+    if (entry == vs::F_060A7D2A) goto eD2A;
+    if (entry == vs::F_060A7D6C) goto eD6C;
+    if (entry == vs::F_060A7D9E) goto eD9E;
+    if (entry == vs::F_060A7DB6) goto eDB6;
+    if (entry == vs::F_060A7DCC) goto eDCC;
+    if (entry == vs::F_060A7DDE) goto eDDE;
+    if (entry == vs::F_060A7DEC) goto eDEC;
+    if (entry == vs::F_060A7E06) goto eE06;
+    if (entry == vs::F_060A7E0C) goto eE0C;
+    if (entry == vs::F_060A7E10) goto eE10;
+    if (entry == vs::F_060A7E1C) goto eE1C;
+    if (entry == vs::F_060A7E78) goto eE78;
+    if (entry == vs::F_060A7EB8) goto eEB8;
+    if (entry == vs::F_060A7EBE) goto eEBE;
+    if (entry == vs::F_060A7EF4) goto eEF4;
+    if (entry == vs::F_060A7F1C) goto eF1C;
+    if (entry == vs::F_060A7F1E) goto eF1E;
+    if (entry == vs::F_060A7F5E) goto eF5E;
+    if (entry == vs::F_060A7F68) goto eF68;
+    if (entry == vs::F_060A7FB4) goto eFB4;
+    if (entry == vs::F_060A7FC4) goto eFC4;
+    if (entry == vs::F_060A7FE2) {
         c->r[14] = pop(c);
         return leave_column(c);
     }
-    push_saves(c, eng::SAVES_06070E98);  // R14..R8, PR: the first eight of the frame
+    push_saves(c, vs::SAVES_06070E98);  // R14..R8, PR: the first eight of the frame
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
 eCC8:
@@ -244,21 +245,21 @@ eCC8:
     if (rd8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         c->r[0] = act::GAUGE;
-        if ((int32_t)rds16(c->r[14] + c->r[0]) < 0) return jump_column(c, img(m, eng::F_0606D5E4));
-        return jump_column(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[14] + c->r[0]) < 0) return jump_column(c, img(m, vs::F_0606D5E4));
+        return jump_column(c, img(m, vs::F_0606BAF8));
     }
     c->r[0] = act::FRAME;
     if (rd8(c->r[14] + c->r[0]) != 1) return leave_column(c);
     c->r[2] = 0;
 eD28:
-    c->r[8] = img(m, eng::F_06070E98);
+    c->r[8] = img(m, vs::F_06070E98);
 eD2A:
     c->r[12] = c->r[2];
     wr16(c->r[15], c->r[2]);
     c->r[9] = 0x1854;
     c->r[10] = 0x5600;
     c->r[11] = 0x200000;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     column_x(c);
     column_y(c);
     c->r[6] = c->r[5];
@@ -378,22 +379,22 @@ eEF4:
     c->r[4] = 176;
     c->r[5] = 528;
 eF1C:
-    c->r[7] = img(m, eng::F_0607CFBE);
+    c->r[7] = img(m, vs::F_0607CFBE);
 eF1E:
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, img(m, 0x060A7F24u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave_column(c);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A7F30u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A7F30u));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A7F3Au));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A7F3Au));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A7F44u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A7F44u));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A7F4Eu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A7F4Eu));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A7F58u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7F58u));
     c->r[2] = 0x1870;
     c->r[0] = act::COLOUR;
     wr16(c->r[13] + c->r[0], c->r[2]);
@@ -435,5 +436,5 @@ eFC4:
     c->r[0] += 2;
     wr8(c->r[5] + c->r[0], rd8(c->r[4] + c->r[0]));
     wr32(c->r[5] + 8, c->r[4]);
-    return jump_column(c, img(m, eng::F_0607052C));
+    return jump_column(c, img(m, vs::F_0607052C));
 }

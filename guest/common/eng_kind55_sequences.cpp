@@ -5,12 +5,13 @@
 // R0 = 1; with nothing started R0 = 0.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SQ = eng::SAVES_060A84A2;  // R14..R8, PR; then 32 bytes of locals
-const sh2_saves &ST = eng::SAVES_060A873C;  // R14, R13, R12, PR; then a 4-byte local
+const sh2_saves &SQ = vs::SAVES_060A84A2;  // R14..R8, PR; then 32 bytes of locals
+const sh2_saves &ST = vs::SAVES_060A873C;  // R14, R13, R12, PR; then a 4-byte local
 
 constexpr uint32_t LOCALS = 32;
 // The locals of the sequence commands: the flags of slots 8 and 12 (sign-extended), then the addresses
@@ -91,23 +92,23 @@ void short_leave(sh2_ctx *c, uint32_t r0) {
 // the 0x01 case from slot 9 on; 060A860E calls R3 for slot 10; 060A86A2 / 060A86BA the 0x04 tests of
 // slots 13 / 10 on R0; 060A86C0 and 060A86D8 slot 10's and slot 11's 217/36 with R0 = 187 (060A86D6 its
 // load alone); 060A870E the last pops.
-SH2_BODY(eng_060A84A2, eng::F_060A84A2, eng::F_060A84DC, eng::F_060A84FC, eng::F_060A856A, eng::F_060A8574,
-         eng::F_060A85B8, eng::F_060A860E, eng::F_060A86A2, eng::F_060A86BA, eng::F_060A86C0, eng::F_060A86D6,
-         eng::F_060A86D8, eng::F_060A870E)
+SH2_BODY(eng_060A84A2, vs::F_060A84A2, vs::F_060A84DC, vs::F_060A84FC, vs::F_060A856A, vs::F_060A8574,
+         vs::F_060A85B8, vs::F_060A860E, vs::F_060A86A2, vs::F_060A86BA, vs::F_060A86C0, vs::F_060A86D6,
+         vs::F_060A86D8, vs::F_060A870E)
 void eng_060A84A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A84DC) goto e4DC;
-    if (entry == eng::F_060A84FC) goto e4FC;
-    if (entry == eng::F_060A856A) goto e56A;
-    if (entry == eng::F_060A8574) goto e574;
-    if (entry == eng::F_060A85B8) goto e5B8;
-    if (entry == eng::F_060A860E) goto e60E;
-    if (entry == eng::F_060A86A2) goto e6A2;
-    if (entry == eng::F_060A86BA) goto e6BA;
-    if (entry == eng::F_060A86C0) goto e6C0;
-    if (entry == eng::F_060A86D6) goto e6D6;
-    if (entry == eng::F_060A86D8) goto e6D8;
-    if (entry == eng::F_060A870E) {
-        pop_saves(c, eng::SAVES_060A870E);
+    if (entry == vs::F_060A84DC) goto e4DC;
+    if (entry == vs::F_060A84FC) goto e4FC;
+    if (entry == vs::F_060A856A) goto e56A;
+    if (entry == vs::F_060A8574) goto e574;
+    if (entry == vs::F_060A85B8) goto e5B8;
+    if (entry == vs::F_060A860E) goto e60E;
+    if (entry == vs::F_060A86A2) goto e6A2;
+    if (entry == vs::F_060A86BA) goto e6BA;
+    if (entry == vs::F_060A86C0) goto e6C0;
+    if (entry == vs::F_060A86D6) goto e6D6;
+    if (entry == vs::F_060A86D8) goto e6D8;
+    if (entry == vs::F_060A870E) {
+        pop_saves(c, vs::SAVES_060A870E);
         RTS(c);
         return;
     }
@@ -117,7 +118,7 @@ void eng_060A84A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = 0;
     c->r[0] = slot(1) + DONE;
     if (rds8(c->r[14] + c->r[0]) == 1) {
-        start_fixed(c, img(m, eng::F_0606D656), slot(1) + DONE, img(m, 0x060A84CAu));
+        start_fixed(c, img(m, vs::F_0606D656), slot(1) + DONE, img(m, 0x060A84CAu));
         return;
     }
     c->r[11] = 4;
@@ -129,17 +130,17 @@ e4DC:
     c->r[4] = rd16(c->r[14] + c->r[0]);
     if (c->r[5] == 1) {
         if ((c->r[4] & c->r[11]) != 0) {
-            start_fixed(c, img(m, eng::F_060A6352), slot(14) + DONE, img(m, 0x060A84F0u));
+            start_fixed(c, img(m, vs::F_060A6352), slot(14) + DONE, img(m, 0x060A84F0u));
             return;
         }
         c->r[0] = 1;
     e4FC:
         if ((c->r[4] & c->r[0]) != 0) {
-            start_fixed(c, img(m, eng::F_060A6320), slot(14) + DONE, img(m, 0x060A8508u));
+            start_fixed(c, img(m, vs::F_060A6320), slot(14) + DONE, img(m, 0x060A8508u));
             return;
         }
         if ((c->r[4] & 0x02u) != 0) {
-            start_fixed(c, img(m, eng::F_060A62F0), slot(14) + DONE, img(m, 0x060A8518u));
+            start_fixed(c, img(m, vs::F_060A62F0), slot(14) + DONE, img(m, 0x060A8518u));
             return;
         }
     }
@@ -168,25 +169,25 @@ e574:
     // Button 0x01.
     if (c->r[6] != 0) {
         if (rd32(c->r[15] + FLAG_8) == c->r[12]) {
-            start_local(c, 0, img(m, eng::F_060A61E0), SLOT_8, img(m, 0x060A85A6u));
+            start_local(c, 0, img(m, vs::F_060A61E0), SLOT_8, img(m, 0x060A85A6u));
             return;
         }
     e5B8:
         if (c->r[7] == c->r[12]) {
-            start_local(c, 1, img(m, eng::F_060A61E0), SLOT_9, img(m, 0x060A85C8u));
+            start_local(c, 1, img(m, vs::F_060A61E0), SLOT_9, img(m, 0x060A85C8u));
             return;
         }
         if (rd32(c->r[15] + FLAG_12) == c->r[12]) {
-            start_local(c, 0, img(m, eng::F_060A6258), SLOT_12, img(m, 0x060A85DEu));
+            start_local(c, 0, img(m, vs::F_060A6258), SLOT_12, img(m, 0x060A85DEu));
             return;
         }
         if (c->r[8] == c->r[12]) {
-            start_local(c, 1, img(m, eng::F_060A6258), SLOT_13, img(m, 0x060A85F4u));
+            start_local(c, 1, img(m, vs::F_060A6258), SLOT_13, img(m, 0x060A85F4u));
             return;
         }
         if (c->r[9] == c->r[12]) {
             face(c, 0);
-            c->r[3] = img(m, eng::F_060A6178);
+            c->r[3] = img(m, vs::F_060A6178);
         e60E:
             c->r[4] = c->r[14];
             GCALL(c, c->r[3], img(m, 0x060A8612u));
@@ -195,28 +196,28 @@ e574:
             return;
         }
         if (c->r[10] == c->r[12]) {
-            start_local(c, 1, img(m, eng::F_060A6178), SLOT_11, img(m, 0x060A8630u));
+            start_local(c, 1, img(m, vs::F_060A6178), SLOT_11, img(m, 0x060A8630u));
             return;
         }
     }
     // Button 0x04.
     if (c->r[11] != 0) {
         if (rd32(c->r[15] + FLAG_8) == c->r[12]) {
-            start_local(c, 0, img(m, eng::F_060A621E), SLOT_8, img(m, 0x060A8650u));
+            start_local(c, 0, img(m, vs::F_060A621E), SLOT_8, img(m, 0x060A8650u));
             return;
         }
         if (c->r[7] == c->r[12]) {
-            start_local(c, 1, img(m, eng::F_060A621E), SLOT_9, img(m, 0x060A8666u));
+            start_local(c, 1, img(m, vs::F_060A621E), SLOT_9, img(m, 0x060A8666u));
             return;
         }
         if (rd32(c->r[15] + FLAG_12) == c->r[12]) {
-            start_local(c, 0, img(m, eng::F_060A628A), SLOT_12, img(m, 0x060A869Au));
+            start_local(c, 0, img(m, vs::F_060A628A), SLOT_12, img(m, 0x060A869Au));
             return;
         }
         c->r[0] = c->r[8];
     e6A2:
         if (c->r[0] == c->r[12]) {
-            start_local(c, 1, img(m, eng::F_060A628A), SLOT_13, img(m, 0x060A86B2u));
+            start_local(c, 1, img(m, vs::F_060A628A), SLOT_13, img(m, 0x060A86B2u));
             return;
         }
         c->r[0] = c->r[9];
@@ -225,7 +226,7 @@ e574:
             c->r[0] = act::FACING;
         e6C0:
             wr8(c->r[14] + c->r[0], c->r[13]);
-            if (!call_r3(c, img(m, eng::F_060A61B4), img(m, 0x060A86CCu))) return;
+            if (!call_r3(c, img(m, vs::F_060A61B4), img(m, 0x060A86CCu))) return;
             clear_local(c, SLOT_10);
             seq_leave(c, 1);
             return;
@@ -235,7 +236,7 @@ e574:
             c->r[0] = act::FACING;
         e6D8:
             wr8(c->r[14] + c->r[0], c->r[12]);
-            if (!call_r3(c, img(m, eng::F_060A61B4), img(m, 0x060A86E4u))) return;
+            if (!call_r3(c, img(m, vs::F_060A61B4), img(m, 0x060A86E4u))) return;
             clear_local(c, SLOT_11);
             seq_leave(c, c->r[12]);
             return;
@@ -243,7 +244,7 @@ e574:
     }
     // Button 0x1000 with slot 14: the gauge move.
     if ((c->r[4] & 0x1000u) != 0 && c->r[5] == 1) {
-        start_fixed(c, img(m, eng::F_060A6384), slot(14) + DONE, img(m, 0x060A86F8u));
+        start_fixed(c, img(m, vs::F_060A6384), slot(14) + DONE, img(m, 0x060A86F8u));
         return;
     }
     seq_leave(c, 0);
@@ -254,12 +255,12 @@ e574:
 // = slot 12, the local = slot 13. 060A874A pushes PR on with R0 = 422 and R7 = 288; 060A877C is the slot
 // of slot 12's 0x01 call alone (R4 = R14, the call not made); 060A87B0 calls R2 for slot 12 with 0x04;
 // 060A87CC is the return of slot 13's 0x04 call.
-SH2_BODY(eng_060A873C, eng::F_060A873C, eng::F_060A874A, eng::F_060A877C, eng::F_060A87B0, eng::F_060A87CC)
+SH2_BODY(eng_060A873C, vs::F_060A873C, vs::F_060A874A, vs::F_060A877C, vs::F_060A87B0, vs::F_060A87CC)
 void eng_060A873C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A874A) goto e74A;
-    if (entry == eng::F_060A877C) goto e77C;
-    if (entry == eng::F_060A87B0) goto e7B0;
-    if (entry == eng::F_060A87CC) goto e7CC;
+    if (entry == vs::F_060A874A) goto e74A;
+    if (entry == vs::F_060A877C) goto e77C;
+    if (entry == vs::F_060A87B0) goto e7B0;
+    if (entry == vs::F_060A87CC) goto e7CC;
     push(c, c->r[14]);
     push(c, c->r[13]);
     push(c, c->r[12]);
@@ -279,14 +280,14 @@ e74A:
     if ((c->r[4] & 0x01u) != 0) {
         if (c->r[5] == c->r[12]) {
             face(c, 0);
-            c->r[3] = img(m, eng::F_060A6258);
+            c->r[3] = img(m, vs::F_060A6258);
             c->r[4] = c->r[14];
             GCALL(c, c->r[3], img(m, 0x060A877Eu));
             goto clear12;
         }
         if (c->r[6] == c->r[12]) {
             face(c, 1);
-            c->r[3] = img(m, eng::F_060A6258);
+            c->r[3] = img(m, vs::F_060A6258);
             c->r[4] = c->r[14];
             GCALL(c, c->r[3], img(m, 0x060A879Au));
             goto clear13;
@@ -295,7 +296,7 @@ e74A:
     if ((c->r[4] & 0x04u) != 0) {
         if (c->r[5] == c->r[12]) {
             face(c, 0);
-            c->r[2] = img(m, eng::F_060A628A);
+            c->r[2] = img(m, vs::F_060A628A);
         e7B0:
             c->r[4] = c->r[14];
             GCALL(c, c->r[2], img(m, 0x060A87B4u));
@@ -303,9 +304,9 @@ e74A:
         }
         if (c->r[6] == c->r[12]) {
             face(c, 1);
-            c->r[3] = img(m, eng::F_060A628A);
+            c->r[3] = img(m, vs::F_060A628A);
             c->r[4] = c->r[14];
-            GCALL(c, c->r[3], img(m, eng::F_060A87CC));
+            GCALL(c, c->r[3], img(m, vs::F_060A87CC));
             goto e7CC;
         }
     }

@@ -4,16 +4,16 @@
 // one-shot animation objects on frames 2, 4, 6 and 8) and the effect pair farther in front (frame 1).
 // The first two stand the fighter up at the animation's end, the other three put it into the low stance.
 #include "guest/common/eng.h"
-#include "guest/common/eng_kind55_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S4 = eng::SAVES_0606E520;      // R14, R13, PR, MACL
-const sh2_saves &S3 = eng::SAVES_0606DF66;      // R14, R13, PR: once MACL is popped
-const sh2_saves &S_REGS = eng::SAVES_0609C27E;  // R14, R13: once PR is popped too
+const sh2_saves &S4 = vs::SAVES_0606E520;      // R14, R13, PR, MACL
+const sh2_saves &S3 = vs::SAVES_0606DF66;      // R14, R13, PR: once MACL is popped
+const sh2_saves &S_REGS = vs::SAVES_0609C27E;  // R14, R13: once PR is popped too
 constexpr sh2_saves S_PR_MACL{SH2_PR, SH2_MACL};
 constexpr sh2_saves S_MACL{SH2_MACL};
 
@@ -46,23 +46,23 @@ uint32_t word_times(sh2_ctx *c, uint32_t f, uint32_t off, uint32_t k) {
 // 060A6E96 the tick test on R3 (the tick, signed); 060A6EBC the children (R1 = x, R2 = side x +166 x
 // 6144); 060A6F1C the pops and the jump; 060A6F26, the jump's slot alone, pops R14 and then the whole
 // frame.
-SH2_BODY(eng_060A6DF2, eng::F_060A6DF2, eng::F_060A6E06, eng::F_060A6E6A, eng::F_060A6E86, eng::F_060A6E92,
-         eng::F_060A6E96, eng::F_060A6EBC, eng::F_060A6F1C, eng::F_060A6F26)
+SH2_BODY(eng_060A6DF2, vs::F_060A6DF2, vs::F_060A6E06, vs::F_060A6E6A, vs::F_060A6E86, vs::F_060A6E92,
+         vs::F_060A6E96, vs::F_060A6EBC, vs::F_060A6F1C, vs::F_060A6F26)
 void eng_060A6DF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6E06) goto standing;
-    if (entry == eng::F_060A6E6A) goto e6A;
-    if (entry == eng::F_060A6E86) goto e86;
-    if (entry == eng::F_060A6E92) goto e92;
-    if (entry == eng::F_060A6E96) goto e96;
-    if (entry == eng::F_060A6EBC) goto eBC;
-    if (entry == eng::F_060A6F1C) goto e1C;
-    if (entry == eng::F_060A6F26) {
+    if (entry == vs::F_060A6E06) goto standing;
+    if (entry == vs::F_060A6E6A) goto e6A;
+    if (entry == vs::F_060A6E86) goto e86;
+    if (entry == vs::F_060A6E92) goto e92;
+    if (entry == vs::F_060A6E96) goto e96;
+    if (entry == vs::F_060A6EBC) goto eBC;
+    if (entry == vs::F_060A6F1C) goto e1C;
+    if (entry == vs::F_060A6F26) {
         c->r[14] = pop(c);
         goto leave;
     }
     push_saves(c, S4);
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[14] + c->r[0]) == 1) {
         pop_saves(c, S_MACL);
@@ -111,7 +111,7 @@ eBC:
     c->r[0] = 255;
     wr16(c->r[13] + 44, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060A998E), img(m, 0x060A6EE4u));
+    GCALL(c, img(m, vs::F_060A998E), img(m, 0x060A6EE4u));
     side_times(c, c->r[14], act::SCALE_X);
     c->r[2] = c->macl * 0x3000u;
     c->r[0] = act::X;
@@ -124,12 +124,12 @@ eBC:
     c->r[4] = c->r[13];
 e1C:
     pop_saves(c, S4);
-    GJUMP(c, img(m, eng::F_060A998E));
+    GJUMP(c, img(m, vs::F_060A998E));
     return;
 standing:
     c->r[4] = c->r[14];
     pop_saves(c, S3);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
     return;
 leave:
     pop_saves(c, S4);
@@ -143,15 +143,15 @@ leave:
 // (R0 = 88, three words pushed); 060A6F70 the frame test (R0 the frame); 060A6FA4 the request from +8 on
 // (R3 the scale, signed, R4 = 0, R0 = 164); 060A6FC4 the zero speeds from R4; 060A6FCE +42 from +R0,
 // +52 from R1, +54 from R4, +50; 060A6FE2 +55, +46 and the effects.
-SH2_BODY(eng_060A6F32, eng::F_060A6F32, eng::F_060A6F3C, eng::F_060A6F70, eng::F_060A6FA4, eng::F_060A6FC4,
-         eng::F_060A6FCE, eng::F_060A6FE2)
+SH2_BODY(eng_060A6F32, vs::F_060A6F32, vs::F_060A6F3C, vs::F_060A6F70, vs::F_060A6FA4, vs::F_060A6FC4,
+         vs::F_060A6FCE, vs::F_060A6FE2)
 void eng_060A6F32(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6F3C) goto e3C;
-    if (entry == eng::F_060A6F70) goto e70;
-    if (entry == eng::F_060A6FA4) goto eA4;
-    if (entry == eng::F_060A6FC4) goto eC4;
-    if (entry == eng::F_060A6FCE) goto eCE;
-    if (entry == eng::F_060A6FE2) goto eE2;
+    if (entry == vs::F_060A6F3C) goto e3C;
+    if (entry == vs::F_060A6F70) goto e70;
+    if (entry == vs::F_060A6FA4) goto eA4;
+    if (entry == vs::F_060A6FC4) goto eC4;
+    if (entry == vs::F_060A6FCE) goto eCE;
+    if (entry == vs::F_060A6FE2) goto eE2;
     push_saves(c, S3);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -161,7 +161,7 @@ e3C:
         pop_saves(c, S_MACL);
         c->r[4] = c->r[13];
         pop_saves(c, S3);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     c->r[0] = act::FRAME;
@@ -170,7 +170,7 @@ e70:
     if (c->r[0] != 1) goto leave;
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[13] + c->r[0]) != 0) goto leave;
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     side_times(c, c->r[13], act::SCALE);
     c->r[0] = act::X;
     wr32(c->r[14] + 4, rd32(c->r[13] + c->r[0]) - c->macl * 0x3800u);
@@ -205,14 +205,14 @@ eE2:
     c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]) - 1u;
     wr16(c->r[14] + 46, c->r[3]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A6FF4u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A6FF4u));
     c->r[3] = 5;
     wr8(c->r[14] + 52, c->r[3]);
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[14] + 46, rd16(c->r[13] + c->r[0]));
     c->r[4] = c->r[14];
     pop_saves(c, S4);
-    GJUMP(c, img(m, eng::F_060791C2));
+    GJUMP(c, img(m, vs::F_060791C2));
     return;
 leave:
     pop_saves(c, S4);
@@ -226,7 +226,7 @@ namespace {
 void low_stance(sh2_ctx *c, const sh2_reloc *m, uint32_t fighter) {
     pop_saves(c, S_PR_MACL);
     c->r[4] = fighter;
-    c->r[2] = img(m, eng::F_0606BB2E);
+    c->r[2] = img(m, vs::F_0606BB2E);
     pop_saves(c, S_REGS);
     GJUMP(c, c->r[2]);
 }
@@ -242,17 +242,17 @@ void low_stance(sh2_ctx *c, const sh2_reloc *m, uint32_t fighter) {
 // from the animation block's (R4 the object, R2 the routine); 060A70BA x from R1 - MACL x R3 on (R4 =
 // 0); 060A70DC +92 from R1, +182 from R2 on; 060A70F4 +148, +144, +140 from R4; 060A70FE the facing;
 // 060A7100 its store (R0 = 187); 060A7108 +174 from R1 on.
-SH2_BODY(eng_060A7034, eng::F_060A7034, eng::F_060A7042, eng::F_060A7074, eng::F_060A70BA, eng::F_060A70DC,
-         eng::F_060A70F4, eng::F_060A70FE, eng::F_060A7100, eng::F_060A7108)
+SH2_BODY(eng_060A7034, vs::F_060A7034, vs::F_060A7042, vs::F_060A7074, vs::F_060A70BA, vs::F_060A70DC,
+         vs::F_060A70F4, vs::F_060A70FE, vs::F_060A7100, vs::F_060A7108)
 void eng_060A7034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A7042) goto e42;
-    if (entry == eng::F_060A7074) goto e74;
-    if (entry == eng::F_060A70BA) goto eBA;
-    if (entry == eng::F_060A70DC) goto eDC;
-    if (entry == eng::F_060A70F4) goto eF4;
-    if (entry == eng::F_060A70FE) goto eFE;
-    if (entry == eng::F_060A7100) goto e100;
-    if (entry == eng::F_060A7108) goto e108;
+    if (entry == vs::F_060A7042) goto e42;
+    if (entry == vs::F_060A7074) goto e74;
+    if (entry == vs::F_060A70BA) goto eBA;
+    if (entry == vs::F_060A70DC) goto eDC;
+    if (entry == vs::F_060A70F4) goto eF4;
+    if (entry == vs::F_060A70FE) goto eFE;
+    if (entry == vs::F_060A7100) goto e100;
+    if (entry == vs::F_060A7108) goto e108;
     push_saves(c, S4);
     c->r[13] = c->r[4];
     c->r[0] = act::FRAME_TIMER;
@@ -266,23 +266,23 @@ e42:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607CD30);
+    c->r[7] = img(m, vs::F_0607CD30);
     GCALL(c, k0::F_06009478, img(m, 0x060A7062u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto end;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A7070u));
-    c->r[2] = img(m, eng::F_0606DDFC);
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A7070u));
+    c->r[2] = img(m, vs::F_0606DDFC);
     c->r[4] = c->r[14];
 e74:
     c->r[4] += 76;
     GCALL(c, c->r[2], img(m, 0x060A7078u));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A7080u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A7080u));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A7088u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A7088u));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A7090u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7090u));
     c->r[4] = 0;
     c->r[0] = act::KIND;
     wr8(c->r[14] + c->r[0], c->r[4]);
@@ -345,7 +345,7 @@ e108:
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A7124u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A7124u));
 end:
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[13] + c->r[0]) == 1) {
@@ -364,18 +364,18 @@ end:
 // +R0 on; 060A71EC frame 4 (R0 the frame); 060A71F0 frame 4 on T; 060A71F4 frames 6 and 8; 060A7216 the
 // first x (MACL = side x +166); 060A7236 its y (R3 the offset, R0 = 128); 060A7242 its call; 060A7258
 // the second x from MACL (R0 = 124); 060A7262 from R1 = x, R2 = 3 x MACL on.
-SH2_BODY(eng_060A713E, eng::F_060A713E, eng::F_060A71B2, eng::F_060A71EC, eng::F_060A71F0, eng::F_060A71F4,
-         eng::F_060A7216, eng::F_060A7236, eng::F_060A7242, eng::F_060A7258, eng::F_060A7262)
+SH2_BODY(eng_060A713E, vs::F_060A713E, vs::F_060A71B2, vs::F_060A71EC, vs::F_060A71F0, vs::F_060A71F4,
+         vs::F_060A7216, vs::F_060A7236, vs::F_060A7242, vs::F_060A7258, vs::F_060A7262)
 void eng_060A713E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A71B2) goto eB2;
-    if (entry == eng::F_060A71EC) goto eEC;
-    if (entry == eng::F_060A71F0) goto eF0;
-    if (entry == eng::F_060A71F4) goto eF4;
-    if (entry == eng::F_060A7216) goto e216;
-    if (entry == eng::F_060A7236) goto e236;
-    if (entry == eng::F_060A7242) goto e242;
-    if (entry == eng::F_060A7258) goto e258;
-    if (entry == eng::F_060A7262) goto e262;
+    if (entry == vs::F_060A71B2) goto eB2;
+    if (entry == vs::F_060A71EC) goto eEC;
+    if (entry == vs::F_060A71F0) goto eF0;
+    if (entry == vs::F_060A71F4) goto eF4;
+    if (entry == vs::F_060A7216) goto e216;
+    if (entry == vs::F_060A7236) goto e236;
+    if (entry == vs::F_060A7242) goto e242;
+    if (entry == vs::F_060A7258) goto e258;
+    if (entry == vs::F_060A7262) goto e262;
     push_saves(c, S4);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -383,7 +383,7 @@ void eng_060A713E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         low_stance(c, m, c->r[14]);
         return;
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::DEPTH;
     wr32(c->r[13] + 12, rd32(c->r[14] + c->r[0]));
     c->r[2] = 0;
@@ -428,7 +428,7 @@ e236:
     wr16(c->r[13] + 44, c->r[0]);
     c->r[4] = c->r[13];
 e242:
-    GCALL(c, img(m, eng::F_060A998E), img(m, 0x060A7248u));
+    GCALL(c, img(m, vs::F_060A998E), img(m, 0x060A7248u));
     side_times(c, c->r[14], act::SCALE_X);
     c->r[0] = act::X;
 e258:
@@ -443,7 +443,7 @@ e262:
     wr16(c->r[13] + 44, c->r[0]);
     c->r[4] = c->r[13];
     pop_saves(c, S4);
-    GJUMP(c, img(m, eng::F_060A998E));
+    GJUMP(c, img(m, vs::F_060A998E));
     return;
 leave:
     pop_saves(c, S4);
@@ -457,14 +457,14 @@ leave:
 // 060A72AA past the pushes (R0 = 88, the fighter still in R4, so R13 taken from it); 060A7324 y from
 // R1 - R3 x 4 on (R3 = scale x 0xC00); 060A733E the last zero speeds (R0 = 164, R2 = 17, R4 = 0);
 // 060A7346 +42 from R3 at +R0 on; 060A7356 +55, +46 and the effects.
-SH2_BODY(eng_060A72A2, eng::F_060A72A2, eng::F_060A72AA, eng::F_060A7324, eng::F_060A733E, eng::F_060A7346,
-         eng::F_060A7356)
+SH2_BODY(eng_060A72A2, vs::F_060A72A2, vs::F_060A72AA, vs::F_060A7324, vs::F_060A733E, vs::F_060A7346,
+         vs::F_060A7356)
 void eng_060A72A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A72AA) goto e2AA;
-    if (entry == eng::F_060A7324) goto e324;
-    if (entry == eng::F_060A733E) goto e33E;
-    if (entry == eng::F_060A7346) goto e346;
-    if (entry == eng::F_060A7356) goto e356;
+    if (entry == vs::F_060A72AA) goto e2AA;
+    if (entry == vs::F_060A7324) goto e324;
+    if (entry == vs::F_060A733E) goto e33E;
+    if (entry == vs::F_060A7346) goto e346;
+    if (entry == vs::F_060A7356) goto e356;
     push_saves(c, S4);
     c->r[0] = act::ANIM_END;
 e2AA:
@@ -477,7 +477,7 @@ e2AA:
     if (rd8(c->r[13] + c->r[0]) != 1) goto leave;
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[13] + c->r[0]) != 0) goto leave;
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     side_times(c, c->r[13], act::SCALE);
     c->r[0] = act::X;
     wr32(c->r[14] + 4, rd32(c->r[13] + c->r[0]) - c->macl * 0x4800u);
@@ -515,14 +515,14 @@ e356:
     c->r[3] = (uint32_t)rds16(c->r[13] + c->r[0]) - 1u;
     wr16(c->r[14] + 46, c->r[3]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A7368u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A7368u));
     c->r[3] = 5;
     wr8(c->r[14] + 52, c->r[3]);
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[14] + 46, rd16(c->r[13] + c->r[0]));
     c->r[4] = c->r[14];
     pop_saves(c, S4);
-    GJUMP(c, img(m, eng::F_060791C2));
+    GJUMP(c, img(m, vs::F_060791C2));
     return;
 leave:
     pop_saves(c, S4);

@@ -7,15 +7,16 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &S = vs::SAVES_06085142;  // R14, PR
 
 // The momentum starters' end: R3 = the facing routine, PR popped, R4 = R14, R14 popped, the jump.
 void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
-    if (!loaded) c->r[3] = img(m, eng::F_0606D766);
+    if (!loaded) c->r[3] = img(m, vs::F_0606D766);
     c->pr = pop(c);
     c->r[4] = c->r[14];
     c->r[14] = pop(c);
@@ -28,10 +29,10 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
 // reset and the speed clear, each through R3; r1..r3 their return points.
 #define K55_MOMENTUM(c, m, r1, r2, r3)                                                                       \
     do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D726);                                                               \
+        (c)->r[3] = img((m), vs::F_0606D726);                                                                \
         (c)->r[14] = (c)->r[4];                                                                              \
         GCALL((c), (c)->r[3], (r1));                                                                         \
-        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[3] = img((m), vs::F_0606D6E8);                                                                \
         (c)->r[4] = (c)->r[14];                                                                              \
         GCALL((c), (c)->r[3], (r2));                                                                         \
         ENG_STARTER_SPEEDS((c), (m), (r3));                                                                  \
@@ -39,22 +40,22 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
 
 // 060A5ED8: type 55 gets 060D8860, type 57 060D88A0 at +208, each the scale 1.0 at +164; the type byte is
 // read for each test, any other type passes through. 060A5EDC takes R0 = 256 and R5 = 256 as found.
-SH2_BODY(eng_060A5ED8, eng::F_060A5ED8, eng::F_060A5EDC)
+SH2_BODY(eng_060A5ED8, vs::F_060A5ED8, vs::F_060A5EDC)
 void eng_060A5ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != eng::F_060A5EDC) {
+    if (entry != vs::F_060A5EDC) {
         c->r[5] = 0x100;
         c->r[0] = 0x100;
     }
     c->r[0] -= 70;
     if (rd8(c->r[4] + c->r[0]) == 55) {
-        c->r[2] = img(m, eng::KIND55_PARAMS);
+        c->r[2] = img(m, vs::KIND55_PARAMS);
         wr32(c->r[4] + act::PARAMS, c->r[2]);
         c->r[0] = act::SCALE;
         wr16(c->r[4] + c->r[0], c->r[5]);
     }
     c->r[0] = act::KIND;
     if (rd8(c->r[4] + c->r[0]) == 57) {
-        c->r[2] = img(m, eng::KIND57_PARAMS);
+        c->r[2] = img(m, vs::KIND57_PARAMS);
         wr32(c->r[4] + act::PARAMS, c->r[2]);
         c->r[0] = act::SCALE;
         wr16(c->r[4] + c->r[0], c->r[5]);
@@ -63,9 +64,9 @@ void eng_060A5ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 23/26: x acceleration 0.375, +212 = 0. 060A5F1C: the action at +R0 from R3 and the rest.
-SH2_BODY(eng_060A5F08, eng::F_060A5F08, eng::F_060A5F1C)
+SH2_BODY(eng_060A5F08, vs::F_060A5F08, vs::F_060A5F1C)
 void eng_060A5F08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5F1C) goto eF1C;
+    if (entry == vs::F_060A5F1C) goto eF1C;
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A5F12u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F18u));
@@ -87,9 +88,9 @@ eF1C:
 }
 
 // 220/27 at 8.0, +212 = 0. 060A5F62: R0 += 76 (R0 = 136 as found), +212 from R4 and the return.
-SH2_BODY(eng_060A5F3A, eng::F_060A5F3A, eng::F_060A5F62)
+SH2_BODY(eng_060A5F3A, vs::F_060A5F3A, vs::F_060A5F62)
 void eng_060A5F3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5F62) goto eF62;
+    if (entry == vs::F_060A5F62) goto eF62;
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A5F44u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F4Au));
@@ -108,9 +109,9 @@ eF62:
 }
 
 // 24/26: x acceleration -0.375, +212 = 0. 060A5F6E pushes PR on (R14 pushed) and does the rest.
-SH2_BODY(eng_060A5F6C, eng::F_060A5F6C, eng::F_060A5F6E)
+SH2_BODY(eng_060A5F6C, vs::F_060A5F6C, vs::F_060A5F6E)
 void eng_060A5F6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    push_saves(c, S, entry == eng::F_060A5F6E ? 1 : 0);
+    push_saves(c, S, entry == vs::F_060A5F6E ? 1 : 0);
     ENG_STARTER_RESET(c, m, img(m, 0x060A5F76u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F7Cu));
     c->r[3] = 24;
@@ -128,15 +129,15 @@ void eng_060A5F6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 184/2, the answer to reaction 184: onto the floor between the mode and the stance, +212 = 0. 060A5FA4
 // calls the routine R3 (R14 = R4 in its slot). The writes from 060A5FAE on, entered alone, are the leaf
 // that other modules hold too (an alias row of the module).
-SH2_BODY(eng_060A5F9E, eng::F_060A5F9E, eng::F_060A5FA4)
+SH2_BODY(eng_060A5F9E, vs::F_060A5F9E, vs::F_060A5FA4)
 void eng_060A5F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5FA4) goto eFA4;
+    if (entry == vs::F_060A5FA4) goto eFA4;
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
 eFA4:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A5FA8u));
-    ENG_STARTER_SPEEDS(c, m, img(m, eng::F_060A5FAE));
+    ENG_STARTER_SPEEDS(c, m, img(m, vs::F_060A5FAE));
     c->r[3] = 184;
     b8(c, act::ACTION, c->r[3]);
     c->r[4] = 0;
@@ -153,13 +154,13 @@ eFA4:
 // 160/28 with the momentum, word +180 = 0. 060A5FE6 is the speed clear's slot (R4 = R14, the call not
 // made); 060A5FF8 the stance at +R0 from R4 and the word; 060A6002 the jump through R3 as found (PR
 // popped, the saved R14 on top: the leaf vs_060A6002).
-SH2_BODY(eng_060A5FD2, eng::F_060A5FD2, eng::F_060A5FE6, eng::F_060A5FF8)
+SH2_BODY(eng_060A5FD2, vs::F_060A5FD2, vs::F_060A5FE6, vs::F_060A5FF8)
 void eng_060A5FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5FE6) {
+    if (entry == vs::F_060A5FE6) {
         c->r[4] = c->r[14];
         goto eFE8;
     }
-    if (entry == eng::F_060A5FF8) goto eFF8;
+    if (entry == vs::F_060A5FF8) goto eFF8;
     push_saves(c, S);
     K55_MOMENTUM(c, m, img(m, 0x060A5FDCu), img(m, 0x060A5FE2u), img(m, 0x060A5FE8u));
 eFE8:
@@ -170,7 +171,7 @@ eFE8:
     b8(c, act::MOTION, c->r[3]);
     c->r[0] = act::CROUCH;
 eFF8:
-    c->r[3] = img(m, eng::F_0606D766);
+    c->r[3] = img(m, vs::F_0606D766);
     wr8(c->r[14] + c->r[0], c->r[4]);
     c->r[0] -= 92;
     wr16(c->r[14] + c->r[0], c->r[4]);
@@ -178,7 +179,7 @@ eFF8:
 }
 
 // 161/29 with the momentum.
-SH2_BODY(eng_060A603C, eng::F_060A603C)
+SH2_BODY(eng_060A603C, vs::F_060A603C)
 void eng_060A603C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     K55_MOMENTUM(c, m, img(m, 0x060A6046u), img(m, 0x060A604Cu), img(m, 0x060A6052u));
@@ -192,9 +193,9 @@ void eng_060A603C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 162/30 with the momentum. 060A6094: the mode at +R0 as found, the stance from R2.
-SH2_BODY(eng_060A606E, eng::F_060A606E, eng::F_060A6094)
+SH2_BODY(eng_060A606E, vs::F_060A606E, vs::F_060A6094)
 void eng_060A606E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6094) goto e094;
+    if (entry == vs::F_060A6094) goto e094;
     push_saves(c, S);
     K55_MOMENTUM(c, m, img(m, 0x060A6078u), img(m, 0x060A607Eu), img(m, 0x060A6084u));
     c->r[3] = 162;
@@ -209,9 +210,9 @@ e094:
 }
 
 // 168/31 with the momentum, +272 = 1. 060A60B4 is the speed clear's slot (R4 = R14, the call not made).
-SH2_BODY(eng_060A60A0, eng::F_060A60A0, eng::F_060A60B4)
+SH2_BODY(eng_060A60A0, vs::F_060A60A0, vs::F_060A60B4)
 void eng_060A60A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A60B4) {
+    if (entry == vs::F_060A60B4) {
         c->r[4] = c->r[14];
         goto e0B6;
     }
@@ -228,7 +229,7 @@ e0B6:
 }
 
 // 169/32 with the momentum, +272 = 1.
-SH2_BODY(eng_060A60D2, eng::F_060A60D2)
+SH2_BODY(eng_060A60D2, vs::F_060A60D2)
 void eng_060A60D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     K55_MOMENTUM(c, m, img(m, 0x060A60DCu), img(m, 0x060A60E2u), img(m, 0x060A60E8u));
@@ -242,15 +243,15 @@ void eng_060A60D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 170/33 with the momentum, +272 = 1. 060A610A calls the routine R3 first (R14 = R4 in its slot).
-SH2_BODY(eng_060A6104, eng::F_060A6104, eng::F_060A610A)
+SH2_BODY(eng_060A6104, vs::F_060A6104, vs::F_060A610A)
 void eng_060A6104(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A610A) goto e10A;
+    if (entry == vs::F_060A610A) goto e10A;
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D726);
+    c->r[3] = img(m, vs::F_0606D726);
 e10A:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A610Eu));
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A6114u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A611Au));
@@ -264,7 +265,7 @@ e10A:
 }
 
 // 178/34: the speeds and +212 kept (no speed clear).
-SH2_BODY(eng_060A6136, eng::F_060A6136)
+SH2_BODY(eng_060A6136, vs::F_060A6136)
 void eng_060A6136(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A6140u));
@@ -280,12 +281,12 @@ void eng_060A6136(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 216/35: word +180 = 0, 8.0 decelerated by 0.25, +212 = 0. 060A617E calls the routine R3 first (R14 =
 // R4 in its slot); 060A61A4 the speed from R3 and the acceleration from R2 at R0 = 136 as found, +212
 // from R4.
-SH2_BODY(eng_060A6178, eng::F_060A6178, eng::F_060A617E, eng::F_060A61A4)
+SH2_BODY(eng_060A6178, vs::F_060A6178, vs::F_060A617E, vs::F_060A61A4)
 void eng_060A6178(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A617E) goto e17E;
-    if (entry == eng::F_060A61A4) goto e1A4;
+    if (entry == vs::F_060A617E) goto e17E;
+    if (entry == vs::F_060A61A4) goto e1A4;
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
 e17E:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A6182u));
@@ -309,9 +310,9 @@ e1A4:
 }
 
 // 217/36, +212 = 0. 060A61C8: the action at +R0 from R3 and the rest.
-SH2_BODY(eng_060A61B4, eng::F_060A61B4, eng::F_060A61C8)
+SH2_BODY(eng_060A61B4, vs::F_060A61B4, vs::F_060A61C8)
 void eng_060A61B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A61C8) goto e1C8;
+    if (entry == vs::F_060A61C8) goto e1C8;
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A61BEu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A61C4u));
@@ -328,7 +329,7 @@ e1C8:
 }
 
 // 218/37: word +180 = 0, the rise at 2.0 / -8.0 with gravity 0.25, +212 kept.
-SH2_BODY(eng_060A61E0, eng::F_060A61E0)
+SH2_BODY(eng_060A61E0, vs::F_060A61E0)
 void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A61EAu));
@@ -351,13 +352,13 @@ void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 219/38: the leap at 12.0 / -3.0 with gravity 0.1875, +212 kept. 060A6228 is the reset's return point
 // (R14 the object); 060A6234 the writes from R3 (action) and R2 (mode) at R0 = 86 as found; 060A6254
 // the return (PR popped, R14 popped in its slot).
-SH2_BODY(eng_060A621E, eng::F_060A621E, eng::F_060A6228, eng::F_060A6234, eng::F_060A6254)
+SH2_BODY(eng_060A621E, vs::F_060A621E, vs::F_060A6228, vs::F_060A6234, vs::F_060A6254)
 void eng_060A621E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6228) goto e228;
-    if (entry == eng::F_060A6234) goto e234;
-    if (entry == eng::F_060A6254) goto e254;
+    if (entry == vs::F_060A6228) goto e228;
+    if (entry == vs::F_060A6234) goto e234;
+    if (entry == vs::F_060A6254) goto e254;
     push_saves(c, S);
-    ENG_STARTER_RESET(c, m, img(m, eng::F_060A6228));
+    ENG_STARTER_RESET(c, m, img(m, vs::F_060A6228));
 e228:
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A622Eu));
     c->r[2] = 38;

@@ -4,20 +4,21 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SM = eng::SAVES_060A885E;  // R14..R8, PR, MACL; then two scratch words
-const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
+const sh2_saves &SM = vs::SAVES_060A885E;  // R14..R8, PR, MACL; then two scratch words
+const sh2_saves &S = vs::SAVES_06085142;   // R14, PR
 
 // The motion step's routines of the mode blocks in block order: block k at 060A8FFE + 124 + 10k; the
 // last block is the shared motion step's.
-constexpr uint32_t MODE_ROUTINES[19] = {eng::F_060A66C0, eng::F_060A63BE, eng::F_060A6988, eng::F_060A6A6A,
-                                        eng::F_060A6B60, eng::F_060A6DF2, eng::F_060A6F32, eng::F_060A7034,
-                                        eng::F_060A713E, eng::F_060A72A2, eng::F_060A73A4, eng::F_060A7510,
-                                        eng::F_060A7644, eng::F_060A772C, eng::F_060A7830, eng::F_060A7980,
-                                        eng::F_060A7B0E, eng::F_060A7CB4, eng::F_0606A534};
+constexpr uint32_t MODE_ROUTINES[19] = {vs::F_060A66C0, vs::F_060A63BE, vs::F_060A6988, vs::F_060A6A6A,
+                                        vs::F_060A6B60, vs::F_060A6DF2, vs::F_060A6F32, vs::F_060A7034,
+                                        vs::F_060A713E, vs::F_060A72A2, vs::F_060A73A4, vs::F_060A7510,
+                                        vs::F_060A7644, vs::F_060A772C, vs::F_060A7830, vs::F_060A7980,
+                                        vs::F_060A7B0E, vs::F_060A7CB4, vs::F_0606A534};
 constexpr uint32_t FIRST_BLOCK = 124, BLOCK_SIZE = 10, N_BLOCKS = 19, N_MODES = 37;
 
 // The request record's fields (R13 = the record).
@@ -100,8 +101,8 @@ constexpr companion_rets RETS[4] = {
      0x060A8DFAu,
      0x060A8E2Au},
 };
-constexpr uint32_t RESET_FNS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                   eng::F_0606DEB0};
+constexpr uint32_t RESET_FNS[5] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                   vs::F_0606DEB0};
 constexpr uint32_t RESET_PARTS[5] = {0, 76, 100, 120, 196};
 
 // Companion k = 0..3 from stage `from` on. A run that is not allocated skips the companion (R4 = 320
@@ -137,7 +138,7 @@ alloc:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_060AAD98);
+    c->r[7] = img(m, vs::F_060AAD98);
     GCALL_BOOL(c, k0::F_06009478, img(m, r.alloc));
     c->r[11] = c->r[0];
     c->t = c->r[11] == 0;
@@ -150,7 +151,7 @@ test:
         c->r[4] = c->r[11] + RESET_PARTS[i];
         GCALL_BOOL(c, img(m, RESET_FNS[i]), img(m, r.reset[i]));
     }
-    wr32(c->r[11] + act::PARAMS, img(m, eng::KIND57_COMPANIONS + 0x40u * k));
+    wr32(c->r[11] + act::PARAMS, img(m, vs::KIND57_COMPANIONS + 0x40u * k));
     c->r[3] = 252 + k;
 slot:
     c->r[0] = act::ACTION;
@@ -249,13 +250,13 @@ struct inner_entry {
     uint32_t entry, k, from;
 };
 constexpr inner_entry INNER[] = {
-    {eng::F_060A8924, 0, C_TEST},   {eng::F_060A8986, 0, C_XDIV},    {eng::F_060A8A38, 0, C_SPEED},
-    {eng::F_060A8A74, 0, C_SIDE},   {eng::F_060A8A94, 1, C_COUNT},   {eng::F_060A8ADE, 1, C_SLOT},
-    {eng::F_060A8AEA, 1, C_COLOUR}, {eng::F_060A8AF8, 1, C_SINE},    {eng::F_060A8B06, 1, C_WIDTH},
-    {eng::F_060A8B44, 1, C_YRET},   {eng::F_060A8B58, 1, C_Z},       {eng::F_060A8BF0, 1, C_LEVEL},
-    {eng::F_060A8C0A, 2, C_ALLOC},  {eng::F_060A8C96, 2, C_Y},       {eng::F_060A8D70, 2, C_LAST},
-    {eng::F_060A8DFC, 3, C_XSHIFT}, {eng::F_060A8E02, 3, C_X},       {eng::F_060A8E2C, 3, C_YSHIFT},
-    {eng::F_060A8E30, 3, C_YSTORE}, {eng::F_060A8E48, 3, C_SPEED_X}, {eng::F_060A8E4C, 3, C_SPEED_Y},
+    {vs::F_060A8924, 0, C_TEST},   {vs::F_060A8986, 0, C_XDIV},    {vs::F_060A8A38, 0, C_SPEED},
+    {vs::F_060A8A74, 0, C_SIDE},   {vs::F_060A8A94, 1, C_COUNT},   {vs::F_060A8ADE, 1, C_SLOT},
+    {vs::F_060A8AEA, 1, C_COLOUR}, {vs::F_060A8AF8, 1, C_SINE},    {vs::F_060A8B06, 1, C_WIDTH},
+    {vs::F_060A8B44, 1, C_YRET},   {vs::F_060A8B58, 1, C_Z},       {vs::F_060A8BF0, 1, C_LEVEL},
+    {vs::F_060A8C0A, 2, C_ALLOC},  {vs::F_060A8C96, 2, C_Y},       {vs::F_060A8D70, 2, C_LAST},
+    {vs::F_060A8DFC, 3, C_XSHIFT}, {vs::F_060A8E02, 3, C_X},       {vs::F_060A8E2C, 3, C_YSHIFT},
+    {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X}, {vs::F_060A8E4C, 3, C_SPEED_Y},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.
@@ -294,7 +295,7 @@ owner:
     q16(c, 44, c->r[12]);
     q32(c, 0, c->r[14]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(m, eng::F_060A998E), img(m, 0x060A88FAu));
+    GCALL_BOOL(c, img(m, vs::F_060A998E), img(m, 0x060A88FAu));
     return true;
 }
 
@@ -360,7 +361,7 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     q8(c, 55, rd8(c->r[14] + c->r[0]));
     q16(c, 46, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(m, eng::F_060790F4), img(m, 0x060A8F2Au));
+    GCALL_BOOL(c, img(m, vs::F_060790F4), img(m, 0x060A8F2Au));
     return true;
 }
 
@@ -375,27 +376,27 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
 // calls through R3 as found (blocks 124 and 234); 060A9102 the load of +274 after block 254's call;
 // 060A9128 block 294's slot alone (R4 = R14, no call); 060A9138 the re-run test on R0 = +274: 1 runs
 // the check step once more and clears the flag.
-SH2_BODY(eng_060A885E, eng::F_060A885E, eng::F_060A88E4, eng::F_060A88EC, eng::F_060A8924, eng::F_060A8986,
-         eng::F_060A8A38, eng::F_060A8A74, eng::F_060A8A94, eng::F_060A8ADE, eng::F_060A8AEA, eng::F_060A8AF8,
-         eng::F_060A8B06, eng::F_060A8B44, eng::F_060A8B58, eng::F_060A8BF0, eng::F_060A8C0A, eng::F_060A8C96,
-         eng::F_060A8D70, eng::F_060A8D8E, eng::F_060A8DFC, eng::F_060A8E02, eng::F_060A8E2C, eng::F_060A8E30,
-         eng::F_060A8E48, eng::F_060A8E4C, eng::F_060A907C, eng::F_060A90EA, eng::F_060A9102, eng::F_060A9128,
-         eng::F_060A9138)
+SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060A8924, vs::F_060A8986,
+         vs::F_060A8A38, vs::F_060A8A74, vs::F_060A8A94, vs::F_060A8ADE, vs::F_060A8AEA, vs::F_060A8AF8,
+         vs::F_060A8B06, vs::F_060A8B44, vs::F_060A8B58, vs::F_060A8BF0, vs::F_060A8C0A, vs::F_060A8C96,
+         vs::F_060A8D70, vs::F_060A8D8E, vs::F_060A8DFC, vs::F_060A8E02, vs::F_060A8E2C, vs::F_060A8E30,
+         vs::F_060A8E48, vs::F_060A8E4C, vs::F_060A907C, vs::F_060A90EA, vs::F_060A9102, vs::F_060A9128,
+         vs::F_060A9138)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
-    if (entry == eng::F_060A907C || entry == eng::F_060A90EA) {
-        k = entry == eng::F_060A907C ? 0 : 11;
+    if (entry == vs::F_060A907C || entry == vs::F_060A90EA) {
+        k = entry == vs::F_060A907C ? 0 : 11;
         goto call;
     }
-    if (entry == eng::F_060A9128) {
+    if (entry == vs::F_060A9128) {
         c->r[4] = c->r[14];
         goto load;
     }
-    if (entry == eng::F_060A9102) goto load;
-    if (entry == eng::F_060A9138) goto check;
-    if (entry == eng::F_060A8D8E) goto sparkle_on;
-    if (entry == eng::F_060A88E4 || entry == eng::F_060A88EC) {
-        if (!burst_request(c, m, entry == eng::F_060A88E4 ? 1 : 2)) return;
+    if (entry == vs::F_060A9102) goto load;
+    if (entry == vs::F_060A9138) goto check;
+    if (entry == vs::F_060A8D8E) goto sparkle_on;
+    if (entry == vs::F_060A88E4 || entry == vs::F_060A88EC) {
+        if (!burst_request(c, m, entry == vs::F_060A88E4 ? 1 : 2)) return;
         goto kind;
     }
     for (const inner_entry &e : INNER)
@@ -410,7 +411,7 @@ void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[8] = k0::F_06009764;
     c->r[9] = k0::F_06009772;
     c->r[10] = 256;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     if (rd8(c->r[14] + act::ACTION) == 3 && rd8(c->r[14] + act::FRAME) == 3 &&
         rds16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -425,20 +426,20 @@ sparkle_on:
     c->r[0] = rd8(c->r[14] + c->r[0]) - 5u;
     if (c->r[0] >= N_MODES) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060A9134u));
+        GCALL(c, img(m, vs::F_0606A534), img(m, 0x060A9134u));
         goto load;
     }
     c->r[1] = c->r[0] + c->r[0];
-    c->r[0] = (uint32_t)rds16(img(m, eng::KIND55_MODES) + c->r[1]);
+    c->r[0] = (uint32_t)rds16(img(m, vs::KIND55_MODES) + c->r[1]);
     k = (c->r[0] - FIRST_BLOCK) / BLOCK_SIZE;
     if (c->r[0] < FIRST_BLOCK || (c->r[0] - FIRST_BLOCK) % BLOCK_SIZE != 0 || k >= N_BLOCKS) {
-        GJUMP(c, img(m, eng::KIND55_BLOCKS) + c->r[0]);
+        GJUMP(c, img(m, vs::KIND55_BLOCKS) + c->r[0]);
         return;
     }
     c->r[3] = img(m, MODE_ROUTINES[k]);
 call:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, eng::KIND55_BLOCKS + FIRST_BLOCK + BLOCK_SIZE * k + 6));
+    GCALL(c, c->r[3], img(m, vs::KIND55_BLOCKS + FIRST_BLOCK + BLOCK_SIZE * k + 6));
 load:
     c->r[0] = act::RERUN;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
@@ -446,7 +447,7 @@ check:
     c->t = c->r[0] == 1;
     if (c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A87F4), img(m, 0x060A9140u));
+        GCALL(c, img(m, vs::F_060A87F4), img(m, 0x060A9140u));
         c->r[0] = act::RERUN;
         wr8(c->r[14] + c->r[0], c->r[12]);
     }
@@ -459,10 +460,10 @@ check:
 // button 0x04 newly pressed, action 192 in mode 2 first (a plain call). Then reaction 184 goes on in the
 // starter 184/2, any other in the shared reaction dispatch, each a jump with the frame popped and R4 =
 // the fighter. 060A91CE is the button test with R2 = +148 as found (R14, PR pushed).
-SH2_BODY(eng_060A91A8, eng::F_060A91A8, eng::F_060A91CE)
+SH2_BODY(eng_060A91A8, vs::F_060A91A8, vs::F_060A91CE)
 void eng_060A91A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to;
-    if (entry == eng::F_060A91CE) goto e1CE;
+    if (entry == vs::F_060A91CE) goto e1CE;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[3] = 9999;
@@ -481,13 +482,13 @@ e1CE:
         c->r[0] = (uint32_t)rds16(c->r[14] + c->r[0]);
         if ((c->r[0] & 0x04u) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606C23C), img(m, 0x060A91E2u));
+            GCALL(c, img(m, vs::F_0606C23C), img(m, 0x060A91E2u));
         }
     }
 reaction:
     c->r[0] = act::REACTION;
     c->r[0] = rd8(c->r[14] + c->r[0]);
-    to = c->r[0] == 184 ? img(m, eng::F_060A5F9E) : img(m, eng::F_0606A638);
+    to = c->r[0] == 184 ? img(m, vs::F_060A5F9E) : img(m, vs::F_0606A638);
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, to);
@@ -497,10 +498,10 @@ namespace {
 
 // The starters' head: the action reset (R14 = R4 in its slot) and the speed clear, both through R3.
 bool k55_reset(sh2_ctx *c, const sh2_reloc *m, uint32_t r1, uint32_t r2) {
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[14] = c->r[4];
     GCALL_BOOL(c, c->r[3], r1);
-    c->r[3] = img(m, eng::F_0606D70A);
+    c->r[3] = img(m, vs::F_0606D70A);
     c->r[4] = c->r[14];
     GCALL_BOOL(c, c->r[3], r2);
     return true;
@@ -522,10 +523,10 @@ void leave(sh2_ctx *c) {
 
 // 060A6258: 221/39 at 6.0, +212 = 0. 060A6256 is the slot of the return before it (R14 popped) run
 // alone; 060A626C the stores from R3 = the action on (R0 = 86, R14, PR pushed).
-SH2_BODY(eng_060A6258, eng::F_060A6258, eng::F_060A6256, eng::F_060A626C)
+SH2_BODY(eng_060A6258, vs::F_060A6258, vs::F_060A6256, vs::F_060A626C)
 void eng_060A6258(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A626C) goto e26C;
-    if (entry == eng::F_060A6256) c->r[14] = pop(c);
+    if (entry == vs::F_060A626C) goto e26C;
+    if (entry == vs::F_060A6256) c->r[14] = pop(c);
     push_saves(c, S);
     if (!k55_reset(c, m, img(m, 0x060A6262u), img(m, 0x060A6268u))) return;
     c->r[3] = 221;
@@ -544,7 +545,7 @@ e26C:
 }
 
 // 060A628A: 221/39 at 12.0, +212 = 0.
-SH2_BODY(eng_060A628A, eng::F_060A628A)
+SH2_BODY(eng_060A628A, vs::F_060A628A)
 void eng_060A628A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     if (!k55_reset(c, m, img(m, 0x060A6294u), img(m, 0x060A629Au))) return;
@@ -562,10 +563,10 @@ void eng_060A628A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060A62F0: 222/40 with the distance 0 at +148, +212 = 0. 060A630E is R0 += 9 from R0 = 263 with R4 =
 // 0; 060A6310 the stance, +148 and +212 from R4 (R0 = 272); both with R14, PR pushed.
-SH2_BODY(eng_060A62F0, eng::F_060A62F0, eng::F_060A630E, eng::F_060A6310)
+SH2_BODY(eng_060A62F0, vs::F_060A62F0, vs::F_060A630E, vs::F_060A6310)
 void eng_060A62F0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A630E) goto e30E;
-    if (entry == eng::F_060A6310) goto e310;
+    if (entry == vs::F_060A630E) goto e30E;
+    if (entry == vs::F_060A6310) goto e310;
     push_saves(c, S);
     if (!k55_reset(c, m, img(m, 0x060A62FAu), img(m, 0x060A6300u))) return;
     c->r[3] = 222;
@@ -583,7 +584,7 @@ e310:
 }
 
 // 060A6320: 222/40 with the distance 1 at +148, +212 = 0.
-SH2_BODY(eng_060A6320, eng::F_060A6320)
+SH2_BODY(eng_060A6320, vs::F_060A6320)
 void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     if (!k55_reset(c, m, img(m, 0x060A632Au), img(m, 0x060A6330u))) return;
@@ -601,9 +602,9 @@ void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060A6352: 222/40 with the distance 2 at +148, +212 = 0. 060A6378 stores +148 from R3 and +212 from R4
 // (R14, PR pushed) and ends in the starters' epilogue.
-SH2_BODY(eng_060A6352, eng::F_060A6352, eng::F_060A6378)
+SH2_BODY(eng_060A6352, vs::F_060A6352, vs::F_060A6378)
 void eng_060A6352(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6378) goto e378;
+    if (entry == vs::F_060A6378) goto e378;
     push_saves(c, S);
     if (!k55_reset(c, m, img(m, 0x060A635Cu), img(m, 0x060A6362u))) return;
     c->r[3] = 222;
@@ -622,12 +623,12 @@ e378:
 
 // 060A6384: 64 gauge points spent (the spend refuses at 32 or less: the fighter unchanged), then 223/41,
 // +212 = 0.
-SH2_BODY(eng_060A6384, eng::F_060A6384)
+SH2_BODY(eng_060A6384, vs::F_060A6384)
 void eng_060A6384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = 64;
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060A6390u));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x060A6390u));
     if ((c->r[0] & 0xFFu) != 0) {
         leave(c);
         return;

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace eng {
@@ -16,9 +17,9 @@ constexpr uint32_t F_060A6ABE = 0x060A6ABEu;
 
 namespace {
 
-const sh2_saves &SP = eng::SAVES_0606E520;  // R14, R13, PR, MACL
-const sh2_saves &ST = eng::SAVES_060767C6;  // R14, PR, MACL
-const sh2_saves &SF = eng::SAVES_0607045C;  // R14, R13, R12 (before the timer test), R11, PR, MACL
+const sh2_saves &SP = vs::SAVES_0606E520;  // R14, R13, PR, MACL
+const sh2_saves &ST = vs::SAVES_060767C6;  // R14, PR, MACL
+const sh2_saves &SF = vs::SAVES_0607045C;  // R14, R13, R12 (before the timer test), R11, PR, MACL
 
 uint32_t k55_mul(sh2_ctx *c, uint32_t a, uint32_t b) {
     c->macl = (uint32_t)((int32_t)a * (int32_t)b);
@@ -50,14 +51,14 @@ uint32_t k55_half(uint32_t s) {
 // animation's end standing (0606BAF8), +274 = 1, +273 = 7. Inner entries (frame pushed): 060A69D2 the
 // rest of the pair (R2 = 0x1840, +4..+12 filled); 060A6A1E the move (R0 = 136); 060A6A2A x += R4 with
 // facing 0 (R0 = 124, R4 the x speed).
-SH2_BODY(eng_060A6988, eng::F_060A6988, eng::F_060A69D2, eng::F_060A6A1E, eng::F_060A6A2A)
+SH2_BODY(eng_060A6988, vs::F_060A6988, vs::F_060A69D2, vs::F_060A6A1E, vs::F_060A6A2A)
 void eng_060A6988(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A69D2) goto e9D2;
-    if (entry == eng::F_060A6A1E) goto eA1E;
-    if (entry == eng::F_060A6A2A) goto eA2A;
+    if (entry == vs::F_060A69D2) goto e9D2;
+    if (entry == vs::F_060A6A1E) goto eA1E;
+    if (entry == vs::F_060A6A2A) goto eA2A;
     push_saves(c, SP);
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::FRAME_TIMER;
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + c->r[0]), 4, img(m, 0x060A699Eu));
     if (c->r[0] != 0) {
@@ -76,11 +77,11 @@ e9D2:
     wr8(c->r[13] + 55, rd8(c->r[14] + c->r[0]));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060794E4), img(m, 0x060A69EEu));
+    GCALL(c, img(m, vs::F_060794E4), img(m, 0x060A69EEu));
     k55_mul(c, k55_side(c), (uint32_t)rds16(c->r[14] + act::SCALE));
     wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - c->macl * 5120u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060794E4), img(m, 0x060A6A1Au));
+    GCALL(c, img(m, vs::F_060794E4), img(m, 0x060A6A1Au));
     c->r[0] = act::VX;
 eA1E:
     c->r[4] = rd32(c->r[14] + c->r[0]);
@@ -96,7 +97,7 @@ speed:
     c->r[0] = act::ANIM_END;
     if (rd8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060A6A54u));
+        GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060A6A54u));
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
     }
@@ -111,27 +112,27 @@ speed:
 // pushed): 060A6AAA the sound's return; 060A6AAC the fill (R4 the request); 060A6AB8 from R2 = the side,
 // R3 = the width; 060A6ABE the +4 store (R3 = x, MACL the product); 060A6AE8 from +16 (R0 = 132, R1 =
 // 0x10000).
-SH2_BODY(eng_060A6A6A, eng::F_060A6A6A, eng::F_060A6AAA, eng::F_060A6AAC, eng::F_060A6AB8, eng::F_060A6ABE,
-         eng::F_060A6AE8)
+SH2_BODY(eng_060A6A6A, vs::F_060A6A6A, vs::F_060A6AAA, vs::F_060A6AAC, vs::F_060A6AB8, eng::F_060A6ABE,
+         vs::F_060A6AE8)
 void eng_060A6A6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6AAA) goto eAAA;
-    if (entry == eng::F_060A6AAC) goto eAAC;
-    if (entry == eng::F_060A6AB8) goto eAB8;
+    if (entry == vs::F_060A6AAA) goto eAAA;
+    if (entry == vs::F_060A6AAC) goto eAAC;
+    if (entry == vs::F_060A6AB8) goto eAB8;
     if (entry == eng::F_060A6ABE) goto eABE;
-    if (entry == eng::F_060A6AE8) goto eAE8;
+    if (entry == vs::F_060A6AE8) goto eAE8;
     push_saves(c, ST);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
     if (rd8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, ST);
-        GJUMP(c, img(m, eng::F_0606BE84));
+        GJUMP(c, img(m, vs::F_0606BE84));
         return;
     }
     c->r[4] = 54;
-    GCALL(c, k0::F_060082B4, img(m, eng::F_060A6AAA));
+    GCALL(c, k0::F_060082B4, img(m, vs::F_060A6AAA));
 eAAA:
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
 eAAC:
     c->r[2] = k55_side(c);
     c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
@@ -157,7 +158,7 @@ eAE8:
     c->r[0] = act::FACING;
     wr8(c->r[4] + 55, rd8(c->r[14] + c->r[0]));
     wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x060A6B18u));
+    GCALL(c, img(m, vs::F_0607989C), img(m, 0x060A6B18u));
     k55_slide(c->r[14]);
     pop_saves(c, ST);
     RTS(c);
@@ -177,23 +178,23 @@ eAE8:
 // division's slot alone (R2 the y so far, R4 = 256 stands for the quotient); 060A6D40 from +259 on
 // (R0 = 182); 060A6D5C the sound's return; 060A6D62 the launch effect (R0 = 124, R3 = the object's x,
 // R4 the request, R12 = 0).
-SH2_BODY(eng_060A6B60, eng::F_060A6B60, eng::F_060A6B6A, eng::F_060A6BCC, eng::F_060A6BD2, eng::F_060A6C0A,
-         eng::F_060A6C84, eng::F_060A6D40, eng::F_060A6D5C, eng::F_060A6D62)
+SH2_BODY(eng_060A6B60, vs::F_060A6B60, vs::F_060A6B6A, vs::F_060A6BCC, vs::F_060A6BD2, vs::F_060A6C0A,
+         vs::F_060A6C84, vs::F_060A6D40, vs::F_060A6D5C, vs::F_060A6D62)
 void eng_060A6B60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A6B6A) goto eB6A;
-    if (entry == eng::F_060A6BCC) {
+    if (entry == vs::F_060A6B6A) goto eB6A;
+    if (entry == vs::F_060A6BCC) {
         c->r[11] = c->r[0];
         goto eBCE;
     }
-    if (entry == eng::F_060A6BD2) goto eBD2;
-    if (entry == eng::F_060A6C0A) goto eC0A;
-    if (entry == eng::F_060A6C84) {
+    if (entry == vs::F_060A6BD2) goto eBD2;
+    if (entry == vs::F_060A6C0A) goto eC0A;
+    if (entry == vs::F_060A6C84) {
         c->r[0] = c->r[4];
         goto eC86;
     }
-    if (entry == eng::F_060A6D40) goto eD40;
-    if (entry == eng::F_060A6D5C) goto eD5C;
-    if (entry == eng::F_060A6D62) goto eD62;
+    if (entry == vs::F_060A6D40) goto eD40;
+    if (entry == vs::F_060A6D5C) goto eD5C;
+    if (entry == vs::F_060A6D62) goto eD62;
     push(c, c->r[14]);
     push(c, c->r[13]);
     push(c, c->r[12]);
@@ -222,7 +223,7 @@ eBCE:
     c->r[5] = 528;
 eBD2:
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x060A6BDAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto count;
@@ -271,10 +272,10 @@ eD40:
     c->r[0] = act::SAVED_SIDE;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     wr32(c->r[14] + obj::PARENT, c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060A6D54u), c->r[13], c->r[14]);
-    GCALL_ARGS(c, k0::F_060082B4, img(m, eng::F_060A6D5C), 22);
+    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060A6D54u), c->r[13], c->r[14]);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, vs::F_060A6D5C), 22);
 eD5C:
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = obj::X;
     c->r[3] = rd32(c->r[14] + c->r[0]);
 eD62:
@@ -289,7 +290,7 @@ eD62:
     wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);
     wr8(c->r[4] + 55, rd8(c->r[14] + obj::FACING));
     wr16(c->r[4] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A6DB6u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A6DB6u));
 count:
     c->r[0] = act::MODE_TIMER;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + c->r[0]) + 1u, 5, img(m, 0x060A6DC4u));
@@ -299,7 +300,7 @@ end:
     if (rd8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, SF);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     pop_saves(c, SF);

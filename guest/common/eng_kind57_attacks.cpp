@@ -7,11 +7,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060A9EC2;  // R14, R13, R12, R11, R10, PR; then three longs
+const sh2_saves &S = vs::SAVES_060A9EC2;  // R14, R13, R12, R11, R10, PR; then three longs
 
 uint32_t timer(const sh2_ctx *c) {
     return (uint32_t)rds16(c->r[14] + act::MODE_TIMER);
@@ -43,7 +44,7 @@ void back_to_hover(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     c->r[15] += 12;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_060A9A7A));
+    GJUMP(c, img(m, vs::F_060A9A7A));
 }
 
 void leave(sh2_ctx *c) {
@@ -67,18 +68,18 @@ void leave(sh2_ctx *c) {
 // at the shot's run (R0 the count, R4 / R5 the range, R13 the angle, the cosine and sine words in the
 // first two longs); 060AA1C2 at its x speed (R5 = sine x 6144, R13 the shot); 060AA252 at its y speed's
 // store (R0 the speed, R1 = 140, R4 = 0x100); 060AA2D4 at the timer step (R0 = 180).
-SH2_BODY(eng_060A9EC2, eng::F_060A9EC2, eng::F_060A9ECE, eng::F_060A9F58, eng::F_060A9FAE, eng::F_060AA0C2,
-         eng::F_060AA14A, eng::F_060AA1C2, eng::F_060AA252, eng::F_060AA2D4)
+SH2_BODY(eng_060A9EC2, vs::F_060A9EC2, vs::F_060A9ECE, vs::F_060A9F58, vs::F_060A9FAE, vs::F_060AA0C2,
+         vs::F_060AA14A, vs::F_060AA1C2, vs::F_060AA252, vs::F_060AA2D4)
 void eng_060A9EC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t h;
-    if (entry == eng::F_060A9ECE) goto e9ECE;
-    if (entry == eng::F_060A9F58) goto e9F58;
-    if (entry == eng::F_060A9FAE) goto e9FAE;
-    if (entry == eng::F_060AA0C2) goto eA0C2;
-    if (entry == eng::F_060AA14A) goto eA14A;
-    if (entry == eng::F_060AA1C2) goto eA1C2;
-    if (entry == eng::F_060AA252) goto eA252;
-    if (entry == eng::F_060AA2D4) goto eA2D4;
+    if (entry == vs::F_060A9ECE) goto e9ECE;
+    if (entry == vs::F_060A9F58) goto e9F58;
+    if (entry == vs::F_060A9FAE) goto e9FAE;
+    if (entry == vs::F_060AA0C2) goto eA0C2;
+    if (entry == vs::F_060AA14A) goto eA14A;
+    if (entry == vs::F_060AA1C2) goto eA1C2;
+    if (entry == vs::F_060AA252) goto eA252;
+    if (entry == vs::F_060AA2D4) goto eA2D4;
     for (uint32_t r = 14; r >= 11; --r) push(c, c->r[r]);
     c->r[14] = c->r[4];
     c->r[0] = act::FACING;
@@ -88,7 +89,7 @@ e9ECE:
     c->r[15] -= 12;
     wr8(c->r[14] + c->r[0], c->r[11]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A9EDEu));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060A9EDEu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         back_to_hover(c, m);
@@ -154,7 +155,7 @@ e9FAE:
     if (c->r[0] != 1) goto done;
     GREMAINDER(c, timer(c), 2, img(m, 0x060AA0A6u));
     if (c->r[0] == 0) {
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
         c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE);
         c->r[3] = c->r[11];
@@ -162,7 +163,7 @@ e9FAE:
         wr16(c->r[4] + 42, (uint32_t)((int32_t)c->r[2] / 2));
         wr8(c->r[4] + 52, 11);
         trail_rest(c, 0x1840);
-        GCALL(c, img(m, eng::F_060791C2), img(m, 0x060AA0F4u));
+        GCALL(c, img(m, vs::F_060791C2), img(m, 0x060AA0F4u));
     }
     GREMAINDER(c, timer(c), 4, img(m, 0x060AA100u));
     if (c->r[0] != 0 || (int32_t)timer(c) <= 32) goto gauge;
@@ -179,22 +180,22 @@ e9FAE:
     c->r[5] = 0x210;
 eA14A:
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x060AA152u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto gauge;
     c->r[4] = 0x36;
     GCALL(c, k0::F_060082B4, img(m, 0x060AA15Eu));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AA166u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060AA166u));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060AA16Eu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060AA16Eu));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AA176u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AA176u));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AA17Eu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AA17Eu));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060AA186u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060AA186u));
     c->r[4] = 1;
     wr8(c->r[13] + act::KIND, c->r[4]);
     wr8(c->r[13] + act::ACTION, c->r[4]);
@@ -229,7 +230,7 @@ eA252:
     wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060AA2AEu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060AA2AEu));
 gauge:
     if (spend_gauge(c)) wr16(c->r[4] + c->r[0], c->r[2]);
     if ((int32_t)timer(c) > 288) {
@@ -255,19 +256,19 @@ done:
 // the trail's +52 (R0 = 52, R3 = 11, R4 the request); 060AA540 with R13 the new object or 0; 060AA58A at
 // its fields from +164 (R0 = 164, R2 = 64, R3 = 512, R5 = R13); 060AA5E6 at the gauge's store (R0 = 246,
 // R2 the new value, R4 the owner).
-SH2_BODY(eng_060AA2EA, eng::F_060AA2EA, eng::F_060AA33E, eng::F_060AA3EC, eng::F_060AA428, eng::F_060AA470,
-         eng::F_060AA48E, eng::F_060AA4EC, eng::F_060AA540, eng::F_060AA58A, eng::F_060AA5E6)
+SH2_BODY(eng_060AA2EA, vs::F_060AA2EA, vs::F_060AA33E, vs::F_060AA3EC, vs::F_060AA428, vs::F_060AA470,
+         vs::F_060AA48E, vs::F_060AA4EC, vs::F_060AA540, vs::F_060AA58A, vs::F_060AA5E6)
 void eng_060AA2EA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t h;
-    if (entry == eng::F_060AA33E) goto eA33E;
-    if (entry == eng::F_060AA3EC) goto eA3EC;
-    if (entry == eng::F_060AA428) goto eA428;
-    if (entry == eng::F_060AA470) goto eA470;
-    if (entry == eng::F_060AA48E) goto eA48E;
-    if (entry == eng::F_060AA4EC) goto eA4EC;
-    if (entry == eng::F_060AA540) goto eA540;
-    if (entry == eng::F_060AA58A) goto eA58A;
-    if (entry == eng::F_060AA5E6) goto eA5E6;
+    if (entry == vs::F_060AA33E) goto eA33E;
+    if (entry == vs::F_060AA3EC) goto eA3EC;
+    if (entry == vs::F_060AA428) goto eA428;
+    if (entry == vs::F_060AA470) goto eA470;
+    if (entry == vs::F_060AA48E) goto eA48E;
+    if (entry == vs::F_060AA4EC) goto eA4EC;
+    if (entry == vs::F_060AA540) goto eA540;
+    if (entry == vs::F_060AA58A) goto eA58A;
+    if (entry == vs::F_060AA5E6) goto eA5E6;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -275,7 +276,7 @@ void eng_060AA2EA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], c->r[11]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060AA300u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060AA300u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         back_to_hover(c, m);
@@ -361,7 +362,7 @@ approach:
     if (c->r[0] != 1) goto done;
     GREMAINDER(c, timer(c), 2, img(m, 0x060AA4C6u));
     if (c->r[0] == 0) {
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
         wr16(c->r[4] + 42, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 2));
         c->r[0] = 52;
@@ -370,24 +371,24 @@ approach:
         wr8(c->r[4] + c->r[0], c->r[3]);
         c->r[3] = c->r[11];
         trail_rest(c, 0x1850);
-        GCALL(c, img(m, eng::F_060791C2), img(m, 0x060AA518u));
+        GCALL(c, img(m, vs::F_060791C2), img(m, 0x060AA518u));
     }
     if (timer(c) == 32) {
-        GNEW_TASK(c, 320u, 0xB0u, 0x210u, img(m, eng::F_0607F138), img(m, 0x060AA52Cu), img(m, 0x060AA53Cu));
+        GNEW_TASK(c, 320u, 0xB0u, 0x210u, img(m, vs::F_0607F138), img(m, 0x060AA52Cu), img(m, 0x060AA53Cu));
         c->r[13] = c->r[0];
     eA540:
         wr32(c->r[14] + obj::LINK, c->r[13]);
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AA54Cu));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060AA54Cu));
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060AA554u));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060AA554u));
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AA55Cu));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AA55Cu));
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AA564u));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AA564u));
             c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060AA56Cu));
+            GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060AA56Cu));
             wr16(c->r[13] + act::COLOUR, 0x1850);
             wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4);
@@ -403,7 +404,7 @@ approach:
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + obj::PARENT, c->r[14]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x060AA5BAu));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x060AA5BAu));
         }
     }
     if ((int32_t)timer(c) >= 32 && (c->r[13] = rd32(c->r[14] + obj::LINK)) != 0) {

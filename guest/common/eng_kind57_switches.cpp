@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace eng {
@@ -16,9 +17,9 @@ constexpr uint32_t F_060A9CC4 = 0x060A9CC4u;
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
-const sh2_saves &SR = eng::SAVES_060A9BA2;  // R14, R13, PR, MACL
-const sh2_saves &SH = eng::SAVES_060A9CF4;  // R14, R13, R12, PR; then three longs
+const sh2_saves &S = vs::SAVES_06085142;   // R14, PR
+const sh2_saves &SR = vs::SAVES_060A9BA2;  // R14, R13, PR, MACL
+const sh2_saves &SH = vs::SAVES_060A9CF4;  // R14, R13, R12, PR; then three longs
 
 constexpr uint32_t SLOT255_SWITCH = 0x060A9B6Eu;  // the slot-255 switch, reached only by hover's branch
 
@@ -50,7 +51,7 @@ void mode_switch(sh2_ctx *c, const sh2_reloc *m, uint32_t at, uint32_t mode, uin
     if (store_212) wr32(c->r[14] + c->r[0], c->r[4]);
     if (!from_212) {
         push_saves(c, S);
-        c->r[3] = img(m, eng::F_0606D70A);
+        c->r[3] = img(m, vs::F_0606D70A);
         c->r[14] = c->r[4];
         GCALL(c, c->r[3], at + 0x0Au);
         c->r[4] = 0;
@@ -70,45 +71,45 @@ void mode_switch(sh2_ctx *c, const sh2_reloc *m, uint32_t at, uint32_t mode, uin
 // 060A9A7A: the companion R4 back in hover mode 0: stopped, timer and carried speed 0, steering
 // accelerations 0x2000, +272 cleared; the attack phase +282 kept. 060A9A78 is the slot of the return
 // before it (R14 popped) run alone.
-SH2_BODY(eng_060A9A7A, eng::F_060A9A7A, eng::F_060A9A78)
+SH2_BODY(eng_060A9A7A, vs::F_060A9A7A, vs::F_060A9A78)
 void eng_060A9A7A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A9A78) c->r[14] = pop(c);
-    mode_switch(c, m, img(m, eng::F_060A9A7A), 0, 0x2000, true, false);
+    if (entry == vs::F_060A9A78) c->r[14] = pop(c);
+    mode_switch(c, m, img(m, vs::F_060A9A7A), 0, 0x2000, true, false);
 }
 
 // 060A9AAA: the companion R4 into volley mode 1 (slot 252): as the hover switch, the phase cleared too.
-SH2_BODY(eng_060A9AAA, eng::F_060A9AAA)
+SH2_BODY(eng_060A9AAA, vs::F_060A9AAA)
 void eng_060A9AAA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    mode_switch(c, m, img(m, eng::F_060A9AAA), 1, 0x2000, false, false);
+    mode_switch(c, m, img(m, vs::F_060A9AAA), 1, 0x2000, false, false);
 }
 
 // 060A9AE0: the companion R4 into strike mode 2 (slot 253). 060A9AF6 (TVS.BIN's) goes on from the +212
 // store with R0 = 212, R2 = 0x2000, R3 = 2, R4 = 0 (R14, PR pushed).
-SH2_BODY(eng_060A9AE0, eng::F_060A9AE0, eng::F_060A9AF6)
+SH2_BODY(eng_060A9AE0, vs::F_060A9AE0, vs::F_060A9AF6)
 void eng_060A9AE0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const bool inner = entry == eng::F_060A9AF6;
-    mode_switch(c, m, img(m, eng::F_060A9AE0), 2, 0x2000, false, inner, inner);
+    const bool inner = entry == vs::F_060A9AF6;
+    mode_switch(c, m, img(m, vs::F_060A9AE0), 2, 0x2000, false, inner, inner);
 }
 
 // 060A9B16: the companion R4 into mode 3 (slot 254). 060A9B2E goes on from R0 = 212 with R2 = 0x2000,
 // R3 = 3, R4 = 0 (R14, PR pushed).
-SH2_BODY(eng_060A9B16, eng::F_060A9B16, eng::F_060A9B2E)
+SH2_BODY(eng_060A9B16, vs::F_060A9B16, vs::F_060A9B2E)
 void eng_060A9B16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    mode_switch(c, m, img(m, eng::F_060A9B16), 3, 0x2000, false, entry == eng::F_060A9B2E);
+    mode_switch(c, m, img(m, vs::F_060A9B16), 3, 0x2000, false, entry == vs::F_060A9B2E);
 }
 
 // 060A9B86: the slot-255 switch (mode 4, accelerations 0x8000) from its mode store: R0 = 263, R2 =
 // 0x8000, R3 = 4, R4 = 0, R14 the companion, R14 and PR pushed. Its head has no entry: hover mode runs
 // it in place. 060A9B9A is its last store, +282 from R0 = 282.
 // 060A9B80 (TVS.BIN's) is three instructions before: from R0 = 180, +212 = R4 first.
-SH2_BODY(eng_060A9B86, eng::F_060A9B86, eng::F_060A9B9A, eng::F_060A9B80)
+SH2_BODY(eng_060A9B86, vs::F_060A9B86, vs::F_060A9B9A, vs::F_060A9B80)
 void eng_060A9B86(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
-    if (entry == eng::F_060A9B80) {
+    if (entry == vs::F_060A9B80) {
         c->r[0] += 32;
         wr32(c->r[14] + c->r[0], c->r[4]);
         c->r[0] += 51;
     }
-    if (entry == eng::F_060A9B9A) {
+    if (entry == vs::F_060A9B9A) {
         wr8(c->r[14] + c->r[0], c->r[4]);
         pop_saves(c, S);
         RTS(c);
@@ -122,17 +123,17 @@ void eng_060A9B86(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
 // x speed -(f x (+148 / 64)) and the y speed -(f x (+152 / 64)); knock-back mode 5, +272 cleared. Every
 // division through the kernel's, R4 = 0x100, R5 = 6, R6 = 64 its divisors, R13 = 0. 060A9BEC is the
 // return from +148 / 64 (R0) with f in R2.
-SH2_BODY(eng_060A9BA2, eng::F_060A9BA2, eng::F_060A9BEC)
+SH2_BODY(eng_060A9BA2, vs::F_060A9BA2, vs::F_060A9BEC)
 void eng_060A9BA2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A9BEC) goto x_speed;
+    if (entry == vs::F_060A9BEC) goto x_speed;
     push_saves(c, SR);
-    c->r[3] = img(m, eng::F_0606D70A);
+    c->r[3] = img(m, vs::F_0606D70A);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A9BB0u));
     c->r[13] = 0;
     wr16(c->r[14] + act::MODE_TIMER, c->r[13]);
     wr32(c->r[14] + act::CARRY, c->r[13]);
-    c->r[3] = img(m, eng::F_0606C5AC);
+    c->r[3] = img(m, vs::F_0606C5AC);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A9BC0u));
     c->r[3] = k0::F_0601B6A0;
@@ -148,7 +149,7 @@ void eng_060A9BA2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[2] = c->r[0];
     c->r[1] = rd32(c->r[14] + act::AX);
     c->r[0] = c->r[6];
-    GCALL(c, c->r[3], img(m, eng::F_060A9BEC));
+    GCALL(c, c->r[3], img(m, vs::F_060A9BEC));
 x_speed:
     c->macl = c->r[2] * c->r[0];
     wr32(c->r[14] + act::VX, 0u - c->macl);
@@ -176,25 +177,25 @@ x_speed:
 // 060A9C58 the return from the weight's accelerations (R6 = 64 set in the call's slot); 060A9C78 the x
 // speed from R1 = 148 with f in R2; 060A9CA8 the y speed from R1 = R14 + 152 (R3 the division); 060A9CC4
 // the last stores, the mode from R0 = 263 and R2 = 5, +272 from R13.
-SH2_BODY(eng_060A9C38, eng::F_060A9C38, eng::F_060A9C36, eng::F_060A9C58, eng::F_060A9C78, eng::F_060A9CA8,
+SH2_BODY(eng_060A9C38, vs::F_060A9C38, vs::F_060A9C36, vs::F_060A9C58, vs::F_060A9C78, vs::F_060A9CA8,
          eng::F_060A9CC4)
 void eng_060A9C38(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A9CC4) goto stores;
-    if (entry == eng::F_060A9C58) goto factor;
-    if (entry == eng::F_060A9C78) goto x_speed;
-    if (entry == eng::F_060A9CA8) goto y_speed;
-    if (entry == eng::F_060A9C36) c->r[14] = pop(c);
+    if (entry == vs::F_060A9C58) goto factor;
+    if (entry == vs::F_060A9C78) goto x_speed;
+    if (entry == vs::F_060A9CA8) goto y_speed;
+    if (entry == vs::F_060A9C36) c->r[14] = pop(c);
     push_saves(c, SR);
-    c->r[3] = img(m, eng::F_0606D70A);
+    c->r[3] = img(m, vs::F_0606D70A);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A9C46u));
     c->r[13] = 0;
     wr16(c->r[14] + act::MODE_TIMER, c->r[13]);
     wr32(c->r[14] + act::CARRY, c->r[13]);
-    c->r[3] = img(m, eng::F_0606C5AC);
+    c->r[3] = img(m, vs::F_0606C5AC);
     c->r[4] = c->r[14];
     c->r[6] = 64;
-    GCALL(c, c->r[3], img(m, eng::F_060A9C58));
+    GCALL(c, c->r[3], img(m, vs::F_060A9C58));
 factor:
     c->r[3] = k0::F_0601B6A0;
     c->r[5] = 6;
@@ -248,15 +249,15 @@ stores:
 // popped, so that its return is the caller's. 060A9D2C goes on at the lengths (R0 = |dz|), 060A9D48 at
 // the distance's absolute value (R0), 060A9D4E with R4 = d, 060A9D58 with R0 = 208, R2 = 0 and the owner's
 // x kept, 060A9E6A at the switch on T (the gauge test).
-SH2_BODY(eng_060A9CF4, eng::F_060A9CF4, eng::F_060A9D2C, eng::F_060A9D48, eng::F_060A9D4E, eng::F_060A9D58,
-         eng::F_060A9E6A)
+SH2_BODY(eng_060A9CF4, vs::F_060A9CF4, vs::F_060A9D2C, vs::F_060A9D48, vs::F_060A9D4E, vs::F_060A9D58,
+         vs::F_060A9E6A)
 void eng_060A9CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t h, d, y;
-    if (entry == eng::F_060A9D2C) goto e9D2C;
-    if (entry == eng::F_060A9D48) goto e9D48;
-    if (entry == eng::F_060A9D4E) goto e9D4E;
-    if (entry == eng::F_060A9D58) goto e9D58;
-    if (entry == eng::F_060A9E6A) goto e9E6A;
+    if (entry == vs::F_060A9D2C) goto e9D2C;
+    if (entry == vs::F_060A9D48) goto e9D48;
+    if (entry == vs::F_060A9D4E) goto e9D4E;
+    if (entry == vs::F_060A9D58) goto e9D58;
+    if (entry == vs::F_060A9E6A) goto e9E6A;
     push_saves(c, SH);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -275,7 +276,7 @@ void eng_060A9CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15] + 4, c->r[0]);
     c->r[0] = act::DEPTH;
     c->r[4] = rd32(c->r[14] + c->r[0]) - rd32(c->r[13] + c->r[0]);
-    GCALL(c, c->r[12], img(m, eng::F_060A9D2C));
+    GCALL(c, c->r[12], img(m, vs::F_060A9D2C));
 e9D2C:
     wr32(c->r[15] + 8, c->r[0]);
     c->r[3] = k0::F_060115A6;
@@ -287,7 +288,7 @@ e9D2C:
     c->r[4] = c->r[0];
     c->r[5] = rd32(c->r[15] + 8);
     c->r[3] = k0::F_060115A6;
-    GCALL(c, c->r[3], img(m, eng::F_060A9D48));
+    GCALL(c, c->r[3], img(m, vs::F_060A9D48));
 e9D48:
     c->r[4] = c->r[0];
     GCALL(c, c->r[12], img(m, 0x060A9D4Cu));
@@ -316,11 +317,11 @@ e9E6A:
     c->r[0] = rd8(c->r[14] + c->r[0]);
     c->r[4] = c->r[14];
     if (c->r[0] == 252) {
-        GCALL(c, img(m, eng::F_060A9AAA), img(m, 0x060A9E7Cu));
+        GCALL(c, img(m, vs::F_060A9AAA), img(m, 0x060A9E7Cu));
     } else if (c->r[0] == 253) {
-        GCALL(c, img(m, eng::F_060A9AE0), img(m, 0x060A9E88u));
+        GCALL(c, img(m, vs::F_060A9AE0), img(m, 0x060A9E88u));
     } else if (c->r[0] == 254) {
-        GCALL(c, img(m, eng::F_060A9B16), img(m, 0x060A9E94u));
+        GCALL(c, img(m, vs::F_060A9B16), img(m, 0x060A9E94u));
     } else if (c->r[0] == 255) {
         c->r[15] += 12;
         pop_saves(c, SH);

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -55,7 +56,7 @@ void recheck(uint32_t a) {
 // 0608C0B8: mode 27: X moves in steps 1 and 2; from step 3 on, until the landing, a rising actor loses
 // its forward speed and acceleration and a falling one gets the gravity 0x3000. The landing (on a held
 // frame, +92 = 255) raises the landing dust; the animation end stands.
-SH2_BODY(eng_0608C0B8, eng::F_0608C0B8)
+SH2_BODY(eng_0608C0B8, vs::F_0608C0B8)
 void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     int32_t step = (int32_t)rds8(a + act::FRAME);
@@ -71,12 +72,12 @@ void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (on_floor(a) && rd8(a + act::FRAME_LEN) == 0xFF) {
             land(a);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             dust_request(c->r[4], a, 0);
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
         }
     }
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
@@ -84,10 +85,10 @@ void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the landing dust; once landed, the animation end stands and runs the checks again.
 // Entered inside at 0608C240 (TVS.BIN's copy), the landing piece, by a jump after the landing with the
 // frame in place, R14 = the actor, R4 = the spawn request and R0 = 124: the dust, then the end test.
-SH2_BODY(eng_0608C1A0, eng::F_0608C1A0, eng::F_0608C240)
+SH2_BODY(eng_0608C1A0, vs::F_0608C1A0, vs::F_0608C240)
 void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085492;
-    if (entry == eng::F_0608C240) goto landing_piece;
+    const sh2_saves &S = vs::SAVES_06085492;
+    if (entry == vs::F_0608C240) goto landing_piece;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 0) {
@@ -100,15 +101,15 @@ void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (on_floor(c->r[14]) && rd8(c->r[14] + act::FRAME_LEN) == 0xFF) {
             land(c->r[14]);
             wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1u);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
         landing_piece:
             dust_request(c->r[4], c->r[14], 0);
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x0608C26Eu));
+            GCALL(c, img(m, vs::F_06079724), img(m, 0x0608C26Eu));
         }
     }
     if (rds8(c->r[14] + act::PHASE) == 1 && rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C286u));
+        GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x0608C286u));
         recheck(c->r[14]);
     }
     pop_saves(c, S);
@@ -120,14 +121,14 @@ namespace {
 // Modes 29 and 30: the air move; a newly pressed 0x10 with jumps left takes the air jump, a contact
 // (+284 & 7) lifts the actor (mode 30 also into action 179), the floor lands.
 void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
-    const sh2_saves &S = eng::SAVES_06085492;
+    const sh2_saves &S = vs::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
     move_x(c->r[14]);
     fall(c->r[14]);
     if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BCCE), img(m, ret + 0x50));
+        GCALL(c, img(m, vs::F_0606BCCE), img(m, ret + 0x50));
     }
     if ((rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
         if (!action179) {
@@ -136,13 +137,13 @@ void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
         } else {
             wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFF40000u);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606C21A), img(m, ret + 0x68));
+            GCALL(c, img(m, vs::F_0606C21A), img(m, ret + 0x68));
         }
     }
     if (on_floor(c->r[14])) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
     pop_saves(c, S);
     RTS(c);
@@ -150,34 +151,34 @@ void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
 
 }  // namespace
 
-SH2_BODY(eng_0608C298, eng::F_0608C298)
+SH2_BODY(eng_0608C298, vs::F_0608C298)
 void eng_0608C298(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     air_move(c, m, false, entry);
 }
-SH2_BODY(eng_0608C344, eng::F_0608C344)
+SH2_BODY(eng_0608C344, vs::F_0608C344)
 void eng_0608C344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     air_move(c, m, true, entry);
 }
 
 // 0608C3C8: mode 31: a particle on every frame the step timer is 0; the animation end stands and runs
 // the checks again.
-SH2_BODY(eng_0608C3C8, eng::F_0608C3C8)
+SH2_BODY(eng_0608C3C8, vs::F_0608C3C8)
 void eng_0608C3C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085492;
+    const sh2_saves &S = vs::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C3DCu));
+        GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x0608C3DCu));
         recheck(c->r[14]);
         pop_saves(c, S);
         RTS(c);
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         dust_request(c->r[4], c->r[14], 0x1840);
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_060794E4));
+        GJUMP(c, img(m, vs::F_060794E4));
     }
     pop_saves(c, S);
     RTS(c);
@@ -185,15 +186,15 @@ void eng_0608C3C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608C436 (R0 = 88 set, then a push chain to 0608C43C): mode 32: in steps 8 to 31 X moves and a
 // particle follows on every frame the step timer is 0; the animation end stands and runs the checks.
-SH2_BODY(eng_0608C436, eng::F_0608C436, eng::F_0608C438, eng::F_0608C43C)
+SH2_BODY(eng_0608C436, vs::F_0608C436, vs::F_0608C438, vs::F_0608C43C)
 void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085492;
-    if (entry == eng::F_0608C436) c->r[0] = 88;
-    push_saves(c, S, entry == eng::F_0608C43C ? 1 : 0);
-    if (entry != eng::F_0608C43C) c->r[14] = c->r[4];
+    const sh2_saves &S = vs::SAVES_06085492;
+    if (entry == vs::F_0608C436) c->r[0] = 88;
+    push_saves(c, S, entry == vs::F_0608C43C ? 1 : 0);
+    if (entry != vs::F_0608C43C) c->r[14] = c->r[4];
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C44Au));
+        GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x0608C44Au));
         recheck(c->r[14]);
         pop_saves(c, S);
         RTS(c);
@@ -202,10 +203,10 @@ void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (step >= 8 && (uint32_t)step < 32) {
         move_x(c->r[14]);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             dust_request(c->r[4], c->r[14], 0x1840);
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_060794E4));
+            GJUMP(c, img(m, vs::F_060794E4));
         }
     }
     pop_saves(c, S);
@@ -213,10 +214,10 @@ void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0608C4FC: mode 33: X moves up to step 7, where the speed becomes 16.0; the animation end stands.
-SH2_BODY(eng_0608C4FC, eng::F_0608C4FC)
+SH2_BODY(eng_0608C4FC, vs::F_0608C4FC)
 void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     if (rd8(a + act::FRAME) == 7) wr32(a + act::VX, 0x100000);
     if (rd8(a + act::FRAME) < 8) move_x(a);
     RTS(c);
@@ -227,14 +228,14 @@ void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // landing dust (as often as a held frame reaches it); the animation end stands.
 // 0608C618: its close (R14 and PR pushed, R14 = the actor, T = the animation end): the jump to standing
 // with R4 = the actor, or the return.
-SH2_BODY(eng_0608C544, eng::F_0608C544, eng::F_0608C618)
+SH2_BODY(eng_0608C544, vs::F_0608C544, vs::F_0608C618)
 void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085492;
-    if (entry == eng::F_0608C618) {
+    const sh2_saves &S = vs::SAVES_06085492;
+    if (entry == vs::F_0608C618) {
         if (c->t) {
             c->r[4] = c->r[14];
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0606BAF8));
+            GJUMP(c, img(m, vs::F_0606BAF8));
         }
         pop_saves(c, S);
         RTS(c);
@@ -245,21 +246,21 @@ void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rd32(c->r[14] + act::AX) == 0 && (rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
             c->r[4] = c->r[14];
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0606BCCE));
+            GJUMP(c, img(m, vs::F_0606BCCE));
         }
         move_x(c->r[14]);
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         if (on_floor(c->r[14])) {
             land(c->r[14]);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             dust_request(c->r[4], c->r[14], 0);
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x0608C612u));
+            GCALL(c, img(m, vs::F_06079724), img(m, 0x0608C612u));
         }
     }
     c->r[4] = c->r[14];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S);
     RTS(c);

@@ -5,6 +5,7 @@
 #include "guest/common/eng_records.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // A 320-byte run with the handler (mapped) into R<REG>, looked for from task record `first_record` on
@@ -21,7 +22,7 @@
 // The linked companion of the actor R14 (handler 0607CBDA) into R<REG>, with its timer +84, held in the
 // actor's +196; the return points as for NEW_RUN and of the stat copy at STATS_AT.
 #define COMPANION(REG, TIMER, AT, RESETS_AT, STATS_AT)                                                       \
-    NEW_RUN(REG, img(m, eng::F_0607DCD2), AT, RESETS_AT);                                                    \
+    NEW_RUN(REG, img(m, vs::F_0607DCD2), AT, RESETS_AT);                                                     \
     if (c->r[REG] != 0) {                                                                                    \
         wr32(c->r[REG] + 8, c->r[14]);                                                                       \
         wr16(c->r[REG] + 84, TIMER);                                                                         \
@@ -33,14 +34,14 @@
         wr32(c->r[14] + act::STATUS_OBJ, c->r[REG]);                                                         \
         c->r[4] = c->r[14];                                                                                  \
         c->r[5] = c->r[REG];                                                                                 \
-        GCALL(c, img(m, eng::F_0607052C), STATS_AT);                                                         \
+        GCALL(c, img(m, vs::F_0607052C), STATS_AT);                                                          \
     }
 
 namespace {
 
-const uint32_t SUMMON_CHAIN[9] = {eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630,
-                                  eng::F_0608C632, eng::F_0608C634, eng::F_0608C636,
-                                  eng::F_0608C638, eng::F_0608C63A, eng::F_0608C63C};
+const uint32_t SUMMON_CHAIN[9] = {vs::F_0608C62A, vs::F_0608C62C, vs::F_0608C630,
+                                  vs::F_0608C632, vs::F_0608C634, vs::F_0608C636,
+                                  vs::F_0608C638, vs::F_0608C63A, vs::F_0608C63C};
 
 // The zero speeds of a spawn request, from the last longword down.
 void clear_speeds(uint32_t R) {
@@ -78,25 +79,25 @@ bool first_frame(uint32_t a, uint8_t step) {
 
 // 0608C62A (R0 = 88 set, then a push chain to the body 0608C63C): mode 35. R8 = the second spawner,
 // R9 = the first, R10 = 17, R11 = 0, R12 = the newest task, R13 = the spawn request, R14 = the actor.
-SH2_BODY(eng_0608C62A, eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630, eng::F_0608C632, eng::F_0608C634,
-         eng::F_0608C636, eng::F_0608C638, eng::F_0608C63A, eng::F_0608C63C)
+SH2_BODY(eng_0608C62A, vs::F_0608C62A, vs::F_0608C62C, vs::F_0608C630, vs::F_0608C632, vs::F_0608C634,
+         vs::F_0608C636, vs::F_0608C638, vs::F_0608C63A, vs::F_0608C63C)
 void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t first_record = 176;
-    const sh2_saves &S = eng::SAVES_0608C62A;
+    const sh2_saves &S = vs::SAVES_0608C62A;
     int at = 0;
     while (SUMMON_CHAIN[at] != entry) ++at;
     if (at == 0) c->r[0] = 88;
     push_saves(c, S, at <= 1 ? 0 : at - 1);
     if (at <= 1) c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[11] = 0;
     c->r[10] = 17;
-    c->r[9] = img(m, eng::F_060790F4);
-    c->r[8] = img(m, eng::F_060791C2);
+    c->r[9] = img(m, vs::F_060790F4);
+    c->r[8] = img(m, vs::F_060791C2);
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (first_frame(c->r[14], 0)) {
         c->r[1] = rds16(c->r[14] + act::SCALE);
@@ -122,7 +123,7 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (first_frame(c->r[14], 8)) {
-        NEW_RUN(12, img(m, eng::F_0607E3FE), img(m, 0x0608C82Au), img(m, 0x0608C842u));
+        NEW_RUN(12, img(m, vs::F_0607E3FE), img(m, 0x0608C82Au), img(m, 0x0608C842u));
         if (c->r[12] != 0) {
             const uint32_t a = c->r[14], T = c->r[12];
             wr16(T + 160, 0x1850);
@@ -139,7 +140,7 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(T + 8, a);
             c->r[4] = c->r[14];
             c->r[5] = c->r[12];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608C8B2u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608C8B2u));
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, img(m, 0x0608C8B8u));
         }
@@ -178,16 +179,16 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0608CA02: mode 36: an after-image of the actor's action and step on every frame whose counter +180
 // is even (the signed remainder), then the counter counts on and the actor flies at constant speed;
 // reaching the floor it stands on it in action 227 (mode 2) without an action setter.
-SH2_BODY(eng_0608CA02, eng::F_0608CA02)
+SH2_BODY(eng_0608CA02, vs::F_0608CA02)
 void eng_0608CA02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085492;
+    const sh2_saves &S = vs::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[1] = rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608CA12u));
     if (c->r[0] == 0) {
-        const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], R = bss(m, vs::SPAWN_REQUEST);
         wr32(R + 4, rd32(a + act::X));
         wr32(R + 8, rd32(a + act::HEIGHT));
         wr32(R + 12, rd32(a + act::DEPTH));
@@ -202,7 +203,7 @@ void eng_0608CA02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         wr32(R + 0, a);
         c->r[4] = R;
-        GCALL(c, img(m, eng::F_060793C4), img(m, 0x0608CA80u));
+        GCALL(c, img(m, vs::F_060793C4), img(m, 0x0608CA80u));
     }
     {
         const uint32_t a = c->r[14];
@@ -218,9 +219,9 @@ void eng_0608CA02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608CACCu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0608CACCu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608CAD2u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0608CAD2u));
     wr8(c->r[14] + act::ACTION, 227);
     wr8(c->r[14] + act::MOTION, 2);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -236,7 +237,7 @@ bool move_ended(uint32_t a) {
     return rds8(a + act::ANIM_END) == 1;
 }
 uint32_t end_target(uint32_t a) {
-    return (int32_t)rds16(a + act::GAUGE) < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8;
+    return (int32_t)rds16(a + act::GAUGE) < 0 ? vs::F_0606D5E4 : vs::F_0606BAF8;
 }
 
 }  // namespace
@@ -248,10 +249,10 @@ uint32_t end_target(uint32_t a) {
 // actor; the stack longwords +0 (first the sine) and +4 hold the object's X and depth.
 // 0608CF10: at the object's fifth set-up call (the frame and the two longwords pushed, R13 = the object,
 // R3 = the set-up routine, R4 = its offset in the object).
-SH2_BODY(eng_0608CE0C, eng::F_0608CE0C, eng::F_0608CF10)
+SH2_BODY(eng_0608CE0C, vs::F_0608CE0C, vs::F_0608CF10)
 void eng_kind6_mode38_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first_record) {
-    const sh2_saves &S = eng::SAVES_0608CE0C;
-    if (entry == eng::F_0608CF10) {
+    const sh2_saves &S = vs::SAVES_0608CE0C;
+    if (entry == vs::F_0608CF10) {
         c->r[4] += c->r[13];
         GCALL(c, c->r[3], img(m, 0x0608CF14u));
         goto fields;
@@ -288,7 +289,7 @@ void eng_kind6_mode38_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint3
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEC4u));
     c->macl = c->r[6] * c->r[0];
     wr32(c->r[15] + 4, rd32(c->r[14] + act::DEPTH) - c->macl);
-    NEW_RUN(13, img(m, eng::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
+    NEW_RUN(13, img(m, vs::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
     if (c->r[13] != 0) {
     fields:
         wr16(c->r[13] + 160, 0x1850);
@@ -308,7 +309,7 @@ void eng_kind6_mode38_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint3
         wr32(c->r[13] + 8, c->r[14]);
         c->r[4] = c->r[14];
         c->r[5] = c->r[13];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608CFC4u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608CFC4u));
         c->r[4] = 32;
         GCALL(c, k0::F_060082B4, img(m, 0x0608CFCAu));
     }
@@ -336,17 +337,17 @@ void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0608D0C0 (the frame and the two locals pushed, R13 = R5 = the companion, R0 = 174): the companion's
 // last fields and stats; 0608D122 (R4 = n, R10 = the first angle, R11 = 0, R12 = 256, the pass word 0):
 // the ring from its count on.
-SH2_BODY(eng_0608D034, eng::F_0608D034, eng::F_0608D0C0, eng::F_0608D122)
+SH2_BODY(eng_0608D034, vs::F_0608D034, vs::F_0608D0C0, vs::F_0608D122)
 void eng_kind6_mode39_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first_record) {
-    const sh2_saves &S = eng::SAVES_0608C62A;
-    if (entry == eng::F_0608D0C0) {
+    const sh2_saves &S = vs::SAVES_0608C62A;
+    if (entry == vs::F_0608D0C0) {
         wr16(c->r[13] + c->r[0], rd16(c->r[14] + c->r[0]));
         wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D0CEu));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608D0CEu));
         goto frame4;
     }
-    if (entry == eng::F_0608D122) {
+    if (entry == vs::F_0608D122) {
         wr32(c->r[15] + 4, c->r[4] + 1u);
         goto ring;
     }
@@ -379,21 +380,21 @@ frame4:
             c->r[6] = c->r[0];
             c->r[4] = 176;
             c->r[5] = 528;
-            c->r[7] = img(m, eng::F_0607C6E2);
+            c->r[7] = img(m, vs::F_0607C6E2);
             GCALL(c, k0::F_06009478, img(m, 0x0608D164u));
             c->r[13] = c->r[0];
             if (c->r[13] != 0) {
                 wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
                 c->r[4] = c->r[13];
-                GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D1C4u));
+                GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0608D1C4u));
                 c->r[4] = c->r[13] + obj::ANIM;
-                GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D1CCu));
+                GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0608D1CCu));
                 c->r[4] = c->r[13] + obj::BOXES;
-                GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D1D4u));
+                GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0608D1D4u));
                 c->r[4] = c->r[13] + obj::POS;
-                GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D1DCu));
+                GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0608D1DCu));
                 c->r[4] = c->r[13] + obj::STATE_BLOCK;
-                GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D1E4u));
+                GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0608D1E4u));
                 wr8(c->r[13] + obj::KIND, 1);
                 wr8(c->r[13] + obj::ANIMATION, 4);
                 wr8(c->r[13] + obj::STEP, 45);
@@ -423,7 +424,7 @@ frame4:
                 wr32(c->r[13] + obj::PARENT, c->r[14]);
                 c->r[4] = c->r[14];
                 c->r[5] = c->r[13];
-                GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D2AEu));
+                GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608D2AEu));
                 c->r[4] = 29;
                 GCALL(c, k0::F_060082B4, img(m, 0x0608D2B4u));
             }
@@ -431,7 +432,7 @@ frame4:
             c->r[10] += 64;
         }
         {
-            const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
+            const uint32_t a = c->r[14], cam = bss(m, vs::CAMERA);
             if (rd8(a + act::FACING) == 0) {
                 c->r[2] = rd32(a + act::X) + 0x01800000u;
                 c->r[3] = rd32(cam + cam::EDGE_R) - 0x100000u;
@@ -463,8 +464,8 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-const uint32_t STREAM_CHAIN[5] = {eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D3EC, eng::F_0608D3EE,
-                                  eng::F_0608D3F0};
+const uint32_t STREAM_CHAIN[5] = {vs::F_0608D3E4, vs::F_0608D3EA, vs::F_0608D3EC, vs::F_0608D3EE,
+                                  vs::F_0608D3F0};
 
 }  // namespace
 
@@ -475,14 +476,14 @@ const uint32_t STREAM_CHAIN[5] = {eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D
 // speed and scale factor p = 160 + 16 x stat +268; +180 advances by 32 whether or not a run was free.
 // R11 = p, R12 = the line routine and then 256, R13 = the line request and then the object, R14 = the
 // actor; the stack words +0 the cosine, +4 the sine.
-SH2_BODY(eng_0608D3E4, eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D3EC, eng::F_0608D3EE, eng::F_0608D3F0)
+SH2_BODY(eng_0608D3E4, vs::F_0608D3E4, vs::F_0608D3EA, vs::F_0608D3EC, vs::F_0608D3EE, vs::F_0608D3F0)
 void eng_kind6_mode40_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first_record) {
-    const sh2_saves &S = eng::SAVES_0608CE0C;
-    if (entry == eng::F_0608D44C) {
+    const sh2_saves &S = vs::SAVES_0608CE0C;
+    if (entry == vs::F_0608D44C) {
         // Inside step 3 with the frame and the locals pushed: R13 = the line request with its +0
         // written, R2 = the actor's height, R1 = 0x4800 x its height factor.
         wr32(c->r[13] + 4, c->r[2] - c->r[1]);
-        c->r[12] = img(m, eng::F_06070ABA);
+        c->r[12] = img(m, vs::F_06070ABA);
         goto line_rest;
     }
     {
@@ -497,8 +498,8 @@ void eng_kind6_mode40_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint3
     c->r[15] -= 8;
     c->r[11] = (rd8(c->r[14] + c->r[0]) << 4) + 0xA0u;
     if (rd8(c->r[14] + act::FRAME) != 3) goto end;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
-    c->r[12] = img(m, eng::F_06070ABA);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
+    c->r[12] = img(m, vs::F_06070ABA);
     {
         const uint32_t a = c->r[14], L = c->r[13];
         const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
@@ -546,7 +547,7 @@ line_rest : {
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009772, img(m, 0x0608D514u));
     wr16(c->r[15] + 0, c->r[0]);
-    NEW_RUN(13, img(m, eng::F_0607C6E2), img(m, 0x0608D51Eu), img(m, 0x0608D57Eu));
+    NEW_RUN(13, img(m, vs::F_0607C6E2), img(m, 0x0608D51Eu), img(m, 0x0608D57Eu));
     if (c->r[13] != 0) {
         {
             const uint32_t a = c->r[14], T = c->r[13];
@@ -589,7 +590,7 @@ line_rest : {
         wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
         c->r[4] = c->r[14];
         c->r[5] = c->r[13];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D684u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608D684u));
     }
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 0x20u);
 end:

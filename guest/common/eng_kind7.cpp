@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,13 +41,13 @@ void store(sh2_ctx *c, uint32_t off, uint32_t width, uint32_t v) {
 }  // namespace
 
 // 0608EBDC: action 219, mode 32, paid with a sixteenth of the health maximum +244 (signed, toward 0).
-SH2_BODY(eng_0608EBDC, eng::F_0608EBDC)
+SH2_BODY(eng_0608EBDC, vs::F_0608EBDC)
 void eng_0608EBDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085142;
+    const sh2_saves &S = vs::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + act::POINTS_MAX) / 16);
-    c->r[3] = img(m, eng::F_0606E4C4);
+    c->r[3] = img(m, vs::F_0606E4C4);
     GCALL(c, c->r[3], img(m, 0x0608EBFAu));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) {
@@ -54,9 +55,9 @@ void eng_0608EBDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608EC06u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0608EC06u));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608EC0Cu));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0608EC0Cu));
     store(c, 86, 1, 219);
     store(c, 263, 1, 32);
     store(c, 272, 1, 0);
@@ -67,13 +68,13 @@ void eng_0608EBDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608ECDC: action 221 paid with an eighth of the points maximum +248; sound effect 130, then the mode
 // by a roll r = |random & 31| against the stat +271: 38 below +271 / 3, 37 below +271, else 36.
-SH2_BODY(eng_0608ECDC, eng::F_0608ECDC)
+SH2_BODY(eng_0608ECDC, vs::F_0608ECDC)
 void eng_0608ECDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085142;
+    const sh2_saves &S = vs::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 8);
-    c->r[3] = img(m, eng::F_0606E520);
+    c->r[3] = img(m, vs::F_0606E520);
     GCALL(c, c->r[3], img(m, 0x0608ECF8u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) {
@@ -81,9 +82,9 @@ void eng_0608ECDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608ED04u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0608ED04u));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608ED0Au));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0608ED0Au));
     store(c, 86, 1, 221);
     store(c, 272, 1, 0);
     store(c, 212, 4, 0);
@@ -110,13 +111,13 @@ void eng_0608ECDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608EDE4: action 221 paid with 64 points; sound effect 126, then the mode by |random %u 3|: 1 gives
 // 42, 2 gives 41, anything else 40.
-SH2_BODY(eng_0608EDE4, eng::F_0608EDE4)
+SH2_BODY(eng_0608EDE4, vs::F_0608EDE4)
 void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085142;
+    const sh2_saves &S = vs::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = 64;
-    c->r[3] = img(m, eng::F_0606E520);
+    c->r[3] = img(m, vs::F_0606E520);
     GCALL(c, c->r[3], img(m, 0x0608EDF0u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) {
@@ -124,9 +125,9 @@ void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608EDFCu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0608EDFCu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608EE02u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0608EE02u));
     store(c, 86, 1, 221);
     store(c, 272, 1, 0);
     store(c, 212, 4, 0);
@@ -145,9 +146,9 @@ void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608EEF0: the fan: on every even timer value of steps 1 and 2 one shot from 40.0 in front at the
 // angle 416 - 64 x +180 (mirrored for facing 1), sound effect 40, and +180 on to the next of five.
 // R11 = the cosine, R12 = the sine, R13 = the angle, R14 = the actor.
-SH2_BODY(eng_0608EEF0, eng::F_0608EEF0)
+SH2_BODY(eng_0608EEF0, vs::F_0608EEF0)
 void eng_0608EEF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_0608EEF0;
+    const sh2_saves &S = vs::SAVES_0608EEF0;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::FRAME);
@@ -167,18 +168,18 @@ void eng_0608EEF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[1] = c->r[12] * rds16(c->r[14] + act::SCALE_X);
             c->r[0] = 256;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0608EF40u));
-            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            uint32_t R = bss(m, vs::SPAWN_REQUEST);
             wr32(R + 4, rd32(c->r[14] + act::X) - mirrored(c, c->r[14], 166) * 0x2800u + 16u * c->r[0]);
             c->r[1] = c->r[11] * rds16(c->r[14] + act::SCALE_Y);
             c->r[0] = 256;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0608EF6Au));
-            R = bss(m, eng::SPAWN_REQUEST);
+            R = bss(m, vs::SPAWN_REQUEST);
             c->macl = rds16(c->r[14] + act::SCALE_Y) * 0x3000u;
             wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - c->macl - 16u * c->r[0]);
             wr32(R + 12, rd32(c->r[14] + act::DEPTH));
             c->r[4] = c->r[12] << 3;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608EF88u));
-            R = bss(m, eng::SPAWN_REQUEST);
+            R = bss(m, vs::SPAWN_REQUEST);
             wr32(R + 16, c->r[0]);
             wr32(R + 20, 0u - (c->r[11] << 3));
             clear_speeds(R);
@@ -189,7 +190,7 @@ void eng_0608EEF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(R + 55, rd8(c->r[14] + act::FACING));
             wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608EFCEu));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x0608EFCEu));
             c->r[4] = 40;
             GCALL(c, k0::F_060082B4, img(m, 0x0608EFD6u));
             c->r[1] = rds16(c->r[14] + act::MODE_TIMER) + 1u;
@@ -201,7 +202,7 @@ void eng_0608EEF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S);
     RTS(c);
@@ -227,11 +228,11 @@ const shot_mode S_0608F468{true, 3, false, 52, 0x0090, 0x1E00, 0x0C00, 0, 0x4000
 
 // R14 = the actor, R13 = the shot; the stream keeps its drift in the stack word +0.
 void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
-    const sh2_saves &S = k.stream ? eng::SAVES_0608F26E : eng::SAVES_0608F094;
+    const sh2_saves &S = k.stream ? vs::SAVES_0608F26E : vs::SAVES_0608F094;
     const uint32_t b = k.ret;
     if (k.stream) {
-        push_saves(c, S, entry == eng::F_0608F276 ? 2 : entry == eng::F_0608F274 ? 1 : 0);
-        if (entry != eng::F_0608F274 && entry != eng::F_0608F276) c->r[14] = c->r[4];
+        push_saves(c, S, entry == vs::F_0608F276 ? 2 : entry == vs::F_0608F274 ? 1 : 0);
+        if (entry != vs::F_0608F274 && entry != vs::F_0608F276) c->r[14] = c->r[4];
         c->r[15] -= 4;
     } else {
         push_saves(c, S);
@@ -262,20 +263,20 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, b + 0x52u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto end;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, b + 0x5Cu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, b + 0x5Cu));
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, b + 0x64u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, b + 0x64u));
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, b + 0x6Cu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, b + 0x6Cu));
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, b + 0x74u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, b + 0x74u));
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, b + 0x7Cu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, b + 0x7Cu));
     {
         const uint32_t a = c->r[14], P = c->r[13];
         wr8(P + 186, 0);
@@ -302,11 +303,11 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, b + 0xF2u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, b + 0xF2u));
     c->r[4] = 40;
     GCALL(c, k0::F_060082B4, img(m, b + 0xFAu));
     if (k.flash) {
-        const uint32_t P = c->r[13], R = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t P = c->r[13], R = bss(m, vs::SPAWN_REQUEST);
         wr32(R + 4, rd32(P + 124));
         wr32(R + 8, rd32(P + 128));
         wr32(R + 12, rd32(P + 132));
@@ -320,7 +321,7 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
         wr8(R + 55, rd8(P + 187));
         wr16(R + 46, rd16(P + 174));
         c->r[4] = R;
-        GCALL(c, img(m, eng::F_060790F4), img(m, b + 0x13Au));
+        GCALL(c, img(m, vs::F_060790F4), img(m, b + 0x13Au));
     }
 end:
     c->r[4] = c->r[14];
@@ -328,15 +329,15 @@ end:
     if (k.air) {
         if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0606BCCE));
+            GJUMP(c, img(m, vs::F_0606BCCE));
         }
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0606BDB8));
+            GJUMP(c, img(m, vs::F_0606BDB8));
         }
     } else if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S);
     RTS(c);
@@ -346,18 +347,18 @@ end:
 
 // 0608F094: on a newly pressed 0x04 in step 3 a homing shot 64.0 in front and its flash; the animation
 // end stands.
-SH2_BODY(eng_0608F094, eng::F_0608F094)
+SH2_BODY(eng_0608F094, vs::F_0608F094)
 void eng_0608F094(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     shot(c, m, S_0608F094, entry);
 }
 // 0608F26E (a push chain to 0608F276): in the air, a straight shot with a random drift on every even
 // timer value of step 2; an air jump on a newly pressed 0x10 while jumps are left, else the landing.
-SH2_BODY(eng_0608F26E, eng::F_0608F26E, eng::F_0608F270, eng::F_0608F274, eng::F_0608F276)
+SH2_BODY(eng_0608F26E, vs::F_0608F26E, vs::F_0608F270, vs::F_0608F274, vs::F_0608F276)
 void eng_0608F26E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     shot(c, m, S_0608F26E, entry);
 }
 // 0608F468: in the air, a homing shot 30.0 in front on a newly pressed 0x04 in step 3, and its flash.
-SH2_BODY(eng_0608F468, eng::F_0608F468)
+SH2_BODY(eng_0608F468, vs::F_0608F468)
 void eng_0608F468(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     shot(c, m, S_0608F468, entry);
 }
@@ -367,14 +368,14 @@ void eng_0608F468(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // (+92 = 255), which advances the step and raises the landing dust; the animation end stands.
 // R8 = the jitter mask, R9 = x, R10 = y, R11 = the sound routine, R12 = the spawner, R13 = the spawn
 // request, R14 = the actor; the stack word +0 counts the two passes.
-SH2_BODY(eng_0608F6B0, eng::F_0608F6B0)
+SH2_BODY(eng_0608F6B0, vs::F_0608F6B0)
 void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_0608F6B0;
+    const sh2_saves &S = vs::SAVES_0608F6B0;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    c->r[12] = img(m, eng::F_060790F4);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
+    c->r[12] = img(m, vs::F_060790F4);
     c->r[11] = k0::F_060082B4;
     c->r[8] = 31;
     c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
@@ -455,14 +456,14 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = c->r[13];
             c->r[15] += 8;
             pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_06079724));
+            GJUMP(c, img(m, vs::F_06079724));
         }
     }
     c->r[4] = c->r[14];
     c->r[15] += 8;
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S);
     RTS(c);

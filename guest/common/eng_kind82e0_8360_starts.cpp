@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_kinds_b7b58_start.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -84,159 +85,159 @@ void depth_target(sh2_ctx *c) {
 
 // ---- Type 82E0.
 // 23/20, the dash at 4.0 on the ground.
-SH2_BODY(eng_060B7E46, eng::F_060B7E46)
+SH2_BODY(eng_060B7E46, vs::F_060B7E46)
 void eng_060B7E46(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_23);
 }
 // 24/21, the back hop at -4.0 / -3.0 with gravity 0.25.
-SH2_BODY(eng_060B7E7C, eng::F_060B7E7C)
+SH2_BODY(eng_060B7E7C, vs::F_060B7E7C)
 void eng_060B7E7C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_24);
 }
 // 32/26 at 2.5.
-SH2_BODY(eng_060B7EB6, eng::F_060B7EB6)
+SH2_BODY(eng_060B7EB6, vs::F_060B7EB6)
 void eng_060B7EB6(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_32);
 }
 // 184/2, onto the floor.
-SH2_BODY(eng_060B7EE8, eng::F_060B7EE8)
+SH2_BODY(eng_060B7EE8, vs::F_060B7EE8)
 void eng_060B7EE8(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_184);
 }
 // 168/27 and 171/27 with the momentum, +272 = 1, then the facing.
-SH2_BODY(eng_060B7F1C, eng::F_060B7F1C)
+SH2_BODY(eng_060B7F1C, vs::F_060B7F1C)
 void eng_060B7F1C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_168);
 }
-SH2_BODY(eng_060B7F8C, eng::F_060B7F8C)
+SH2_BODY(eng_060B7F8C, vs::F_060B7F8C)
 void eng_060B7F8C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_171);
 }
 // 169/28 with the momentum, at 4.0 braked by 0.25, then the facing.
-SH2_BODY(eng_060B7FC4, eng::F_060B7FC4)
+SH2_BODY(eng_060B7FC4, vs::F_060B7FC4)
 void eng_060B7FC4(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_169);
 }
 // 216/29 at 8.0, +212 cleared first.
-SH2_BODY(eng_060B8002, eng::F_060B8002)
+SH2_BODY(eng_060B8002, vs::F_060B8002)
 void eng_060B8002(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_216);
 }
 
 // ---- Type 84A0: type 82E0's rows (no 184; 060B8B9E is called by no routine).
-SH2_BODY(eng_060B8B9E, eng::F_060B8B9E)
+SH2_BODY(eng_060B8B9E, vs::F_060B8B9E)
 void eng_060B8B9E(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_23);
 }
-SH2_BODY(eng_060B8BD4, eng::F_060B8BD4)
+SH2_BODY(eng_060B8BD4, vs::F_060B8BD4)
 void eng_060B8BD4(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_24);
 }
-SH2_BODY(eng_060B8C0E, eng::F_060B8C0E)
+SH2_BODY(eng_060B8C0E, vs::F_060B8C0E)
 void eng_060B8C0E(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_32);
 }
-SH2_BODY(eng_060B8C40, eng::F_060B8C40)
+SH2_BODY(eng_060B8C40, vs::F_060B8C40)
 void eng_060B8C40(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_168);
 }
-SH2_BODY(eng_060B8C78, eng::F_060B8C78)
+SH2_BODY(eng_060B8C78, vs::F_060B8C78)
 void eng_060B8C78(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_171);
 }
-SH2_BODY(eng_060B8CEC, eng::F_060B8CEC)
+SH2_BODY(eng_060B8CEC, vs::F_060B8CEC)
 void eng_060B8CEC(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_169);
 }
-SH2_BODY(eng_060B8D2A, eng::F_060B8D2A)
+SH2_BODY(eng_060B8D2A, vs::F_060B8D2A)
 void eng_060B8D2A(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_216);
 }
 
 // ---- Type 89E0.
 // 23/19 at 5.0; 24/21 the back hop.
-SH2_BODY(eng_060B979A, eng::F_060B979A)
+SH2_BODY(eng_060B979A, vs::F_060B979A)
 void eng_060B979A(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R9_23);
 }
-SH2_BODY(eng_060B97CC, eng::F_060B97CC)
+SH2_BODY(eng_060B97CC, vs::F_060B97CC)
 void eng_060B97CC(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R_24);
 }
 // 168/26 with the momentum, +272 = 1, then the facing.
-SH2_BODY(eng_060B9806, eng::F_060B9806)
+SH2_BODY(eng_060B9806, vs::F_060B9806)
 void eng_060B9806(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R9_168);
 }
 // 216/27 and 217/27 at 8.0.
-SH2_BODY(eng_060B986C, eng::F_060B986C)
+SH2_BODY(eng_060B986C, vs::F_060B986C)
 void eng_060B986C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R9_216);
 }
-SH2_BODY(eng_060B989E, eng::F_060B989E)
+SH2_BODY(eng_060B989E, vs::F_060B989E)
 void eng_060B989E(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R9_217);
 }
 // 220/28 for a sixteenth of word +244.
-SH2_BODY(eng_060B9908, eng::F_060B9908)
+SH2_BODY(eng_060B9908, vs::F_060B9908)
 void eng_060B9908(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R9_220);
 }
 // 219/29 for 64 gauge points, its counter +180 cleared.
-SH2_BODY(eng_060B9954, eng::F_060B9954)
+SH2_BODY(eng_060B9954, vs::F_060B9954)
 void eng_060B9954(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R9_219);
 }
 
 // ---- Type 8360.
 // 23/26 and 24/26, the dashes at +-96.0.
-SH2_BODY(eng_060BA9FA, eng::F_060BA9FA)
+SH2_BODY(eng_060BA9FA, vs::F_060BA9FA)
 void eng_060BA9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_23);
 }
-SH2_BODY(eng_060BAA28, eng::F_060BAA28)
+SH2_BODY(eng_060BAA28, vs::F_060BAA28)
 void eng_060BAA28(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_24);
 }
 // 50/27, the change of depth line: the target depth into +156.
-SH2_BODY(eng_060BAA56, eng::F_060BAA56)
+SH2_BODY(eng_060BAA56, vs::F_060BAA56)
 void eng_060BAA56(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_50, depth_target);
 }
 // 216/28.
-SH2_BODY(eng_060BAB28, eng::F_060BAB28)
+SH2_BODY(eng_060BAB28, vs::F_060BAB28)
 void eng_060BAB28(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_216);
 }
 // 160/29 and 160/30, the speeds kept.
-SH2_BODY(eng_060BAB50, eng::F_060BAB50)
+SH2_BODY(eng_060BAB50, vs::F_060BAB50)
 void eng_060BAB50(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_160a);
 }
-SH2_BODY(eng_060BAB72, eng::F_060BAB72)
+SH2_BODY(eng_060BAB72, vs::F_060BAB72)
 void eng_060BAB72(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_160b);
 }
 // 168/31.
-SH2_BODY(eng_060BAB94, eng::F_060BAB94)
+SH2_BODY(eng_060BAB94, vs::F_060BAB94)
 void eng_060BAB94(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_168);
 }
 // 218/32 for 16 gauge points.
-SH2_BODY(eng_060BABBC, eng::F_060BABBC)
+SH2_BODY(eng_060BABBC, vs::F_060BABBC)
 void eng_060BABBC(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_218);
 }
 // 217/33 for 32 gauge points, variant 0, 1 or 2 in +148.
-SH2_BODY(eng_060BABF2, eng::F_060BABF2)
+SH2_BODY(eng_060BABF2, vs::F_060BABF2)
 void eng_060BABF2(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_217_0);
 }
-SH2_BODY(eng_060BAC2C, eng::F_060BAC2C)
+SH2_BODY(eng_060BAC2C, vs::F_060BAC2C)
 void eng_060BAC2C(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_217_1);
 }
-SH2_BODY(eng_060BAC80, eng::F_060BAC80)
+SH2_BODY(eng_060BAC80, vs::F_060BAC80)
 void eng_060BAC80(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     b7b58_start(c, m, e, R3_217_2);
 }

@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -26,8 +27,8 @@ void clear_pads(sh2_ctx *c, uint32_t zero) {
 
 // ---- Type 82E0
 
-const sh2_saves &S82 = eng::SAVES_060B8764;   // R14, R13, R12, PR
-constexpr uint32_t HEAD82 = eng::F_060B8764;  // the return points lie at fixed distances from it
+const sh2_saves &S82 = vs::SAVES_060B8764;   // R14, R13, R12, PR
+constexpr uint32_t HEAD82 = vs::F_060B8764;  // the return points lie at fixed distances from it
 
 void leave82(sh2_ctx *c) {
     pop_saves(c, S82);
@@ -46,14 +47,14 @@ void control_82e0(sh2_ctx *c, const sh2_reloc *m) {
     if (gone(c, c->r[4])) {
         wr16(c->r[14] + ctl::STATE, c->r[4]);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return leave82(c);
+        if (rd8(k0::STORY_EVENT) != 0) return leave82(c);
         clear_pads(c, c->r[12]);
     }
     switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave82(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), at(0x5C), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), at(0x5C), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -63,8 +64,8 @@ void control_82e0(sh2_ctx *c, const sh2_reloc *m) {
     case 1:
         if (rd16(c->r[13] + act::STATE) == 0) return leave82(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), at(0x7E), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606D70A), at(0x84), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), at(0x7E), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D70A), at(0x84), c->r[13]);
         wr8(c->r[13] + act::ACTION, 12);
         wr8(c->r[13] + act::MOTION, 2);
         wr16(c->r[14] + ctl::STATE, 16);
@@ -81,25 +82,25 @@ void control_82e0(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, img(m, eng::F_0606FDEA), at(0xB6), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FDEA), at(0xB6), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, at(0xC0));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, img(m, eng::F_0606D806), at(0xD2), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606FB20), at(0xDC), c->r[13]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, img(m, vs::F_0606D806), at(0xD2), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606FB20), at(0xDC), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave82(c);
-    GCALL_ARGS(c, img(m, eng::F_060B88C8), at(0xEC), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_060B88C8), at(0xEC), c->r[14]);
     c->r[4] = c->r[14];
     pop_saves(c, S82);
-    GJUMP(c, img(m, eng::F_0606DCF0));
+    GJUMP(c, img(m, vs::F_0606DCF0));
 }
 
 // ---- Type 84A0
 
-const sh2_saves &S84 = eng::SAVES_060B934C;  // R14, R13, PR
-constexpr uint32_t HEAD84 = eng::F_060B934A;
+const sh2_saves &S84 = vs::SAVES_060B934C;  // R14, R13, PR
+constexpr uint32_t HEAD84 = vs::F_060B934A;
 
 void leave84(sh2_ctx *c) {
     pop_saves(c, S84);
@@ -115,7 +116,7 @@ void control_84a0(sh2_ctx *c, const sh2_reloc *m) {
     if (gone(c, c->r[5])) {
         wr16(c->r[14] + ctl::STATE, c->r[5]);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return leave84(c);
+        if (rd8(k0::STORY_EVENT) != 0) return leave84(c);
         c->r[0] = 0;
         clear_pads(c, c->r[0]);
     }
@@ -123,8 +124,8 @@ void control_84a0(sh2_ctx *c, const sh2_reloc *m) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave84(c);
         wr16(c->r[14] + ctl::RETARGET, 0);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), at(0x50), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606D70A), at(0x56), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), at(0x50), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D70A), at(0x56), c->r[13]);
         wr8(c->r[13] + act::ACTION, 12);
         wr8(c->r[13] + act::MOTION, 2);
         wr16(c->r[14] + ctl::STATE, 16);
@@ -141,24 +142,24 @@ void control_84a0(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, img(m, eng::F_0606FDEA), at(0x80), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FDEA), at(0x80), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, at(0x8A));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, img(m, eng::F_0606D806), at(0x9C), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606FB20), at(0xA6), c->r[13]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, img(m, vs::F_0606D806), at(0x9C), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606FB20), at(0xA6), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave84(c);
     c->r[4] = c->r[14];
     pop_saves(c, S84);
-    GJUMP(c, img(m, eng::F_060B944C));
+    GJUMP(c, img(m, vs::F_060B944C));
 }
 
 }  // namespace
 
 // 060B8764: type 82E0's controller task (move routine 060B88C8, then the guard reaction).
-SH2_BODY(eng_060B8764, eng::F_060B8764)
+SH2_BODY(eng_060B8764, vs::F_060B8764)
 void eng_060B8764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     control_82e0(c, m);
 }
@@ -166,12 +167,12 @@ void eng_060B8764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060B934A: type 84A0's controller task, a push chain: 060B934A sets R5 = 48 (the ending state),
 // 060B934C pushes R14 and takes the record into it, 060B9350 pushes R13, 060B9352 PR; the body keeps
 // the record in R14 and the ending state in R5.
-SH2_BODY(eng_060B934A, eng::F_060B934A, eng::F_060B934C, eng::F_060B9350, eng::F_060B9352)
+SH2_BODY(eng_060B934A, vs::F_060B934A, vs::F_060B934C, vs::F_060B9350, vs::F_060B9352)
 void eng_060B934A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060B934A) c->r[5] = 48;
+    if (entry == vs::F_060B934A) c->r[5] = 48;
     int pushed = 0;
-    if (entry == eng::F_060B9350) pushed = 1;
-    if (entry == eng::F_060B9352) pushed = 2;
+    if (entry == vs::F_060B9350) pushed = 1;
+    if (entry == vs::F_060B9352) pushed = 2;
     if (pushed == 0) {
         push_saves(c, S84, 0);
         c->r[14] = c->r[4];

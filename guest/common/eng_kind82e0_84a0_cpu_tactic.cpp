@@ -12,6 +12,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,12 +25,12 @@ struct tactic {
     bool gated;
     uint16_t chance, abs_x, abs_y, abs_z, hop, parity, gate[3], turn;
 };
-const tactic T_060B7B58{eng::F_060B7B58, false, 0x14, 0x26, 0x32, 0x3E, 0x7A, 0x92, {0, 0, 0}, 0x2A8};
-const tactic T_060B88C8{eng::F_060B88C8, false, 0x14, 0x26, 0x32, 0x3E, 0x7A, 0x92, {0, 0, 0}, 0x2A8};
-const tactic T_060B944C{eng::F_060B944C,      true, 0x14, 0x26, 0x32, 0x3E, 0x7A, 0x92,
+const tactic T_060B7B58{vs::F_060B7B58, false, 0x14, 0x26, 0x32, 0x3E, 0x7A, 0x92, {0, 0, 0}, 0x2A8};
+const tactic T_060B88C8{vs::F_060B88C8, false, 0x14, 0x26, 0x32, 0x3E, 0x7A, 0x92, {0, 0, 0}, 0x2A8};
+const tactic T_060B944C{vs::F_060B944C,       true, 0x14, 0x26, 0x32, 0x3E, 0x7A, 0x92,
                         {0xEA, 0x10E, 0x132}, 0x324};
 
-const sh2_saves &S = eng::SAVES_060B7B58;  // R14 .. R8, PR; then the two words (the same in all three)
+const sh2_saves &S = vs::SAVES_060B7B58;  // R14 .. R8, PR; then the two words (the same in all three)
 
 void leave(sh2_ctx *c) {
     c->r[15] += 8;
@@ -65,7 +66,7 @@ void tactic_tree(sh2_ctx *c, const sh2_reloc *m, const tactic &k) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), at(k.chance));
+    GCALL(c, img(m, vs::F_06070050), at(k.chance));
     if ((c->r[0] & 0xFFu) == 0) return leave(c);
     // The distances: x, height, depth.
     c->r[10] = k0::F_0601BBBC;
@@ -154,26 +155,26 @@ press:
     wr16(c->r[14] + act::PRESSED, c->r[2]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FFF6), at(k.turn));
+    GCALL(c, img(m, vs::F_0606FFF6), at(k.turn));
     leave(c);
 }
 
 }  // namespace
 
 // 060B7B58: type B6E08's move routine (its controller 060B76B2 calls it in the running states).
-SH2_BODY(eng_060B7B58, eng::F_060B7B58)
+SH2_BODY(eng_060B7B58, vs::F_060B7B58)
 void eng_060B7B58(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_tree(c, m, T_060B7B58);
 }
 
 // 060B88C8: type 82E0's move routine, 060B7B58's tree at another address.
-SH2_BODY(eng_060B88C8, eng::F_060B88C8)
+SH2_BODY(eng_060B88C8, vs::F_060B88C8)
 void eng_060B88C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_tree(c, m, T_060B88C8);
 }
 
 // 060B944C: type 84A0's move routine: the tree with the difficulty tiers of the even draw.
-SH2_BODY(eng_060B944C, eng::F_060B944C)
+SH2_BODY(eng_060B944C, vs::F_060B944C)
 void eng_060B944C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_tree(c, m, T_060B944C);
 }

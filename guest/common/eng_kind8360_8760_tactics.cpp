@@ -3,6 +3,7 @@
 // a button sequence of the type's long-range moves directly (a slot's done flag, with +418 or +422),
 // which the type's move selection then starts. Frame and outcomes: eng_kinds_b7b58_tactic_frame.h.
 #include "guest/common/eng_kinds_b7b58_tactic_frame.h"
+#include "guest/vs/vs.h"
 
 using namespace cpu_tactic;
 
@@ -113,7 +114,7 @@ void tactic_8760(sh2_ctx *c, const sh2_reloc *m) {
 // within 64.0, holds 4 within 96.0 and toward | 4 within 128.0, completes slot 8 (held 0) within 192.0
 // and slot 9 (changed 2) between 288.0 and 352.0; even r presses toward | 0x20 with 1 within 64.0 and
 // with 4 within 96.0, and completes slot 9 (changed 1) within 192.0.
-SH2_BODY(eng_060BC662, eng::F_060BC662)
+SH2_BODY(eng_060BC662, vs::F_060BC662)
 void eng_060BC662(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_8360(c, m);
 }
@@ -121,7 +122,7 @@ void eng_060BC662(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060BE10C: type 8760's tactic routine (R4 = the control record). The ground bands: odd r presses
 // toward with 4 within 40.0, 1 within 96.0, and within 512.0 with a gauge above 64 may try the gauge
 // special; even r presses 4 within 40.0, toward | 0x20 with 1 within 64.0 and toward with 4 within 192.0.
-SH2_BODY(eng_060BE10C, eng::F_060BE10C)
+SH2_BODY(eng_060BE10C, vs::F_060BE10C)
 void eng_060BE10C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_8760(c, m);
 }

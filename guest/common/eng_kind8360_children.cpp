@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,7 +30,7 @@ void from_actor(uint32_t a, uint32_t b) {
 }
 
 // ---- Modes 29 and 30: R14 = the actor, R13 = the spawn request, then the child; [SP] the debris count.
-const sh2_saves &SR = eng::SAVES_060BB536;
+const sh2_saves &SR = vs::SAVES_060BB536;
 
 struct release {
     uint32_t entry;  // the base of the return points
@@ -39,8 +40,8 @@ struct release {
     bool moving;    // x speed 4.0 and the motion longs cleared
     uint32_t copy;  // the return point of the attribute copy
 };
-constexpr release R29{eng::F_060BB536, 0x1850, eng::F_0607E3FE, 64, false, 0x2C0};
-constexpr release R30{eng::F_060BB80C, 0x1840, eng::F_0607ECE6, 32, true, 0x2F0};
+constexpr release R29{vs::F_060BB536, 0x1850, vs::F_0607E3FE, 64, false, 0x2C0};
+constexpr release R30{vs::F_060BB80C, 0x1840, vs::F_0607ECE6, 32, true, 0x2F0};
 
 void leave_r(sh2_ctx *c) {
     c->r[15] += 4;
@@ -75,7 +76,7 @@ void release_child(sh2_ctx *c, const sh2_reloc *m, const release &v) {
         from_actor(a, b);
         wr32(b + obj::PARENT, a);
     }
-    GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, e + v.copy), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, e + v.copy), c->r[14], c->r[13]);
     c->r[15] += 4;
     pop_saves(c, SR);
     c->r[4] = 32;
@@ -90,11 +91,11 @@ void release_mode(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[15] += 4;
         pop_saves(c, SR);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) return release_child(c, m, v);
     // The flash, 62.0 ahead and 70.0 up at scale 1.0.
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     {
         const uint32_t q = c->r[13], s = rds16(a + act::SCALE);
         c->macl = dir(a) * s;
@@ -109,7 +110,7 @@ void release_mode(sh2_ctx *c, const sh2_reloc *m, const release &v) {
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
-    GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, e + 0x7Cu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, e + 0x7Cu), c->r[13]);
     // The debris: x speed (r mod 384 - 192) * s, y speed -(r & 0xFF) * s, y acceleration s * 16.
     wr8(c->r[13] + 52, 22);
     wr8(c->r[13] + 54, 1);
@@ -122,7 +123,7 @@ void release_mode(sh2_ctx *c, const sh2_reloc *m, const release &v) {
         GRANDOM(c, img(m, e + 0xAEu));
         wr32(c->r[13] + 20, 0u - (c->r[0] & 0xFFu) * rds16(c->r[14] + act::SCALE));
         wr32(c->r[13] + 32, rds16(c->r[14] + act::SCALE) << 4);
-        GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, e + 0xC4u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, e + 0xC4u), c->r[13]);
         wr32(c->r[15], rd32(c->r[15]) - 1u);
     } while (rd32(c->r[15]) != 0);
     GCALL_ARGS(c, k0::F_060082B4, img(m, e + 0x150u), 40u);
@@ -132,22 +133,22 @@ void release_mode(sh2_ctx *c, const sh2_reloc *m, const release &v) {
 }  // namespace
 
 // Mode 29 (action 160 from the charge with no direction): the standing child, +180 = 64.
-SH2_BODY(eng_060BB536, eng::F_060BB536)
+SH2_BODY(eng_060BB536, vs::F_060BB536)
 void eng_060BB536(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     release_mode(c, m, R29);
 }
 
 // Mode 30 (action 160 from the charge with a direction): the child moving at 4.0, +180 = 32.
-SH2_BODY(eng_060BB80C, eng::F_060BB80C)
+SH2_BODY(eng_060BB80C, vs::F_060BB80C)
 void eng_060BB80C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     release_mode(c, m, R30);
 }
 
 namespace {
 
-const sh2_saves &S31 = eng::SAVES_060BBB2C;  // R13 = the actor, R14 = the child
-const sh2_saves &S32 = eng::SAVES_060BBCB2;
-const sh2_saves &S33 = eng::SAVES_060BBEFC;
+const sh2_saves &S31 = vs::SAVES_060BBB2C;  // R13 = the actor, R14 = the child
+const sh2_saves &S32 = vs::SAVES_060BBCB2;
+const sh2_saves &S33 = vs::SAVES_060BBEFC;
 
 void leave(sh2_ctx *c, const sh2_saves &s) {
     pop_saves(c, s);
@@ -166,13 +167,13 @@ bool on_tick(uint32_t a, uint32_t frame) {
 
 // Mode 31 (action 168): on frame 2's first tick one child of action 66, 32.0 ahead at three quarters of
 // the scale, fast (6.0) or slow (2.0) by the speed flag; action 18 at the end.
-SH2_BODY(eng_060BBB2C, eng::F_060BBB2C)
+SH2_BODY(eng_060BBB2C, vs::F_060BBB2C)
 void eng_060BBB2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S31);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) return stand(c, S31, img(m, eng::F_0606BB2E));
+    if (rd8(c->r[13] + act::ANIM_END) == 1) return stand(c, S31, img(m, vs::F_0606BB2E));
     if (!on_tick(c->r[13], 2)) return leave(c, S31);
-    ENG_CREATE_RECORD(14, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607CB3A),
+    ENG_CREATE_RECORD(14, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607CB3A),
                       img(m, 0x060BBBA8u));
     if (c->r[14] == 0) return leave(c, S31);
     {
@@ -205,16 +206,16 @@ void eng_060BBB2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // Mode 32 (action 218): on ticks 0, 4, ... 28 of frame 4 (the signed remainder of the timer by 4 is 0)
 // one child of action 7, 32.0 ahead at the x scale and 8.0 to 55.0 up at the y scale, moving at 4.0,
 // with sound 29 and a flash at the child; standing at the end.
-SH2_BODY(eng_060BBCB2, eng::F_060BBCB2)
+SH2_BODY(eng_060BBCB2, vs::F_060BBCB2)
 void eng_060BBCB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S32);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) return stand(c, S32, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[13] + act::ANIM_END) == 1) return stand(c, S32, img(m, vs::F_0606BAF8));
     if (rd8(c->r[13] + act::FRAME) != 4 || (int32_t)rds16(c->r[13] + act::FRAME_TIMER) >= 32)
         return leave(c, S32);
     GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 4u, img(m, 0x060BBCE8u));
     if (c->r[0] != 0) return leave(c, S32);
-    ENG_CREATE_RECORD(14, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+    ENG_CREATE_RECORD(14, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                       img(m, 0x060BBCF6u));
     if (c->r[14] == 0) return leave(c, S32);
     {
@@ -243,10 +244,10 @@ void eng_060BBCB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         from_actor(a, b);
         wr32(b + obj::PARENT, a);
     }
-    GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060BBE3Au), c->r[13], c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060BBE3Au), c->r[13], c->r[14]);
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060BBE42u), 29u);
     {
-        const uint32_t b = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t b = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         wr32(q + 4, rd32(b + act::X));
         wr32(q + 8, rd32(b + act::HEIGHT));
         wr32(q + 12, rd32(b + act::DEPTH));
@@ -260,19 +261,19 @@ void eng_060BBCB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = q;
     }
     pop_saves(c, S32);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
 }
 
 // Mode 33 (action 217): on frame 2's first tick one child of action 70 placed by the variant (0: 64.0,
 // 1: 160.0, 2: 320.0 ahead, unscaled; another value leaves its x as the record held it), then sound 31;
 // standing at the end.
-SH2_BODY(eng_060BBEFC, eng::F_060BBEFC)
+SH2_BODY(eng_060BBEFC, vs::F_060BBEFC)
 void eng_060BBEFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S33);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) return stand(c, S33, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[13] + act::ANIM_END) == 1) return stand(c, S33, img(m, vs::F_0606BAF8));
     if (!on_tick(c->r[13], 2)) return leave(c, S33);
-    ENG_CREATE_RECORD(14, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D61C),
+    ENG_CREATE_RECORD(14, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D61C),
                       img(m, 0x060BBF22u));
     if (c->r[14] == 0) return leave(c, S33);
     const uint32_t a = c->r[13], b = c->r[14];

@@ -10,12 +10,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060BACBC;    // R13 = the actor
-const sh2_saves &S28 = eng::SAVES_060BB2A2;  // R14 = the actor, R11/R10 = the charge point
+const sh2_saves &S = vs::SAVES_060BACBC;    // R13 = the actor
+const sh2_saves &S28 = vs::SAVES_060BB2A2;  // R14 = the actor, R11/R10 = the charge point
 constexpr uint32_t TARGET_DEPTH = act::MOTION_WORD;
 constexpr uint32_t POWER = act::AX, SELECTOR = act::AHEIGHT, COUNT = act::MOTION_WORD;
 
@@ -99,7 +100,7 @@ void run_burst(sh2_ctx *c, const sh2_reloc *m, const burst &k) {
         c->r[4] = c->r[0];
         GCALL(c, k0::F_0601BBBC, img(m, k.r3 + 0x14u));
         {
-            const uint32_t a = c->r[13], q = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t a = c->r[13], q = bss(m, vs::SPAWN_REQUEST);
             const uint32_t w = width(a);
             wr32(q + 4, rd32(a + act::X) + rd32(c->r[15] + at_a) - (k.v == WIDE ? w : half(w)));
             wr32(q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15] + at_b) - (k.v == RAISED ? 0x200000u : 0u));
@@ -116,7 +117,7 @@ void run_burst(sh2_ctx *c, const sh2_reloc *m, const burst &k) {
             wr16(q + 46, rd16(a + act::DEPTH_BIAS));
             c->r[4] = q;
         }
-        GCALL(c, img(m, eng::F_060790F4), img(m, k.spawn));
+        GCALL(c, img(m, vs::F_060790F4), img(m, k.spawn));
         if (k.counter_on_stack) {
             wr32(c->r[15], rd32(c->r[15]) - 1u);
         } else {
@@ -146,7 +147,7 @@ void relocation(sh2_ctx *c, const sh2_reloc *m, bool depth) {
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     const uint32_t a = c->r[13];
-    if (rd8(a + act::ANIM_END) == 1) return tail(c, 8, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) return tail(c, 8, img(m, vs::F_0606BAF8));
     const uint32_t frame = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
     const uint32_t second = depth ? 16 : 8;  // the tick of frame 1 of the jump and the second burst
     if (frame == 1 && timer == second) {
@@ -166,20 +167,20 @@ void relocation(sh2_ctx *c, const sh2_reloc *m, bool depth) {
 
 // Mode 26 (actions 23 and 24): x jumps by the x speed on frame 1's first tick; bursts on frame 0's first
 // tick and frame 1's ninth; standing at the end.
-SH2_BODY(eng_060BACBC, eng::F_060BACBC)
+SH2_BODY(eng_060BACBC, vs::F_060BACBC)
 void eng_060BACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     relocation(c, m, false);
 }
 
 // Mode 27 (action 50): the depth jumps to +156 on frame 1's seventeenth tick, before that tick's burst.
-SH2_BODY(eng_060BAE52, eng::F_060BAE52)
+SH2_BODY(eng_060BAE52, vs::F_060BAE52)
 void eng_060BAE52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     relocation(c, m, true);
 }
 
 // Mode 16 (action 107): the wide burst on frame 0's first tick, the raised one on frame 1's ninth; at
 // the end action 5 while +250 is negative, else standing.
-SH2_BODY(eng_060BB014, eng::F_060BB014)
+SH2_BODY(eng_060BB014, vs::F_060BB014)
 void eng_060BB014(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[15] -= 12;
@@ -187,7 +188,7 @@ void eng_060BB014(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[13];
     if (rd8(a + act::ANIM_END) == 1)
         return tail(c, 12,
-                    (int32_t)rds16(a + act::STUN) < 0 ? img(m, eng::F_0606D620) : img(m, eng::F_0606BAF8));
+                    (int32_t)rds16(a + act::STUN) < 0 ? img(m, vs::F_0606D620) : img(m, vs::F_0606BAF8));
     if (rd8(a + act::FRAME) == 0 && rd16(a + act::FRAME_TIMER) == 0) return run_burst(c, m, B16_WIDE);
     mode16_raised(c, m);
 }
@@ -199,7 +200,7 @@ namespace {
     do {                                                                                                     \
         (c)->macl = rd32((c)->r[14] + COUNT) * rds16((c)->r[14] + act::SCALE);                               \
         GDIVIDE((c), (c)->macl, 256u, (ret));                                                                \
-        wr16(bss(m, eng::SPAWN_REQUEST) + 42, (c)->r[0]);                                                    \
+        wr16(bss(m, vs::SPAWN_REQUEST) + 42, (c)->r[0]);                                                     \
     } while (0)
 
 void leave28(sh2_ctx *c) {
@@ -214,12 +215,12 @@ constexpr uint32_t LINE_RET[4] = {0x060BB45Cu, 0x060BB466u, 0x060BB496u, 0x060BB
 }  // namespace
 
 // Mode 28 (action 216): the charge, released when 0x04 is up or the animation has ended.
-SH2_BODY(eng_060BB2A2, eng::F_060BB2A2)
+SH2_BODY(eng_060BB2A2, vs::F_060BB2A2)
 void eng_060BB2A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S28);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    const uint32_t q = bss(m, eng::SPAWN_REQUEST), l = bss(m, eng::LINE_REQUEST);
+    const uint32_t q = bss(m, vs::SPAWN_REQUEST), l = bss(m, vs::LINE_REQUEST);
     {
         const uint32_t a = c->r[14];
         if (rd8(a + act::ANIM_END) == 1 || !(rd16(a + act::HELD) & 0x04u)) {
@@ -229,7 +230,7 @@ void eng_060BB2A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 c->r[4] = a;
                 c->r[15] += 4;
                 pop_saves(c, S28);
-                GJUMP(c, sel == 0 ? img(m, eng::F_060BAB50) : img(m, eng::F_060BAB72));
+                GJUMP(c, sel == 0 ? img(m, vs::F_060BAB50) : img(m, vs::F_060BAB72));
             }
         }
         if (rd8(a + act::FRAME) != 0) return leave28(c);
@@ -250,7 +251,7 @@ void eng_060BB2A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
-    GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060BB3B0u), q);
+    GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060BB3B0u), q);
     // The spark at a random angle, as far out as the charge's size.
     GRANDOM(c, img(m, 0x060BB3B8u));
     GABS(c, c->r[0] & 0x3FFu, img(m, 0x060BB3C4u));
@@ -273,7 +274,7 @@ void eng_060BB2A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
     }
-    GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060BB42Cu), q);
+    GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060BB42Cu), q);
     // The cross: a horizontal and a vertical line of half-length size << 12.
     for (uint32_t k = 0; k < 2; ++k) {
         const uint32_t h = rds16(q + 42) << 12, z = rd32(c->r[14] + act::DEPTH);
@@ -286,9 +287,9 @@ void eng_060BB2A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(l + 20, z);
         wr16(l + 26, 4);
         wr16(l + 24, 0x18A2);
-        GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, LINE_RET[2 * k]), l);
+        GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, LINE_RET[2 * k]), l);
         wr16(l + 24, 0x18A4);
-        GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, LINE_RET[2 * k + 1]), l);
+        GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, LINE_RET[2 * k + 1]), l);
     }
     wr32(c->r[14] + COUNT, rd32(c->r[14] + COUNT) + 2u);
     leave28(c);

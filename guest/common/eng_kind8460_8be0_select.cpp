@@ -6,12 +6,13 @@
 // sequence slot's done flag is cleared after its move was started.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SG = eng::SAVES_06085EC6;  // R14: the basic moves (tail jumps only)
-const sh2_saves &SC = eng::SAVES_060BFE12;  // R14, R13, PR: the routines that call
+const sh2_saves &SG = vs::SAVES_06085EC6;  // R14: the basic moves (tail jumps only)
+const sh2_saves &SC = vs::SAVES_060BFE12;  // R14, R13, PR: the routines that call
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
@@ -23,12 +24,12 @@ bool done(uint32_t a, uint32_t slot) {
 constexpr uint8_t KEEP = 2;  // the facing is not written
 
 // The engine's starters that the routines name directly.
-constexpr uint32_t TURN = eng::F_0606BBA4, TURN_LOW = eng::F_0606BBEC;  // actions 17 and 19
-constexpr uint32_t GUARD = eng::F_0606BFD0, THROW_176 = eng::F_0606C1B4, THROW_177 = eng::F_0606C1D6,
-                   THROW_178 = eng::F_0606C1F8;
-constexpr uint32_t ACTION_46 = eng::F_0606D656;
-constexpr uint32_t SLOTS_12_13 = eng::F_060BE96C;  // type 8460
-constexpr uint32_t SLOT_10 = eng::F_060C0DC0;      // type 8CE0
+constexpr uint32_t TURN = vs::F_0606BBA4, TURN_LOW = vs::F_0606BBEC;  // actions 17 and 19
+constexpr uint32_t GUARD = vs::F_0606BFD0, THROW_176 = vs::F_0606C1B4, THROW_177 = vs::F_0606C1D6,
+                   THROW_178 = vs::F_0606C1F8;
+constexpr uint32_t ACTION_46 = vs::F_0606D656;
+constexpr uint32_t SLOTS_12_13 = vs::F_060BE96C;  // type 8460
+constexpr uint32_t SLOT_10 = vs::F_060C0DC0;      // type 8CE0
 
 // A box request row: bytes +4, +5, words +6 to +22.
 struct box_row {
@@ -56,7 +57,7 @@ void leave(sh2_ctx *c, uint32_t r0) {
 }
 
 void fill_box(const sh2_reloc *m, const box_row &b) {
-    const uint32_t q = bss(m, eng::BOX_REQUEST);
+    const uint32_t q = bss(m, vs::BOX_REQUEST);
     wr8(q + 4, b.b4);
     wr8(q + 5, b.b5);
     for (uint32_t i = 0; i < 9; ++i) wr16(q + 6 + 2 * i, (uint16_t)b.w[i]);
@@ -66,8 +67,8 @@ void fill_box(const sh2_reloc *m, const box_row &b) {
 void register_box(sh2_ctx *c, const sh2_reloc *m, const box_row &b, uint32_t ret) {
     fill_box(m, b);
     c->r[4] = c->r[14];
-    c->r[5] = bss(m, eng::BOX_REQUEST);
-    GCALL(c, img(m, eng::F_0606F1D8), img(m, ret));
+    c->r[5] = bss(m, vs::BOX_REQUEST);
+    GCALL(c, img(m, vs::F_0606F1D8), img(m, ret));
     leave(c, 1);
 }
 
@@ -107,15 +108,15 @@ void basic_moves(sh2_ctx *c, const sh2_reloc *m) {
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     const uint32_t h = rd16(a + act::HELD);
-    if (h & 0xA800u) return tail(c, img(m, eng::F_0606D354));
+    if (h & 0xA800u) return tail(c, img(m, vs::F_0606D354));
     if (h & 0x02u) {
-        if (h & 0x10u) return tail(c, img(m, eng::F_0606BF18));
-        if (h & 0x20u) return tail(c, img(m, eng::F_0606BF74));
-        return tail(c, img(m, eng::F_0606BEBC));
+        if (h & 0x10u) return tail(c, img(m, vs::F_0606BF18));
+        if (h & 0x20u) return tail(c, img(m, vs::F_0606BF74));
+        return tail(c, img(m, vs::F_0606BEBC));
     }
     const uint32_t act_ = rd8(a + act::ACTION), d = h & 0xF0u;
     const int32_t f = rds8(a + act::FACING);
-    if (act_ != 25 && (h & 0x10u)) return tail(c, img(m, eng::F_0606BC46));
+    if (act_ != 25 && (h & 0x10u)) return tail(c, img(m, vs::F_0606BC46));
     // The turns: standing (action 17) and crouched (action 19).
     for (int crouched = 0; crouched < 2; ++crouched) {
         if (act_ == (crouched ? 19u : 17u) || (int32_t)rds8(a + act::CROUCH) != crouched) continue;
@@ -130,15 +131,15 @@ void basic_moves(sh2_ctx *c, const sh2_reloc *m) {
         }
     }
     if (act_ != 20) {
-        if (rds8(a + act::CROUCH) == 0 && (h & 0x20u)) return tail(c, img(m, eng::F_0606BB54));
+        if (rds8(a + act::CROUCH) == 0 && (h & 0x20u)) return tail(c, img(m, vs::F_0606BB54));
         if (act_ == 21) goto stop;
     }
-    if (rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) return tail(c, img(m, eng::F_0606BB7C));
+    if (rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) return tail(c, img(m, vs::F_0606BB7C));
     if ((act_ == 16 || act_ == 1) && rds8(a + act::CROUCH) == 0 &&
         ((f == 1 && d == 0x40) || (f == 0 && d == 0x80)))
-        return tail(c, img(m, eng::F_0606BC14));
+        return tail(c, img(m, vs::F_0606BC14));
 stop:
-    if (act_ == 22 && d == 0) return tail(c, img(m, eng::F_0606BAF8));
+    if (act_ == 22 && d == 0) return tail(c, img(m, vs::F_0606BAF8));
     c->r[0] = act_;  // nothing started: R0 holds the action byte of the last test
     pop_saves(c, SG);
     RTS(c);
@@ -176,23 +177,23 @@ void attack_moves(sh2_ctx *c, const sh2_reloc *m, const attacks &t) {
     leave(c, 0);
 }
 
-const attacks B1_8460{eng::F_060BFE12,
-                      eng::F_060BE686,
-                      eng::F_060BE6B8,
-                      {0, eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_060BE6F2, eng::F_0606C150,
-                       eng::F_0606C0CC, eng::F_0606C150, eng::F_060BE73A},
+const attacks B1_8460{vs::F_060BFE12,
+                      vs::F_060BE686,
+                      vs::F_060BE6B8,
+                      {0, vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_060BE6F2, vs::F_0606C150,
+                       vs::F_0606C0CC, vs::F_0606C150, vs::F_060BE73A},
                       &BOX_8460_1};
-const attacks B1_8CE0{eng::F_060C220E,
-                      eng::F_060C0ADA,
-                      eng::F_060C0B0C,
-                      {0, eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_060C0B46, eng::F_0606C150,
-                       eng::F_0606C0CC, eng::F_0606C150, eng::F_060C0B8E},
+const attacks B1_8CE0{vs::F_060C220E,
+                      vs::F_060C0ADA,
+                      vs::F_060C0B0C,
+                      {0, vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_060C0B46, vs::F_0606C150,
+                       vs::F_0606C0CC, vs::F_0606C150, vs::F_060C0B8E},
                       &BOX_8460_1};
-const attacks B1_8BE0{eng::F_060C3822,
-                      eng::F_060C2E42,
-                      eng::F_060C2E74,
-                      {0, eng::F_0606C068, eng::F_0606C004, eng::F_060C2F14, eng::F_060C2EE2, eng::F_0606C150,
-                       eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0CC},
+const attacks B1_8BE0{vs::F_060C3822,
+                      vs::F_060C2E42,
+                      vs::F_060C2E74,
+                      {0, vs::F_0606C068, vs::F_0606C004, vs::F_060C2F14, vs::F_060C2EE2, vs::F_0606C150,
+                       vs::F_0606C0CC, vs::F_0606C150, vs::F_0606C0CC},
                       &BOX_8BE0_1};
 
 // ---- Bit 3: held 0x02 the guard (action 60); else by held 0x20 the throws of N 0x01 / 0x04.
@@ -231,30 +232,26 @@ void special_moves(sh2_ctx *c, const sh2_reloc *m, uint32_t e, const special *ro
 }
 
 constexpr special S2_8460[] = {
-    {0x0001, 8, 0, eng::F_060BE822},     {0x0001, 9, 1, eng::F_060BE822},
-    {0x0001, 10, 0, eng::F_060BE8F6},    {0x0001, 11, 1, eng::F_060BE8F6},
-    {0x0001, 18, KEEP, eng::F_060BE9A0}, {0x0004, 8, 0, eng::F_060BE868},
-    {0x0004, 9, 1, eng::F_060BE868},     {0x0004, 16, 0, eng::F_060BE8AE},
-    {0x0004, 17, 1, eng::F_060BE8AE},    {0x0004, 18, KEEP, eng::F_060BE9DA},
-    {0x1000, 20, 0, eng::F_060BEA14},    {0x1000, 21, 1, eng::F_060BEA14},
-    {0x1000, 18, KEEP, eng::F_060BEA50},
+    {0x0001, 8, 0, vs::F_060BE822},     {0x0001, 9, 1, vs::F_060BE822},     {0x0001, 10, 0, vs::F_060BE8F6},
+    {0x0001, 11, 1, vs::F_060BE8F6},    {0x0001, 18, KEEP, vs::F_060BE9A0}, {0x0004, 8, 0, vs::F_060BE868},
+    {0x0004, 9, 1, vs::F_060BE868},     {0x0004, 16, 0, vs::F_060BE8AE},    {0x0004, 17, 1, vs::F_060BE8AE},
+    {0x0004, 18, KEEP, vs::F_060BE9DA}, {0x1000, 20, 0, vs::F_060BEA14},    {0x1000, 21, 1, vs::F_060BEA14},
+    {0x1000, 18, KEEP, vs::F_060BEA50},
 };
 constexpr special S2_8CE0[] = {
-    {0x0001, 8, KEEP, eng::F_060C0C76}, {0x0001, 12, 0, eng::F_060C0D4A},
-    {0x0001, 13, 1, eng::F_060C0D4A},   {0x0001, 9, KEEP, eng::F_060C0DF4},
-    {0x0004, 8, KEEP, eng::F_060C0CBC}, {0x0004, 12, 0, eng::F_060C0D02},
-    {0x0004, 13, 1, eng::F_060C0D02},   {0x0004, 9, KEEP, eng::F_060C0E2E},
-    {0x1000, 8, KEEP, eng::F_060C0E68}, {0x1000, 12, 0, eng::F_060C0EA4},
-    {0x1000, 13, 1, eng::F_060C0EA4},
+    {0x0001, 8, KEEP, vs::F_060C0C76}, {0x0001, 12, 0, vs::F_060C0D4A},   {0x0001, 13, 1, vs::F_060C0D4A},
+    {0x0001, 9, KEEP, vs::F_060C0DF4}, {0x0004, 8, KEEP, vs::F_060C0CBC}, {0x0004, 12, 0, vs::F_060C0D02},
+    {0x0004, 13, 1, vs::F_060C0D02},   {0x0004, 9, KEEP, vs::F_060C0E2E}, {0x1000, 8, KEEP, vs::F_060C0E68},
+    {0x1000, 12, 0, vs::F_060C0EA4},   {0x1000, 13, 1, vs::F_060C0EA4},
 };
 constexpr special S2_8BE0[] = {
-    {0x0001, 14, 0, eng::F_060C2FE2}, {0x0001, 15, 1, eng::F_060C2FE2}, {0x0001, 8, KEEP, eng::F_060C2F4C},
-    {0x0004, 14, 0, eng::F_060C300E}, {0x0004, 15, 1, eng::F_060C300E}, {0x0004, 8, KEEP, eng::F_060C2FB4},
-    {0x1000, 14, 0, eng::F_060C30BA}, {0x1000, 15, 1, eng::F_060C30BA},
+    {0x0001, 14, 0, vs::F_060C2FE2}, {0x0001, 15, 1, vs::F_060C2FE2}, {0x0001, 8, KEEP, vs::F_060C2F4C},
+    {0x0004, 14, 0, vs::F_060C300E}, {0x0004, 15, 1, vs::F_060C300E}, {0x0004, 8, KEEP, vs::F_060C2FB4},
+    {0x1000, 14, 0, vs::F_060C30BA}, {0x1000, 15, 1, vs::F_060C30BA},
 };
 constexpr special S4_8BE0[] = {
-    {0x0001, 8, KEEP, eng::F_060C304C},
-    {0x0004, 8, KEEP, eng::F_060C3082},
+    {0x0001, 8, KEEP, vs::F_060C304C},
+    {0x0004, 8, KEEP, vs::F_060C3082},
 };
 
 template <size_t N> constexpr uint32_t count(const special (&)[N]) {
@@ -265,48 +262,48 @@ template <size_t N> constexpr uint32_t count(const special (&)[N]) {
 
 // ---- Bit 0 of types 8460 and 8CE0 (type 8BE0's is another type's routine at its own address).
 
-SH2_BODY(eng_060BFC4C, eng::F_060BFC4C)
+SH2_BODY(eng_060BFC4C, vs::F_060BFC4C)
 void eng_060BFC4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     basic_moves(c, m);
 }
-SH2_BODY(eng_060C2060, eng::F_060C2060)
+SH2_BODY(eng_060C2060, vs::F_060C2060)
 void eng_060C2060(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     basic_moves(c, m);
 }
 
 // ---- Bit 1.
 
-SH2_BODY(eng_060BFE12, eng::F_060BFE12)
+SH2_BODY(eng_060BFE12, vs::F_060BFE12)
 void eng_060BFE12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     attack_moves(c, m, B1_8460);
 }
-SH2_BODY(eng_060C220E, eng::F_060C220E)
+SH2_BODY(eng_060C220E, vs::F_060C220E)
 void eng_060C220E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     attack_moves(c, m, B1_8CE0);
 }
-SH2_BODY(eng_060C3822, eng::F_060C3822)
+SH2_BODY(eng_060C3822, vs::F_060C3822)
 void eng_060C3822(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     attack_moves(c, m, B1_8BE0);
 }
 
 // ---- Bit 3.
 
-SH2_BODY(eng_060BFFBC, eng::F_060BFFBC)
+SH2_BODY(eng_060BFFBC, vs::F_060BFFBC)
 void eng_060BFFBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     guard_moves(c, m, entry);
 }
-SH2_BODY(eng_060C2392, eng::F_060C2392)
+SH2_BODY(eng_060C2392, vs::F_060C2392)
 void eng_060C2392(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     guard_moves(c, m, entry);
 }
-SH2_BODY(eng_060C39B4, eng::F_060C39B4)
+SH2_BODY(eng_060C39B4, vs::F_060C39B4)
 void eng_060C39B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     guard_moves(c, m, entry);
 }
 
 // ---- Bit 2 of type 8460: slot 1 the action-46 start; slots 14 and 15 only turn the actor and register
 // a box; slots 12 and 13 before any pad test; then the groups of C 0x01, 0x04 and 0x1000.
-SH2_BODY(eng_060C0042, eng::F_060C0042)
+SH2_BODY(eng_060C0042, vs::F_060C0042)
 void eng_060C0042(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t e = entry;
     enter(c);
@@ -321,7 +318,7 @@ void eng_060C0042(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // ---- Bit 2 of type 8CE0: slot 1 the action-46 start; slot 10 turns the actor to one held direction
 // and registers a box, or without exactly one starts its move; then the groups.
-SH2_BODY(eng_060C2442, eng::F_060C2442)
+SH2_BODY(eng_060C2442, vs::F_060C2442)
 void eng_060C2442(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t e = entry;
     enter(c);
@@ -337,14 +334,14 @@ void eng_060C2442(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // ---- Bits 2 and 4 of type 8BE0.
-SH2_BODY(eng_060C3A3A, eng::F_060C3A3A)
+SH2_BODY(eng_060C3A3A, vs::F_060C3A3A)
 void eng_060C3A3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t e = entry;
     enter(c);
     if (done(c->r[14], 1)) return take(c, m, {ACTION_46, KEEP, 1, nullptr, e + 0x1Cu});
     special_moves(c, m, e + 0x38u, S2_8BE0, count(S2_8BE0));
 }
-SH2_BODY(eng_060C3B86, eng::F_060C3B86)
+SH2_BODY(eng_060C3B86, vs::F_060C3B86)
 void eng_060C3B86(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t e = entry;
     enter(c);

@@ -16,6 +16,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -94,7 +95,7 @@ uint32_t charge_size(uint32_t a) {
 // R14 the fighter, R13 the request, the line request or the new object; R8-R10 the spark's offsets;
 // the growth is the stack long.
 void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
-    const sh2_saves &S = eng::SAVES_060BEF3C;
+    const sh2_saves &S = vs::SAVES_060BEF3C;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -112,7 +113,7 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
             c->r[9] = c->r[0];
             GRANDOM_MOD_ABS(c, 0xC00000u, img(m, k.r_spark[6]), img(m, k.r_spark[7]), img(m, k.r_spark[8]));
             c->r[10] = c->r[0];
-            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            c->r[13] = bss(m, vs::SPAWN_REQUEST);
             const uint32_t a = c->r[14], q = c->r[13];
             const uint32_t bx = hand_x(c, a, k.spark.kx), bz = rd32(a + act::DEPTH);
             const uint32_t by = rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE) * k.spark.ky;
@@ -130,9 +131,9 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
             wr8(q + 55, rd8(a + act::FACING));
             wr16(q + 46, rd16(a + act::DEPTH_BIAS));
             wr32(q + 0, a);
-            GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, k.r_spawn), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, k.r_spawn), c->r[13]);
         }
-        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, k.r_pay), c->r[14], 1u);
+        GCALL_ARGS(c, img(m, vs::F_0606E520), img(m, k.r_pay), c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 &&
              (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
@@ -145,7 +146,7 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
     if (rd8(c->r[14] + act::FRAME) < k.glows) {
         // The glow by the hand, sized by the charge; the owner and the speeds of the request stay what
         // its last user left.
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         const uint32_t a = c->r[14], q = c->r[13];
         const point &g = k.glow[rd8(a + act::FRAME)];
         wr32(q + 4, hand_x(c, a, g.kx));
@@ -157,20 +158,20 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
         wr8(q + 54, 0);
         wr16(q + 50, 0x1840);
         wr8(q + 55, rd8(a + act::FACING));
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, k.r_glow), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, k.r_glow), c->r[13]);
     }
     if (!k.beam) {
         if (rd8(c->r[14] + act::FRAME) != 5 || rd16(c->r[14] + act::FRAME_TIMER) != 0)
             return af_leave(c, S, 4);
         // The ball, thrown at 4.0 forward and 4.0 up under 0.125 of gravity.
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, k.r_count), img(m, k.r_alloc));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, k.r_count), img(m, k.r_alloc));
         c->r[13] = c->r[0];
         if (c->r[13] == 0) return af_leave(c, S, 4);
-        GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, k.r_setup[0]), c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, k.r_setup[1]), c->r[13] + 76u);
-        GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, k.r_setup[2]), c->r[13] + 100u);
-        GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, k.r_setup[3]), c->r[13] + 120u);
-        GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, k.r_setup[4]), c->r[13] + 196u);
+        GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, k.r_setup[0]), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, k.r_setup[1]), c->r[13] + 76u);
+        GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, k.r_setup[2]), c->r[13] + 100u);
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, k.r_setup[3]), c->r[13] + 120u);
+        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, k.r_setup[4]), c->r[13] + 196u);
         {
             const uint32_t a = c->r[14], b = c->r[13];
             wr8(b + act::KIND, 1);
@@ -193,7 +194,7 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
             wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(b + 8, a);
         }
-        GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, k.r_copy), c->r[14], c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, k.r_copy), c->r[14], c->r[13]);
         c->r[15] += 4;
         pop_saves(c, S);
         c->r[4] = 29;
@@ -203,7 +204,7 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
     if (rd8(c->r[14] + act::FRAME) != 2) return af_leave(c, S, 4);
     {
         // Three jagged lines from the hand, (charge >> 18) x t long.
-        c->r[13] = bss(m, eng::LINE_REQUEST);
+        c->r[13] = bss(m, vs::LINE_REQUEST);
         const uint32_t a = c->r[14], l = c->r[13];
         const uint32_t t = af_mul(c, af_side(a), (uint32_t)rds16(a + act::SCALE_X));
         wr32(l + 0, rd32(a + act::X) - t * 0x3C00u);
@@ -215,11 +216,11 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
         wr16(l + 26, 6);
         wr16(l + 24, 0x1842);
     }
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, k.r_lines[0]), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, k.r_lines[0]), c->r[13]);
     wr16(c->r[13] + 24, 0x1844);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, k.r_lines[1]), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, k.r_lines[1]), c->r[13]);
     wr16(c->r[13] + 24, 0x1846);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, k.r_lines[2]), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, k.r_lines[2]), c->r[13]);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         // The beam starts: its time (at most 254), the decay step and the beam itself.
         const int32_t charge = (int32_t)rd32(c->r[14] + act::MOTION_WORD);
@@ -227,15 +228,15 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
         if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 254) wr16(c->r[14] + act::MODE_TIMER, 254);
         GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), 8u, img(m, k.r_decay));
         wr32(c->r[14] + act::AHEIGHT, c->r[0]);
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, k.r_count), img(m, k.r_alloc));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, k.r_count), img(m, k.r_alloc));
         c->r[13] = c->r[0];
         wr32(c->r[14] + LINK, c->r[13]);
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, k.r_setup[0]), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, k.r_setup[1]), c->r[13] + 76u);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, k.r_setup[2]), c->r[13] + 100u);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, k.r_setup[3]), c->r[13] + 120u);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, k.r_setup[4]), c->r[13] + 196u);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, k.r_setup[0]), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, k.r_setup[1]), c->r[13] + 76u);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, k.r_setup[2]), c->r[13] + 100u);
+            GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, k.r_setup[3]), c->r[13] + 120u);
+            GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, k.r_setup[4]), c->r[13] + 196u);
             const uint32_t a = c->r[14], b = c->r[13];
             wr16(b + act::COLOUR, 0x1840);
             wr8(b + act::FACING, rd8(a + act::FACING));
@@ -246,7 +247,7 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
             wr8(b + act::BIT, rd8(a + act::BIT));
             wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(b + 8, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, k.r_copy), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, k.r_copy), c->r[14], c->r[13]);
         }
     }
     const uint32_t a = c->r[14];
@@ -261,10 +262,10 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
         if (rds16(a + act::MODE_TIMER) == 8) wr16(b + act::MODE_TIMER, 8);
         wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
         // The front as a camera point, kept 16.0 inside the screen edges.
-        const uint32_t cam = bss(m, eng::CAMERA);
+        const uint32_t cam = bss(m, vs::CAMERA);
         const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                       right = (int32_t)rd32(cam + cam::EDGE_R);
-        if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
+        if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right) {
             int32_t front =
                 rd8(a + act::FACING) != 0 ? x - (int32_t)rd32(a + act::AX) : x + (int32_t)rd32(a + act::AX);
             if (front >= right - 0x100000) front = right - 0x100000;
@@ -293,12 +294,12 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
 }  // namespace
 
 // 060BEF3C: R4 = the fighter in mode 32.
-SH2_BODY(eng_060BEF3C, eng::F_060BEF3C)
+SH2_BODY(eng_060BEF3C, vs::F_060BEF3C)
 void eng_060BEF3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     charged_motion(c, m, BEAM);
 }
 // 060BF5FA: R4 = the fighter in mode 33.
-SH2_BODY(eng_060BF5FA, eng::F_060BF5FA)
+SH2_BODY(eng_060BF5FA, vs::F_060BF5FA)
 void eng_060BF5FA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     charged_motion(c, m, THROW);
 }

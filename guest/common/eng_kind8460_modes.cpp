@@ -13,11 +13,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060BEC44;     // R14 = the actor
+const sh2_saves &S = vs::SAVES_060BEC44;      // R14 = the actor
 constexpr uint32_t LANDINGS = act::PHASE;     // u8 landings of the action, cleared by the restart
 constexpr uint32_t FOLLOW = act::MODE_TIMER;  // s16 mode 28: 1 once the follow-up was asked for
 
@@ -42,7 +43,7 @@ bool landed(sh2_ctx *c, const sh2_reloc *m, uint32_t a) {
     wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
     wr16(a + act::FRAME_TIMER, 0);
     wr8(a + LANDINGS, rd8(a + LANDINGS) + 1u);
-    const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+    const uint32_t q = bss(m, vs::SPAWN_REQUEST);
     wr32(q + 4, rd32(a + act::X));
     wr32(q + 8, rd32(a + act::HEIGHT));
     wr32(q + 12, rd32(a + act::DEPTH));
@@ -55,7 +56,7 @@ bool landed(sh2_ctx *c, const sh2_reloc *m, uint32_t a) {
 
 void stand(sh2_ctx *c, const sh2_reloc *m, uint32_t a) {
     c->r[4] = a;
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }
 // Modes 28 and 31: R14 popped, then the end test (mode 28) or the return.
 void leave(sh2_ctx *c, const sh2_reloc *m, bool end_test) {
@@ -77,7 +78,7 @@ void eng_8460_lunge(sh2_ctx *c, const sh2_reloc *m, bool ahead_on_3) {
     if (rd8(a + act::FRAME) == 3) ahead_on_3 ? forward(a) : backward(a);
     RTS(c);
 }
-SH2_BODY(eng_060BEAC8, eng::F_060BEAC8)
+SH2_BODY(eng_060BEAC8, vs::F_060BEAC8)
 void eng_060BEAC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_8460_lunge(c, m, false);
 }
@@ -97,12 +98,12 @@ void eng_8460_hop(sh2_ctx *c, const sh2_reloc *m, bool signed_frame) {
             forward(a);
         }
         vertical(a);
-        if (landed(c, m, a)) GJUMP(c, img(m, eng::F_06079724));
+        if (landed(c, m, a)) GJUMP(c, img(m, vs::F_06079724));
     }
     if (rd8(a + act::ANIM_END) == 1) return stand(c, m, a);
     RTS(c);
 }
-SH2_BODY(eng_060BEB34, eng::F_060BEB34)
+SH2_BODY(eng_060BEB34, vs::F_060BEB34)
 void eng_060BEB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_8460_hop(c, m, false);
 }
@@ -111,7 +112,7 @@ void eng_060BEB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // at frame 2, tick 4 restarts the animation as action 219; in the air (218 past frame 0, or 219) the
 // fall lightens to 0.125 from the top, the x acceleration stops below 1.0 of speed, then forward,
 // braked, the vertical step and the landing; standing at the end.
-SH2_BODY(eng_060BEC44, eng::F_060BEC44)
+SH2_BODY(eng_060BEC44, vs::F_060BEC44)
 void eng_060BEC44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -123,7 +124,7 @@ void eng_060BEC44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         if (rds16(a + FOLLOW) == 1 && rd8(a + act::FRAME) == 2 && rds16(a + act::FRAME_TIMER) == 4) {
             c->r[4] = a;
-            GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060BECA2u));
+            GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060BECA2u));
             wr8(c->r[14] + act::ACTION, 219);
         }
     }
@@ -142,7 +143,7 @@ void eng_060BEC44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     vertical(a);
     if (landed(c, m, a)) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_06079724));
+        GJUMP(c, img(m, vs::F_06079724));
     }
     leave(c, m, true);
 }
@@ -155,13 +156,13 @@ void eng_8460_dash(sh2_ctx *c, const sh2_reloc *m, bool signed_frame) {
     if (signed_frame ? (int32_t)rds8(a + act::FRAME) < 3 : rd8(a + act::FRAME) < 3) forward(a);
     RTS(c);
 }
-SH2_BODY(eng_060BEDDA, eng::F_060BEDDA)
+SH2_BODY(eng_060BEDDA, vs::F_060BEDDA)
 void eng_060BEDDA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_8460_dash(c, m, false);
 }
 
 // Mode 30: forward on frames 1 to 4; standing at the end.
-SH2_BODY(eng_060BEE12, eng::F_060BEE12)
+SH2_BODY(eng_060BEE12, vs::F_060BEE12)
 void eng_060BEE12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) == 1) return stand(c, m, a);
@@ -172,7 +173,7 @@ void eng_060BEE12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // Mode 31: nothing on frame 0; until the landing forward (unbraked) and the vertical step, the landing
 // effect by a call; once landed and at the end, standing, and the checks run again with bits 0 to 2.
-SH2_BODY(eng_060BEE64, eng::F_060BEE64)
+SH2_BODY(eng_060BEE64, vs::F_060BEE64)
 void eng_060BEE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -181,11 +182,11 @@ void eng_060BEE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const uint32_t a = c->r[14];
         forward(a);
         vertical(a);
-        if (landed(c, m, a)) GCALL(c, img(m, eng::F_06079724), img(m, 0x060BEF12u));
+        if (landed(c, m, a)) GCALL(c, img(m, vs::F_06079724), img(m, 0x060BEF12u));
     }
     if (rd8(c->r[14] + LANDINGS) == 1 && rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060BEF2Au));
+        GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060BEF2Au));
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
     }

@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,7 +24,7 @@ uint32_t side_x(uint32_t a) {
 // child, R10 = 0; the spark's x offset is the stack word. `abs_depth`: the spark's height draw (r % 24)
 // goes through the absolute value in place of its offset draw (r & 63), as TVS.BIN's copy does it.
 void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
-    const sh2_saves &S = eng::SAVES_060BCA44;
+    const sh2_saves &S = vs::SAVES_060BCA44;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -35,7 +36,7 @@ void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
     if (rd8(c->r[14] + act::FRAME) == 0) {
         {
             // The bolts' line: 32.0 above to 32.0 below the fighter (at scale 0x100).
-            const uint32_t a = c->r[14], l = bss(m, eng::LINE_REQUEST);
+            const uint32_t a = c->r[14], l = bss(m, vs::LINE_REQUEST);
             const uint32_t up = (uint32_t)rds16(a + act::SCALE_Y) << 13;
             c->r[13] = l;
             wr32(l + 0, rd32(a + act::X));
@@ -52,14 +53,14 @@ void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
         if (c->r[0] == 0) {
             GRANDOM_MOD_ABS(c, 6u, img(m, 0x060BCAAAu), img(m, 0x060BCAB2u), img(m, 0x060BCAB8u));
             wr16(c->r[13] + 24, c->r[0] + 81u);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060BCAC2u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060BCAC2u), c->r[13]);
         }
         GRANDOM(c, img(m, 0x060BCACCu));
         GABS(c, c->r[0] & 15u, img(m, 0x060BCAD2u));
         if (c->r[0] == 0) {
             GRANDOM_MOD_ABS(c, 6u, img(m, 0x060BCADAu), img(m, 0x060BCAE2u), img(m, 0x060BCAE8u));
             wr16(c->r[13] + 24, c->r[0] + 81u);
-            GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060BCAF2u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060BCAF2u), c->r[13]);
         }
         // A spark, 1 in 8, somewhere on the fighter's upper body, with sound 30.
         GRANDOM(c, img(m, 0x060BCAFCu));
@@ -77,7 +78,7 @@ void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
                 GRANDOM_MOD(c, 24u, img(m, 0x060BCB20u), img(m, 0x060BCB28u));
             }
             {
-                const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+                const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
                 const uint32_t s = (uint32_t)rds16(c->r[15]);
                 c->r[13] = q;
                 c->macl = (uint32_t)rds16(a + act::SCALE_Y) * c->r[0];
@@ -95,19 +96,19 @@ void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
                 wr8(q + 55, rd8(a + act::FACING));
                 wr16(q + 46, rd16(a + act::DEPTH_BIAS) + 1u);
             }
-            GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060BCB94u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060BCB94u), c->r[13]);
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return af_leave(c, S, 4);
     // The child left behind at the fighter, with sound 24.
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060BCBB0u), img(m, 0x060BCBBEu));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x060BCBB0u), img(m, 0x060BCBBEu));
     if (c->r[0] == 0) return af_leave(c, S, 4);
     c->r[13] = c->r[0];
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060BCBCAu), c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060BCBD2u), c->r[13] + 76u);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060BCBDAu), c->r[13] + 100u);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060BCBE2u), c->r[13] + 120u);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060BCBEAu), c->r[13] + 196u);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060BCBCAu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060BCBD2u), c->r[13] + 76u);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060BCBDAu), c->r[13] + 100u);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060BCBE2u), c->r[13] + 120u);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060BCBEAu), c->r[13] + 196u);
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr8(o + act::KIND, 1);
@@ -127,14 +128,14 @@ void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
         wr8(o + act::SAVED_SIDE, 254);
         wr32(o + 8, a);
     }
-    GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060BCC6Au), c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060BCC6Au), c->r[14], c->r[13]);
     c->r[15] += 4;
     pop_saves(c, S);
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);
 }
 
-SH2_BODY(eng_060BCA44, eng::F_060BCA44)
+SH2_BODY(eng_060BCA44, vs::F_060BCA44)
 void eng_060BCA44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_8760_mode17(c, m, false);
 }
@@ -195,18 +196,18 @@ void volley_place(sh2_ctx *c, const volley_child &k) {
 }  // namespace
 
 // 060BCD60: R4 = the fighter in mode 26. R14 the fighter, R13 the spawn request.
-SH2_BODY(eng_060BCD60, eng::F_060BCD60)
+SH2_BODY(eng_060BCD60, vs::F_060BCD60)
 void eng_060BCD60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060BCD60;
+    const sh2_saves &S = vs::SAVES_060BCD60;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     {
         // The part of the request every child of the volley shares: still, action 255.
         const uint32_t a = c->r[14], q = c->r[13];
@@ -227,10 +228,10 @@ void eng_060BCD60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (v.child[i].ret == 0) {
                 c->r[4] = c->r[13];
                 pop_saves(c, S);
-                GJUMP(c, img(m, eng::F_060BE588));
+                GJUMP(c, img(m, vs::F_060BE588));
                 return;
             }
-            GCALL_ARGS(c, img(m, eng::F_060BE588), img(m, v.child[i].ret), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060BE588), img(m, v.child[i].ret), c->r[13]);
         }
         break;
     }
@@ -238,13 +239,13 @@ void eng_060BCD60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060BD2EE: R4 = the fighter in mode 27. R14 the fighter.
-SH2_BODY(eng_060BD2EE, eng::F_060BD2EE)
+SH2_BODY(eng_060BD2EE, vs::F_060BD2EE)
 void eng_060BD2EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060BD2EE;
+    const sh2_saves &S = vs::SAVES_060BD2EE;
     push_saves(c, S);
     c->r[14] = c->r[4];
     {
-        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         const uint32_t vx = rd32(a + act::VX);
         wr32(a + act::X, rd8(a + act::FACING) != 0 ? rd32(a + act::X) - vx : rd32(a + act::X) + vx);
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
@@ -262,13 +263,13 @@ void eng_060BD2EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(q + 4, rd32(a + act::X) - (side_x(a) << 13));
             wr32(q + 8, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 13));
             wr16(q + 44, 320);
-            GCALL_ARGS(c, img(m, eng::F_060BE588), img(m, 0x060BD39Cu), q);
+            GCALL_ARGS(c, img(m, vs::F_060BE588), img(m, 0x060BD39Cu), q);
         }
     }
     c->r[4] = c->r[14];
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
         return;
     }
     af_leave(c, S, 0);
@@ -276,18 +277,18 @@ void eng_060BD2EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060BE588: R4 = the request; R0 = a new sprite child (212 bytes, records 176 to 527) carrying the
 // request's fields, or 0 when no run is free. R13 the request, R14 the child.
-SH2_BODY(eng_060BE588, eng::F_060BE588)
+SH2_BODY(eng_060BE588, vs::F_060BE588)
 void eng_060BE588(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060BE588;
+    const sh2_saves &S = vs::SAVES_060BE588;
     push_saves(c, S);
     c->r[13] = c->r[4];
-    GNEW_TASK(c, 212u, 176u, 528u, img(m, eng::F_060BE3A8), img(m, 0x060BE598u), img(m, 0x060BE5A4u));
+    GNEW_TASK(c, 212u, 176u, 528u, img(m, vs::F_060BE3A8), img(m, 0x060BE598u), img(m, 0x060BE5A4u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return af_leave(c, S, 0);
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060BE5B4u), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060BE5BCu), c->r[14] + 76u);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060BE5C4u), c->r[14] + 100u);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060BE5CCu), c->r[14] + 120u);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060BE5B4u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060BE5BCu), c->r[14] + 76u);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060BE5C4u), c->r[14] + 100u);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060BE5CCu), c->r[14] + 120u);
     const uint32_t o = c->r[14], q = c->r[13];
     wr16(o + act::COLOUR, rd16(q + 50));
     wr32(o + act::X, rd32(q + 4));
@@ -311,18 +312,18 @@ void eng_060BE588(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // decodes the frame, mirrors it for facing bit 0, places the sprite and draws it by a jump when it
 // lies on the widened screen (x inside -64 - w .. 384 + w, y inside -64 - w .. 480). State 2 becomes 3;
 // state 3 draws and frees the run by a jump; other states do nothing.
-SH2_BODY(eng_060BE3A8, eng::F_060BE3A8)
+SH2_BODY(eng_060BE3A8, vs::F_060BE3A8)
 void eng_060BE3A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060BE3A8;
+    const sh2_saves &S = vs::SAVES_060BE3A8;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[12] = 0x100;
     switch (rd16(c->r[14] + tsk::STATE)) {
     case 0: {
-        if (rd8(eng::PAUSE) != 0) return af_leave(c, S, 0);
+        if (rd8(k0::STORY_PAUSE) != 0) return af_leave(c, S, 0);
         GCALL_ARGS(c, k0::F_06005C04, img(m, 0x060BE3FCu), c->r[14] + obj::DRAW);
-        const uint32_t o = c->r[14], set = bss(m, eng::SPRITES_8760);
+        const uint32_t o = c->r[14], set = bss(m, vs::SPRITES_8760);
         wr16(o + obj::DRAW_JOB, 1);
         wr32(o + obj::PATTERN_TABLE, rd32(set));
         wr16(o + obj::PATTERN, c->r[13]);
@@ -358,21 +359,21 @@ void eng_060BE3A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     af_mul(c, (uint32_t)rds16(c->r[14] + act::STRETCH_Y), (uint32_t)rds16(c->r[14] + act::SCALE));
     GDIVIDE(c, c->macl, c->r[12], img(m, 0x060BE472u));
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) == 0) {
-        GCALL_ARGS(c, img(m, eng::F_0606E766), img(m, 0x060BE488u), c->r[14] + obj::ANIM);
+    if (rd8(k0::STORY_PAUSE) == 0) {
+        GCALL_ARGS(c, img(m, vs::F_0606E766), img(m, 0x060BE488u), c->r[14] + obj::ANIM);
         if (rd8(c->r[14] + obj::ANIM_END) == 1) {
             wr16(c->r[14] + tsk::STATE, 3);
             return af_leave(c, S, 0);
         }
     }
-    GCALL_ARGS(c, img(m, eng::F_0606E7D6), img(m, 0x060BE49Cu), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606E7D6), img(m, 0x060BE49Cu), c->r[14] + obj::ANIM);
     {
         const uint32_t o = c->r[14];
         if (rd8(o + act::FACING) & 1) wr16(o + obj::FRAME_X, 0u - rd16(o + obj::FRAME_X));
         wr16(o + obj::FLIP, ((rd8(o + act::FACING) ^ rd8(o + obj::FRAME_FLIP)) & 0xFFu) << 4);
         wr16(o + obj::PATTERN, rd8(o + obj::FRAME_PATTERN));
     }
-    GCALL_ARGS(c, img(m, eng::F_0606E3B4), img(m, 0x060BE4D8u), c->r[14] + obj::DRAW, c->r[14] + obj::POS,
+    GCALL_ARGS(c, img(m, vs::F_0606E3B4), img(m, 0x060BE4D8u), c->r[14] + obj::DRAW, c->r[14] + obj::POS,
                c->r[14] + obj::ANIM);
     {
         const uint32_t o = c->r[14];

@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,9 +32,9 @@ uint32_t hand_y(uint32_t a) {
 
 // 060BD3F8: R4 = the fighter. R14 the fighter, R13 the request, the line request or the beam; R8 the
 // spark's height base; the growth is the stack long.
-SH2_BODY(eng_060BD3F8, eng::F_060BD3F8)
+SH2_BODY(eng_060BD3F8, vs::F_060BD3F8)
 void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060BD3F8;
+    const sh2_saves &S = vs::SAVES_060BD3F8;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -43,10 +44,10 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     if (rd8(c->r[14] + act::FRAME) == 4) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060BD446u), 46u);
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x060BD452u));
@@ -78,9 +79,9 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr16(q + 46, rd16(a + act::DEPTH_BIAS));
                 wr32(q + 0, a);
             }
-            GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060BD56Au), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, 0x060BD56Au), c->r[13]);
         }
-        GCALL_ARGS(c, img(m, eng::F_0606E520), img(m, 0x060BD576u), c->r[14], 1u);
+        GCALL_ARGS(c, img(m, vs::F_0606E520), img(m, 0x060BD576u), c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 &&
              (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
@@ -110,12 +111,12 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(q + 55, rd8(a + act::FACING));
             wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         }
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060BD63Au), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x060BD63Au), c->r[13]);
     }
     if (rd8(c->r[14] + act::FRAME) != 5) return af_leave(c, S, 4);
     {
         // Three jagged lines from the hand, (charge >> 18) x d x w166 long.
-        c->r[13] = bss(m, eng::LINE_REQUEST);
+        c->r[13] = bss(m, vs::LINE_REQUEST);
         const uint32_t a = c->r[14], l = c->r[13];
         wr32(l + 0, hand_x(c, a));
         wr32(l + 4, hand_y(a));
@@ -127,11 +128,11 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(l + 26, 6);
         wr16(l + 24, 0x1842);
     }
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060BD6AEu), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060BD6AEu), c->r[13]);
     wr16(c->r[13] + 24, 0x1844);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060BD6B8u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060BD6B8u), c->r[13]);
     wr16(c->r[13] + 24, 0x1846);
-    GCALL_ARGS(c, img(m, eng::F_06070ABA), img(m, 0x060BD6C2u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_06070ABA), img(m, 0x060BD6C2u), c->r[13]);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         // The release: the beam time (at most 254), the decay step and the beam.
         {
@@ -140,15 +141,15 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), 8u, img(m, 0x060BD6FAu));
         wr32(c->r[14] + act::AHEIGHT, c->r[0]);
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x060BD70Au), img(m, 0x060BD718u));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, 0x060BD70Au), img(m, 0x060BD718u));
         wr32(c->r[14] + LINK, c->r[0]);
         if (c->r[0] != 0) {
             c->r[13] = c->r[0];
-            GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x060BD728u), c->r[13]);
-            GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060BD730u), c->r[13] + 76u);
-            GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060BD738u), c->r[13] + 100u);
-            GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060BD740u), c->r[13] + 120u);
-            GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060BD748u), c->r[13] + 196u);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060BD728u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060BD730u), c->r[13] + 76u);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060BD738u), c->r[13] + 100u);
+            GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060BD740u), c->r[13] + 120u);
+            GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060BD748u), c->r[13] + 196u);
             {
                 const uint32_t a = c->r[14], b = c->r[13];
                 wr16(b + act::COLOUR, 0x1840);
@@ -167,7 +168,7 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
                 wr32(b + 8, a);
             }
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060BD7CAu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060BD7CAu), c->r[14], c->r[13]);
         }
     }
     const uint32_t a = c->r[14];
@@ -182,10 +183,10 @@ void eng_060BD3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd16(a + act::MODE_TIMER) == 8) wr16(b + act::MODE_TIMER, 8);
         wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
         // The front as a camera point, kept 16.0 inside the screen edges.
-        const uint32_t cam = bss(m, eng::CAMERA);
+        const uint32_t cam = bss(m, vs::CAMERA);
         const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                       right = (int32_t)rd32(cam + cam::EDGE_R);
-        if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
+        if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right) {
             int32_t front =
                 rd8(a + act::FACING) != 0 ? x - (int32_t)rd32(a + act::AX) : x + (int32_t)rd32(a + act::AX);
             if (front >= right - 0x100000) front = right - 0x100000;

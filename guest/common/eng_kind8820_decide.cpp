@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,14 +30,14 @@ uint32_t paired(sh2_ctx *c, uint32_t off) {
 }
 void end(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0608E32C);
+    pop_saves(c, vs::SAVES_0608E32C);
     RTS(c);
 }
 // The actor turns toward the opponent (its pad replaced when it faces away), and the decision ends.
 void face(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
     c->r[4] = c->r[14];
     c->r[5] = c->r[11];
-    GCALL(c, img(m, eng::F_0606FFF6), ret);
+    GCALL(c, img(m, vs::F_0606FFF6), ret);
     end(c);
 }
 void press(sh2_ctx *c, const sh2_reloc *m, uint32_t held, uint32_t pressed, uint32_t ret) {
@@ -63,16 +64,16 @@ void mark_face(sh2_ctx *c, const sh2_reloc *m, uint32_t slot_byte, uint32_t thir
 // success roll: across depth planes the 0x1000 commands of slots 12/13 and 8; on the floor the ladder
 // by distance split by one parity draw; against an opponent in the air the ladder by height; from
 // above and from the air the presses that reach the opponent.
-SH2_BODY(eng_0608E32C, eng::F_0608E32C)
+SH2_BODY(eng_0608E32C, vs::F_0608E32C)
 void eng_0608E32C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0608E32C);
+    push_saves(c, vs::SAVES_0608E32C);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[13] = 1;
     c->r[8] = 0x800000;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x0608E340u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x0608E340u));
     if ((c->r[0] & 0xFFu) == 0) return end(c);
     c->r[4] = X(c->r[14]) - X(c->r[11]);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0608E34Eu));

@@ -5,6 +5,7 @@
 // number only once the rule's distance and gauge conditions hold. Frame and outcomes:
 // eng_kinds_b7b58_tactic_frame.h.
 #include "guest/common/eng_kinds_b7b58_tactic_frame.h"
+#include "guest/vs/vs.h"
 
 using namespace cpu_tactic;
 
@@ -159,7 +160,7 @@ void tactic_8460(sh2_ctx *c, const sh2_reloc *m) {
 // 64.0, toward with 4 (uncorrected) within 128.0 and may complete slot 10|11 within 192.0; even r may
 // complete slot 9 beyond 64.0 or slot 8 within 96.0, presses 0x20 with 4 within 96.0 and may complete
 // slot 10|11 within 128.0.
-SH2_BODY(eng_060BA6A4, eng::F_060BA6A4)
+SH2_BODY(eng_060BA6A4, vs::F_060BA6A4)
 void eng_060BA6A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_89e0(c, m);
 }
@@ -168,7 +169,7 @@ void eng_060BA6A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // may complete slot 18 at any depth; on the ground odd r may complete slots 14|15 or 12|13 (the flag
 // alone) before its presses and then slots 18 and 20|21 further out; even r may complete slot 16|17
 // within 48.0, presses within 80.0 and 160.0 and completes slot 10|11 within 128.0.
-SH2_BODY(eng_060C05E0, eng::F_060C05E0)
+SH2_BODY(eng_060C05E0, vs::F_060C05E0)
 void eng_060C05E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_8460(c, m);
 }

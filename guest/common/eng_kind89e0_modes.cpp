@@ -12,6 +12,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,21 +33,21 @@ void gauge_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
     c->r[15] += 4;
     pop_saves(c, s);
     c->r[4] = a;
-    GJUMP(c, (int32_t)rds16(a + act::GAUGE) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8));
+    GJUMP(c, (int32_t)rds16(a + act::GAUGE) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8));
 }
 
 }  // namespace
 
 // 060B9992: mode 26 (R4 = the fighter). R14 = the fighter, R13 = the child, R12 = the debris count.
-SH2_BODY(eng_060B9992, eng::F_060B9992)
+SH2_BODY(eng_060B9992, vs::F_060B9992)
 void eng_060B9992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B9992;
+    const sh2_saves &S = vs::SAVES_060B9992;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BB2E));
+        GJUMP(c, img(m, vs::F_0606BB2E));
         return;
     }
     if (rd8(c->r[14] + act::FRAME) != 2 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
@@ -54,7 +55,7 @@ void eng_060B9992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
         return;
     }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                       img(m, 0x060B99C4u));
     if (c->r[13] != 0) {
         const uint32_t a = c->r[14], o = c->r[13];
@@ -77,7 +78,7 @@ void eng_060B9992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + obj::SCALE, rd16(a + act::SCALE));
     }
     {
-        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         c->macl = side(a) * (uint32_t)(int32_t)rds16(a + act::SCALE);
         wr32(q + 4, rd32(a + act::X) - (c->macl << 14));
         wr32(q + 8, rd32(a + act::HEIGHT));
@@ -89,7 +90,7 @@ void eng_060B9992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     // The four debris pieces (R12 counts them).
     for (c->r[12] = 0; (int32_t)c->r[12] < 4; c->r[12] += 1) {
-        GCALL_ARGS(c, img(m, eng::F_060794E4), img(m, 0x060B9ADAu), bss(m, eng::SPAWN_REQUEST));
+        GCALL_ARGS(c, img(m, vs::F_060794E4), img(m, 0x060B9ADAu), bss(m, vs::SPAWN_REQUEST));
     }
     c->r[4] = 21;
     pop_saves(c, S);
@@ -97,27 +98,27 @@ void eng_060B9992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060B9B10: mode 27 (R4 = the fighter). R14 = the fighter; the call counter in +148.
-SH2_BODY(eng_060B9B10, eng::F_060B9B10)
+SH2_BODY(eng_060B9B10, vs::F_060B9B10)
 void eng_060B9B10(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B9B10;
+    const sh2_saves &S = vs::SAVES_060B9B10;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
     GREMAINDER(c, rd32(c->r[14] + act::AX), 4u, img(m, 0x060B9B2Eu));
     if (c->r[0] == 0 && (int32_t)rd32(c->r[14] + act::VX) > 0x20000) {
-        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         wr32(q + 4, rd32(a + act::X));
         wr32(q + 8, rd32(a + act::HEIGHT));
         wr32(q + 12, rd32(a + act::DEPTH));
         wr16(q + 42, rd16(a + act::SCALE));
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        GCALL_ARGS(c, img(m, eng::F_06079660), img(m, 0x060B9B6Cu), q);
+        GCALL_ARGS(c, img(m, vs::F_06079660), img(m, 0x060B9B6Cu), q);
     }
     wr32(c->r[14] + act::AX, rd32(c->r[14] + act::AX) + 1u);
     if (rd8(c->r[14] + act::FRAME) != 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -133,9 +134,9 @@ void eng_060B9B10(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060B9C08: mode 28 (R4 = the fighter). R14 = the fighter, R13 = the child, the stack word p.
-SH2_BODY(eng_060B9C08, eng::F_060B9C08)
+SH2_BODY(eng_060B9C08, vs::F_060B9C08)
 void eng_060B9C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B9C08;
+    const sh2_saves &S = vs::SAVES_060B9C08;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -148,7 +149,7 @@ void eng_060B9C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return;
     }
     {
-        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         const uint32_t w = (uint32_t)(int32_t)rds16(a + act::SCALE);
         c->macl = side(a) * w;
         wr32(q + 4, rd32(a + act::X) + c->macl * 1536u);
@@ -162,9 +163,9 @@ void eng_060B9C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(q + 50, 0x18A0);
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
-        GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060B9CC4u), q);
+        GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, 0x060B9CC4u), q);
     }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                       img(m, 0x060B9CD0u));
     if (c->r[13] == 0) {
         c->r[15] += 4;
@@ -198,14 +199,14 @@ void eng_060B9C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = c->r[13];
     c->r[15] += 4;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
 // 060B9E56: mode 29 (R4 = the fighter). R14 = the fighter, R13 = the child, R12 = n (+180), the stack
 // word p. No end-of-animation test: the mode ends by its counter.
-SH2_BODY(eng_060B9E56, eng::F_060B9E56)
+SH2_BODY(eng_060B9E56, vs::F_060B9E56)
 void eng_060B9E56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060B9E56;
+    const sh2_saves &S = vs::SAVES_060B9E56;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -214,7 +215,7 @@ void eng_060B9E56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)c->r[12] > 128) return gauge_end(c, m, S);
     GREMAINDER(c, c->r[12], 2u, img(m, 0x060B9E7Eu));
     if (c->r[0] == 0 && (int32_t)c->r[12] >= 8 && (int32_t)c->r[12] < 112) {
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                           img(m, 0x060B9E9Cu));
         if (c->r[13] != 0) {
             const uint32_t a = c->r[14], o = c->r[13];
@@ -241,7 +242,7 @@ void eng_060B9E56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::BIT, rd8(a + act::BIT));
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(o + obj::PARENT, a);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060BA01Cu), a, o);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060BA01Cu), a, o);
         }
     }
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);

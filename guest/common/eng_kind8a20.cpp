@@ -4,11 +4,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &S = vs::SAVES_06085142;  // R14, PR
 
 void done(sh2_ctx *c) {
     pop_saves(c, S);
@@ -17,9 +18,8 @@ void done(sh2_ctx *c) {
 
 // The motion step's modes 26-34 and their routines, compared in this order, with the points their calls
 // return to (the call sequences differ in length); the common modes' call returns to 060940DC.
-const uint32_t MODES[9] = {eng::F_06092C18, eng::F_06092F12, eng::F_06092F72,
-                           eng::F_06093278, eng::F_06093580, eng::F_06093632,
-                           eng::F_06093716, eng::F_0609377C, eng::F_06093810};
+const uint32_t MODES[9] = {vs::F_06092C18, vs::F_06092F12, vs::F_06092F72, vs::F_06093278, vs::F_06093580,
+                           vs::F_06093632, vs::F_06093716, vs::F_0609377C, vs::F_06093810};
 const uint32_t MODE_RETS[9] = {0x0609408Eu, 0x06094098u, 0x060940A2u, 0x060940AAu, 0x060940B2u,
                                0x060940BAu, 0x060940C2u, 0x060940CAu, 0x060940D2u};
 
@@ -31,14 +31,14 @@ const uint32_t MODE_RETS[9] = {0x0609408Eu, 0x06094098u, 0x060940A2u, 0x060940AA
 // while a reaction is pending; then by the mask +273 (read before each test) the basic-movement check
 // (its result not looked at), groups A, B, C and D, ending at the first whose R0 has a non-zero low
 // byte.
-SH2_BODY(eng_06093FDE, eng::F_06093FDE, eng::F_0609400C, eng::F_06093FE2, eng::F_06093FE6, eng::F_06093FEA,
-         eng::F_06094018)
+SH2_BODY(eng_06093FDE, vs::F_06093FDE, vs::F_0609400C, vs::F_06093FE2, vs::F_06093FE6, vs::F_06093FEA,
+         vs::F_06094018)
 void eng_06093FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609400C) goto rest;
-    if (entry == eng::F_06093FE6) goto load;
-    if (entry == eng::F_06093FEA) goto test;
-    if (entry == eng::F_06094018) goto after_b;
-    if (entry != eng::F_06093FE2) push_saves(c, S);
+    if (entry == vs::F_0609400C) goto rest;
+    if (entry == vs::F_06093FE6) goto load;
+    if (entry == vs::F_06093FEA) goto test;
+    if (entry == vs::F_06094018) goto after_b;
+    if (entry != vs::F_06093FE2) push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = 275;
 load:
@@ -48,19 +48,19 @@ test:
     c->r[0] = 273;
     if (rd8(c->r[14] + c->r[0]) & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06093914), img(m, 0x06093FF2u));
+        GCALL(c, img(m, vs::F_06093914), img(m, 0x06093FF2u));
     }
     c->r[0] = 273;
     if (rd8(c->r[14] + c->r[0]) & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06093D1E), img(m, 0x06094004u));
+        GCALL(c, img(m, vs::F_06093D1E), img(m, 0x06094004u));
         if (c->r[0] & 0xFFu) return done(c);
     }
     c->r[0] = 273;
 rest:
     if (rd8(c->r[14] + c->r[0]) & 0x10u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06093EBA), img(m, 0x06094018u));
+        GCALL(c, img(m, vs::F_06093EBA), img(m, 0x06094018u));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     after_b:
         if (c->r[0] != 0) return done(c);
@@ -68,13 +68,13 @@ rest:
     c->r[0] = 273;
     if (rd8(c->r[14] + c->r[0]) & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06093AC2), img(m, 0x0609402Cu));
+        GCALL(c, img(m, vs::F_06093AC2), img(m, 0x0609402Cu));
         if (c->r[0] & 0xFFu) return done(c);
     }
     c->r[0] = 273;
     if (rd8(c->r[14] + c->r[0]) & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06093C64), img(m, 0x06094040u));
+        GCALL(c, img(m, vs::F_06093C64), img(m, 0x06094040u));
     }
     done(c);
 }
@@ -85,30 +85,30 @@ rest:
 // 29, 30 or 31), else the tests from the next mode on; all with the frame built): the motion step: the
 // routine of modes 26-34, any other the common modes; then the chooser once more when +274 is 1 (the
 // flag then cleared).
-SH2_BODY(eng_06094054, eng::F_06094054, eng::F_0609408C, eng::F_060940CC, eng::F_06094060, eng::F_06094064,
-         eng::F_06094068, eng::F_0609406E, eng::F_06094072, eng::F_06094076, eng::F_06094098, eng::F_0609409C,
-         eng::F_060940A0)
+SH2_BODY(eng_06094054, vs::F_06094054, vs::F_0609408C, vs::F_060940CC, vs::F_06094060, vs::F_06094064,
+         vs::F_06094068, vs::F_0609406E, vs::F_06094072, vs::F_06094076, vs::F_06094098, vs::F_0609409C,
+         vs::F_060940A0)
 void eng_06094054(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t first = 26;  // the first mode still compared
-    if (entry == eng::F_0609408C || entry == eng::F_060940A0) {
+    if (entry == vs::F_0609408C || entry == vs::F_060940A0) {
         c->r[4] = c->r[14];
         goto rerun;
     }
-    if (entry == eng::F_06094098) goto rerun;
-    if (entry == eng::F_060940CC) {
+    if (entry == vs::F_06094098) goto rerun;
+    if (entry == vs::F_060940CC) {
         c->r[0] = 8;
         goto call;
     }
-    if (entry == eng::F_0609409C) {
+    if (entry == vs::F_0609409C) {
         c->r[0] = 2;
         goto call;
     }
-    if (entry == eng::F_06094060 || entry == eng::F_06094064 || entry == eng::F_06094068) {
-        first = entry == eng::F_06094060 ? 26 : entry == eng::F_06094064 ? 27 : 28;
+    if (entry == vs::F_06094060 || entry == vs::F_06094064 || entry == vs::F_06094068) {
+        first = entry == vs::F_06094060 ? 26 : entry == vs::F_06094064 ? 27 : 28;
         goto tests;
     }
-    if (entry == eng::F_0609406E || entry == eng::F_06094072 || entry == eng::F_06094076) {
-        first = entry == eng::F_0609406E ? 29 : entry == eng::F_06094072 ? 30 : 31;
+    if (entry == vs::F_0609406E || entry == vs::F_06094072 || entry == vs::F_06094076) {
+        first = entry == vs::F_0609406E ? 29 : entry == vs::F_06094072 ? 30 : 31;
         if (c->t) {
             c->r[0] = first - 26;
             goto call;
@@ -123,7 +123,7 @@ tests:
     c->r[0] -= 26u;
     if (c->r[0] >= 9 || c->r[0] < first - 26) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060940DCu));
+        GCALL(c, img(m, vs::F_0606A534), img(m, 0x060940DCu));
         goto rerun;
     }
 call:
@@ -132,7 +132,7 @@ call:
 rerun:
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06093FDE), img(m, 0x060940F4u));
+        GCALL(c, img(m, vs::F_06093FDE), img(m, 0x060940F4u));
         c->r[0] = 274;
         wr8(c->r[14] + c->r[0], 0);
     }
@@ -143,11 +143,11 @@ rerun:
 // built, in the actions 96-98, T = (X acceleration >= 0)): the reaction step: in
 // the actions 96-98 with a negative X acceleration a new press of 0x0004 starts action 192; then
 // reaction 184 is the kind's own starter, every other the shared reactions.
-SH2_BODY(eng_06094108, eng::F_06094108, eng::F_0609410C, eng::F_0609414C, eng::F_06094126)
+SH2_BODY(eng_06094108, vs::F_06094108, vs::F_0609410C, vs::F_0609414C, vs::F_06094126)
 void eng_06094108(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609414C) goto own;
-    if (entry == eng::F_06094126) goto sign;
-    if (entry == eng::F_06094108) {
+    if (entry == vs::F_0609414C) goto own;
+    if (entry == vs::F_06094126) goto sign;
+    if (entry == vs::F_06094108) {
         push(c, c->r[14]);
         c->r[0] = 86;
     }
@@ -159,24 +159,24 @@ void eng_06094108(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 sign:
     if (!c->t && (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C23C), img(m, 0x06094138u));
+        GCALL(c, img(m, vs::F_0606C23C), img(m, 0x06094138u));
     }
 reaction:
     c->r[4] = c->r[14];
     c->pr = pop(c);
     if (rd8(c->r[14] + act::REACTION) == 184) goto own;
     c->r[14] = pop(c);
-    GJUMP(c, img(m, eng::F_0606A638));
+    GJUMP(c, img(m, vs::F_0606A638));
 own:
     c->r[14] = pop(c);
-    GJUMP(c, img(m, eng::F_0609291C));
+    GJUMP(c, img(m, vs::F_0609291C));
 }
 
 // 060947AC: the set-up: the parameter record, the scale 1.5, and the display word's 0x1800 set in +160
 // and its copy +162. A leaf.
-SH2_BODY(eng_060947AC, eng::F_060947AC)
+SH2_BODY(eng_060947AC, vs::F_060947AC)
 void eng_060947AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c->r[3] = img(m, eng::KIND8A20_PARAMS);
+    c->r[3] = img(m, vs::KIND8A20_PARAMS);
     wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[0] = 164;
     c->r[2] = 0x0180;

@@ -7,11 +7,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below them
+const sh2_saves &D = vs::SAVES_06091BC8;  // R14 .. R8, PR; the direction below them
 
 // The inner entries, each a point of the ladder below.
 enum at_point {
@@ -44,13 +45,13 @@ struct entry_point {
     at_point at;
 };
 const entry_point ENTRIES[] = {
-    {eng::F_06094334, P_DEPTH_FAR},   {eng::F_0609433C, P_GAUGE_OFF},   {eng::F_06094340, P_GAUGE_READ},
-    {eng::F_06094344, P_GAUGE_TEST},  {eng::F_060943BA, P_MID_BAND},    {eng::F_060943BE, P_MID_ROLL},
-    {eng::F_060943C2, P_MID_TEST},    {eng::F_060943F0, P_ODD},         {eng::F_0609444E, P_ODD_80},
-    {eng::F_06094470, P_ODD_96},      {eng::F_06094474, P_ODD_192_SET}, {eng::F_06094478, P_ODD_192},
-    {eng::F_060944D2, P_ODD_256_END}, {eng::F_060944D6, P_ODD_512_SET}, {eng::F_060944DA, P_ODD_512},
-    {eng::F_060945C2, P_AIR_OFF},     {eng::F_060945C6, P_AIR_FLOOR},   {eng::F_060945D0, P_AIR_BODY},
-    {eng::F_060945EA, P_AIR_NEAR},    {eng::F_06094616, P_AIR_DX},      {eng::F_0609461A, P_AIR_DY},
+    {vs::F_06094334, P_DEPTH_FAR},   {vs::F_0609433C, P_GAUGE_OFF},   {vs::F_06094340, P_GAUGE_READ},
+    {vs::F_06094344, P_GAUGE_TEST},  {vs::F_060943BA, P_MID_BAND},    {vs::F_060943BE, P_MID_ROLL},
+    {vs::F_060943C2, P_MID_TEST},    {vs::F_060943F0, P_ODD},         {vs::F_0609444E, P_ODD_80},
+    {vs::F_06094470, P_ODD_96},      {vs::F_06094474, P_ODD_192_SET}, {vs::F_06094478, P_ODD_192},
+    {vs::F_060944D2, P_ODD_256_END}, {vs::F_060944D6, P_ODD_512_SET}, {vs::F_060944DA, P_ODD_512},
+    {vs::F_060945C2, P_AIR_OFF},     {vs::F_060945C6, P_AIR_FLOOR},   {vs::F_060945D0, P_AIR_BODY},
+    {vs::F_060945EA, P_AIR_NEAR},    {vs::F_06094616, P_AIR_DX},      {vs::F_0609461A, P_AIR_DY},
 };
 
 }  // namespace
@@ -68,10 +69,10 @@ const entry_point ENTRIES[] = {
 // the distances: in another depth lane the two far commands by gauge; in the same lane, both on the
 // floor, the mid-band jump, then by the parity of a draw the odd or the even ladder; then the rules of
 // the opponent in the air, of own above and of both in the air.
-SH2_BODY(eng_06094268, eng::F_06094268, eng::F_06094334, eng::F_0609433C, eng::F_06094340, eng::F_06094344,
-         eng::F_060943BA, eng::F_060943BE, eng::F_060943C2, eng::F_060943F0, eng::F_0609444E, eng::F_06094470,
-         eng::F_06094474, eng::F_06094478, eng::F_060944D2, eng::F_060944D6, eng::F_060944DA, eng::F_060945C2,
-         eng::F_060945C6, eng::F_060945D0, eng::F_060945EA, eng::F_06094616, eng::F_0609461A)
+SH2_BODY(eng_06094268, vs::F_06094268, vs::F_06094334, vs::F_0609433C, vs::F_06094340, vs::F_06094344,
+         vs::F_060943BA, vs::F_060943BE, vs::F_060943C2, vs::F_060943F0, vs::F_0609444E, vs::F_06094470,
+         vs::F_06094474, vs::F_06094478, vs::F_060944D2, vs::F_060944D6, vs::F_060944DA, vs::F_060945C2,
+         vs::F_060945C6, vs::F_060945D0, vs::F_060945EA, vs::F_06094616, vs::F_0609461A)
 void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     at_point at = P_START;
     for (const entry_point &e : ENTRIES)
@@ -105,7 +106,7 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x0609427Cu));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x0609427Cu));
     if ((c->r[0] & 0xFFu) == 0) goto done;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609428Au));
     c->r[11] = c->r[0];
@@ -141,7 +142,7 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         goto done;
     }
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
     if (actf::height(c->r[14]) != actf::floor(c->r[14]) || actf::height(c->r[13]) != actf::floor(c->r[13]))
         goto air_off;

@@ -10,12 +10,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06087C7E;  // R14 .. R8, PR, MACL; then the charge rate longword
-constexpr uint32_t HEAD = 12;              // u32 the fighter's beam head; 0 = none
+const sh2_saves &S = vs::SAVES_06087C7E;  // R14 .. R8, PR, MACL; then the charge rate longword
+constexpr uint32_t HEAD = 12;             // u32 the fighter's beam head; 0 = none
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -52,22 +53,22 @@ constexpr uint32_t F_060AC5E0 = 0x060AC5E0u;  // the frame tail: byte R14 + R0 =
 // 060AC3CC: the head's state-block clear (R13 the head, R4 = 196, R10 = 8).
 // 060AC5AC: the camera point's depth (R1 = z, R2 = the depth list, R3 = 4n, R4 the camera record).
 // 060AC5E0: the release's end: byte R14 + R0 = R2 (R0 = 87, R2 = the next frame), the timer = R3 (-1).
-SH2_BODY(eng_060ABFD0, eng::F_060ABFD0, eng::F_060AC08C, eng::F_060AC102, eng::F_060AC152, eng::F_060AC208,
-         eng::F_060AC222, eng::F_060AC2AC, eng::F_060AC2CC, eng::F_060AC32E, eng::F_060AC39C, eng::F_060AC3AC,
-         eng::F_060AC3CC, eng::F_060AC5AC, eng::F_060AC5E0)
+SH2_BODY(eng_060ABFD0, vs::F_060ABFD0, vs::F_060AC08C, vs::F_060AC102, vs::F_060AC152, vs::F_060AC208,
+         vs::F_060AC222, vs::F_060AC2AC, vs::F_060AC2CC, eng::F_060AC32E, vs::F_060AC39C, vs::F_060AC3AC,
+         vs::F_060AC3CC, vs::F_060AC5AC, eng::F_060AC5E0)
 void eng_060ABFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060AC08C) goto e08C;
-    if (entry == eng::F_060AC102) goto e102;
-    if (entry == eng::F_060AC152) goto e152;
-    if (entry == eng::F_060AC208) goto e208;
-    if (entry == eng::F_060AC222) goto e222;
-    if (entry == eng::F_060AC2AC) goto e2AC;
-    if (entry == eng::F_060AC2CC) goto e2CC;
+    if (entry == vs::F_060AC08C) goto e08C;
+    if (entry == vs::F_060AC102) goto e102;
+    if (entry == vs::F_060AC152) goto e152;
+    if (entry == vs::F_060AC208) goto e208;
+    if (entry == vs::F_060AC222) goto e222;
+    if (entry == vs::F_060AC2AC) goto e2AC;
+    if (entry == vs::F_060AC2CC) goto e2CC;
     if (entry == eng::F_060AC32E) goto e32E;
-    if (entry == eng::F_060AC39C) goto e39C;
-    if (entry == eng::F_060AC3AC) goto e3AC;
-    if (entry == eng::F_060AC3CC) goto e3CC;
-    if (entry == eng::F_060AC5AC) goto e5AC;
+    if (entry == vs::F_060AC39C) goto e39C;
+    if (entry == vs::F_060AC3AC) goto e3AC;
+    if (entry == vs::F_060AC3CC) goto e3CC;
+    if (entry == vs::F_060AC5AC) goto e5AC;
     if (entry == eng::F_060AC5E0) goto e5E0;
     push_saves(c, S);
     c->r[15] -= 4;
@@ -80,12 +81,12 @@ void eng_060ABFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        if ((int32_t)rds16(c->r[4] + act::GAUGE) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + act::GAUGE) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     c->r[10] = 0x2E00;
     c->r[11] = 0x18A0;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) != 2) goto frames;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -136,12 +137,12 @@ odd_even:
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
         wr32(c->r[13] + 0, c->r[14]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060AC170u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060AC170u));
     }
     // One gauge point (refused at 0 or less: the charge goes on regardless), then the charge step.
     c->r[4] = c->r[14];
     c->r[5] = 1;
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060AC17Au));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x060AC17Au));
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
     if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
         (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
@@ -160,7 +161,7 @@ glow:
     c->r[0] = act::X;
     c->r[1] = rd32(c->r[14] + c->r[0]);
     c->r[3] = side(c->r[14]) * (uint32_t)rds16(c->r[14] + act::SCALE_X);
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
 e222:
     wr32(c->r[13] + 4, c->r[1] - c->r[3] * 0xA00u);
     c->macl = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x2E00u;
@@ -179,9 +180,9 @@ e222:
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x060AC27Au));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x060AC27Au));
     if (rd8(c->r[14] + act::FRAME) != 3) return leave(c);
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + c->r[0]);
     c->r[2] = side(c->r[14]) * (uint32_t)rds16(c->r[14] + act::SCALE_X);
@@ -203,13 +204,13 @@ e2CC:
     wr16(c->r[13] + 26, 6);
     wr16(c->r[13] + 24, 0x18A2u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC30Au));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060AC30Au));
     wr16(c->r[13] + 24, 0x18A4u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC314u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060AC314u));
     wr16(c->r[13] + 24, 0x18A6u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060AC31Eu));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060AC31Eu));
     c->r[10] = 8;
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto follow;
 e32E:
@@ -228,24 +229,24 @@ e32E:
     c->r[5] = 528;
 e39C:
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607F138);
+    c->r[7] = img(m, vs::F_0607F138);
     GCALL(c, k0::F_06009478, img(m, 0x060AC3A4u));
     wr32(c->r[14] + HEAD, c->r[0]);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto follow;
 e3AC:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AC3B2u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060AC3B2u));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060AC3BAu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060AC3BAu));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AC3C2u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AC3C2u));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AC3CAu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AC3CAu));
     c->r[4] = 196;
 e3CC:
     c->r[4] += c->r[13];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060AC3D2u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060AC3D2u));
     wr16(c->r[13] + obj::COLOUR, 0x18A0u);
     wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
@@ -263,7 +264,7 @@ e3CC:
     wr32(c->r[13] + 8, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060AC428u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060AC428u));
 follow:
     c->r[13] = rd32(c->r[14] + HEAD);
     if (c->r[13] != 0) {
@@ -277,12 +278,12 @@ follow:
         wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
         if (rd16(a + act::MODE_TIMER) == c->r[10]) wr16(o + obj::COUNTER, c->r[10]);
         wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
-        c->r[4] = bss(m, eng::CAMERA);
+        c->r[4] = bss(m, vs::CAMERA);
         const uint32_t cam = c->r[4];
         const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                       right = (int32_t)rd32(cam + cam::EDGE_R);
         // The point lists hold 32 points: a full list takes no more this frame.
-        if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right && rd8(cam + cam::COUNT) < 32) {
+        if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right && rd8(cam + cam::COUNT) < 32) {
             c->r[3] = rd8(cam + cam::COUNT) << 2;
             int32_t tip =
                 rd8(a + act::FACING) != 0 ? x - (int32_t)rd32(a + act::AX) : x + (int32_t)rd32(a + act::AX);

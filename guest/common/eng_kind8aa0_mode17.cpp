@@ -8,11 +8,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060893EC;  // R14 .. R9, PR, MACL; then two words: cosine, sine
+const sh2_saves &S = vs::SAVES_060893EC;  // R14 .. R9, PR, MACL; then two words: cosine, sine
 
 // The record in R13.
 void q8(sh2_ctx *c, uint32_t off, uint32_t v) {
@@ -55,7 +56,7 @@ bool bolt(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
     c->r[0] += 81;
     q16(c, 24, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(m, eng::F_06070ABA), at + 22u);
+    GCALL_BOOL(c, img(m, vs::F_06070ABA), at + 22u);
     return true;
 }
 
@@ -68,12 +69,12 @@ bool bolt(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
 // 060AB924: the aura's set-up past its colour word (R13 the aura, R0 = 160, R12 = 0, R10 / R11 as above).
 // 060AB972: the 20-tick effect from its scale on (R13 the spawn request, +4 .. +36 written, R3 = 2 x
 // the scale). 060AB9D6: the same from its facing on (R13 = R4 = the request, +42 .. +54 written).
-SH2_BODY(eng_060AB7D6, eng::F_060AB7D6, eng::F_060AB856, eng::F_060AB924, eng::F_060AB972, eng::F_060AB9D6)
+SH2_BODY(eng_060AB7D6, vs::F_060AB7D6, vs::F_060AB856, vs::F_060AB924, vs::F_060AB972, vs::F_060AB9D6)
 void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060AB856) goto e856;
-    if (entry == eng::F_060AB924) goto e924;
-    if (entry == eng::F_060AB972) goto e972;
-    if (entry == eng::F_060AB9D6) goto e9D6;
+    if (entry == vs::F_060AB856) goto e856;
+    if (entry == vs::F_060AB924) goto e924;
+    if (entry == vs::F_060AB972) goto e972;
+    if (entry == vs::F_060AB9D6) goto e9D6;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -82,9 +83,9 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[3] = 2;
         wr16(c->r[14] + act::STATE, c->r[3]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060AB7FEu));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060AB7FEu));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x060AB804u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060AB804u));
         wr8(c->r[14] + act::ACTION, c->r[12]);
         c->r[3] = 1;
         c->r[0] = act::MOTION;
@@ -95,7 +96,7 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[11] = k0::F_06012336;
     if (f8(c, act::FRAME) == 4) {
         // The lightning: from 80.0 x the height scale above the fighter down to its position.
-        c->r[13] = bss(m, eng::LINE_REQUEST);
+        c->r[13] = bss(m, vs::LINE_REQUEST);
         q32(c, 0, f32(c, act::X));
         c->macl = (uint32_t)((int32_t)f16(c, act::SCALE_Y) * 0x5000);
         q32(c, 4, f32(c, act::HEIGHT) - c->macl);
@@ -121,17 +122,17 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_060082B4, img(m, 0x060AB8CCu));
         c->r[4] = 197;
         GCALL(c, k0::F_060082B4, img(m, 0x060AB8D4u));
-        GNEW_TASK(c, 212, 176, 528, img(m, eng::F_06078DFE), img(m, 0x060AB8DCu), img(m, 0x060AB8E8u));
+        GNEW_TASK(c, 212, 176, 528, img(m, vs::F_06078DFE), img(m, 0x060AB8DCu), img(m, 0x060AB8E8u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060AB8F4u));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060AB8F4u));
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060AB8FCu));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060AB8FCu));
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060AB904u));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AB904u));
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060AB90Cu));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AB90Cu));
             q32(c, obj::X, f32(c, act::X));
             q32(c, obj::HEIGHT, f32(c, act::HEIGHT));
             q32(c, obj::DEPTH, f32(c, act::DEPTH));
@@ -148,7 +149,7 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = 20;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060AB94Au));
     if (c->r[0] == 0) {
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         q32(c, 4, f32(c, act::X));
         q32(c, 8, f32(c, act::HEIGHT));
         q32(c, 12, f32(c, act::DEPTH));
@@ -168,14 +169,14 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         q8(c, 55, f8(c, act::FACING));
         q16(c, 46, f16(c, act::DEPTH_BIAS));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060AB9ECu));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060AB9ECu));
     }
     // Every 4 ticks: a rising effect at angle a, radius scale x 256 / (16384 / n) around the fighter.
     c->r[1] = f16(c, act::FRAME_TIMER);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060AB9F6u));
     if (c->r[0] != 0) return leave(c);
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     GCALL(c, c->r[11], img(m, 0x060AB9FEu));
     c->r[4] = c->r[0] & 0x3FFu;
     GCALL(c, c->r[10], img(m, 0x060ABA04u));
@@ -219,7 +220,7 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     q8(c, 55, f8(c, act::FACING));
     q16(c, 46, c->r[12]);
     c->r[4] = c->r[13];
-    c->r[3] = img(m, eng::F_060790F4);
+    c->r[3] = img(m, vs::F_060790F4);
     c->r[15] += 8;
     pop_saves(c, S);
     GJUMP(c, c->r[3]);

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -46,10 +47,10 @@ void fall_step(sh2_ctx *c) {
 }  // namespace
 
 // 060ABAD4: mode 28, the glide; the landing sets the height to the floor first.
-SH2_BODY(eng_060ABAD4, eng::F_060ABAD4)
+SH2_BODY(eng_060ABAD4, vs::F_060ABAD4)
 void eng_060ABAD4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)rds16(c->r[4] + act::FRAME_TIMER) > 4 && (rd16(c->r[4] + act::PRESSED) & 0x07u) != 0)
-        GJUMP(c, img(m, eng::F_0606BE84));
+        GJUMP(c, img(m, vs::F_0606BE84));
     c->r[0] = act::FACING;
     c->r[5] = rd32(c->r[4] + act::X);
     c->r[6] = rd32(c->r[4] + act::VX);
@@ -60,13 +61,13 @@ void eng_060ABAD4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return;
     }
     wr32(c->r[4] + act::HEIGHT, c->r[3]);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 namespace {
 
-// The throw's frame: R14 .. R12, PR, MACL (eng::SAVES_0606E5E0's shape).
-const sh2_saves &S26 = eng::SAVES_0606E5E0;
+// The throw's frame: R14 .. R12, PR, MACL (vs::SAVES_0606E5E0's shape).
+const sh2_saves &S26 = vs::SAVES_0606E5E0;
 
 }  // namespace
 
@@ -74,11 +75,11 @@ const sh2_saves &S26 = eng::SAVES_0606E5E0;
 // of R14 to PR (R14 = the fighter, R0 = 88), at the push of MACL.
 // 060ABBCA: the flash request from its byte +52 on (R4 the spawn request).
 // 060ABC52: the thrown object from its type byte on (R13 the object, R0 = 186, R2 = 3, R3 = 254).
-SH2_BODY(eng_060ABB70, eng::F_060ABB70, eng::F_060ABB7C, eng::F_060ABBCA, eng::F_060ABC52)
+SH2_BODY(eng_060ABB70, vs::F_060ABB70, vs::F_060ABB7C, vs::F_060ABBCA, vs::F_060ABC52)
 void eng_060ABB70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060ABB7C) goto eB7C;
-    if (entry == eng::F_060ABBCA) goto eBCA;
-    if (entry == eng::F_060ABC52) goto eC52;
+    if (entry == vs::F_060ABB7C) goto eB7C;
+    if (entry == vs::F_060ABBCA) goto eBCA;
+    if (entry == vs::F_060ABC52) goto eC52;
     push(c, c->r[14]);  // R14 to PR first, MACL after the two loads
     push(c, c->r[13]);
     push(c, c->r[12]);
@@ -91,11 +92,11 @@ eB7C:
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S26);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) <= 2) {
         // The flash: the effects 251, 252, 253 by the frame, on the fighter.
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
         wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
         wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
@@ -107,7 +108,7 @@ eB7C:
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
         wr32(c->r[4] + 0, c->r[14]);
-        GCALL(c, img(m, eng::F_060792C8), img(m, 0x060ABBFAu));
+        GCALL(c, img(m, vs::F_060792C8), img(m, 0x060ABBFAu));
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S26);
@@ -116,7 +117,7 @@ eB7C:
             return;
         }
     }
-    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607C6E2), img(m, 0x060ABC14u), img(m, 0x060ABC20u));
+    GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060ABC14u), img(m, 0x060ABC20u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         pop_saves(c, S26);
@@ -126,15 +127,15 @@ eB7C:
         }
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060ABC2Cu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060ABC2Cu));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060ABC34u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060ABC34u));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060ABC3Cu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060ABC3Cu));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060ABC44u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060ABC44u));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060ABC4Cu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060ABC4Cu));
     c->r[0] = act::KIND;
     c->r[2] = 3;
     c->r[3] = 254;
@@ -169,15 +170,15 @@ eC52:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S26);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
 // 060ABD44: mode 27, the hop. 060ABD5A: the x step (R0 = 187, R5 = x, R6 = the speed). 060ABD88: the
 // floor test (R2 = the height, R3 = the floor).
-SH2_BODY(eng_060ABD44, eng::F_060ABD44, eng::F_060ABD5A, eng::F_060ABD88)
+SH2_BODY(eng_060ABD44, vs::F_060ABD44, vs::F_060ABD5A, vs::F_060ABD88)
 void eng_060ABD44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060ABD5A) goto eD5A;
-    if (entry == eng::F_060ABD88) goto eD88;
+    if (entry == vs::F_060ABD5A) goto eD5A;
+    if (entry == vs::F_060ABD88) goto eD88;
     if (rd8(c->r[4] + act::FRAME) < 3) {
         RTS(c);
         return;
@@ -194,15 +195,15 @@ eD88:
         return;
     }
     wr32(c->r[4] + act::HEIGHT, c->r[3]);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 // 060ABD9E: mode 29, the dive. 060ABE32: the landing on T (1 = a waiting frame; R5 = 0). 060ABE4A: the
 // landing from the phase mark on (height, frame and timer written; R0 = 282).
-SH2_BODY(eng_060ABD9E, eng::F_060ABD9E, eng::F_060ABE32, eng::F_060ABE4A)
+SH2_BODY(eng_060ABD9E, vs::F_060ABD9E, vs::F_060ABE32, vs::F_060ABE4A)
 void eng_060ABD9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060ABE32) goto eE32;
-    if (entry == eng::F_060ABE4A) goto eE4A;
+    if (entry == vs::F_060ABE32) goto eE32;
+    if (entry == vs::F_060ABE4A) goto eE4A;
     if (rd8(c->r[4] + act::PHASE) != 0 || rd8(c->r[4] + act::FRAME) <= 4) goto end_test;
     if ((int32_t)rd32(c->r[4] + act::VHEIGHT) < 0)
         brake_step(c);
@@ -220,7 +221,7 @@ eE32:
         wr16(c->r[4] + act::FRAME_TIMER, c->r[5]);
     eE4A:
         wr8(c->r[4] + act::PHASE, rd8(c->r[4] + act::PHASE) + 1u);
-        const uint32_t a = c->r[4], R = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[4], R = bss(m, vs::SPAWN_REQUEST);
         wr32(R + 4, rd32(a + act::X));
         wr32(R + 8, rd32(a + act::HEIGHT));
         wr32(R + 12, rd32(a + act::DEPTH));
@@ -228,19 +229,19 @@ eE32:
         wr8(R + 55, rd8(a + act::FACING));
         wr16(R + 46, rd16(a + act::DEPTH_BIAS));
         c->r[4] = R;
-        GJUMP(c, img(m, eng::F_06079724));
+        GJUMP(c, img(m, vs::F_06079724));
     }
 end_test:
-    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 // 060ABE94: mode 30, the leap. 060ABE9E: the braking (past the top test). 060ABF02: the landing's jump.
-SH2_BODY(eng_060ABE94, eng::F_060ABE94, eng::F_060ABE9E, eng::F_060ABF02)
+SH2_BODY(eng_060ABE94, vs::F_060ABE94, vs::F_060ABE9E, vs::F_060ABF02)
 void eng_060ABE94(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060ABE9E) goto eE9E;
-    if (entry == eng::F_060ABF02) goto eF02;
-    if ((int32_t)rd32(c->r[4] + act::VHEIGHT) > 0) GJUMP(c, img(m, eng::F_060AB412));
+    if (entry == vs::F_060ABE9E) goto eE9E;
+    if (entry == vs::F_060ABF02) goto eF02;
+    if ((int32_t)rd32(c->r[4] + act::VHEIGHT) > 0) GJUMP(c, img(m, vs::F_060AB412));
 eE9E:
     brake_step(c);
     fall_step(c);
@@ -250,16 +251,16 @@ eE9E:
     }
     wr32(c->r[4] + act::HEIGHT, c->r[3]);
 eF02:
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 // 060ABF2C: mode 31, the blink to the destination point in +136/+140/+144. 060ABF56: past the X copy of
 // frame 4's first tick (R0 = 140).
-SH2_BODY(eng_060ABF2C, eng::F_060ABF2C, eng::F_060ABF56)
+SH2_BODY(eng_060ABF2C, vs::F_060ABF2C, vs::F_060ABF56)
 void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
-    if (entry == eng::F_060ABF56) goto eF56;
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (entry == vs::F_060ABF56) goto eF56;
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     if (rd16(a + act::FRAME_TIMER) != 0) {
         RTS(c);
         return;
@@ -274,7 +275,7 @@ void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         RTS(c);
         return;
     }
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[4] + 4, rd32(a + act::X));
     wr32(c->r[4] + 8, rd32(a + act::HEIGHT));
     wr32(c->r[4] + 12, rd32(a + act::DEPTH));
@@ -285,5 +286,5 @@ void eng_060ABF2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr8(c->r[4] + 55, rd8(a + act::FACING));
     wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS) + 1u);
     wr32(c->r[4] + 0, a);
-    GJUMP(c, img(m, eng::F_060792C8));
+    GJUMP(c, img(m, vs::F_060792C8));
 }

@@ -10,6 +10,7 @@
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,7 +26,7 @@ void stance(sh2_ctx *c, uint32_t action, uint32_t motion) {
 }
 // PR popped, R4 = R14, R14 popped, the jump to the facing from the held pad.
 void to_facing(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[3] = img(m, eng::F_0606D766);
+    c->r[3] = img(m, vs::F_0606D766);
     c->pr = pop(c);
     c->r[4] = c->r[14];
     c->r[14] = pop(c);
@@ -35,7 +36,7 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m) {
 void to_sound(sh2_ctx *c, uint32_t effect) {
     c->r[4] = effect;
     c->r[3] = k0::F_060082B4;
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     GJUMP(c, c->r[3]);
 }
 
@@ -51,10 +52,10 @@ constexpr uint32_t F_060AB7A4 = 0x060AB7A4u;  // starter 225/32: past the push o
 // clear, each through R3; r1..r3 their return points.
 #define K8AA0_MOMENTUM(c, m, r1, r2, r3)                                                                     \
     do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D726);                                                               \
+        (c)->r[3] = img((m), vs::F_0606D726);                                                                \
         (c)->r[14] = (c)->r[4];                                                                              \
         GCALL((c), (c)->r[3], (r1));                                                                         \
-        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[3] = img((m), vs::F_0606D6E8);                                                                \
         (c)->r[4] = (c)->r[14];                                                                              \
         GCALL((c), (c)->r[3], (r2));                                                                         \
         ENG_STARTER_SPEEDS((c), (m), (r3));                                                                  \
@@ -62,11 +63,11 @@ constexpr uint32_t F_060AB7A4 = 0x060AB7A4u;  // starter 225/32: past the push o
 
 // 060AB36C: the parameter record 060D8AA0 at +208 and the scale 1.0 at +164 (stored in the return's
 // slot); nothing else of the record.
-SH2_BODY(eng_060AB36C, eng::F_060AB36C)
+SH2_BODY(eng_060AB36C, vs::F_060AB36C)
 void eng_060AB36C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = act::PARAMS;
     c->r[2] = 0x0100;
-    c->r[3] = img(m, eng::KIND8AA0_PARAMS);
+    c->r[3] = img(m, vs::KIND8AA0_PARAMS);
     wr32(c->r[4] + c->r[0], c->r[3]);
     c->r[0] -= 44;
     wr16(c->r[4] + c->r[0], c->r[2]);
@@ -74,9 +75,9 @@ void eng_060AB36C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 23/19 forward at 5.0, +212 = 0.
-SH2_BODY(eng_060AB37A, eng::F_060AB37A)
+SH2_BODY(eng_060AB37A, vs::F_060AB37A)
 void eng_060AB37A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB384u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB38Au));
     stance(c, 23, 19);
@@ -86,9 +87,9 @@ void eng_060AB37A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 24/19 at -5.0, +212 = 0.
-SH2_BODY(eng_060AB3AC, eng::F_060AB3AC)
+SH2_BODY(eng_060AB3AC, vs::F_060AB3AC)
 void eng_060AB3AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB3B6u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB3BCu));
     stance(c, 24, 19);
@@ -98,9 +99,9 @@ void eng_060AB3AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 184/2, the answer to reaction 184: onto the floor (height = floor) before the stance, +212 = 0.
-SH2_BODY(eng_060AB3DE, eng::F_060AB3DE)
+SH2_BODY(eng_060AB3DE, vs::F_060AB3DE)
 void eng_060AB3DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB3E8u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB3EEu));
     c->r[3] = 184;
@@ -118,10 +119,10 @@ void eng_060AB3DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 219/28 at 4.0 / 0.5, +212 = 0, the facing from the pad (a call), then sound 198. 060AB430: R0 += 9 from
 // R0 = 263 with R4 = 0 (R14, PR pushed), the stance and the rest.
-SH2_BODY(eng_060AB412, eng::F_060AB412, eng::F_060AB430)
+SH2_BODY(eng_060AB412, vs::F_060AB412, vs::F_060AB430)
 void eng_060AB412(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060AB430) goto e430;
-    push_saves(c, eng::SAVES_06085142);
+    if (entry == vs::F_060AB430) goto e430;
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB41Cu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB422u));
     c->r[3] = 219;
@@ -139,25 +140,25 @@ e430:
     wr32(c->r[14] + c->r[0], c->r[3]);
     c->r[0] += 72;
     wr32(c->r[14] + c->r[0], c->r[4]);
-    c->r[3] = img(m, eng::F_0606D766);
+    c->r[3] = img(m, vs::F_0606D766);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060AB44Au));
     to_sound(c, 198);
 }
 
 // 163/26 with the momentum, then the facing from the pad.
-SH2_BODY(eng_060AB454, eng::F_060AB454)
+SH2_BODY(eng_060AB454, vs::F_060AB454)
 void eng_060AB454(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB45Eu), img(m, 0x060AB464u), img(m, 0x060AB46Au));
     stance(c, 163, 26);
     to_facing(c, m);
 }
 
 // 161/27 with the momentum: the hop at 2.5 / -2.0 with gravity 0.078125, then the facing from the pad.
-SH2_BODY(eng_060AB4C0, eng::F_060AB4C0)
+SH2_BODY(eng_060AB4C0, vs::F_060AB4C0)
 void eng_060AB4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB4CAu), img(m, 0x060AB4D0u), img(m, 0x060AB4D6u));
     stance(c, 161, 27);
     l32(c, act::VX, 0x00028000u);
@@ -167,9 +168,9 @@ void eng_060AB4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 216/29 with the momentum: 5.0 / -5.0 braked by 0.25 with gravity 0.25; +212 as the capture left it.
-SH2_BODY(eng_060AB504, eng::F_060AB504)
+SH2_BODY(eng_060AB504, vs::F_060AB504)
 void eng_060AB504(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB50Eu), img(m, 0x060AB514u), img(m, 0x060AB51Au));
     stance(c, 216, 29);
     l32(c, act::VX, 0x00050000u);
@@ -182,10 +183,10 @@ void eng_060AB504(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 217/29 with the momentum: 8.0 / -8.0 braked by 0.25 with gravity 0.21875; +212 as the capture left it.
 // 060AB54C: past the push of R14 (PR still to push).
 // 060AB580: +148 from R3 at R0 = 140 as found, the gravity, the return (R14, PR pushed).
-SH2_BODY(eng_060AB54A, eng::F_060AB54A, eng::F_060AB54C, eng::F_060AB580)
+SH2_BODY(eng_060AB54A, vs::F_060AB54A, vs::F_060AB54C, vs::F_060AB580)
 void eng_060AB54A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060AB580) goto e580;
-    push_saves(c, eng::SAVES_06085142, entry == eng::F_060AB54C ? 1 : 0);
+    if (entry == vs::F_060AB580) goto e580;
+    push_saves(c, vs::SAVES_06085142, entry == vs::F_060AB54C ? 1 : 0);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB554u), img(m, 0x060AB55Au), img(m, 0x060AB560u));
     stance(c, 217, 29);
     l32(c, act::VX, 0x00080000u);
@@ -221,7 +222,7 @@ void leap_rest(sh2_ctx *c, uint32_t vy, uint32_t ay) {
 // byte, then the rest. K8AA0_LEAP_ON is the leap from the speed clear on.
 #define K8AA0_LEAP(c, m, r1, r2, vx, vy, ay)                                                                 \
     do {                                                                                                     \
-        push_saves((c), eng::SAVES_06085142);                                                                \
+        push_saves((c), vs::SAVES_06085142);                                                                 \
         ENG_STARTER_RESET((c), (m), (r1));                                                                   \
         K8AA0_LEAP_ON(c, m, r2, vx, vy, ay);                                                                 \
     } while (0)
@@ -240,10 +241,10 @@ void leap_rest(sh2_ctx *c, uint32_t vy, uint32_t ay) {
 // 218/30 at 10.0 / -5.0, gravity 0.25. 060AB59A: the reset's return point, entered with R14 = the
 // fighter (R14, PR pushed): the speed clear and the rest. 060AB5B0: the stance byte's store (R0 = 263,
 // R2 = 30, R3 = 10.0, R4 = 0; the action and the mode written).
-SH2_BODY(eng_060AB590, eng::F_060AB590, eng::F_060AB59A, eng::F_060AB5B0)
+SH2_BODY(eng_060AB590, vs::F_060AB590, vs::F_060AB59A, eng::F_060AB5B0)
 void eng_060AB590(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AB5B0) return leap_rest(c, 0xFFFB0000u, 0x00004000u);
-    if (entry == eng::F_060AB59A) {
+    if (entry == vs::F_060AB59A) {
         K8AA0_LEAP_ON(c, m, img(m, 0x060AB5A0u), 0x000A0000u, 0xFFFB0000u, 0x00004000u);
         return;
     }
@@ -251,15 +252,15 @@ void eng_060AB590(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 218/30 at 6.0 / -8.0, gravity 0.21875.
-SH2_BODY(eng_060AB620, eng::F_060AB620)
+SH2_BODY(eng_060AB620, vs::F_060AB620)
 void eng_060AB620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     K8AA0_LEAP(c, m, img(m, 0x060AB62Au), img(m, 0x060AB630u), 0x00060000u, 0xFFF80000u, 0x00003800u);
 }
 
 // 224/2 with the momentum.
-SH2_BODY(eng_060AB668, eng::F_060AB668)
+SH2_BODY(eng_060AB668, vs::F_060AB668)
 void eng_060AB668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB672u), img(m, 0x060AB678u), img(m, 0x060AB67Eu));
     stance(c, 224, 2);
     leave(c);
@@ -271,7 +272,7 @@ namespace {
 // the fighter's height and depth) and +212 = 0.
 void point_start(sh2_ctx *c, const sh2_reloc *m, uint32_t dx) {
     stance(c, 220, 31);
-    c->r[3] = rd32(bss(m, eng::KIND8AA0_POINT_X)) + dx;
+    c->r[3] = rd32(bss(m, vs::CAMERA_X)) + dx;
     l32(c, act::VX, c->r[3]);
     c->r[0] = act::HEIGHT;
     c->r[3] = rd32(c->r[14] + c->r[0]);
@@ -287,12 +288,12 @@ void point_start(sh2_ctx *c, const sh2_reloc *m, uint32_t dx) {
 
 // 220/31 toward the point 128.0 to the left. 060AB6A2: the speed clear through R2 (R4 = R14 in its
 // slot; R14, PR pushed) and the writes.
-SH2_BODY(eng_060AB696, eng::F_060AB696, eng::F_060AB6A2)
+SH2_BODY(eng_060AB696, vs::F_060AB696, vs::F_060AB6A2)
 void eng_060AB696(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060AB6A2) goto e6A2;
-    push_saves(c, eng::SAVES_06085142);
+    if (entry == vs::F_060AB6A2) goto e6A2;
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB6A0u));
-    c->r[2] = img(m, eng::F_0606D70A);
+    c->r[2] = img(m, vs::F_0606D70A);
 e6A2:
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], img(m, 0x060AB6A6u));
@@ -300,18 +301,18 @@ e6A2:
 }
 
 // 220/31 toward the point itself.
-SH2_BODY(eng_060AB6DE, eng::F_060AB6DE)
+SH2_BODY(eng_060AB6DE, vs::F_060AB6DE)
 void eng_060AB6DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB6E8u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB6EEu));
     point_start(c, m, 0);
 }
 
 // 220/31 toward the point 128.0 to the right.
-SH2_BODY(eng_060AB722, eng::F_060AB722)
+SH2_BODY(eng_060AB722, vs::F_060AB722)
 void eng_060AB722(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB72Cu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB732u));
     point_start(c, m, 0x00800000u);
@@ -321,15 +322,15 @@ void eng_060AB722(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // speed clear and the z acceleration 128.0 (+272 and +212 not written). R14 is pushed and takes the
 // fighter before PR's push. 060AB7A4: past those two (R14 pushed, R14 = the fighter). 060AB7B0: the test
 // of T (1 = spent; R14, PR pushed).
-SH2_BODY(eng_060AB7A0, eng::F_060AB7A0, eng::F_060AB7A4, eng::F_060AB7B0)
+SH2_BODY(eng_060AB7A0, vs::F_060AB7A0, eng::F_060AB7A4, vs::F_060AB7B0)
 void eng_060AB7A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060AB7B0) goto e7B0;
+    if (entry == vs::F_060AB7B0) goto e7B0;
     if (entry != eng::F_060AB7A4) {
         push(c, c->r[14]);
         c->r[14] = c->r[4];
     }
-    push_saves(c, eng::SAVES_06085142, 1);
-    c->r[3] = img(m, eng::F_0606E520);
+    push_saves(c, vs::SAVES_06085142, 1);
+    c->r[3] = img(m, vs::F_0606E520);
     c->r[5] = 64;
     GCALL(c, c->r[3], img(m, 0x060AB7ACu));
     c->r[0] &= 0xFFu;
@@ -337,7 +338,7 @@ void eng_060AB7A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 e7B0:
     if (!c->t) return leave(c);
     // The spend may change R4: R4 = R14 in the reset's slot.
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060AB7B8u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB7BEu));

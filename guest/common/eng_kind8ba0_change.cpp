@@ -7,12 +7,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S26 = eng::SAVES_060669DA;  // R14, R13, R12, R11, R10, R9, PR
-const sh2_saves &S29 = eng::SAVES_0607045C;  // R14, R13, R12, R11, PR, MACL
+const sh2_saves &S26 = vs::SAVES_060669DA;  // R14, R13, R12, R11, R10, R9, PR
+const sh2_saves &S29 = vs::SAVES_0607045C;  // R14, R13, R12, R11, PR, MACL
 
 constexpr uint32_t TYPE60_WORD = 0x060DC23Eu;  // display words of type 60 (image data)
 constexpr uint32_t TYPE61_WORD = 0x060DC242u;  // display words of type 61 (image data)
@@ -31,10 +32,10 @@ void eng_kind8ba0_change(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool sk
 // timer), 06092E42 (R3 = the ramp routine, R5 = 120, R6/R7 = the ramp's records), 06092EAE (R13 = the
 // effect object, from its animation block on), 06092EC6 (R4 + 120 = its position block, not reset) and
 // 06092ED8 (R0 = 132), 06092EEA (R0 = 164, R2 = scale, R3 = 2 x scale): mode 26. Shared exit 06092F02.
-SH2_BODY(eng_06092C18, eng::F_06092C18, eng::F_06092C38, eng::F_06092C50, eng::F_06092C8C, eng::F_06092CA4,
-         eng::F_06092CBC, eng::F_06092CD4, eng::F_06092D22, eng::F_06092D2E, eng::F_06092D3A, eng::F_06092D52,
-         eng::F_06092D82, eng::F_06092D9A, eng::F_06092DE2, eng::F_06092E00, eng::F_06092E1E, eng::F_06092E42,
-         eng::F_06092EAE, eng::F_06092EC6, eng::F_06092ED8, eng::F_06092EEA)
+SH2_BODY(eng_06092C18, vs::F_06092C18, vs::F_06092C38, vs::F_06092C50, vs::F_06092C8C, vs::F_06092CA4,
+         vs::F_06092CBC, vs::F_06092CD4, vs::F_06092D22, vs::F_06092D2E, vs::F_06092D3A, vs::F_06092D52,
+         vs::F_06092D82, vs::F_06092D9A, vs::F_06092DE2, vs::F_06092E00, vs::F_06092E1E, vs::F_06092E42,
+         vs::F_06092EAE, vs::F_06092EC6, vs::F_06092ED8, vs::F_06092EEA)
 void eng_06092C18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_kind8ba0_change(c, m, entry, false);
 }
@@ -43,26 +44,26 @@ void eng_06092C18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // (long +432 = 0) leaves the part's release and fields out and goes on to the standing action instead
 // of writing through the null pointer.
 void eng_kind8ba0_change(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool skip_no_part) {
-    if (entry == eng::F_06092C38) goto ramp_back;
-    if (entry == eng::F_06092C50) goto child;
-    if (entry == eng::F_06092C8C) goto words;
-    if (entry == eng::F_06092CA4) goto part;
-    if (entry == eng::F_06092CBC) goto stand;
-    if (entry == eng::F_06092CD4) goto ground;
-    if (entry == eng::F_06092D22) goto lift;
-    if (entry == eng::F_06092D2E) goto frame_test;
-    if (entry == eng::F_06092D3A) goto lightning;
-    if (entry == eng::F_06092D52) goto bolt1;
-    if (entry == eng::F_06092D82) goto bolt1_end;
-    if (entry == eng::F_06092D9A) goto bolt1_colour;
-    if (entry == eng::F_06092DE2) goto bolt2_end;
-    if (entry == eng::F_06092E00) goto bolt2_colour;
-    if (entry == eng::F_06092E1E) goto flash_test;
-    if (entry == eng::F_06092E42) goto ramp_up;
-    if (entry == eng::F_06092EAE) goto effect_anim;
-    if (entry == eng::F_06092EC6) goto effect_pos;
-    if (entry == eng::F_06092ED8) goto effect_depth;
-    if (entry == eng::F_06092EEA) goto effect_scale;
+    if (entry == vs::F_06092C38) goto ramp_back;
+    if (entry == vs::F_06092C50) goto child;
+    if (entry == vs::F_06092C8C) goto words;
+    if (entry == vs::F_06092CA4) goto part;
+    if (entry == vs::F_06092CBC) goto stand;
+    if (entry == vs::F_06092CD4) goto ground;
+    if (entry == vs::F_06092D22) goto lift;
+    if (entry == vs::F_06092D2E) goto frame_test;
+    if (entry == vs::F_06092D3A) goto lightning;
+    if (entry == vs::F_06092D52) goto bolt1;
+    if (entry == vs::F_06092D82) goto bolt1_end;
+    if (entry == vs::F_06092D9A) goto bolt1_colour;
+    if (entry == vs::F_06092DE2) goto bolt2_end;
+    if (entry == vs::F_06092E00) goto bolt2_colour;
+    if (entry == vs::F_06092E1E) goto flash_test;
+    if (entry == vs::F_06092E42) goto ramp_up;
+    if (entry == vs::F_06092EAE) goto effect_anim;
+    if (entry == vs::F_06092EC6) goto effect_pos;
+    if (entry == vs::F_06092ED8) goto effect_depth;
+    if (entry == vs::F_06092EEA) goto effect_scale;
     push_saves(c, S26);
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -81,10 +82,10 @@ frame_test:
     c->t = rd8(c->r[14] + c->r[0]) > 2;
 lightning:
     if (c->t) goto flash_timer;
-    c->r[9] = img(m, eng::F_06070ABA);
+    c->r[9] = img(m, vs::F_06070ABA);
     c->r[10] = k0::F_06012336;
     c->r[11] = k0::F_0601BBBC;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     GCALL(c, c->r[10], img(m, 0x06092D40u));
     c->r[4] = c->r[0] & 15u;
     GCALL(c, c->r[11], img(m, 0x06092D48u));
@@ -146,23 +147,23 @@ flash_test:
     c->r[4] = 0x26;
     GCALL(c, k0::F_060082B4, img(m, 0x06092E2Au));
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-    GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x06092E36u), 255u, 255u, 255u);
-    c->r[3] = img(m, eng::F_060640BA);
+    GCALL_ARGS(c, img(m, vs::F_06064084), img(m, 0x06092E36u), 255u, 255u, 255u);
+    c->r[3] = img(m, vs::F_060640BA);
     c->r[5] = 120;
     c->r[6] = k0::COLOUR_OFFSET_A;
     c->r[7] = k0::COLOUR_OFFSET_TARGET;
 ramp_up:
     c->r[4] = c->r[12];
     GCALL(c, c->r[3], img(m, 0x06092E46u));
-    GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 212u, 176u, 528u, img(m, eng::F_06078DFE),
+    GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 212u, 176u, 528u, img(m, vs::F_06078DFE),
                   img(m, 0x06092E50u), img(m, 0x06092E5Au));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto out;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x06092EA8u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x06092EA8u), c->r[13]);
 effect_anim:
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x06092EB6u), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x06092EBEu), c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x06092EC8u), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x06092EB6u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x06092EBEu), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x06092EC8u), c->r[13] + obj::POS);
     goto effect_fields;
 effect_pos:
     c->r[4] += 120;
@@ -184,15 +185,15 @@ effect_scale:
     goto out;
 ramp_back:
     wr16(c->r[3], c->r[2]);
-    GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x06092C40u), c->r[6], c->r[6], c->r[6]);
-    GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x06092C4Cu), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+    GCALL_ARGS(c, img(m, vs::F_06064084), img(m, 0x06092C40u), c->r[6], c->r[6], c->r[6]);
+    GCALL_ARGS(c, img(m, vs::F_060640BA), img(m, 0x06092C4Cu), c->r[12], 120u, k0::COLOUR_OFFSET_A,
                k0::COLOUR_OFFSET_TARGET);
     c->r[0] = 258;
 child:
     c->r[4] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + c->r[0]));
     if (c->r[4] != 0) {
         GCALL(c, k0::F_060093FA, img(m, 0x06092C64u));
-        GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x06092C6Eu), c->r[14], 36u);
+        GCALL_ARGS(c, img(m, vs::F_060614D2), img(m, 0x06092C6Eu), c->r[14], 36u);
     }
     GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06092C76u), c->r[14] + 16u);
     wr8(c->r[14] + act::KIND, 60);
@@ -206,7 +207,7 @@ words:
     wr16(c->r[14] + 2, c->r[12]);
     c->r[13] = rd32(c->r[14] + 432);
     if (skip_no_part && c->r[13] == 0) {
-        c->r[3] = img(m, eng::F_0606D6E8);
+        c->r[3] = img(m, vs::F_0606D6E8);
         goto stand;
     }
     // Without a linked part nothing is released through the zero link (the release would free the slot
@@ -218,10 +219,10 @@ part:
     wr16(c->r[13] + act::COLOUR, rd16(img(m, TYPE61_WORD)));
     wr16(c->r[13] + act::BASE_COLOUR, rd16(img(m, TYPE61_WORD)));
     wr16(c->r[13] + 2, c->r[12]);
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
 stand:
     GCALL_ARGS(c, c->r[3], img(m, 0x06092CC0u), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x06092CC8u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606D70A), img(m, 0x06092CC8u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 1);
     wr8(c->r[14] + 263, 1);
     wr8(c->r[14] + 272, c->r[12]);
@@ -238,9 +239,9 @@ out:
 // fighter's feet, the angle stepping a sixteenth of a turn, and every 64 ticks plays sound 34; the jump
 // arc runs on every such tick; on a held frame at the ground the landing (frame + 1, the landing
 // effect); standing at the animation's end.
-SH2_BODY(eng_06093278, eng::F_06093278, eng::F_0609354C)
+SH2_BODY(eng_06093278, vs::F_06093278, vs::F_0609354C)
 void eng_06093278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609354C) goto out;
+    if (entry == vs::F_0609354C) goto out;
     push_saves(c, S29);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -260,7 +261,7 @@ void eng_06093278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[15], c->r[0]);
             GCALL_ARGS(c, k0::F_06009772, img(m, 0x060932CAu), c->r[12]);
             wr16(c->r[15] + 2, c->r[0]);
-            ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+            ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                               img(m, 0x060932D4u));
             if (c->r[13] != 0) {
                 const uint32_t o = c->r[13], a = c->r[14];
@@ -295,7 +296,7 @@ void eng_06093278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr16(o + 182, 32);
                 wr8(o + 259, rd8(a + 259) - 4u);
                 wr8(o + 261, rd8(a + 261));
-                GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060933B4u), a, o);
+                GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060933B4u), a, o);
             }
         }
         wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
@@ -320,7 +321,7 @@ void eng_06093278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
         wr16(c->r[14] + act::FRAME_TIMER, 0);
         wr8(c->r[14] + 282, rd8(c->r[14] + 282) + 1u);
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
         wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
         wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
         wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
@@ -329,14 +330,14 @@ void eng_06093278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[4] + 46, rd16(c->r[14] + 174));
         c->r[15] += 8;
         pop_saves(c, S29);
-        GJUMP(c, img(m, eng::F_06079724));
+        GJUMP(c, img(m, vs::F_06079724));
     }
 end_test:
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 8;
         pop_saves(c, S29);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
 out:
     c->r[15] += 8;

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 06092F12 (R14, PR pushed, R0 = 124) with its inner entries 06092F1A (the x step, R0 = 124), 06092F32
@@ -14,13 +15,13 @@
 // 06092F68 (R3 = 16: the check bits, then the end): mode 27. The fighter moves by its speeds, facing
 // non-zero backwards along x, with no ground test; at the animation's end, or in action 23 on a press of
 // 0x02, it starts the fall and asks for the checks of bit 4 at once.
-SH2_BODY(eng_06092F12, eng::F_06092F12, eng::F_06092F1A, eng::F_06092F32, eng::F_06092F4A, eng::F_06092F68)
+SH2_BODY(eng_06092F12, vs::F_06092F12, vs::F_06092F1A, vs::F_06092F32, vs::F_06092F4A, vs::F_06092F68)
 void eng_06092F12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085142;
-    if (entry == eng::F_06092F68) goto bits;
-    if (entry == eng::F_06092F4A) goto action23;
-    if (entry == eng::F_06092F32) goto height;
-    if (entry == eng::F_06092F12) {
+    const sh2_saves &S = vs::SAVES_06085142;
+    if (entry == vs::F_06092F68) goto bits;
+    if (entry == vs::F_06092F4A) goto action23;
+    if (entry == vs::F_06092F32) goto height;
+    if (entry == vs::F_06092F12) {
         push_saves(c, S);
         c->r[14] = c->r[4];
         c->r[0] = 124;
@@ -41,7 +42,7 @@ action23:
     }
 fall:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BE84), img(m, 0x06092F62u));
+    GCALL(c, img(m, vs::F_0606BE84), img(m, 0x06092F62u));
     c->r[0] = 274;
     wr8(c->r[14] + c->r[0], 1);
     c->r[3] = 16;
@@ -53,7 +54,7 @@ bits:
 
 namespace {
 
-const sh2_saves &S28 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+const sh2_saves &S28 = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 // The code word and place of one ray object of mode 28 in R13 (created), `ahead` and `above` the
 // fighter per unit of its size factors +166 and +168.
@@ -93,15 +94,15 @@ void ray_owner(sh2_ctx *c) {
 // ray) and 060931F4 (the second ray from its depth on: R0 = 128, R13 = the ray): mode 28. On the first
 // tick two effects 26.0 behind and 88.0 above the fighter and sound 38; on the first tick of frame 3
 // two ray objects ahead and above it (one that finds no free run is left out); standing at the end.
-SH2_BODY(eng_06092F72, eng::F_06092F72, eng::F_06092F86, eng::F_06092FC2, eng::F_06092FE0, eng::F_06093174,
-         eng::F_060931B4, eng::F_060931F4)
+SH2_BODY(eng_06092F72, vs::F_06092F72, vs::F_06092F86, vs::F_06092FC2, vs::F_06092FE0, vs::F_06093174,
+         vs::F_060931B4, vs::F_060931F4)
 void eng_06092F72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06092F86) goto end;
-    if (entry == eng::F_06092FC2) goto first;
-    if (entry == eng::F_06092FE0) goto requests;
-    if (entry == eng::F_06093174) goto ray1_owner;
-    if (entry == eng::F_060931B4) goto ray2_state;
-    if (entry == eng::F_060931F4) goto ray2_fields;
+    if (entry == vs::F_06092F86) goto end;
+    if (entry == vs::F_06092FC2) goto first;
+    if (entry == vs::F_06092FE0) goto requests;
+    if (entry == vs::F_06093174) goto ray1_owner;
+    if (entry == vs::F_060931B4) goto ray2_state;
+    if (entry == vs::F_060931F4) goto ray2_fields;
     push_saves(c, S28);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) goto end;
@@ -113,9 +114,9 @@ void eng_06092F72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 end:
     c->r[4] = c->r[14];
     pop_saves(c, S28);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
 first:
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->macl = (2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u) * (uint32_t)rds16(c->r[14] + act::SCALE);
     c->r[0] = 124;
     c->r[1] = rd32(c->r[14] + c->r[0]);
@@ -133,11 +134,11 @@ requests:
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + 174) - 1u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609303Au));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609303Au));
     wr8(c->r[13] + 52, 5);
     wr16(c->r[13] + 46, rd16(c->r[14] + 174));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609304Cu));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x0609304Cu));
     c->r[4] = 0x26;
     GCALL(c, k0::F_060082B4, img(m, 0x06093054u));
 frame3:
@@ -146,16 +147,16 @@ frame3:
         RTS(c);
         return;
     }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607E3FE),
+    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607E3FE),
                       img(m, 0x06093066u));
     if (c->r[13] == 0) goto ray2;
     ray_place(c, 0x2800, 0x4600);
     ray_fields(c);
 ray1_owner:
     ray_owner(c);
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060930E0u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060930E0u));
 ray2:
-    GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 320u, 176u, 528u, img(m, eng::F_0607E3FE),
+    GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 320u, 176u, 528u, img(m, vs::F_0607E3FE),
                   img(m, 0x060930E6u), img(m, 0x060930F0u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
@@ -165,26 +166,26 @@ ray2:
     }
     ENG_RESET_BLOCKS(13, false, img(m, 0x060930FAu));
 ray2_state:
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x0609311Au), c->r[13] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x0609311Au), c->r[13] + obj::STATE_BLOCK);
     ray_place(c, 0x2000, 0x3C00);
 ray2_fields:
     ray_fields(c);
     ray_owner(c);
     pop_saves(c, S28);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
 // 06093716 (and 0609374C: R0 = 124, R6 = the new x): mode 32, the glide at constant speeds, no stack.
 // At the animation's end the landing when on or below the ground (snapped to it), else the fall.
-SH2_BODY(eng_06093716, eng::F_06093716, eng::F_0609374C)
+SH2_BODY(eng_06093716, vs::F_06093716, vs::F_0609374C)
 void eng_06093716(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06093716) {
+    if (entry == vs::F_06093716) {
         if (rd8(c->r[4] + act::ANIM_END) == 1) {
             if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
                 wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
-                GJUMP(c, img(m, eng::F_0606BDB8));
+                GJUMP(c, img(m, vs::F_0606BDB8));
             }
-            GJUMP(c, img(m, eng::F_0606BE84));
+            GJUMP(c, img(m, vs::F_0606BE84));
         }
         c->r[0] = 124;
         c->r[6] = rd8(c->r[4] + act::FACING) == 0 ? rd32(c->r[4] + c->r[0]) + rd32(c->r[4] + act::VX)
@@ -200,22 +201,22 @@ void eng_06093716(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // test, R0 = 120): mode 33, the steered high jump, no stack. A press of 0x01 or 0x04 once the climb
 // is slower than 7.0 starts the dive (action 225); the held directions steer the screen-x speed by 0.5
 // inside +-4.0 (both tests on the speed as it was), then the move under gravity and the landing.
-SH2_BODY(eng_0609377C, eng::F_0609377C, eng::F_0609378C, eng::F_060937B4, eng::F_060937CC, eng::F_060937F4)
+SH2_BODY(eng_0609377C, vs::F_0609377C, vs::F_0609378C, vs::F_060937B4, vs::F_060937CC, vs::F_060937F4)
 void eng_0609377C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060937F4) goto ground;
-    if (entry == eng::F_060937B4) {
+    if (entry == vs::F_060937F4) goto ground;
+    if (entry == vs::F_060937B4) {
         c->r[0] = 136;
         c->r[1] = rd32(c->r[4] + c->r[0]);
         c->r[3] = 0x8000;
         goto right;
     }
-    if (entry == eng::F_060937CC) goto right;
-    if (entry == eng::F_0609377C) {
+    if (entry == vs::F_060937CC) goto right;
+    if (entry == vs::F_0609377C) {
         c->r[2] = rd32(c->r[4] + act::VHEIGHT);
         c->r[3] = 0xFFF90000u;
     }
     if ((rd16(c->r[4] + act::PRESSED) & 0x05u) && (int32_t)c->r[2] > (int32_t)c->r[3])
-        GJUMP(c, img(m, eng::F_06092BB4));
+        GJUMP(c, img(m, vs::F_06092BB4));
     c->r[0] = 136;
     c->r[1] = rd32(c->r[4] + c->r[0]);
     if ((rd16(c->r[4] + act::HELD) & 0x40u) && (int32_t)c->r[1] > (int32_t)0xFFFC0000u)
@@ -230,7 +231,7 @@ right:
 ground:
     if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
         wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
     RTS(c);
 }
@@ -239,11 +240,11 @@ ground:
 // 124, R3 = x, R4 = the effect request): mode 34, the dive.
 // On frame 2 it moves along the facing; on reaching the ground it snaps to it, steps to the next frame
 // and makes the impact effect there. Standing at the animation's end.
-SH2_BODY(eng_06093810, eng::F_06093810, eng::F_06093874, eng::F_0609388C)
+SH2_BODY(eng_06093810, vs::F_06093810, vs::F_06093874, vs::F_0609388C)
 void eng_06093810(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085142;
-    if (entry == eng::F_0609388C) goto impact;
-    if (entry == eng::F_06093874) goto landing;
+    const sh2_saves &S = vs::SAVES_06085142;
+    if (entry == vs::F_0609388C) goto impact;
+    if (entry == vs::F_06093874) goto landing;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 2) {
@@ -254,7 +255,7 @@ void eng_06093810(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - rd32(c->r[14] + act::VX));
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
             goto landing;
         }
     }
@@ -273,12 +274,12 @@ impact:
     wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
     wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[4] + 46, rd16(c->r[14] + 174));
-    GCALL(c, img(m, eng::F_06079724), img(m, 0x060938B4u));
+    GCALL(c, img(m, vs::F_06079724), img(m, 0x060938B4u));
 end:
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S);
     RTS(c);
@@ -290,22 +291,22 @@ end:
 // stack. From frame 1 to the last steered frame +156 (signed) the held 0x10 and 0x20 steer the height speed
 // by 0.5 inside +-4.0 (both tests on the speed as it was) and the fighter moves; the height is kept off the
 // ground; at the animation's end the landing when on or below the ground, else the fall.
-SH2_BODY(eng_06093580, eng::F_06093580, eng::F_0609358C, eng::F_060935B4, eng::F_060935CC, eng::F_060935F4,
-         eng::F_0609360C)
+SH2_BODY(eng_06093580, vs::F_06093580, vs::F_0609358C, vs::F_060935B4, vs::F_060935CC, vs::F_060935F4,
+         vs::F_0609360C)
 void eng_06093580(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609360C) goto end;
-    if (entry == eng::F_060935F4) {
+    if (entry == vs::F_0609360C) goto end;
+    if (entry == vs::F_060935F4) {
         wr32(c->r[4] + c->r[0], c->r[2]);
         goto clamp;
     }
-    if (entry == eng::F_060935B4) {
+    if (entry == vs::F_060935B4) {
         c->r[0] = 140;
         c->r[1] = rd32(c->r[4] + c->r[0]);
         c->r[3] = 0x8000;
         goto down;
     }
-    if (entry == eng::F_060935CC) goto down;
-    if (entry == eng::F_06093580) c->r[5] = (uint32_t)rds8(c->r[4] + act::FRAME);
+    if (entry == vs::F_060935CC) goto down;
+    if (entry == vs::F_06093580) c->r[5] = (uint32_t)rds8(c->r[4] + act::FRAME);
     if ((int32_t)c->r[5] < 1 || (int32_t)c->r[5] > (int32_t)rd32(c->r[4] + act::MOTION_WORD)) goto clamp;
     c->r[0] = 140;
     c->r[1] = rd32(c->r[4] + c->r[0]);
@@ -331,9 +332,9 @@ end:
     }
     if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
         wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
-    GJUMP(c, img(m, eng::F_0606BE84));
+    GJUMP(c, img(m, vs::F_0606BE84));
 }
 
 // 06093632 (R14, PR pushed and a 4-byte local, the sine) with its inner entries 06093634 (the pushes
@@ -343,16 +344,16 @@ end:
 // the depth to return to): mode 31, the half
 // circle of radius 80.0 about (+136, +144) through frames 0 to 3, the facing reversed on the first tick
 // of frame 2; back on the depth line +156 on frame 4; at the animation's end the landing or the fall.
-SH2_BODY(eng_06093632, eng::F_06093632, eng::F_06093634, eng::F_0609364C, eng::F_0609368C, eng::F_060936B4,
-         eng::F_060936CC, eng::F_060936F4, eng::F_0609370C)
+SH2_BODY(eng_06093632, vs::F_06093632, vs::F_06093634, vs::F_0609364C, vs::F_0609368C, vs::F_060936B4,
+         vs::F_060936CC, vs::F_060936F4, vs::F_0609370C)
 void eng_06093632(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085142;
-    if (entry == eng::F_0609370C) goto depth;
-    if (entry == eng::F_060936F4) goto step;
-    if (entry == eng::F_060936B4) goto after_sine;
-    if (entry == eng::F_060936CC) goto circle;
-    if (entry == eng::F_0609368C) goto frames;
-    if (entry == eng::F_0609364C) goto land;
+    const sh2_saves &S = vs::SAVES_06085142;
+    if (entry == vs::F_0609370C) goto depth;
+    if (entry == vs::F_060936F4) goto step;
+    if (entry == vs::F_060936B4) goto after_sine;
+    if (entry == vs::F_060936CC) goto circle;
+    if (entry == vs::F_0609368C) goto frames;
+    if (entry == vs::F_0609364C) goto land;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -403,6 +404,6 @@ land:
     c->r[4] = c->r[14];
     c->r[15] += 4;
     pop_saves(c, S);
-    if (c->t) GJUMP(c, img(m, eng::F_0606BDB8));
-    GJUMP(c, img(m, eng::F_0606BE84));
+    if (c->t) GJUMP(c, img(m, vs::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BE84));
 }

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 060955A4 with its inner entries, pieces that each falls into the next: 060955C4 (the end: standing),
@@ -18,20 +19,20 @@
 // request. Mode 28: on frames 3 to 6 a target point up to 384.0 ahead in one of three depth lanes
 // (tick 0), a column of sixteen upright lines above it every tick with the half-length +152 growing on
 // ticks 0-7 and shrinking from tick 17, and a child 512.0 above the point at tick 16.
-SH2_BODY(eng_060955A4, eng::F_060955A4, eng::F_060955C4, eng::F_06095634, eng::F_06095694, eng::F_060956B4,
-         eng::F_060956C4, eng::F_060956E4, eng::F_06095774, eng::F_06095784, eng::F_060957C4, eng::F_060957D4)
+SH2_BODY(eng_060955A4, vs::F_060955A4, vs::F_060955C4, vs::F_06095634, vs::F_06095694, vs::F_060956B4,
+         vs::F_060956C4, vs::F_060956E4, vs::F_06095774, vs::F_06095784, vs::F_060957C4, vs::F_060957D4)
 void eng_060955A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0606E3B4;
-    if (entry == eng::F_060957D4) goto child_rest;
-    if (entry == eng::F_060957C4) goto child_depth;
-    if (entry == eng::F_06095784) goto child_blocks;
-    if (entry == eng::F_06095774) goto child;
-    if (entry == eng::F_060956E4) goto second_end;
-    if (entry == eng::F_060956C4) goto second;
-    if (entry == eng::F_060956B4) goto first_draw;
-    if (entry == eng::F_06095694) goto first_end;
-    if (entry == eng::F_06095634) goto target_height;
-    if (entry == eng::F_060955C4) goto end;
+    const sh2_saves &S = vs::SAVES_0606E3B4;
+    if (entry == vs::F_060957D4) goto child_rest;
+    if (entry == vs::F_060957C4) goto child_depth;
+    if (entry == vs::F_06095784) goto child_blocks;
+    if (entry == vs::F_06095774) goto child;
+    if (entry == vs::F_060956E4) goto second_end;
+    if (entry == vs::F_060956C4) goto second;
+    if (entry == vs::F_060956B4) goto first_draw;
+    if (entry == vs::F_06095694) goto first_end;
+    if (entry == vs::F_06095634) goto target_height;
+    if (entry == vs::F_060955C4) goto end;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) goto end;
@@ -53,7 +54,7 @@ column:
     c->r[10] = 0x200000;
     c->r[11] = 0x1854;
     c->r[12] = 0;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     do {
         wr32(c->r[13] + 0, rd32(c->r[14] + act::VX));
         wr32(c->r[13] + 4, rd32(c->r[14] + act::VHEIGHT) - c->r[12] + rd32(c->r[14] + act::AHEIGHT));
@@ -66,7 +67,7 @@ column:
     first_draw:
         wr16(c->r[13] + 24, c->r[11]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070E98), img(m, 0x060956BCu));
+        GCALL(c, img(m, vs::F_06070E98), img(m, 0x060956BCu));
         c->r[12] += c->r[10];
     second:
         wr32(c->r[13] + 4, rd32(c->r[14] + act::VHEIGHT) - c->r[12] + rd32(c->r[14] + act::AHEIGHT));
@@ -78,7 +79,7 @@ column:
         wr32(c->r[13] + 20, rd32(c->r[14] + act::VDEPTH));
         wr16(c->r[13] + 24, c->r[11]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070E98), img(m, 0x060956FAu));
+        GCALL(c, img(m, vs::F_06070E98), img(m, 0x060956FAu));
         c->r[12] += c->r[10];
         c->r[9] += 2;
     } while ((int32_t)c->r[9] < 16);
@@ -91,7 +92,7 @@ column:
         RTS(c);
     }
 child:
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607CFBE), img(m, 0x0609577Au), img(m, 0x06095780u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607CFBE), img(m, 0x0609577Au), img(m, 0x06095780u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         pop_saves(c, S);
@@ -117,11 +118,11 @@ child_rest:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 end:
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }
 
 namespace {
@@ -145,15 +146,15 @@ uint32_t point_y(const sh2_ctx *c) {
 // eng_kind8c20_orb: the same routine whose child state test is signed (a state word of 0x8000 or more
 // counts as below 2), as in the copies that compare it so.
 void eng_kind8c20_orb(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool signed_state) {
-    const sh2_saves &S = eng::SAVES_0607045C;
-    if (entry == eng::F_060958D4) goto child;
+    const sh2_saves &S = vs::SAVES_0607045C;
+    if (entry == vs::F_060958D4) goto child;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[11] = 256;
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 46;
@@ -161,7 +162,7 @@ void eng_kind8c20_orb(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool signe
     }
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] != 3 && c->r[0] != 4) goto child;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[13] + 4, point_x(c));
     wr32(c->r[13] + 8, point_y(c));
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
@@ -174,12 +175,12 @@ void eng_kind8c20_orb(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool signe
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x060958B2u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x060958B2u));
     GDIVIDE(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y) * rd32(c->r[14] + act::MOTION_WORD), c->r[11],
             img(m, 0x060958BEu));
     c->r[12] = c->r[0] << 13;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
-    c->r[3] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
+    c->r[3] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[13] + 0, rd32(c->r[3] + 4));
     wr32(c->r[13] + 4, rd32(c->r[3] + 8) - c->r[12]);
     wr32(c->r[13] + 8, rd32(c->r[3] + 12));
@@ -190,13 +191,13 @@ void eng_kind8c20_orb(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool signe
     for (c->r[12] = 0x1892; c->r[12] <= 0x1896; c->r[12] += 2) {
         wr16(c->r[13] + 24, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06095900u));
+        GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06095900u));
     }
     if (rd8(c->r[14] + act::FRAME) == 3 && (int32_t)rds16(c->r[14] + act::FRAME_TIMER) < 16)
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 8u);
 child:
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607F138), img(m, 0x0609592Au), img(m, 0x06095930u));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607F138), img(m, 0x0609592Au), img(m, 0x06095930u));
         wr32(c->r[14] + obj::LINK, c->r[0]);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
@@ -212,7 +213,7 @@ child:
             wr32(c->r[13] + obj::PARENT, c->r[14]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x060959A4u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x060959A4u));
         }
     }
     if (rd8(c->r[14] + act::FRAME) == 4 && rd32(c->r[14] + obj::LINK) != 0) {
@@ -226,7 +227,7 @@ child:
     pop_saves(c, S);
     RTS(c);
 }
-SH2_BODY(eng_0609583C, eng::F_0609583C, eng::F_060958D4)
+SH2_BODY(eng_0609583C, vs::F_0609583C, vs::F_060958D4)
 void eng_0609583C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_kind8c20_orb(c, m, entry, false);
 }

@@ -8,12 +8,13 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SC = eng::SAVES_06098582;  // R14, R13, R12, R11, PR
-const sh2_saves &ST = eng::SAVES_060986D8;  // R14, R13, R12, R11, R10, PR
+const sh2_saves &SC = vs::SAVES_06098582;  // R14, R13, R12, R11, PR
+const sh2_saves &ST = vs::SAVES_060986D8;  // R14, R13, R12, R11, R10, PR
 
 void leave(sh2_ctx *c, const sh2_saves &s) {
     pop_saves(c, s);
@@ -35,7 +36,7 @@ void leave_frame(sh2_ctx *c, const k8c20::frame &k) {
 // byte returns and the pad words are cleared. Then by the state: 0 waits for the fighter and stands
 // it, 16 roams, runs the tactic and the guard reaction (and goes to 17 in action 56), 17 steers while
 // the fighter's action is 40..95 or 160 and above, 48 and 49 free the record.
-SH2_BODY(eng_06098582, eng::F_06098582)
+SH2_BODY(eng_06098582, vs::F_06098582)
 void eng_06098582(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SC);
     c->r[14] = c->r[4];
@@ -45,7 +46,7 @@ void eng_06098582(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return leave(c, SC);
+        if (rd8(k0::STORY_EVENT) != 0) return leave(c, SC);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -55,7 +56,7 @@ void eng_06098582(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd16(c->r[13] + act::STATE) == 0) break;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060985D4u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060985D4u));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -67,33 +68,33 @@ void eng_06098582(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06098614u));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x06098614u));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x0609861Cu));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, 0x0609862Eu));
+            GCALL(c, img(m, vs::F_0606D806), img(m, 0x0609862Eu));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06098636u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, 0x06098636u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060986D8), img(m, 0x06098642u));
+            GCALL(c, img(m, vs::F_060986D8), img(m, 0x06098642u));
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606DCF0), img(m, 0x0609864Au));
+            GCALL(c, img(m, vs::F_0606DCF0), img(m, 0x0609864Au));
         }
         if (rd8(c->r[13] + act::ACTION) == 56) wr16(c->r[14] + ctl::STATE, 17);
         break;
     case 17:
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06098666u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, 0x06098666u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06098BBE), img(m, 0x06098672u));
+            GCALL(c, img(m, vs::F_06098BBE), img(m, 0x06098672u));
         }
         c->r[0] = rd8(c->r[13] + act::ACTION);
         if (c->r[0] < 40 || (c->r[0] >= 96 && c->r[0] <= 159)) wr16(c->r[14] + ctl::STATE, 16);
@@ -154,7 +155,7 @@ namespace {
 // 060986D8: the tactic of controller R4 against its nearest opponent: the rules of actions 57, 218
 // and 168, the chance test, then by distance the far commands, the depth-lane case, both on the
 // floor, and the height rules. The first rule that applies ends it.
-SH2_BODY(eng_060986D8, eng::F_060986D8)
+SH2_BODY(eng_060986D8, vs::F_060986D8)
 void eng_060986D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_8c20_tactic(c, m, VS_FRAME);
 }
@@ -182,7 +183,7 @@ void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     default: break;
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x06098756u));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x06098756u));
     if ((c->r[0] & 0xFFu) == 0) return leave_frame(c, k);
     if (PAD_DX_R12 > 0xC00000 && O_GROUND && (int32_t)rds16(c->r[14] + act::GAUGE) < 64) {
         wr16(c->r[14] + act::HELD, 4);
@@ -287,7 +288,7 @@ both_air:
 turn:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x06098BAAu));
+    GCALL(c, img(m, vs::F_0606FFF6), img(m, 0x06098BAAu));
     leave_frame(c, k);
 }
 
@@ -295,7 +296,7 @@ turn:
 // quarter of its maximum only the low stance; else directions that keep the opponent between 96 and
 // 192 pixels in x, 96 and 128 in height and on the same depth lane, then after the chance test the
 // presses of action 222 and of the near and middle distances.
-SH2_BODY(eng_06098BBE, eng::F_06098BBE)
+SH2_BODY(eng_06098BBE, vs::F_06098BBE)
 void eng_06098BBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_8c20_steering(c, m, VS_FRAME);
 }
@@ -320,7 +321,7 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
         wr16(c->r[14] + act::HELD, held);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x06098C9Au));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x06098C9Au));
     if ((c->r[0] & 0xFFu) == 0) return leave_frame(c, k);
     if (rd8(c->r[14] + act::ACTION) == 222) {
         if (PAD_DX_R12 < 0x800000) wr16(c->r[14] + act::PRESSED, 4);
@@ -341,7 +342,7 @@ void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
     c->r[5] = c->r[13];
     c->r[15] += 4u * (uint32_t)k.locals;
     pop_saves(c, k.saves);
-    GJUMP(c, img(m, eng::F_0606FFF6));
+    GJUMP(c, img(m, vs::F_0606FFF6));
 }
 
 #undef O_X

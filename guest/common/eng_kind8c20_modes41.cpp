@@ -6,12 +6,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S41 = eng::SAVES_06097414;  // R14 .. R8, PR, MACL
-const sh2_saves &S42 = eng::SAVES_06097930;  // R14, R13, R12, PR; MACL from 0609793C
+const sh2_saves &S41 = vs::SAVES_06097414;  // R14 .. R8, PR, MACL
+const sh2_saves &S42 = vs::SAVES_06097930;  // R14, R13, R12, PR; MACL from 0609793C
 
 // The end of mode 41: MACL, PR and R8 to R11 restored (the frame's words in place), then the shared
 // epilogue's R12, R13 and R14.
@@ -26,9 +27,9 @@ void end41(sh2_ctx *c) {
 // frame is 3 (or the frame length byte is 255) the fighter moves by its speeds without gravity; on
 // reaching its floor it lands, steps its frame, puts a 320-byte pattern object ahead of itself and
 // starts a screen shake. At the animation's end it stands.
-SH2_BODY(eng_06097930, eng::F_06097930, eng::F_0609793C)
+SH2_BODY(eng_06097930, vs::F_06097930, vs::F_0609793C)
 void eng_06097930(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06097930) {
+    if (entry == vs::F_06097930) {
         push_saves(c, S42);
         c->r[14] = c->r[4];
         c->r[0] = act::FRAME;
@@ -44,7 +45,7 @@ void eng_06097930(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
             wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
             wr16(c->r[14] + act::FRAME_TIMER, 0);
-            ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+            ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                               img(m, 0x06097990u));
             if (c->r[13] != 0) {
                 wr16(c->r[13] + obj::LIFE, 32);
@@ -66,13 +67,13 @@ void eng_06097930(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
                 wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE));
             }
-            GCALL_ARGS(c, img(m, eng::F_06070164), img(m, 0x06097A48u), bss(m, eng::SHAKE), 16, 64);
+            GCALL_ARGS(c, img(m, vs::F_06070164), img(m, 0x06097A48u), bss(m, vs::SHAKE), 16, 64);
         }
     }
     c->r[4] = c->r[14];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S42);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     pop_saves(c, S42);
     RTS(c);
@@ -90,19 +91,19 @@ namespace {
 // frames started.
 #define POINT_MOVE(v, frames, ret)                                                                           \
     wr16(k0::ZFX2_OFFSET_ENABLE, 99);                                                                        \
-    GCALL_ARGS(c, img(m, eng::F_06064084), (ret), (v), (v), (v));                                            \
-    GCALL_ARGS(c, img(m, eng::F_060640BA), (ret) + 8u, 0, (frames), k0::COLOUR_OFFSET_A,                     \
+    GCALL_ARGS(c, img(m, vs::F_06064084), (ret), (v), (v), (v));                                             \
+    GCALL_ARGS(c, img(m, vs::F_060640BA), (ret) + 8u, 0, (frames), k0::COLOUR_OFFSET_A,                      \
                k0::COLOUR_OFFSET_TARGET)
 
 // Mode 41's inner entries by the step they continue.
-const uint32_t CAMERA_ENTRIES[] = {eng::F_060976FC, eng::F_06097700};
-const uint32_t MAIN_COUNT_ENTRIES[] = {eng::F_06097880, eng::F_06097884, eng::F_06097888,
-                                       eng::F_0609788C, eng::F_06097890, eng::F_06097894};
-const uint32_t CLOSING_MOVE_ENTRIES[] = {eng::F_060978D0, eng::F_060978D4, eng::F_060978D8,
-                                         eng::F_060978DC, eng::F_060978E0, eng::F_060978E4,
-                                         eng::F_060978E8, eng::F_060978EC, eng::F_060978F0};
-const uint32_t CLOSING_COUNT_ENTRIES[] = {eng::F_060978F4, eng::F_060978FA, eng::F_060978FE, eng::F_06097902,
-                                          eng::F_06097904, eng::F_06097906, eng::F_06097908};
+const uint32_t CAMERA_ENTRIES[] = {vs::F_060976FC, vs::F_06097700};
+const uint32_t MAIN_COUNT_ENTRIES[] = {vs::F_06097880, vs::F_06097884, vs::F_06097888,
+                                       vs::F_0609788C, vs::F_06097890, vs::F_06097894};
+const uint32_t CLOSING_MOVE_ENTRIES[] = {vs::F_060978D0, vs::F_060978D4, vs::F_060978D8,
+                                         vs::F_060978DC, vs::F_060978E0, vs::F_060978E4,
+                                         vs::F_060978E8, vs::F_060978EC, vs::F_060978F0};
+const uint32_t CLOSING_COUNT_ENTRIES[] = {vs::F_060978F4, vs::F_060978FA, vs::F_060978FE, vs::F_06097902,
+                                          vs::F_06097904, vs::F_06097906, vs::F_06097908};
 
 // One camera point appended at the count byte of the camera record R4; the point lists hold 32 points,
 // so a full list takes no more (the guest appends past the end).
@@ -127,11 +128,11 @@ void camera_point(sh2_ctx *c, uint32_t x) {
 // 06097700 (R4 = the camera record, R13 = the new object or 0): the camera points on; 06097880-06097894:
 // the main phase's count; 060978D0-060978F0: the closing phase's colour move; 060978F4-06097908: its
 // count.
-SH2_BODY(eng_06097414, eng::F_06097414, eng::F_060976FC, eng::F_06097700, eng::F_06097880, eng::F_06097884,
-         eng::F_06097888, eng::F_0609788C, eng::F_06097890, eng::F_06097894, eng::F_060978D0, eng::F_060978D4,
-         eng::F_060978D8, eng::F_060978DC, eng::F_060978E0, eng::F_060978E4, eng::F_060978E8, eng::F_060978EC,
-         eng::F_060978F0, eng::F_060978F4, eng::F_060978FA, eng::F_060978FE, eng::F_06097902, eng::F_06097904,
-         eng::F_06097906, eng::F_06097908)
+SH2_BODY(eng_06097414, vs::F_06097414, vs::F_060976FC, vs::F_06097700, vs::F_06097880, vs::F_06097884,
+         vs::F_06097888, vs::F_0609788C, vs::F_06097890, vs::F_06097894, vs::F_060978D0, vs::F_060978D4,
+         vs::F_060978D8, vs::F_060978DC, vs::F_060978E0, vs::F_060978E4, vs::F_060978E8, vs::F_060978EC,
+         vs::F_060978F0, vs::F_060978F4, vs::F_060978FA, vs::F_060978FE, vs::F_06097902, vs::F_06097904,
+         vs::F_06097906, vs::F_06097908)
 void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     for (const uint32_t e : CAMERA_ENTRIES)
         if (entry == e) goto camera;
@@ -149,7 +150,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 0:
         if (rd16(c->r[14] + act::MODE_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x06097436u), 46);
         GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER), 2, img(m, 0x06097442u));
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         c->r[10] = rd32(c->r[14] + act::HEIGHT) - (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) * 0x3800u;
         if (c->r[0] == 0) {
             wr32(c->r[13] + 0, c->r[14]);
@@ -171,7 +172,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(c->r[13] + 52, 17);
             wr8(c->r[13] + 54, 19);
             wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
-            GCALL_ARGS(c, img(m, eng::F_060790F4), img(m, 0x060974FAu), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_060790F4), img(m, 0x060974FAu), c->r[13]);
             c->r[10] =
                 rd32(c->r[14] + act::HEIGHT) - (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) * 0x3800u;
         }
@@ -186,7 +187,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[13] + 52, 11);
         wr8(c->r[13] + 54, 0);
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
-        GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x06097556u), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060791C2), img(m, 0x06097556u), c->r[13]);
         wr32(c->r[14] + act::MOTION_WORD,
              rd32(c->r[14] + act::MOTION_WORD) +
                  ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 128 ? -32u : 4u));
@@ -197,12 +198,12 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         return end41(c);
     case 1:
-        if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) | 1u);
+        if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(k0::FLAGS_DD80 + 3, rd8(k0::FLAGS_DD80 + 3) | 1u);
         if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060975A2u), 38);
             POINT_MOVE(200, 120, img(m, 0x060975B6u));
         }
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                           img(m, 0x060975DAu));
         if (c->r[13] != 0) {
             wr8(c->r[13] + obj::KIND, 1);
@@ -219,9 +220,9 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + obj::PARENT, c->r[14]);
-            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060976F4u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060976F4u), c->r[14], c->r[13]);
         }
-        c->r[4] = bss(m, eng::CAMERA);
+        c->r[4] = bss(m, vs::CAMERA);
         c->r[5] = rd32(c->r[14] + act::X);
     camera:
         if ((int32_t)rd32(c->r[4] + cam::EDGE_L) < (int32_t)c->r[5] &&
@@ -247,8 +248,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         return end41(c);
     case 2:
-        if (rd16(c->r[14] + act::MODE_TIMER) == 40)
-            wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) & 0xFEu);
+        if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(k0::FLAGS_DD80 + 3, rd8(k0::FLAGS_DD80 + 3) & 0xFEu);
     closing_move:
         if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
             POINT_MOVE(0, 60, img(m, 0x060978CCu));
@@ -258,7 +258,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) == 64) {
             c->r[4] = c->r[14];
             pop_saves(c, S41);
-            GJUMP(c, img(m, eng::F_0606BAF8));
+            GJUMP(c, img(m, vs::F_0606BAF8));
         }
         return end41(c);
     default: return end41(c);

@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // The defeat sequence's flash and its end: sound `id`, the colour-offset register's copy, the offset
@@ -17,8 +18,8 @@
         c->r[4] = (id);                                                                                      \
         GCALL(c, k0::F_060082B4, (ret));                                                                     \
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);                                                                \
-        GCALL_ARGS(c, img(m, eng::F_06064084), (ret) + 0x12u, (level), (level), (level));                    \
-        GCALL_ARGS(c, img(m, eng::F_060640BA), (ret) + 0x22u, 0u, (frames), k0::COLOUR_OFFSET_A,             \
+        GCALL_ARGS(c, img(m, vs::F_06064084), (ret) + 0x12u, (level), (level), (level));                     \
+        GCALL_ARGS(c, img(m, vs::F_060640BA), (ret) + 0x22u, 0u, (frames), k0::COLOUR_OFFSET_A,              \
                    k0::COLOUR_OFFSET_TARGET);                                                                \
     } while (0)
 
@@ -29,23 +30,23 @@
 // cleared at tick 120 and effects over the stage every fourth tick. Every step but the last gives the
 // camera the fighter's point (while the list has room) and counts +156. At the animation's end the
 // task state 2, action 0, mode 1.
-SH2_BODY(eng_06094D6A, eng::F_06094D6A)
+SH2_BODY(eng_06094D6A, vs::F_06094D6A)
 void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_0606E3B4;
+    const sh2_saves &S = vs::SAVES_0606E3B4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         wr16(c->r[14] + act::STATE, 2);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06094D82u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06094D82u));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06094D8Au));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, 0x06094D8Au));
         wr8(c->r[14] + act::ACTION, 0);
         wr8(c->r[14] + act::MOTION, 1);
         pop_saves(c, S);
         RTS(c);
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     if (rd8(c->r[14] + act::FRAME) == 1) {
         wr8(c->r[14] + act::BOX_MASK, 0);
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x10000u);
@@ -57,7 +58,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GRANDOM(c, img(m, 0x06094DB4u));
             GABS(c, c->r[0] & 15u, img(m, 0x06094DBCu));
             if (c->r[0] != 0) continue;
-            c->r[11] = bss(m, eng::LINE_REQUEST);
+            c->r[11] = bss(m, vs::LINE_REQUEST);
             wr32(c->r[11] + 0, rd32(c->r[14] + act::X));
             wr32(c->r[11] + 4,
                  rd32(c->r[14] + act::HEIGHT) - k8c20_mul16(rd16(c->r[14] + act::SCALE_Y), 0x6000));
@@ -69,9 +70,9 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GRANDOM_MOD_ABS(c, 6u, img(m, 0x06094DEAu), img(m, 0x06094DF2u), img(m, 0x06094DFAu));
             wr16(c->r[11] + 24, c->r[0] + 81u);
             c->r[4] = c->r[11];
-            GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06094E06u));
-            c->r[4] = bss(m, eng::LINE_REQUEST);
-            GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06094E0Eu));
+            GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06094E06u));
+            c->r[4] = bss(m, vs::LINE_REQUEST);
+            GCALL(c, img(m, vs::F_06070ABA), img(m, 0x06094E0Eu));
         }
     }
     c->r[0] = rd8(c->r[14] + act::FRAME);
@@ -100,19 +101,19 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             for (c->r[12] = 0; c->r[12] < 3; ++c->r[12]) {
                 c->r[4] = c->r[13];
-                GCALL(c, img(m, eng::F_0607989C), img(m, 0x06094EC4u));
+                GCALL(c, img(m, vs::F_0607989C), img(m, 0x06094EC4u));
             }
         }
     }
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] == 25) {
-        if (rds16(c->r[14] + act::FRAME_TIMER) == 40) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) | 1u);
+        if (rds16(c->r[14] + act::FRAME_TIMER) == 40) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) | 1u);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             K8C20_FLASH(38u, 200u, 120u, img(m, 0x06094EF0u));
         }
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 16u, img(m, 0x06094F1Eu));
         if (c->r[0] == 0) {
-            ENG_CREATE_RECORD(12, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+            ENG_CREATE_RECORD(12, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                               img(m, 0x06094F30u));
             if (c->r[12] != 0) {
                 const uint32_t o = c->r[12], a = c->r[14];
@@ -156,7 +157,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(c->r[13] + 55, 0);
             wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609502Au));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x0609502Au));
         }
     } else if (c->r[0] == 26) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -165,7 +166,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     } else if (c->r[0] == 27) {
         if (rds16(c->r[14] + act::FRAME_TIMER) == 120)
-            wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) & 0xFFFFFFFEu);
+            wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) & 0xFFFFFFFEu);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             K8C20_FLASH(34u, 0u, 180u, img(m, 0x06095062u));
         }
@@ -190,11 +191,11 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + 46, 0);
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06095112u));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x06095112u));
         }
     }
     // The camera's point while the fighter is on screen; the list takes no more than its 32 points.
-    c->r[3] = bss(m, eng::CAMERA);
+    c->r[3] = bss(m, vs::CAMERA);
     c->r[1] = rd32(c->r[14] + act::X);
     if ((int32_t)rd32(c->r[3] + cam::EDGE_L) < (int32_t)c->r[1] &&
         (int32_t)c->r[1] < (int32_t)rd32(c->r[3] + cam::EDGE_R)) {
@@ -215,10 +216,10 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0609534C (and 06095364: the frame-3 step, R4 = the fighter): mode 18, the kind's own depth jump,
 // no stack. On the first tick of frame 3 the depth becomes the target lane +156 at once; standing at
 // the animation's end (the end wins over frame 3).
-SH2_BODY(eng_0609534C, eng::F_0609534C, eng::F_06095364)
+SH2_BODY(eng_0609534C, vs::F_0609534C, vs::F_06095364)
 void eng_0609534C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609534C) {
-        if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (entry == vs::F_0609534C) {
+        if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
         if (rd8(c->r[4] + act::FRAME) != 3) RTS(c);
     }
     if (rd16(c->r[4] + act::FRAME_TIMER) == 0) wr32(c->r[4] + act::DEPTH, rd32(c->r[4] + act::MOTION_WORD));
@@ -238,20 +239,20 @@ void eng_0609534C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // and at 060954FC, the centre's x in R3 stored and the rest) the step is the maximum shifted down by 8
 // (rounded toward zero) without the division routine.
 void eng_gauge_charge(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool shift) {
-    const sh2_saves &S = eng::SAVES_0606E3B4;
-    if (entry == eng::F_060954FC) goto centre_x;
-    if (entry == eng::F_060953FC) goto step;
-    if (entry == eng::F_06095534) goto look;
-    if (entry == eng::F_06095524) goto size;
-    if (entry == eng::F_06095504) goto centre;
-    if (entry == eng::F_060954A4) goto height;
-    if (entry == eng::F_06095494) goto from_height;
+    const sh2_saves &S = vs::SAVES_0606E3B4;
+    if (entry == vs::F_060954FC) goto centre_x;
+    if (entry == vs::F_060953FC) goto step;
+    if (entry == vs::F_06095534) goto look;
+    if (entry == vs::F_06095524) goto size;
+    if (entry == vs::F_06095504) goto centre;
+    if (entry == vs::F_060954A4) goto height;
+    if (entry == vs::F_06095494) goto from_height;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (!(rd16(c->r[14] + act::HELD) & 0x0004u) ||
         (int32_t)rds16(c->r[14] + act::GAUGE) >= (int32_t)rds16(c->r[14] + act::GAUGE_MAX)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060953CEu));
+        GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060953CEu));
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
         pop_saves(c, S);
@@ -284,7 +285,7 @@ void eng_gauge_charge(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool shift
     c->r[10] = k0::F_06012336;
     c->r[11] = 0xC00000u;
     c->r[12] = k0::F_0601BBBC;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[8] =
         rd32(c->r[14] + act::X) - k8c20_mul16(rd16(c->r[14] + act::SCALE_X), k8c20_side(c->r[14])) * 0x800u;
     GCALL(c, c->r[10], img(m, 0x06095456u));
@@ -334,10 +335,10 @@ look:
     wr32(c->r[13] + 0, c->r[14]);
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
 }
-SH2_BODY(eng_060953B0, eng::F_060953B0, eng::F_06095494, eng::F_060954A4, eng::F_06095504, eng::F_06095524,
-         eng::F_06095534)
+SH2_BODY(eng_060953B0, vs::F_060953B0, vs::F_06095494, vs::F_060954A4, vs::F_06095504, vs::F_06095524,
+         vs::F_06095534)
 void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_gauge_charge(c, m, entry, false);
 }

@@ -6,12 +6,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S2 = eng::SAVES_0606C6AC;  // R14, R13, PR, MACL
-const sh2_saves &S3 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+const sh2_saves &S2 = vs::SAVES_0606C6AC;  // R14, R13, PR, MACL
+const sh2_saves &S3 = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 // (2 x facing - 1) x the signed size word +166 x k: the offset along x of a point in front of fighter a.
 uint32_t along(uint32_t a, uint32_t k) {
@@ -42,7 +43,7 @@ void airborne_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, int fr = 1
     if (grounded(c->r[fr])) {
         c->r[4] = c->r[fr];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
     pop_saves(c, S);
     RTS(c);
@@ -73,14 +74,14 @@ void eng_kind8c20_shock(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
     if (rd8(c->r[fr] + act::ANIM_END) == 1) {
         c->r[4] = c->r[fr];
         pop_saves(c, S3);
-        GJUMP(c, img(m, eng::F_0606BB2E));
+        GJUMP(c, img(m, vs::F_0606BB2E));
     }
     if (rd8(c->r[fr] + act::FRAME) != 4 || rd16(c->r[fr] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S3);
         RTS(c);
         return;
     }
-    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                       img(m, 0x06096220u));
     if (c->r[ob] != 0) {
         const uint32_t o = c->r[ob], a = c->r[fr];
@@ -97,14 +98,14 @@ void eng_kind8c20_shock(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
         wr8(o + obj::FACING, rd8(a + act::FACING));
         wr16(o + obj::SCALE, rd16(a + act::SCALE));
     }
-    c->r[4] = bss(m, eng::SHAKE);
+    c->r[4] = bss(m, vs::SHAKE);
     c->r[5] = 16;
     c->r[6] = 64;
     pop_saves(c, S3);
-    GJUMP(c, img(m, eng::F_06070164));
+    GJUMP(c, img(m, vs::F_06070164));
 }
 
-SH2_BODY(eng_060961F4, eng::F_060961F4)
+SH2_BODY(eng_060961F4, vs::F_060961F4)
 void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_kind8c20_shock(c, m, false);
 }
@@ -113,13 +114,13 @@ void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // record kept in +12 (0 when no run is free); while frame 3 lasts the held object sits at the emission
 // point (0x1000 size-units ahead, 0x400 above), the link dropped once its state reaches 2 (the point is
 // still written then); landing ends the move and, while holding, gives the object state 2.
-SH2_BODY(eng_06096306, eng::F_06096306)
+SH2_BODY(eng_06096306, vs::F_06096306)
 void eng_06096306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S3);
     c->r[14] = c->r[4];
     airborne(c->r[14]);
     if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607F138),
+        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607F138),
                           img(m, 0x06096340u));
         wr32(c->r[14] + 12, c->r[13]);
         if (c->r[13] != 0) {
@@ -130,7 +131,7 @@ void eng_06096306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(o + obj::HEADING, 480);
             c->r[4] = a;
             c->r[5] = o;
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x060963C0u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x060963C0u));
         }
     }
     if (rd8(c->r[14] + act::FRAME) == 3 && (c->r[13] = rd32(c->r[14] + 12)) != 0) {
@@ -159,7 +160,7 @@ void eng_kind8c20_spread(sh2_ctx *c, const sh2_reloc *m, bool tvs_form) {
     airborne(c->r[fr]);
     if ((rd16(c->r[fr] + act::PRESSED) & 0x10u) && rd8(c->r[fr] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[fr];
-        GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x06096510u));
+        GCALL(c, img(m, vs::F_0606BCCE), img(m, 0x06096510u));
     }
     if (rd8(c->r[fr] + act::FRAME) == 1 && rd16(c->r[fr] + act::FRAME_TIMER) == 0) {
         GRANDOM(c, img(m, 0x0609651Cu));
@@ -170,7 +171,7 @@ void eng_kind8c20_spread(sh2_ctx *c, const sh2_reloc *m, bool tvs_form) {
         c->r[4] = c->r[12];
         GCALL(c, k0::F_06009772, img(m, 0x06096534u));
         wr16(c->r[15] + 2, c->r[0]);
-        ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+        ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                           img(m, 0x06096540u));
         if (c->r[ob] != 0) {
             const uint32_t o = c->r[ob], a = c->r[fr];
@@ -188,10 +189,10 @@ void eng_kind8c20_spread(sh2_ctx *c, const sh2_reloc *m, bool tvs_form) {
             wr16(o + obj::LIFE, 64);
             c->r[4] = a;
             c->r[5] = o;
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x06096620u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x06096620u));
             c->r[4] = 29;
             GCALL(c, k0::F_060082B4, img(m, 0x06096628u));
-            const uint32_t q = bss(m, eng::SPAWN_REQUEST), n = c->r[ob];
+            const uint32_t q = bss(m, vs::SPAWN_REQUEST), n = c->r[ob];
             const uint32_t e = tvs_form ? a : n;
             wr32(q + 4, rd32(e + obj::X));
             wr32(q + 8, rd32(e + obj::HEIGHT));
@@ -204,14 +205,14 @@ void eng_kind8c20_spread(sh2_ctx *c, const sh2_reloc *m, bool tvs_form) {
             wr8(q + 55, rd8(e + obj::FACING));
             wr16(q + 46, rd16(e + obj::DEPTH_BIAS));
             c->r[4] = q;
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06096690u));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x06096690u));
         }
     }
     c->r[15] += 4;
     airborne_end(c, m, S3, fr);
 }
 
-SH2_BODY(eng_060964D4, eng::F_060964D4)
+SH2_BODY(eng_060964D4, vs::F_060964D4)
 void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_kind8c20_spread(c, m, false);
 }
@@ -222,7 +223,7 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // next frame (timer -1) and ends the call. Frames 0-2 make a type-1 effect at E sized (charge x scale) / 256;
 // the first tick of frame 3 the shot from P (mode 8 of the large-object handler) and sound 29 (neither
 // without a free run). At the animation's end free movement.
-SH2_BODY(eng_06096724, eng::F_06096724)
+SH2_BODY(eng_06096724, vs::F_06096724)
 void eng_06096724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S2);
     c->r[15] -= 4;
@@ -232,14 +233,14 @@ void eng_06096724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S2);
-        GJUMP(c, img(m, eng::F_06094B36));
+        GJUMP(c, img(m, vs::F_06094B36));
     }
     if (rd8(c->r[14] + act::FRAME) == 0) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             c->r[4] = 46;
             GCALL(c, k0::F_060082B4, img(m, 0x0609674Cu));
         }
-        c->r[13] = bss(m, eng::LINE_REQUEST);
+        c->r[13] = bss(m, vs::LINE_REQUEST);
         {
             const uint32_t q = c->r[13], a = c->r[14];
             wr32(q + 0, rd32(a + act::X) + along(a, 0x3C00));
@@ -252,15 +253,15 @@ void eng_06096724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(q + 24, 0x1844);
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060967A0u));
+        GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060967A0u));
         wr32(c->r[13] + 0, rd32(c->r[14] + act::X) - along(c->r[14], 0x3000));
         wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - above(c->r[14], 0x4000));
         wr16(c->r[13] + 24, 0x1844);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070ABA), img(m, 0x060967BCu));
+        GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060967BCu));
         c->r[4] = c->r[14];
         c->r[5] = 1;
-        GCALL(c, img(m, eng::F_0606E520), img(m, 0x060967C8u));
+        GCALL(c, img(m, vs::F_0606E520), img(m, 0x060967C8u));
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
             (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
@@ -273,7 +274,7 @@ void eng_06096724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GDIVIDE(c, shar(rd32(c->r[14] + act::MOTION_WORD), 16) * (uint32_t)rds16(c->r[14] + act::SCALE), 256u,
                 img(m, 0x06096800u));
         {
-            const uint32_t q = bss(m, eng::SPAWN_REQUEST), a = c->r[14];
+            const uint32_t q = bss(m, vs::SPAWN_REQUEST), a = c->r[14];
             wr32(q + 4, rd32(a + act::X) - along(a, 0x400));
             wr32(q + 8, rd32(a + act::HEIGHT) - above(a, 0x3000));
             wr16(q + 46, rd16(a + act::DEPTH_BIAS));
@@ -285,10 +286,10 @@ void eng_06096724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(q + 55, rd8(a + act::FACING));
             c->r[4] = q;
         }
-        GCALL(c, img(m, eng::F_060791C2), img(m, 0x06096850u));
+        GCALL(c, img(m, vs::F_060791C2), img(m, 0x06096850u));
     }
     if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                           img(m, 0x06096870u));
         if (c->r[13] == 0) goto out;
         {
@@ -313,7 +314,7 @@ void eng_06096724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[13] + obj::SCALE, c->r[0]);
         c->r[4] = c->r[14];
         c->r[5] = c->r[13];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060969A0u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x060969A0u));
         c->r[4] = 29;
         c->r[15] += 4;
         pop_saves(c, S2);

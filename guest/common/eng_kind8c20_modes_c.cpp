@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 06095B48 (R13 = the fighter throughout) with its inner entries, each continuing the one before:
@@ -17,23 +18,23 @@
 // 30: on every even tick of frames 2 and 5 a shot along angle 384 - 64w (1024 minus it for facing 1)
 // from a point ahead of the body, w = the counter +180, which then steps on modulo 4 whether or not a
 // run was free; each shot gets sound 22 and an effect at its start. Standing at the animation's end.
-SH2_BODY(eng_06095B48, eng::F_06095B48, eng::F_06095B64, eng::F_06095B68, eng::F_06095B6C, eng::F_06095B72,
-         eng::F_06095B84, eng::F_06095B88, eng::F_06095B8C, eng::F_06095B90, eng::F_06095B94, eng::F_06095B98,
-         eng::F_06095B9C, eng::F_06095BA0)
+SH2_BODY(eng_06095B48, vs::F_06095B48, vs::F_06095B64, vs::F_06095B68, vs::F_06095B6C, vs::F_06095B72,
+         vs::F_06095B84, vs::F_06095B88, vs::F_06095B8C, vs::F_06095B90, vs::F_06095B94, vs::F_06095B98,
+         vs::F_06095B9C, vs::F_06095BA0)
 void eng_06095B48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0607045C;
-    if (entry == eng::F_06095BA0) goto sine;
-    if (entry == eng::F_06095B9C) goto shot;
-    if (entry == eng::F_06095B98) goto mirror;
-    if (entry == eng::F_06095B94) goto always;
-    if (entry == eng::F_06095B90) goto add;
-    if (entry == eng::F_06095B8C) goto facing;
-    if (entry == eng::F_06095B88) goto times64;
-    if (entry == eng::F_06095B84) goto times16;
-    if (entry == eng::F_06095B72) goto remainder;
-    if (entry == eng::F_06095B6C) goto even;
-    if (entry == eng::F_06095B68) goto end;
-    if (entry == eng::F_06095B64) goto frame5;
+    const sh2_saves &S = vs::SAVES_0607045C;
+    if (entry == vs::F_06095BA0) goto sine;
+    if (entry == vs::F_06095B9C) goto shot;
+    if (entry == vs::F_06095B98) goto mirror;
+    if (entry == vs::F_06095B94) goto always;
+    if (entry == vs::F_06095B90) goto add;
+    if (entry == vs::F_06095B8C) goto facing;
+    if (entry == vs::F_06095B88) goto times64;
+    if (entry == vs::F_06095B84) goto times16;
+    if (entry == vs::F_06095B72) goto remainder;
+    if (entry == vs::F_06095B6C) goto even;
+    if (entry == vs::F_06095B68) goto end;
+    if (entry == vs::F_06095B64) goto frame5;
     push_saves(c, S);
     c->r[13] = c->r[4];
     c->r[0] = c->r[4] = rd8(c->r[13] + act::FRAME);
@@ -43,7 +44,7 @@ frame5:
 end:
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 even:
     c->r[3] = k0::F_0601B7A4;
@@ -75,13 +76,13 @@ mirror:
     c->r[14] = c->r[2] - c->r[14];
 shot:
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009764, img(m, eng::F_06095BA0));
+    GCALL(c, k0::F_06009764, img(m, vs::F_06095BA0));
 sine:
     c->r[4] = c->r[14];
     c->r[12] = c->r[0];
     GCALL(c, k0::F_06009772, img(m, 0x06095BA8u));
     c->r[11] = c->r[0];
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x06095BB6u), img(m, 0x06095BC0u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x06095BB6u), img(m, 0x06095BC0u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto counter;
     ENG_RESET_BLOCKS(14, true, img(m, 0x06095BCAu));
@@ -125,10 +126,10 @@ sine:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x06095CEAu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x06095CEAu));
     c->r[4] = 22;
     GCALL(c, k0::F_060082B4, img(m, 0x06095CF2u));
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[12] + 4, rd32(c->r[14] + obj::X));
     wr32(c->r[12] + 8, rd32(c->r[14] + obj::HEIGHT));
     wr32(c->r[12] + 12, rd32(c->r[14] + obj::DEPTH));
@@ -141,7 +142,7 @@ sine:
     wr8(c->r[12] + 55, rd8(c->r[14] + obj::FACING));
     wr16(c->r[12] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x06095D42u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x06095D42u));
 counter:
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::MODE_TIMER) + 1u, 4u, img(m, 0x06095D50u));
     wr16(c->r[13] + act::MODE_TIMER, c->r[0]);
@@ -169,7 +170,7 @@ void beam_point(const sh2_ctx *c, uint32_t p) {
 // eng_kind8c20_beam: the same routine in the form of the copies that also save R11 and keep R11 = 0 and
 // R12 = 0x10 while it runs (wide_saves).
 void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
-    const sh2_saves &S = wide_saves ? eng::SAVES_0607045C : eng::SAVES_0606E5E0;
+    const sh2_saves &S = wide_saves ? vs::SAVES_0607045C : vs::SAVES_0606E5E0;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (wide_saves) {
@@ -180,8 +181,8 @@ void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
         if ((int32_t)rd32(c->r[4] + act::HEIGHT) < (int32_t)rd32(c->r[4] + act::FLOOR))
-            GJUMP(c, img(m, eng::F_06094B36));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+            GJUMP(c, img(m, vs::F_06094B36));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) != 2) {
         pop_saves(c, S);
@@ -193,7 +194,7 @@ void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
         GCALL(c, k0::F_060082B4, img(m, 0x06095EBEu));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                           img(m, 0x06095ED2u));
         if (c->r[13] != 0) {
             const uint32_t o = c->r[13];
@@ -209,17 +210,17 @@ void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
             wr16(o + obj::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 8));
         }
     }
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     beam_point(c, c->r[13]);
     wr32(c->r[13] + 12, rd32(c->r[14] + act::VX));
     wr32(c->r[13] + 16, rd32(c->r[14] + act::VHEIGHT));
     wr32(c->r[13] + 20, rd32(c->r[14] + act::VDEPTH));
     wr16(c->r[13] + 24, 0x1858);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070E98), img(m, 0x06095F6Au));
+    GCALL(c, img(m, vs::F_06070E98), img(m, 0x06095F6Au));
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x06095F76u));
     if (c->r[0] == 0) {
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                           img(m, 0x06095F84u));
         if (c->r[13] != 0) {
             const uint32_t o = c->r[13], a = c->r[14];
@@ -239,7 +240,7 @@ void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             c->r[4] = a;
             c->r[5] = o;
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609602Au));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609602Au));
             wr32(c->r[13] + obj::AHEIGHT, 23);
         }
     }
@@ -255,7 +256,7 @@ void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
     pop_saves(c, S);
     RTS(c);
 }
-SH2_BODY(eng_06095E80, eng::F_06095E80)
+SH2_BODY(eng_06095E80, vs::F_06095E80)
 void eng_06095E80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_kind8c20_beam(c, m, false);
 }

@@ -6,13 +6,14 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S1 = eng::SAVES_06085142;  // R14, PR
-const sh2_saves &S2 = eng::SAVES_0606C6AC;  // R14, R13, PR, MACL
-const sh2_saves &S3 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+const sh2_saves &S1 = vs::SAVES_06085142;  // R14, PR
+const sh2_saves &S2 = vs::SAVES_0606C6AC;  // R14, R13, PR, MACL
+const sh2_saves &S3 = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 uint32_t along(uint32_t a, uint32_t k) {
     return (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * k;
@@ -85,7 +86,7 @@ void eng_kind8c20_sweep(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
     c->r[4] = c->r[ob];
     GCALL(c, k0::F_06009772, img(m, 0x06096B34u));
     wr16(c->r[15] + 2, c->r[0]);
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x06096B40u), img(m, 0x06096B4Au));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607C6E2), img(m, 0x06096B40u), img(m, 0x06096B4Au));
     c->r[ob] = c->r[0];
     if (c->r[ob] == 0) goto phase;
     c->r[4] = 54;
@@ -116,7 +117,7 @@ void eng_kind8c20_sweep(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
     wr8(c->r[ob] + obj::SAVED_SIDE, rd8(c->r[fr] + act::SAVED_SIDE));
     c->r[4] = c->r[fr];
     c->r[5] = c->r[ob];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x06096C40u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x06096C40u));
 phase:
     wr16(c->r[fr] + act::MODE_TIMER, rd16(c->r[fr] + act::MODE_TIMER) + 32u);
 end:
@@ -124,13 +125,13 @@ end:
     if (rd8(c->r[fr] + act::ANIM_END) == 1) {
         c->r[4] = c->r[fr];
         pop_saves(c, S2);
-        GJUMP(c, img(m, eng::F_06094B36));
+        GJUMP(c, img(m, vs::F_06094B36));
     }
     pop_saves(c, S2);
     RTS(c);
 }
 
-SH2_BODY(eng_06096AD8, eng::F_06096AD8)
+SH2_BODY(eng_06096AD8, vs::F_06096AD8)
 void eng_06096AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_kind8c20_sweep(c, m, false);
 }
@@ -141,7 +142,7 @@ void eng_06096AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // (x not mirrored), the height stays below -384.0 and the depth in -256.0..1024.0; on the floor it lands.
 // Action 52 turns into 54 at an x speed of 4.0 or more and back below it, each through the action reset;
 // a new press of 0x01 starts the sweep (mode 36), of 0x04 the charge (mode 35).
-SH2_BODY(eng_06096D18, eng::F_06096D18)
+SH2_BODY(eng_06096D18, vs::F_06096D18)
 void eng_06096D18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S1);
     c->r[14] = c->r[4];
@@ -165,28 +166,28 @@ void eng_06096D18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         c->r[4] = a;
         pop_saves(c, S1);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
     GABS(c, rd32(a + act::VX), img(m, 0x06096EB0u));
     if ((int32_t)c->r[0] >= 0x40000) {
         if (rd8(c->r[14] + act::ACTION) == 52) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06096ED0u));
+            GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06096ED0u));
             wr8(c->r[14] + act::ACTION, 54);
         }
     } else if (rd8(c->r[14] + act::ACTION) == 54) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06096EF0u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06096EF0u));
         wr8(c->r[14] + act::ACTION, 52);
     }
     c->r[4] = c->r[14];
     if (rd16(c->r[14] + act::PRESSED) & 0x01u) {
         pop_saves(c, S1);
-        GJUMP(c, img(m, eng::F_06094A98));
+        GJUMP(c, img(m, vs::F_06094A98));
     }
     if (rd16(c->r[14] + act::PRESSED) & 0x04u) {
         pop_saves(c, S1);
-        GJUMP(c, img(m, eng::F_06094A58));
+        GJUMP(c, img(m, vs::F_06094A58));
     }
     pop_saves(c, S1);
     RTS(c);
@@ -194,14 +195,14 @@ void eng_06096D18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06096F9E: mode 38, the lift, no stack: on frame 2 back by 4.0 and up by 6.0 a call; at the animation's
 // end free movement.
-SH2_BODY(eng_06096F9E, eng::F_06096F9E)
+SH2_BODY(eng_06096F9E, vs::F_06096F9E)
 void eng_06096F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(c->r[4] + act::FRAME) == 2) {
         c->r[1] = rd8(c->r[4] + act::FACING) != 0 ? 0x80000u : 0u;
         wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) + c->r[1] - 0x40000u);
         wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::HEIGHT) - 0x60000u);
     }
-    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_06094B36));
+    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_06094B36));
     RTS(c);
 }
 
@@ -219,14 +220,14 @@ void eng_kind8c20_far_pair(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
     if (rd8(c->r[fr] + act::ANIM_END) == 1) {
         c->r[4] = c->r[fr];
         pop_saves(c, S3);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[fr] + act::FRAME) != 21 || rd16(c->r[fr] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S3);
         RTS(c);
         return;
     }
-    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607C6E2),
                       img(m, 0x06097010u));
     if (c->r[ob] != 0) {
         const uint32_t o = c->r[ob], a = c->r[fr];
@@ -244,9 +245,9 @@ void eng_kind8c20_far_pair(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
         wr32(o + obj::PARENT, a);
         c->r[4] = a;
         c->r[5] = o;
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060970D0u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x060970D0u));
     }
-    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, vs::F_0607D16C),
                       img(m, 0x060970E0u));
     if (c->r[ob] == 0) {
         pop_saves(c, S3);
@@ -271,13 +272,13 @@ void eng_kind8c20_far_pair(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
         c->r[4] = a;
         c->r[5] = o;
     }
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060971C0u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060971C0u));
     c->r[4] = 31;
     pop_saves(c, S3);
     GJUMP(c, k0::F_060082B4);
 }
 
-SH2_BODY(eng_06096FDE, eng::F_06096FDE)
+SH2_BODY(eng_06096FDE, vs::F_06096FDE)
 void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     eng_kind8c20_far_pair(c, m, false);
 }
@@ -289,20 +290,20 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the floor; at the animation's end the fall above the floor, else the landing. TVS.BIN's copy also enters
 // at 06097324 (R14 = the fighter, R14 and PR pushed, T = 1 when 0x10 is not held: the steering on) and at
 // 06097328 (the same with 0x10 held, R3 = the up limit -4.0).
-SH2_BODY(eng_06097290, eng::F_06097290, eng::F_06097324, eng::F_06097328)
+SH2_BODY(eng_06097290, vs::F_06097290, vs::F_06097324, vs::F_06097328)
 void eng_06097290(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06097324) {
+    if (entry == vs::F_06097324) {
         if (c->t) goto down;
         c->r[3] = 0xFFFC0000u;
         goto up;
     }
-    if (entry == eng::F_06097328) goto up;
+    if (entry == vs::F_06097328) goto up;
     push_saves(c, S1);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 2) {
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 3u, img(m, 0x060972A8u));
         if (c->r[0] == 0) {
-            const uint32_t q = bss(m, eng::SPAWN_REQUEST), a = c->r[14];
+            const uint32_t q = bss(m, vs::SPAWN_REQUEST), a = c->r[14];
             wr32(q + 0, a);
             wr32(q + 4, rd32(a + act::X));
             wr32(q + 8, rd32(a + act::HEIGHT));
@@ -317,7 +318,7 @@ void eng_06097290(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(q + 55, rd8(a + act::FACING));
             wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
             c->r[4] = q;
-            GCALL(c, img(m, eng::F_060793C4), img(m, 0x06097320u));
+            GCALL(c, img(m, vs::F_060793C4), img(m, 0x06097320u));
         }
         c->t = (rd16(c->r[14] + act::HELD) & 0x10u) == 0;
         if (c->t) goto down;
@@ -345,9 +346,9 @@ void eng_06097290(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         pop_saves(c, S1);
         if ((int32_t)rd32(c->r[4] + act::HEIGHT) < (int32_t)rd32(c->r[4] + act::FLOOR))
-            GJUMP(c, img(m, eng::F_0606BE84));
+            GJUMP(c, img(m, vs::F_0606BE84));
         wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
     }
     pop_saves(c, S1);
     RTS(c);

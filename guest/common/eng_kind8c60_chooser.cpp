@@ -7,12 +7,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S2 = eng::SAVES_06085142;  // R14, PR (the chooser)
-const sh2_saves &SA = eng::SAVES_0606FE9C;  // R14, R13, R12, PR (groups A and B)
+const sh2_saves &S2 = vs::SAVES_06085142;  // R14, PR (the chooser)
+const sh2_saves &SA = vs::SAVES_0606FE9C;  // R14, R13, R12, PR (groups A and B)
 
 void end2(sh2_ctx *c) {
     pop_saves(c, S2);
@@ -32,23 +33,23 @@ bool done(sh2_ctx *c, uint32_t flag) {
 }  // namespace
 
 // 0609AC00: the chooser. R14 = the fighter; R0 = the mask while a bit is tested.
-SH2_BODY(eng_0609AC00, eng::F_0609AC00, eng::F_0609AC18, eng::F_0609AC1E, eng::F_0609AC2E, eng::F_0609AC30,
-         eng::F_0609AC34, eng::F_0609AC3C, eng::F_0609AC46)
+SH2_BODY(eng_0609AC00, vs::F_0609AC00, vs::F_0609AC18, vs::F_0609AC1E, vs::F_0609AC2E, vs::F_0609AC30,
+         vs::F_0609AC34, vs::F_0609AC3C, vs::F_0609AC46)
 void eng_0609AC00(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609AC18) goto eAC18;
-    if (entry == eng::F_0609AC1E) goto eAC1E;
-    if (entry == eng::F_0609AC2E) goto eAC2E;
-    if (entry == eng::F_0609AC30) goto eAC30;
-    if (entry == eng::F_0609AC34) goto eAC34;
-    if (entry == eng::F_0609AC3C) goto eAC3C;
-    if (entry == eng::F_0609AC46) goto eAC46;
+    if (entry == vs::F_0609AC18) goto eAC18;
+    if (entry == vs::F_0609AC1E) goto eAC1E;
+    if (entry == vs::F_0609AC2E) goto eAC2E;
+    if (entry == vs::F_0609AC30) goto eAC30;
+    if (entry == vs::F_0609AC34) goto eAC34;
+    if (entry == vs::F_0609AC3C) goto eAC3C;
+    if (entry == vs::F_0609AC46) goto eAC46;
     push_saves(c, S2);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) return end2(c);
     c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609A4EE), img(m, eng::F_0609AC18));
+        GCALL(c, img(m, vs::F_0609A4EE), img(m, vs::F_0609AC18));
     }
 eAC18:
     c->r[4] = c->r[14];
@@ -56,7 +57,7 @@ eAC18:
 eAC1E:
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609A8D8), img(m, 0x0609AC26u));
+        GCALL(c, img(m, vs::F_0609A8D8), img(m, 0x0609AC26u));
         if (c->r[0] & 0xFFu) return end2(c);
     }
     c->r[0] = act::CHECKS;
@@ -66,7 +67,7 @@ eAC30:
     if (!(c->r[0] & 0x10u)) goto bit02;
 eAC34:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609AAEA), img(m, 0x0609AC38u));
+    GCALL(c, img(m, vs::F_0609AAEA), img(m, 0x0609AC38u));
     c->t = (c->r[0] & 0xFFu) == 0;
 eAC3C:
     if (!c->t) return end2(c);
@@ -75,67 +76,67 @@ bit02:
     if (!(c->r[0] & 0x02u)) goto bit08;
 eAC46:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609A6AA), img(m, 0x0609AC4Au));
+    GCALL(c, img(m, vs::F_0609A6AA), img(m, 0x0609AC4Au));
     if (c->r[0] & 0xFFu) return end2(c);
 bit08:
     c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609A852), img(m, 0x0609AC5Au));
+        GCALL(c, img(m, vs::F_0609A852), img(m, 0x0609AC5Au));
     }
     end2(c);
 }
 
 // 0609A8D8: group A (12 bytes of locals below its saves). R13 = 0, R12 = 1 from slot 11's test on. From
 // the changed word on: R5 = that word, R6 / R7 = the done bytes of slots 14 / 15, R4 = slot 8's.
-SH2_BODY(eng_0609A8D8, eng::F_0609A8D8, eng::F_0609A8E0, eng::F_0609A8E2, eng::F_0609A8E8, eng::F_0609A8EC,
-         eng::F_0609A8F0, eng::F_0609A8FE, eng::F_0609A904, eng::F_0609A90A, eng::F_0609A948, eng::F_0609A960,
-         eng::F_0609A970, eng::F_0609A988, eng::F_0609A990, eng::F_0609A99C, eng::F_0609A9AA, eng::F_0609A9AC,
-         eng::F_0609A9C2, eng::F_0609A9F2, eng::F_0609A9F4, eng::F_0609A9FC, eng::F_0609AA18, eng::F_0609AA1C,
-         eng::F_0609AA4C, eng::F_0609AA58, eng::F_0609AA5A, eng::F_0609AA5C, eng::F_0609AA72, eng::F_0609AA7C,
-         eng::F_0609AA96, eng::F_0609AA98, eng::F_0609AABC, eng::F_0609AABE, eng::F_0609AAC4, eng::F_0609AAA4)
+SH2_BODY(eng_0609A8D8, vs::F_0609A8D8, vs::F_0609A8E0, vs::F_0609A8E2, vs::F_0609A8E8, vs::F_0609A8EC,
+         vs::F_0609A8F0, vs::F_0609A8FE, vs::F_0609A904, vs::F_0609A90A, vs::F_0609A948, vs::F_0609A960,
+         vs::F_0609A970, vs::F_0609A988, vs::F_0609A990, vs::F_0609A99C, vs::F_0609A9AA, vs::F_0609A9AC,
+         vs::F_0609A9C2, vs::F_0609A9F2, vs::F_0609A9F4, vs::F_0609A9FC, vs::F_0609AA18, vs::F_0609AA1C,
+         vs::F_0609AA4C, vs::F_0609AA58, vs::F_0609AA5A, vs::F_0609AA5C, vs::F_0609AA72, vs::F_0609AA7C,
+         vs::F_0609AA96, vs::F_0609AA98, vs::F_0609AABC, vs::F_0609AABE, vs::F_0609AAC4, vs::F_0609AAA4)
 void eng_0609A8D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609A8E8) goto eA8E8;
-    if (entry == eng::F_0609A8EC) goto eA8EC;
-    if (entry == eng::F_0609A8F0) goto eA8F0;
-    if (entry == eng::F_0609A8FE) goto eA8FE;
-    if (entry == eng::F_0609A904) goto eA904;
-    if (entry == eng::F_0609A90A) goto eA90A;
-    if (entry == eng::F_0609A948) goto eA948;
-    if (entry == eng::F_0609A960) goto eA960;
-    if (entry == eng::F_0609A970) goto eA970;
-    if (entry == eng::F_0609A988) goto eA988;
-    if (entry == eng::F_0609A990) goto eA990;
-    if (entry == eng::F_0609A99C) goto eA99C;
-    if (entry == eng::F_0609A9AA) goto eA9AA;
-    if (entry == eng::F_0609A9AC) goto eA9AC;
-    if (entry == eng::F_0609A9C2) goto eA9C2;
-    if (entry == eng::F_0609A9F2) goto eA9F2;
-    if (entry == eng::F_0609A9F4) goto eA9F4;
-    if (entry == eng::F_0609A9FC) goto eA9FC;
-    if (entry == eng::F_0609AA18) goto eAA18;
-    if (entry == eng::F_0609AA1C) goto eAA1C;
-    if (entry == eng::F_0609AA4C) goto eAA4C;
-    if (entry == eng::F_0609AA58) goto eAA58;
-    if (entry == eng::F_0609AA5A) {
+    if (entry == vs::F_0609A8E8) goto eA8E8;
+    if (entry == vs::F_0609A8EC) goto eA8EC;
+    if (entry == vs::F_0609A8F0) goto eA8F0;
+    if (entry == vs::F_0609A8FE) goto eA8FE;
+    if (entry == vs::F_0609A904) goto eA904;
+    if (entry == vs::F_0609A90A) goto eA90A;
+    if (entry == vs::F_0609A948) goto eA948;
+    if (entry == vs::F_0609A960) goto eA960;
+    if (entry == vs::F_0609A970) goto eA970;
+    if (entry == vs::F_0609A988) goto eA988;
+    if (entry == vs::F_0609A990) goto eA990;
+    if (entry == vs::F_0609A99C) goto eA99C;
+    if (entry == vs::F_0609A9AA) goto eA9AA;
+    if (entry == vs::F_0609A9AC) goto eA9AC;
+    if (entry == vs::F_0609A9C2) goto eA9C2;
+    if (entry == vs::F_0609A9F2) goto eA9F2;
+    if (entry == vs::F_0609A9F4) goto eA9F4;
+    if (entry == vs::F_0609A9FC) goto eA9FC;
+    if (entry == vs::F_0609AA18) goto eAA18;
+    if (entry == vs::F_0609AA1C) goto eAA1C;
+    if (entry == vs::F_0609AA4C) goto eAA4C;
+    if (entry == vs::F_0609AA58) goto eAA58;
+    if (entry == vs::F_0609AA5A) {
         c->r[4] = c->r[14];
         goto eAA5C;
     }
-    if (entry == eng::F_0609AA5C) goto eAA5C;
-    if (entry == eng::F_0609AA72) goto eAA72;
-    if (entry == eng::F_0609AA7C) goto eAA7C;
-    if (entry == eng::F_0609AA96) goto eAA96;
-    if (entry == eng::F_0609AA98) goto eAA98;
-    if (entry == eng::F_0609AABC) goto eAABC;
-    if (entry == eng::F_0609AAA4) goto eAAA4;
-    if (entry == eng::F_0609AABE) goto eAABE;
-    if (entry == eng::F_0609AAC4) return end_group(c, 12, 1);
-    if (entry == eng::F_0609A8D8) {
-        push_saves(c, eng::SAVES_0609C27E);  // R14, R13
+    if (entry == vs::F_0609AA5C) goto eAA5C;
+    if (entry == vs::F_0609AA72) goto eAA72;
+    if (entry == vs::F_0609AA7C) goto eAA7C;
+    if (entry == vs::F_0609AA96) goto eAA96;
+    if (entry == vs::F_0609AA98) goto eAA98;
+    if (entry == vs::F_0609AABC) goto eAABC;
+    if (entry == vs::F_0609AAA4) goto eAAA4;
+    if (entry == vs::F_0609AABE) goto eAABE;
+    if (entry == vs::F_0609AAC4) return end_group(c, 12, 1);
+    if (entry == vs::F_0609A8D8) {
+        push_saves(c, vs::SAVES_0609C27E);  // R14, R13
         c->r[14] = c->r[4];
         c->r[0] = 294;
     }
-    push_saves(c, SA, entry == eng::F_0609A8E2 ? 3 : 2);
+    push_saves(c, SA, entry == vs::F_0609A8E2 ? 3 : 2);
     c->r[15] -= 12;
     c->r[0] = rds8(c->r[14] + c->r[0]);
 eA8E8:  // slot 1: action 46
@@ -144,11 +145,11 @@ eA8E8:  // slot 1: action 46
         c->r[0] = 330;
         goto eA8FE;
     }
-    c->r[2] = img(m, eng::F_0606D656);
+    c->r[2] = img(m, vs::F_0606D656);
     goto eA8F0;
 eA8EC:
     c->r[13] = 0;
-    c->r[2] = img(m, eng::F_0606D656);
+    c->r[2] = img(m, vs::F_0606D656);
 eA8F0:
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], img(m, 0x0609A8F4u));
@@ -164,7 +165,7 @@ eA8FE:  // slots 10 and 11: action 221 facing 0 / 1
     goto slot11;
 eA904:
     wr8(c->r[14] + act::FACING, c->r[13]);
-    c->r[3] = img(m, eng::F_06099074);
+    c->r[3] = img(m, vs::F_06099074);
 eA90A:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609A90Eu));
@@ -175,7 +176,7 @@ eA948:
 slot11:
     wr8(c->r[14] + act::FACING, 1);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06099074), img(m, 0x0609A952u));
+    GCALL(c, img(m, vs::F_06099074), img(m, 0x0609A952u));
     wr8(c->r[14] + 334, c->r[13]);
     return end_group(c, 12, 1);
 eA960:
@@ -191,7 +192,7 @@ eA988:
 eA990:  // 0x0001: slot 14 (218 facing 0), slot 15 (218 facing 1), slot 8 (216)
     if (c->r[6] == 1) {
         wr8(c->r[14] + act::FACING, c->r[13]);
-        c->r[3] = img(m, eng::F_06098FA8);
+        c->r[3] = img(m, vs::F_06098FA8);
         goto eA99C;
     }
     c->r[0] = c->r[7];
@@ -207,7 +208,7 @@ eA9AC:
     if (c->t) {
         wr8(c->r[14] + act::FACING, c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06098FA8), img(m, 0x0609A9B8u));
+        GCALL(c, img(m, vs::F_06098FA8), img(m, 0x0609A9B8u));
         wr8(c->r[14] + 350, c->r[13]);
         return end_group(c, 12, 1);
     }
@@ -215,7 +216,7 @@ eA9AC:
 eA9C2:
     if (c->r[0] == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06098F14), img(m, 0x0609A9CEu));
+        GCALL(c, img(m, vs::F_06098F14), img(m, 0x0609A9CEu));
         wr8(c->r[14] + 322, c->r[13]);
         return end_group(c, 12, 1);
     }
@@ -224,7 +225,7 @@ set4:  // 0x0004: slot 20 / 21 (225 facing 0 / 1), 14 / 15 (219), 12 / 13 (220),
     if (done(c, 370)) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060990AA), img(m, 0x0609A9ECu));
+        GCALL(c, img(m, vs::F_060990AA), img(m, 0x0609A9ECu));
         wr8(c->r[14] + 370, c->r[13]);
         return end_group(c, 12, 1);
     }
@@ -237,39 +238,39 @@ eA9F4:
     wr8(c->r[14] + act::FACING, c->r[13]);
 eAA18:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06098FE0), img(m, eng::F_0609AA1C));
+    GCALL(c, img(m, vs::F_06098FE0), img(m, vs::F_0609AA1C));
 eAA1C:
     wr8(c->r[14] + 346, c->r[13]);
     return end_group(c, 12, 1);
 eA9FC:
     wr8(c->r[14] + act::FACING, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060990AA), img(m, 0x0609AA08u));
+    GCALL(c, img(m, vs::F_060990AA), img(m, 0x0609AA08u));
     wr8(c->r[14] + 374, c->r[13]);
     return end_group(c, 12, 1);
 eAA4C:
     if (c->r[7] == 1) {
         wr8(c->r[14] + act::FACING, c->r[12]);
-        c->r[3] = img(m, eng::F_06098FE0);
+        c->r[3] = img(m, vs::F_06098FE0);
         goto eAA58;
     }
     if (done(c, 338)) {
         wr8(c->r[14] + act::FACING, c->r[13]);
-        c->r[3] = img(m, eng::F_06099018);
+        c->r[3] = img(m, vs::F_06099018);
         goto eAA72;
     }
 eAA7C:
     if (done(c, 342)) {
         wr8(c->r[14] + act::FACING, c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06099018), img(m, 0x0609AA8Au));
+        GCALL(c, img(m, vs::F_06099018), img(m, 0x0609AA8Au));
         wr8(c->r[14] + 342, c->r[13]);
         return end_group(c, 12, 1);
     }
     goto eAA98;
 eAA58:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, eng::F_0609AA5C));
+    GCALL(c, c->r[3], img(m, vs::F_0609AA5C));
 eAA5C:
     wr8(c->r[14] + 350, c->r[13]);
     return end_group(c, 12, 1);
@@ -283,7 +284,7 @@ eAA96:
 eAA98:
     if (c->r[4] == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06098F5E), img(m, 0x0609AAA4u));
+        GCALL(c, img(m, vs::F_06098F5E), img(m, 0x0609AAA4u));
     eAAA4:  // the call's return: slot 8's done byte cleared, R0 = 1
         wr8(c->r[14] + 322, c->r[13]);
         return end_group(c, 12, 1);
@@ -291,12 +292,12 @@ eAA98:
 set1000:  // 0x1000: slot 9 (222, 32 points), slot 8 (223, 64 points)
     if (!(c->r[5] & 0x1000u)) return end_group(c, 12, 0);
     if (done(c, 326)) {
-        c->r[1] = img(m, eng::F_060990EC);
+        c->r[1] = img(m, vs::F_060990EC);
         goto eAABC;
     }
     if (c->r[4] != 1) return end_group(c, 12, 0);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06099126), img(m, 0x0609AAB6u));
+    GCALL(c, img(m, vs::F_06099126), img(m, 0x0609AAB6u));
     wr8(c->r[14] + 322, c->r[13]);
     return end_group(c, 12, 1);
 eAABC:
@@ -312,24 +313,24 @@ eAABE:
 
 // 0609AAEA: group B (one long of locals below its saves). R13 = 0, R12 = 1 from slot 11's test on; in
 // the changed word's sets R4 = that word, R5 / R6 = the done bytes of slots 14 / 15.
-SH2_BODY(eng_0609AAEA, eng::F_0609AAEA, eng::F_0609AAEE, eng::F_0609AAF6, eng::F_0609AAFC, eng::F_0609AAFE,
-         eng::F_0609AB0E, eng::F_0609AB14, eng::F_0609AB28, eng::F_0609AB5A, eng::F_0609AB8C, eng::F_0609AB8E,
-         eng::F_0609ABB6, eng::F_0609ABBE, eng::F_0609ABCE, eng::F_0609ABE0)
+SH2_BODY(eng_0609AAEA, vs::F_0609AAEA, vs::F_0609AAEE, vs::F_0609AAF6, vs::F_0609AAFC, vs::F_0609AAFE,
+         vs::F_0609AB0E, vs::F_0609AB14, vs::F_0609AB28, vs::F_0609AB5A, vs::F_0609AB8C, vs::F_0609AB8E,
+         vs::F_0609ABB6, vs::F_0609ABBE, vs::F_0609ABCE, vs::F_0609ABE0)
 void eng_0609AAEA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609AAFC) goto eAAFC;
-    if (entry == eng::F_0609AAFE) goto eAAFE;
-    if (entry == eng::F_0609AB0E) return end_group(c, 4, 1);
-    if (entry == eng::F_0609AB14) goto eAB14;
-    if (entry == eng::F_0609AB28) goto eAB28;
-    if (entry == eng::F_0609AB5A) goto eAB5A;
-    if (entry == eng::F_0609AB8C) goto eAB8C;
-    if (entry == eng::F_0609AB8E) return end_group(c, 4, 1);
-    if (entry == eng::F_0609ABB6) goto eABB6;
-    if (entry == eng::F_0609ABBE) goto eABBE;
-    if (entry == eng::F_0609ABCE) goto eABCE;
-    if (entry == eng::F_0609ABE0) return end_group(c, 4, 0);
-    if (entry == eng::F_0609AAEA) push_saves(c, eng::SAVES_0609C27E);  // R14, R13
-    if (entry != eng::F_0609AAF6) {
+    if (entry == vs::F_0609AAFC) goto eAAFC;
+    if (entry == vs::F_0609AAFE) goto eAAFE;
+    if (entry == vs::F_0609AB0E) return end_group(c, 4, 1);
+    if (entry == vs::F_0609AB14) goto eAB14;
+    if (entry == vs::F_0609AB28) goto eAB28;
+    if (entry == vs::F_0609AB5A) goto eAB5A;
+    if (entry == vs::F_0609AB8C) goto eAB8C;
+    if (entry == vs::F_0609AB8E) return end_group(c, 4, 1);
+    if (entry == vs::F_0609ABB6) goto eABB6;
+    if (entry == vs::F_0609ABBE) goto eABBE;
+    if (entry == vs::F_0609ABCE) goto eABCE;
+    if (entry == vs::F_0609ABE0) return end_group(c, 4, 0);
+    if (entry == vs::F_0609AAEA) push_saves(c, vs::SAVES_0609C27E);  // R14, R13
+    if (entry != vs::F_0609AAF6) {
         c->r[14] = c->r[4];
         c->r[0] = 330;
         push_saves(c, SA, 2);
@@ -347,7 +348,7 @@ eAAFE:
     c->r[13] = 0;
     wr8(c->r[14] + act::FACING, 0);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06099074), img(m, 0x0609AB0Au));
+    GCALL(c, img(m, vs::F_06099074), img(m, 0x0609AB0Au));
     wr8(c->r[14] + 330, 0);
     return end_group(c, 4, 1);
 eAB14:
@@ -358,7 +359,7 @@ eAB14:
     }
     wr8(c->r[14] + act::FACING, 1);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06099074), img(m, 0x0609AB24u));
+    GCALL(c, img(m, vs::F_06099074), img(m, 0x0609AB24u));
     c->r[0] = 334;
 eAB28:
     wr8(c->r[14] + c->r[0], c->r[13]);
@@ -371,14 +372,14 @@ eAB5A:  // 0x0001: slots 14 / 15 (218); 0x0004: slots 14 / 15 (219)
         if (c->r[5] == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06098FA8), img(m, 0x0609AB88u));
+            GCALL(c, img(m, vs::F_06098FA8), img(m, 0x0609AB88u));
             c->r[0] = 346;
             goto eAB8C;
         }
         if (c->r[6] == 1) {
             wr8(c->r[14] + act::FACING, c->r[12]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06098FA8), img(m, 0x0609ABA6u));
+            GCALL(c, img(m, vs::F_06098FA8), img(m, 0x0609ABA6u));
             wr8(c->r[14] + 350, c->r[13]);
             return end_group(c, 4, 1);
         }
@@ -394,14 +395,14 @@ eAB8C:
 eABB6:
     wr8(c->r[14] + act::FACING, c->r[13]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06098FE0), img(m, eng::F_0609ABBE));
+    GCALL(c, img(m, vs::F_06098FE0), img(m, vs::F_0609ABBE));
 eABBE:
     wr8(c->r[14] + 346, c->r[13]);
     return end_group(c, 4, 1);
 eABCE:
     wr8(c->r[14] + act::FACING, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06098FE0), img(m, 0x0609ABD6u));
+    GCALL(c, img(m, vs::F_06098FE0), img(m, 0x0609ABD6u));
     wr8(c->r[14] + 350, c->r[13]);
     end_group(c, 4, c->r[12]);
 }

@@ -9,11 +9,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below them
+const sh2_saves &D = vs::SAVES_06091BC8;  // R14 .. R8, PR; the direction below them
 
 }  // namespace
 
@@ -36,202 +37,202 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 // 16/17) or the even one (slots 20/21, the low presses, the far step). The far step tries slots 10/11,
 // 8 and 9 by distance and gauge; the ground step the opponent in the air; the height step own above
 // the opponent (presses, slots 14/15) or both in the air. Every ending leaves through the epilogue.
-SH2_BODY(eng_0609AE98, eng::F_0609AE98, eng::F_0609AEA0, eng::F_0609AEA2, eng::F_0609AEAA, eng::F_0609AEC4,
-         eng::F_0609AECA, eng::F_0609AED0, eng::F_0609AEF2, eng::F_0609AEFE, eng::F_0609AF00, eng::F_0609AF38,
-         eng::F_0609AF56, eng::F_0609AF7A, eng::F_0609AF82, eng::F_0609AFC4, eng::F_0609AFDC, eng::F_0609AFF8,
-         eng::F_0609B004, eng::F_0609B010, eng::F_0609B014, eng::F_0609B024, eng::F_0609B034, eng::F_0609B036,
-         eng::F_0609B03E, eng::F_0609B0D4, eng::F_0609B0DE, eng::F_0609B0E6, eng::F_0609B0F4, eng::F_0609B102,
-         eng::F_0609B104, eng::F_0609B122, eng::F_0609B134, eng::F_0609B136, eng::F_0609B148, eng::F_0609B154,
-         eng::F_0609B168, eng::F_0609B17A, eng::F_0609B1C2, eng::F_0609B1E0, eng::F_0609B1E8, eng::F_0609B1F4,
-         eng::F_0609B1FC, eng::F_0609B200, eng::F_0609B214, eng::F_0609B216, eng::F_0609B220, eng::F_0609B22C,
-         eng::F_0609B24E, eng::F_0609B252, eng::F_0609B25C, eng::F_0609B280, eng::F_0609B2B6, eng::F_0609B2B8,
-         eng::F_0609B2BC, eng::F_0609B2D0, eng::F_0609B2D2, eng::F_0609B2DE, eng::F_0609B2E4, eng::F_0609B2F2,
-         eng::F_0609B2F6, eng::F_0609B30C, eng::F_0609B310, eng::F_0609B320, eng::F_0609B33C, eng::F_0609B342,
-         eng::F_0609B34C, eng::F_0609B354, eng::F_0609B38E, eng::F_0609B394, eng::F_0609B398, eng::F_0609B39E,
-         eng::F_0609B3A2, eng::F_0609B3A6, eng::F_0609B3B4, eng::F_0609B3C6, eng::F_0609B3CE, eng::F_0609B3E6,
-         eng::F_0609B3F8, eng::F_0609B404, eng::F_0609B40E, eng::F_0609B410, eng::F_0609B412, eng::F_0609B41C,
-         eng::F_0609B424, eng::F_0609B430, eng::F_0609B438, eng::F_0609B44A, eng::F_0609B450, eng::F_0609B454,
-         eng::F_0609B456)
+SH2_BODY(eng_0609AE98, vs::F_0609AE98, vs::F_0609AEA0, vs::F_0609AEA2, vs::F_0609AEAA, vs::F_0609AEC4,
+         vs::F_0609AECA, vs::F_0609AED0, vs::F_0609AEF2, vs::F_0609AEFE, vs::F_0609AF00, vs::F_0609AF38,
+         vs::F_0609AF56, vs::F_0609AF7A, vs::F_0609AF82, vs::F_0609AFC4, vs::F_0609AFDC, vs::F_0609AFF8,
+         vs::F_0609B004, vs::F_0609B010, vs::F_0609B014, vs::F_0609B024, vs::F_0609B034, vs::F_0609B036,
+         vs::F_0609B03E, vs::F_0609B0D4, vs::F_0609B0DE, vs::F_0609B0E6, vs::F_0609B0F4, vs::F_0609B102,
+         vs::F_0609B104, vs::F_0609B122, vs::F_0609B134, vs::F_0609B136, vs::F_0609B148, vs::F_0609B154,
+         vs::F_0609B168, vs::F_0609B17A, vs::F_0609B1C2, vs::F_0609B1E0, vs::F_0609B1E8, vs::F_0609B1F4,
+         vs::F_0609B1FC, vs::F_0609B200, vs::F_0609B214, vs::F_0609B216, vs::F_0609B220, vs::F_0609B22C,
+         vs::F_0609B24E, vs::F_0609B252, vs::F_0609B25C, vs::F_0609B280, vs::F_0609B2B6, vs::F_0609B2B8,
+         vs::F_0609B2BC, vs::F_0609B2D0, vs::F_0609B2D2, vs::F_0609B2DE, vs::F_0609B2E4, vs::F_0609B2F2,
+         vs::F_0609B2F6, vs::F_0609B30C, vs::F_0609B310, vs::F_0609B320, vs::F_0609B33C, vs::F_0609B342,
+         vs::F_0609B34C, vs::F_0609B354, vs::F_0609B38E, vs::F_0609B394, vs::F_0609B398, vs::F_0609B39E,
+         vs::F_0609B3A2, vs::F_0609B3A6, vs::F_0609B3B4, vs::F_0609B3C6, vs::F_0609B3CE, vs::F_0609B3E6,
+         vs::F_0609B3F8, vs::F_0609B404, vs::F_0609B40E, vs::F_0609B410, vs::F_0609B412, vs::F_0609B41C,
+         vs::F_0609B424, vs::F_0609B430, vs::F_0609B438, vs::F_0609B44A, vs::F_0609B450, vs::F_0609B454,
+         vs::F_0609B456)
 void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
-    if (entry == eng::F_0609AEA0)
+    if (entry == vs::F_0609AEA0)
         pushed = 4;
-    else if (entry == eng::F_0609AEA2)
+    else if (entry == vs::F_0609AEA2)
         pushed = 5;
-    else if (entry == eng::F_0609AEAA)
+    else if (entry == vs::F_0609AEAA)
         goto frame_built;
-    else if (entry == eng::F_0609AEC4)
+    else if (entry == vs::F_0609AEC4)
         goto dx_call;
-    else if (entry == eng::F_0609AECA)
+    else if (entry == vs::F_0609AECA)
         goto dx_kept;
-    else if (entry == eng::F_0609AED0)
+    else if (entry == vs::F_0609AED0)
         goto dy_call;
-    else if (entry == eng::F_0609AEF2 || entry == eng::F_0609AF00)
+    else if (entry == vs::F_0609AEF2 || entry == vs::F_0609AF00)
         goto done;
-    else if (entry == eng::F_0609AEFE)
+    else if (entry == vs::F_0609AEFE)
         goto far_lane_gauge;
-    else if (entry == eng::F_0609AF38)
+    else if (entry == vs::F_0609AF38)
         goto aim_away;
-    else if (entry == eng::F_0609AF56)
+    else if (entry == vs::F_0609AF56)
         goto opp_floor_test;
-    else if (entry == eng::F_0609AF7A)
+    else if (entry == vs::F_0609AF7A)
         goto mid_jump;
-    else if (entry == eng::F_0609AF82)
+    else if (entry == vs::F_0609AF82)
         goto word_end;
-    else if (entry == eng::F_0609AFC4)
+    else if (entry == vs::F_0609AFC4)
         goto parity;
-    else if (entry == eng::F_0609AFDC)
+    else if (entry == vs::F_0609AFDC)
         goto pressed_turn;
-    else if (entry == eng::F_0609AFF8)
+    else if (entry == vs::F_0609AFF8)
         goto odd_64;
-    else if (entry == eng::F_0609B004)
+    else if (entry == vs::F_0609B004)
         goto press_r1_r2;
-    else if (entry == eng::F_0609B010)
+    else if (entry == vs::F_0609B010)
         goto odd_96;
-    else if (entry == eng::F_0609B014)
+    else if (entry == vs::F_0609B014)
         goto odd_aim_1;
-    else if (entry == eng::F_0609B024)
+    else if (entry == vs::F_0609B024)
         goto odd_192;
-    else if (entry == eng::F_0609B034)
+    else if (entry == vs::F_0609B034)
         goto odd_roll_and;
-    else if (entry == eng::F_0609B036)
+    else if (entry == vs::F_0609B036)
         goto odd_roll_test;
-    else if (entry == eng::F_0609B03E)
+    else if (entry == vs::F_0609B03E)
         goto odd_mark;
-    else if (entry == eng::F_0609B0D4)
+    else if (entry == vs::F_0609B0D4)
         goto far_gauge;
-    else if (entry == eng::F_0609B0DE)
+    else if (entry == vs::F_0609B0DE)
         goto far_draw;
-    else if (entry == eng::F_0609B0E6)
+    else if (entry == vs::F_0609B0E6)
         goto far_abs;
-    else if (entry == eng::F_0609B0F4)
+    else if (entry == vs::F_0609B0F4)
         goto far_pair;
-    else if (entry == eng::F_0609B102)
+    else if (entry == vs::F_0609B102)
         goto far_flag;
-    else if (entry == eng::F_0609B104)
+    else if (entry == vs::F_0609B104)
         goto far_word;
-    else if (entry == eng::F_0609B122)
+    else if (entry == vs::F_0609B122)
         goto even_test;
-    else if (entry == eng::F_0609B134)
+    else if (entry == vs::F_0609B134)
         goto even_flag;
-    else if (entry == eng::F_0609B136)
+    else if (entry == vs::F_0609B136)
         goto even_word;
-    else if (entry == eng::F_0609B148)
+    else if (entry == vs::F_0609B148)
         goto low_1;
-    else if (entry == eng::F_0609B154)
+    else if (entry == vs::F_0609B154)
         goto even_80;
-    else if (entry == eng::F_0609B168)
+    else if (entry == vs::F_0609B168)
         goto b168;
-    else if (entry == eng::F_0609B17A)
+    else if (entry == vs::F_0609B17A)
         goto b17A;
-    else if (entry == eng::F_0609B1C2)
+    else if (entry == vs::F_0609B1C2)
         goto b1C2;
-    else if (entry == eng::F_0609B1E0)
+    else if (entry == vs::F_0609B1E0)
         goto b1E0;
-    else if (entry == eng::F_0609B1E8)
+    else if (entry == vs::F_0609B1E8)
         goto b1E8;
-    else if (entry == eng::F_0609B1F4)
+    else if (entry == vs::F_0609B1F4)
         goto turn;
-    else if (entry == eng::F_0609B1FC)
+    else if (entry == vs::F_0609B1FC)
         goto b1FC;
-    else if (entry == eng::F_0609B200)
+    else if (entry == vs::F_0609B200)
         goto b200;
-    else if (entry == eng::F_0609B214)
+    else if (entry == vs::F_0609B214)
         goto b214;
-    else if (entry == eng::F_0609B216)
+    else if (entry == vs::F_0609B216)
         goto b216;
-    else if (entry == eng::F_0609B220)
+    else if (entry == vs::F_0609B220)
         goto b220;
-    else if (entry == eng::F_0609B22C)
+    else if (entry == vs::F_0609B22C)
         goto b22C;
-    else if (entry == eng::F_0609B24E)
+    else if (entry == vs::F_0609B24E)
         goto b24E;
-    else if (entry == eng::F_0609B252)
+    else if (entry == vs::F_0609B252)
         goto b252;
-    else if (entry == eng::F_0609B25C)
+    else if (entry == vs::F_0609B25C)
         goto b25C;
-    else if (entry == eng::F_0609B280)
+    else if (entry == vs::F_0609B280)
         goto b280;
-    else if (entry == eng::F_0609B2B6)
+    else if (entry == vs::F_0609B2B6)
         goto b2B6;
-    else if (entry == eng::F_0609B2B8)
+    else if (entry == vs::F_0609B2B8)
         goto b2B8;
-    else if (entry == eng::F_0609B2BC)
+    else if (entry == vs::F_0609B2BC)
         goto b2BC;
-    else if (entry == eng::F_0609B2D0)
+    else if (entry == vs::F_0609B2D0)
         goto b2D0;
-    else if (entry == eng::F_0609B2D2)
+    else if (entry == vs::F_0609B2D2)
         goto b2D2;
-    else if (entry == eng::F_0609B2DE)
+    else if (entry == vs::F_0609B2DE)
         goto b2DE;
-    else if (entry == eng::F_0609B2E4)
+    else if (entry == vs::F_0609B2E4)
         goto b2E4;
-    else if (entry == eng::F_0609B2F2)
+    else if (entry == vs::F_0609B2F2)
         goto b2F2;
-    else if (entry == eng::F_0609B2F6)
+    else if (entry == vs::F_0609B2F6)
         goto b2F6;
-    else if (entry == eng::F_0609B30C)
+    else if (entry == vs::F_0609B30C)
         goto b30C;
-    else if (entry == eng::F_0609B310)
+    else if (entry == vs::F_0609B310)
         goto b310;
-    else if (entry == eng::F_0609B320)
+    else if (entry == vs::F_0609B320)
         goto b320;
-    else if (entry == eng::F_0609B33C)
+    else if (entry == vs::F_0609B33C)
         goto b33C;
-    else if (entry == eng::F_0609B342)
+    else if (entry == vs::F_0609B342)
         goto b342;
-    else if (entry == eng::F_0609B34C)
+    else if (entry == vs::F_0609B34C)
         goto b34C;
-    else if (entry == eng::F_0609B354)
+    else if (entry == vs::F_0609B354)
         goto b354;
-    else if (entry == eng::F_0609B38E)
+    else if (entry == vs::F_0609B38E)
         goto b38E;
-    else if (entry == eng::F_0609B394)
+    else if (entry == vs::F_0609B394)
         goto b394;
-    else if (entry == eng::F_0609B398)
+    else if (entry == vs::F_0609B398)
         goto b398;
-    else if (entry == eng::F_0609B39E)
+    else if (entry == vs::F_0609B39E)
         goto b39E;
-    else if (entry == eng::F_0609B3A2)
+    else if (entry == vs::F_0609B3A2)
         goto b3A2;
-    else if (entry == eng::F_0609B3A6)
+    else if (entry == vs::F_0609B3A6)
         goto b3A6;
-    else if (entry == eng::F_0609B3B4)
+    else if (entry == vs::F_0609B3B4)
         goto b3B4;
-    else if (entry == eng::F_0609B3C6)
+    else if (entry == vs::F_0609B3C6)
         goto b3C6;
-    else if (entry == eng::F_0609B3CE)
+    else if (entry == vs::F_0609B3CE)
         goto b3CE;
-    else if (entry == eng::F_0609B3E6)
+    else if (entry == vs::F_0609B3E6)
         goto b3E6;
-    else if (entry == eng::F_0609B3F8)
+    else if (entry == vs::F_0609B3F8)
         goto b3F8;
-    else if (entry == eng::F_0609B404)
+    else if (entry == vs::F_0609B404)
         goto b404;
-    else if (entry == eng::F_0609B40E)
+    else if (entry == vs::F_0609B40E)
         goto b40E;
-    else if (entry == eng::F_0609B410)
+    else if (entry == vs::F_0609B410)
         goto b410;
-    else if (entry == eng::F_0609B412)
+    else if (entry == vs::F_0609B412)
         goto b412;
-    else if (entry == eng::F_0609B41C)
+    else if (entry == vs::F_0609B41C)
         goto b41C;
-    else if (entry == eng::F_0609B424)
+    else if (entry == vs::F_0609B424)
         goto b424;
-    else if (entry == eng::F_0609B430)
+    else if (entry == vs::F_0609B430)
         goto b430;
-    else if (entry == eng::F_0609B438)
+    else if (entry == vs::F_0609B438)
         goto b438;
-    else if (entry == eng::F_0609B44A)
+    else if (entry == vs::F_0609B44A)
         goto done;
-    else if (entry == eng::F_0609B450)
+    else if (entry == vs::F_0609B450)
         goto b450;
-    else if (entry == eng::F_0609B454)
+    else if (entry == vs::F_0609B454)
         goto b454;
-    else if (entry == eng::F_0609B456)
+    else if (entry == vs::F_0609B456)
         goto b456;
     push_saves(c, D, pushed);
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
 frame_built:
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -273,7 +274,7 @@ dy_call:
         wr32(c->r[15], 0x40);
     }
     c->r[9] = 0x800000;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     if (actf::height(c->r[14]) != actf::floor(c->r[14])) goto ground_step_own;
     c->r[0] = act::HEIGHT;
     c->r[3] = rd32(c->r[12] + act::FLOOR);

@@ -16,11 +16,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606E3B4;  // R14..R8, PR, MACL
+const sh2_saves &S = vs::SAVES_0606E3B4;  // R14..R8, PR, MACL
 constexpr uint32_t CHARGE_STEP = 0x2000, RING_ACTION = 72, RING_END = 528, ANGLE_STEP = 64;
 
 // The points of a spawn block of the first three.
@@ -102,39 +103,39 @@ struct blk_entry {
 };
 // clang-format off
 const blk_entry BLOCK_ENTRIES[] = {
-    {eng::F_06099E50, 0, L_COUNT},      {eng::F_06099E56, 0, L_COUNT_RET},  {eng::F_06099E5E, 0, L_ALLOC_DS},
-    {eng::F_06099E66, 0, L_NORUN},      {eng::F_06099E6C, 0, L_SETUP1},     {eng::F_06099E78, 0, L_AFTER_DDF4},
-    {eng::F_06099EBC, 0, L_SETUP3},     {eng::F_06099EC0, 0, L_SETUP3_DS},  {eng::F_06099ED8, 0, L_ACTION},
-    {eng::F_06099EDC, 0, L_MODE},       {eng::F_06099EE0, 0, L_W160},       {eng::F_06099EE4, 0, L_UP},
-    {eng::F_06099EF6, 0, L_MDIV},       {eng::F_06099EFC, 0, L_MDIV_RET},   {eng::F_06099F06, 0, L_X1},
-    {eng::F_06099F0E, 0, L_X1B},        {eng::F_06099F1A, 0, L_X1C},        {eng::F_06099F1E, 0, L_X2},
-    {eng::F_06099F28, 0, L_X2_DS},      {eng::F_06099F2A, 0, L_X2_RET},     {eng::F_06099F36, 0, L_Y},
-    {eng::F_06099F3A, 0, L_ZRET},       {eng::F_06099F40, 0, L_Z},          {eng::F_06099F68, 0, L_ACC},
-    {eng::F_06099F72, 0, L_FACE},       {eng::F_06099F74, 0, L_W174},       {eng::F_06099F8C, 0, L_SC},
-    {eng::F_06099F9A, 0, L_259A},       {eng::F_06099FA2, 0, L_261},        {eng::F_06099FAC, 0, L_ADV0},
-    {eng::F_06099FB0, 0, L_ADV1},       {eng::F_06099FB4, 0, L_ADV2},       {eng::F_06099FBA, 0, L_ADV3},
-    {eng::F_06099FBE, 0, L_SIN_RET},    {eng::F_06099FC8, 0, L_COS_RET},
-    {eng::F_06099FD0, 1, L_COUNT0},     {eng::F_06099FD6, 1, L_COUNT_RET},  {eng::F_06099FE4, 1, L_ALLOC_RET},
-    {eng::F_06099FF0, 1, L_SETUP1_DS},  {eng::F_0609A00E, 1, L_SETUP5},     {eng::F_0609A014, 1, L_TYPE},
-    {eng::F_0609A01C, 1, L_MODE},       {eng::F_0609A076, 1, L_UP},         {eng::F_0609A08C, 1, L_MDIV},
-    {eng::F_0609A094, 1, L_MDIV_RET},   {eng::F_0609A098, 1, L_X1},         {eng::F_0609A0A2, 1, L_X1B},
-    {eng::F_0609A0A6, 1, L_X1C},        {eng::F_0609A0AE, 1, L_X2_DS},      {eng::F_0609A0B4, 1, L_X2_RET},
-    {eng::F_0609A0B8, 1, L_X3},         {eng::F_0609A0BC, 1, L_X4},         {eng::F_0609A0C2, 1, L_Y},
-    {eng::F_0609A0C6, 1, L_ZDIV},       {eng::F_0609A0D8, 1, L_ZRET},       {eng::F_0609A0EC, 1, L_Z},
-    {eng::F_0609A0EE, 1, L_136},        {eng::F_0609A0F0, 1, L_156},        {eng::F_0609A0F2, 1, L_ACC},
-    {eng::F_0609A10A, 1, L_W174},       {eng::F_0609A120, 1, L_SC3},        {eng::F_0609A124, 1, L_259A},
-    {eng::F_0609A126, 1, L_259},        {eng::F_0609A12C, 1, L_261},        {eng::F_0609A13E, 1, L_ADV0},
-    {eng::F_0609A152, 1, L_SIN_RET},    {eng::F_0609A158, 1, L_COS_RET},
-    {eng::F_0609A15C, 2, L_COUNT0},     {eng::F_0609A160, 2, L_COUNT},      {eng::F_0609A166, 2, L_AFTER_COUNT},
-    {eng::F_0609A16A, 2, L_ALLOC},      {eng::F_0609A184, 2, L_SETUP2},     {eng::F_0609A186, 2, L_SETUP3},
-    {eng::F_0609A18E, 2, L_SETUP4},     {eng::F_0609A196, 2, L_SETUP5},     {eng::F_0609A1B2, 2, L_W160},
-    {eng::F_0609A1B8, 2, L_UP},         {eng::F_0609A1BC, 2, L_SHL},        {eng::F_0609A1C0, 2, L_MDIV},
-    {eng::F_0609A1CA, 2, L_X1},         {eng::F_0609A230, 2, L_X2},         {eng::F_0609A254, 2, L_Y},
-    {eng::F_0609A26A, 2, L_Z0},         {eng::F_0609A26C, 2, L_Z},          {eng::F_0609A280, 2, L_136},
-    {eng::F_0609A286, 2, L_156},        {eng::F_0609A28A, 2, L_ACC},        {eng::F_0609A298, 2, L_W174},
-    {eng::F_0609A29E, 2, L_SC},         {eng::F_0609A2AC, 2, L_SC_DS},      {eng::F_0609A2B0, 2, L_SC3},
-    {eng::F_0609A2B8, 2, L_259A},       {eng::F_0609A2BA, 2, L_259},        {eng::F_0609A2C2, 2, L_261},
-    {eng::F_0609A2CC, 2, L_ADV1},       {eng::F_0609A2D0, 2, L_ADV2},       {eng::F_0609A2D8, 2, L_ADV3},
+    {vs::F_06099E50, 0, L_COUNT},      {vs::F_06099E56, 0, L_COUNT_RET},  {vs::F_06099E5E, 0, L_ALLOC_DS},
+    {vs::F_06099E66, 0, L_NORUN},      {vs::F_06099E6C, 0, L_SETUP1},     {vs::F_06099E78, 0, L_AFTER_DDF4},
+    {vs::F_06099EBC, 0, L_SETUP3},     {vs::F_06099EC0, 0, L_SETUP3_DS},  {vs::F_06099ED8, 0, L_ACTION},
+    {vs::F_06099EDC, 0, L_MODE},       {vs::F_06099EE0, 0, L_W160},       {vs::F_06099EE4, 0, L_UP},
+    {vs::F_06099EF6, 0, L_MDIV},       {vs::F_06099EFC, 0, L_MDIV_RET},   {vs::F_06099F06, 0, L_X1},
+    {vs::F_06099F0E, 0, L_X1B},        {vs::F_06099F1A, 0, L_X1C},        {vs::F_06099F1E, 0, L_X2},
+    {vs::F_06099F28, 0, L_X2_DS},      {vs::F_06099F2A, 0, L_X2_RET},     {vs::F_06099F36, 0, L_Y},
+    {vs::F_06099F3A, 0, L_ZRET},       {vs::F_06099F40, 0, L_Z},          {vs::F_06099F68, 0, L_ACC},
+    {vs::F_06099F72, 0, L_FACE},       {vs::F_06099F74, 0, L_W174},       {vs::F_06099F8C, 0, L_SC},
+    {vs::F_06099F9A, 0, L_259A},       {vs::F_06099FA2, 0, L_261},        {vs::F_06099FAC, 0, L_ADV0},
+    {vs::F_06099FB0, 0, L_ADV1},       {vs::F_06099FB4, 0, L_ADV2},       {vs::F_06099FBA, 0, L_ADV3},
+    {vs::F_06099FBE, 0, L_SIN_RET},    {vs::F_06099FC8, 0, L_COS_RET},
+    {vs::F_06099FD0, 1, L_COUNT0},     {vs::F_06099FD6, 1, L_COUNT_RET},  {vs::F_06099FE4, 1, L_ALLOC_RET},
+    {vs::F_06099FF0, 1, L_SETUP1_DS},  {vs::F_0609A00E, 1, L_SETUP5},     {vs::F_0609A014, 1, L_TYPE},
+    {vs::F_0609A01C, 1, L_MODE},       {vs::F_0609A076, 1, L_UP},         {vs::F_0609A08C, 1, L_MDIV},
+    {vs::F_0609A094, 1, L_MDIV_RET},   {vs::F_0609A098, 1, L_X1},         {vs::F_0609A0A2, 1, L_X1B},
+    {vs::F_0609A0A6, 1, L_X1C},        {vs::F_0609A0AE, 1, L_X2_DS},      {vs::F_0609A0B4, 1, L_X2_RET},
+    {vs::F_0609A0B8, 1, L_X3},         {vs::F_0609A0BC, 1, L_X4},         {vs::F_0609A0C2, 1, L_Y},
+    {vs::F_0609A0C6, 1, L_ZDIV},       {vs::F_0609A0D8, 1, L_ZRET},       {vs::F_0609A0EC, 1, L_Z},
+    {vs::F_0609A0EE, 1, L_136},        {vs::F_0609A0F0, 1, L_156},        {vs::F_0609A0F2, 1, L_ACC},
+    {vs::F_0609A10A, 1, L_W174},       {vs::F_0609A120, 1, L_SC3},        {vs::F_0609A124, 1, L_259A},
+    {vs::F_0609A126, 1, L_259},        {vs::F_0609A12C, 1, L_261},        {vs::F_0609A13E, 1, L_ADV0},
+    {vs::F_0609A152, 1, L_SIN_RET},    {vs::F_0609A158, 1, L_COS_RET},
+    {vs::F_0609A15C, 2, L_COUNT0},     {vs::F_0609A160, 2, L_COUNT},      {vs::F_0609A166, 2, L_AFTER_COUNT},
+    {vs::F_0609A16A, 2, L_ALLOC},      {vs::F_0609A184, 2, L_SETUP2},     {vs::F_0609A186, 2, L_SETUP3},
+    {vs::F_0609A18E, 2, L_SETUP4},     {vs::F_0609A196, 2, L_SETUP5},     {vs::F_0609A1B2, 2, L_W160},
+    {vs::F_0609A1B8, 2, L_UP},         {vs::F_0609A1BC, 2, L_SHL},        {vs::F_0609A1C0, 2, L_MDIV},
+    {vs::F_0609A1CA, 2, L_X1},         {vs::F_0609A230, 2, L_X2},         {vs::F_0609A254, 2, L_Y},
+    {vs::F_0609A26A, 2, L_Z0},         {vs::F_0609A26C, 2, L_Z},          {vs::F_0609A280, 2, L_136},
+    {vs::F_0609A286, 2, L_156},        {vs::F_0609A28A, 2, L_ACC},        {vs::F_0609A298, 2, L_W174},
+    {vs::F_0609A29E, 2, L_SC},         {vs::F_0609A2AC, 2, L_SC_DS},      {vs::F_0609A2B0, 2, L_SC3},
+    {vs::F_0609A2B8, 2, L_259A},       {vs::F_0609A2BA, 2, L_259},        {vs::F_0609A2C2, 2, L_261},
+    {vs::F_0609A2CC, 2, L_ADV1},       {vs::F_0609A2D0, 2, L_ADV2},       {vs::F_0609A2D8, 2, L_ADV3},
 };
 // clang-format on
 
@@ -153,36 +154,36 @@ uint32_t counter(const sh2_ctx *c) {
 
 // 06099AF0 and its inner entries (the eng::F_ constants of the mode): mode 33. The entries inside the
 // routine take over the registers and the frame it has there (the constants' comments name the step).
-SH2_BODY(eng_06099AF0, eng::F_06099AF0, eng::F_06099AFC, eng::F_06099B36, eng::F_06099BAA, eng::F_06099BD0,
-         eng::F_06099BEC, eng::F_06099BFC, eng::F_06099C36, eng::F_06099C40, eng::F_06099C68, eng::F_06099C80,
-         eng::F_06099C92, eng::F_06099C9A, eng::F_06099CAA, eng::F_06099CB4, eng::F_06099CB8, eng::F_06099CBC,
-         eng::F_06099CC8, eng::F_06099CCC, eng::F_06099CD0, eng::F_06099CF0, eng::F_06099CF4, eng::F_06099D36,
-         eng::F_06099D3C, eng::F_06099D44, eng::F_06099D4C, eng::F_06099D58, eng::F_06099D76, eng::F_06099D7A,
-         eng::F_06099D80, eng::F_06099D82, eng::F_06099D84, eng::F_06099D88, eng::F_06099D9C, eng::F_06099DA0,
-         eng::F_06099DA8, eng::F_06099DBE, eng::F_06099DC4, eng::F_06099DDA, eng::F_06099DDE, eng::F_06099DE0,
-         eng::F_06099DE6, eng::F_06099DF0, eng::F_06099DF4, eng::F_06099DFE, eng::F_06099E08, eng::F_06099E0E,
-         eng::F_06099E14, eng::F_06099E18, eng::F_06099E2A, eng::F_06099E50, eng::F_06099E56, eng::F_06099E5E,
-         eng::F_06099E66, eng::F_06099E6C, eng::F_06099E78, eng::F_06099EBC, eng::F_06099EC0, eng::F_06099ED8,
-         eng::F_06099EDC, eng::F_06099EE0, eng::F_06099EE4, eng::F_06099EF6, eng::F_06099EFC, eng::F_06099F06,
-         eng::F_06099F0E, eng::F_06099F1A, eng::F_06099F1E, eng::F_06099F28, eng::F_06099F2A, eng::F_06099F36,
-         eng::F_06099F3A, eng::F_06099F40, eng::F_06099F68, eng::F_06099F72, eng::F_06099F74, eng::F_06099F8C,
-         eng::F_06099F9A, eng::F_06099FA2, eng::F_06099FAC, eng::F_06099FB0, eng::F_06099FB4, eng::F_06099FBA,
-         eng::F_06099FBE, eng::F_06099FC8, eng::F_06099FD0, eng::F_06099FD6, eng::F_06099FE4, eng::F_06099FF0,
-         eng::F_0609A00E, eng::F_0609A014, eng::F_0609A01C, eng::F_0609A076, eng::F_0609A08C, eng::F_0609A094,
-         eng::F_0609A098, eng::F_0609A0A2, eng::F_0609A0A6, eng::F_0609A0AE, eng::F_0609A0B4, eng::F_0609A0B8,
-         eng::F_0609A0BC, eng::F_0609A0C2, eng::F_0609A0C6, eng::F_0609A0D8, eng::F_0609A0EC, eng::F_0609A0EE,
-         eng::F_0609A0F0, eng::F_0609A0F2, eng::F_0609A10A, eng::F_0609A120, eng::F_0609A124, eng::F_0609A126,
-         eng::F_0609A12C, eng::F_0609A13E, eng::F_0609A152, eng::F_0609A158, eng::F_0609A15C, eng::F_0609A160,
-         eng::F_0609A166, eng::F_0609A16A, eng::F_0609A184, eng::F_0609A186, eng::F_0609A18E, eng::F_0609A196,
-         eng::F_0609A1B2, eng::F_0609A1B8, eng::F_0609A1BC, eng::F_0609A1C0, eng::F_0609A1CA, eng::F_0609A230,
-         eng::F_0609A254, eng::F_0609A26A, eng::F_0609A26C, eng::F_0609A280, eng::F_0609A286, eng::F_0609A28A,
-         eng::F_0609A298, eng::F_0609A29E, eng::F_0609A2AC, eng::F_0609A2B0, eng::F_0609A2B8, eng::F_0609A2BA,
-         eng::F_0609A2C2, eng::F_0609A2CC, eng::F_0609A2D0, eng::F_0609A2D8, eng::F_0609A2EA, eng::F_0609A2F8,
-         eng::F_0609A304, eng::F_0609A308, eng::F_0609A310, eng::F_0609A31A, eng::F_0609A322, eng::F_0609A32C,
-         eng::F_0609A340, eng::F_0609A348, eng::F_0609A34A, eng::F_0609A364, eng::F_0609A368, eng::F_0609A370,
-         eng::F_0609A372, eng::F_0609A378, eng::F_0609A388, eng::F_0609A38C, eng::F_0609A3E0, eng::F_0609A3E8,
-         eng::F_0609A3FC, eng::F_0609A3FE, eng::F_0609A40A, eng::F_0609A40C, eng::F_0609A41A, eng::F_0609A43E,
-         eng::F_0609A440, eng::F_0609A448, eng::F_0609A450, eng::F_0609A45A, eng::F_0609A460)
+SH2_BODY(eng_06099AF0, vs::F_06099AF0, vs::F_06099AFC, vs::F_06099B36, vs::F_06099BAA, vs::F_06099BD0,
+         vs::F_06099BEC, vs::F_06099BFC, vs::F_06099C36, vs::F_06099C40, vs::F_06099C68, vs::F_06099C80,
+         vs::F_06099C92, vs::F_06099C9A, vs::F_06099CAA, vs::F_06099CB4, vs::F_06099CB8, vs::F_06099CBC,
+         vs::F_06099CC8, vs::F_06099CCC, vs::F_06099CD0, vs::F_06099CF0, vs::F_06099CF4, vs::F_06099D36,
+         vs::F_06099D3C, vs::F_06099D44, vs::F_06099D4C, vs::F_06099D58, vs::F_06099D76, vs::F_06099D7A,
+         vs::F_06099D80, vs::F_06099D82, vs::F_06099D84, vs::F_06099D88, vs::F_06099D9C, vs::F_06099DA0,
+         vs::F_06099DA8, vs::F_06099DBE, vs::F_06099DC4, vs::F_06099DDA, vs::F_06099DDE, vs::F_06099DE0,
+         vs::F_06099DE6, vs::F_06099DF0, vs::F_06099DF4, vs::F_06099DFE, vs::F_06099E08, vs::F_06099E0E,
+         vs::F_06099E14, vs::F_06099E18, vs::F_06099E2A, vs::F_06099E50, vs::F_06099E56, vs::F_06099E5E,
+         vs::F_06099E66, vs::F_06099E6C, vs::F_06099E78, vs::F_06099EBC, vs::F_06099EC0, vs::F_06099ED8,
+         vs::F_06099EDC, vs::F_06099EE0, vs::F_06099EE4, vs::F_06099EF6, vs::F_06099EFC, vs::F_06099F06,
+         vs::F_06099F0E, vs::F_06099F1A, vs::F_06099F1E, vs::F_06099F28, vs::F_06099F2A, vs::F_06099F36,
+         vs::F_06099F3A, vs::F_06099F40, vs::F_06099F68, vs::F_06099F72, vs::F_06099F74, vs::F_06099F8C,
+         vs::F_06099F9A, vs::F_06099FA2, vs::F_06099FAC, vs::F_06099FB0, vs::F_06099FB4, vs::F_06099FBA,
+         vs::F_06099FBE, vs::F_06099FC8, vs::F_06099FD0, vs::F_06099FD6, vs::F_06099FE4, vs::F_06099FF0,
+         vs::F_0609A00E, vs::F_0609A014, vs::F_0609A01C, vs::F_0609A076, vs::F_0609A08C, vs::F_0609A094,
+         vs::F_0609A098, vs::F_0609A0A2, vs::F_0609A0A6, vs::F_0609A0AE, vs::F_0609A0B4, vs::F_0609A0B8,
+         vs::F_0609A0BC, vs::F_0609A0C2, vs::F_0609A0C6, vs::F_0609A0D8, vs::F_0609A0EC, vs::F_0609A0EE,
+         vs::F_0609A0F0, vs::F_0609A0F2, vs::F_0609A10A, vs::F_0609A120, vs::F_0609A124, vs::F_0609A126,
+         vs::F_0609A12C, vs::F_0609A13E, vs::F_0609A152, vs::F_0609A158, vs::F_0609A15C, vs::F_0609A160,
+         vs::F_0609A166, vs::F_0609A16A, vs::F_0609A184, vs::F_0609A186, vs::F_0609A18E, vs::F_0609A196,
+         vs::F_0609A1B2, vs::F_0609A1B8, vs::F_0609A1BC, vs::F_0609A1C0, vs::F_0609A1CA, vs::F_0609A230,
+         vs::F_0609A254, vs::F_0609A26A, vs::F_0609A26C, vs::F_0609A280, vs::F_0609A286, vs::F_0609A28A,
+         vs::F_0609A298, vs::F_0609A29E, vs::F_0609A2AC, vs::F_0609A2B0, vs::F_0609A2B8, vs::F_0609A2BA,
+         vs::F_0609A2C2, vs::F_0609A2CC, vs::F_0609A2D0, vs::F_0609A2D8, vs::F_0609A2EA, vs::F_0609A2F8,
+         vs::F_0609A304, vs::F_0609A308, vs::F_0609A310, vs::F_0609A31A, vs::F_0609A322, vs::F_0609A32C,
+         vs::F_0609A340, vs::F_0609A348, vs::F_0609A34A, vs::F_0609A364, vs::F_0609A368, vs::F_0609A370,
+         vs::F_0609A372, vs::F_0609A378, vs::F_0609A388, vs::F_0609A38C, vs::F_0609A3E0, vs::F_0609A3E8,
+         vs::F_0609A3FC, vs::F_0609A3FE, vs::F_0609A40A, vs::F_0609A40C, vs::F_0609A41A, vs::F_0609A43E,
+         vs::F_0609A440, vs::F_0609A448, vs::F_0609A450, vs::F_0609A45A, vs::F_0609A460)
 void eng_06099AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t b = 0;  // the spawn block of the first three being run
     blk_label at = L_COUNT;
@@ -192,86 +193,86 @@ void eng_06099AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             at = e.at;
             goto block;
         }
-    if (entry == eng::F_06099AFC) goto second_half;
-    if (entry == eng::F_06099B36) goto end;
-    if (entry == eng::F_06099BAA) goto frame_test;
-    if (entry == eng::F_06099BD0) goto random_effect;
-    if (entry == eng::F_06099BEC) goto centre;
-    if (entry == eng::F_06099BFC) goto random_xy;
-    if (entry == eng::F_06099C36) goto third_remainder;
-    if (entry == eng::F_06099C40) goto random_z;
-    if (entry == eng::F_06099C68) goto target_x;
-    if (entry == eng::F_06099C80) goto target_yz;
-    if (entry == eng::F_06099C92) goto random_scale;
-    if (entry == eng::F_06099C9A) goto random_colour;
-    if (entry == eng::F_06099CAA) goto random_facing;
-    if (entry == eng::F_06099CB4) goto random_spawn;
-    if (entry == eng::F_06099CB8) goto random_owner;
-    if (entry == eng::F_06099CBC) goto spend;
-    if (entry == eng::F_06099CC8) goto grow;
-    if (entry == eng::F_06099CCC) goto end_test_regs;
-    if (entry == eng::F_06099CD0) goto end_test;
-    if (entry == eng::F_06099CF0) goto next_frame;
-    if (entry == eng::F_06099CF4) goto timer_offset;
-    if (entry == eng::F_06099D36) goto timer_restart;
-    if (entry == eng::F_06099D3C) goto dispatch;
-    if (entry == eng::F_06099D44) goto dispatch3;
-    if (entry == eng::F_06099D4C) goto which_point;
-    if (entry == eng::F_06099D58) goto f2_x;
-    if (entry == eng::F_06099D76) goto f2_w168;
-    if (entry == eng::F_06099D7A) goto f2_product;
-    if (entry == eng::F_06099D80) goto f2_offset;
-    if (entry == eng::F_06099D82) goto f2_y;
-    if (entry == eng::F_06099D84) goto f2_y_store;
-    if (entry == eng::F_06099D88) goto z_or_f3;
-    if (entry == eng::F_06099D9C) goto f3_product;
-    if (entry == eng::F_06099DA0) goto f3_offset;
-    if (entry == eng::F_06099DA8) goto f3_x;
-    if (entry == eng::F_06099DBE) goto f3_y_offset;
-    if (entry == eng::F_06099DC4) goto f3_yz;
-    if (entry == eng::F_06099DDA) goto charge_load;
-    if (entry == eng::F_06099DDE) goto first_quotient;
-    if (entry == eng::F_06099DE0) goto second_division;
-    if (entry == eng::F_06099DE6) goto effect_scale;
-    if (entry == eng::F_06099DF0) goto effect_action;
-    if (entry == eng::F_06099DF4) goto effect_colour;
-    if (entry == eng::F_06099DFE) goto effect_facing;
-    if (entry == eng::F_06099E08) goto effect_spawn;
-    if (entry == eng::F_06099E0E) goto effect_bias;
-    if (entry == eng::F_06099E14) goto ring_test;
-    if (entry == eng::F_06099E18) goto leave;
-    if (entry == eng::F_06099E2A) goto ring;
-    if (entry == eng::F_0609A2EA) goto b4_count;
-    if (entry == eng::F_0609A2F8) goto b4_alloc;
-    if (entry == eng::F_0609A304) goto b4_norun;
-    if (entry == eng::F_0609A308) goto b4_setup1;
-    if (entry == eng::F_0609A310) goto b4_setup2;
-    if (entry == eng::F_0609A31A) goto b4_setup3;
-    if (entry == eng::F_0609A322) goto b4_setup4;
-    if (entry == eng::F_0609A32C) goto b4_setup5_ds;
-    if (entry == eng::F_0609A340) goto b4_w160;
-    if (entry == eng::F_0609A348) goto b4_sign;
-    if (entry == eng::F_0609A34A) goto b4_mdiv;
-    if (entry == eng::F_0609A364) goto b4_x_product;
-    if (entry == eng::F_0609A368) goto b4_x_offset;
-    if (entry == eng::F_0609A370) goto b4_x_sine;
-    if (entry == eng::F_0609A372) goto b4_x_centre;
-    if (entry == eng::F_0609A378) goto b4_x;
-    if (entry == eng::F_0609A388) goto b4_x_store;
-    if (entry == eng::F_0609A38C) goto b4_y;
-    if (entry == eng::F_0609A3E0) goto b4_z_product;
-    if (entry == eng::F_0609A3E8) goto b4_z_div;
-    if (entry == eng::F_0609A3FC) goto b4_owner_z;
-    if (entry == eng::F_0609A3FE) goto b4_z_store;
-    if (entry == eng::F_0609A40A) goto b4_speed_offset;
-    if (entry == eng::F_0609A40C) goto b4_speeds;
-    if (entry == eng::F_0609A41A) goto b4_scale;
-    if (entry == eng::F_0609A43E) goto b4_attr_object;
-    if (entry == eng::F_0609A440) goto b4_scale_store;
-    if (entry == eng::F_0609A448) goto b4_259;
-    if (entry == eng::F_0609A450) goto b4_261;
-    if (entry == eng::F_0609A45A) goto b4_advance;
-    if (entry == eng::F_0609A460) goto loop_test;
+    if (entry == vs::F_06099AFC) goto second_half;
+    if (entry == vs::F_06099B36) goto end;
+    if (entry == vs::F_06099BAA) goto frame_test;
+    if (entry == vs::F_06099BD0) goto random_effect;
+    if (entry == vs::F_06099BEC) goto centre;
+    if (entry == vs::F_06099BFC) goto random_xy;
+    if (entry == vs::F_06099C36) goto third_remainder;
+    if (entry == vs::F_06099C40) goto random_z;
+    if (entry == vs::F_06099C68) goto target_x;
+    if (entry == vs::F_06099C80) goto target_yz;
+    if (entry == vs::F_06099C92) goto random_scale;
+    if (entry == vs::F_06099C9A) goto random_colour;
+    if (entry == vs::F_06099CAA) goto random_facing;
+    if (entry == vs::F_06099CB4) goto random_spawn;
+    if (entry == vs::F_06099CB8) goto random_owner;
+    if (entry == vs::F_06099CBC) goto spend;
+    if (entry == vs::F_06099CC8) goto grow;
+    if (entry == vs::F_06099CCC) goto end_test_regs;
+    if (entry == vs::F_06099CD0) goto end_test;
+    if (entry == vs::F_06099CF0) goto next_frame;
+    if (entry == vs::F_06099CF4) goto timer_offset;
+    if (entry == vs::F_06099D36) goto timer_restart;
+    if (entry == vs::F_06099D3C) goto dispatch;
+    if (entry == vs::F_06099D44) goto dispatch3;
+    if (entry == vs::F_06099D4C) goto which_point;
+    if (entry == vs::F_06099D58) goto f2_x;
+    if (entry == vs::F_06099D76) goto f2_w168;
+    if (entry == vs::F_06099D7A) goto f2_product;
+    if (entry == vs::F_06099D80) goto f2_offset;
+    if (entry == vs::F_06099D82) goto f2_y;
+    if (entry == vs::F_06099D84) goto f2_y_store;
+    if (entry == vs::F_06099D88) goto z_or_f3;
+    if (entry == vs::F_06099D9C) goto f3_product;
+    if (entry == vs::F_06099DA0) goto f3_offset;
+    if (entry == vs::F_06099DA8) goto f3_x;
+    if (entry == vs::F_06099DBE) goto f3_y_offset;
+    if (entry == vs::F_06099DC4) goto f3_yz;
+    if (entry == vs::F_06099DDA) goto charge_load;
+    if (entry == vs::F_06099DDE) goto first_quotient;
+    if (entry == vs::F_06099DE0) goto second_division;
+    if (entry == vs::F_06099DE6) goto effect_scale;
+    if (entry == vs::F_06099DF0) goto effect_action;
+    if (entry == vs::F_06099DF4) goto effect_colour;
+    if (entry == vs::F_06099DFE) goto effect_facing;
+    if (entry == vs::F_06099E08) goto effect_spawn;
+    if (entry == vs::F_06099E0E) goto effect_bias;
+    if (entry == vs::F_06099E14) goto ring_test;
+    if (entry == vs::F_06099E18) goto leave;
+    if (entry == vs::F_06099E2A) goto ring;
+    if (entry == vs::F_0609A2EA) goto b4_count;
+    if (entry == vs::F_0609A2F8) goto b4_alloc;
+    if (entry == vs::F_0609A304) goto b4_norun;
+    if (entry == vs::F_0609A308) goto b4_setup1;
+    if (entry == vs::F_0609A310) goto b4_setup2;
+    if (entry == vs::F_0609A31A) goto b4_setup3;
+    if (entry == vs::F_0609A322) goto b4_setup4;
+    if (entry == vs::F_0609A32C) goto b4_setup5_ds;
+    if (entry == vs::F_0609A340) goto b4_w160;
+    if (entry == vs::F_0609A348) goto b4_sign;
+    if (entry == vs::F_0609A34A) goto b4_mdiv;
+    if (entry == vs::F_0609A364) goto b4_x_product;
+    if (entry == vs::F_0609A368) goto b4_x_offset;
+    if (entry == vs::F_0609A370) goto b4_x_sine;
+    if (entry == vs::F_0609A372) goto b4_x_centre;
+    if (entry == vs::F_0609A378) goto b4_x;
+    if (entry == vs::F_0609A388) goto b4_x_store;
+    if (entry == vs::F_0609A38C) goto b4_y;
+    if (entry == vs::F_0609A3E0) goto b4_z_product;
+    if (entry == vs::F_0609A3E8) goto b4_z_div;
+    if (entry == vs::F_0609A3FC) goto b4_owner_z;
+    if (entry == vs::F_0609A3FE) goto b4_z_store;
+    if (entry == vs::F_0609A40A) goto b4_speed_offset;
+    if (entry == vs::F_0609A40C) goto b4_speeds;
+    if (entry == vs::F_0609A41A) goto b4_scale;
+    if (entry == vs::F_0609A43E) goto b4_attr_object;
+    if (entry == vs::F_0609A440) goto b4_scale_store;
+    if (entry == vs::F_0609A448) goto b4_259;
+    if (entry == vs::F_0609A450) goto b4_261;
+    if (entry == vs::F_0609A45A) goto b4_advance;
+    if (entry == vs::F_0609A460) goto loop_test;
 
     // The head: the frame, the charge step, the end test.
     push_saves(c, S);
@@ -292,15 +293,15 @@ frame_built:
         goto end;
     }
     c->r[10] = 0x1840;
-    c->r[11] = bss(m, eng::SPAWN_REQUEST);
+    c->r[11] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = rd8(c->r[14] + act::FRAME);
     goto frame_test;
 end:
     c->r[4] = c->r[14];
     c->r[15] += 16;
     pop_saves(c, S);
-    if (c->t) GJUMP(c, img(m, eng::F_0606BAF8));
-    GJUMP(c, img(m, eng::F_0606D5E4));
+    if (c->t) GJUMP(c, img(m, vs::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606D5E4));
 
 frame_test:
     if (c->r[0] != 2) {
@@ -383,7 +384,7 @@ random_facing:
     wr8(c->r[11] + c->r[0], c->r[3]);
     c->r[0] = 46;
     c->r[1] = rd16(c->r[14] + act::DEPTH_BIAS);
-    c->r[3] = img(m, eng::F_060790F4);
+    c->r[3] = img(m, vs::F_060790F4);
     c->r[4] = c->r[11];
 random_spawn:
     wr16(c->r[11] + c->r[0], c->r[1]);
@@ -398,7 +399,7 @@ random_owner:
     // The gauge point and the charge, then the end of the charge.
 spend:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x06099CC2u));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x06099CC2u));
     c->r[0] = 156;
     c->r[2] = rd32(c->r[14] + c->r[0]);
     c->r[3] = rd32(c->r[15] + 4);
@@ -508,7 +509,7 @@ effect_colour:
 effect_facing:
     wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
     c->r[2] = rd16(c->r[14] + act::DEPTH_BIAS);
-    c->r[3] = img(m, eng::F_060791C2);
+    c->r[3] = img(m, vs::F_060791C2);
 effect_spawn:
     c->r[2] -= 1;
     c->r[0] = 46;
@@ -614,7 +615,7 @@ count_ret:
     c->r[4] = 176;
 after_count:
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
 alloc:
     c->r[5] = c->r[9];
     GCALL(c, k0::F_06009478, img(m, BLOCKS[b].alloc));
@@ -623,24 +624,24 @@ alloc_ret:
     if (c->r[11] == 0) goto norun;
 setup1:
     c->r[4] = c->r[11];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, BLOCKS[b].s1));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, BLOCKS[b].s1));
     goto after_ddf4;
 setup1_ds:
     c->r[4] = c->r[11];
 after_ddf4:
-    c->r[2] = img(m, eng::F_0606DDFC);
+    c->r[2] = img(m, vs::F_0606DDFC);
 setup2:
     c->r[4] += 76;
     GCALL(c, c->r[2], img(m, BLOCKS[b].s2));
 setup3:
     c->r[4] = c->r[11] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, BLOCKS[b].s3));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, BLOCKS[b].s3));
 setup4:
     c->r[4] = c->r[11] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, BLOCKS[b].s4));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, BLOCKS[b].s4));
 setup5:
     c->r[4] = c->r[11] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, BLOCKS[b].s5));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, BLOCKS[b].s5));
 type:
     wr8(c->r[11] + act::KIND, c->r[12]);
 action:
@@ -740,7 +741,7 @@ b259:
     wr8(c->r[11] + 259, c->r[3]);
     c->r[2] = rd8(c->r[14] + 261);
     c->r[0] = 261;
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
 b261:
     wr8(c->r[11] + c->r[0], c->r[2]);
     c->r[4] = c->r[14];
@@ -778,7 +779,7 @@ b4_count:
     GCALL(c, k0::F_060094F4, img(m, 0x0609A2F2u));
     c->r[6] = c->r[0];
     c->r[4] = 176;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
 b4_alloc:
     c->r[5] = c->r[9];
     GCALL(c, k0::F_06009478, img(m, 0x0609A2FEu));
@@ -790,22 +791,22 @@ b4_norun:
     goto b4_advance;
 b4_setup1:
     c->r[4] = c->r[11];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609A30Eu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609A30Eu));
 b4_setup2:
     c->r[4] += 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609A316u));
-    c->r[3] = img(m, eng::F_0606DE32);
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609A316u));
+    c->r[3] = img(m, vs::F_0606DE32);
     c->r[4] = c->r[11];
 b4_setup3:
     c->r[4] += 100;
     GCALL(c, c->r[3], img(m, 0x0609A31Eu));
-    c->r[2] = img(m, eng::F_0606DE54);
+    c->r[2] = img(m, vs::F_0606DE54);
     c->r[4] = c->r[11];
 b4_setup4:
     c->r[4] += 120;
     GCALL(c, c->r[2], img(m, 0x0609A326u));
     c->r[4] = 196 + c->r[11];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609A32Eu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609A32Eu));
     goto b4_bytes;
 b4_setup5_ds:
     c->r[4] += c->r[11];
@@ -901,7 +902,7 @@ b4_259:
     wr8(c->r[11] + c->r[0], c->r[3]);
     c->r[2] = rd8(c->r[14] + 261);
     c->r[0] = 261;
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
 b4_261:
     wr8(c->r[11] + c->r[0], c->r[2]);
     c->r[4] = c->r[14];

@@ -5,18 +5,19 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S26 = eng::SAVES_06099194;  // R14, R13, R12, R11, R10, R9, PR
+const sh2_saves &S26 = vs::SAVES_06099194;  // R14, R13, R12, R11, R10, R9, PR
 
 // The inner entries as offsets from their routine's head (the selector compared unmapped).
 uint32_t at26(uint32_t entry) {
-    return entry - eng::F_06099194;
+    return entry - vs::F_06099194;
 }
 uint32_t at27(uint32_t entry) {
-    return entry - eng::F_0609948E;
+    return entry - vs::F_0609948E;
 }
 
 // The shared epilogue from the entry `from` on: PR, R9, R10, R11, R12, R13 popped, then R14 on the way
@@ -45,7 +46,7 @@ void epilogue26(sh2_ctx *c, const sh2_reloc *m, uint32_t from) {
         return;
     case 0x2F8:  // 0609948C
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_0609948E));
+        GJUMP(c, img(m, vs::F_0609948E));
     }
 }
 
@@ -72,50 +73,50 @@ void line_start(sh2_ctx *c) {
 // and R13 the line request. The burst's entries run one step each from 0609939C (T = the first tick of
 // frame 3) to 0609947A (R13 the aura object, R0 the offset of the field copy); 0609947E-0609948C are
 // the shared epilogue's words.
-SH2_BODY(eng_06099194, eng::F_06099194, eng::F_0609919A, eng::F_060991A0, eng::F_060991B4, eng::F_060991C4,
-         eng::F_060991DA, eng::F_060991E4, eng::F_060991EE, eng::F_06099216, eng::F_06099232, eng::F_0609923A,
-         eng::F_0609929A, eng::F_060992AA, eng::F_060992E6, eng::F_06099314, eng::F_0609936C, eng::F_06099370,
-         eng::F_06099378, eng::F_0609939C, eng::F_060993A0, eng::F_060993A8, eng::F_060993AC, eng::F_060993C0,
-         eng::F_060993C4, eng::F_060993CC, eng::F_060993D0, eng::F_060993D6, eng::F_06099420, eng::F_06099424,
-         eng::F_06099428, eng::F_0609942A, eng::F_0609942C, eng::F_0609942E, eng::F_06099430, eng::F_06099434,
-         eng::F_06099438, eng::F_0609943C, eng::F_06099440, eng::F_06099442, eng::F_06099444, eng::F_06099446,
-         eng::F_06099448, eng::F_0609944C, eng::F_0609944E, eng::F_06099450, eng::F_06099454, eng::F_06099456,
-         eng::F_06099458, eng::F_0609945C, eng::F_0609945E, eng::F_06099460, eng::F_06099464, eng::F_06099466,
-         eng::F_06099468, eng::F_0609946A, eng::F_0609946C, eng::F_0609946E, eng::F_06099470, eng::F_06099472,
-         eng::F_06099478, eng::F_0609947A, eng::F_0609947E, eng::F_06099480, eng::F_06099482, eng::F_06099484,
-         eng::F_06099486, eng::F_06099488, eng::F_0609948A, eng::F_0609948C)
+SH2_BODY(eng_06099194, vs::F_06099194, vs::F_0609919A, vs::F_060991A0, vs::F_060991B4, vs::F_060991C4,
+         vs::F_060991DA, vs::F_060991E4, vs::F_060991EE, vs::F_06099216, vs::F_06099232, vs::F_0609923A,
+         vs::F_0609929A, vs::F_060992AA, vs::F_060992E6, vs::F_06099314, vs::F_0609936C, vs::F_06099370,
+         vs::F_06099378, vs::F_0609939C, vs::F_060993A0, vs::F_060993A8, vs::F_060993AC, vs::F_060993C0,
+         vs::F_060993C4, vs::F_060993CC, vs::F_060993D0, vs::F_060993D6, vs::F_06099420, vs::F_06099424,
+         vs::F_06099428, vs::F_0609942A, vs::F_0609942C, vs::F_0609942E, vs::F_06099430, vs::F_06099434,
+         vs::F_06099438, vs::F_0609943C, vs::F_06099440, vs::F_06099442, vs::F_06099444, vs::F_06099446,
+         vs::F_06099448, vs::F_0609944C, vs::F_0609944E, vs::F_06099450, vs::F_06099454, vs::F_06099456,
+         vs::F_06099458, vs::F_0609945C, vs::F_0609945E, vs::F_06099460, vs::F_06099464, vs::F_06099466,
+         vs::F_06099468, vs::F_0609946A, vs::F_0609946C, vs::F_0609946E, vs::F_06099470, vs::F_06099472,
+         vs::F_06099478, vs::F_0609947A, vs::F_0609947E, vs::F_06099480, vs::F_06099482, vs::F_06099484,
+         vs::F_06099486, vs::F_06099488, vs::F_0609948A, vs::F_0609948C)
 void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (at26(entry) >= 0x2EA) {
         epilogue26(c, m, at26(entry));
         return;
     }
-    if (entry == eng::F_06099194) {
+    if (entry == vs::F_06099194) {
         push_saves(c, S26);
         goto head;
     }
-    if (entry == eng::F_0609919A) {
+    if (entry == vs::F_0609919A) {
         push_saves(c, S26, 3);
         goto head;
     }
-    if (entry == eng::F_060991A0) {
+    if (entry == vs::F_060991A0) {
         push_saves(c, S26, 6);
         goto head;
     }
-    if (entry == eng::F_060991B4) goto ramp_back;
-    if (entry == eng::F_060991C4) goto child;
-    if (entry == eng::F_060991DA) goto new_child;
-    if (entry == eng::F_060991E4) goto release;
-    if (entry == eng::F_060991EE) goto type72;
-    if (entry == eng::F_06099216) goto type73;
-    if (entry == eng::F_06099232) goto speeds;
-    if (entry == eng::F_0609923A) goto action1;
-    if (entry == eng::F_0609929A) goto lines;
-    if (entry == eng::F_060992AA) goto roll1;
-    if (entry == eng::F_060992E6) goto colour1;
-    if (entry == eng::F_06099314) goto roll2;
-    if (entry == eng::F_0609936C) goto line2_end;
-    if (entry == eng::F_06099370) goto line2_spread;
-    if (entry == eng::F_06099378) goto line2_six;
+    if (entry == vs::F_060991B4) goto ramp_back;
+    if (entry == vs::F_060991C4) goto child;
+    if (entry == vs::F_060991DA) goto new_child;
+    if (entry == vs::F_060991E4) goto release;
+    if (entry == vs::F_060991EE) goto type72;
+    if (entry == vs::F_06099216) goto type73;
+    if (entry == vs::F_06099232) goto speeds;
+    if (entry == vs::F_0609923A) goto action1;
+    if (entry == vs::F_0609929A) goto lines;
+    if (entry == vs::F_060992AA) goto roll1;
+    if (entry == vs::F_060992E6) goto colour1;
+    if (entry == vs::F_06099314) goto roll2;
+    if (entry == vs::F_0609936C) goto line2_end;
+    if (entry == vs::F_06099370) goto line2_spread;
+    if (entry == vs::F_06099378) goto line2_six;
     goto burst;
 head:
     c->r[14] = c->r[4];
@@ -123,22 +124,22 @@ head:
     if (rd8(c->r[14] + act::ANIM_END) != 1) goto running;
     // The change-over: the ramp back, the child task renewed, the fighter type 72 and its part 73.
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-    GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060991B4u), c->r[12], c->r[12], c->r[12]);
+    GCALL_ARGS(c, img(m, vs::F_06064084), img(m, 0x060991B4u), c->r[12], c->r[12], c->r[12]);
 ramp_back:
-    GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060991C4u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+    GCALL_ARGS(c, img(m, vs::F_060640BA), img(m, 0x060991C4u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
                k0::COLOUR_OFFSET_TARGET);
 child:
     c->r[4] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + act::SLOT));
     if (c->r[4] == 0) goto release;
     GCALL(c, k0::F_060093FA, img(m, 0x060991DAu));
 new_child:
-    GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060991E4u), c->r[14], 44u);
+    GCALL_ARGS(c, img(m, vs::F_060614D2), img(m, 0x060991E4u), c->r[14], 44u);
 release:
     GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060991EEu), c->r[14] + 16u);
 type72:
     wr8(c->r[14] + act::KIND, 72);
-    wr16(c->r[14] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
-    wr16(c->r[14] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
+    wr16(c->r[14] + act::COLOUR, rd16(img(m, vs::KIND8C60_TYPE72_WORD)));
+    wr16(c->r[14] + act::BASE_COLOUR, rd16(img(m, vs::KIND8C60_TYPE72_WORD)));
     wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);
     wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
     wr16(c->r[14] + 2, c->r[12]);
@@ -148,12 +149,12 @@ type72:
     if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06099216u), c->r[13] + 16u);
 type73:
     wr8(c->r[13] + act::KIND, 73);
-    wr16(c->r[13] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
-    wr16(c->r[13] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
+    wr16(c->r[13] + act::COLOUR, rd16(img(m, vs::KIND8C60_TYPE73_WORD)));
+    wr16(c->r[13] + act::BASE_COLOUR, rd16(img(m, vs::KIND8C60_TYPE73_WORD)));
     wr16(c->r[13] + 2, c->r[12]);
-    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x06099232u), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606D6E8), img(m, 0x06099232u), c->r[14]);
 speeds:
-    GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x0609923Au), c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0606D70A), img(m, 0x0609923Au), c->r[14]);
 action1:
     wr8(c->r[14] + act::ACTION, 1);
     wr8(c->r[14] + act::MOTION, 1);
@@ -165,10 +166,10 @@ running:
     if (rd8(c->r[14] + act::FRAME) == 1) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x4000u);
     if (rd8(c->r[14] + act::FRAME) >= 3) goto frame3;
 lines:
-    c->r[9] = img(m, eng::F_06070ABA);
+    c->r[9] = img(m, vs::F_06070ABA);
     c->r[10] = k0::F_06012336;
     c->r[11] = k0::F_0601BBBC;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     GCALL(c, c->r[10], img(m, 0x060992A2u));
     c->r[4] = c->r[0] & 15u;
     GCALL(c, c->r[11], img(m, 0x060992AAu));
@@ -244,8 +245,8 @@ burst:
         wr16(c->r[3], c->r[2]);
         [[fallthrough]];
     case 0x218:  // 060993AC
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060993B6u), c->r[13], c->r[13], c->r[13]);
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060993C0u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+        GCALL_ARGS(c, img(m, vs::F_06064084), img(m, 0x060993B6u), c->r[13], c->r[13], c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_060640BA), img(m, 0x060993C0u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
                    k0::COLOUR_OFFSET_TARGET);
         [[fallthrough]];
     case 0x22C:  // 060993C0
@@ -257,7 +258,7 @@ burst:
         [[fallthrough]];
     case 0x238:  // 060993CC
         c->r[4] = 176;
-        c->r[7] = img(m, eng::F_06078DFE);
+        c->r[7] = img(m, vs::F_06078DFE);
         [[fallthrough]];
     case 0x23C:  // 060993D0
         c->r[6] = c->r[0];
@@ -270,7 +271,7 @@ burst:
         if (c->r[13] == 0) break;
         [[fallthrough]];
     case 0x290:  // 06099424
-        c->r[3] = img(m, eng::F_0606DDF4);
+        c->r[3] = img(m, vs::F_0606DDF4);
         [[fallthrough]];
     case 0x294:  // 06099428
         c->r[4] = c->r[13];
@@ -281,7 +282,7 @@ burst:
         [[fallthrough]];
     case 0x298:  // 0609942C
     anim:
-        c->r[2] = img(m, eng::F_0606DDFC);
+        c->r[2] = img(m, vs::F_0606DDFC);
         [[fallthrough]];
     case 0x29A:  // 0609942E
         c->r[4] = c->r[13];
@@ -291,7 +292,7 @@ burst:
         GCALL(c, c->r[2], img(m, 0x06099434u));
         [[fallthrough]];
     case 0x2A0:  // 06099434
-        c->r[3] = img(m, eng::F_0606DE32);
+        c->r[3] = img(m, vs::F_0606DE32);
         c->r[4] = c->r[13];
         [[fallthrough]];
     case 0x2A4:  // 06099438
@@ -299,7 +300,7 @@ burst:
         GCALL(c, c->r[3], img(m, 0x0609943Cu));
         [[fallthrough]];
     case 0x2A8:  // 0609943C
-        c->r[2] = img(m, eng::F_0606DE54);
+        c->r[2] = img(m, vs::F_0606DE54);
         c->r[4] = c->r[13];
         [[fallthrough]];
     case 0x2AC:  // 06099440
@@ -391,14 +392,14 @@ burst:
 // length byte +92 is 255 it lands: y = floor, the next frame, the landed count +282 up, the landing
 // effect from the spawn request (no end test on that call). Else standing at the animation's end.
 // Every inner entry is one step of the listing (T, R0-R6 as that step takes them).
-SH2_BODY(eng_0609948E, eng::F_0609948E, eng::F_06099490, eng::F_06099492, eng::F_06099494, eng::F_06099498,
-         eng::F_0609949C, eng::F_0609949E, eng::F_060994A0, eng::F_060994A2, eng::F_060994A4, eng::F_060994A8,
-         eng::F_060994AA, eng::F_060994AC, eng::F_060994B0, eng::F_060994B2, eng::F_060994B4, eng::F_060994B8,
-         eng::F_060994BA, eng::F_060994BC, eng::F_060994BE, eng::F_060994C0, eng::F_060994C6, eng::F_060994C8,
-         eng::F_060994CA, eng::F_060994CE, eng::F_060994D0, eng::F_060994D2, eng::F_060994D4, eng::F_060994DC,
-         eng::F_06099502, eng::F_06099508, eng::F_0609950A, eng::F_0609950C, eng::F_06099514, eng::F_06099524,
-         eng::F_06099528, eng::F_0609952A, eng::F_0609952C, eng::F_06099534, eng::F_06099536, eng::F_06099538,
-         eng::F_06099552, eng::F_06099554, eng::F_0609956A, eng::F_06099572, eng::F_06099578)
+SH2_BODY(eng_0609948E, vs::F_0609948E, vs::F_06099490, vs::F_06099492, vs::F_06099494, vs::F_06099498,
+         vs::F_0609949C, vs::F_0609949E, vs::F_060994A0, vs::F_060994A2, vs::F_060994A4, vs::F_060994A8,
+         vs::F_060994AA, vs::F_060994AC, vs::F_060994B0, vs::F_060994B2, vs::F_060994B4, vs::F_060994B8,
+         vs::F_060994BA, vs::F_060994BC, vs::F_060994BE, vs::F_060994C0, vs::F_060994C6, vs::F_060994C8,
+         vs::F_060994CA, vs::F_060994CE, vs::F_060994D0, vs::F_060994D2, vs::F_060994D4, vs::F_060994DC,
+         vs::F_06099502, vs::F_06099508, vs::F_0609950A, vs::F_0609950C, vs::F_06099514, vs::F_06099524,
+         vs::F_06099528, vs::F_0609952A, vs::F_0609952C, vs::F_06099534, vs::F_06099536, vs::F_06099538,
+         vs::F_06099552, vs::F_06099554, vs::F_0609956A, vs::F_06099572, vs::F_06099578)
 void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (at27(entry)) {
@@ -560,7 +561,7 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(a + act::FRAME_TIMER, c->r[5]);
         c->r[3] = (rd8(a + act::PHASE) + 1u) & 0xFFu;
         wr8(a + act::PHASE, c->r[3]);
-        c->r[5] = bss(m, eng::SPAWN_REQUEST);
+        c->r[5] = bss(m, vs::SPAWN_REQUEST);
         [[fallthrough]];
     case 0x0C4:  // 06099552
         c->r[0] = 124;
@@ -583,9 +584,9 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 0x0EA:  // 06099578
         wr16(c->r[5] + 46, c->r[3]);
         c->r[4] = c->r[5];
-        GJUMP(c, img(m, eng::F_06079724));
+        GJUMP(c, img(m, vs::F_06079724));
     }
 end:
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }

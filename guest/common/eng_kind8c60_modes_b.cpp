@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_06099AD2(sh2_ctx *c);  // R12, R13, R14 popped, then the routine at R3 (leaf.cpp)
@@ -16,22 +17,22 @@ void vs_06099AD2(sh2_ctx *c);  // R12, R13, R14 popped, then the routine at R3 (
 // 060995C0 (R0 = 140, R3 = -0.5), 060995DC (R3 = 0.5), 0609962E (R0 = 128, R3 = the height speed),
 // 0609963A (R0 = 128, R5 = the floor), 06099648 (R0 = the end flag), 0609964C, 0609965E (R0 = 128,
 // R3 = the floor) and 06099666 (the fall).
-SH2_BODY(eng_06099594, eng::F_06099594, eng::F_0609959C, eng::F_060995AA, eng::F_060995BA, eng::F_060995C0,
-         eng::F_060995DC, eng::F_0609962E, eng::F_0609963A, eng::F_06099648, eng::F_0609964C, eng::F_0609965E,
-         eng::F_06099666)
+SH2_BODY(eng_06099594, vs::F_06099594, vs::F_0609959C, vs::F_060995AA, vs::F_060995BA, vs::F_060995C0,
+         vs::F_060995DC, vs::F_0609962E, vs::F_0609963A, vs::F_06099648, vs::F_0609964C, vs::F_0609965E,
+         vs::F_06099666)
 void eng_06099594(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
-    if (entry == eng::F_0609959C) goto frames;
-    if (entry == eng::F_060995AA) goto up;
-    if (entry == eng::F_060995BA) goto up_test;
-    if (entry == eng::F_060995C0) goto up_step;
-    if (entry == eng::F_060995DC) goto down_step;
-    if (entry == eng::F_0609962E) goto height;
-    if (entry == eng::F_0609963A) goto clamp;
-    if (entry == eng::F_06099648) goto end_test;
-    if (entry == eng::F_0609964C) goto end;
-    if (entry == eng::F_0609965E) goto land;
-    if (entry == eng::F_06099666) GJUMP(c, img(m, eng::F_0606BE84));
+    if (entry == vs::F_0609959C) goto frames;
+    if (entry == vs::F_060995AA) goto up;
+    if (entry == vs::F_060995BA) goto up_test;
+    if (entry == vs::F_060995C0) goto up_step;
+    if (entry == vs::F_060995DC) goto down_step;
+    if (entry == vs::F_0609962E) goto height;
+    if (entry == vs::F_0609963A) goto clamp;
+    if (entry == vs::F_06099648) goto end_test;
+    if (entry == vs::F_0609964C) goto end;
+    if (entry == vs::F_0609965E) goto land;
+    if (entry == vs::F_06099666) GJUMP(c, img(m, vs::F_0606BE84));
     c->r[0] = 87;
     c->r[5] = rd8(a + c->r[0]);
     c->r[3] = 2;
@@ -82,11 +83,11 @@ end:
     c->r[0] = 128;
     c->r[3] = rd32(a + act::HEIGHT);
     c->r[2] = rd32(a + act::FLOOR);
-    if ((int32_t)c->r[3] < (int32_t)c->r[2]) GJUMP(c, img(m, eng::F_0606BE84));
+    if ((int32_t)c->r[3] < (int32_t)c->r[2]) GJUMP(c, img(m, vs::F_0606BE84));
     c->r[3] = c->r[2];
 land:
     wr32(a + c->r[0], c->r[3]);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
 }
 
 // 06099670 (R14, PR pushed; 06099672 with R14 pushed): mode 30. At the animation's end standing when
@@ -97,18 +98,18 @@ land:
 // 06099688 (T = not above the floor: the end's pops), 060996A0 (R0 = 180), 060996C0 (R4 the request,
 // R3 = z, R2 = 0, R0 = 132), 060996C2 (R4, R2 = 0, R0 = 132), 06099708 (R4, R0 = 174), 0609973C (the
 // height step) and 06099748 (the pops).
-SH2_BODY(eng_06099670, eng::F_06099670, eng::F_06099672, eng::F_06099688, eng::F_060996A0, eng::F_060996C0,
-         eng::F_060996C2, eng::F_06099708, eng::F_0609973C, eng::F_06099748)
+SH2_BODY(eng_06099670, vs::F_06099670, vs::F_06099672, vs::F_06099688, vs::F_060996A0, vs::F_060996C0,
+         vs::F_060996C2, vs::F_06099708, vs::F_0609973C, vs::F_06099748)
 void eng_06099670(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
-    if (entry == eng::F_06099688) goto end;
-    if (entry == eng::F_060996A0) goto count;
-    if (entry == eng::F_060996C0) goto depth;
-    if (entry == eng::F_060996C2) goto request;
-    if (entry == eng::F_06099708) goto spawn;
-    if (entry == eng::F_0609973C) goto height;
-    if (entry == eng::F_06099748) goto out;
-    push_saves(c, S, entry == eng::F_06099672 ? 1 : 0);
+    const sh2_saves &S = vs::SAVES_06085142;  // R14, PR
+    if (entry == vs::F_06099688) goto end;
+    if (entry == vs::F_060996A0) goto count;
+    if (entry == vs::F_060996C0) goto depth;
+    if (entry == vs::F_060996C2) goto request;
+    if (entry == vs::F_06099708) goto spawn;
+    if (entry == vs::F_0609973C) goto height;
+    if (entry == vs::F_06099748) goto out;
+    push_saves(c, S, entry == vs::F_06099672 ? 1 : 0);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[0] = 128;
@@ -123,7 +124,7 @@ count:
     c->r[0] = 3;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060996AAu));
     if (c->r[0] != 0) goto move;
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
     c->r[2] = 0;
@@ -144,8 +145,8 @@ request:
 spawn:
     wr16(c->r[4] + 46, (uint32_t)rds16(c->r[14] + c->r[0]) - 1u);
     wr32(c->r[4], c->r[14]);
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
-    GCALL(c, img(m, eng::F_060793C4), img(m, 0x06099720u));
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
+    GCALL(c, img(m, vs::F_060793C4), img(m, 0x06099720u));
 move:
     wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1u);
     if (rd8(c->r[14] + act::FACING) == 0)
@@ -161,15 +162,15 @@ out:
 end:
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    if (c->t) GJUMP(c, img(m, eng::F_0606BAF8));
-    GJUMP(c, img(m, eng::F_0606BE84));
+    if (c->t) GJUMP(c, img(m, vs::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BE84));
 }
 
 // 0609977C: mode 31 past the end test of its head 06099770 (which is the hop's code), no registers
 // saved: nothing in the landed frame 8; else the move by the x speed along the facing, the gravity, a
 // contact (+284 & 7) turning the x speed to -1.0 for the calls after this one, and on falling onto the
 // floor (not above it) frame 8, the timer -1 and the height snapped to the floor.
-SH2_BODY(eng_0609977C, eng::F_0609977C)
+SH2_BODY(eng_0609977C, vs::F_0609977C)
 void eng_0609977C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::FRAME) == 8) RTS(c);
@@ -191,7 +192,7 @@ void eng_0609977C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
 
 namespace {
 
-const sh2_saves &S32 = eng::SAVES_060997F2;  // R14, R13, R12, R11, R10, R9, R8, PR, MACL
+const sh2_saves &S32 = vs::SAVES_060997F2;  // R14, R13, R12, R11, R10, R9, R8, PR, MACL
 
 // The frame of mode 32 dropped (the local word, then every save) and back to the caller.
 void leave32(sh2_ctx *c) {
@@ -218,30 +219,30 @@ void leave32(sh2_ctx *c) {
 // signed size), 06099A8A (R0 = 132, R3 = z), 06099A8E, 06099A90 (R0 = 187, R5 = C), 06099A98 (R0 = 187,
 // R2 = 256, R4 the fighter, R5 = C) and the pops 06099ACA (R9 on; R3 the tail), 06099ACE (R11 on) and
 // 06099AD2 (R12 on, R3 the tail).
-SH2_BODY(eng_060997F2, eng::F_060997F2, eng::F_060997F8, eng::F_06099890, eng::F_060998A2, eng::F_060998AA,
-         eng::F_060998D6, eng::F_06099900, eng::F_0609990E, eng::F_0609992A, eng::F_06099942, eng::F_06099974,
-         eng::F_06099996, eng::F_06099A26, eng::F_06099A68, eng::F_06099A8A, eng::F_06099A8E, eng::F_06099A90,
-         eng::F_06099A98, eng::F_06099ACA, eng::F_06099ACE)
+SH2_BODY(eng_060997F2, vs::F_060997F2, vs::F_060997F8, vs::F_06099890, vs::F_060998A2, vs::F_060998AA,
+         vs::F_060998D6, vs::F_06099900, vs::F_0609990E, vs::F_0609992A, vs::F_06099942, vs::F_06099974,
+         vs::F_06099996, vs::F_06099A26, vs::F_06099A68, vs::F_06099A8A, vs::F_06099A8E, vs::F_06099A90,
+         vs::F_06099A98, vs::F_06099ACA, vs::F_06099ACE)
 void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06099890) goto frame4;
-    if (entry == eng::F_060998A2) goto a_made;
-    if (entry == eng::F_060998AA) goto a_setup;
-    if (entry == eng::F_060998D6) goto a_x;
-    if (entry == eng::F_06099900) goto a_y;
-    if (entry == eng::F_0609990E) goto a_facing;
-    if (entry == eng::F_0609992A) goto a_rest;
-    if (entry == eng::F_06099942) goto a_sound_slot;
-    if (entry == eng::F_06099974) goto b_setup;
-    if (entry == eng::F_06099996) goto b_rest;
-    if (entry == eng::F_06099A26) goto c_made;
-    if (entry == eng::F_06099A68) goto c_x;
-    if (entry == eng::F_06099A8A) goto c_z;
-    if (entry == eng::F_06099A8E) goto c_r5;
-    if (entry == eng::F_06099A90) goto c_facing;
-    if (entry == eng::F_06099A98) goto c_rest;
-    if (entry == eng::F_06099ACA) goto pop_r9;
-    if (entry == eng::F_06099ACE) goto pop_r11;
-    push_saves(c, S32, entry == eng::F_060997F8 ? 3 : 0);
+    if (entry == vs::F_06099890) goto frame4;
+    if (entry == vs::F_060998A2) goto a_made;
+    if (entry == vs::F_060998AA) goto a_setup;
+    if (entry == vs::F_060998D6) goto a_x;
+    if (entry == vs::F_06099900) goto a_y;
+    if (entry == vs::F_0609990E) goto a_facing;
+    if (entry == vs::F_0609992A) goto a_rest;
+    if (entry == vs::F_06099942) goto a_sound_slot;
+    if (entry == vs::F_06099974) goto b_setup;
+    if (entry == vs::F_06099996) goto b_rest;
+    if (entry == vs::F_06099A26) goto c_made;
+    if (entry == vs::F_06099A68) goto c_x;
+    if (entry == vs::F_06099A8A) goto c_z;
+    if (entry == vs::F_06099A8E) goto c_r5;
+    if (entry == vs::F_06099A90) goto c_facing;
+    if (entry == vs::F_06099A98) goto c_rest;
+    if (entry == vs::F_06099ACA) goto pop_r9;
+    if (entry == vs::F_06099ACE) goto pop_r11;
+    push_saves(c, S32, entry == vs::F_060997F8 ? 3 : 0);
     c->r[14] = c->r[4];
     c->r[15] -= 4;
     wr16(c->r[15], rd8(c->r[14] + 268) * 16u);
@@ -250,8 +251,8 @@ void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[0] = (uint32_t)rds16(c->r[14] + act::GAUGE);
         c->r[15] += 4;
         pop_saves(c, S32);
-        if ((int32_t)c->r[0] < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)c->r[0] < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     c->r[8] = 176;
     c->r[9] = k0::F_060094F4;
@@ -262,18 +263,18 @@ void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // Ray A.
     c->r[4] = c->r[10];
     GCALL(c, c->r[9], img(m, 0x0609989Au));
-    GCALL_ARGS(c, c->r[11], img(m, 0x060998A2u), c->r[8], c->r[12], c->r[0], img(m, eng::F_0607E3FE));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060998A2u), c->r[8], c->r[12], c->r[0], img(m, vs::F_0607E3FE));
 a_made:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto b_alloc;
-    c->r[3] = img(m, eng::F_0606DDF4);
+    c->r[3] = img(m, vs::F_0606DDF4);
 a_setup:
     c->r[4] = c->r[13];
     GCALL(c, c->r[3], img(m, 0x060998B0u));
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060998B8u), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060998C0u), c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060998C8u), c->r[13] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060998D0u), c->r[13] + 196u);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060998B8u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060998C0u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060998C8u), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060998D0u), c->r[13] + 196u);
     wr16(c->r[13] + obj::COLOUR, 0x1850);
     c->r[0] = 187;
 a_x:
@@ -304,7 +305,7 @@ a_rest:
     wr32(c->r[13] + 8, c->r[14]);
     c->r[4] = c->r[14];
     c->r[2] = k0::F_060082B4;
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x06099944u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x06099944u));
     goto a_sound;
 a_sound_slot:
     c->r[2] = k0::F_060082B4;
@@ -315,15 +316,15 @@ b_alloc:
     // Companion B.
     c->r[4] = c->r[10];
     GCALL(c, c->r[9], img(m, 0x06099956u));
-    GCALL_ARGS(c, c->r[11], img(m, 0x06099962u), c->r[8], c->r[12], c->r[0], img(m, eng::F_0607DCD2));
+    GCALL_ARGS(c, c->r[11], img(m, 0x06099962u), c->r[8], c->r[12], c->r[0], img(m, vs::F_0607DCD2));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto frame4;
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x0609996Au), c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x06099970u), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x06099974u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x0609996Au), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x06099970u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x06099974u), c->r[13] + obj::BOXES);
 b_setup:
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x0609997Cu), c->r[13] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x06099984u), c->r[13] + 196u);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x0609997Cu), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x06099984u), c->r[13] + 196u);
     wr32(c->r[13] + 8, c->r[14]);
     wr16(c->r[13] + obj::FRAME_TIMER, 54);
     wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
@@ -336,7 +337,7 @@ b_rest:
     wr16(c->r[5] + 174, rd16(c->r[14] + 174));
     wr32(c->r[14] + act::STATUS_OBJ, c->r[5]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060999B4u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060999B4u));
 frame4:
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 4) {
         leave32(c);
@@ -345,7 +346,7 @@ frame4:
     // Ray C.
     c->r[4] = c->r[10];
     GCALL(c, c->r[9], img(m, 0x06099A16u));
-    GCALL_ARGS(c, c->r[11], img(m, 0x06099A22u), c->r[8], c->r[12], c->r[0], img(m, eng::F_0607E3FE));
+    GCALL_ARGS(c, c->r[11], img(m, 0x06099A22u), c->r[8], c->r[12], c->r[0], img(m, vs::F_0607E3FE));
     c->r[13] = c->r[0];
     c->t = c->r[13] == 0;
 c_made:
@@ -353,11 +354,11 @@ c_made:
         leave32(c);
         return;
     }
-    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x06099A34u), c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x06099A3Cu), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x06099A44u), c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x06099A4Cu), c->r[13] + obj::POS);
-    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x06099A54u), c->r[13] + 196u);
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x06099A34u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x06099A3Cu), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x06099A44u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x06099A4Cu), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x06099A54u), c->r[13] + 196u);
     wr16(c->r[13] + obj::COLOUR, 0x1850);
     c->r[0] = 124;
     c->r[2] = rd32(c->r[14] + c->r[0]);
@@ -395,6 +396,6 @@ pop_r9:
     c->r[10] = pop(c);
 pop_r11:
     c->r[11] = pop(c);
-    c->r[3] = img(m, eng::F_0607052C);
+    c->r[3] = img(m, vs::F_0607052C);
     vs_06099AD2(c);
 }

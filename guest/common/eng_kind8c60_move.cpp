@@ -8,39 +8,40 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085EC6;  // R14
+const sh2_saves &S = vs::SAVES_06085EC6;  // R14
 
 }  // namespace
 
-SH2_BODY(eng_0609A4EE, eng::F_0609A4EE, eng::F_0609A4FC, eng::F_0609A502, eng::F_0609A506, eng::F_0609A514,
-         eng::F_0609A576, eng::F_0609A57C, eng::F_0609A582, eng::F_0609A5B2, eng::F_0609A5B4, eng::F_0609A5D2,
-         eng::F_0609A5E8, eng::F_0609A5EE, eng::F_0609A5F8, eng::F_0609A612, eng::F_0609A64C, eng::F_0609A65A,
-         eng::F_0609A66C, eng::F_0609A68E, eng::F_0609A69C, eng::F_0609A6A4)
+SH2_BODY(eng_0609A4EE, vs::F_0609A4EE, vs::F_0609A4FC, vs::F_0609A502, vs::F_0609A506, vs::F_0609A514,
+         vs::F_0609A576, vs::F_0609A57C, vs::F_0609A582, vs::F_0609A5B2, vs::F_0609A5B4, vs::F_0609A5D2,
+         vs::F_0609A5E8, vs::F_0609A5EE, vs::F_0609A5F8, vs::F_0609A612, vs::F_0609A64C, vs::F_0609A65A,
+         vs::F_0609A66C, vs::F_0609A68E, vs::F_0609A69C, vs::F_0609A6A4)
 void eng_0609A4EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609A4FC) goto e4FC;
-    if (entry == eng::F_0609A502) goto e502;
-    if (entry == eng::F_0609A506) goto e506;
-    if (entry == eng::F_0609A514) goto e514;
-    if (entry == eng::F_0609A576) goto e576;
-    if (entry == eng::F_0609A57C) goto e57C;
-    if (entry == eng::F_0609A582) goto e582;
-    if (entry == eng::F_0609A5B2) goto e5B2;
-    if (entry == eng::F_0609A5B4) goto e5B4;
-    if (entry == eng::F_0609A5D2) goto e5D2;
-    if (entry == eng::F_0609A5E8) goto e5E8;
-    if (entry == eng::F_0609A5EE) goto e5EE;
-    if (entry == eng::F_0609A5F8) goto e5F8;
-    if (entry == eng::F_0609A612) goto e612;
-    if (entry == eng::F_0609A64C) goto e64C;
-    if (entry == eng::F_0609A65A) goto e65A;
-    if (entry == eng::F_0609A66C) goto e66C;
-    if (entry == eng::F_0609A68E) goto e68E;
-    if (entry == eng::F_0609A69C) goto e69C;
-    if (entry == eng::F_0609A6A4) {
+    if (entry == vs::F_0609A4FC) goto e4FC;
+    if (entry == vs::F_0609A502) goto e502;
+    if (entry == vs::F_0609A506) goto e506;
+    if (entry == vs::F_0609A514) goto e514;
+    if (entry == vs::F_0609A576) goto e576;
+    if (entry == vs::F_0609A57C) goto e57C;
+    if (entry == vs::F_0609A582) goto e582;
+    if (entry == vs::F_0609A5B2) goto e5B2;
+    if (entry == vs::F_0609A5B4) goto e5B4;
+    if (entry == vs::F_0609A5D2) goto e5D2;
+    if (entry == vs::F_0609A5E8) goto e5E8;
+    if (entry == vs::F_0609A5EE) goto e5EE;
+    if (entry == vs::F_0609A5F8) goto e5F8;
+    if (entry == vs::F_0609A612) goto e612;
+    if (entry == vs::F_0609A64C) goto e64C;
+    if (entry == vs::F_0609A65A) goto e65A;
+    if (entry == vs::F_0609A66C) goto e66C;
+    if (entry == vs::F_0609A68E) goto e68E;
+    if (entry == vs::F_0609A69C) goto e69C;
+    if (entry == vs::F_0609A6A4) {
         c->r[15] += 4;
         c->r[14] = pop(c);
         RTS(c);
@@ -53,7 +54,7 @@ void eng_0609A4EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (!(c->r[5] & c->r[3])) goto e502;
 e4FC:  // 1: the depth-line change
     c->r[14] = pop(c);
-    c->r[3] = img(m, eng::F_0606D354);
+    c->r[3] = img(m, vs::F_0606D354);
     GJUMP(c, c->r[3]);
 e502:
     c->r[6] = c->r[5] & 0x10u;
@@ -63,17 +64,17 @@ e506:  // 2: held 0x0002: guard 42 with 0x10, 44 with 0x20, else 40
     if (!(c->r[5] & 0x0002u)) goto e57C;
     if (c->r[6] != 0) goto e514;
     if (c->r[7] == 0) goto e576;
-    c->r[3] = img(m, eng::F_0606BF74);
+    c->r[3] = img(m, vs::F_0606BF74);
 jump_r3:
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
 e514:
     c->r[14] = pop(c);
-    c->r[3] = img(m, eng::F_0606BF18);
+    c->r[3] = img(m, vs::F_0606BF18);
     GJUMP(c, c->r[3]);
 e576:
     c->r[14] = pop(c);
-    c->r[2] = img(m, eng::F_0606BEBC);
+    c->r[2] = img(m, vs::F_0606BEBC);
     GJUMP(c, c->r[2]);
 e57C:
     c->r[14] = rds8(c->r[4] + act::ACTION);
@@ -82,7 +83,7 @@ e582:
     c->r[14] = c->r[0];
     if (c->r[0] != 25 && (c->r[5] & 0x0010u)) {  // 3: the jump
         c->r[14] = pop(c);
-        c->r[3] = img(m, eng::F_0606BC46);
+        c->r[3] = img(m, vs::F_0606BC46);
         GJUMP(c, c->r[3]);
     }
     c->r[6] = rds8(c->r[4] + act::FACING);
@@ -97,7 +98,7 @@ e582:
             wr8(c->r[4] + act::FACING, 0);
             c->r[2] = 0;
             c->r[14] = pop(c);
-            c->r[3] = img(m, eng::F_0606BBA4);
+            c->r[3] = img(m, vs::F_0606BBA4);
             GJUMP(c, c->r[3]);
         }
     }
@@ -107,7 +108,7 @@ e5B2:
     wr8(c->r[4] + c->r[0], c->r[3]);
 e5B4:
     c->r[14] = pop(c);
-    c->r[3] = img(m, eng::F_0606BBA4);
+    c->r[3] = img(m, vs::F_0606BBA4);
     GJUMP(c, c->r[3]);
 e5D2:  // 5: the turn, low
     c->r[3] = rds8(c->r[4] + act::CROUCH);
@@ -127,12 +128,12 @@ e5E8:
     c->r[2] = 1;
     wr8(c->r[4] + c->r[0], c->r[2]);
 e5EE:
-    c->r[3] = img(m, eng::F_0606BBEC);
+    c->r[3] = img(m, vs::F_0606BBEC);
     goto jump_r3;
 e5F8:
     if (c->r[5] & 0x80u) {
         wr8(c->r[4] + act::FACING, 0);
-        c->r[3] = img(m, eng::F_0606BBEC);
+        c->r[3] = img(m, vs::F_0606BBEC);
         goto jump_r3;
     }
     c->r[3] = rds8(c->r[4] + act::CROUCH);
@@ -140,7 +141,7 @@ e5F8:
 e612:
     c->r[3] = rds8(c->r[4] + c->r[0]);
     if (c->r[3] == 0 && c->r[7] != 0) {
-        c->r[3] = img(m, eng::F_0606BB54);
+        c->r[3] = img(m, vs::F_0606BB54);
         goto jump_r3;
     }
     if (c->r[14] == 21) {
@@ -150,7 +151,7 @@ e612:
     c->t = c->r[3] == 1;
 e64C:
     if (c->t && c->r[7] == 0) {
-        c->r[3] = img(m, eng::F_0606BB7C);
+        c->r[3] = img(m, vs::F_0606BB7C);
         goto jump_r3;
     }
     c->r[0] = c->r[14];
@@ -168,18 +169,18 @@ e66C:
     if (c->r[6] == 1 && (c->r[5] & 0xF0u) == 0x40) goto e68E;
     if (c->r[6] == 0 && (c->r[5] & 0xF0u) == 0x80) {
         c->r[14] = pop(c);
-        c->r[3] = img(m, eng::F_0606BC14);
+        c->r[3] = img(m, vs::F_0606BC14);
         GJUMP(c, c->r[3]);
     }
     goto stop;
 e68E:
     c->r[14] = pop(c);
-    c->r[2] = img(m, eng::F_0606BC14);
+    c->r[2] = img(m, vs::F_0606BC14);
     GJUMP(c, c->r[2]);
 e69C:
     if ((c->r[5] & c->r[2]) == 0) {
         c->r[14] = pop(c);
-        c->r[3] = img(m, eng::F_0606BAF8);
+        c->r[3] = img(m, vs::F_0606BAF8);
         GJUMP(c, c->r[3]);
     }
     c->r[14] = pop(c);

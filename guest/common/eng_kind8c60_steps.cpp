@@ -6,52 +6,53 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &S = vs::SAVES_06085142;  // R14, PR
 
 }  // namespace
 
 // 0609AC66: the motion step. R0 = the mode while it is compared; R3 = the routine of modes 30 and 32.
-SH2_BODY(eng_0609AC66, eng::F_0609AC66, eng::F_0609AC68, eng::F_0609AC74, eng::F_0609AC76, eng::F_0609AC7E,
-         eng::F_0609AC8C, eng::F_0609ACA6, eng::F_0609ACB0, eng::F_0609ACB2, eng::F_0609ACB6, eng::F_0609ACD4,
-         eng::F_0609ACDC, eng::F_0609ACE0, eng::F_0609ACF4, eng::F_0609ACFA, eng::F_0609ACFC, eng::F_0609AD00,
-         eng::F_0609AD04, eng::F_0609AD06)
+SH2_BODY(eng_0609AC66, vs::F_0609AC66, vs::F_0609AC68, vs::F_0609AC74, vs::F_0609AC76, vs::F_0609AC7E,
+         vs::F_0609AC8C, vs::F_0609ACA6, vs::F_0609ACB0, vs::F_0609ACB2, vs::F_0609ACB6, vs::F_0609ACD4,
+         vs::F_0609ACDC, vs::F_0609ACE0, vs::F_0609ACF4, vs::F_0609ACFA, vs::F_0609ACFC, vs::F_0609AD00,
+         vs::F_0609AD04, vs::F_0609AD06)
 void eng_0609AC66(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609AC74) goto eAC74;
-    if (entry == eng::F_0609AC76) goto eAC76;
-    if (entry == eng::F_0609AC7E) goto eAC7E;
-    if (entry == eng::F_0609AC8C) goto eAC8C;
-    if (entry == eng::F_0609ACA6) goto eACA6;
-    if (entry == eng::F_0609ACB0) goto eACB0;
-    if (entry == eng::F_0609ACB2) goto eACB2;
-    if (entry == eng::F_0609ACD4) {
+    if (entry == vs::F_0609AC74) goto eAC74;
+    if (entry == vs::F_0609AC76) goto eAC76;
+    if (entry == vs::F_0609AC7E) goto eAC7E;
+    if (entry == vs::F_0609AC8C) goto eAC8C;
+    if (entry == vs::F_0609ACA6) goto eACA6;
+    if (entry == vs::F_0609ACB0) goto eACB0;
+    if (entry == vs::F_0609ACB2) goto eACB2;
+    if (entry == vs::F_0609ACD4) {
         c->r[4] = c->r[14];
         goto rerun;
     }
-    if (entry == eng::F_0609ACDC) goto eACDC;
-    if (entry == eng::F_0609ACB6 || entry == eng::F_0609ACE0 || entry == eng::F_0609ACF4) goto rerun;
-    if (entry == eng::F_0609AD06) goto eAD06;
-    if (entry == eng::F_0609ACFA) goto eACFA;
-    if (entry == eng::F_0609ACFC) goto eACFC;
-    if (entry == eng::F_0609AD00) goto eAD00;
-    if (entry == eng::F_0609AD04) goto eAD04;
-    push_saves(c, S, entry == eng::F_0609AC68 ? 1 : 0);
+    if (entry == vs::F_0609ACDC) goto eACDC;
+    if (entry == vs::F_0609ACB6 || entry == vs::F_0609ACE0 || entry == vs::F_0609ACF4) goto rerun;
+    if (entry == vs::F_0609AD06) goto eAD06;
+    if (entry == vs::F_0609ACFA) goto eACFA;
+    if (entry == vs::F_0609ACFC) goto eACFC;
+    if (entry == vs::F_0609AD00) goto eAD00;
+    if (entry == vs::F_0609AD04) goto eAD04;
+    push_saves(c, S, entry == vs::F_0609AC68 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::MOTION);
     c->t = c->r[0] == 26;
 eAC74:
     if (c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06099194), img(m, 0x0609ACBEu));
+        GCALL(c, img(m, vs::F_06099194), img(m, 0x0609ACBEu));
         goto rerun;
     }
 eAC76:
     if (c->r[0] == 27) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609948E), img(m, 0x0609ACC6u));
+        GCALL(c, img(m, vs::F_0609948E), img(m, 0x0609ACC6u));
         goto rerun;
     }
     if (c->r[0] == 28) goto eACA6;
@@ -59,35 +60,35 @@ eAC7E:
     if (c->r[0] == 30) goto eACB0;
     if (c->r[0] == 31) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06099770), img(m, 0x0609ACCEu));
+        GCALL(c, img(m, vs::F_06099770), img(m, 0x0609ACCEu));
         goto rerun;
     }
     if (c->r[0] == 32) {
-        c->r[3] = img(m, eng::F_060997F2);
+        c->r[3] = img(m, vs::F_060997F2);
         goto eACDC;
     }
     c->t = c->r[0] == 33;
 eAC8C:
     c->r[4] = c->r[14];
     if (c->t) {
-        GCALL(c, img(m, eng::F_06099AF0), img(m, 0x0609ACD6u));
+        GCALL(c, img(m, vs::F_06099AF0), img(m, 0x0609ACD6u));
     } else {
-        GCALL(c, img(m, eng::F_0606A534), img(m, 0x0609ACEAu));
+        GCALL(c, img(m, vs::F_0606A534), img(m, 0x0609ACEAu));
     }
     goto rerun;
 eACA6:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06099594), img(m, 0x0609ACACu));
+    GCALL(c, img(m, vs::F_06099594), img(m, 0x0609ACACu));
     goto rerun;
 eACB0:
-    c->r[3] = img(m, eng::F_06099670);
+    c->r[3] = img(m, vs::F_06099670);
 eACB2:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609ACB6u));
     goto rerun;
 eACDC:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, eng::F_0609ACE0));
+    GCALL(c, c->r[3], img(m, vs::F_0609ACE0));
 rerun:
     c->r[0] = rd8(c->r[14] + act::RERUN);
     c->t = c->r[0] == 1;
@@ -95,7 +96,7 @@ eACFA:
     if (!c->t) goto eAD06;
 eACFC:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609AC00), img(m, eng::F_0609AD00));
+    GCALL(c, img(m, vs::F_0609AC00), img(m, vs::F_0609AD00));
 eAD00:
     c->r[0] = act::RERUN;
     c->r[3] = 0;
@@ -107,15 +108,15 @@ eAD06:
 }
 
 // 0609AD0C: the reaction step. 0609AD5A is its jump to the shared reactions with PR already popped.
-SH2_BODY(eng_0609AD0C, eng::F_0609AD0C, eng::F_0609AD12, eng::F_0609AD14, eng::F_0609AD24, eng::F_0609AD2E,
-         eng::F_0609AD3A, eng::F_0609AD5A)
+SH2_BODY(eng_0609AD0C, vs::F_0609AD0C, vs::F_0609AD12, vs::F_0609AD14, vs::F_0609AD24, vs::F_0609AD2E,
+         vs::F_0609AD3A, vs::F_0609AD5A)
 void eng_0609AD0C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609AD14) goto eAD14;
-    if (entry == eng::F_0609AD24) goto eAD24;
-    if (entry == eng::F_0609AD2E) goto eAD2E;
-    if (entry == eng::F_0609AD3A) goto eAD3A;
-    if (entry == eng::F_0609AD5A) goto eAD5A;
-    if (entry == eng::F_0609AD0C) {
+    if (entry == vs::F_0609AD14) goto eAD14;
+    if (entry == vs::F_0609AD24) goto eAD24;
+    if (entry == vs::F_0609AD2E) goto eAD2E;
+    if (entry == vs::F_0609AD3A) goto eAD3A;
+    if (entry == vs::F_0609AD5A) goto eAD5A;
+    if (entry == vs::F_0609AD0C) {
         push_saves(c, S);
         c->r[0] = act::ACTION;
     }
@@ -128,7 +129,7 @@ eAD24:
 eAD2E:
     if (!(rd16(c->r[14] + c->r[0]) & 0x0004u)) goto reaction;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606C23C), img(m, eng::F_0609AD3A));
+    GCALL(c, img(m, vs::F_0606C23C), img(m, vs::F_0609AD3A));
 eAD3A:
     c->r[4] = c->r[14];
 reaction:
@@ -136,11 +137,11 @@ reaction:
     c->r[4] = c->r[14];
     if (c->r[0] == 184) {
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_06098E5E));
+        GJUMP(c, img(m, vs::F_06098E5E));
     }
     c->pr = pop(c);
 eAD5A:
-    c->r[3] = img(m, eng::F_0606A638);
+    c->r[3] = img(m, vs::F_0606A638);
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
 }

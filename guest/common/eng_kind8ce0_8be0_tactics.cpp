@@ -6,6 +6,7 @@
 // A roll draws its number only once the rule's distance and gauge conditions hold. Frame and outcomes:
 // eng_kinds_b7b58_tactic_frame.h.
 #include "guest/common/eng_kinds_b7b58_tactic_frame.h"
+#include "guest/vs/vs.h"
 
 using namespace cpu_tactic;
 
@@ -211,7 +212,7 @@ void tactic_8be0(sh2_ctx *c, const sh2_reloc *m) {
 // 060C2978: type 8CE0's tactic routine (R4 = the control record): type 8460's structure with slots 12|13
 // (the long-range special, uncorrected), 10, 9 and 8 in the odd column and 12|13 in the even one, and
 // slot 8 whatever the facing in its first reach region.
-SH2_BODY(eng_060C2978, eng::F_060C2978)
+SH2_BODY(eng_060C2978, vs::F_060C2978)
 void eng_060C2978(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_8ce0(c, m);
 }
@@ -220,7 +221,7 @@ void eng_060C2978(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // its long-range specials; on the ground odd r presses within 128.0 and may complete slots 14|15 and
 // 16|17 beyond; even r completes slot 20|21 within 56.0, presses within 128.0 and may complete slots
 // 10, 14|15 and 8 further out; its reach regions add slots 10, 8, 12 and 4.
-SH2_BODY(eng_060C3E48, eng::F_060C3E48)
+SH2_BODY(eng_060C3E48, vs::F_060C3E48)
 void eng_060C3E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     tactic_8be0(c, m);
 }

@@ -7,12 +7,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SA = eng::SAVES_0609D4C8;  // R14, R13, R12, PR, MACL; then 8 bytes of locals
-constexpr uint32_t LOCALS = 8;              // s16 cosine at R15, s16 sine at R15 + 4
+const sh2_saves &SA = vs::SAVES_0609D4C8;  // R14, R13, R12, PR, MACL; then 8 bytes of locals
+constexpr uint32_t LOCALS = 8;             // s16 cosine at R15, s16 sine at R15 + 4
 
 constexpr sh2_saves LAST_THREE{14, 13, 12};  // the exit past PR
 
@@ -43,13 +44,13 @@ void eng_air_shot_run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool from_
 // 0609D6B4 the request's zeros, 0609D6C4 its scale, 0609D6C8, 0609D6CC and 0609D6CE its bytes and look
 // (each with R4 the request reloaded); 0609D6E8 past the effect, 0609D6EC the landing test. 0609D70C
 // (the locals released) and 0609D710 are the common exit.
-SH2_BODY(eng_0609D4C8, eng::F_0609D4C8, eng::F_0609D4D4, eng::F_0609D508, eng::F_0609D510, eng::F_0609D520,
-         eng::F_0609D52E, eng::F_0609D530, eng::F_0609D542, eng::F_0609D54A, eng::F_0609D56C, eng::F_0609D574,
-         eng::F_0609D580, eng::F_0609D590, eng::F_0609D592, eng::F_0609D59C, eng::F_0609D5AC, eng::F_0609D5B0,
-         eng::F_0609D5B4, eng::F_0609D5BC, eng::F_0609D5C4, eng::F_0609D5D0, eng::F_0609D5E0, eng::F_0609D5E4,
-         eng::F_0609D5F0, eng::F_0609D5FA, eng::F_0609D60C, eng::F_0609D61E, eng::F_0609D624, eng::F_0609D634,
-         eng::F_0609D696, eng::F_0609D6B4, eng::F_0609D6C4, eng::F_0609D6C8, eng::F_0609D6CC, eng::F_0609D6CE,
-         eng::F_0609D6E8, eng::F_0609D6EC, eng::F_0609D70C, eng::F_0609D710)
+SH2_BODY(eng_0609D4C8, vs::F_0609D4C8, vs::F_0609D4D4, vs::F_0609D508, vs::F_0609D510, vs::F_0609D520,
+         vs::F_0609D52E, vs::F_0609D530, vs::F_0609D542, vs::F_0609D54A, vs::F_0609D56C, vs::F_0609D574,
+         vs::F_0609D580, vs::F_0609D590, vs::F_0609D592, vs::F_0609D59C, vs::F_0609D5AC, vs::F_0609D5B0,
+         vs::F_0609D5B4, vs::F_0609D5BC, vs::F_0609D5C4, vs::F_0609D5D0, vs::F_0609D5E0, vs::F_0609D5E4,
+         vs::F_0609D5F0, vs::F_0609D5FA, vs::F_0609D60C, vs::F_0609D61E, vs::F_0609D624, vs::F_0609D634,
+         vs::F_0609D696, vs::F_0609D6B4, vs::F_0609D6C4, vs::F_0609D6C8, vs::F_0609D6CC, vs::F_0609D6CE,
+         vs::F_0609D6E8, vs::F_0609D6EC, vs::F_0609D70C, vs::F_0609D710)
 void eng_0609D4C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_air_shot_run(c, m, entry, false);
 }
@@ -58,53 +59,53 @@ void eng_0609D4C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // effect's place, look and depth bias from the fighter instead of the shot.
 void eng_air_shot_run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool from_fighter) {
     // The selector is compared unmapped.
-    if (entry == eng::F_0609D4D4) goto body;
-    if (entry == eng::F_0609D508 || entry == eng::F_0609D510) goto jump_test;
-    if (entry == eng::F_0609D520 || entry == eng::F_0609D52E || entry == eng::F_0609D530) goto frame_test;
-    if (entry == eng::F_0609D542) goto angle;
-    if (entry == eng::F_0609D54A) goto sine;
-    if (entry == eng::F_0609D56C) goto found;
-    if (entry == eng::F_0609D574) goto set_anim;
-    if (entry == eng::F_0609D580) goto set_boxes;
-    if (entry == eng::F_0609D590) goto set_pos;
-    if (entry == eng::F_0609D592) {
+    if (entry == vs::F_0609D4D4) goto body;
+    if (entry == vs::F_0609D508 || entry == vs::F_0609D510) goto jump_test;
+    if (entry == vs::F_0609D520 || entry == vs::F_0609D52E || entry == vs::F_0609D530) goto frame_test;
+    if (entry == vs::F_0609D542) goto angle;
+    if (entry == vs::F_0609D54A) goto sine;
+    if (entry == vs::F_0609D56C) goto found;
+    if (entry == vs::F_0609D574) goto set_anim;
+    if (entry == vs::F_0609D580) goto set_boxes;
+    if (entry == vs::F_0609D590) goto set_pos;
+    if (entry == vs::F_0609D592) {
         c->r[4] = c->r[14] + obj::POS;
         goto state_block;
     }
-    if (entry == eng::F_0609D59C) goto fields;
-    if (entry == eng::F_0609D5AC || entry == eng::F_0609D5B0 || entry == eng::F_0609D5B4 ||
-        entry == eng::F_0609D5BC)
+    if (entry == vs::F_0609D59C) goto fields;
+    if (entry == vs::F_0609D5AC || entry == vs::F_0609D5B0 || entry == vs::F_0609D5B4 ||
+        entry == vs::F_0609D5BC)
         goto shot_x;
-    if (entry == eng::F_0609D5C4) goto shot_y;
-    if (entry == eng::F_0609D5D0) goto shot_z;
-    if (entry == eng::F_0609D5E0) goto shot_vx;
-    if (entry == eng::F_0609D5E4) goto shot_vy;
-    if (entry == eng::F_0609D5F0) goto shot_zeros;
-    if (entry == eng::F_0609D5FA) goto shot_facing;
-    if (entry == eng::F_0609D60C) goto shot_bias;
-    if (entry == eng::F_0609D61E) goto shot_scale;
-    if (entry == eng::F_0609D624) goto shot_life;
-    if (entry == eng::F_0609D634) goto shot_bytes;
-    if (entry == eng::F_0609D696) {
+    if (entry == vs::F_0609D5C4) goto shot_y;
+    if (entry == vs::F_0609D5D0) goto shot_z;
+    if (entry == vs::F_0609D5E0) goto shot_vx;
+    if (entry == vs::F_0609D5E4) goto shot_vy;
+    if (entry == vs::F_0609D5F0) goto shot_zeros;
+    if (entry == vs::F_0609D5FA) goto shot_facing;
+    if (entry == vs::F_0609D60C) goto shot_bias;
+    if (entry == vs::F_0609D61E) goto shot_scale;
+    if (entry == vs::F_0609D624) goto shot_life;
+    if (entry == vs::F_0609D634) goto shot_bytes;
+    if (entry == vs::F_0609D696) {
         c->r[4] = 29;
         goto request;
     }
-    if (entry == eng::F_0609D6B4 || entry == eng::F_0609D6C4 || entry == eng::F_0609D6C8 ||
-        entry == eng::F_0609D6CC || entry == eng::F_0609D6CE) {
-        c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        if (entry == eng::F_0609D6B4) goto req_zeros;
-        if (entry == eng::F_0609D6C4) goto req_scale;
-        if (entry == eng::F_0609D6C8) goto req_size;
-        if (entry == eng::F_0609D6CC) goto req_kind;
+    if (entry == vs::F_0609D6B4 || entry == vs::F_0609D6C4 || entry == vs::F_0609D6C8 ||
+        entry == vs::F_0609D6CC || entry == vs::F_0609D6CE) {
+        c->r[4] = bss(m, vs::SPAWN_REQUEST);
+        if (entry == vs::F_0609D6B4) goto req_zeros;
+        if (entry == vs::F_0609D6C4) goto req_scale;
+        if (entry == vs::F_0609D6C8) goto req_size;
+        if (entry == vs::F_0609D6CC) goto req_kind;
         goto req_look;
     }
-    if (entry == eng::F_0609D6E8 || entry == eng::F_0609D6EC) goto landing;
-    if (entry == eng::F_0609D70C) {
+    if (entry == vs::F_0609D6E8 || entry == vs::F_0609D6EC) goto landing;
+    if (entry == vs::F_0609D70C) {
         pop_saves(c, SA);
         RTS(c);
         return;
     }
-    if (entry == eng::F_0609D710) {
+    if (entry == vs::F_0609D710) {
         pop_saves(c, LAST_THREE);
         RTS(c);
         return;
@@ -124,7 +125,7 @@ body:
 jump_test:
     if ((rd16(c->r[13] + act::PRESSED) & 0x0010u) && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x0609D520u));
+        GCALL(c, img(m, vs::F_0606BCCE), img(m, 0x0609D520u));
     }
 frame_test:
     if (rd8(c->r[13] + act::FRAME) != 1 || rds16(c->r[13] + act::FRAME_TIMER) != 0) goto landing;
@@ -145,25 +146,25 @@ sine:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609D56Cu));
 found:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto landing;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D574u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609D574u));
 set_anim:
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D580u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609D580u));
 set_boxes:
     c->r[4] = c->r[14] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D58Au));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609D58Au));
 set_pos:
     c->r[4] = c->r[14] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D594u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609D594u));
 state_block:
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D59Cu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609D59Cu));
 fields:
     wr8(c->r[14] + obj::KIND, 1);
     wr8(c->r[14] + obj::ANIMATION, 7);
@@ -201,12 +202,12 @@ shot_bytes:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609D68Cu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609D68Cu));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x0609D698u));
 request:
     // The effect at the shot's start.
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[4] + 4, rd32(effect_source(c, from_fighter) + obj::X));
     wr32(c->r[4] + 8, rd32(effect_source(c, from_fighter) + obj::HEIGHT));
     wr32(c->r[4] + 12, rd32(effect_source(c, from_fighter) + obj::DEPTH));
@@ -227,13 +228,13 @@ req_look:
     wr16(c->r[4] + 50, rd16(effect_source(c, from_fighter) + obj::COLOUR) | 0x1800u);
     wr8(c->r[4] + 55, rd8(effect_source(c, from_fighter) + obj::FACING));
     wr16(c->r[4] + 46, rd16(effect_source(c, from_fighter) + obj::DEPTH_BIAS));
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609D6E8u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609D6E8u));
 landing:
     if ((int32_t)rd32(c->r[13] + act::HEIGHT) >= (int32_t)rd32(c->r[13] + act::FLOOR)) {
         c->r[15] += LOCALS;
         c->r[4] = c->r[13];
         pop_saves(c, SA);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, img(m, vs::F_0606BDB8));
         return;
     }
     c->r[15] += LOCALS;

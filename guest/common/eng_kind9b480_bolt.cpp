@@ -11,13 +11,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609BFE2(sh2_ctx *c);  // PR and R8 to R14 popped, return (leaf.cpp)
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606E3B4;  // R14 .. R8, PR, MACL; then the local long
+const sh2_saves &S = vs::SAVES_0606E3B4;  // R14 .. R8, PR, MACL; then the local long
 
 uint32_t k9b480_bolt_mul16(uint32_t a, uint32_t b) {
     return (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
@@ -175,308 +176,308 @@ void k9b480_bolt_scatter(sh2_ctx *c, int from) {
 // left edge, R2 x at 0609BF86), 0609BF94..0609BFC8 the point (R1 = 4n, R0 = n from 0609BF98, R2 the
 // value stored from 0609BFA6), 0609BFCE..0609BFDC the counter (R0 = 156, R2 the count); 0609BFDE the
 // local dropped, 0609BFE0 and 0609BFE2 the pops, 0609BFF2 R14 popped into the next routine.
-SH2_BODY(eng_0609BA12, eng::F_0609BA12, eng::F_0609BA2C, eng::F_0609BA44, eng::F_0609BA48, eng::F_0609BA6A,
-         eng::F_0609BA70, eng::F_0609BA7A, eng::F_0609BA9C, eng::F_0609BAA0, eng::F_0609BAA8, eng::F_0609BAB8,
-         eng::F_0609BABC, eng::F_0609BAC6, eng::F_0609BACE, eng::F_0609BAD8, eng::F_0609BADC, eng::F_0609BAF0,
-         eng::F_0609BAFE, eng::F_0609BB00, eng::F_0609BB04, eng::F_0609BB0A, eng::F_0609BB20, eng::F_0609BB28,
-         eng::F_0609BB2A, eng::F_0609BB34, eng::F_0609BB3A, eng::F_0609BB40, eng::F_0609BB44, eng::F_0609BB4E,
-         eng::F_0609BB50, eng::F_0609BB5A, eng::F_0609BB5C, eng::F_0609BB64, eng::F_0609BB6E, eng::F_0609BB74,
-         eng::F_0609BB90, eng::F_0609BB9E, eng::F_0609BBA0, eng::F_0609BBA8, eng::F_0609BBAA, eng::F_0609BBAC,
-         eng::F_0609BBB4, eng::F_0609BC04, eng::F_0609BC10, eng::F_0609BC14, eng::F_0609BC18, eng::F_0609BC32,
-         eng::F_0609BC3C, eng::F_0609BC50, eng::F_0609BC52, eng::F_0609BC5E, eng::F_0609BC68, eng::F_0609BC78,
-         eng::F_0609BCC2, eng::F_0609BCCE, eng::F_0609BCD8, eng::F_0609BCDC, eng::F_0609BD20, eng::F_0609BD22,
-         eng::F_0609BD26, eng::F_0609BD2A, eng::F_0609BD2C, eng::F_0609BD9A, eng::F_0609BD9C, eng::F_0609BDA4,
-         eng::F_0609BDAA, eng::F_0609BDB4, eng::F_0609BDBC, eng::F_0609BDD0, eng::F_0609BDFA, eng::F_0609BDFC,
-         eng::F_0609BE14, eng::F_0609BE22, eng::F_0609BE2C, eng::F_0609BE30, eng::F_0609BE34, eng::F_0609BE36,
-         eng::F_0609BE38, eng::F_0609BE40, eng::F_0609BE46, eng::F_0609BE50, eng::F_0609BE54, eng::F_0609BE58,
-         eng::F_0609BE62, eng::F_0609BE68, eng::F_0609BE78, eng::F_0609BE80, eng::F_0609BE86, eng::F_0609BE88,
-         eng::F_0609BE90, eng::F_0609BE94, eng::F_0609BE98, eng::F_0609BEB2, eng::F_0609BEBA, eng::F_0609BEBC,
-         eng::F_0609BEC4, eng::F_0609BEC8, eng::F_0609BF18, eng::F_0609BF1A, eng::F_0609BF32, eng::F_0609BF36,
-         eng::F_0609BF46, eng::F_0609BF48, eng::F_0609BF54, eng::F_0609BF56, eng::F_0609BF5C, eng::F_0609BF62,
-         eng::F_0609BF64, eng::F_0609BF68, eng::F_0609BF74, eng::F_0609BF78, eng::F_0609BF7E, eng::F_0609BF84,
-         eng::F_0609BF86, eng::F_0609BF88, eng::F_0609BF94, eng::F_0609BF98, eng::F_0609BFA0, eng::F_0609BFA4,
-         eng::F_0609BFA6, eng::F_0609BFA8, eng::F_0609BFAA, eng::F_0609BFAC, eng::F_0609BFB2, eng::F_0609BFC8,
-         eng::F_0609BFCE, eng::F_0609BFD4, eng::F_0609BFDC, eng::F_0609BFDE, eng::F_0609BFE0, eng::F_0609BFF2)
+SH2_BODY(eng_0609BA12, vs::F_0609BA12, vs::F_0609BA2C, vs::F_0609BA44, vs::F_0609BA48, vs::F_0609BA6A,
+         vs::F_0609BA70, vs::F_0609BA7A, vs::F_0609BA9C, vs::F_0609BAA0, vs::F_0609BAA8, vs::F_0609BAB8,
+         vs::F_0609BABC, vs::F_0609BAC6, vs::F_0609BACE, vs::F_0609BAD8, vs::F_0609BADC, vs::F_0609BAF0,
+         vs::F_0609BAFE, vs::F_0609BB00, vs::F_0609BB04, vs::F_0609BB0A, vs::F_0609BB20, vs::F_0609BB28,
+         vs::F_0609BB2A, vs::F_0609BB34, vs::F_0609BB3A, vs::F_0609BB40, vs::F_0609BB44, vs::F_0609BB4E,
+         vs::F_0609BB50, vs::F_0609BB5A, vs::F_0609BB5C, vs::F_0609BB64, vs::F_0609BB6E, vs::F_0609BB74,
+         vs::F_0609BB90, vs::F_0609BB9E, vs::F_0609BBA0, vs::F_0609BBA8, vs::F_0609BBAA, vs::F_0609BBAC,
+         vs::F_0609BBB4, vs::F_0609BC04, vs::F_0609BC10, vs::F_0609BC14, vs::F_0609BC18, vs::F_0609BC32,
+         vs::F_0609BC3C, vs::F_0609BC50, vs::F_0609BC52, vs::F_0609BC5E, vs::F_0609BC68, vs::F_0609BC78,
+         vs::F_0609BCC2, vs::F_0609BCCE, vs::F_0609BCD8, vs::F_0609BCDC, vs::F_0609BD20, vs::F_0609BD22,
+         vs::F_0609BD26, vs::F_0609BD2A, vs::F_0609BD2C, vs::F_0609BD9A, vs::F_0609BD9C, vs::F_0609BDA4,
+         vs::F_0609BDAA, vs::F_0609BDB4, vs::F_0609BDBC, vs::F_0609BDD0, vs::F_0609BDFA, vs::F_0609BDFC,
+         vs::F_0609BE14, vs::F_0609BE22, vs::F_0609BE2C, vs::F_0609BE30, vs::F_0609BE34, vs::F_0609BE36,
+         vs::F_0609BE38, vs::F_0609BE40, vs::F_0609BE46, vs::F_0609BE50, vs::F_0609BE54, vs::F_0609BE58,
+         vs::F_0609BE62, vs::F_0609BE68, vs::F_0609BE78, vs::F_0609BE80, vs::F_0609BE86, vs::F_0609BE88,
+         vs::F_0609BE90, vs::F_0609BE94, vs::F_0609BE98, vs::F_0609BEB2, vs::F_0609BEBA, vs::F_0609BEBC,
+         vs::F_0609BEC4, vs::F_0609BEC8, vs::F_0609BF18, vs::F_0609BF1A, vs::F_0609BF32, vs::F_0609BF36,
+         vs::F_0609BF46, vs::F_0609BF48, vs::F_0609BF54, vs::F_0609BF56, vs::F_0609BF5C, vs::F_0609BF62,
+         vs::F_0609BF64, vs::F_0609BF68, vs::F_0609BF74, vs::F_0609BF78, vs::F_0609BF7E, vs::F_0609BF84,
+         vs::F_0609BF86, vs::F_0609BF88, vs::F_0609BF94, vs::F_0609BF98, vs::F_0609BFA0, vs::F_0609BFA4,
+         vs::F_0609BFA6, vs::F_0609BFA8, vs::F_0609BFAA, vs::F_0609BFAC, vs::F_0609BFB2, vs::F_0609BFC8,
+         vs::F_0609BFCE, vs::F_0609BFD4, vs::F_0609BFDC, vs::F_0609BFDE, vs::F_0609BFE0, vs::F_0609BFF2)
 void eng_0609BA12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int step = 0;
     // The selector is compared unmapped.
-    if (entry == eng::F_0609BA2C) goto eA2C;
-    if (entry == eng::F_0609BA44) goto eA44;
-    if (entry == eng::F_0609BA48) goto eA48;
-    if (entry == eng::F_0609BA6A) goto eA6A;
-    if (entry == eng::F_0609BA70) goto eA70;
-    if (entry == eng::F_0609BA7A) goto eA7A;
-    if (entry == eng::F_0609BA9C) goto eA9C;
-    if (entry == eng::F_0609BAA0) goto eAA0;
-    if (entry == eng::F_0609BAA8) {
+    if (entry == vs::F_0609BA2C) goto eA2C;
+    if (entry == vs::F_0609BA44) goto eA44;
+    if (entry == vs::F_0609BA48) goto eA48;
+    if (entry == vs::F_0609BA6A) goto eA6A;
+    if (entry == vs::F_0609BA70) goto eA70;
+    if (entry == vs::F_0609BA7A) goto eA7A;
+    if (entry == vs::F_0609BA9C) goto eA9C;
+    if (entry == vs::F_0609BAA0) goto eAA0;
+    if (entry == vs::F_0609BAA8) {
         step = 0;
         goto eAA8;
     }
-    if (entry == eng::F_0609BAB8) {
+    if (entry == vs::F_0609BAB8) {
         step = 1;
         goto eAA8;
     }
-    if (entry == eng::F_0609BABC) {
+    if (entry == vs::F_0609BABC) {
         step = 2;
         goto eAA8;
     }
-    if (entry == eng::F_0609BAC6) {
+    if (entry == vs::F_0609BAC6) {
         step = 3;
         goto eAA8;
     }
-    if (entry == eng::F_0609BACE) {
+    if (entry == vs::F_0609BACE) {
         step = 5;
         goto eAA8;
     }
-    if (entry == eng::F_0609BAD8) goto eAD8;
-    if (entry == eng::F_0609BADC) goto eADC;
-    if (entry == eng::F_0609BAF0) goto eAF0;
-    if (entry == eng::F_0609BAFE) goto eAFE;
-    if (entry == eng::F_0609BB00) goto eB00;
-    if (entry == eng::F_0609BB04) goto eB04;
-    if (entry == eng::F_0609BB0A) {
+    if (entry == vs::F_0609BAD8) goto eAD8;
+    if (entry == vs::F_0609BADC) goto eADC;
+    if (entry == vs::F_0609BAF0) goto eAF0;
+    if (entry == vs::F_0609BAFE) goto eAFE;
+    if (entry == vs::F_0609BB00) goto eB00;
+    if (entry == vs::F_0609BB04) goto eB04;
+    if (entry == vs::F_0609BB0A) {
         step = 0;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB20) {
+    if (entry == vs::F_0609BB20) {
         step = 1;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB28) {
+    if (entry == vs::F_0609BB28) {
         step = 2;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB2A) {
+    if (entry == vs::F_0609BB2A) {
         step = 3;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB34) {
+    if (entry == vs::F_0609BB34) {
         step = 4;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB3A) {
+    if (entry == vs::F_0609BB3A) {
         step = 5;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB40) {
+    if (entry == vs::F_0609BB40) {
         step = 6;
         goto eB0A;
     }
-    if (entry == eng::F_0609BB44) goto eB44;
-    if (entry == eng::F_0609BB4E) goto eB4E;
-    if (entry == eng::F_0609BB50) goto eB50;
-    if (entry == eng::F_0609BB5A) goto eB5A;
-    if (entry == eng::F_0609BB5C) goto eB5C;
-    if (entry == eng::F_0609BB64) goto eB64;
-    if (entry == eng::F_0609BB6E) goto eB6E;
-    if (entry == eng::F_0609BB74) goto eB74;
-    if (entry == eng::F_0609BB90) goto eB90;
-    if (entry == eng::F_0609BB9E) goto eB9E;
-    if (entry == eng::F_0609BBA0) goto eBA2;
-    if (entry == eng::F_0609BBA8) goto eBA8;
-    if (entry == eng::F_0609BBAA) {
+    if (entry == vs::F_0609BB44) goto eB44;
+    if (entry == vs::F_0609BB4E) goto eB4E;
+    if (entry == vs::F_0609BB50) goto eB50;
+    if (entry == vs::F_0609BB5A) goto eB5A;
+    if (entry == vs::F_0609BB5C) goto eB5C;
+    if (entry == vs::F_0609BB64) goto eB64;
+    if (entry == vs::F_0609BB6E) goto eB6E;
+    if (entry == vs::F_0609BB74) goto eB74;
+    if (entry == vs::F_0609BB90) goto eB90;
+    if (entry == vs::F_0609BB9E) goto eB9E;
+    if (entry == vs::F_0609BBA0) goto eBA2;
+    if (entry == vs::F_0609BBA8) goto eBA8;
+    if (entry == vs::F_0609BBAA) {
         c->r[4] = c->r[0];
         goto eBAC;
     }
-    if (entry == eng::F_0609BBAC) goto eBAC;
-    if (entry == eng::F_0609BBB4) goto eBB4;
-    if (entry == eng::F_0609BC04) {
+    if (entry == vs::F_0609BBAC) goto eBAC;
+    if (entry == vs::F_0609BBB4) goto eBB4;
+    if (entry == vs::F_0609BC04) {
         step = 0;
         goto eC04;
     }
-    if (entry == eng::F_0609BC10) {
+    if (entry == vs::F_0609BC10) {
         step = 1;
         goto eC04;
     }
-    if (entry == eng::F_0609BC14) {
+    if (entry == vs::F_0609BC14) {
         step = 2;
         goto eC04;
     }
-    if (entry == eng::F_0609BC18) {
+    if (entry == vs::F_0609BC18) {
         step = 3;
         goto eC04;
     }
-    if (entry == eng::F_0609BC32) {
+    if (entry == vs::F_0609BC32) {
         step = 4;
         goto eC04;
     }
-    if (entry == eng::F_0609BC3C) {
+    if (entry == vs::F_0609BC3C) {
         step = 5;
         goto eC04;
     }
-    if (entry == eng::F_0609BC50) goto eC50;
-    if (entry == eng::F_0609BC52) {
+    if (entry == vs::F_0609BC50) goto eC50;
+    if (entry == vs::F_0609BC52) {
         c->r[4] = c->r[13];
         goto eC56;
     }
-    if (entry == eng::F_0609BC5E) goto eC5E;
-    if (entry == eng::F_0609BC68) goto eC68;
-    if (entry == eng::F_0609BC78) goto eC78;
-    if (entry == eng::F_0609BCC2) goto eCC2;
-    if (entry == eng::F_0609BCCE) goto eCCE;
-    if (entry == eng::F_0609BCD8) goto eCD8;
-    if (entry == eng::F_0609BCDC) goto eCDC;
-    if (entry == eng::F_0609BD20) {
+    if (entry == vs::F_0609BC5E) goto eC5E;
+    if (entry == vs::F_0609BC68) goto eC68;
+    if (entry == vs::F_0609BC78) goto eC78;
+    if (entry == vs::F_0609BCC2) goto eCC2;
+    if (entry == vs::F_0609BCCE) goto eCCE;
+    if (entry == vs::F_0609BCD8) goto eCD8;
+    if (entry == vs::F_0609BCDC) goto eCDC;
+    if (entry == vs::F_0609BD20) {
         step = 1;
         goto eCFA;
     }
-    if (entry == eng::F_0609BD22) {
+    if (entry == vs::F_0609BD22) {
         step = 2;
         goto eCFA;
     }
-    if (entry == eng::F_0609BD26) {
+    if (entry == vs::F_0609BD26) {
         step = 3;
         goto eCFA;
     }
-    if (entry == eng::F_0609BD2A) {
+    if (entry == vs::F_0609BD2A) {
         step = 4;
         goto eCFA;
     }
-    if (entry == eng::F_0609BD2C) {
+    if (entry == vs::F_0609BD2C) {
         step = 5;
         goto eCFA;
     }
-    if (entry == eng::F_0609BD9A) {
+    if (entry == vs::F_0609BD9A) {
         step = 6;
         goto eCFA;
     }
-    if (entry == eng::F_0609BD9C) {
+    if (entry == vs::F_0609BD9C) {
         step = 7;
         goto eCFA;
     }
-    if (entry == eng::F_0609BDA4) {
+    if (entry == vs::F_0609BDA4) {
         step = 8;
         goto eCFA;
     }
-    if (entry == eng::F_0609BDAA) {
+    if (entry == vs::F_0609BDAA) {
         step = 9;
         goto eCFA;
     }
-    if (entry == eng::F_0609BDB4) {
+    if (entry == vs::F_0609BDB4) {
         step = 10;
         goto eCFA;
     }
-    if (entry == eng::F_0609BDBC) goto eDBC;
-    if (entry == eng::F_0609BDD0) goto eDD0;
-    if (entry == eng::F_0609BDFA) {
+    if (entry == vs::F_0609BDBC) goto eDBC;
+    if (entry == vs::F_0609BDD0) goto eDD0;
+    if (entry == vs::F_0609BDFA) {
         c->r[4] = c->r[12];
         step = 0;
         goto eDFC;
     }
-    if (entry == eng::F_0609BDFC) {
+    if (entry == vs::F_0609BDFC) {
         step = 0;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE14) {
+    if (entry == vs::F_0609BE14) {
         step = 1;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE22) {
+    if (entry == vs::F_0609BE22) {
         step = 2;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE2C) {
+    if (entry == vs::F_0609BE2C) {
         step = 3;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE30) {
+    if (entry == vs::F_0609BE30) {
         step = 4;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE34) {
+    if (entry == vs::F_0609BE34) {
         step = 5;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE36) {
+    if (entry == vs::F_0609BE36) {
         step = 6;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE38) {
+    if (entry == vs::F_0609BE38) {
         step = 7;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE40) {
+    if (entry == vs::F_0609BE40) {
         step = 8;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE46) {
+    if (entry == vs::F_0609BE46) {
         step = 9;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE50) {
+    if (entry == vs::F_0609BE50) {
         step = 10;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE54) {
+    if (entry == vs::F_0609BE54) {
         step = 11;
         goto eDFC;
     }
-    if (entry == eng::F_0609BE58) goto eE58;
-    if (entry == eng::F_0609BE62) goto eE62;
-    if (entry == eng::F_0609BE68) goto eE68;
-    if (entry == eng::F_0609BE78) goto eE78;
-    if (entry == eng::F_0609BE80) goto eE80;
-    if (entry == eng::F_0609BE86) goto eE86;
-    if (entry == eng::F_0609BE88) goto eE88;
-    if (entry == eng::F_0609BE90) goto eE90;
-    if (entry == eng::F_0609BE94) goto eE94;
-    if (entry == eng::F_0609BE98) goto eE98;
-    if (entry == eng::F_0609BEB2) goto eEB2;
-    if (entry == eng::F_0609BEBA) goto eEBA;
-    if (entry == eng::F_0609BEBC) goto eEBC;
-    if (entry == eng::F_0609BEC4) goto eEC4;
-    if (entry == eng::F_0609BEC8) goto eEC8;
-    if (entry == eng::F_0609BF18) goto eF18;
-    if (entry == eng::F_0609BF1A) goto eF1C;
-    if (entry == eng::F_0609BF32) goto eF32;
-    if (entry == eng::F_0609BF36) goto eF36;
-    if (entry == eng::F_0609BF46) goto eF46;
-    if (entry == eng::F_0609BF48) goto eF4A;
-    if (entry == eng::F_0609BF54) goto eF54;
-    if (entry == eng::F_0609BF56) {
+    if (entry == vs::F_0609BE58) goto eE58;
+    if (entry == vs::F_0609BE62) goto eE62;
+    if (entry == vs::F_0609BE68) goto eE68;
+    if (entry == vs::F_0609BE78) goto eE78;
+    if (entry == vs::F_0609BE80) goto eE80;
+    if (entry == vs::F_0609BE86) goto eE86;
+    if (entry == vs::F_0609BE88) goto eE88;
+    if (entry == vs::F_0609BE90) goto eE90;
+    if (entry == vs::F_0609BE94) goto eE94;
+    if (entry == vs::F_0609BE98) goto eE98;
+    if (entry == vs::F_0609BEB2) goto eEB2;
+    if (entry == vs::F_0609BEBA) goto eEBA;
+    if (entry == vs::F_0609BEBC) goto eEBC;
+    if (entry == vs::F_0609BEC4) goto eEC4;
+    if (entry == vs::F_0609BEC8) goto eEC8;
+    if (entry == vs::F_0609BF18) goto eF18;
+    if (entry == vs::F_0609BF1A) goto eF1C;
+    if (entry == vs::F_0609BF32) goto eF32;
+    if (entry == vs::F_0609BF36) goto eF36;
+    if (entry == vs::F_0609BF46) goto eF46;
+    if (entry == vs::F_0609BF48) goto eF4A;
+    if (entry == vs::F_0609BF54) goto eF54;
+    if (entry == vs::F_0609BF56) {
         c->r[4] = c->r[0];
         goto eF58;
     }
-    if (entry == eng::F_0609BF5C) goto eF5C;
-    if (entry == eng::F_0609BF62) {
+    if (entry == vs::F_0609BF5C) goto eF5C;
+    if (entry == vs::F_0609BF62) {
         step = 0;
         goto eF62;
     }
-    if (entry == eng::F_0609BF64) {
+    if (entry == vs::F_0609BF64) {
         step = 1;
         goto eF62;
     }
-    if (entry == eng::F_0609BF68) {
+    if (entry == vs::F_0609BF68) {
         step = 2;
         goto eF62;
     }
-    if (entry == eng::F_0609BF74) {
+    if (entry == vs::F_0609BF74) {
         step = 3;
         goto eF62;
     }
-    if (entry == eng::F_0609BF78) goto eF78;
-    if (entry == eng::F_0609BF7E) goto eF7E;
-    if (entry == eng::F_0609BF84) goto eF84;
-    if (entry == eng::F_0609BF86) goto eF86;
-    if (entry == eng::F_0609BF88) goto eF88;
-    if (entry == eng::F_0609BF94) goto eF94;
-    if (entry == eng::F_0609BF98) goto eF98;
-    if (entry == eng::F_0609BFA0) goto eFA0;
-    if (entry == eng::F_0609BFA4) goto eFA4;
-    if (entry == eng::F_0609BFA6) goto eFA6;
-    if (entry == eng::F_0609BFA8) goto eFA8;
-    if (entry == eng::F_0609BFAA) goto eFAC;
-    if (entry == eng::F_0609BFAC) goto eFAC;
-    if (entry == eng::F_0609BFB2) goto eFB2;
-    if (entry == eng::F_0609BFC8) goto eFC8;
-    if (entry == eng::F_0609BFCE) goto eFCE;
-    if (entry == eng::F_0609BFD4) goto eFD4;
-    if (entry == eng::F_0609BFDC) goto eFDC;
-    if (entry == eng::F_0609BFDE) goto eFDE;
-    if (entry == eng::F_0609BFE0) goto eFE0;
-    if (entry == eng::F_0609BFF2) {
+    if (entry == vs::F_0609BF78) goto eF78;
+    if (entry == vs::F_0609BF7E) goto eF7E;
+    if (entry == vs::F_0609BF84) goto eF84;
+    if (entry == vs::F_0609BF86) goto eF86;
+    if (entry == vs::F_0609BF88) goto eF88;
+    if (entry == vs::F_0609BF94) goto eF94;
+    if (entry == vs::F_0609BF98) goto eF98;
+    if (entry == vs::F_0609BFA0) goto eFA0;
+    if (entry == vs::F_0609BFA4) goto eFA4;
+    if (entry == vs::F_0609BFA6) goto eFA6;
+    if (entry == vs::F_0609BFA8) goto eFA8;
+    if (entry == vs::F_0609BFAA) goto eFAC;
+    if (entry == vs::F_0609BFAC) goto eFAC;
+    if (entry == vs::F_0609BFB2) goto eFB2;
+    if (entry == vs::F_0609BFC8) goto eFC8;
+    if (entry == vs::F_0609BFCE) goto eFCE;
+    if (entry == vs::F_0609BFD4) goto eFD4;
+    if (entry == vs::F_0609BFDC) goto eFDC;
+    if (entry == vs::F_0609BFDE) goto eFDE;
+    if (entry == vs::F_0609BFE0) goto eFE0;
+    if (entry == vs::F_0609BFF2) {
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_0609BFF4));
+        GJUMP(c, img(m, vs::F_0609BFF4));
     }
     c->r[0] = act::ANIM_END;
     push_saves(c, S);
@@ -489,9 +490,9 @@ eA2C:  // the end test
     if (c->r[0] != 1) goto eA6A;
     wr16(c->r[14] + tsk::STATE, 2);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0609BA3Cu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0609BA3Cu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0609BA44u));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0609BA44u));
 eA44:
     c->r[0] = act::ACTION;
     wr8(c->r[14] + c->r[0], c->r[11]);
@@ -514,8 +515,8 @@ eA80:  // the bolts of frames 1 to 24
     c->r[10] = k0::F_0601BBBC;
     c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] - 1u >= 24u) goto eB64;
-    c->r[8] = img(m, eng::F_06070ABA);
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[8] = img(m, vs::F_06070ABA);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
     GCALL(c, c->r[9], img(m, 0x0609BA9Cu));
 eA9C:
     c->r[4] = 15;
@@ -582,7 +583,7 @@ eB5E:
     GCALL(c, c->r[8], img(m, 0x0609BB64u));
 eB64:  // the sparks: frames 3 to 24, every fourth run
     c->r[8] = k0::F_060082B4;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::FRAME;
     c->r[4] = rd8(c->r[14] + c->r[0]);
     c->r[3] = 3;
@@ -618,7 +619,7 @@ eBB4:
     step = 0;
 eC04:
     k9b480_bolt_spark(c, step);
-    c->r[2] = img(m, eng::F_0607989C);
+    c->r[2] = img(m, vs::F_0607989C);
     c->r[4] = c->r[13];
     GCALL(c, c->r[2], img(m, 0x0609BC4Au));
 eC50:
@@ -636,7 +637,7 @@ eC5E:  // frames 25 to 27
 eC68:
     c->r[0] = (uint32_t)rds16(c->r[14] + c->r[0]);
     if (c->r[0] != 40) goto eC80;
-    c->r[3] = eng::FLAGS_DD80;
+    c->r[3] = k0::FLAGS_DD80;
     c->r[2] = rd32(c->r[3]);
 eC78:
     c->r[2] |= c->r[12];
@@ -648,12 +649,12 @@ eC80:
     wr16(k0::ZFX2_OFFSET_ENABLE, 99);
     c->r[12] = 200;
     c->r[4] = c->r[5] = c->r[6] = c->r[12];
-    GCALL(c, img(m, eng::F_06064084), img(m, 0x0609BCA0u));
+    GCALL(c, img(m, vs::F_06064084), img(m, 0x0609BCA0u));
     c->r[4] = c->r[11];
     c->r[5] = 120;
     c->r[6] = k0::COLOUR_OFFSET_A;
     c->r[7] = k0::COLOUR_OFFSET_TARGET;
-    GCALL(c, img(m, eng::F_060640BA), img(m, 0x0609BCB0u));
+    GCALL(c, img(m, vs::F_060640BA), img(m, 0x0609BCB0u));
 eCB0:  // the child on every 16th tick
     c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 16;
@@ -665,23 +666,23 @@ eCC2:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609BCCCu));
     c->r[12] = c->r[0];
 eCCE:
     if (c->r[12] == 0) goto eDB8;
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609BCD8u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609BCD8u));
 eCD8:
     c->r[4] = c->r[12] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609BCDCu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609BCDCu));
 eCDC:
     c->r[4] = c->r[12] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609BCE6u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609BCE6u));
     c->r[4] = c->r[12] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609BCF0u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609BCF0u));
     c->r[4] = c->r[12] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609BCFAu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609BCFAu));
     step = 0;
 eCFA:
     k9b480_bolt_child(c, step);
@@ -711,7 +712,7 @@ eDD0:
 eDFC:
     k9b480_bolt_burst(c, step);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609BE58u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x0609BE58u));
 eE58:  // frames 26 and 27
     c->r[0] = act::FRAME;
     c->r[3] = rd8(c->r[14] + c->r[0]);
@@ -725,11 +726,11 @@ eE68:
     c->r[4] = 38;
     GCALL(c, c->r[8], img(m, 0x0609BE78u));
 eE78:
-    c->r[4] = bss(m, eng::CAMERA);
+    c->r[4] = bss(m, vs::CAMERA);
     goto eF7E;
 eE80:  // frame 27
     if (c->r[0] != 120) goto eE90;
-    c->r[3] = eng::FLAGS_DD80;
+    c->r[3] = k0::FLAGS_DD80;
 eE86:
     c->r[2] = (uint32_t)-2;
 eE88:
@@ -742,13 +743,13 @@ eE94:
 eE98:
     wr16(k0::ZFX2_OFFSET_ENABLE, 99);
     c->r[4] = c->r[5] = c->r[6] = c->r[11];
-    GCALL(c, img(m, eng::F_06064084), img(m, 0x0609BEB2u));
+    GCALL(c, img(m, vs::F_06064084), img(m, 0x0609BEB2u));
 eEB2:
     c->r[4] = c->r[11];
     c->r[5] = 180;
     c->r[6] = k0::COLOUR_OFFSET_A;
     c->r[7] = k0::COLOUR_OFFSET_TARGET;
-    GCALL(c, img(m, eng::F_060640BA), img(m, 0x0609BEBAu));
+    GCALL(c, img(m, vs::F_060640BA), img(m, 0x0609BEBAu));
 eEBA:  // the scattered object on every fourth tick
     c->r[0] = act::FRAME_TIMER;
 eEBC:
@@ -793,8 +794,8 @@ eF62:
     k9b480_bolt_scatter(c, step);
 eF78:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609BF7Cu));
-    c->r[4] = bss(m, eng::CAMERA);
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609BF7Cu));
+    c->r[4] = bss(m, vs::CAMERA);
 eF7E:  // the camera point, strictly inside the view
     c->r[3] = c->r[4];
     c->r[1] = rd32(c->r[3] + cam::EDGE_L);

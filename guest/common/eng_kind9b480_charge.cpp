@@ -6,12 +6,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SC = eng::SAVES_0607045C;  // R14, R13, R12, R11, PR, MACL
-constexpr uint32_t HELD_OBJECT = 12;        // u32 the fighter's held object (0 = none)
+const sh2_saves &SC = vs::SAVES_0607045C;  // R14, R13, R12, R11, PR, MACL
+constexpr uint32_t HELD_OBJECT = 12;       // u32 the fighter's held object (0 = none)
 constexpr uint32_t CHARGE = act::MOTION_WORD;
 
 // The hand point's x and y of the fighter R14: 12.0 in front, 72.0 up, by the x and y scales (MACL
@@ -40,98 +41,98 @@ inline uint32_t hand_y(sh2_ctx *c) {
 // the allocation (0609CBCA with R0 the run), 0609CBDC..0609CBE8 the set-up calls of the object R13,
 // 0609CBE8..0609CC36 its fields; 0609CC40..0609CCA0 the hold step (the object in R4 from 0609CC50 on);
 // 0609CCA6 and 0609CCAA the epilogue's last pops.
-SH2_BODY(eng_0609C9FE, eng::F_0609C9FE, eng::F_0609CA02, eng::F_0609CA04, eng::F_0609CA0E, eng::F_0609CA10,
-         eng::F_0609CA12, eng::F_0609CA14, eng::F_0609CA1E, eng::F_0609CA46, eng::F_0609CA4A, eng::F_0609CA4C,
-         eng::F_0609CA50, eng::F_0609CA54, eng::F_0609CA56, eng::F_0609CA5C, eng::F_0609CA60, eng::F_0609CA64,
-         eng::F_0609CA6C, eng::F_0609CA78, eng::F_0609CA7A, eng::F_0609CA84, eng::F_0609CA8E, eng::F_0609CAC4,
-         eng::F_0609CACC, eng::F_0609CAD4, eng::F_0609CAD6, eng::F_0609CAD8, eng::F_0609CADA, eng::F_0609CAE0,
-         eng::F_0609CAE8, eng::F_0609CAEE, eng::F_0609CAF4, eng::F_0609CB04, eng::F_0609CB10, eng::F_0609CB14,
-         eng::F_0609CB1E, eng::F_0609CB20, eng::F_0609CB30, eng::F_0609CB42, eng::F_0609CB4A, eng::F_0609CB4C,
-         eng::F_0609CB54, eng::F_0609CB56, eng::F_0609CB74, eng::F_0609CB78, eng::F_0609CB7E, eng::F_0609CB94,
-         eng::F_0609CBCA, eng::F_0609CBD6, eng::F_0609CBDC, eng::F_0609CBE6, eng::F_0609CBE8, eng::F_0609CC10,
-         eng::F_0609CC18, eng::F_0609CC1C, eng::F_0609CC1E, eng::F_0609CC20, eng::F_0609CC34, eng::F_0609CC36,
-         eng::F_0609CC40, eng::F_0609CC50, eng::F_0609CC6C, eng::F_0609CC6E, eng::F_0609CC82, eng::F_0609CCA0,
-         eng::F_0609CCA6, eng::F_0609CCAA)
+SH2_BODY(eng_0609C9FE, vs::F_0609C9FE, vs::F_0609CA02, vs::F_0609CA04, vs::F_0609CA0E, vs::F_0609CA10,
+         vs::F_0609CA12, vs::F_0609CA14, vs::F_0609CA1E, vs::F_0609CA46, vs::F_0609CA4A, vs::F_0609CA4C,
+         vs::F_0609CA50, vs::F_0609CA54, vs::F_0609CA56, vs::F_0609CA5C, vs::F_0609CA60, vs::F_0609CA64,
+         vs::F_0609CA6C, vs::F_0609CA78, vs::F_0609CA7A, vs::F_0609CA84, vs::F_0609CA8E, vs::F_0609CAC4,
+         vs::F_0609CACC, vs::F_0609CAD4, vs::F_0609CAD6, vs::F_0609CAD8, vs::F_0609CADA, vs::F_0609CAE0,
+         vs::F_0609CAE8, vs::F_0609CAEE, vs::F_0609CAF4, vs::F_0609CB04, vs::F_0609CB10, vs::F_0609CB14,
+         vs::F_0609CB1E, vs::F_0609CB20, vs::F_0609CB30, vs::F_0609CB42, vs::F_0609CB4A, vs::F_0609CB4C,
+         vs::F_0609CB54, vs::F_0609CB56, vs::F_0609CB74, vs::F_0609CB78, vs::F_0609CB7E, vs::F_0609CB94,
+         vs::F_0609CBCA, vs::F_0609CBD6, vs::F_0609CBDC, vs::F_0609CBE6, vs::F_0609CBE8, vs::F_0609CC10,
+         vs::F_0609CC18, vs::F_0609CC1C, vs::F_0609CC1E, vs::F_0609CC20, vs::F_0609CC34, vs::F_0609CC36,
+         vs::F_0609CC40, vs::F_0609CC50, vs::F_0609CC6C, vs::F_0609CC6E, vs::F_0609CC82, vs::F_0609CCA0,
+         vs::F_0609CCA6, vs::F_0609CCAA)
 void eng_0609C9FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609CA02) {
+    if (entry == vs::F_0609CA02) {
         c->r[14] = c->r[4];
         push_saves(c, SC, 1);
         goto eCA0E;
     }
-    if (entry == eng::F_0609CA04) {
+    if (entry == vs::F_0609CA04) {
         push_saves(c, SC, 1);
         goto eCA0E;
     }
-    if (entry == eng::F_0609CA0E) goto eCA0E;
-    if (entry == eng::F_0609CA10) goto eCA10;
-    if (entry == eng::F_0609CA12) goto eCA12;
-    if (entry == eng::F_0609CA14) goto eCA14;
-    if (entry == eng::F_0609CA1E) goto eCA1E;
-    if (entry == eng::F_0609CA46) goto eCA46;
-    if (entry == eng::F_0609CA4A) goto eCA4A;
-    if (entry == eng::F_0609CA4C) goto eCA4C;
-    if (entry == eng::F_0609CA50) goto eCA50;
-    if (entry == eng::F_0609CA54) goto eCA54;
-    if (entry == eng::F_0609CA56) goto eCA56;
-    if (entry == eng::F_0609CA5C) goto eCA5C;
-    if (entry == eng::F_0609CA60) goto eCA60;
-    if (entry == eng::F_0609CA64) goto eCA64;
-    if (entry == eng::F_0609CA6C) goto eCA6C;
-    if (entry == eng::F_0609CA78) goto eCA78;
-    if (entry == eng::F_0609CA7A) goto eCA7A;
-    if (entry == eng::F_0609CA84) goto eCA84;
-    if (entry == eng::F_0609CA8E) goto eCA8E;
-    if (entry == eng::F_0609CAC4) {
+    if (entry == vs::F_0609CA0E) goto eCA0E;
+    if (entry == vs::F_0609CA10) goto eCA10;
+    if (entry == vs::F_0609CA12) goto eCA12;
+    if (entry == vs::F_0609CA14) goto eCA14;
+    if (entry == vs::F_0609CA1E) goto eCA1E;
+    if (entry == vs::F_0609CA46) goto eCA46;
+    if (entry == vs::F_0609CA4A) goto eCA4A;
+    if (entry == vs::F_0609CA4C) goto eCA4C;
+    if (entry == vs::F_0609CA50) goto eCA50;
+    if (entry == vs::F_0609CA54) goto eCA54;
+    if (entry == vs::F_0609CA56) goto eCA56;
+    if (entry == vs::F_0609CA5C) goto eCA5C;
+    if (entry == vs::F_0609CA60) goto eCA60;
+    if (entry == vs::F_0609CA64) goto eCA64;
+    if (entry == vs::F_0609CA6C) goto eCA6C;
+    if (entry == vs::F_0609CA78) goto eCA78;
+    if (entry == vs::F_0609CA7A) goto eCA7A;
+    if (entry == vs::F_0609CA84) goto eCA84;
+    if (entry == vs::F_0609CA8E) goto eCA8E;
+    if (entry == vs::F_0609CAC4) {
         c->r[0] = c->r[11];
         goto eCAC6;
     }
-    if (entry == eng::F_0609CACC) goto eCACC;
-    if (entry == eng::F_0609CAD4) goto eCAD4;
-    if (entry == eng::F_0609CAD6) goto eCAD6;
-    if (entry == eng::F_0609CAD8) goto eCAD8;
-    if (entry == eng::F_0609CADA) goto eCADA;
-    if (entry == eng::F_0609CAE0) goto eCAE0;
-    if (entry == eng::F_0609CAE8) goto eCAE8;
-    if (entry == eng::F_0609CAEE) goto eCAEE;
-    if (entry == eng::F_0609CAF4) goto eCAF4;
-    if (entry == eng::F_0609CB04) goto eCB04;
-    if (entry == eng::F_0609CB10) goto eCB10;
-    if (entry == eng::F_0609CB14) goto eCB14;
-    if (entry == eng::F_0609CB1E) goto eCB1E;
-    if (entry == eng::F_0609CB20) goto eCB20;
-    if (entry == eng::F_0609CB30) goto eCB30;
-    if (entry == eng::F_0609CB42) goto eCB42;
-    if (entry == eng::F_0609CB4A) goto eCB4A;
-    if (entry == eng::F_0609CB4C) goto eCB4C;
-    if (entry == eng::F_0609CB54) {
+    if (entry == vs::F_0609CACC) goto eCACC;
+    if (entry == vs::F_0609CAD4) goto eCAD4;
+    if (entry == vs::F_0609CAD6) goto eCAD6;
+    if (entry == vs::F_0609CAD8) goto eCAD8;
+    if (entry == vs::F_0609CADA) goto eCADA;
+    if (entry == vs::F_0609CAE0) goto eCAE0;
+    if (entry == vs::F_0609CAE8) goto eCAE8;
+    if (entry == vs::F_0609CAEE) goto eCAEE;
+    if (entry == vs::F_0609CAF4) goto eCAF4;
+    if (entry == vs::F_0609CB04) goto eCB04;
+    if (entry == vs::F_0609CB10) goto eCB10;
+    if (entry == vs::F_0609CB14) goto eCB14;
+    if (entry == vs::F_0609CB1E) goto eCB1E;
+    if (entry == vs::F_0609CB20) goto eCB20;
+    if (entry == vs::F_0609CB30) goto eCB30;
+    if (entry == vs::F_0609CB42) goto eCB42;
+    if (entry == vs::F_0609CB4A) goto eCB4A;
+    if (entry == vs::F_0609CB4C) goto eCB4C;
+    if (entry == vs::F_0609CB54) {
         c->r[4] = c->r[12];
         goto eCB56;
     }
-    if (entry == eng::F_0609CB56) goto eCB56;
-    if (entry == eng::F_0609CB74) goto eCB74;
-    if (entry == eng::F_0609CB78) goto eCB78;
-    if (entry == eng::F_0609CB7E) goto eCB7E;
-    if (entry == eng::F_0609CB94) goto eCB94;
-    if (entry == eng::F_0609CBCA) goto eCBCA;
-    if (entry == eng::F_0609CBD6) goto eCBD6;
-    if (entry == eng::F_0609CBDC) goto eCBDC;
-    if (entry == eng::F_0609CBE6) goto eCBE6;
-    if (entry == eng::F_0609CBE8) goto eCBE8;
-    if (entry == eng::F_0609CC10) goto eCC10;
-    if (entry == eng::F_0609CC18) goto eCC18;
-    if (entry == eng::F_0609CC1C) goto eCC1C;
-    if (entry == eng::F_0609CC1E) goto eCC1E;
-    if (entry == eng::F_0609CC20) goto eCC20;
-    if (entry == eng::F_0609CC34) goto eCC34;
-    if (entry == eng::F_0609CC36) goto eCC36;
-    if (entry == eng::F_0609CC40) goto eCC40;
-    if (entry == eng::F_0609CC50) goto eCC50;
-    if (entry == eng::F_0609CC6C) goto eCC6C;
-    if (entry == eng::F_0609CC6E) goto eCC6E;
-    if (entry == eng::F_0609CC82) goto eCC82;
-    if (entry == eng::F_0609CCA0) goto eCCA0;
-    if (entry == eng::F_0609CCA6) goto eCCA6;
-    if (entry == eng::F_0609CCAA) goto eCCAA;
+    if (entry == vs::F_0609CB56) goto eCB56;
+    if (entry == vs::F_0609CB74) goto eCB74;
+    if (entry == vs::F_0609CB78) goto eCB78;
+    if (entry == vs::F_0609CB7E) goto eCB7E;
+    if (entry == vs::F_0609CB94) goto eCB94;
+    if (entry == vs::F_0609CBCA) goto eCBCA;
+    if (entry == vs::F_0609CBD6) goto eCBD6;
+    if (entry == vs::F_0609CBDC) goto eCBDC;
+    if (entry == vs::F_0609CBE6) goto eCBE6;
+    if (entry == vs::F_0609CBE8) goto eCBE8;
+    if (entry == vs::F_0609CC10) goto eCC10;
+    if (entry == vs::F_0609CC18) goto eCC18;
+    if (entry == vs::F_0609CC1C) goto eCC1C;
+    if (entry == vs::F_0609CC1E) goto eCC1E;
+    if (entry == vs::F_0609CC20) goto eCC20;
+    if (entry == vs::F_0609CC34) goto eCC34;
+    if (entry == vs::F_0609CC36) goto eCC36;
+    if (entry == vs::F_0609CC40) goto eCC40;
+    if (entry == vs::F_0609CC50) goto eCC50;
+    if (entry == vs::F_0609CC6C) goto eCC6C;
+    if (entry == vs::F_0609CC6E) goto eCC6E;
+    if (entry == vs::F_0609CC82) goto eCC82;
+    if (entry == vs::F_0609CCA0) goto eCCA0;
+    if (entry == vs::F_0609CCA6) goto eCCA6;
+    if (entry == vs::F_0609CCAA) goto eCCAA;
     // The prologue: R0 = 88 after the first push, R14 the fighter.
     push_saves(c, SC);
     c->r[0] = act::ANIM_END;
@@ -147,9 +148,9 @@ eCA14:
     c->pr = pop(c);
     c->r[11] = pop(c);
     c->r[4] = c->r[14];
-    c->r[2] = img(m, eng::F_0606BAF8);
+    c->r[2] = img(m, vs::F_0606BAF8);
 eCA1E:
-    pop_saves(c, eng::SAVES_0606D78A);
+    pop_saves(c, vs::SAVES_0606D78A);
     GJUMP(c, c->r[2]);
 eCA46:  // sound 46 on frame 3's first tick
     c->r[0] = act::FRAME;
@@ -171,7 +172,7 @@ eCA5C:  // frames 3 and 4
 eCA60:
     if (c->r[2] != 4) goto eCA6C;
 eCA64:  // the spark at the hand point
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[3] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
 eCA78:
     sh2_muls_w(c, c->r[3], rd16(c->r[14] + act::SCALE_X));
@@ -202,10 +203,10 @@ eCAE0:
 eCAE8:
     wr16(c->r[13] + 46, c->r[3]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609CAEEu));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x0609CAEEu));
 eCAEE:  // the lines: along y through the hand point, 2 * (charge * y scale / 256) * 8192 long
-    c->r[12] = bss(m, eng::LINE_REQUEST);
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::LINE_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
 eCAF4:
     wr32(c->r[12] + 0, rd32(c->r[13] + 4));
 eCB04:
@@ -231,7 +232,7 @@ eCB42:
 eCB4A:
     wr16(c->r[12] + 26, 6);
 eCB4C:
-    c->r[13] = img(m, eng::F_06070ABA);
+    c->r[13] = img(m, vs::F_06070ABA);
     wr16(c->r[12] + 24, 0x1882);
     c->r[4] = c->r[12];
     GCALL(c, c->r[13], img(m, 0x0609CB56u));
@@ -257,7 +258,7 @@ eCB94:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607F138);
+    c->r[7] = img(m, vs::F_0607F138);
     GCALL(c, k0::F_06009478, img(m, 0x0609CBCAu));
 eCBCA:
     wr32(c->r[14] + HELD_OBJECT, c->r[0]);
@@ -266,17 +267,17 @@ eCBD6:
     if (c->r[13] == 0) goto eCC40;
 eCBDC:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609CBE6u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609CBE6u));
 eCBE6:
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609CBE8u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609CBE8u));
 eCBE8:
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609CBF2u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609CBF2u));
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609CBFCu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609CBFCu));
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609CC06u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609CC06u));
     wr16(c->r[13] + obj::COLOUR, 0x1880);
 eCC10:
     wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
@@ -295,7 +296,7 @@ eCC36:
     wr32(c->r[13] + obj::PARENT, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609CC40u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609CC40u));
 eCC40:  // the hold on frame 4
     if (rd8(c->r[14] + act::FRAME) != 4) goto leave;
     c->r[4] = rd32(c->r[14] + HELD_OBJECT);

@@ -4,12 +4,13 @@
 // result is 1, whatever the starter did.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SA = eng::SAVES_0609EC74;  // R14, R13, R12, R10, PR; then two stack longs
-const sh2_saves &SB = eng::SAVES_0609EE50;  // R14, R13, R12, PR; then three stack longs
+const sh2_saves &SA = vs::SAVES_0609EC74;  // R14, R13, R12, R10, PR; then two stack longs
+const sh2_saves &SB = vs::SAVES_0609EE50;  // R14, R13, R12, PR; then three stack longs
 
 constexpr sh2_saves TAIL{14, 13, 12};  // what the shared epilogues pop
 
@@ -52,37 +53,37 @@ void tail(sh2_ctx *c) {
 // pairs, 0609EDDE the last start, 0609EDF0 the result 0, 0609EDF4 the frame popped down to R12 (R0 the
 // result), 0609EE00 the starters' return point (the first stack long's flag cleared), 0609EE48 the
 // shared epilogue (R12, R13, R14 popped).
-SH2_BODY(eng_0609EC74, eng::F_0609EC74, eng::F_0609EC7C, eng::F_0609EC84, eng::F_0609EC86, eng::F_0609EC94,
-         eng::F_0609ECAC, eng::F_0609ECBA, eng::F_0609ECC0, eng::F_0609ECD4, eng::F_0609ECE2, eng::F_0609ECE4,
-         eng::F_0609ECE6, eng::F_0609ECF0, eng::F_0609ED4C, eng::F_0609ED4E, eng::F_0609ED58, eng::F_0609ED62,
-         eng::F_0609ED7A, eng::F_0609ED90, eng::F_0609EDAA, eng::F_0609EDAC, eng::F_0609EDDE, eng::F_0609EDF0,
-         eng::F_0609EDF4, eng::F_0609EE00, eng::F_0609EE48)
+SH2_BODY(eng_0609EC74, vs::F_0609EC74, vs::F_0609EC7C, vs::F_0609EC84, vs::F_0609EC86, vs::F_0609EC94,
+         vs::F_0609ECAC, vs::F_0609ECBA, vs::F_0609ECC0, vs::F_0609ECD4, vs::F_0609ECE2, vs::F_0609ECE4,
+         vs::F_0609ECE6, vs::F_0609ECF0, vs::F_0609ED4C, vs::F_0609ED4E, vs::F_0609ED58, vs::F_0609ED62,
+         vs::F_0609ED7A, vs::F_0609ED90, vs::F_0609EDAA, vs::F_0609EDAC, vs::F_0609EDDE, vs::F_0609EDF0,
+         vs::F_0609EDF4, vs::F_0609EE00, vs::F_0609EE48)
 void eng_0609EC74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609EC84) goto eC84;
-    if (entry == eng::F_0609EC86) goto eC86;
-    if (entry == eng::F_0609EC94) goto eC94;
-    if (entry == eng::F_0609ECAC) goto eCAC;
-    if (entry == eng::F_0609ECBA) goto eCBA;
-    if (entry == eng::F_0609ECC0) goto eCC0;
-    if (entry == eng::F_0609ECD4) goto eCD4;
-    if (entry == eng::F_0609ECE2) goto eCE2;
-    if (entry == eng::F_0609ECE4) goto eCE4;
-    if (entry == eng::F_0609ECE6) goto eCE6;
-    if (entry == eng::F_0609ECF0) goto eCF0;
-    if (entry == eng::F_0609ED4C) goto eD4C;
-    if (entry == eng::F_0609ED4E) goto eD4E;
-    if (entry == eng::F_0609ED58) goto eD58;
-    if (entry == eng::F_0609ED62) goto eD62;
-    if (entry == eng::F_0609ED7A) goto eD7A;
-    if (entry == eng::F_0609ED90) goto eD90;
-    if (entry == eng::F_0609EDAA) goto eDAA;
-    if (entry == eng::F_0609EDAC) goto eDAC;
-    if (entry == eng::F_0609EDDE) goto eDDE;
-    if (entry == eng::F_0609EDF0) goto eDF0;
-    if (entry == eng::F_0609EDF4) goto eDF4;
-    if (entry == eng::F_0609EE00) goto eE00;
-    if (entry == eng::F_0609EE48) return tail(c);
-    if (entry == eng::F_0609EC74)
+    if (entry == vs::F_0609EC84) goto eC84;
+    if (entry == vs::F_0609EC86) goto eC86;
+    if (entry == vs::F_0609EC94) goto eC94;
+    if (entry == vs::F_0609ECAC) goto eCAC;
+    if (entry == vs::F_0609ECBA) goto eCBA;
+    if (entry == vs::F_0609ECC0) goto eCC0;
+    if (entry == vs::F_0609ECD4) goto eCD4;
+    if (entry == vs::F_0609ECE2) goto eCE2;
+    if (entry == vs::F_0609ECE4) goto eCE4;
+    if (entry == vs::F_0609ECE6) goto eCE6;
+    if (entry == vs::F_0609ECF0) goto eCF0;
+    if (entry == vs::F_0609ED4C) goto eD4C;
+    if (entry == vs::F_0609ED4E) goto eD4E;
+    if (entry == vs::F_0609ED58) goto eD58;
+    if (entry == vs::F_0609ED62) goto eD62;
+    if (entry == vs::F_0609ED7A) goto eD7A;
+    if (entry == vs::F_0609ED90) goto eD90;
+    if (entry == vs::F_0609EDAA) goto eDAA;
+    if (entry == vs::F_0609EDAC) goto eDAC;
+    if (entry == vs::F_0609EDDE) goto eDDE;
+    if (entry == vs::F_0609EDF0) goto eDF0;
+    if (entry == vs::F_0609EDF4) goto eDF4;
+    if (entry == vs::F_0609EE00) goto eE00;
+    if (entry == vs::F_0609EE48) return tail(c);
+    if (entry == vs::F_0609EC74)
         push_saves(c, SA);
     else
         push_saves(c, SA, 4);
@@ -97,7 +98,7 @@ eC94:
     if ((c->r[10] & 0x04u) == 0 || !single(c, 8)) goto eCC0;
 eCAC:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609B80E), img(m, eng::F_0609ECBA));
+    GCALL(c, img(m, vs::F_0609B80E), img(m, vs::F_0609ECBA));
 eCBA:
     wr8(c->r[14] + done_flag(8), c->r[13]);
     goto eCE4;
@@ -105,7 +106,7 @@ eCC0:
     if (!single(c, 9)) goto eCF0;
 eCD4:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609B94C), img(m, eng::F_0609ECE2));
+    GCALL(c, img(m, vs::F_0609B94C), img(m, vs::F_0609ECE2));
 eCE2:
     wr8(c->r[14] + done_flag(9), c->r[13]);
 eCE4:
@@ -117,7 +118,7 @@ eCF0:
     if (!pair(c, 10)) goto eD58;
 eD4C:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609B854), img(m, eng::F_0609EE00));
+    GCALL(c, img(m, vs::F_0609B854), img(m, vs::F_0609EE00));
     goto eE00;
 eD4E:
     // The second slot of the pair kept in the second stack long.
@@ -130,13 +131,13 @@ eD58:
 eD62:
     if (pair(c, 10)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609B884), img(m, eng::F_0609EE00));
+        GCALL(c, img(m, vs::F_0609B884), img(m, vs::F_0609EE00));
         goto eE00;
     }
 eD7A:
     if (pair(c, 12)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609B8E8), img(m, eng::F_0609EE00));
+        GCALL(c, img(m, vs::F_0609B8E8), img(m, vs::F_0609EE00));
         goto eE00;
     }
 eD90:
@@ -144,14 +145,14 @@ eD90:
 eDAA:
     if (pair(c, 10)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609B8B6), img(m, eng::F_0609EE00));
+        GCALL(c, img(m, vs::F_0609B8B6), img(m, vs::F_0609EE00));
         goto eE00;
     }
 eDAC:
     if (!pair(c, 12)) goto eDF0;
 eDDE:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609B91A), img(m, eng::F_0609EE00));
+    GCALL(c, img(m, vs::F_0609B91A), img(m, vs::F_0609EE00));
 eE00:
     wr8(rd32(c->r[15]), c->r[13]);
     c->r[0] = c->r[12];
@@ -172,32 +173,32 @@ eDF4:
 // button 0x04 group, 0609EEC0 to 0609EEE0 its pair and start, 0609EEF0 to 0609EEFA its slot 16,
 // 0609EEFC the result 0, 0609EF12 the starters' return point, 0609EF14 the result 1, 0609EF22 the
 // stack longs dropped and PR popped (R0 the result), 0609EF28 the shared epilogue (R12, R13, R14).
-SH2_BODY(eng_0609EE50, eng::F_0609EE50, eng::F_0609EE60, eng::F_0609EE62, eng::F_0609EE74, eng::F_0609EE84,
-         eng::F_0609EE8A, eng::F_0609EE90, eng::F_0609EE94, eng::F_0609EE9C, eng::F_0609EEA0, eng::F_0609EEA8,
-         eng::F_0609EEC0, eng::F_0609EEC4, eng::F_0609EEE0, eng::F_0609EEF0, eng::F_0609EEF8, eng::F_0609EEFA,
-         eng::F_0609EEFC, eng::F_0609EF12, eng::F_0609EF14, eng::F_0609EF22, eng::F_0609EF28)
+SH2_BODY(eng_0609EE50, vs::F_0609EE50, vs::F_0609EE60, vs::F_0609EE62, vs::F_0609EE74, vs::F_0609EE84,
+         vs::F_0609EE8A, vs::F_0609EE90, vs::F_0609EE94, vs::F_0609EE9C, vs::F_0609EEA0, vs::F_0609EEA8,
+         vs::F_0609EEC0, vs::F_0609EEC4, vs::F_0609EEE0, vs::F_0609EEF0, vs::F_0609EEF8, vs::F_0609EEFA,
+         vs::F_0609EEFC, vs::F_0609EF12, vs::F_0609EF14, vs::F_0609EF22, vs::F_0609EF28)
 void eng_0609EE50(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609EE60) goto eE60;
-    if (entry == eng::F_0609EE62) goto eE62;
-    if (entry == eng::F_0609EE74) goto eE74;
-    if (entry == eng::F_0609EE84) goto eE84;
-    if (entry == eng::F_0609EE8A) goto eE8A;
-    if (entry == eng::F_0609EE90) goto eE90;
-    if (entry == eng::F_0609EE94) goto eE94;
-    if (entry == eng::F_0609EE9C) goto eE9C;
-    if (entry == eng::F_0609EEA0) goto eEA0;
-    if (entry == eng::F_0609EEA8) goto eEA8;
-    if (entry == eng::F_0609EEC0) goto eEC0;
-    if (entry == eng::F_0609EEC4) goto eEC4;
-    if (entry == eng::F_0609EEE0) goto eEE0;
-    if (entry == eng::F_0609EEF0) goto eEF0;
-    if (entry == eng::F_0609EEF8) goto eEF8;
-    if (entry == eng::F_0609EEFA) goto eEFA;
-    if (entry == eng::F_0609EEFC) goto eEFC;
-    if (entry == eng::F_0609EF12) goto eF12;
-    if (entry == eng::F_0609EF14) goto eF14;
-    if (entry == eng::F_0609EF22) goto eF22;
-    if (entry == eng::F_0609EF28) return tail(c);
+    if (entry == vs::F_0609EE60) goto eE60;
+    if (entry == vs::F_0609EE62) goto eE62;
+    if (entry == vs::F_0609EE74) goto eE74;
+    if (entry == vs::F_0609EE84) goto eE84;
+    if (entry == vs::F_0609EE8A) goto eE8A;
+    if (entry == vs::F_0609EE90) goto eE90;
+    if (entry == vs::F_0609EE94) goto eE94;
+    if (entry == vs::F_0609EE9C) goto eE9C;
+    if (entry == vs::F_0609EEA0) goto eEA0;
+    if (entry == vs::F_0609EEA8) goto eEA8;
+    if (entry == vs::F_0609EEC0) goto eEC0;
+    if (entry == vs::F_0609EEC4) goto eEC4;
+    if (entry == vs::F_0609EEE0) goto eEE0;
+    if (entry == vs::F_0609EEF0) goto eEF0;
+    if (entry == vs::F_0609EEF8) goto eEF8;
+    if (entry == vs::F_0609EEFA) goto eEFA;
+    if (entry == vs::F_0609EEFC) goto eEFC;
+    if (entry == vs::F_0609EF12) goto eF12;
+    if (entry == vs::F_0609EF14) goto eF14;
+    if (entry == vs::F_0609EF22) goto eF22;
+    if (entry == vs::F_0609EF28) return tail(c);
     push_saves(c, SB);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -221,13 +222,13 @@ eE90:
     wr8(c->r[14] + act::FACING, c->r[12]);
 eE94:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609B8E8), img(m, eng::F_0609EF12));
+    GCALL(c, img(m, vs::F_0609B8E8), img(m, vs::F_0609EF12));
     goto eF12;
 eE9C:
     if (!single(c, 16)) goto eEA8;
 eEA0:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609B9A4), img(m, eng::F_0609EF12));
+    GCALL(c, img(m, vs::F_0609B9A4), img(m, vs::F_0609EF12));
     goto eF12;
 eEA8:
     if ((rd32(c->r[15] + 8) & 0x04u) == 0) goto eEFC;
@@ -236,14 +237,14 @@ eEC0:
 eEC4:
     c->r[4] = c->r[14];
 eEE0:
-    GCALL(c, img(m, eng::F_0609B91A), img(m, eng::F_0609EF12));
+    GCALL(c, img(m, vs::F_0609B91A), img(m, vs::F_0609EF12));
     goto eF12;
 eEF0:
     if (!single(c, 16)) goto eEFC;
 eEF8:
     c->r[4] = c->r[14];
 eEFA:
-    GCALL(c, img(m, eng::F_0609B9DC), img(m, eng::F_0609EF12));
+    GCALL(c, img(m, vs::F_0609B9DC), img(m, vs::F_0609EF12));
     goto eF12;
 eEFC:
     c->r[0] = 0;

@@ -9,11 +9,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack longs
+const sh2_saves &D = vs::SAVES_06091BC8;  // R14 .. R8, PR; then two stack longs
 
 }  // namespace
 
@@ -28,227 +29,227 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack long
 // low gauge, the slot 8 roll, the depth-line band (slots 10/11), the far and aimed rolls, another depth
 // line, the floor ladder (both on their floors), the air step (the opponent in the air), the height
 // step (own above) and both in the air with own lower (slots 12/13).
-SH2_BODY(eng_0609F3D8, eng::F_0609F3D8, eng::F_0609F3DA, eng::F_0609F3E2, eng::F_0609F3E6, eng::F_0609F410,
-         eng::F_0609F412, eng::F_0609F460, eng::F_0609F462, eng::F_0609F468, eng::F_0609F47C, eng::F_0609F486,
-         eng::F_0609F488, eng::F_0609F496, eng::F_0609F498, eng::F_0609F4A0, eng::F_0609F4B0, eng::F_0609F4B4,
-         eng::F_0609F4B6, eng::F_0609F4C0, eng::F_0609F4D4, eng::F_0609F4D6, eng::F_0609F4DE, eng::F_0609F4E0,
-         eng::F_0609F4E6, eng::F_0609F4EA, eng::F_0609F4F4, eng::F_0609F4F8, eng::F_0609F4FC, eng::F_0609F502,
-         eng::F_0609F508, eng::F_0609F50C, eng::F_0609F512, eng::F_0609F520, eng::F_0609F524, eng::F_0609F560,
-         eng::F_0609F564, eng::F_0609F56C, eng::F_0609F574, eng::F_0609F590, eng::F_0609F592, eng::F_0609F596,
-         eng::F_0609F598, eng::F_0609F5AC, eng::F_0609F5B2, eng::F_0609F5B6, eng::F_0609F5B8, eng::F_0609F5CA,
-         eng::F_0609F5DE, eng::F_0609F5E2, eng::F_0609F5F0, eng::F_0609F5F6, eng::F_0609F600, eng::F_0609F604,
-         eng::F_0609F65C, eng::F_0609F65E, eng::F_0609F668, eng::F_0609F66C, eng::F_0609F670, eng::F_0609F678,
-         eng::F_0609F67A, eng::F_0609F6A4, eng::F_0609F6C2, eng::F_0609F6CA, eng::F_0609F6CC, eng::F_0609F6E4,
-         eng::F_0609F6EC, eng::F_0609F6FA, eng::F_0609F6FC, eng::F_0609F702, eng::F_0609F708, eng::F_0609F738,
-         eng::F_0609F73C, eng::F_0609F744, eng::F_0609F746, eng::F_0609F748, eng::F_0609F75E, eng::F_0609F760,
-         eng::F_0609F764, eng::F_0609F766, eng::F_0609F770, eng::F_0609F77E, eng::F_0609F796, eng::F_0609F79C,
-         eng::F_0609F7AA, eng::F_0609F7B2, eng::F_0609F7CA, eng::F_0609F7CC, eng::F_0609F7CE, eng::F_0609F7D8,
-         eng::F_0609F7E2, eng::F_0609F820, eng::F_0609F82C, eng::F_0609F836, eng::F_0609F83C, eng::F_0609F84C,
-         eng::F_0609F85C, eng::F_0609F86C, eng::F_0609F87C, eng::F_0609F882, eng::F_0609F894, eng::F_0609F896,
-         eng::F_0609F8A4)
+SH2_BODY(eng_0609F3D8, vs::F_0609F3D8, vs::F_0609F3DA, vs::F_0609F3E2, vs::F_0609F3E6, vs::F_0609F410,
+         vs::F_0609F412, vs::F_0609F460, vs::F_0609F462, vs::F_0609F468, vs::F_0609F47C, vs::F_0609F486,
+         vs::F_0609F488, vs::F_0609F496, vs::F_0609F498, vs::F_0609F4A0, vs::F_0609F4B0, vs::F_0609F4B4,
+         vs::F_0609F4B6, vs::F_0609F4C0, vs::F_0609F4D4, vs::F_0609F4D6, vs::F_0609F4DE, vs::F_0609F4E0,
+         vs::F_0609F4E6, vs::F_0609F4EA, vs::F_0609F4F4, vs::F_0609F4F8, vs::F_0609F4FC, vs::F_0609F502,
+         vs::F_0609F508, vs::F_0609F50C, vs::F_0609F512, vs::F_0609F520, vs::F_0609F524, vs::F_0609F560,
+         vs::F_0609F564, vs::F_0609F56C, vs::F_0609F574, vs::F_0609F590, vs::F_0609F592, vs::F_0609F596,
+         vs::F_0609F598, vs::F_0609F5AC, vs::F_0609F5B2, vs::F_0609F5B6, vs::F_0609F5B8, vs::F_0609F5CA,
+         vs::F_0609F5DE, vs::F_0609F5E2, vs::F_0609F5F0, vs::F_0609F5F6, vs::F_0609F600, vs::F_0609F604,
+         vs::F_0609F65C, vs::F_0609F65E, vs::F_0609F668, vs::F_0609F66C, vs::F_0609F670, vs::F_0609F678,
+         vs::F_0609F67A, vs::F_0609F6A4, vs::F_0609F6C2, vs::F_0609F6CA, vs::F_0609F6CC, vs::F_0609F6E4,
+         vs::F_0609F6EC, vs::F_0609F6FA, vs::F_0609F6FC, vs::F_0609F702, vs::F_0609F708, vs::F_0609F738,
+         vs::F_0609F73C, vs::F_0609F744, vs::F_0609F746, vs::F_0609F748, vs::F_0609F75E, vs::F_0609F760,
+         vs::F_0609F764, vs::F_0609F766, vs::F_0609F770, vs::F_0609F77E, vs::F_0609F796, vs::F_0609F79C,
+         vs::F_0609F7AA, vs::F_0609F7B2, vs::F_0609F7CA, vs::F_0609F7CC, vs::F_0609F7CE, vs::F_0609F7D8,
+         vs::F_0609F7E2, vs::F_0609F820, vs::F_0609F82C, vs::F_0609F836, vs::F_0609F83C, vs::F_0609F84C,
+         vs::F_0609F85C, vs::F_0609F86C, vs::F_0609F87C, vs::F_0609F882, vs::F_0609F894, vs::F_0609F896,
+         vs::F_0609F8A4)
 void eng_0609F3D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
-    if (entry == eng::F_0609F3DA)
+    if (entry == vs::F_0609F3DA)
         pushed = 1;
-    else if (entry == eng::F_0609F3E2)
+    else if (entry == vs::F_0609F3E2)
         pushed = 4;
-    else if (entry == eng::F_0609F3E6)
+    else if (entry == vs::F_0609F3E6)
         pushed = 6;
-    else if (entry == eng::F_0609F410)
+    else if (entry == vs::F_0609F410)
         goto e410;
-    else if (entry == eng::F_0609F412)
+    else if (entry == vs::F_0609F412)
         goto e412;
-    else if (entry == eng::F_0609F460)
+    else if (entry == vs::F_0609F460)
         goto e460;
-    else if (entry == eng::F_0609F462)
+    else if (entry == vs::F_0609F462)
         goto e462;
-    else if (entry == eng::F_0609F468)
+    else if (entry == vs::F_0609F468)
         goto e468;
-    else if (entry == eng::F_0609F47C)
+    else if (entry == vs::F_0609F47C)
         goto e47c;
-    else if (entry == eng::F_0609F486)
+    else if (entry == vs::F_0609F486)
         goto e486;
-    else if (entry == eng::F_0609F488)
+    else if (entry == vs::F_0609F488)
         goto e488;
-    else if (entry == eng::F_0609F496)
+    else if (entry == vs::F_0609F496)
         goto e496;
-    else if (entry == eng::F_0609F498)
+    else if (entry == vs::F_0609F498)
         goto e498;
-    else if (entry == eng::F_0609F4A0)
+    else if (entry == vs::F_0609F4A0)
         goto e4a0;
-    else if (entry == eng::F_0609F4B0)
+    else if (entry == vs::F_0609F4B0)
         goto e4b0;
-    else if (entry == eng::F_0609F4B4)
+    else if (entry == vs::F_0609F4B4)
         goto e4b4;
-    else if (entry == eng::F_0609F4B6)
+    else if (entry == vs::F_0609F4B6)
         goto e4b6;
-    else if (entry == eng::F_0609F4C0)
+    else if (entry == vs::F_0609F4C0)
         goto e4c0;
-    else if (entry == eng::F_0609F4D4)
+    else if (entry == vs::F_0609F4D4)
         goto e4d4;
-    else if (entry == eng::F_0609F4D6)
+    else if (entry == vs::F_0609F4D6)
         goto e4d6;
-    else if (entry == eng::F_0609F4DE)
+    else if (entry == vs::F_0609F4DE)
         goto e4de;
-    else if (entry == eng::F_0609F4E0)
+    else if (entry == vs::F_0609F4E0)
         goto e4e0;
-    else if (entry == eng::F_0609F4E6)
+    else if (entry == vs::F_0609F4E6)
         goto e4e6;
-    else if (entry == eng::F_0609F4EA)
+    else if (entry == vs::F_0609F4EA)
         goto e4ea;
-    else if (entry == eng::F_0609F4F4)
+    else if (entry == vs::F_0609F4F4)
         goto e4f4;
-    else if (entry == eng::F_0609F4F8)
+    else if (entry == vs::F_0609F4F8)
         goto e4f8;
-    else if (entry == eng::F_0609F4FC)
+    else if (entry == vs::F_0609F4FC)
         goto e4fc;
-    else if (entry == eng::F_0609F502)
+    else if (entry == vs::F_0609F502)
         goto e502;
-    else if (entry == eng::F_0609F508)
+    else if (entry == vs::F_0609F508)
         goto e508;
-    else if (entry == eng::F_0609F50C)
+    else if (entry == vs::F_0609F50C)
         goto e50c;
-    else if (entry == eng::F_0609F512)
+    else if (entry == vs::F_0609F512)
         goto e512;
-    else if (entry == eng::F_0609F520)
+    else if (entry == vs::F_0609F520)
         goto e520;
-    else if (entry == eng::F_0609F524)
+    else if (entry == vs::F_0609F524)
         goto e524;
-    else if (entry == eng::F_0609F560)
+    else if (entry == vs::F_0609F560)
         goto e560;
-    else if (entry == eng::F_0609F564)
+    else if (entry == vs::F_0609F564)
         goto e564;
-    else if (entry == eng::F_0609F56C)
+    else if (entry == vs::F_0609F56C)
         goto e56c;
-    else if (entry == eng::F_0609F574)
+    else if (entry == vs::F_0609F574)
         goto e574;
-    else if (entry == eng::F_0609F590)
+    else if (entry == vs::F_0609F590)
         goto e590;
-    else if (entry == eng::F_0609F592)
+    else if (entry == vs::F_0609F592)
         goto e592;
-    else if (entry == eng::F_0609F596)
+    else if (entry == vs::F_0609F596)
         goto e596;
-    else if (entry == eng::F_0609F598)
+    else if (entry == vs::F_0609F598)
         goto e598;
-    else if (entry == eng::F_0609F5AC)
+    else if (entry == vs::F_0609F5AC)
         goto e5ac;
-    else if (entry == eng::F_0609F5B2)
+    else if (entry == vs::F_0609F5B2)
         goto e5b2;
-    else if (entry == eng::F_0609F5B6)
+    else if (entry == vs::F_0609F5B6)
         goto e5b6;
-    else if (entry == eng::F_0609F5B8)
+    else if (entry == vs::F_0609F5B8)
         goto e5b8;
-    else if (entry == eng::F_0609F5CA)
+    else if (entry == vs::F_0609F5CA)
         goto e5ca;
-    else if (entry == eng::F_0609F5DE)
+    else if (entry == vs::F_0609F5DE)
         goto e5de;
-    else if (entry == eng::F_0609F5E2)
+    else if (entry == vs::F_0609F5E2)
         goto e5e2;
-    else if (entry == eng::F_0609F5F0)
+    else if (entry == vs::F_0609F5F0)
         goto e5f0;
-    else if (entry == eng::F_0609F5F6)
+    else if (entry == vs::F_0609F5F6)
         goto e5f6;
-    else if (entry == eng::F_0609F600)
+    else if (entry == vs::F_0609F600)
         goto e600;
-    else if (entry == eng::F_0609F604)
+    else if (entry == vs::F_0609F604)
         goto e604;
-    else if (entry == eng::F_0609F65C)
+    else if (entry == vs::F_0609F65C)
         goto e65c;
-    else if (entry == eng::F_0609F65E)
+    else if (entry == vs::F_0609F65E)
         goto e65e;
-    else if (entry == eng::F_0609F668)
+    else if (entry == vs::F_0609F668)
         goto e668;
-    else if (entry == eng::F_0609F66C)
+    else if (entry == vs::F_0609F66C)
         goto e66c;
-    else if (entry == eng::F_0609F670)
+    else if (entry == vs::F_0609F670)
         goto e670;
-    else if (entry == eng::F_0609F678)
+    else if (entry == vs::F_0609F678)
         goto e678;
-    else if (entry == eng::F_0609F67A)
+    else if (entry == vs::F_0609F67A)
         goto e67a;
-    else if (entry == eng::F_0609F6A4)
+    else if (entry == vs::F_0609F6A4)
         goto e6a4;
-    else if (entry == eng::F_0609F6C2)
+    else if (entry == vs::F_0609F6C2)
         goto e6c2;
-    else if (entry == eng::F_0609F6CA)
+    else if (entry == vs::F_0609F6CA)
         goto e6ca;
-    else if (entry == eng::F_0609F6CC)
+    else if (entry == vs::F_0609F6CC)
         goto e6cc;
-    else if (entry == eng::F_0609F6E4)
+    else if (entry == vs::F_0609F6E4)
         goto e6e4;
-    else if (entry == eng::F_0609F6EC)
+    else if (entry == vs::F_0609F6EC)
         goto e6ec;
-    else if (entry == eng::F_0609F6FA)
+    else if (entry == vs::F_0609F6FA)
         goto e6fa;
-    else if (entry == eng::F_0609F6FC)
+    else if (entry == vs::F_0609F6FC)
         goto e6fc;
-    else if (entry == eng::F_0609F702)
+    else if (entry == vs::F_0609F702)
         goto e702;
-    else if (entry == eng::F_0609F708)
+    else if (entry == vs::F_0609F708)
         goto e708;
-    else if (entry == eng::F_0609F738)
+    else if (entry == vs::F_0609F738)
         goto e738;
-    else if (entry == eng::F_0609F73C)
+    else if (entry == vs::F_0609F73C)
         goto e73c;
-    else if (entry == eng::F_0609F744)
+    else if (entry == vs::F_0609F744)
         goto e744;
-    else if (entry == eng::F_0609F746)
+    else if (entry == vs::F_0609F746)
         goto e746;
-    else if (entry == eng::F_0609F748)
+    else if (entry == vs::F_0609F748)
         goto e748;
-    else if (entry == eng::F_0609F75E)
+    else if (entry == vs::F_0609F75E)
         goto e75e;
-    else if (entry == eng::F_0609F760)
+    else if (entry == vs::F_0609F760)
         goto e760;
-    else if (entry == eng::F_0609F764)
+    else if (entry == vs::F_0609F764)
         goto e764;
-    else if (entry == eng::F_0609F766)
+    else if (entry == vs::F_0609F766)
         goto e766;
-    else if (entry == eng::F_0609F770)
+    else if (entry == vs::F_0609F770)
         goto e770;
-    else if (entry == eng::F_0609F77E)
+    else if (entry == vs::F_0609F77E)
         goto e77e;
-    else if (entry == eng::F_0609F796)
+    else if (entry == vs::F_0609F796)
         goto e796;
-    else if (entry == eng::F_0609F79C)
+    else if (entry == vs::F_0609F79C)
         goto e79c;
-    else if (entry == eng::F_0609F7AA)
+    else if (entry == vs::F_0609F7AA)
         goto e7aa;
-    else if (entry == eng::F_0609F7B2)
+    else if (entry == vs::F_0609F7B2)
         goto e7b2;
-    else if (entry == eng::F_0609F7CA)
+    else if (entry == vs::F_0609F7CA)
         goto e7ca;
-    else if (entry == eng::F_0609F7CC)
+    else if (entry == vs::F_0609F7CC)
         goto e7cc;
-    else if (entry == eng::F_0609F7CE)
+    else if (entry == vs::F_0609F7CE)
         goto e7ce;
-    else if (entry == eng::F_0609F7D8)
+    else if (entry == vs::F_0609F7D8)
         goto e7d8;
-    else if (entry == eng::F_0609F7E2)
+    else if (entry == vs::F_0609F7E2)
         goto e7e2;
-    else if (entry == eng::F_0609F820)
+    else if (entry == vs::F_0609F820)
         goto e820;
-    else if (entry == eng::F_0609F82C)
+    else if (entry == vs::F_0609F82C)
         goto e82c;
-    else if (entry == eng::F_0609F836)
+    else if (entry == vs::F_0609F836)
         goto e836;
-    else if (entry == eng::F_0609F83C)
+    else if (entry == vs::F_0609F83C)
         goto e83c;
-    else if (entry == eng::F_0609F84C)
+    else if (entry == vs::F_0609F84C)
         goto e84c;
-    else if (entry == eng::F_0609F85C)
+    else if (entry == vs::F_0609F85C)
         goto e85c;
-    else if (entry == eng::F_0609F86C)
+    else if (entry == vs::F_0609F86C)
         goto e86c;
-    else if (entry == eng::F_0609F87C)
+    else if (entry == vs::F_0609F87C)
         goto e87c;
-    else if (entry == eng::F_0609F882)
+    else if (entry == vs::F_0609F882)
         goto e882;
-    else if (entry == eng::F_0609F894)
+    else if (entry == vs::F_0609F894)
         goto e894;
-    else if (entry == eng::F_0609F896)
+    else if (entry == vs::F_0609F896)
         goto e896;
-    else if (entry == eng::F_0609F8A4)
+    else if (entry == vs::F_0609F8A4)
         goto e8a4;
     if (pushed < 4) c->r[0] = act::X;
     push_saves(c, D, pushed);
@@ -280,7 +281,7 @@ actions:
     c->r[5] = 16;
     if (c->r[4] == 218) goto e47c;
     if (c->r[4] == 168) goto e496;
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
     goto e4b4;
 e468:
     c->r[2] = 0xC00000;
@@ -311,7 +312,7 @@ e4a0:
     W16(act::HELD, c->t ? 32u : c->r[5]);
     goto leave;
 e4b0:
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
 e4b4:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609F4B8u));
@@ -324,7 +325,7 @@ chance_done:
 e4c0:
     c->r[3] = 0xC00000;
     if (PAD_DX_R12 > (int32_t)c->r[3] && actf::height(c->r[14]) == actf::floor(c->r[14])) goto e4d4;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     goto e4e6;
 e4d4:
     c->r[0] = act::GAUGE;
@@ -332,7 +333,7 @@ e4d6:
     c->r[1] = 64;
     c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
     if ((int32_t)c->r[2] < (int32_t)c->r[1]) goto e4de;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     goto e4e6;
 e4de:
     c->r[0] = act::HELD;

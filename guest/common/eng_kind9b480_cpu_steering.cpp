@@ -7,11 +7,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06091BC8;  // R14 .. R8, PR
+const sh2_saves &S = vs::SAVES_06091BC8;  // R14 .. R8, PR
 
 }  // namespace
 
@@ -21,97 +22,97 @@ const sh2_saves &S = eng::SAVES_06091BC8;  // R14 .. R8, PR
 
 // 0609F8BE (the push chain 0609F8C0, 0609F8C4) and its inner entries: the steering of controller R4. Every
 // ending pops the frame; the stops pop it and jump to the turn with R4 = own, R5 = the opponent.
-SH2_BODY(eng_0609F8BE, eng::F_0609F8BE, eng::F_0609F8C0, eng::F_0609F8C4, eng::F_0609F910, eng::F_0609F930,
-         eng::F_0609F93A, eng::F_0609F93C, eng::F_0609F942, eng::F_0609F944, eng::F_0609F946, eng::F_0609F94E,
-         eng::F_0609F95A, eng::F_0609F96C, eng::F_0609F970, eng::F_0609F974, eng::F_0609F97E, eng::F_0609F986,
-         eng::F_0609F98C, eng::F_0609F98E, eng::F_0609F998, eng::F_0609F9A0, eng::F_0609F9AA, eng::F_0609F9AE,
-         eng::F_0609F9B0, eng::F_0609F9C4, eng::F_0609F9C8, eng::F_0609F9F8, eng::F_0609FA04, eng::F_0609FA08,
-         eng::F_0609FA0A, eng::F_0609FA0C, eng::F_0609FA18, eng::F_0609FA24, eng::F_0609FA30, eng::F_0609FA32,
-         eng::F_0609FA3E, eng::F_0609FA42, eng::F_0609FA66, eng::F_0609FA6C, eng::F_0609FA74, eng::F_0609FA78,
-         eng::F_0609FA8E)
+SH2_BODY(eng_0609F8BE, vs::F_0609F8BE, vs::F_0609F8C0, vs::F_0609F8C4, vs::F_0609F910, vs::F_0609F930,
+         vs::F_0609F93A, vs::F_0609F93C, vs::F_0609F942, vs::F_0609F944, vs::F_0609F946, vs::F_0609F94E,
+         vs::F_0609F95A, vs::F_0609F96C, vs::F_0609F970, vs::F_0609F974, vs::F_0609F97E, vs::F_0609F986,
+         vs::F_0609F98C, vs::F_0609F98E, vs::F_0609F998, vs::F_0609F9A0, vs::F_0609F9AA, vs::F_0609F9AE,
+         vs::F_0609F9B0, vs::F_0609F9C4, vs::F_0609F9C8, vs::F_0609F9F8, vs::F_0609FA04, vs::F_0609FA08,
+         vs::F_0609FA0A, vs::F_0609FA0C, vs::F_0609FA18, vs::F_0609FA24, vs::F_0609FA30, vs::F_0609FA32,
+         vs::F_0609FA3E, vs::F_0609FA42, vs::F_0609FA66, vs::F_0609FA6C, vs::F_0609FA74, vs::F_0609FA78,
+         vs::F_0609FA8E)
 void eng_0609F8BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
-    if (entry == eng::F_0609F8C0)
+    if (entry == vs::F_0609F8C0)
         pushed = 1;
-    else if (entry == eng::F_0609F8C4)
+    else if (entry == vs::F_0609F8C4)
         pushed = 3;
-    else if (entry == eng::F_0609F910)
+    else if (entry == vs::F_0609F910)
         goto e910;
-    else if (entry == eng::F_0609F930)
+    else if (entry == vs::F_0609F930)
         goto e930;
-    else if (entry == eng::F_0609F93A)
+    else if (entry == vs::F_0609F93A)
         goto e93a;
-    else if (entry == eng::F_0609F93C)
+    else if (entry == vs::F_0609F93C)
         goto e93c;
-    else if (entry == eng::F_0609F942)
+    else if (entry == vs::F_0609F942)
         goto e942;
-    else if (entry == eng::F_0609F944)
+    else if (entry == vs::F_0609F944)
         goto e944;
-    else if (entry == eng::F_0609F946)
+    else if (entry == vs::F_0609F946)
         goto e946;
-    else if (entry == eng::F_0609F94E)
+    else if (entry == vs::F_0609F94E)
         goto e94e;
-    else if (entry == eng::F_0609F95A)
+    else if (entry == vs::F_0609F95A)
         goto e95a;
-    else if (entry == eng::F_0609F96C)
+    else if (entry == vs::F_0609F96C)
         goto e96c;
-    else if (entry == eng::F_0609F970)
+    else if (entry == vs::F_0609F970)
         goto e970;
-    else if (entry == eng::F_0609F974)
+    else if (entry == vs::F_0609F974)
         goto e974;
-    else if (entry == eng::F_0609F97E)
+    else if (entry == vs::F_0609F97E)
         goto e97e;
-    else if (entry == eng::F_0609F986)
+    else if (entry == vs::F_0609F986)
         goto e986;
-    else if (entry == eng::F_0609F98C)
+    else if (entry == vs::F_0609F98C)
         goto e98c;
-    else if (entry == eng::F_0609F98E)
+    else if (entry == vs::F_0609F98E)
         goto e98e;
-    else if (entry == eng::F_0609F998)
+    else if (entry == vs::F_0609F998)
         goto e998;
-    else if (entry == eng::F_0609F9A0)
+    else if (entry == vs::F_0609F9A0)
         goto e9a0;
-    else if (entry == eng::F_0609F9AA)
+    else if (entry == vs::F_0609F9AA)
         goto e9aa;
-    else if (entry == eng::F_0609F9AE)
+    else if (entry == vs::F_0609F9AE)
         goto e9ae;
-    else if (entry == eng::F_0609F9B0)
+    else if (entry == vs::F_0609F9B0)
         goto e9b0;
-    else if (entry == eng::F_0609F9C4)
+    else if (entry == vs::F_0609F9C4)
         goto e9c4;
-    else if (entry == eng::F_0609F9C8)
+    else if (entry == vs::F_0609F9C8)
         goto e9c8;
-    else if (entry == eng::F_0609F9F8)
+    else if (entry == vs::F_0609F9F8)
         goto e9f8;
-    else if (entry == eng::F_0609FA04)
+    else if (entry == vs::F_0609FA04)
         goto ea04;
-    else if (entry == eng::F_0609FA08)
+    else if (entry == vs::F_0609FA08)
         goto ea08;
-    else if (entry == eng::F_0609FA0A)
+    else if (entry == vs::F_0609FA0A)
         goto ea0a;
-    else if (entry == eng::F_0609FA0C)
+    else if (entry == vs::F_0609FA0C)
         goto ea0c;
-    else if (entry == eng::F_0609FA18)
+    else if (entry == vs::F_0609FA18)
         goto ea18;
-    else if (entry == eng::F_0609FA24)
+    else if (entry == vs::F_0609FA24)
         goto ea24;
-    else if (entry == eng::F_0609FA30)
+    else if (entry == vs::F_0609FA30)
         goto ea30;
-    else if (entry == eng::F_0609FA32)
+    else if (entry == vs::F_0609FA32)
         goto ea32;
-    else if (entry == eng::F_0609FA3E)
+    else if (entry == vs::F_0609FA3E)
         goto ea3e;
-    else if (entry == eng::F_0609FA42)
+    else if (entry == vs::F_0609FA42)
         goto ea42;
-    else if (entry == eng::F_0609FA66)
+    else if (entry == vs::F_0609FA66)
         goto ea66;
-    else if (entry == eng::F_0609FA6C)
+    else if (entry == vs::F_0609FA6C)
         goto ea6c;
-    else if (entry == eng::F_0609FA74)
+    else if (entry == vs::F_0609FA74)
         goto ea74;
-    else if (entry == eng::F_0609FA78)
+    else if (entry == vs::F_0609FA78)
         goto ea78;
-    else if (entry == eng::F_0609FA8E)
+    else if (entry == vs::F_0609FA8E)
         goto ea8e;
     push_saves(c, S, pushed);
     c->r[10] = 4;
@@ -219,12 +220,12 @@ e9c8:
         if ((int32_t)c->r[1] >= (int32_t)c->r[2]) goto e9f8;
         S_OR(act::HELD, 0x8000);
     }
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
     goto ea04;
 e9f8:
     c->r[2] = 0x800;
     S_OR(act::HELD, c->r[2]);
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
 ea04:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609FA08u));
@@ -285,7 +286,7 @@ ea66:
     c->pr = pop(c);
     c->r[5] = c->r[13];
 ea6c:
-    c->r[3] = img(m, eng::F_0606FFF6);
+    c->r[3] = img(m, vs::F_0606FFF6);
     c->r[4] = c->r[14];
     c->r[8] = pop(c);
     c->r[9] = pop(c);

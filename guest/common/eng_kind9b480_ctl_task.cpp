@@ -8,11 +8,12 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06098582;  // R14, R13, R12, R11, PR
+const sh2_saves &S = vs::SAVES_06098582;  // R14, R13, R12, R11, PR
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -22,39 +23,39 @@ void leave(sh2_ctx *c) {
 }  // namespace
 
 // 0609F282 and its inner entries: R14 = the record, R13 = the fighter, R12 = 0, R11 = 16, R4 = 48.
-SH2_BODY(eng_0609F282, eng::F_0609F282, eng::F_0609F29A, eng::F_0609F2D4, eng::F_0609F2DC, eng::F_0609F2E4,
-         eng::F_0609F2EA, eng::F_0609F2FC, eng::F_0609F304, eng::F_0609F338, eng::F_0609F33C, eng::F_0609F374,
-         eng::F_0609F380, eng::F_0609F382, eng::F_0609F396, eng::F_0609F3B0, eng::F_0609F3B4)
+SH2_BODY(eng_0609F282, vs::F_0609F282, vs::F_0609F29A, vs::F_0609F2D4, vs::F_0609F2DC, vs::F_0609F2E4,
+         vs::F_0609F2EA, vs::F_0609F2FC, vs::F_0609F304, vs::F_0609F338, vs::F_0609F33C, vs::F_0609F374,
+         vs::F_0609F380, vs::F_0609F382, vs::F_0609F396, vs::F_0609F3B0, vs::F_0609F3B4)
 void eng_0609F282(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609F29A)
+    if (entry == vs::F_0609F29A)
         goto e29a;
-    else if (entry == eng::F_0609F2D4)
+    else if (entry == vs::F_0609F2D4)
         goto e2d4;
-    else if (entry == eng::F_0609F2DC)
+    else if (entry == vs::F_0609F2DC)
         goto e2dc;
-    else if (entry == eng::F_0609F2E4)
+    else if (entry == vs::F_0609F2E4)
         goto e2e4;
-    else if (entry == eng::F_0609F2EA)
+    else if (entry == vs::F_0609F2EA)
         goto e2ea;
-    else if (entry == eng::F_0609F2FC)
+    else if (entry == vs::F_0609F2FC)
         goto e2fc;
-    else if (entry == eng::F_0609F304)
+    else if (entry == vs::F_0609F304)
         goto e304;
-    else if (entry == eng::F_0609F338)
+    else if (entry == vs::F_0609F338)
         goto e338;
-    else if (entry == eng::F_0609F33C)
+    else if (entry == vs::F_0609F33C)
         goto e33c;
-    else if (entry == eng::F_0609F374)
+    else if (entry == vs::F_0609F374)
         goto e374;
-    else if (entry == eng::F_0609F380)
+    else if (entry == vs::F_0609F380)
         goto e380;
-    else if (entry == eng::F_0609F382)
+    else if (entry == vs::F_0609F382)
         goto e382;
-    else if (entry == eng::F_0609F396)
+    else if (entry == vs::F_0609F396)
         goto e396;
-    else if (entry == eng::F_0609F3B0)
+    else if (entry == vs::F_0609F3B0)
         goto e3b0;
-    else if (entry == eng::F_0609F3B4)
+    else if (entry == vs::F_0609F3B4)
         goto e3b4;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -70,7 +71,7 @@ e29a:
 hold:
     c->r[12] = 0;
     c->r[11] = 16;
-    if (rds8(eng::IDLE_BLOCK) != 0) return leave(c);
+    if (rds8(k0::STORY_EVENT) != 0) return leave(c);
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -96,7 +97,7 @@ e2ea:
     if (c->t) return leave(c);
     wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0609F2F6u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0609F2F6u));
     wr8(c->r[13] + act::ACTION, c->r[11]);
     c->r[3] = 2;
 e2fc:
@@ -114,7 +115,7 @@ e338:
         goto e33c;
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x0609F348u));
+    GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x0609F348u));
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
     GRANDOM(c, img(m, 0x0609F350u));
     wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -124,16 +125,16 @@ e33c:
 roam:
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D806), img(m, 0x0609F35Eu));
+        GCALL(c, img(m, vs::F_0606D806), img(m, 0x0609F35Eu));
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0609F364u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x0609F364u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609F3D8), img(m, 0x0609F370u));
+        GCALL(c, img(m, vs::F_0609F3D8), img(m, 0x0609F370u));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606DCF0), img(m, 0x0609F376u));
+        GCALL(c, img(m, vs::F_0606DCF0), img(m, 0x0609F376u));
     }
     goto action16;
 e374:
@@ -147,11 +148,11 @@ e382:
     return leave(c);
 state17:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0609F38Cu));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x0609F38Cu));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609F8BE), img(m, 0x0609F398u));
+        GCALL(c, img(m, vs::F_0609F8BE), img(m, 0x0609F398u));
     }
     goto action17;
 e396:

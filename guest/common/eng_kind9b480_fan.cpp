@@ -5,11 +5,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SF = eng::SAVES_0606E3B4;  // R14..R8, PR, MACL, then 16 bytes of locals
+const sh2_saves &SF = vs::SAVES_0606E3B4;  // R14..R8, PR, MACL, then 16 bytes of locals
 constexpr uint32_t LOCALS = 16;
 constexpr uint32_t ATTACK = 268;  // u8 the fighter's attack level (the shots' acceleration)
 
@@ -56,663 +57,663 @@ inline void fan_dy(sh2_ctx *c, uint32_t k) {
 // angle and its mirror, sine and cosine, the allocation, the set-up calls, the fields with their two
 // divisions, the copy and the sound, the burst, the count and the loop test); 0609C9E8, 0609C9EC and
 // 0609C9F4 the epilogue's pops.
-SH2_BODY(eng_0609C24C, eng::F_0609C24C, eng::F_0609C252, eng::F_0609C25A, eng::F_0609C260, eng::F_0609C264,
-         eng::F_0609C268, eng::F_0609C26C, eng::F_0609C26E, eng::F_0609C274, eng::F_0609C278, eng::F_0609C27C,
-         eng::F_0609C288, eng::F_0609C290, eng::F_0609C298, eng::F_0609C2A4, eng::F_0609C2A6, eng::F_0609C2AC,
-         eng::F_0609C2B6, eng::F_0609C2B8, eng::F_0609C2BC, eng::F_0609C2C0, eng::F_0609C2C2, eng::F_0609C2C4,
-         eng::F_0609C2DC, eng::F_0609C2EE, eng::F_0609C2F0, eng::F_0609C2F4, eng::F_0609C2F6, eng::F_0609C2FC,
-         eng::F_0609C300, eng::F_0609C30A, eng::F_0609C30C, eng::F_0609C314, eng::F_0609C322, eng::F_0609C32C,
-         eng::F_0609C33E, eng::F_0609C342, eng::F_0609C344, eng::F_0609C348, eng::F_0609C35C, eng::F_0609C36E,
-         eng::F_0609C370, eng::F_0609C37C, eng::F_0609C37E, eng::F_0609C38E, eng::F_0609C390, eng::F_0609C39E,
-         eng::F_0609C3A4, eng::F_0609C3A6, eng::F_0609C3AE, eng::F_0609C3B2, eng::F_0609C3BE, eng::F_0609C3C4,
-         eng::F_0609C3CA, eng::F_0609C3D8, eng::F_0609C3DC, eng::F_0609C3E8, eng::F_0609C3F4, eng::F_0609C3F6,
-         eng::F_0609C436, eng::F_0609C440, eng::F_0609C44C, eng::F_0609C450, eng::F_0609C458, eng::F_0609C45A,
-         eng::F_0609C464, eng::F_0609C472, eng::F_0609C47A, eng::F_0609C486, eng::F_0609C48A, eng::F_0609C490,
-         eng::F_0609C49A, eng::F_0609C49C, eng::F_0609C4A4, eng::F_0609C4A8, eng::F_0609C4B4, eng::F_0609C4C2,
-         eng::F_0609C4CA, eng::F_0609C4D6, eng::F_0609C4F0, eng::F_0609C4F8, eng::F_0609C4FC, eng::F_0609C508,
-         eng::F_0609C50A, eng::F_0609C512, eng::F_0609C514, eng::F_0609C518, eng::F_0609C51A, eng::F_0609C520,
-         eng::F_0609C528, eng::F_0609C52A, eng::F_0609C52C, eng::F_0609C530, eng::F_0609C538, eng::F_0609C540,
-         eng::F_0609C542, eng::F_0609C558, eng::F_0609C564, eng::F_0609C566, eng::F_0609C570, eng::F_0609C578,
-         eng::F_0609C57C, eng::F_0609C57E, eng::F_0609C594, eng::F_0609C596, eng::F_0609C598, eng::F_0609C59A,
-         eng::F_0609C600, eng::F_0609C606, eng::F_0609C60C, eng::F_0609C618, eng::F_0609C624, eng::F_0609C630,
-         eng::F_0609C642, eng::F_0609C646, eng::F_0609C656, eng::F_0609C65C, eng::F_0609C65E, eng::F_0609C660,
-         eng::F_0609C666, eng::F_0609C66A, eng::F_0609C686, eng::F_0609C69A, eng::F_0609C69E, eng::F_0609C6A0,
-         eng::F_0609C6A8, eng::F_0609C6AC, eng::F_0609C6B6, eng::F_0609C6C4, eng::F_0609C6D0, eng::F_0609C6D2,
-         eng::F_0609C6EE, eng::F_0609C6F0, eng::F_0609C6F2, eng::F_0609C6F6, eng::F_0609C6FC, eng::F_0609C700,
-         eng::F_0609C702, eng::F_0609C70C, eng::F_0609C720, eng::F_0609C734, eng::F_0609C73C, eng::F_0609C740,
-         eng::F_0609C750, eng::F_0609C7B2, eng::F_0609C7B6, eng::F_0609C7D4, eng::F_0609C7DC, eng::F_0609C7EC,
-         eng::F_0609C7F2, eng::F_0609C7FE, eng::F_0609C808, eng::F_0609C818, eng::F_0609C83A, eng::F_0609C844,
-         eng::F_0609C846, eng::F_0609C852, eng::F_0609C858, eng::F_0609C866, eng::F_0609C880, eng::F_0609C888,
-         eng::F_0609C890, eng::F_0609C8AE, eng::F_0609C8C4, eng::F_0609C8CE, eng::F_0609C8D2, eng::F_0609C8DC,
-         eng::F_0609C8F0, eng::F_0609C8F8, eng::F_0609C944, eng::F_0609C950, eng::F_0609C954, eng::F_0609C95A,
-         eng::F_0609C96C, eng::F_0609C96E, eng::F_0609C980, eng::F_0609C982, eng::F_0609C984, eng::F_0609C986,
-         eng::F_0609C99C, eng::F_0609C9A6, eng::F_0609C9A8, eng::F_0609C9AC, eng::F_0609C9B4, eng::F_0609C9BE,
-         eng::F_0609C9D4, eng::F_0609C9D6, eng::F_0609C9E4, eng::F_0609C9E8, eng::F_0609C9EC, eng::F_0609C9F4)
+SH2_BODY(eng_0609C24C, vs::F_0609C24C, vs::F_0609C252, vs::F_0609C25A, vs::F_0609C260, vs::F_0609C264,
+         vs::F_0609C268, vs::F_0609C26C, vs::F_0609C26E, vs::F_0609C274, vs::F_0609C278, vs::F_0609C27C,
+         vs::F_0609C288, vs::F_0609C290, vs::F_0609C298, vs::F_0609C2A4, vs::F_0609C2A6, vs::F_0609C2AC,
+         vs::F_0609C2B6, vs::F_0609C2B8, vs::F_0609C2BC, vs::F_0609C2C0, vs::F_0609C2C2, vs::F_0609C2C4,
+         vs::F_0609C2DC, vs::F_0609C2EE, vs::F_0609C2F0, vs::F_0609C2F4, vs::F_0609C2F6, vs::F_0609C2FC,
+         vs::F_0609C300, vs::F_0609C30A, vs::F_0609C30C, vs::F_0609C314, vs::F_0609C322, vs::F_0609C32C,
+         vs::F_0609C33E, vs::F_0609C342, vs::F_0609C344, vs::F_0609C348, vs::F_0609C35C, vs::F_0609C36E,
+         vs::F_0609C370, vs::F_0609C37C, vs::F_0609C37E, vs::F_0609C38E, vs::F_0609C390, vs::F_0609C39E,
+         vs::F_0609C3A4, vs::F_0609C3A6, vs::F_0609C3AE, vs::F_0609C3B2, vs::F_0609C3BE, vs::F_0609C3C4,
+         vs::F_0609C3CA, vs::F_0609C3D8, vs::F_0609C3DC, vs::F_0609C3E8, vs::F_0609C3F4, vs::F_0609C3F6,
+         vs::F_0609C436, vs::F_0609C440, vs::F_0609C44C, vs::F_0609C450, vs::F_0609C458, vs::F_0609C45A,
+         vs::F_0609C464, vs::F_0609C472, vs::F_0609C47A, vs::F_0609C486, vs::F_0609C48A, vs::F_0609C490,
+         vs::F_0609C49A, vs::F_0609C49C, vs::F_0609C4A4, vs::F_0609C4A8, vs::F_0609C4B4, vs::F_0609C4C2,
+         vs::F_0609C4CA, vs::F_0609C4D6, vs::F_0609C4F0, vs::F_0609C4F8, vs::F_0609C4FC, vs::F_0609C508,
+         vs::F_0609C50A, vs::F_0609C512, vs::F_0609C514, vs::F_0609C518, vs::F_0609C51A, vs::F_0609C520,
+         vs::F_0609C528, vs::F_0609C52A, vs::F_0609C52C, vs::F_0609C530, vs::F_0609C538, vs::F_0609C540,
+         vs::F_0609C542, vs::F_0609C558, vs::F_0609C564, vs::F_0609C566, vs::F_0609C570, vs::F_0609C578,
+         vs::F_0609C57C, vs::F_0609C57E, vs::F_0609C594, vs::F_0609C596, vs::F_0609C598, vs::F_0609C59A,
+         vs::F_0609C600, vs::F_0609C606, vs::F_0609C60C, vs::F_0609C618, vs::F_0609C624, vs::F_0609C630,
+         vs::F_0609C642, vs::F_0609C646, vs::F_0609C656, vs::F_0609C65C, vs::F_0609C65E, vs::F_0609C660,
+         vs::F_0609C666, vs::F_0609C66A, vs::F_0609C686, vs::F_0609C69A, vs::F_0609C69E, vs::F_0609C6A0,
+         vs::F_0609C6A8, vs::F_0609C6AC, vs::F_0609C6B6, vs::F_0609C6C4, vs::F_0609C6D0, vs::F_0609C6D2,
+         vs::F_0609C6EE, vs::F_0609C6F0, vs::F_0609C6F2, vs::F_0609C6F6, vs::F_0609C6FC, vs::F_0609C700,
+         vs::F_0609C702, vs::F_0609C70C, vs::F_0609C720, vs::F_0609C734, vs::F_0609C73C, vs::F_0609C740,
+         vs::F_0609C750, vs::F_0609C7B2, vs::F_0609C7B6, vs::F_0609C7D4, vs::F_0609C7DC, vs::F_0609C7EC,
+         vs::F_0609C7F2, vs::F_0609C7FE, vs::F_0609C808, vs::F_0609C818, vs::F_0609C83A, vs::F_0609C844,
+         vs::F_0609C846, vs::F_0609C852, vs::F_0609C858, vs::F_0609C866, vs::F_0609C880, vs::F_0609C888,
+         vs::F_0609C890, vs::F_0609C8AE, vs::F_0609C8C4, vs::F_0609C8CE, vs::F_0609C8D2, vs::F_0609C8DC,
+         vs::F_0609C8F0, vs::F_0609C8F8, vs::F_0609C944, vs::F_0609C950, vs::F_0609C954, vs::F_0609C95A,
+         vs::F_0609C96C, vs::F_0609C96E, vs::F_0609C980, vs::F_0609C982, vs::F_0609C984, vs::F_0609C986,
+         vs::F_0609C99C, vs::F_0609C9A6, vs::F_0609C9A8, vs::F_0609C9AC, vs::F_0609C9B4, vs::F_0609C9BE,
+         vs::F_0609C9D4, vs::F_0609C9D6, vs::F_0609C9E4, vs::F_0609C9E8, vs::F_0609C9EC, vs::F_0609C9F4)
 void eng_0609C24C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bool f2 = false;  // the fan steps run for fan 2
-    if (entry == eng::F_0609C252) {
+    if (entry == vs::F_0609C252) {
         c->r[13] = c->r[4];
         push_saves(c, SF, 2);
         goto eC262;
     }
-    if (entry == eng::F_0609C25A) {
+    if (entry == vs::F_0609C25A) {
         push_saves(c, SF, 5);
         goto eC262;
     }
-    if (entry == eng::F_0609C260) {
+    if (entry == vs::F_0609C260) {
         push_saves(c, SF, 8);
         goto eC262;
     }
-    if (entry == eng::F_0609C264) {
+    if (entry == vs::F_0609C264) {
         goto eC264;
     }
-    if (entry == eng::F_0609C268) {
+    if (entry == vs::F_0609C268) {
         goto eC268;
     }
-    if (entry == eng::F_0609C26C) {
+    if (entry == vs::F_0609C26C) {
         goto eC26C;
     }
-    if (entry == eng::F_0609C26E) {
+    if (entry == vs::F_0609C26E) {
         goto eC26E;
     }
-    if (entry == eng::F_0609C274) {
+    if (entry == vs::F_0609C274) {
         goto eC274;
     }
-    if (entry == eng::F_0609C278) {
+    if (entry == vs::F_0609C278) {
         goto eC278;
     }
-    if (entry == eng::F_0609C27C) {
+    if (entry == vs::F_0609C27C) {
         goto eC27C;
     }
-    if (entry == eng::F_0609C288) {
+    if (entry == vs::F_0609C288) {
         goto eC288;
     }
-    if (entry == eng::F_0609C290) {
+    if (entry == vs::F_0609C290) {
         goto eC290;
     }
-    if (entry == eng::F_0609C298) {
+    if (entry == vs::F_0609C298) {
         goto eC298;
     }
-    if (entry == eng::F_0609C2A4) {
+    if (entry == vs::F_0609C2A4) {
         goto eC2A4;
     }
-    if (entry == eng::F_0609C2A6) {
+    if (entry == vs::F_0609C2A6) {
         goto eC2A6;
     }
-    if (entry == eng::F_0609C2AC) {
+    if (entry == vs::F_0609C2AC) {
         goto eC2AC;
     }
-    if (entry == eng::F_0609C2B6) {
+    if (entry == vs::F_0609C2B6) {
         goto eC2B6;
     }
-    if (entry == eng::F_0609C2B8) {
+    if (entry == vs::F_0609C2B8) {
         goto eC2B8;
     }
-    if (entry == eng::F_0609C2BC) {
+    if (entry == vs::F_0609C2BC) {
         goto eC2BC;
     }
-    if (entry == eng::F_0609C2C0) {
+    if (entry == vs::F_0609C2C0) {
         goto eC2C0;
     }
-    if (entry == eng::F_0609C2C2) {
+    if (entry == vs::F_0609C2C2) {
         goto eC2C2;
     }
-    if (entry == eng::F_0609C2C4) {
+    if (entry == vs::F_0609C2C4) {
         goto eC2C4;
     }
-    if (entry == eng::F_0609C2DC) {
+    if (entry == vs::F_0609C2DC) {
         goto eC2DC;
     }
-    if (entry == eng::F_0609C2EE) {
+    if (entry == vs::F_0609C2EE) {
         goto eC2EE;
     }
-    if (entry == eng::F_0609C2F0) {
+    if (entry == vs::F_0609C2F0) {
         goto eC2F0;
     }
-    if (entry == eng::F_0609C2F4) {
+    if (entry == vs::F_0609C2F4) {
         goto eC2F4;
     }
-    if (entry == eng::F_0609C2F6) {
+    if (entry == vs::F_0609C2F6) {
         goto eC2F6;
     }
-    if (entry == eng::F_0609C2FC) {
+    if (entry == vs::F_0609C2FC) {
         goto eC2FC;
     }
-    if (entry == eng::F_0609C300) {
+    if (entry == vs::F_0609C300) {
         goto eC300;
     }
-    if (entry == eng::F_0609C30A) {
+    if (entry == vs::F_0609C30A) {
         goto eC30A;
     }
-    if (entry == eng::F_0609C30C) {
+    if (entry == vs::F_0609C30C) {
         goto eC30C;
     }
-    if (entry == eng::F_0609C314) {
+    if (entry == vs::F_0609C314) {
         c->r[4] = c->r[14];
         goto eC316;
     }
-    if (entry == eng::F_0609C322) {
+    if (entry == vs::F_0609C322) {
         goto eC322;
     }
-    if (entry == eng::F_0609C32C) {
+    if (entry == vs::F_0609C32C) {
         goto eC32C;
     }
-    if (entry == eng::F_0609C33E) {
+    if (entry == vs::F_0609C33E) {
         goto eC33E;
     }
-    if (entry == eng::F_0609C342) {
+    if (entry == vs::F_0609C342) {
         goto eC342;
     }
-    if (entry == eng::F_0609C344) {
+    if (entry == vs::F_0609C344) {
         goto eC344;
     }
-    if (entry == eng::F_0609C348) {
+    if (entry == vs::F_0609C348) {
         goto eC348;
     }
-    if (entry == eng::F_0609C35C) {
+    if (entry == vs::F_0609C35C) {
         goto eC35C;
     }
-    if (entry == eng::F_0609C36E) {
+    if (entry == vs::F_0609C36E) {
         goto eC36E;
     }
-    if (entry == eng::F_0609C370) {
+    if (entry == vs::F_0609C370) {
         goto eC370;
     }
-    if (entry == eng::F_0609C37C) {
+    if (entry == vs::F_0609C37C) {
         goto eC37C;
     }
-    if (entry == eng::F_0609C37E) {
+    if (entry == vs::F_0609C37E) {
         goto eC37E;
     }
-    if (entry == eng::F_0609C38E) {
+    if (entry == vs::F_0609C38E) {
         c->r[4] = c->r[14];
         goto eC390;
     }
-    if (entry == eng::F_0609C390) {
+    if (entry == vs::F_0609C390) {
         goto eC390;
     }
-    if (entry == eng::F_0609C39E) {
+    if (entry == vs::F_0609C39E) {
         goto eC39E;
     }
-    if (entry == eng::F_0609C3A4) {
+    if (entry == vs::F_0609C3A4) {
         goto eC3A4;
     }
-    if (entry == eng::F_0609C3A6) {
+    if (entry == vs::F_0609C3A6) {
         goto eC3A6;
     }
-    if (entry == eng::F_0609C3AE) {
+    if (entry == vs::F_0609C3AE) {
         goto eC3AE;
     }
-    if (entry == eng::F_0609C3B2) {
+    if (entry == vs::F_0609C3B2) {
         goto eC3B2;
     }
-    if (entry == eng::F_0609C3BE) {
+    if (entry == vs::F_0609C3BE) {
         goto eC3BE;
     }
-    if (entry == eng::F_0609C3C4) {
+    if (entry == vs::F_0609C3C4) {
         goto eC3C4;
     }
-    if (entry == eng::F_0609C3CA) {
+    if (entry == vs::F_0609C3CA) {
         goto eC3CA;
     }
-    if (entry == eng::F_0609C3D8) {
+    if (entry == vs::F_0609C3D8) {
         goto eC3D8;
     }
-    if (entry == eng::F_0609C3DC) {
+    if (entry == vs::F_0609C3DC) {
         goto eC3DC;
     }
-    if (entry == eng::F_0609C3E8) {
+    if (entry == vs::F_0609C3E8) {
         goto eC3E8;
     }
-    if (entry == eng::F_0609C3F4) {
+    if (entry == vs::F_0609C3F4) {
         goto eC3F4;
     }
-    if (entry == eng::F_0609C3F6) {
+    if (entry == vs::F_0609C3F6) {
         c->r[4] = c->r[12];
         goto eC3F8;
     }
-    if (entry == eng::F_0609C436) {
+    if (entry == vs::F_0609C436) {
         goto eC436;
     }
-    if (entry == eng::F_0609C440) {
+    if (entry == vs::F_0609C440) {
         goto eC440;
     }
-    if (entry == eng::F_0609C44C) {
+    if (entry == vs::F_0609C44C) {
         goto eC44C;
     }
-    if (entry == eng::F_0609C450) {
+    if (entry == vs::F_0609C450) {
         goto eC450;
     }
-    if (entry == eng::F_0609C458) {
+    if (entry == vs::F_0609C458) {
         c->r[4] = c->r[12] + obj::STATE_BLOCK;
         goto eC45A;
     }
-    if (entry == eng::F_0609C45A) {
+    if (entry == vs::F_0609C45A) {
         goto eC45A;
     }
-    if (entry == eng::F_0609C464) {
+    if (entry == vs::F_0609C464) {
         goto eC464;
     }
-    if (entry == eng::F_0609C472) {
+    if (entry == vs::F_0609C472) {
         goto eC472;
     }
-    if (entry == eng::F_0609C47A) {
+    if (entry == vs::F_0609C47A) {
         goto eC47A;
     }
-    if (entry == eng::F_0609C486) {
+    if (entry == vs::F_0609C486) {
         goto eC486;
     }
-    if (entry == eng::F_0609C48A) {
+    if (entry == vs::F_0609C48A) {
         goto eC48A;
     }
-    if (entry == eng::F_0609C490) {
+    if (entry == vs::F_0609C490) {
         goto eC490;
     }
-    if (entry == eng::F_0609C49A) {
+    if (entry == vs::F_0609C49A) {
         goto eC49A;
     }
-    if (entry == eng::F_0609C49C) {
+    if (entry == vs::F_0609C49C) {
         goto eC49C;
     }
-    if (entry == eng::F_0609C4A4) {
+    if (entry == vs::F_0609C4A4) {
         goto eC4A4;
     }
-    if (entry == eng::F_0609C4A8) {
+    if (entry == vs::F_0609C4A8) {
         goto eC4A8;
     }
-    if (entry == eng::F_0609C4B4) {
+    if (entry == vs::F_0609C4B4) {
         goto eC4B4;
     }
-    if (entry == eng::F_0609C4C2) {
+    if (entry == vs::F_0609C4C2) {
         goto eC4C2;
     }
-    if (entry == eng::F_0609C4CA) {
+    if (entry == vs::F_0609C4CA) {
         goto eC4CA;
     }
-    if (entry == eng::F_0609C4D6) {
+    if (entry == vs::F_0609C4D6) {
         goto eC4D6;
     }
-    if (entry == eng::F_0609C4F0) {
+    if (entry == vs::F_0609C4F0) {
         goto eC4F0;
     }
-    if (entry == eng::F_0609C4F8) {
+    if (entry == vs::F_0609C4F8) {
         goto eC4F8;
     }
-    if (entry == eng::F_0609C4FC) {
+    if (entry == vs::F_0609C4FC) {
         goto eC4FC;
     }
-    if (entry == eng::F_0609C508) {
+    if (entry == vs::F_0609C508) {
         goto eC508;
     }
-    if (entry == eng::F_0609C50A) {
+    if (entry == vs::F_0609C50A) {
         goto eC50A;
     }
-    if (entry == eng::F_0609C512) {
+    if (entry == vs::F_0609C512) {
         goto eC512;
     }
-    if (entry == eng::F_0609C514) {
+    if (entry == vs::F_0609C514) {
         goto eC514;
     }
-    if (entry == eng::F_0609C518) {
+    if (entry == vs::F_0609C518) {
         goto eC518;
     }
-    if (entry == eng::F_0609C51A) {
+    if (entry == vs::F_0609C51A) {
         goto eC51A;
     }
-    if (entry == eng::F_0609C520) {
+    if (entry == vs::F_0609C520) {
         goto eC520;
     }
-    if (entry == eng::F_0609C528) {
+    if (entry == vs::F_0609C528) {
         goto eC528;
     }
-    if (entry == eng::F_0609C52A) {
+    if (entry == vs::F_0609C52A) {
         goto eC52A;
     }
-    if (entry == eng::F_0609C52C) {
+    if (entry == vs::F_0609C52C) {
         goto eC52C;
     }
-    if (entry == eng::F_0609C530) {
+    if (entry == vs::F_0609C530) {
         goto eC530;
     }
-    if (entry == eng::F_0609C538) {
+    if (entry == vs::F_0609C538) {
         goto eC538;
     }
-    if (entry == eng::F_0609C540) {
+    if (entry == vs::F_0609C540) {
         c->r[4] = c->r[14];
         goto eC542;
     }
-    if (entry == eng::F_0609C542) {
+    if (entry == vs::F_0609C542) {
         goto eC542;
     }
-    if (entry == eng::F_0609C558) {
+    if (entry == vs::F_0609C558) {
         goto eC558;
     }
-    if (entry == eng::F_0609C564) {
+    if (entry == vs::F_0609C564) {
         goto eC564;
     }
-    if (entry == eng::F_0609C566) {
+    if (entry == vs::F_0609C566) {
         goto eC566;
     }
     // Fan 1.
-    if (entry == eng::F_0609C570) {
+    if (entry == vs::F_0609C570) {
         goto fan_a;
     }
-    if (entry == eng::F_0609C578) {
+    if (entry == vs::F_0609C578) {
         goto fan_sin;
     }
-    if (entry == eng::F_0609C57C) {
+    if (entry == vs::F_0609C57C) {
         goto fan_mirror;
     }
-    if (entry == eng::F_0609C57E) {
+    if (entry == vs::F_0609C57E) {
         goto fan_sin;
     }
-    if (entry == eng::F_0609C594) {
+    if (entry == vs::F_0609C594) {
         goto fan_count;
     }
-    if (entry == eng::F_0609C596) {
+    if (entry == vs::F_0609C596) {
         goto fan_run;
     }
-    if (entry == eng::F_0609C598) {
+    if (entry == vs::F_0609C598) {
         goto fan_alloc;
     }
-    if (entry == eng::F_0609C59A) {
+    if (entry == vs::F_0609C59A) {
         goto fan_found;
     }
-    if (entry == eng::F_0609C600) {
+    if (entry == vs::F_0609C600) {
         goto fan_reset;
     }
-    if (entry == eng::F_0609C606) {
+    if (entry == vs::F_0609C606) {
         goto fan_reset_anim;
     }
-    if (entry == eng::F_0609C60C) {
+    if (entry == vs::F_0609C60C) {
         goto fan_reset_boxes;
     }
-    if (entry == eng::F_0609C618) {
+    if (entry == vs::F_0609C618) {
         goto fan_reset_pos;
     }
-    if (entry == eng::F_0609C624) {
+    if (entry == vs::F_0609C624) {
         goto fan_type;
     }
-    if (entry == eng::F_0609C630) {
+    if (entry == vs::F_0609C630) {
         goto fan_action;
     }
-    if (entry == eng::F_0609C642) {
+    if (entry == vs::F_0609C642) {
         goto fan_mode;
     }
-    if (entry == eng::F_0609C646) {
+    if (entry == vs::F_0609C646) {
         goto fan_colour;
     }
-    if (entry == eng::F_0609C656) {
+    if (entry == vs::F_0609C656) {
         goto fan_x;
     }
-    if (entry == eng::F_0609C65C) {
+    if (entry == vs::F_0609C65C) {
         goto fan_x_q;
     }
-    if (entry == eng::F_0609C65E) {
+    if (entry == vs::F_0609C65E) {
         goto fan_x_den;
     }
-    if (entry == eng::F_0609C660) {
+    if (entry == vs::F_0609C660) {
         goto fan_x_div;
     }
-    if (entry == eng::F_0609C666) {
+    if (entry == vs::F_0609C666) {
         goto fan_x_ret;
     }
-    if (entry == eng::F_0609C66A) {
+    if (entry == vs::F_0609C66A) {
         goto fan_x_add;
     }
-    if (entry == eng::F_0609C686) {
+    if (entry == vs::F_0609C686) {
         goto fan_y;
     }
-    if (entry == eng::F_0609C69A) {
+    if (entry == vs::F_0609C69A) {
         goto fan_y_q;
     }
-    if (entry == eng::F_0609C69E) {
+    if (entry == vs::F_0609C69E) {
         goto fan_y_div;
     }
-    if (entry == eng::F_0609C6A0) {
+    if (entry == vs::F_0609C6A0) {
         goto fan_y_ret;
     }
-    if (entry == eng::F_0609C6A8) {
+    if (entry == vs::F_0609C6A8) {
         goto fan_z;
     }
-    if (entry == eng::F_0609C6AC) {
+    if (entry == vs::F_0609C6AC) {
         goto fan_vx;
     }
-    if (entry == eng::F_0609C6B6) {
+    if (entry == vs::F_0609C6B6) {
         goto fan_vy;
     }
-    if (entry == eng::F_0609C6C4) {
+    if (entry == vs::F_0609C6C4) {
         goto fan_vz;
     }
-    if (entry == eng::F_0609C6D0) {
+    if (entry == vs::F_0609C6D0) {
         goto fan_g;
     }
-    if (entry == eng::F_0609C6D2) {
+    if (entry == vs::F_0609C6D2) {
         goto fan_g156;
     }
-    if (entry == eng::F_0609C6EE) {
+    if (entry == vs::F_0609C6EE) {
         goto fan_g152;
     }
-    if (entry == eng::F_0609C6F0) {
+    if (entry == vs::F_0609C6F0) {
         goto fan_g148;
     }
-    if (entry == eng::F_0609C6F2) {
+    if (entry == vs::F_0609C6F2) {
         goto fan_facing;
     }
-    if (entry == eng::F_0609C6F6) {
+    if (entry == vs::F_0609C6F6) {
         goto fan_bias;
     }
-    if (entry == eng::F_0609C6FC) {
+    if (entry == vs::F_0609C6FC) {
         goto fan_scale;
     }
-    if (entry == eng::F_0609C700) {
+    if (entry == vs::F_0609C700) {
         c->r[5] = c->r[12];
         goto fan_sound;
     }
-    if (entry == eng::F_0609C702) {
+    if (entry == vs::F_0609C702) {
         goto fan_sound;
     }
-    if (entry == eng::F_0609C70C) {
+    if (entry == vs::F_0609C70C) {
         goto fan_burst;
     }
-    if (entry == eng::F_0609C720) {
+    if (entry == vs::F_0609C720) {
         goto fan_burst_zero;
     }
-    if (entry == eng::F_0609C734) {
+    if (entry == vs::F_0609C734) {
         goto fan_burst_look;
     }
-    if (entry == eng::F_0609C73C) {
+    if (entry == vs::F_0609C73C) {
         goto fan_burst_colour;
     }
-    if (entry == eng::F_0609C740) {
+    if (entry == vs::F_0609C740) {
         goto fan_burst_spawn;
     }
-    if (entry == eng::F_0609C750) {
+    if (entry == vs::F_0609C750) {
         goto fan_next;
     }
-    if (entry == eng::F_0609C7B2) {
+    if (entry == vs::F_0609C7B2) {
         goto fan_next;
     }
-    if (entry == eng::F_0609C7B6) {
+    if (entry == vs::F_0609C7B6) {
         goto fan_loop;
     }
     // Fan 2.
-    if (entry == eng::F_0609C7D4) {
+    if (entry == vs::F_0609C7D4) {
         f2 = true;
         goto fan_a;
     }
-    if (entry == eng::F_0609C7DC) {
+    if (entry == vs::F_0609C7DC) {
         f2 = true;
         goto fan_sin;
     }
-    if (entry == eng::F_0609C7EC) {
+    if (entry == vs::F_0609C7EC) {
         f2 = true;
         goto fan_cos;
     }
-    if (entry == eng::F_0609C7F2) {
+    if (entry == vs::F_0609C7F2) {
         f2 = true;
         goto fan_cos_store;
     }
-    if (entry == eng::F_0609C7FE) {
+    if (entry == vs::F_0609C7FE) {
         f2 = true;
         goto fan_run;
     }
-    if (entry == eng::F_0609C808) {
+    if (entry == vs::F_0609C808) {
         f2 = true;
         goto fan_found;
     }
-    if (entry == eng::F_0609C818) {
+    if (entry == vs::F_0609C818) {
         f2 = true;
         goto fan_reset;
     }
-    if (entry == eng::F_0609C83A) {
+    if (entry == vs::F_0609C83A) {
         f2 = true;
         goto fan_reset_pos;
     }
-    if (entry == eng::F_0609C844) {
+    if (entry == vs::F_0609C844) {
         f2 = true;
         goto fan_type;
     }
-    if (entry == eng::F_0609C846) {
+    if (entry == vs::F_0609C846) {
         f2 = true;
         goto fan_action;
     }
-    if (entry == eng::F_0609C852) {
+    if (entry == vs::F_0609C852) {
         f2 = true;
         goto fan_mode;
     }
-    if (entry == eng::F_0609C858) {
+    if (entry == vs::F_0609C858) {
         f2 = true;
         goto fan_colour;
     }
-    if (entry == eng::F_0609C866) {
+    if (entry == vs::F_0609C866) {
         f2 = true;
         goto fan_x;
     }
-    if (entry == eng::F_0609C880) {
+    if (entry == vs::F_0609C880) {
         f2 = true;
         goto fan_x_q;
     }
-    if (entry == eng::F_0609C888) {
+    if (entry == vs::F_0609C888) {
         f2 = true;
         goto fan_x_ret;
     }
-    if (entry == eng::F_0609C890) {
+    if (entry == vs::F_0609C890) {
         f2 = true;
         goto fan_y;
     }
-    if (entry == eng::F_0609C8AE) {
+    if (entry == vs::F_0609C8AE) {
         f2 = true;
         goto fan_y_q;
     }
-    if (entry == eng::F_0609C8C4) {
+    if (entry == vs::F_0609C8C4) {
         f2 = true;
         goto fan_y_ret;
     }
-    if (entry == eng::F_0609C8CE) {
+    if (entry == vs::F_0609C8CE) {
         f2 = true;
         goto fan_z;
     }
-    if (entry == eng::F_0609C8D2) {
+    if (entry == vs::F_0609C8D2) {
         f2 = true;
         goto fan_vx;
     }
-    if (entry == eng::F_0609C8DC) {
+    if (entry == vs::F_0609C8DC) {
         f2 = true;
         goto fan_vy;
     }
-    if (entry == eng::F_0609C8F0) {
+    if (entry == vs::F_0609C8F0) {
         f2 = true;
         goto fan_vz;
     }
-    if (entry == eng::F_0609C8F8) {
+    if (entry == vs::F_0609C8F8) {
         f2 = true;
         goto fan_g;
     }
-    if (entry == eng::F_0609C944) {
+    if (entry == vs::F_0609C944) {
         f2 = true;
         goto fan_facing;
     }
-    if (entry == eng::F_0609C950) {
+    if (entry == vs::F_0609C950) {
         f2 = true;
         goto fan_bias;
     }
-    if (entry == eng::F_0609C954) {
+    if (entry == vs::F_0609C954) {
         f2 = true;
         goto fan_scale;
     }
-    if (entry == eng::F_0609C95A) {
+    if (entry == vs::F_0609C95A) {
         f2 = true;
         goto fan_life;
     }
-    if (entry == eng::F_0609C96C) {
+    if (entry == vs::F_0609C96C) {
         f2 = true;
         goto fan_attr;
     }
-    if (entry == eng::F_0609C96E) {
+    if (entry == vs::F_0609C96E) {
         f2 = true;
         c->r[5] = c->r[12];
         goto fan_sound;
     }
-    if (entry == eng::F_0609C980) {
+    if (entry == vs::F_0609C980) {
         f2 = true;
         goto fan_burst;
     }
-    if (entry == eng::F_0609C982) {
+    if (entry == vs::F_0609C982) {
         f2 = true;
         goto fan_burst_y;
     }
-    if (entry == eng::F_0609C984) {
+    if (entry == vs::F_0609C984) {
         f2 = true;
         goto fan_burst_z;
     }
-    if (entry == eng::F_0609C986) {
+    if (entry == vs::F_0609C986) {
         f2 = true;
         goto fan_burst_zero;
     }
-    if (entry == eng::F_0609C99C) {
+    if (entry == vs::F_0609C99C) {
         f2 = true;
         goto fan_burst_look;
     }
-    if (entry == eng::F_0609C9A6) {
+    if (entry == vs::F_0609C9A6) {
         f2 = true;
         goto fan_burst_action;
     }
-    if (entry == eng::F_0609C9A8) {
+    if (entry == vs::F_0609C9A8) {
         f2 = true;
         goto fan_burst_54;
     }
-    if (entry == eng::F_0609C9AC) {
+    if (entry == vs::F_0609C9AC) {
         f2 = true;
         goto fan_burst_colour;
     }
-    if (entry == eng::F_0609C9B4) {
+    if (entry == vs::F_0609C9B4) {
         f2 = true;
         goto fan_burst_spawn;
     }
-    if (entry == eng::F_0609C9BE) {
+    if (entry == vs::F_0609C9BE) {
         f2 = true;
         goto fan_next;
     }
-    if (entry == eng::F_0609C9D4) {
+    if (entry == vs::F_0609C9D4) {
         f2 = true;
         goto fan_next;
     }
-    if (entry == eng::F_0609C9D6) {
+    if (entry == vs::F_0609C9D6) {
         f2 = true;
         goto fan_loop;
     }
-    if (entry == eng::F_0609C9E4) {
+    if (entry == vs::F_0609C9E4) {
         f2 = true;
         goto fan_mirror;
     }
-    if (entry == eng::F_0609C9E8) {
+    if (entry == vs::F_0609C9E8) {
         goto eC9E8;
     }
-    if (entry == eng::F_0609C9EC) {
+    if (entry == vs::F_0609C9EC) {
         goto eC9EC;
     }
-    if (entry == eng::F_0609C9F4) {
+    if (entry == vs::F_0609C9F4) {
         goto eC9F4;
     }
     // The prologue: R0 = 88 between the first two pushes, R13 the fighter.
@@ -727,7 +728,7 @@ eC268:
     if (c->r[0] != 1) goto eC288;
     c->r[4] = c->r[13];
 eC26C:
-    c->r[2] = img(m, eng::F_0606BAF8);
+    c->r[2] = img(m, vs::F_0606BAF8);
 eC26E:
     c->r[15] += LOCALS;
     c->macl = pop(c);
@@ -745,7 +746,7 @@ eC27C:
     c->r[14] = pop(c);
     GJUMP(c, c->r[2]);
 eC288:  // the frame test
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::FRAME;
 eC290:
     c->r[2] = rd8(c->r[13] + c->r[0]);
@@ -777,7 +778,7 @@ eC2C4:
     wr16(c->r[14] + 46, c->r[3]);
 eC2DC:
     wr16(c->r[14] + 50, 0x1840);
-    c->r[12] = img(m, eng::F_060791C2);
+    c->r[12] = img(m, vs::F_060791C2);
     c->r[4] = c->r[14];
 eC2EE:  // spark 1: 8.0 in front, 58.0 up
     c->r[3] = fan_direction(c);
@@ -857,28 +858,28 @@ eC3DC:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = c->r[8];
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609C3E8u));
 eC3E8:
     c->r[12] = c->r[0];
     if (c->r[12] == 0) goto eC542;
 eC3F4:
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609C3F8u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609C3F8u));
 eC3F8:
     c->r[4] = c->r[12] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609C436u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609C436u));
 eC436:
     c->r[4] = c->r[12] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609C440u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609C440u));
 eC440:
     c->r[4] = c->r[12] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609C44Cu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609C44Cu));
 eC44C:
     c->r[0] = obj::STATE_BLOCK;
 eC450:
     c->r[4] = c->r[12] + c->r[0];
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609C45Au));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609C45Au));
 eC45A:  // the random shot's fields
     wr8(c->r[12] + act::KIND, 1);
 eC464:
@@ -922,7 +923,7 @@ eC4F0:
 eC4F8:
     c->r[4] = c->r[13];
     c->r[5] = c->r[12];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609C4FCu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609C4FCu));
 eC4FC:
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x0609C508u));
@@ -954,7 +955,7 @@ eC538:
     wr8(c->r[14] + 55, rd8(c->r[12] + act::FACING));
     wr16(c->r[14] + 46, rd16(c->r[12] + act::DEPTH_BIAS));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609C542u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609C542u));
 eC542:  // the opening test
     c->r[10] = 256;
     c->r[0] = (uint32_t)rds16(c->r[13] + act::FRAME_TIMER);
@@ -986,7 +987,7 @@ fan_run:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = c->r[8];
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
 fan_alloc:
     GCALL(c, k0::F_06009478, f2 ? img(m, 0x0609C808u) : img(m, 0x0609C59Au));
 fan_found:
@@ -994,18 +995,18 @@ fan_found:
     if (c->r[12] == 0) goto fan_next;
 fan_reset:
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0606DDF4), f2 ? img(m, 0x0609C81Eu) : img(m, 0x0609C606u));
+    GCALL(c, img(m, vs::F_0606DDF4), f2 ? img(m, 0x0609C81Eu) : img(m, 0x0609C606u));
 fan_reset_anim:
     c->r[4] = c->r[12] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), f2 ? img(m, 0x0609C828u) : img(m, 0x0609C60Cu));
+    GCALL(c, img(m, vs::F_0606DDFC), f2 ? img(m, 0x0609C828u) : img(m, 0x0609C60Cu));
 fan_reset_boxes:
     c->r[4] = c->r[12] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), f2 ? img(m, 0x0609C83Au) : img(m, 0x0609C618u));
+    GCALL(c, img(m, vs::F_0606DE32), f2 ? img(m, 0x0609C83Au) : img(m, 0x0609C618u));
 fan_reset_pos:
     c->r[4] = c->r[12] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), f2 ? img(m, 0x0609C840u) : img(m, 0x0609C61Eu));
+    GCALL(c, img(m, vs::F_0606DE54), f2 ? img(m, 0x0609C840u) : img(m, 0x0609C61Eu));
     c->r[4] = c->r[12] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), f2 ? img(m, 0x0609C844u) : img(m, 0x0609C624u));
+    GCALL(c, img(m, vs::F_0606DEB0), f2 ? img(m, 0x0609C844u) : img(m, 0x0609C624u));
 fan_type:  // the fan shot's fields
     wr8(c->r[12] + act::KIND, 1);
 fan_action:
@@ -1073,7 +1074,7 @@ fan_life:
 fan_attr:
     c->r[4] = c->r[13];
     c->r[5] = c->r[12];
-    GCALL(c, img(m, eng::F_0607052C), f2 ? img(m, 0x0609C970u) : img(m, 0x0609C702u));
+    GCALL(c, img(m, vs::F_0607052C), f2 ? img(m, 0x0609C970u) : img(m, 0x0609C702u));
 fan_sound:
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, f2 ? img(m, 0x0609C980u) : img(m, 0x0609C70Cu));
@@ -1097,7 +1098,7 @@ fan_burst_spawn:
     wr8(c->r[14] + 55, rd8(c->r[12] + act::FACING));
     wr16(c->r[14] + 46, rd16(c->r[12] + act::DEPTH_BIAS));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), f2 ? img(m, 0x0609C9BEu) : img(m, 0x0609C750u));
+    GCALL(c, img(m, vs::F_060790F4), f2 ? img(m, 0x0609C9BEu) : img(m, 0x0609C750u));
 fan_next:  // the next slot, with or without an object
     set_local(c, 8, local(c, 8) + 1u);
     set_local(c, 4, local(c, 4) + 64u);

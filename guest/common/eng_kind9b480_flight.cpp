@@ -3,6 +3,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,84 +32,84 @@ constexpr uint32_t STEP = 0x00006000u;  // 0.375, the steering and drag step
 // 0609DF7A and 0609DF7C the way into the 0x0001 move (R4 as found at 0609DF7C, PR popped); 0609DF8C
 // the way into the 0x0004 move. 0609DF8E, the delay slot of that jump (R14 popped, then the routine's
 // own exit), is the leaf vs_0609DF8E.
-SH2_BODY(eng_0609DD10, eng::F_0609DD10, eng::F_0609DD18, eng::F_0609DD34, eng::F_0609DD36, eng::F_0609DD3C,
-         eng::F_0609DD44, eng::F_0609DD56, eng::F_0609DD58, eng::F_0609DD60, eng::F_0609DD68, eng::F_0609DD70,
-         eng::F_0609DDA8, eng::F_0609DDAC, eng::F_0609DDCE, eng::F_0609DDEC, eng::F_0609DDF4, eng::F_0609DDF6,
-         eng::F_0609DE38, eng::F_0609DE48, eng::F_0609DE54, eng::F_0609DE56, eng::F_0609DE58, eng::F_0609DE5C,
-         eng::F_0609DE5E, eng::F_0609DE64, eng::F_0609DE6A, eng::F_0609DE72, eng::F_0609DE78, eng::F_0609DE7C,
-         eng::F_0609DE82, eng::F_0609DE84, eng::F_0609DE86, eng::F_0609DE88, eng::F_0609DE94, eng::F_0609DE9A,
-         eng::F_0609DE9C, eng::F_0609DEA4, eng::F_0609DEA8, eng::F_0609DEAC, eng::F_0609DEB0, eng::F_0609DEBA,
-         eng::F_0609DEBE, eng::F_0609DEC4, eng::F_0609DEC8, eng::F_0609DECE, eng::F_0609DED6, eng::F_0609DEDE,
-         eng::F_0609DEE6, eng::F_0609DEE8, eng::F_0609DEEC, eng::F_0609DEFC, eng::F_0609DF34, eng::F_0609DF3C,
-         eng::F_0609DF54, eng::F_0609DF56, eng::F_0609DF5E, eng::F_0609DF62, eng::F_0609DF64, eng::F_0609DF6C,
-         eng::F_0609DF7A, eng::F_0609DF7C, eng::F_0609DF8C)
+SH2_BODY(eng_0609DD10, vs::F_0609DD10, vs::F_0609DD18, vs::F_0609DD34, vs::F_0609DD36, vs::F_0609DD3C,
+         vs::F_0609DD44, vs::F_0609DD56, vs::F_0609DD58, vs::F_0609DD60, vs::F_0609DD68, vs::F_0609DD70,
+         vs::F_0609DDA8, vs::F_0609DDAC, vs::F_0609DDCE, vs::F_0609DDEC, vs::F_0609DDF4, vs::F_0609DDF6,
+         vs::F_0609DE38, vs::F_0609DE48, vs::F_0609DE54, vs::F_0609DE56, vs::F_0609DE58, vs::F_0609DE5C,
+         vs::F_0609DE5E, vs::F_0609DE64, vs::F_0609DE6A, vs::F_0609DE72, vs::F_0609DE78, vs::F_0609DE7C,
+         vs::F_0609DE82, vs::F_0609DE84, vs::F_0609DE86, vs::F_0609DE88, vs::F_0609DE94, vs::F_0609DE9A,
+         vs::F_0609DE9C, vs::F_0609DEA4, vs::F_0609DEA8, vs::F_0609DEAC, vs::F_0609DEB0, vs::F_0609DEBA,
+         vs::F_0609DEBE, vs::F_0609DEC4, vs::F_0609DEC8, vs::F_0609DECE, vs::F_0609DED6, vs::F_0609DEDE,
+         vs::F_0609DEE6, vs::F_0609DEE8, vs::F_0609DEEC, vs::F_0609DEFC, vs::F_0609DF34, vs::F_0609DF3C,
+         vs::F_0609DF54, vs::F_0609DF56, vs::F_0609DF5E, vs::F_0609DF62, vs::F_0609DF64, vs::F_0609DF6C,
+         vs::F_0609DF7A, vs::F_0609DF7C, vs::F_0609DF8C)
 void eng_0609DD10(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0606BAF8;  // R14, PR
+    const sh2_saves &S = vs::SAVES_0606BAF8;  // R14, PR
     // The selector is compared unmapped.
-    if (entry == eng::F_0609DD18) goto eD18;
-    if (entry == eng::F_0609DD34) goto eD34;
-    if (entry == eng::F_0609DD36) goto eD36;
-    if (entry == eng::F_0609DD3C) goto eD3C;
-    if (entry == eng::F_0609DD44) goto eD44;
-    if (entry == eng::F_0609DD56) goto eD56;
-    if (entry == eng::F_0609DD58) goto eD58;
-    if (entry == eng::F_0609DD60) goto eD60;
-    if (entry == eng::F_0609DD68) goto eD68;
-    if (entry == eng::F_0609DD70) goto eD70;
-    if (entry == eng::F_0609DDA8) goto eDA8;
-    if (entry == eng::F_0609DDAC) goto eDAC;
-    if (entry == eng::F_0609DDCE) goto eDCE;
-    if (entry == eng::F_0609DDEC) goto eDEC;
-    if (entry == eng::F_0609DDF4) goto eDF4;
-    if (entry == eng::F_0609DDF6) goto eDF6;
-    if (entry == eng::F_0609DE38) goto eE38;
-    if (entry == eng::F_0609DE48) goto eE48;
-    if (entry == eng::F_0609DE54) goto eE54;
-    if (entry == eng::F_0609DE56) goto eE56;
-    if (entry == eng::F_0609DE58) goto eE58;
-    if (entry == eng::F_0609DE5C) goto eE5C;
-    if (entry == eng::F_0609DE5E) goto eE5E;
-    if (entry == eng::F_0609DE64) goto eE64;
-    if (entry == eng::F_0609DE6A) goto eE6A;
-    if (entry == eng::F_0609DE72) goto eE72;
-    if (entry == eng::F_0609DE78) goto eE78;
-    if (entry == eng::F_0609DE7C) goto eE7C;
-    if (entry == eng::F_0609DE82) goto eE82;
-    if (entry == eng::F_0609DE84) goto eE84;
-    if (entry == eng::F_0609DE86) goto eE86;
-    if (entry == eng::F_0609DE88) goto eE88;
-    if (entry == eng::F_0609DE94) goto eE94;
-    if (entry == eng::F_0609DE9A) goto eE9A;
-    if (entry == eng::F_0609DE9C) goto eE9C;
-    if (entry == eng::F_0609DEA4) goto eEA4;
-    if (entry == eng::F_0609DEA8) goto eEA8;
-    if (entry == eng::F_0609DEAC) goto eEAC;
-    if (entry == eng::F_0609DEB0) goto eEB0;
-    if (entry == eng::F_0609DEBA) goto eEBA;
-    if (entry == eng::F_0609DEBE) goto eEBE;
-    if (entry == eng::F_0609DEC4) goto eEC4;
-    if (entry == eng::F_0609DEC8) goto eEC8;
-    if (entry == eng::F_0609DECE) goto eECE;
-    if (entry == eng::F_0609DED6) goto eED6;
-    if (entry == eng::F_0609DEDE) goto eEDE;
-    if (entry == eng::F_0609DEE6) goto eEE6;
-    if (entry == eng::F_0609DEE8) goto eEE8;
-    if (entry == eng::F_0609DEEC) goto eEEC;
-    if (entry == eng::F_0609DEFC) goto eEFC;
-    if (entry == eng::F_0609DF34) goto eF34;
-    if (entry == eng::F_0609DF3C) goto eF3C;
-    if (entry == eng::F_0609DF54) goto eF54;
-    if (entry == eng::F_0609DF56) goto eF56;
-    if (entry == eng::F_0609DF5E) goto eF5E;
-    if (entry == eng::F_0609DF62) goto eF62;
-    if (entry == eng::F_0609DF64) goto eF64;
-    if (entry == eng::F_0609DF6C) goto eF6C;
-    if (entry == eng::F_0609DF7A) goto eF7A;
-    if (entry == eng::F_0609DF7C) goto eF7C;
-    if (entry == eng::F_0609DF8C) goto eF8C;
+    if (entry == vs::F_0609DD18) goto eD18;
+    if (entry == vs::F_0609DD34) goto eD34;
+    if (entry == vs::F_0609DD36) goto eD36;
+    if (entry == vs::F_0609DD3C) goto eD3C;
+    if (entry == vs::F_0609DD44) goto eD44;
+    if (entry == vs::F_0609DD56) goto eD56;
+    if (entry == vs::F_0609DD58) goto eD58;
+    if (entry == vs::F_0609DD60) goto eD60;
+    if (entry == vs::F_0609DD68) goto eD68;
+    if (entry == vs::F_0609DD70) goto eD70;
+    if (entry == vs::F_0609DDA8) goto eDA8;
+    if (entry == vs::F_0609DDAC) goto eDAC;
+    if (entry == vs::F_0609DDCE) goto eDCE;
+    if (entry == vs::F_0609DDEC) goto eDEC;
+    if (entry == vs::F_0609DDF4) goto eDF4;
+    if (entry == vs::F_0609DDF6) goto eDF6;
+    if (entry == vs::F_0609DE38) goto eE38;
+    if (entry == vs::F_0609DE48) goto eE48;
+    if (entry == vs::F_0609DE54) goto eE54;
+    if (entry == vs::F_0609DE56) goto eE56;
+    if (entry == vs::F_0609DE58) goto eE58;
+    if (entry == vs::F_0609DE5C) goto eE5C;
+    if (entry == vs::F_0609DE5E) goto eE5E;
+    if (entry == vs::F_0609DE64) goto eE64;
+    if (entry == vs::F_0609DE6A) goto eE6A;
+    if (entry == vs::F_0609DE72) goto eE72;
+    if (entry == vs::F_0609DE78) goto eE78;
+    if (entry == vs::F_0609DE7C) goto eE7C;
+    if (entry == vs::F_0609DE82) goto eE82;
+    if (entry == vs::F_0609DE84) goto eE84;
+    if (entry == vs::F_0609DE86) goto eE86;
+    if (entry == vs::F_0609DE88) goto eE88;
+    if (entry == vs::F_0609DE94) goto eE94;
+    if (entry == vs::F_0609DE9A) goto eE9A;
+    if (entry == vs::F_0609DE9C) goto eE9C;
+    if (entry == vs::F_0609DEA4) goto eEA4;
+    if (entry == vs::F_0609DEA8) goto eEA8;
+    if (entry == vs::F_0609DEAC) goto eEAC;
+    if (entry == vs::F_0609DEB0) goto eEB0;
+    if (entry == vs::F_0609DEBA) goto eEBA;
+    if (entry == vs::F_0609DEBE) goto eEBE;
+    if (entry == vs::F_0609DEC4) goto eEC4;
+    if (entry == vs::F_0609DEC8) goto eEC8;
+    if (entry == vs::F_0609DECE) goto eECE;
+    if (entry == vs::F_0609DED6) goto eED6;
+    if (entry == vs::F_0609DEDE) goto eEDE;
+    if (entry == vs::F_0609DEE6) goto eEE6;
+    if (entry == vs::F_0609DEE8) goto eEE8;
+    if (entry == vs::F_0609DEEC) goto eEEC;
+    if (entry == vs::F_0609DEFC) goto eEFC;
+    if (entry == vs::F_0609DF34) goto eF34;
+    if (entry == vs::F_0609DF3C) goto eF3C;
+    if (entry == vs::F_0609DF54) goto eF54;
+    if (entry == vs::F_0609DF56) goto eF56;
+    if (entry == vs::F_0609DF5E) goto eF5E;
+    if (entry == vs::F_0609DF62) goto eF62;
+    if (entry == vs::F_0609DF64) goto eF64;
+    if (entry == vs::F_0609DF6C) goto eF6C;
+    if (entry == vs::F_0609DF7A) goto eF7A;
+    if (entry == vs::F_0609DF7C) goto eF7C;
+    if (entry == vs::F_0609DF8C) goto eF8C;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rd8(eng::EVENT_MODE) != 0) wr16(c->r[14] + act::HELD, 0x0020);
+    if (rd8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
 eD18:  // x: left within -8.0, the facing 1; then right within 8.0, the facing 0
     if ((rd16(c->r[14] + act::HELD) & 0x0040u) == 0) goto eD56;
 eD34:
@@ -217,7 +218,7 @@ eEEC:  // on the floor: the landing in the routine's place
 eEFC:
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
     return;
 eF34:  // slow or fast flight by |x speed| against 4.0
     c->r[4] = rd32(c->r[14] + act::VX);
@@ -226,14 +227,14 @@ eF3C:
     if ((int32_t)c->r[0] < 0x00040000) goto eF54;
     if (rd8(c->r[14] + act::ACTION) != 52) goto eF62;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0609DF4Cu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0609DF4Cu));
     wr8(c->r[14] + act::ACTION, 54);
     goto eF62;
 eF54:
     if (rd8(c->r[14] + act::ACTION) != 54) goto eF62;
 eF56:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0609DF5Eu));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0609DF5Eu));
 eF5E:
     wr8(c->r[14] + act::ACTION, 52);
 eF62:  // a new 0x0001 or 0x0004 starts a move
@@ -248,12 +249,12 @@ eF7A:
     c->pr = pop(c);
 eF7C:
     c->r[14] = pop(c);
-    GJUMP(c, img(m, eng::F_0609B744));
+    GJUMP(c, img(m, vs::F_0609B744));
     return;
 eF8C:
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0609B704));
+    GJUMP(c, img(m, vs::F_0609B704));
     return;
 out:
     pop_saves(c, S);
@@ -266,23 +267,23 @@ out:
 // of facing 0; 0609DFB4 the x plus the step R5, 0609DFB8 its store of R3; 0609DFC0 the y plus R2 (-6.0),
 // 0609DFC2 its store of R3; 0609DFC4, 0609DFC8 (R0 = 88) and 0609DFCA (R0 the flag) the end test;
 // 0609DFCC the jump; 0609DFD0 the return.
-SH2_BODY(eng_0609DF96, eng::F_0609DF96, eng::F_0609DF9E, eng::F_0609DFA0, eng::F_0609DFA8, eng::F_0609DFB4,
-         eng::F_0609DFB8, eng::F_0609DFC0, eng::F_0609DFC2, eng::F_0609DFC4, eng::F_0609DFC8, eng::F_0609DFCA,
-         eng::F_0609DFCC, eng::F_0609DFD0)
+SH2_BODY(eng_0609DF96, vs::F_0609DF96, vs::F_0609DF9E, vs::F_0609DFA0, vs::F_0609DFA8, vs::F_0609DFB4,
+         vs::F_0609DFB8, vs::F_0609DFC0, vs::F_0609DFC2, vs::F_0609DFC4, vs::F_0609DFC8, vs::F_0609DFCA,
+         vs::F_0609DFCC, vs::F_0609DFD0)
 void eng_0609DF96(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == eng::F_0609DF9E) goto eF9E;
-    if (entry == eng::F_0609DFA0) goto eFA0;
-    if (entry == eng::F_0609DFA8) goto eFA8;
-    if (entry == eng::F_0609DFB4) goto eFB4;
-    if (entry == eng::F_0609DFB8) goto eFB8;
-    if (entry == eng::F_0609DFC0) goto eFC0;
-    if (entry == eng::F_0609DFC2) goto eFC2;
-    if (entry == eng::F_0609DFC4) goto eFC4;
-    if (entry == eng::F_0609DFC8) goto eFC8;
-    if (entry == eng::F_0609DFCA) goto eFCA;
-    if (entry == eng::F_0609DFCC) goto eFCC;
-    if (entry == eng::F_0609DFD0) goto eFD0;
+    if (entry == vs::F_0609DF9E) goto eF9E;
+    if (entry == vs::F_0609DFA0) goto eFA0;
+    if (entry == vs::F_0609DFA8) goto eFA8;
+    if (entry == vs::F_0609DFB4) goto eFB4;
+    if (entry == vs::F_0609DFB8) goto eFB8;
+    if (entry == vs::F_0609DFC0) goto eFC0;
+    if (entry == vs::F_0609DFC2) goto eFC2;
+    if (entry == vs::F_0609DFC4) goto eFC4;
+    if (entry == vs::F_0609DFC8) goto eFC8;
+    if (entry == vs::F_0609DFCA) goto eFCA;
+    if (entry == vs::F_0609DFCC) goto eFCC;
+    if (entry == vs::F_0609DFD0) goto eFD0;
     c->r[0] = act::FRAME;
     c->r[0] = rd8(c->r[4] + c->r[0]);
 eF9E:
@@ -308,7 +309,7 @@ eFC8:
 eFCA:
     if (c->r[0] != 1) goto eFD0;
 eFCC:
-    GJUMP(c, img(m, eng::F_0609B7E2));
+    GJUMP(c, img(m, vs::F_0609B7E2));
     return;
 eFD0:
     RTS(c);
@@ -332,68 +333,68 @@ eFD0:
 // the factor and the offset, 0609E1FE lane 0, 0609E21C the store of R3 as the lane-2 depth); 0609E254,
 // 0609E25C and 0609E262 the epilogue into the sound (R4 = 31 at 0609E254); 0609E268 the exit's pops
 // after PR.
-SH2_BODY(eng_0609DFD6, eng::F_0609DFD6, eng::F_0609DFE4, eng::F_0609DFE6, eng::F_0609DFE8, eng::F_0609DFF2,
-         eng::F_0609E034, eng::F_0609E036, eng::F_0609E03A, eng::F_0609E03C, eng::F_0609E048, eng::F_0609E050,
-         eng::F_0609E058, eng::F_0609E05E, eng::F_0609E062, eng::F_0609E066, eng::F_0609E068, eng::F_0609E070,
-         eng::F_0609E076, eng::F_0609E08E, eng::F_0609E098, eng::F_0609E0A0, eng::F_0609E0A8, eng::F_0609E0AC,
-         eng::F_0609E0B4, eng::F_0609E0BA, eng::F_0609E0C4, eng::F_0609E0CC, eng::F_0609E0E4, eng::F_0609E0E6,
-         eng::F_0609E0E8, eng::F_0609E110, eng::F_0609E13C, eng::F_0609E14C, eng::F_0609E14E, eng::F_0609E16A,
-         eng::F_0609E1BA, eng::F_0609E1D4, eng::F_0609E1DE, eng::F_0609E1EE, eng::F_0609E1FE, eng::F_0609E21C,
-         eng::F_0609E220, eng::F_0609E22C, eng::F_0609E230, eng::F_0609E23A, eng::F_0609E23C, eng::F_0609E250,
-         eng::F_0609E254, eng::F_0609E25C, eng::F_0609E262, eng::F_0609E268)
+SH2_BODY(eng_0609DFD6, vs::F_0609DFD6, vs::F_0609DFE4, vs::F_0609DFE6, vs::F_0609DFE8, vs::F_0609DFF2,
+         vs::F_0609E034, vs::F_0609E036, vs::F_0609E03A, vs::F_0609E03C, vs::F_0609E048, vs::F_0609E050,
+         vs::F_0609E058, vs::F_0609E05E, vs::F_0609E062, vs::F_0609E066, vs::F_0609E068, vs::F_0609E070,
+         vs::F_0609E076, vs::F_0609E08E, vs::F_0609E098, vs::F_0609E0A0, vs::F_0609E0A8, vs::F_0609E0AC,
+         vs::F_0609E0B4, vs::F_0609E0BA, vs::F_0609E0C4, vs::F_0609E0CC, vs::F_0609E0E4, vs::F_0609E0E6,
+         vs::F_0609E0E8, vs::F_0609E110, vs::F_0609E13C, vs::F_0609E14C, vs::F_0609E14E, vs::F_0609E16A,
+         vs::F_0609E1BA, vs::F_0609E1D4, vs::F_0609E1DE, vs::F_0609E1EE, vs::F_0609E1FE, vs::F_0609E21C,
+         vs::F_0609E220, vs::F_0609E22C, vs::F_0609E230, vs::F_0609E23A, vs::F_0609E23C, vs::F_0609E250,
+         vs::F_0609E254, vs::F_0609E25C, vs::F_0609E262, vs::F_0609E268)
 void eng_0609DFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_060700D2;  // R14, R13, R12, PR
+    const sh2_saves &S = vs::SAVES_060700D2;  // R14, R13, R12, PR
     // The selector is compared unmapped.
-    if (entry == eng::F_0609DFE4) goto eFE4;
-    if (entry == eng::F_0609DFE6) goto eFE6;
-    if (entry == eng::F_0609DFE8) goto eFE8;
-    if (entry == eng::F_0609DFF2) goto eFF2;
-    if (entry == eng::F_0609E034) goto e034;
-    if (entry == eng::F_0609E036) goto e036;
-    if (entry == eng::F_0609E03A) goto e03A;
-    if (entry == eng::F_0609E03C) goto e03C;
-    if (entry == eng::F_0609E048) goto e048;
-    if (entry == eng::F_0609E050) goto e050;
-    if (entry == eng::F_0609E058) goto e058;
-    if (entry == eng::F_0609E05E) goto e05E;
-    if (entry == eng::F_0609E062) goto e062;
-    if (entry == eng::F_0609E066) goto e066;
-    if (entry == eng::F_0609E068) goto e068;
-    if (entry == eng::F_0609E070) goto e070;
-    if (entry == eng::F_0609E076) goto e076;
-    if (entry == eng::F_0609E08E) goto e08E;
-    if (entry == eng::F_0609E098) goto e098;
-    if (entry == eng::F_0609E0A0) goto e0A0;
-    if (entry == eng::F_0609E0A8) goto e0A8;
-    if (entry == eng::F_0609E0AC) goto e0AC;
-    if (entry == eng::F_0609E0B4) goto e0B4;
-    if (entry == eng::F_0609E0BA) goto e0BA;
-    if (entry == eng::F_0609E0C4) goto e0C4;
-    if (entry == eng::F_0609E0CC) goto e0CC;
-    if (entry == eng::F_0609E0E4) goto e0E4;
-    if (entry == eng::F_0609E0E6) goto e0E6;
-    if (entry == eng::F_0609E0E8) goto e0E8;
-    if (entry == eng::F_0609E110) goto e110;
-    if (entry == eng::F_0609E13C) goto e13C;
-    if (entry == eng::F_0609E14C) goto e14C;
-    if (entry == eng::F_0609E14E) goto e14E;
-    if (entry == eng::F_0609E16A) goto e16A;
-    if (entry == eng::F_0609E1BA) goto e1BA;
-    if (entry == eng::F_0609E1D4) goto e1D4;
-    if (entry == eng::F_0609E1DE) goto e1DE;
-    if (entry == eng::F_0609E1EE) goto e1EE;
-    if (entry == eng::F_0609E1FE) goto e1FE;
-    if (entry == eng::F_0609E21C) goto e21C;
-    if (entry == eng::F_0609E220) goto e220;
-    if (entry == eng::F_0609E22C) goto e22C;
-    if (entry == eng::F_0609E230) goto e230;
-    if (entry == eng::F_0609E23A) goto e23A;
-    if (entry == eng::F_0609E23C) goto e23C;
-    if (entry == eng::F_0609E250) goto e250;
-    if (entry == eng::F_0609E254) goto e254;
-    if (entry == eng::F_0609E25C) goto e25C;
-    if (entry == eng::F_0609E262) goto e262;
-    if (entry == eng::F_0609E268) goto e268;
+    if (entry == vs::F_0609DFE4) goto eFE4;
+    if (entry == vs::F_0609DFE6) goto eFE6;
+    if (entry == vs::F_0609DFE8) goto eFE8;
+    if (entry == vs::F_0609DFF2) goto eFF2;
+    if (entry == vs::F_0609E034) goto e034;
+    if (entry == vs::F_0609E036) goto e036;
+    if (entry == vs::F_0609E03A) goto e03A;
+    if (entry == vs::F_0609E03C) goto e03C;
+    if (entry == vs::F_0609E048) goto e048;
+    if (entry == vs::F_0609E050) goto e050;
+    if (entry == vs::F_0609E058) goto e058;
+    if (entry == vs::F_0609E05E) goto e05E;
+    if (entry == vs::F_0609E062) goto e062;
+    if (entry == vs::F_0609E066) goto e066;
+    if (entry == vs::F_0609E068) goto e068;
+    if (entry == vs::F_0609E070) goto e070;
+    if (entry == vs::F_0609E076) goto e076;
+    if (entry == vs::F_0609E08E) goto e08E;
+    if (entry == vs::F_0609E098) goto e098;
+    if (entry == vs::F_0609E0A0) goto e0A0;
+    if (entry == vs::F_0609E0A8) goto e0A8;
+    if (entry == vs::F_0609E0AC) goto e0AC;
+    if (entry == vs::F_0609E0B4) goto e0B4;
+    if (entry == vs::F_0609E0BA) goto e0BA;
+    if (entry == vs::F_0609E0C4) goto e0C4;
+    if (entry == vs::F_0609E0CC) goto e0CC;
+    if (entry == vs::F_0609E0E4) goto e0E4;
+    if (entry == vs::F_0609E0E6) goto e0E6;
+    if (entry == vs::F_0609E0E8) goto e0E8;
+    if (entry == vs::F_0609E110) goto e110;
+    if (entry == vs::F_0609E13C) goto e13C;
+    if (entry == vs::F_0609E14C) goto e14C;
+    if (entry == vs::F_0609E14E) goto e14E;
+    if (entry == vs::F_0609E16A) goto e16A;
+    if (entry == vs::F_0609E1BA) goto e1BA;
+    if (entry == vs::F_0609E1D4) goto e1D4;
+    if (entry == vs::F_0609E1DE) goto e1DE;
+    if (entry == vs::F_0609E1EE) goto e1EE;
+    if (entry == vs::F_0609E1FE) goto e1FE;
+    if (entry == vs::F_0609E21C) goto e21C;
+    if (entry == vs::F_0609E220) goto e220;
+    if (entry == vs::F_0609E22C) goto e22C;
+    if (entry == vs::F_0609E230) goto e230;
+    if (entry == vs::F_0609E23A) goto e23A;
+    if (entry == vs::F_0609E23C) goto e23C;
+    if (entry == vs::F_0609E250) goto e250;
+    if (entry == vs::F_0609E254) goto e254;
+    if (entry == vs::F_0609E25C) goto e25C;
+    if (entry == vs::F_0609E262) goto e262;
+    if (entry == vs::F_0609E268) goto e268;
     push_saves(c, S);
     c->r[13] = c->r[4];
 eFE4:
@@ -407,7 +408,7 @@ eFE8:  // the end: standing in the routine's place
     c->r[13] = pop(c);
 eFF2:
     c->r[14] = pop(c);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
     return;
 e034:  // the first tick of frame 21 only
     c->r[0] = rd8(c->r[13] + act::FRAME);
@@ -422,7 +423,7 @@ e03C:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609E048u));
 e048:
     c->r[14] = c->r[0];
@@ -430,25 +431,25 @@ e050:
     c->r[12] = 0;
     if (c->r[14] == 0) goto e110;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E058u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609E058u));
 e058:
     c->r[4] = c->r[14];
 e05E:
     c->r[4] += obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E066u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609E066u));
     goto e066;
 e062:
     c->r[4] += obj::ANIM;
 e066:
     c->r[4] = c->r[14] + obj::BOXES;
 e068:
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E070u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609E070u));
 e070:
     c->r[4] = c->r[14] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E076u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609E076u));
 e076:
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E08Eu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609E08Eu));
 e08E:
     wr8(c->r[14] + act::KIND, 3);
     wr8(c->r[14] + act::ACTION, 217);
@@ -494,30 +495,30 @@ e0E8:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E110u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609E110u));
 e110:  // the second object: type 0 in mode 21, under the other handler
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609E11Au));
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609E12Cu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
 e13C:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E144u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609E144u));
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E14Cu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609E14Cu));
 e14C:
     c->r[4] = c->r[14] + obj::BOXES;
 e14E:
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E156u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609E156u));
     c->r[4] = c->r[14] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E160u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609E160u));
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E16Au));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609E16Au));
 e16A:
     wr16(c->r[14] + obj::LIFE, 192);
 e1BA:
@@ -563,7 +564,7 @@ e250:
     wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E254u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609E254u));
 e254:  // the epilogue into sound 31, which returns in the routine's place
     c->r[4] = 31;
     c->pr = pop(c);

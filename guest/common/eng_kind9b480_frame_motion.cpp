@@ -6,75 +6,76 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0609EFBA;  // R14, R13, R12, R11, R10, PR
+const sh2_saves &S = vs::SAVES_0609EFBA;  // R14, R13, R12, R11, R10, PR
 
 }  // namespace
 
 // 0609EFBA: R14 = the fighter; during the lines R10 = the random number, R11 = the jagged line, R12 = the
 // absolute value, R13 = the line request. The bodies of the table start at 0609F0BE + the offset.
 // 0609EFBE is entered with R14 and R13 pushed (it pushes the rest); 0609F1BA is the shared step's call.
-SH2_BODY(eng_0609EFBA, eng::F_0609EFBA, eng::F_0609EFBE, eng::F_0609EFCC, eng::F_0609EFD8, eng::F_0609EFDC,
-         eng::F_0609EFE0, eng::F_0609EFEC, eng::F_0609EFEE, eng::F_0609EFF6, eng::F_0609EFFC, eng::F_0609F004,
-         eng::F_0609F008, eng::F_0609F02A, eng::F_0609F02C, eng::F_0609F03A, eng::F_0609F040, eng::F_0609F056,
-         eng::F_0609F058, eng::F_0609F06C, eng::F_0609F06E, eng::F_0609F076, eng::F_0609F080, eng::F_0609F094,
-         eng::F_0609F09C, eng::F_0609F0A2, eng::F_0609F10E, eng::F_0609F120, eng::F_0609F138, eng::F_0609F148,
-         eng::F_0609F14A, eng::F_0609F156, eng::F_0609F15A, eng::F_0609F178, eng::F_0609F180, eng::F_0609F18C,
-         eng::F_0609F18E, eng::F_0609F194, eng::F_0609F1A8, eng::F_0609F1B6, eng::F_0609F1BA, eng::F_0609F1C6,
-         eng::F_0609F1D0, eng::F_0609F1D2)
+SH2_BODY(eng_0609EFBA, vs::F_0609EFBA, vs::F_0609EFBE, vs::F_0609EFCC, vs::F_0609EFD8, vs::F_0609EFDC,
+         vs::F_0609EFE0, vs::F_0609EFEC, vs::F_0609EFEE, vs::F_0609EFF6, vs::F_0609EFFC, vs::F_0609F004,
+         vs::F_0609F008, vs::F_0609F02A, vs::F_0609F02C, vs::F_0609F03A, vs::F_0609F040, vs::F_0609F056,
+         vs::F_0609F058, vs::F_0609F06C, vs::F_0609F06E, vs::F_0609F076, vs::F_0609F080, vs::F_0609F094,
+         vs::F_0609F09C, vs::F_0609F0A2, vs::F_0609F10E, vs::F_0609F120, vs::F_0609F138, vs::F_0609F148,
+         vs::F_0609F14A, vs::F_0609F156, vs::F_0609F15A, vs::F_0609F178, vs::F_0609F180, vs::F_0609F18C,
+         vs::F_0609F18E, vs::F_0609F194, vs::F_0609F1A8, vs::F_0609F1B6, vs::F_0609F1BA, vs::F_0609F1C6,
+         vs::F_0609F1D0, vs::F_0609F1D2)
 void eng_0609EFBA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t v;
-    if (entry == eng::F_0609EFBE) {
+    if (entry == vs::F_0609EFBE) {
         push_saves(c, S, 2);
         goto eEFBE;
     }
-    if (entry == eng::F_0609EFCC) goto eEFCC;
-    if (entry == eng::F_0609EFD8) goto eEFD8;
-    if (entry == eng::F_0609EFDC) goto eEFDC;
-    if (entry == eng::F_0609EFE0) {
+    if (entry == vs::F_0609EFCC) goto eEFCC;
+    if (entry == vs::F_0609EFD8) goto eEFD8;
+    if (entry == vs::F_0609EFDC) goto eEFDC;
+    if (entry == vs::F_0609EFE0) {
         c->r[4] &= c->r[0];
         goto eEFE2;
     }
-    if (entry == eng::F_0609EFEC) goto eEFEC;
-    if (entry == eng::F_0609EFEE) goto eEFEE;
-    if (entry == eng::F_0609EFF6) goto eEFF6;
-    if (entry == eng::F_0609EFFC) goto eEFFC;
-    if (entry == eng::F_0609F004) goto eF004;
-    if (entry == eng::F_0609F008) goto eF008;
-    if (entry == eng::F_0609F02A) goto eF02A;
-    if (entry == eng::F_0609F02C) goto eF02C;
-    if (entry == eng::F_0609F03A) goto eF03A;
-    if (entry == eng::F_0609F040) goto eF040;
-    if (entry == eng::F_0609F056) goto eF056;
-    if (entry == eng::F_0609F058) goto eF058;
-    if (entry == eng::F_0609F06C) goto eF06C;
-    if (entry == eng::F_0609F06E) goto eF06E;
-    if (entry == eng::F_0609F076) goto eF076;
-    if (entry == eng::F_0609F080) goto eF080;
-    if (entry == eng::F_0609F094) goto eF094;
-    if (entry == eng::F_0609F09C) goto eF09C;
-    if (entry == eng::F_0609F0A2) goto eF0A2;
-    if (entry == eng::F_0609F10E) goto eF10E;
-    if (entry == eng::F_0609F120) goto eF120;
-    if (entry == eng::F_0609F138 || entry == eng::F_0609F156) {
+    if (entry == vs::F_0609EFEC) goto eEFEC;
+    if (entry == vs::F_0609EFEE) goto eEFEE;
+    if (entry == vs::F_0609EFF6) goto eEFF6;
+    if (entry == vs::F_0609EFFC) goto eEFFC;
+    if (entry == vs::F_0609F004) goto eF004;
+    if (entry == vs::F_0609F008) goto eF008;
+    if (entry == vs::F_0609F02A) goto eF02A;
+    if (entry == vs::F_0609F02C) goto eF02C;
+    if (entry == vs::F_0609F03A) goto eF03A;
+    if (entry == vs::F_0609F040) goto eF040;
+    if (entry == vs::F_0609F056) goto eF056;
+    if (entry == vs::F_0609F058) goto eF058;
+    if (entry == vs::F_0609F06C) goto eF06C;
+    if (entry == vs::F_0609F06E) goto eF06E;
+    if (entry == vs::F_0609F076) goto eF076;
+    if (entry == vs::F_0609F080) goto eF080;
+    if (entry == vs::F_0609F094) goto eF094;
+    if (entry == vs::F_0609F09C) goto eF09C;
+    if (entry == vs::F_0609F0A2) goto eF0A2;
+    if (entry == vs::F_0609F10E) goto eF10E;
+    if (entry == vs::F_0609F120) goto eF120;
+    if (entry == vs::F_0609F138 || entry == vs::F_0609F156) {
         c->r[4] = c->r[14];
         goto rerun;
     }
-    if (entry == eng::F_0609F148) goto eF148;
-    if (entry == eng::F_0609F14A) goto eF14A;
-    if (entry == eng::F_0609F15A) goto eF15A;
-    if (entry == eng::F_0609F178) goto eF178;
-    if (entry == eng::F_0609F180 || entry == eng::F_0609F194 || entry == eng::F_0609F1B6) goto rerun;
-    if (entry == eng::F_0609F18C) goto eF18E;
-    if (entry == eng::F_0609F18E) goto eF18E;
-    if (entry == eng::F_0609F1A8) goto eF1A8;
-    if (entry == eng::F_0609F1BA) goto shared;
-    if (entry == eng::F_0609F1C6) goto eF1C6;
-    if (entry == eng::F_0609F1D0) goto eF1D0;
-    if (entry == eng::F_0609F1D2) goto eF1D2;
+    if (entry == vs::F_0609F148) goto eF148;
+    if (entry == vs::F_0609F14A) goto eF14A;
+    if (entry == vs::F_0609F15A) goto eF15A;
+    if (entry == vs::F_0609F178) goto eF178;
+    if (entry == vs::F_0609F180 || entry == vs::F_0609F194 || entry == vs::F_0609F1B6) goto rerun;
+    if (entry == vs::F_0609F18C) goto eF18E;
+    if (entry == vs::F_0609F18E) goto eF18E;
+    if (entry == vs::F_0609F1A8) goto eF1A8;
+    if (entry == vs::F_0609F1BA) goto shared;
+    if (entry == vs::F_0609F1C6) goto eF1C6;
+    if (entry == vs::F_0609F1D0) goto eF1D0;
+    if (entry == vs::F_0609F1D2) goto eF1D2;
     push_saves(c, S);
 eEFBE:
     c->r[14] = c->r[4];
@@ -86,11 +87,11 @@ eEFCC:
         goto eF0A2;
     }
     c->r[10] = k0::F_06012336;
-    c->r[11] = img(m, eng::F_06070ABA);
+    c->r[11] = img(m, vs::F_06070ABA);
     c->r[12] = k0::F_0601BBBC;
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
 eEFD8:
-    GCALL(c, c->r[10], img(m, eng::F_0609EFDC));
+    GCALL(c, c->r[10], img(m, vs::F_0609EFDC));
 eEFDC:
     c->r[4] = 31;
     c->r[4] &= c->r[0];
@@ -124,19 +125,19 @@ eF008:
     GCALL(c, c->r[10], img(m, 0x0609F020u));
     c->r[1] = c->r[0];
     c->r[0] = 6;
-    GCALL(c, k0::F_0601B86C, img(m, eng::F_0609F02A));
+    GCALL(c, k0::F_0601B86C, img(m, vs::F_0609F02A));
 eF02A:
     c->r[4] = c->r[0];
-    GCALL(c, c->r[12], img(m, eng::F_0609F02C));
+    GCALL(c, c->r[12], img(m, vs::F_0609F02C));
 eF02C:
     c->r[0] += 97;
     wr16(c->r[13] + 24, c->r[0]);
     c->r[4] = c->r[13];
     GCALL(c, c->r[11], img(m, 0x0609F034u));
     c->r[4] = c->r[13];
-    GCALL(c, c->r[11], img(m, eng::F_0609F03A));
+    GCALL(c, c->r[11], img(m, vs::F_0609F03A));
 eF03A:
-    GCALL(c, c->r[10], img(m, eng::F_0609F040));
+    GCALL(c, c->r[10], img(m, vs::F_0609F040));
 eF040:
     c->r[4] = 31;
     c->r[4] &= c->r[0];
@@ -193,26 +194,26 @@ eF0A2:
     c->r[0] = rd8(c->r[14] + c->r[0]) - 17u;
     c->r[4] = c->r[14];
     if (c->r[0] >= 26) goto shared;
-    v = (uint32_t)rds16(img(m, eng::KIND9B480_MODES) + 2 * c->r[0]);
+    v = (uint32_t)rds16(img(m, vs::KIND9B480_MODES) + 2 * c->r[0]);
     switch (v) {
-    case 78: c->r[3] = img(m, eng::F_0609BA12); goto eF10E;
-    case 88: GCALL(c, img(m, eng::F_0609BFF4), img(m, 0x0609F11Cu)); goto rerun;
+    case 78: c->r[3] = img(m, vs::F_0609BA12); goto eF10E;
+    case 88: GCALL(c, img(m, vs::F_0609BFF4), img(m, 0x0609F11Cu)); goto rerun;
     case 98: goto eF120;
-    case 108: GCALL(c, img(m, eng::F_0609C24C), img(m, 0x0609F130u)); goto rerun;
-    case 118: GCALL(c, img(m, eng::F_0609C9FE), img(m, 0x0609F13Au)); goto rerun;
-    case 128: GCALL(c, img(m, eng::F_0609CCB0), img(m, 0x0609F144u)); goto rerun;
+    case 108: GCALL(c, img(m, vs::F_0609C24C), img(m, 0x0609F130u)); goto rerun;
+    case 118: GCALL(c, img(m, vs::F_0609C9FE), img(m, 0x0609F13Au)); goto rerun;
+    case 128: GCALL(c, img(m, vs::F_0609CCB0), img(m, 0x0609F144u)); goto rerun;
     case 138: goto eF148;
-    case 148: GCALL(c, img(m, eng::F_0609D1E8), img(m, 0x0609F158u)); goto rerun;
+    case 148: GCALL(c, img(m, vs::F_0609D1E8), img(m, 0x0609F158u)); goto rerun;
     case 158: goto eF15A;
-    case 168: GCALL(c, img(m, eng::F_0609D4C8), img(m, 0x0609F16Cu)); goto rerun;
-    case 178: GCALL(c, img(m, eng::F_0609D718), img(m, 0x0609F176u)); goto rerun;
+    case 168: GCALL(c, img(m, vs::F_0609D4C8), img(m, 0x0609F16Cu)); goto rerun;
+    case 178: GCALL(c, img(m, vs::F_0609D718), img(m, 0x0609F176u)); goto rerun;
     case 188: goto eF178;
-    case 198: GCALL(c, img(m, eng::F_0609DD10), img(m, 0x0609F18Au)); goto rerun;
+    case 198: GCALL(c, img(m, vs::F_0609DD10), img(m, 0x0609F18Au)); goto rerun;
     case 208: goto eF18E;
-    case 218: GCALL(c, img(m, eng::F_0609DFD6), img(m, 0x0609F19Eu)); goto rerun;
-    case 228: GCALL(c, img(m, eng::F_0609E288), img(m, 0x0609F1A8u)); goto rerun;
+    case 218: GCALL(c, img(m, vs::F_0609DFD6), img(m, 0x0609F19Eu)); goto rerun;
+    case 228: GCALL(c, img(m, vs::F_0609E288), img(m, 0x0609F1A8u)); goto rerun;
     case 236: goto eF1A8;
-    case 244: GCALL(c, img(m, eng::F_0609E688), img(m, 0x0609F1B8u)); goto rerun;
+    case 244: GCALL(c, img(m, vs::F_0609E688), img(m, 0x0609F1B8u)); goto rerun;
     case 252: goto shared;
     default: GJUMP(c, img(m, 0x0609F0BEu) + v);
     }
@@ -222,33 +223,33 @@ eF10E:
     goto rerun;
 eF120:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609C058), img(m, 0x0609F126u));
+    GCALL(c, img(m, vs::F_0609C058), img(m, 0x0609F126u));
     goto rerun;
 eF148:
-    c->r[3] = img(m, eng::F_0609CE74);
+    c->r[3] = img(m, vs::F_0609CE74);
 eF14A:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609F14Eu));
     goto rerun;
 eF15A:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609D2FA), img(m, 0x0609F162u));
+    GCALL(c, img(m, vs::F_0609D2FA), img(m, 0x0609F162u));
     goto rerun;
 eF178:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609DAD0), img(m, eng::F_0609F180));
+    GCALL(c, img(m, vs::F_0609DAD0), img(m, vs::F_0609F180));
     goto rerun;
 eF18E:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609DF96), img(m, eng::F_0609F194));
+    GCALL(c, img(m, vs::F_0609DF96), img(m, vs::F_0609F194));
     goto rerun;
 eF1A8:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609E3FC), img(m, 0x0609F1B0u));
+    GCALL(c, img(m, vs::F_0609E3FC), img(m, 0x0609F1B0u));
     goto rerun;
 shared:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606A534), img(m, 0x0609F1C0u));
+    GCALL(c, img(m, vs::F_0606A534), img(m, 0x0609F1C0u));
 rerun:
     c->r[0] = act::RERUN;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
@@ -256,7 +257,7 @@ rerun:
 eF1C6:
     if (!c->t) goto eF1D2;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609EF50), img(m, 0x0609F1CCu));
+    GCALL(c, img(m, vs::F_0609EF50), img(m, 0x0609F1CCu));
     c->r[0] = act::RERUN;
     c->r[3] = 0;
 eF1D0:

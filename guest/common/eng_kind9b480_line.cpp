@@ -9,11 +9,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SL = eng::SAVES_0609CE74;  // R14, R13, R12, R11, PR, MACL
+const sh2_saves &SL = vs::SAVES_0609CE74;  // R14, R13, R12, R11, PR, MACL
 
 constexpr sh2_saves PAST_MACL{14, 13, 12, 11, SH2_PR};  // the frame once MACL is popped
 constexpr sh2_saves LAST_TWO{14, 13};                   // the exit's last pops
@@ -63,91 +64,91 @@ uint32_t line_div_pow2(uint32_t v, int k) {
 // bits, 0609D198, 0609D1A0 and 0609D1A2 the lower limit, 0609D1B8 and 0609D1CC the upper, 0609D1D8 the
 // exit; 0609D1DC and 0609D1E2 the common exit past the MACL pop (PR, R11, R12, then R13, R14). R13 is
 // the newest object and R11 = 0, R12 = 0x10 wherever the steps use them.
-SH2_BODY(eng_0609CE74, eng::F_0609CE74, eng::F_0609CE7C, eng::F_0609CE86, eng::F_0609CE88, eng::F_0609CE90,
-         eng::F_0609CE94, eng::F_0609CE98, eng::F_0609CE9A, eng::F_0609CEA4, eng::F_0609CEAE, eng::F_0609CED4,
-         eng::F_0609CF0A, eng::F_0609CF12, eng::F_0609CF14, eng::F_0609CF42, eng::F_0609CF60, eng::F_0609CF72,
-         eng::F_0609CF9C, eng::F_0609CF9E, eng::F_0609CFC4, eng::F_0609CFCE, eng::F_0609CFD4, eng::F_0609CFDC,
-         eng::F_0609CFE4, eng::F_0609D014, eng::F_0609D068, eng::F_0609D070, eng::F_0609D076, eng::F_0609D078,
-         eng::F_0609D07E, eng::F_0609D080, eng::F_0609D088, eng::F_0609D098, eng::F_0609D09C, eng::F_0609D09E,
-         eng::F_0609D0A0, eng::F_0609D0A4, eng::F_0609D0A6, eng::F_0609D0AA, eng::F_0609D0B0, eng::F_0609D0BA,
-         eng::F_0609D0C4, eng::F_0609D0C6, eng::F_0609D0D0, eng::F_0609D0DC, eng::F_0609D0E2, eng::F_0609D0E6,
-         eng::F_0609D0FA, eng::F_0609D104, eng::F_0609D10C, eng::F_0609D114, eng::F_0609D12C, eng::F_0609D134,
-         eng::F_0609D148, eng::F_0609D198, eng::F_0609D1A0, eng::F_0609D1A2, eng::F_0609D1B8, eng::F_0609D1CC,
-         eng::F_0609D1D8, eng::F_0609D1DC, eng::F_0609D1E2)
+SH2_BODY(eng_0609CE74, vs::F_0609CE74, vs::F_0609CE7C, vs::F_0609CE86, vs::F_0609CE88, vs::F_0609CE90,
+         vs::F_0609CE94, vs::F_0609CE98, vs::F_0609CE9A, vs::F_0609CEA4, vs::F_0609CEAE, vs::F_0609CED4,
+         vs::F_0609CF0A, vs::F_0609CF12, vs::F_0609CF14, vs::F_0609CF42, vs::F_0609CF60, vs::F_0609CF72,
+         vs::F_0609CF9C, vs::F_0609CF9E, vs::F_0609CFC4, vs::F_0609CFCE, vs::F_0609CFD4, vs::F_0609CFDC,
+         vs::F_0609CFE4, vs::F_0609D014, vs::F_0609D068, vs::F_0609D070, vs::F_0609D076, vs::F_0609D078,
+         vs::F_0609D07E, vs::F_0609D080, vs::F_0609D088, vs::F_0609D098, vs::F_0609D09C, vs::F_0609D09E,
+         vs::F_0609D0A0, vs::F_0609D0A4, vs::F_0609D0A6, vs::F_0609D0AA, vs::F_0609D0B0, vs::F_0609D0BA,
+         vs::F_0609D0C4, vs::F_0609D0C6, vs::F_0609D0D0, vs::F_0609D0DC, vs::F_0609D0E2, vs::F_0609D0E6,
+         vs::F_0609D0FA, vs::F_0609D104, vs::F_0609D10C, vs::F_0609D114, vs::F_0609D12C, vs::F_0609D134,
+         vs::F_0609D148, vs::F_0609D198, vs::F_0609D1A0, vs::F_0609D1A2, vs::F_0609D1B8, vs::F_0609D1CC,
+         vs::F_0609D1D8, vs::F_0609D1DC, vs::F_0609D1E2)
 void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == eng::F_0609CE7C) {
+    if (entry == vs::F_0609CE7C) {
         push_saves(c, SL, 2);
         goto pushed;
     }
-    if (entry == eng::F_0609CE86 || entry == eng::F_0609CE88) goto end_test;
-    if (entry == eng::F_0609CE90 || entry == eng::F_0609CE94) goto floor_test;
-    if (entry == eng::F_0609CE98 || entry == eng::F_0609CE9A) goto stand;
-    if (entry == eng::F_0609CEA4) {
+    if (entry == vs::F_0609CE86 || entry == vs::F_0609CE88) goto end_test;
+    if (entry == vs::F_0609CE90 || entry == vs::F_0609CE94) goto floor_test;
+    if (entry == vs::F_0609CE98 || entry == vs::F_0609CE9A) goto stand;
+    if (entry == vs::F_0609CEA4) {
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
-    if (entry == eng::F_0609CEAE) {
+    if (entry == vs::F_0609CEAE) {
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_0609B7E2));
+        GJUMP(c, img(m, vs::F_0609B7E2));
         return;
     }
-    if (entry == eng::F_0609CED4) goto frame_test;
-    if (entry == eng::F_0609CF0A) goto sound_test;
-    if (entry == eng::F_0609CF12 || entry == eng::F_0609CF14) goto consts;
-    if (entry == eng::F_0609CF42) goto a_alloc;
-    if (entry == eng::F_0609CF60) goto a_found;
-    if (entry == eng::F_0609CF72) goto a_anim;
-    if (entry == eng::F_0609CF9C || entry == eng::F_0609CF9E) goto a_fields;
-    if (entry == eng::F_0609CFC4) goto a_hand;
-    if (entry == eng::F_0609CFCE) goto a_zeros;
-    if (entry == eng::F_0609CFD4) goto a_facing;
-    if (entry == eng::F_0609CFDC) goto a_scale;
-    if (entry == eng::F_0609CFE4) goto line;
-    if (entry == eng::F_0609D014) {
-        c->r[4] = bss(m, eng::LINE_REQUEST);
+    if (entry == vs::F_0609CED4) goto frame_test;
+    if (entry == vs::F_0609CF0A) goto sound_test;
+    if (entry == vs::F_0609CF12 || entry == vs::F_0609CF14) goto consts;
+    if (entry == vs::F_0609CF42) goto a_alloc;
+    if (entry == vs::F_0609CF60) goto a_found;
+    if (entry == vs::F_0609CF72) goto a_anim;
+    if (entry == vs::F_0609CF9C || entry == vs::F_0609CF9E) goto a_fields;
+    if (entry == vs::F_0609CFC4) goto a_hand;
+    if (entry == vs::F_0609CFCE) goto a_zeros;
+    if (entry == vs::F_0609CFD4) goto a_facing;
+    if (entry == vs::F_0609CFDC) goto a_scale;
+    if (entry == vs::F_0609CFE4) goto line;
+    if (entry == vs::F_0609D014) {
+        c->r[4] = bss(m, vs::LINE_REQUEST);
         goto drawn;
     }
-    if (entry == eng::F_0609D068 || entry == eng::F_0609D070) goto burst_size;
-    if (entry == eng::F_0609D076) {
+    if (entry == vs::F_0609D068 || entry == vs::F_0609D070) goto burst_size;
+    if (entry == vs::F_0609D076) {
         c->r[4] = 320;
         goto burst_run;
     }
-    if (entry == eng::F_0609D078 || entry == eng::F_0609D07E || entry == eng::F_0609D080) goto burst_run;
-    if (entry == eng::F_0609D088) goto burst_found;
-    if (entry == eng::F_0609D098 || entry == eng::F_0609D09C) goto burst_setup;
-    if (entry == eng::F_0609D09E) {
+    if (entry == vs::F_0609D078 || entry == vs::F_0609D07E || entry == vs::F_0609D080) goto burst_run;
+    if (entry == vs::F_0609D088) goto burst_found;
+    if (entry == vs::F_0609D098 || entry == vs::F_0609D09C) goto burst_setup;
+    if (entry == vs::F_0609D09E) {
         c->r[4] = c->r[13];
         goto burst_anim;
     }
-    if (entry == eng::F_0609D0A0 || entry == eng::F_0609D0A4) goto burst_anim;
-    if (entry == eng::F_0609D0A6) {
+    if (entry == vs::F_0609D0A0 || entry == vs::F_0609D0A4) goto burst_anim;
+    if (entry == vs::F_0609D0A6) {
         c->r[4] += 76u;
         goto burst_boxes;
     }
-    if (entry == eng::F_0609D0AA) goto burst_boxes;
-    if (entry == eng::F_0609D0B0) goto burst_pos;
-    if (entry == eng::F_0609D0BA) goto burst_state;
-    if (entry == eng::F_0609D0C4 || entry == eng::F_0609D0C6) goto burst_fields;
-    if (entry == eng::F_0609D0D0) goto burst_counter;
-    if (entry == eng::F_0609D0DC) goto burst_point;
-    if (entry == eng::F_0609D0E2) goto burst_zeros;
-    if (entry == eng::F_0609D0E6) goto burst_facing;
-    if (entry == eng::F_0609D0FA) goto burst_scale;
-    if (entry == eng::F_0609D104) goto burst_sound;
-    if (entry == eng::F_0609D10C || entry == eng::F_0609D114 || entry == eng::F_0609D12C) goto step;
-    if (entry == eng::F_0609D134) goto pad_down;
-    if (entry == eng::F_0609D148) goto pad_up;
-    if (entry == eng::F_0609D198 || entry == eng::F_0609D1A0 || entry == eng::F_0609D1A2) goto limit_min;
-    if (entry == eng::F_0609D1B8 || entry == eng::F_0609D1CC) goto limit_max;
-    if (entry == eng::F_0609D1D8) goto leave;
-    if (entry == eng::F_0609D1DC) {
+    if (entry == vs::F_0609D0AA) goto burst_boxes;
+    if (entry == vs::F_0609D0B0) goto burst_pos;
+    if (entry == vs::F_0609D0BA) goto burst_state;
+    if (entry == vs::F_0609D0C4 || entry == vs::F_0609D0C6) goto burst_fields;
+    if (entry == vs::F_0609D0D0) goto burst_counter;
+    if (entry == vs::F_0609D0DC) goto burst_point;
+    if (entry == vs::F_0609D0E2) goto burst_zeros;
+    if (entry == vs::F_0609D0E6) goto burst_facing;
+    if (entry == vs::F_0609D0FA) goto burst_scale;
+    if (entry == vs::F_0609D104) goto burst_sound;
+    if (entry == vs::F_0609D10C || entry == vs::F_0609D114 || entry == vs::F_0609D12C) goto step;
+    if (entry == vs::F_0609D134) goto pad_down;
+    if (entry == vs::F_0609D148) goto pad_up;
+    if (entry == vs::F_0609D198 || entry == vs::F_0609D1A0 || entry == vs::F_0609D1A2) goto limit_min;
+    if (entry == vs::F_0609D1B8 || entry == vs::F_0609D1CC) goto limit_max;
+    if (entry == vs::F_0609D1D8) goto leave;
+    if (entry == vs::F_0609D1DC) {
         pop_saves(c, PAST_MACL);
         RTS(c);
         return;
     }
-    if (entry == eng::F_0609D1E2) {
+    if (entry == vs::F_0609D1E2) {
         pop_saves(c, LAST_TWO);
         RTS(c);
         return;
@@ -161,13 +162,13 @@ floor_test:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)) {
         c->r[4] = c->r[14];
         pop_saves(c, SL);
-        GJUMP(c, img(m, eng::F_0609B7E2));
+        GJUMP(c, img(m, vs::F_0609B7E2));
         return;
     }
 stand:
     c->r[4] = c->r[14];
     pop_saves(c, SL);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
     return;
 frame_test:
     if (rd8(c->r[14] + act::FRAME) != 2) goto leave;
@@ -191,22 +192,22 @@ a_alloc:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609CF60u));
 a_found:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto line;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609CF72u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609CF72u));
 a_anim:
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609CF7Cu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609CF7Cu));
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609CF86u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609CF86u));
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609CF90u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609CF90u));
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609CF9Cu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609CF9Cu));
 a_fields:
     wr16(c->r[13] + obj::LIFE, c->r[12]);
     wr8(c->r[13] + obj::KIND, c->r[11]);
@@ -232,7 +233,7 @@ a_scale:
 line:
     // The line from the hand to the target.
     line_hand(c);
-    c->r[4] = bss(m, eng::LINE_REQUEST);
+    c->r[4] = bss(m, vs::LINE_REQUEST);
     wr32(c->r[4] + 0, c->r[1]);
     wr32(c->r[4] + 4, c->r[2]);
     wr32(c->r[4] + 8, c->r[3]);
@@ -240,7 +241,7 @@ line:
     wr32(c->r[4] + 16, rd32(c->r[14] + act::VHEIGHT));
     wr32(c->r[4] + 20, rd32(c->r[14] + act::VDEPTH));
     wr16(c->r[4] + 24, 0x1858);
-    GCALL(c, img(m, eng::F_06070E98), img(m, 0x0609D016u));
+    GCALL(c, img(m, vs::F_06070E98), img(m, 0x0609D016u));
 drawn:
     // The burst at the target on every even tick.
     c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
@@ -254,26 +255,26 @@ burst_run:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609D088u));
 burst_found:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto step;
 burst_setup:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D0A0u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609D0A0u));
 burst_anim:
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D0A8u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609D0A8u));
 burst_boxes:
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D0B0u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609D0B0u));
 burst_pos:
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D0BAu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609D0BAu));
 burst_state:
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D0C4u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609D0C4u));
 burst_fields:
     wr8(c->r[13] + obj::KIND, c->r[11]);
     wr8(c->r[13] + obj::ANIMATION, 71);
@@ -303,7 +304,7 @@ burst_scale:
     wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609D104u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609D104u));
 burst_sound:
     wr32(c->r[13] + obj::AHEIGHT, 23);
 step:

@@ -7,14 +7,15 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609D480(sh2_ctx *c);  // R13 and R14 popped, then the routine at R3 (leaf.cpp)
 
 namespace {
 
-const sh2_saves &SH = eng::SAVES_0609D2FA;  // R14, R13, PR, MACL
-constexpr uint32_t HELD_OBJECT = 12;        // u32 the fighter's held object (0 = none)
+const sh2_saves &SH = vs::SAVES_0609D2FA;  // R14, R13, PR, MACL
+constexpr uint32_t HELD_OBJECT = 12;       // u32 the fighter's held object (0 = none)
 
 constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 
@@ -29,103 +30,103 @@ constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 // R4, 0609D458 the held object's release on the floor, 0609D45E the landing (R4 = the fighter, then the
 // pops), 0609D464 and 0609D480 the two tails into R3 (below), 0609D474 the floor test, 0609D484 the tail's
 // delay slot running on into the return's epilogue, 0609D488 the common exit past the MACL pop.
-SH2_BODY(eng_0609D2FA, eng::F_0609D2FA, eng::F_0609D304, eng::F_0609D310, eng::F_0609D350, eng::F_0609D354,
-         eng::F_0609D35C, eng::F_0609D36C, eng::F_0609D388, eng::F_0609D38E, eng::F_0609D390, eng::F_0609D3A0,
-         eng::F_0609D3B0, eng::F_0609D3BA, eng::F_0609D3C0, eng::F_0609D3E0, eng::F_0609D3F0, eng::F_0609D3F4,
-         eng::F_0609D402, eng::F_0609D430, eng::F_0609D442, eng::F_0609D454, eng::F_0609D458, eng::F_0609D45E,
-         eng::F_0609D464, eng::F_0609D474, eng::F_0609D484, eng::F_0609D488, eng::F_0609D460)
+SH2_BODY(eng_0609D2FA, vs::F_0609D2FA, vs::F_0609D304, vs::F_0609D310, vs::F_0609D350, vs::F_0609D354,
+         vs::F_0609D35C, vs::F_0609D36C, vs::F_0609D388, vs::F_0609D38E, vs::F_0609D390, vs::F_0609D3A0,
+         vs::F_0609D3B0, vs::F_0609D3BA, vs::F_0609D3C0, vs::F_0609D3E0, vs::F_0609D3F0, vs::F_0609D3F4,
+         vs::F_0609D402, vs::F_0609D430, vs::F_0609D442, vs::F_0609D454, vs::F_0609D458, vs::F_0609D45E,
+         vs::F_0609D464, vs::F_0609D474, vs::F_0609D484, vs::F_0609D488, vs::F_0609D460)
 void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped; 0609D304 runs on into the move.
-    if (entry == eng::F_0609D2FA) {
+    if (entry == vs::F_0609D2FA) {
         push_saves(c, SH);
         c->r[14] = c->r[4];
     }
-    if (entry == eng::F_0609D310) {
+    if (entry == vs::F_0609D310) {
         goto move_back;
     }
-    if (entry == eng::F_0609D350) {
+    if (entry == vs::F_0609D350) {
         goto make_test;
     }
-    if (entry == eng::F_0609D354) {
+    if (entry == vs::F_0609D354) {
         goto make_timer;
     }
-    if (entry == eng::F_0609D35C) {
+    if (entry == vs::F_0609D35C) {
         goto make;
     }
-    if (entry == eng::F_0609D36C) {
+    if (entry == vs::F_0609D36C) {
         goto make_run;
     }
-    if (entry == eng::F_0609D388) {
+    if (entry == vs::F_0609D388) {
         goto make_call;
     }
-    if (entry == eng::F_0609D38E) {
+    if (entry == vs::F_0609D38E) {
         c->r[5] = 528;
         goto made;
     }
-    if (entry == eng::F_0609D390) {
+    if (entry == vs::F_0609D390) {
         goto made;
     }
-    if (entry == eng::F_0609D3A0) {
+    if (entry == vs::F_0609D3A0) {
         goto reset;
     }
-    if (entry == eng::F_0609D3B0) {
+    if (entry == vs::F_0609D3B0) {
         goto reset_boxes;
     }
-    if (entry == eng::F_0609D3BA) {
+    if (entry == vs::F_0609D3BA) {
         goto reset_pos;
     }
-    if (entry == eng::F_0609D3C0) {
+    if (entry == vs::F_0609D3C0) {
         goto reset_state;
     }
-    if (entry == eng::F_0609D3E0) {
+    if (entry == vs::F_0609D3E0) {
         goto fields_late;
     }
-    if (entry == eng::F_0609D3F0) {
+    if (entry == vs::F_0609D3F0) {
         goto attributes;
     }
-    if (entry == eng::F_0609D3F4) {
+    if (entry == vs::F_0609D3F4) {
         goto hold_test;
     }
-    if (entry == eng::F_0609D402) {
+    if (entry == vs::F_0609D402) {
         goto hold;
     }
-    if (entry == eng::F_0609D430) {
+    if (entry == vs::F_0609D430) {
         goto hold_place;
     }
-    if (entry == eng::F_0609D442) {
+    if (entry == vs::F_0609D442) {
         goto hold_height;
     }
-    if (entry == eng::F_0609D454) {
+    if (entry == vs::F_0609D454) {
         goto hold_depth;
     }
-    if (entry == eng::F_0609D458) {
+    if (entry == vs::F_0609D458) {
         goto release;
     }
-    if (entry == eng::F_0609D45E) {
+    if (entry == vs::F_0609D45E) {
         goto land;
     }
-    if (entry == eng::F_0609D474) {
+    if (entry == vs::F_0609D474) {
         goto floor_test;
     }
     // The two tails into the routine in R3 (the landing here; other routines run on into them with their
     // own R3): 0609D464 pops PR, R13 and R14, 0609D480 R13 and R14, and R4 to R7 pass as found.
     // 0609D460 (TVS.BIN's) is two instructions before 0609D464: MACL popped and R4 = R14 first.
-    if (entry == eng::F_0609D460) {
+    if (entry == vs::F_0609D460) {
         c->macl = pop(c);
         c->r[4] = c->r[14];
     }
-    if (entry == eng::F_0609D464 || entry == eng::F_0609D460) {
+    if (entry == vs::F_0609D464 || entry == vs::F_0609D460) {
         c->pr = pop(c);
         return vs_0609D480(c);
     }
-    if (entry == eng::F_0609D488) {
+    if (entry == vs::F_0609D488) {
         pop_saves(c, PAST_MACL);
         RTS(c);
         return;
     }
     // 0609D484 is the tail jump's delay slot (R14 popped), entered without the jump: it runs on into
     // the return's epilogue.
-    if (entry == eng::F_0609D484) {
+    if (entry == vs::F_0609D484) {
         c->r[14] = pop(c);
         goto leave;
     }
@@ -150,7 +151,7 @@ make_run:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607F138);
+    c->r[7] = img(m, vs::F_0607F138);
     c->r[0] = c->r[6];
 make_call:
     GCALL(c, k0::F_06009478, img(m, 0x0609D390u));
@@ -160,18 +161,18 @@ made:
     if (c->r[13] == 0) goto hold_test;
 reset:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D3A8u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609D3A8u));
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D3B0u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609D3B0u));
 reset_boxes:
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D3BAu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609D3BAu));
 reset_pos:
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D3C0u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609D3C0u));
 reset_state:
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D3C8u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609D3C8u));
     wr16(c->r[13] + obj::COLOUR, 0x1850);
     wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4u);
@@ -185,7 +186,7 @@ fields_late:
 attributes:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609D3F4u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609D3F4u));
 hold_test:
     if (rd8(c->r[14] + act::FRAME) != 3) goto floor_test;
     c->r[4] = rd32(c->r[14] + HELD_OBJECT);
@@ -207,7 +208,7 @@ release:
 land:
     c->r[4] = c->r[14];
     pop_saves(c, SH);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
     return;
 floor_test:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) goto land;

@@ -6,11 +6,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SP = eng::SAVES_0609D1E8;  // R14, R13, PR, MACL
+const sh2_saves &SP = vs::SAVES_0609D1E8;  // R14, R13, PR, MACL
 
 constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 
@@ -22,63 +23,63 @@ constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 // the object, 0609D27A to 0609D2BC the object's fields (R2 the lifetime at 0609D27C, R3 the direction
 // factor at 0609D2A4), 0609D2D8 the shake's arguments, 0609D2E4 and 0609D2E6 the epilogue into it with
 // R4 to R6 as found.
-SH2_BODY(eng_0609D1E8, eng::F_0609D1E8, eng::F_0609D1EC, eng::F_0609D22C, eng::F_0609D244, eng::F_0609D24C,
-         eng::F_0609D254, eng::F_0609D27A, eng::F_0609D27C, eng::F_0609D280, eng::F_0609D29E, eng::F_0609D2A4,
-         eng::F_0609D2BC, eng::F_0609D2D8, eng::F_0609D2E4, eng::F_0609D2E6)
+SH2_BODY(eng_0609D1E8, vs::F_0609D1E8, vs::F_0609D1EC, vs::F_0609D22C, vs::F_0609D244, vs::F_0609D24C,
+         vs::F_0609D254, vs::F_0609D27A, vs::F_0609D27C, vs::F_0609D280, vs::F_0609D29E, vs::F_0609D2A4,
+         vs::F_0609D2BC, vs::F_0609D2D8, vs::F_0609D2E4, vs::F_0609D2E6)
 void eng_0609D1E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
 
-    if (entry == eng::F_0609D1E8) {
+    if (entry == vs::F_0609D1E8) {
         push_saves(c, SP);
     }
-    if (entry == eng::F_0609D1EC) {
+    if (entry == vs::F_0609D1EC) {
         push_saves(c, SP, 2);
     }
-    if (entry == eng::F_0609D22C) {
+    if (entry == vs::F_0609D22C) {
         goto alloc;
     }
-    if (entry == eng::F_0609D244) {
+    if (entry == vs::F_0609D244) {
         goto found;
     }
-    if (entry == eng::F_0609D24C) {
+    if (entry == vs::F_0609D24C) {
         c->r[4] = c->r[14];
         goto reset_anim;
     }
-    if (entry == eng::F_0609D254) {
+    if (entry == vs::F_0609D254) {
         c->r[4] += 76u;
         goto reset_boxes;
     }
-    if (entry == eng::F_0609D27A) {
+    if (entry == vs::F_0609D27A) {
         goto fields;
     }
-    if (entry == eng::F_0609D27C) {
+    if (entry == vs::F_0609D27C) {
         goto life;
     }
-    if (entry == eng::F_0609D280) {
+    if (entry == vs::F_0609D280) {
         goto kind;
     }
-    if (entry == eng::F_0609D29E) {
+    if (entry == vs::F_0609D29E) {
         goto place_x;
     }
-    if (entry == eng::F_0609D2A4) {
+    if (entry == vs::F_0609D2A4) {
         goto place_x_factor;
     }
-    if (entry == eng::F_0609D2BC) {
+    if (entry == vs::F_0609D2BC) {
         goto place_rest;
     }
-    if (entry == eng::F_0609D2D8) {
+    if (entry == vs::F_0609D2D8) {
         goto shake;
     }
-    if (entry == eng::F_0609D2E4 || entry == eng::F_0609D2E6) {
-        pop_saves(c, entry == eng::F_0609D2E4 ? SP : PAST_MACL);
-        GJUMP(c, img(m, eng::F_06070164));
+    if (entry == vs::F_0609D2E4 || entry == vs::F_0609D2E6) {
+        pop_saves(c, entry == vs::F_0609D2E4 ? SP : PAST_MACL);
+        GJUMP(c, img(m, vs::F_06070164));
         return;
     }
     c->r[13] = c->r[4];
     if ((int8_t)rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, SP);
-        GJUMP(c, img(m, eng::F_0606BB2E));
+        GJUMP(c, img(m, vs::F_0606BB2E));
         return;
     }
     if (rd8(c->r[13] + act::FRAME) != 4 || rds16(c->r[13] + act::FRAME_TIMER) != 0) {
@@ -92,23 +93,23 @@ alloc:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607D16C);
+    c->r[7] = img(m, vs::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609D244u));
 found:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto shake;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D24Eu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609D24Eu));
 reset_anim:
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D256u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609D256u));
 reset_boxes:
     c->r[4] = c->r[14] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D260u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609D260u));
     c->r[4] = c->r[14] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D26Cu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609D26Cu));
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D27Au));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609D27Au));
 fields:
     c->r[2] = 32;
 life:
@@ -138,9 +139,9 @@ place_rest:
     wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
     wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
 shake:
-    c->r[4] = bss(m, eng::SHAKE);
+    c->r[4] = bss(m, vs::SHAKE);
     c->r[5] = 16;
     c->r[6] = 64;
     pop_saves(c, SP);
-    GJUMP(c, img(m, eng::F_06070164));
+    GJUMP(c, img(m, vs::F_06070164));
 }

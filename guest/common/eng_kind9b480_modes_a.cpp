@@ -4,6 +4,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,21 +20,21 @@ uint32_t k9b480_mul16(uint32_t a, uint32_t b) {
 // standing setter (which returns in its place); on frame 3 at tick 0 the depth becomes long +156.
 // 0609BFF6 loads the end flag at R4 + R0, 0609BFF8 tests R0 against 1, 0609C010 is the tick test of
 // frame 3, 0609C014 the copy (0609C016 with R0 = 156), 0609C01C the return.
-SH2_BODY(eng_0609BFF4, eng::F_0609BFF4, eng::F_0609BFF6, eng::F_0609BFF8, eng::F_0609C010, eng::F_0609C014,
-         eng::F_0609C016, eng::F_0609C01C)
+SH2_BODY(eng_0609BFF4, vs::F_0609BFF4, vs::F_0609BFF6, vs::F_0609BFF8, vs::F_0609C010, vs::F_0609C014,
+         vs::F_0609C016, vs::F_0609C01C)
 void eng_0609BFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609BFF6) goto e_load;
-    if (entry == eng::F_0609BFF8) goto e_test;
-    if (entry == eng::F_0609C010) goto e_tick;
-    if (entry == eng::F_0609C014) goto e_copy;
-    if (entry == eng::F_0609C016) goto e_store;
-    if (entry == eng::F_0609C01C) goto e_ret;
+    if (entry == vs::F_0609BFF6) goto e_load;
+    if (entry == vs::F_0609BFF8) goto e_test;
+    if (entry == vs::F_0609C010) goto e_tick;
+    if (entry == vs::F_0609C014) goto e_copy;
+    if (entry == vs::F_0609C016) goto e_store;
+    if (entry == vs::F_0609C01C) goto e_ret;
     c->r[0] = act::ANIM_END;
 e_load:
     c->r[0] = rds8(c->r[4] + c->r[0]);
 e_test:
     if (c->r[0] == 1) {
-        c->r[3] = img(m, eng::F_0606BAF8);
+        c->r[3] = img(m, vs::F_0606BAF8);
         GJUMP(c, c->r[3]);
         return;
     }
@@ -68,102 +69,102 @@ e_ret:
 // 0609C0D4 the frame test; 0609C0DA the sound; 0609C0EC..0609C0F0 the even test (0609C0F0: R0 = 2 and
 // T clear, so the exit); 0609C0F6, 0609C242 and 0609C248 the exit's pops; 0609C0FA..0609C1F8 the
 // particle's steps in order.
-SH2_BODY(eng_0609C058, eng::F_0609C058, eng::F_0609C064, eng::F_0609C06A, eng::F_0609C06E, eng::F_0609C082,
-         eng::F_0609C084, eng::F_0609C08A, eng::F_0609C0A0, eng::F_0609C0A6, eng::F_0609C0A8, eng::F_0609C0AC,
-         eng::F_0609C0B4, eng::F_0609C0B6, eng::F_0609C0BC, eng::F_0609C0C0, eng::F_0609C0C4, eng::F_0609C0C8,
-         eng::F_0609C0CA, eng::F_0609C0CC, eng::F_0609C0CE, eng::F_0609C0D2, eng::F_0609C0D4, eng::F_0609C0DA,
-         eng::F_0609C0EC, eng::F_0609C0EE, eng::F_0609C0F0, eng::F_0609C0F6, eng::F_0609C0FA, eng::F_0609C0FC,
-         eng::F_0609C0FE, eng::F_0609C10A, eng::F_0609C110, eng::F_0609C118, eng::F_0609C11C, eng::F_0609C120,
-         eng::F_0609C12C, eng::F_0609C130, eng::F_0609C13C, eng::F_0609C13E, eng::F_0609C144, eng::F_0609C148,
-         eng::F_0609C14A, eng::F_0609C14C, eng::F_0609C14E, eng::F_0609C156, eng::F_0609C158, eng::F_0609C15A,
-         eng::F_0609C160, eng::F_0609C164, eng::F_0609C168, eng::F_0609C170, eng::F_0609C17E, eng::F_0609C180,
-         eng::F_0609C184, eng::F_0609C186, eng::F_0609C188, eng::F_0609C18A, eng::F_0609C18E, eng::F_0609C192,
-         eng::F_0609C19A, eng::F_0609C19E, eng::F_0609C1AC, eng::F_0609C1B0, eng::F_0609C1B4, eng::F_0609C1C0,
-         eng::F_0609C1C2, eng::F_0609C1C6, eng::F_0609C1CA, eng::F_0609C1D2, eng::F_0609C1D4, eng::F_0609C1DC,
-         eng::F_0609C1E2, eng::F_0609C1EA, eng::F_0609C1F0, eng::F_0609C1F6, eng::F_0609C1F8, eng::F_0609C242,
-         eng::F_0609C248)
+SH2_BODY(eng_0609C058, vs::F_0609C058, vs::F_0609C064, vs::F_0609C06A, vs::F_0609C06E, vs::F_0609C082,
+         vs::F_0609C084, vs::F_0609C08A, vs::F_0609C0A0, vs::F_0609C0A6, vs::F_0609C0A8, vs::F_0609C0AC,
+         vs::F_0609C0B4, vs::F_0609C0B6, vs::F_0609C0BC, vs::F_0609C0C0, vs::F_0609C0C4, vs::F_0609C0C8,
+         vs::F_0609C0CA, vs::F_0609C0CC, vs::F_0609C0CE, vs::F_0609C0D2, vs::F_0609C0D4, vs::F_0609C0DA,
+         vs::F_0609C0EC, vs::F_0609C0EE, vs::F_0609C0F0, vs::F_0609C0F6, vs::F_0609C0FA, vs::F_0609C0FC,
+         vs::F_0609C0FE, vs::F_0609C10A, vs::F_0609C110, vs::F_0609C118, vs::F_0609C11C, vs::F_0609C120,
+         vs::F_0609C12C, vs::F_0609C130, vs::F_0609C13C, vs::F_0609C13E, vs::F_0609C144, vs::F_0609C148,
+         vs::F_0609C14A, vs::F_0609C14C, vs::F_0609C14E, vs::F_0609C156, vs::F_0609C158, vs::F_0609C15A,
+         vs::F_0609C160, vs::F_0609C164, vs::F_0609C168, vs::F_0609C170, vs::F_0609C17E, vs::F_0609C180,
+         vs::F_0609C184, vs::F_0609C186, vs::F_0609C188, vs::F_0609C18A, vs::F_0609C18E, vs::F_0609C192,
+         vs::F_0609C19A, vs::F_0609C19E, vs::F_0609C1AC, vs::F_0609C1B0, vs::F_0609C1B4, vs::F_0609C1C0,
+         vs::F_0609C1C2, vs::F_0609C1C6, vs::F_0609C1CA, vs::F_0609C1D2, vs::F_0609C1D4, vs::F_0609C1DC,
+         vs::F_0609C1E2, vs::F_0609C1EA, vs::F_0609C1F0, vs::F_0609C1F6, vs::F_0609C1F8, vs::F_0609C242,
+         vs::F_0609C248)
 void eng_0609C058(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0606E3B4;
-    if (entry == eng::F_0609C064) {
+    const sh2_saves &S = vs::SAVES_0606E3B4;
+    if (entry == vs::F_0609C064) {
         push_saves(c, S, 6);
         goto e06A;
     }
-    if (entry == eng::F_0609C06A) goto e06A;
-    if (entry == eng::F_0609C06E) goto e06E;
-    if (entry == eng::F_0609C082) goto e082;
-    if (entry == eng::F_0609C084) goto e084;
-    if (entry == eng::F_0609C08A) goto e08A;
-    if (entry == eng::F_0609C0A0) goto e0A0;
-    if (entry == eng::F_0609C0A6) goto e0A6;
-    if (entry == eng::F_0609C0A8) goto e0A8;
-    if (entry == eng::F_0609C0AC) goto e0AC;
-    if (entry == eng::F_0609C0B4) goto e0B4;
-    if (entry == eng::F_0609C0B6) goto e0B6;
-    if (entry == eng::F_0609C0BC) goto e0BC;
-    if (entry == eng::F_0609C0C0) goto e0C0;
-    if (entry == eng::F_0609C0C4) goto e0C4;
-    if (entry == eng::F_0609C0C8) goto e0C8;
-    if (entry == eng::F_0609C0CA) goto e0CA;
-    if (entry == eng::F_0609C0CC) goto e0CC;
-    if (entry == eng::F_0609C0CE) goto e0CE;
-    if (entry == eng::F_0609C0D2) goto e0D2;
-    if (entry == eng::F_0609C0D4) goto e0D4;
-    if (entry == eng::F_0609C0DA) goto e0DA;
-    if (entry == eng::F_0609C0EC) goto e0EC;
-    if (entry == eng::F_0609C0EE) goto e0EE;
-    if (entry == eng::F_0609C0F0) goto e0F0;
-    if (entry == eng::F_0609C0F6) goto e0F6;
-    if (entry == eng::F_0609C0FA) goto e0FA;
-    if (entry == eng::F_0609C0FC) goto e0FC;
-    if (entry == eng::F_0609C0FE) goto e0FE;
-    if (entry == eng::F_0609C10A) goto e10A;
-    if (entry == eng::F_0609C110) goto e110;
-    if (entry == eng::F_0609C118) goto e118;
-    if (entry == eng::F_0609C11C) goto e11C;
-    if (entry == eng::F_0609C120) goto e120;
-    if (entry == eng::F_0609C12C) goto e12C;
-    if (entry == eng::F_0609C130) goto e130;
-    if (entry == eng::F_0609C13C) goto e13C;
-    if (entry == eng::F_0609C13E) goto e13E;
-    if (entry == eng::F_0609C144) goto e144;
-    if (entry == eng::F_0609C148) goto e148;
-    if (entry == eng::F_0609C14A) goto e14A;
-    if (entry == eng::F_0609C14C) goto e14C;
-    if (entry == eng::F_0609C14E) goto e14E;
-    if (entry == eng::F_0609C156) goto e156;
-    if (entry == eng::F_0609C158) goto e158;
-    if (entry == eng::F_0609C15A) goto e15A;
-    if (entry == eng::F_0609C160) goto e160;
-    if (entry == eng::F_0609C164) goto e164;
-    if (entry == eng::F_0609C168) goto e168;
-    if (entry == eng::F_0609C170) goto e170;
-    if (entry == eng::F_0609C17E) goto e17E;
-    if (entry == eng::F_0609C180) goto e180;
-    if (entry == eng::F_0609C184) goto e184;
-    if (entry == eng::F_0609C186) goto e186;
-    if (entry == eng::F_0609C188) goto e188;
-    if (entry == eng::F_0609C18A) goto e18A;
-    if (entry == eng::F_0609C18E) goto e18E;
-    if (entry == eng::F_0609C192) goto e192;
-    if (entry == eng::F_0609C19A) goto e19A;
-    if (entry == eng::F_0609C19E) goto e19E;
-    if (entry == eng::F_0609C1AC) goto e1AC;
-    if (entry == eng::F_0609C1B0) goto e1B0;
-    if (entry == eng::F_0609C1B4) goto e1B4;
-    if (entry == eng::F_0609C1C0) goto e1C0;
-    if (entry == eng::F_0609C1C2) goto e1C2;
-    if (entry == eng::F_0609C1C6) goto e1C6;
-    if (entry == eng::F_0609C1CA) goto e1CA;
-    if (entry == eng::F_0609C1D2) goto e1D2;
-    if (entry == eng::F_0609C1D4) goto e1D4;
-    if (entry == eng::F_0609C1DC) goto e1DC;
-    if (entry == eng::F_0609C1E2) goto e1E2;
-    if (entry == eng::F_0609C1EA) goto e1EA;
-    if (entry == eng::F_0609C1F0) goto e1F0;
-    if (entry == eng::F_0609C1F6) goto e1F6;
-    if (entry == eng::F_0609C1F8) goto e1F8;
-    if (entry == eng::F_0609C242) goto e242;
-    if (entry == eng::F_0609C248) goto e248;
+    if (entry == vs::F_0609C06A) goto e06A;
+    if (entry == vs::F_0609C06E) goto e06E;
+    if (entry == vs::F_0609C082) goto e082;
+    if (entry == vs::F_0609C084) goto e084;
+    if (entry == vs::F_0609C08A) goto e08A;
+    if (entry == vs::F_0609C0A0) goto e0A0;
+    if (entry == vs::F_0609C0A6) goto e0A6;
+    if (entry == vs::F_0609C0A8) goto e0A8;
+    if (entry == vs::F_0609C0AC) goto e0AC;
+    if (entry == vs::F_0609C0B4) goto e0B4;
+    if (entry == vs::F_0609C0B6) goto e0B6;
+    if (entry == vs::F_0609C0BC) goto e0BC;
+    if (entry == vs::F_0609C0C0) goto e0C0;
+    if (entry == vs::F_0609C0C4) goto e0C4;
+    if (entry == vs::F_0609C0C8) goto e0C8;
+    if (entry == vs::F_0609C0CA) goto e0CA;
+    if (entry == vs::F_0609C0CC) goto e0CC;
+    if (entry == vs::F_0609C0CE) goto e0CE;
+    if (entry == vs::F_0609C0D2) goto e0D2;
+    if (entry == vs::F_0609C0D4) goto e0D4;
+    if (entry == vs::F_0609C0DA) goto e0DA;
+    if (entry == vs::F_0609C0EC) goto e0EC;
+    if (entry == vs::F_0609C0EE) goto e0EE;
+    if (entry == vs::F_0609C0F0) goto e0F0;
+    if (entry == vs::F_0609C0F6) goto e0F6;
+    if (entry == vs::F_0609C0FA) goto e0FA;
+    if (entry == vs::F_0609C0FC) goto e0FC;
+    if (entry == vs::F_0609C0FE) goto e0FE;
+    if (entry == vs::F_0609C10A) goto e10A;
+    if (entry == vs::F_0609C110) goto e110;
+    if (entry == vs::F_0609C118) goto e118;
+    if (entry == vs::F_0609C11C) goto e11C;
+    if (entry == vs::F_0609C120) goto e120;
+    if (entry == vs::F_0609C12C) goto e12C;
+    if (entry == vs::F_0609C130) goto e130;
+    if (entry == vs::F_0609C13C) goto e13C;
+    if (entry == vs::F_0609C13E) goto e13E;
+    if (entry == vs::F_0609C144) goto e144;
+    if (entry == vs::F_0609C148) goto e148;
+    if (entry == vs::F_0609C14A) goto e14A;
+    if (entry == vs::F_0609C14C) goto e14C;
+    if (entry == vs::F_0609C14E) goto e14E;
+    if (entry == vs::F_0609C156) goto e156;
+    if (entry == vs::F_0609C158) goto e158;
+    if (entry == vs::F_0609C15A) goto e15A;
+    if (entry == vs::F_0609C160) goto e160;
+    if (entry == vs::F_0609C164) goto e164;
+    if (entry == vs::F_0609C168) goto e168;
+    if (entry == vs::F_0609C170) goto e170;
+    if (entry == vs::F_0609C17E) goto e17E;
+    if (entry == vs::F_0609C180) goto e180;
+    if (entry == vs::F_0609C184) goto e184;
+    if (entry == vs::F_0609C186) goto e186;
+    if (entry == vs::F_0609C188) goto e188;
+    if (entry == vs::F_0609C18A) goto e18A;
+    if (entry == vs::F_0609C18E) goto e18E;
+    if (entry == vs::F_0609C192) goto e192;
+    if (entry == vs::F_0609C19A) goto e19A;
+    if (entry == vs::F_0609C19E) goto e19E;
+    if (entry == vs::F_0609C1AC) goto e1AC;
+    if (entry == vs::F_0609C1B0) goto e1B0;
+    if (entry == vs::F_0609C1B4) goto e1B4;
+    if (entry == vs::F_0609C1C0) goto e1C0;
+    if (entry == vs::F_0609C1C2) goto e1C2;
+    if (entry == vs::F_0609C1C6) goto e1C6;
+    if (entry == vs::F_0609C1CA) goto e1CA;
+    if (entry == vs::F_0609C1D2) goto e1D2;
+    if (entry == vs::F_0609C1D4) goto e1D4;
+    if (entry == vs::F_0609C1DC) goto e1DC;
+    if (entry == vs::F_0609C1E2) goto e1E2;
+    if (entry == vs::F_0609C1EA) goto e1EA;
+    if (entry == vs::F_0609C1F0) goto e1F0;
+    if (entry == vs::F_0609C1F6) goto e1F6;
+    if (entry == vs::F_0609C1F8) goto e1F8;
+    if (entry == vs::F_0609C242) goto e242;
+    if (entry == vs::F_0609C248) goto e248;
     push_saves(c, S);
 e06A:
     c->r[14] = c->r[4];
@@ -177,7 +178,7 @@ e06E:  // the charge test
     c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
     if ((int32_t)c->r[2] < (int32_t)c->r[3]) goto e0A0;
 e082:  // the end: standing, the re-run flag and the checks
-    c->r[3] = img(m, eng::F_0606BAF8);
+    c->r[3] = img(m, vs::F_0606BAF8);
 e084:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609C08Au));
@@ -261,7 +262,7 @@ e0FC:
 e0FE:
     c->r[11] = 0x00C00000u;
     c->r[12] = k0::F_0601BBBC;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
 e10A:
     c->r[3] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
 e110:
@@ -365,7 +366,7 @@ e1D4:
 e1DC:
     c->r[4] = c->r[13];
 e1E2:
-    c->r[3] = img(m, eng::F_060790F4);
+    c->r[3] = img(m, vs::F_060790F4);
 e1EA:
 e1F0:  // the frame popped, then the spawner in its place
     c->macl = pop(c);
@@ -379,7 +380,7 @@ e1F8:
     c->r[12] = pop(c);
     c->r[13] = pop(c);
     c->r[14] = pop(c);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
 }
 
 // 0609CCB0: the paired bursts. At the animation's end standing (by a jump, the frame popped); on the
@@ -403,54 +404,54 @@ void k9b480_pair_x(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_BODY(eng_0609CCB0, eng::F_0609CCB0, eng::F_0609CCB6, eng::F_0609CCB8, eng::F_0609CCC0, eng::F_0609CD0E,
-         eng::F_0609CD10, eng::F_0609CD3C, eng::F_0609CD4C, eng::F_0609CD50, eng::F_0609CD5C, eng::F_0609CD60,
-         eng::F_0609CD62, eng::F_0609CD64, eng::F_0609CD68, eng::F_0609CD6C, eng::F_0609CD70, eng::F_0609CD74,
-         eng::F_0609CD88, eng::F_0609CD94, eng::F_0609CD9C, eng::F_0609CDA4, eng::F_0609CDA8, eng::F_0609CDB6,
-         eng::F_0609CDBE, eng::F_0609CDCA, eng::F_0609CDD0, eng::F_0609CDE8, eng::F_0609CDEC, eng::F_0609CE00,
-         eng::F_0609CE0C, eng::F_0609CE1A, eng::F_0609CE38, eng::F_0609CE40, eng::F_0609CE46, eng::F_0609CE54)
+SH2_BODY(eng_0609CCB0, vs::F_0609CCB0, vs::F_0609CCB6, vs::F_0609CCB8, vs::F_0609CCC0, vs::F_0609CD0E,
+         vs::F_0609CD10, vs::F_0609CD3C, vs::F_0609CD4C, vs::F_0609CD50, vs::F_0609CD5C, vs::F_0609CD60,
+         vs::F_0609CD62, vs::F_0609CD64, vs::F_0609CD68, vs::F_0609CD6C, vs::F_0609CD70, vs::F_0609CD74,
+         vs::F_0609CD88, vs::F_0609CD94, vs::F_0609CD9C, vs::F_0609CDA4, vs::F_0609CDA8, vs::F_0609CDB6,
+         vs::F_0609CDBE, vs::F_0609CDCA, vs::F_0609CDD0, vs::F_0609CDE8, vs::F_0609CDEC, vs::F_0609CE00,
+         vs::F_0609CE0C, vs::F_0609CE1A, vs::F_0609CE38, vs::F_0609CE40, vs::F_0609CE46, vs::F_0609CE54)
 void eng_0609CCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06097930;
-    if (entry == eng::F_0609CCB6) {
+    const sh2_saves &S = vs::SAVES_06097930;
+    if (entry == vs::F_0609CCB6) {
         push_saves(c, S, 3);
         goto eCBA;
     }
-    if (entry == eng::F_0609CCB8) {
+    if (entry == vs::F_0609CCB8) {
         push_saves(c, S, 4);
         goto eCBA;
     }
-    if (entry == eng::F_0609CCC0) goto eCC0;
-    if (entry == eng::F_0609CD0E) goto eD0E;
-    if (entry == eng::F_0609CD10) goto eD10;
-    if (entry == eng::F_0609CD3C) goto eD3C;
-    if (entry == eng::F_0609CD4C) goto eD4C;
-    if (entry == eng::F_0609CD50) goto eD50;
-    if (entry == eng::F_0609CD5C) goto eD5C;
-    if (entry == eng::F_0609CD60) goto eD60;
-    if (entry == eng::F_0609CD62) goto eD62;
-    if (entry == eng::F_0609CD64) goto eD64;
-    if (entry == eng::F_0609CD68) goto eD68;
-    if (entry == eng::F_0609CD6C) goto eD6C;
-    if (entry == eng::F_0609CD70) goto eD70;
-    if (entry == eng::F_0609CD74) goto eD74;
-    if (entry == eng::F_0609CD88) goto eD88;
-    if (entry == eng::F_0609CD94) goto eD94;
-    if (entry == eng::F_0609CD9C) goto eD9C;
-    if (entry == eng::F_0609CDA4) goto eDA4;
-    if (entry == eng::F_0609CDA8) goto eDA8;
-    if (entry == eng::F_0609CDB6) goto eDB6;
-    if (entry == eng::F_0609CDBE) goto eDBE;
-    if (entry == eng::F_0609CDCA) goto eDCA;
-    if (entry == eng::F_0609CDD0) goto eDD0;
-    if (entry == eng::F_0609CDE8) goto eDE8;
-    if (entry == eng::F_0609CDEC) goto eDEC;
-    if (entry == eng::F_0609CE00) goto eE00;
-    if (entry == eng::F_0609CE0C) goto eE0C;
-    if (entry == eng::F_0609CE1A) goto eE1A;
-    if (entry == eng::F_0609CE38) goto eE38;
-    if (entry == eng::F_0609CE40) goto eE40;
-    if (entry == eng::F_0609CE46) goto eE46;
-    if (entry == eng::F_0609CE54) goto eE54;
+    if (entry == vs::F_0609CCC0) goto eCC0;
+    if (entry == vs::F_0609CD0E) goto eD0E;
+    if (entry == vs::F_0609CD10) goto eD10;
+    if (entry == vs::F_0609CD3C) goto eD3C;
+    if (entry == vs::F_0609CD4C) goto eD4C;
+    if (entry == vs::F_0609CD50) goto eD50;
+    if (entry == vs::F_0609CD5C) goto eD5C;
+    if (entry == vs::F_0609CD60) goto eD60;
+    if (entry == vs::F_0609CD62) goto eD62;
+    if (entry == vs::F_0609CD64) goto eD64;
+    if (entry == vs::F_0609CD68) goto eD68;
+    if (entry == vs::F_0609CD6C) goto eD6C;
+    if (entry == vs::F_0609CD70) goto eD70;
+    if (entry == vs::F_0609CD74) goto eD74;
+    if (entry == vs::F_0609CD88) goto eD88;
+    if (entry == vs::F_0609CD94) goto eD94;
+    if (entry == vs::F_0609CD9C) goto eD9C;
+    if (entry == vs::F_0609CDA4) goto eDA4;
+    if (entry == vs::F_0609CDA8) goto eDA8;
+    if (entry == vs::F_0609CDB6) goto eDB6;
+    if (entry == vs::F_0609CDBE) goto eDBE;
+    if (entry == vs::F_0609CDCA) goto eDCA;
+    if (entry == vs::F_0609CDD0) goto eDD0;
+    if (entry == vs::F_0609CDE8) goto eDE8;
+    if (entry == vs::F_0609CDEC) goto eDEC;
+    if (entry == vs::F_0609CE00) goto eE00;
+    if (entry == vs::F_0609CE0C) goto eE0C;
+    if (entry == vs::F_0609CE1A) goto eE1A;
+    if (entry == vs::F_0609CE38) goto eE38;
+    if (entry == vs::F_0609CE40) goto eE40;
+    if (entry == vs::F_0609CE46) goto eE46;
+    if (entry == vs::F_0609CE54) goto eE54;
     push_saves(c, S);
 eCBA:
     c->r[13] = c->r[4];
@@ -460,11 +461,11 @@ eCC0:  // the end test
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
 eD0E:
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
 eD10:
     c->r[12] = 0;
     c->r[0] = act::FRAME;
@@ -501,14 +502,14 @@ eD88:
     wr8(c->r[14] + 55, rd8(c->r[13] + act::FACING));
     wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609CD94u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609CD94u));
 eD94:
     wr8(c->r[14] + 52, 5);
 eD9C:
     wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
 eDA4:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609CDA8u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x0609CDA8u));
 eDA8:
     c->r[0] = act::FRAME;
     c->r[2] = rd8(c->r[13] + c->r[0]);
@@ -543,7 +544,7 @@ eE0C:
     wr8(c->r[14] + 55, rd8(c->r[13] + act::FACING));
     wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609CE1Au));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609CE1Au));
 eE1A:
     wr8(c->r[14] + 52, 5);
     wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
@@ -552,7 +553,7 @@ eE38:
 eE40:
 eE46:
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_060791C2));
+    GJUMP(c, img(m, vs::F_060791C2));
     return;
 eE54:  // the common exit
     pop_saves(c, S);

@@ -4,6 +4,7 @@
 // work on the fighter in R14 with the offset R0 and the value R4 the starter left.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_0609B48E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the dash starter after the set-up
@@ -11,17 +12,17 @@ void eng_0609B48E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the dash 
 // 0609B480: the parameter record and the scale 1.5; 0609B486 stores R3 at +R0 and R2 at +R0 - 44 as
 // found. A leaf (R0 left at 164, R2 and R3 holding the values). 0609B48C is the return's delay slot:
 // the word store at +R0 as found, then on into the dash starter that follows it.
-SH2_BODY(eng_0609B480, eng::F_0609B480, eng::F_0609B486, eng::F_0609B48C)
+SH2_BODY(eng_0609B480, vs::F_0609B480, vs::F_0609B486, vs::F_0609B48C)
 void eng_0609B480(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609B48C) {
+    if (entry == vs::F_0609B48C) {
         wr16(c->r[4] + c->r[0], c->r[2]);
         eng_0609B48E(c, m, 0);  // from its head
         return;
     }
-    if (entry != eng::F_0609B486) {
+    if (entry != vs::F_0609B486) {
         c->r[0] = 208;
         c->r[2] = 0x0180;
-        c->r[3] = img(m, eng::KIND9B480_PARAMS);
+        c->r[3] = img(m, vs::KIND9B480_PARAMS);
     }
     wr32(c->r[4] + c->r[0], c->r[3]);
     c->r[0] -= 44;

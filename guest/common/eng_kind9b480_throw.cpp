@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -47,89 +48,89 @@ void throw_pops(sh2_ctx *c) {
 // (0609D9C0 with R3 the factor, 0609D9C4 and R2, 0609D9CA with MACL, 0609D9D4 with R3 the offset,
 // 0609DA72 with MACL the size's product, 0609DA74 and 0609DA80 with R3 the sum); 0609DAA6, 0609DAA8 and
 // 0609DAAE the epilogue into the sound (R4 = 29 set at 0609DAA8).
-SH2_BODY(eng_0609D718, eng::F_0609D718, eng::F_0609D71A, eng::F_0609D71C, eng::F_0609D71E, eng::F_0609D722,
-         eng::F_0609D72C, eng::F_0609D770, eng::F_0609D784, eng::F_0609D78A, eng::F_0609D78C, eng::F_0609D78E,
-         eng::F_0609D7B0, eng::F_0609D7C0, eng::F_0609D7C8, eng::F_0609D7CA, eng::F_0609D7D2, eng::F_0609D7E0,
-         eng::F_0609D7E8, eng::F_0609D7EC, eng::F_0609D80A, eng::F_0609D826, eng::F_0609D838, eng::F_0609D850,
-         eng::F_0609D85A, eng::F_0609D86A, eng::F_0609D880, eng::F_0609D8A8, eng::F_0609D8AE, eng::F_0609D8B2,
-         eng::F_0609D8B4, eng::F_0609D8B6, eng::F_0609D8BA, eng::F_0609D8BE, eng::F_0609D8D8, eng::F_0609D8E0,
-         eng::F_0609D8E2, eng::F_0609D8E4, eng::F_0609D8E6, eng::F_0609D8EC, eng::F_0609D902, eng::F_0609D912,
-         eng::F_0609D940, eng::F_0609D954, eng::F_0609D958, eng::F_0609D960, eng::F_0609D962, eng::F_0609D96C,
-         eng::F_0609D96E, eng::F_0609D97C, eng::F_0609D99C, eng::F_0609D9BE, eng::F_0609D9C0, eng::F_0609D9C4,
-         eng::F_0609D9CA, eng::F_0609D9D4, eng::F_0609D9DC, eng::F_0609D9DE, eng::F_0609D9F4, eng::F_0609D9FA,
-         eng::F_0609DA0C, eng::F_0609DA54, eng::F_0609DA5C, eng::F_0609DA72, eng::F_0609DA74, eng::F_0609DA80,
-         eng::F_0609DA94, eng::F_0609DA98, eng::F_0609DAA6, eng::F_0609DAA8, eng::F_0609DAAE)
+SH2_BODY(eng_0609D718, vs::F_0609D718, vs::F_0609D71A, vs::F_0609D71C, vs::F_0609D71E, vs::F_0609D722,
+         vs::F_0609D72C, vs::F_0609D770, vs::F_0609D784, vs::F_0609D78A, vs::F_0609D78C, vs::F_0609D78E,
+         vs::F_0609D7B0, vs::F_0609D7C0, vs::F_0609D7C8, vs::F_0609D7CA, vs::F_0609D7D2, vs::F_0609D7E0,
+         vs::F_0609D7E8, vs::F_0609D7EC, vs::F_0609D80A, vs::F_0609D826, vs::F_0609D838, vs::F_0609D850,
+         vs::F_0609D85A, vs::F_0609D86A, vs::F_0609D880, vs::F_0609D8A8, vs::F_0609D8AE, vs::F_0609D8B2,
+         vs::F_0609D8B4, vs::F_0609D8B6, vs::F_0609D8BA, vs::F_0609D8BE, vs::F_0609D8D8, vs::F_0609D8E0,
+         vs::F_0609D8E2, vs::F_0609D8E4, vs::F_0609D8E6, vs::F_0609D8EC, vs::F_0609D902, vs::F_0609D912,
+         vs::F_0609D940, vs::F_0609D954, vs::F_0609D958, vs::F_0609D960, vs::F_0609D962, vs::F_0609D96C,
+         vs::F_0609D96E, vs::F_0609D97C, vs::F_0609D99C, vs::F_0609D9BE, vs::F_0609D9C0, vs::F_0609D9C4,
+         vs::F_0609D9CA, vs::F_0609D9D4, vs::F_0609D9DC, vs::F_0609D9DE, vs::F_0609D9F4, vs::F_0609D9FA,
+         vs::F_0609DA0C, vs::F_0609DA54, vs::F_0609DA5C, vs::F_0609DA72, vs::F_0609DA74, vs::F_0609DA80,
+         vs::F_0609DA94, vs::F_0609DA98, vs::F_0609DAA6, vs::F_0609DAA8, vs::F_0609DAAE)
 void eng_0609D718(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == eng::F_0609D71A) goto e71A;
-    if (entry == eng::F_0609D71C) goto e71C;
-    if (entry == eng::F_0609D71E) goto e71E;
-    if (entry == eng::F_0609D722) goto e722;
-    if (entry == eng::F_0609D72C) goto e72C;
-    if (entry == eng::F_0609D770) goto e770;
-    if (entry == eng::F_0609D784) goto e784;
-    if (entry == eng::F_0609D78A) goto e78A;
-    if (entry == eng::F_0609D78C) goto e78C;
-    if (entry == eng::F_0609D78E) goto e78E;
-    if (entry == eng::F_0609D7B0) goto e7B0;
-    if (entry == eng::F_0609D7C0) goto e7C0;
-    if (entry == eng::F_0609D7C8) goto e7C8;
-    if (entry == eng::F_0609D7CA) goto e7CA;
-    if (entry == eng::F_0609D7D2) goto e7D2;
-    if (entry == eng::F_0609D7E0) goto e7E0;
-    if (entry == eng::F_0609D7E8) goto e7E8;
-    if (entry == eng::F_0609D7EC) goto e7EC;
-    if (entry == eng::F_0609D80A) goto e80A;
-    if (entry == eng::F_0609D826) goto e826;
-    if (entry == eng::F_0609D838) goto e838;
-    if (entry == eng::F_0609D850) goto e850;
-    if (entry == eng::F_0609D85A) goto e85A;
-    if (entry == eng::F_0609D86A) goto e86A;
-    if (entry == eng::F_0609D880) goto e880;
-    if (entry == eng::F_0609D8A8) goto e8A8;
-    if (entry == eng::F_0609D8AE) goto e8AE;
-    if (entry == eng::F_0609D8B2) goto e8B2;
-    if (entry == eng::F_0609D8B4) goto e8B4;
-    if (entry == eng::F_0609D8B6) goto e8B6;
-    if (entry == eng::F_0609D8BA) goto e8BA;
-    if (entry == eng::F_0609D8BE) goto e8BE;
-    if (entry == eng::F_0609D8D8) goto e8D8;
-    if (entry == eng::F_0609D8E0) goto e8E0;
-    if (entry == eng::F_0609D8E2) goto e8E2;
-    if (entry == eng::F_0609D8E4) goto e8E4;
-    if (entry == eng::F_0609D8E6) goto e8E6;
-    if (entry == eng::F_0609D8EC) goto e8EC;
-    if (entry == eng::F_0609D902) goto e902;
-    if (entry == eng::F_0609D912) goto e912;
-    if (entry == eng::F_0609D940) goto e940;
-    if (entry == eng::F_0609D954) goto e954;
-    if (entry == eng::F_0609D958) goto e958;
-    if (entry == eng::F_0609D960) goto e960;
-    if (entry == eng::F_0609D962) goto e962;
-    if (entry == eng::F_0609D96C) goto e96C;
-    if (entry == eng::F_0609D96E) goto e96E;
-    if (entry == eng::F_0609D97C) goto e97C;
-    if (entry == eng::F_0609D99C) goto e99C;
-    if (entry == eng::F_0609D9BE) goto e9BE;
-    if (entry == eng::F_0609D9C0) goto e9C0;
-    if (entry == eng::F_0609D9C4) goto e9C4;
-    if (entry == eng::F_0609D9CA) goto e9CA;
-    if (entry == eng::F_0609D9D4) goto e9D4;
-    if (entry == eng::F_0609D9DC) goto e9DC;
-    if (entry == eng::F_0609D9DE) goto e9DE;
-    if (entry == eng::F_0609D9F4) goto e9F4;
-    if (entry == eng::F_0609D9FA) goto e9FA;
-    if (entry == eng::F_0609DA0C) goto eA0C;
-    if (entry == eng::F_0609DA54) goto eA54;
-    if (entry == eng::F_0609DA5C) goto eA5C;
-    if (entry == eng::F_0609DA72) goto eA72;
-    if (entry == eng::F_0609DA74) goto eA74;
-    if (entry == eng::F_0609DA80) goto eA80;
-    if (entry == eng::F_0609DA94) goto eA94;
-    if (entry == eng::F_0609DA98) goto eA98;
-    if (entry == eng::F_0609DAA6) goto eAA6;
-    if (entry == eng::F_0609DAA8) goto eAA8;
-    if (entry == eng::F_0609DAAE) goto eAAE;
+    if (entry == vs::F_0609D71A) goto e71A;
+    if (entry == vs::F_0609D71C) goto e71C;
+    if (entry == vs::F_0609D71E) goto e71E;
+    if (entry == vs::F_0609D722) goto e722;
+    if (entry == vs::F_0609D72C) goto e72C;
+    if (entry == vs::F_0609D770) goto e770;
+    if (entry == vs::F_0609D784) goto e784;
+    if (entry == vs::F_0609D78A) goto e78A;
+    if (entry == vs::F_0609D78C) goto e78C;
+    if (entry == vs::F_0609D78E) goto e78E;
+    if (entry == vs::F_0609D7B0) goto e7B0;
+    if (entry == vs::F_0609D7C0) goto e7C0;
+    if (entry == vs::F_0609D7C8) goto e7C8;
+    if (entry == vs::F_0609D7CA) goto e7CA;
+    if (entry == vs::F_0609D7D2) goto e7D2;
+    if (entry == vs::F_0609D7E0) goto e7E0;
+    if (entry == vs::F_0609D7E8) goto e7E8;
+    if (entry == vs::F_0609D7EC) goto e7EC;
+    if (entry == vs::F_0609D80A) goto e80A;
+    if (entry == vs::F_0609D826) goto e826;
+    if (entry == vs::F_0609D838) goto e838;
+    if (entry == vs::F_0609D850) goto e850;
+    if (entry == vs::F_0609D85A) goto e85A;
+    if (entry == vs::F_0609D86A) goto e86A;
+    if (entry == vs::F_0609D880) goto e880;
+    if (entry == vs::F_0609D8A8) goto e8A8;
+    if (entry == vs::F_0609D8AE) goto e8AE;
+    if (entry == vs::F_0609D8B2) goto e8B2;
+    if (entry == vs::F_0609D8B4) goto e8B4;
+    if (entry == vs::F_0609D8B6) goto e8B6;
+    if (entry == vs::F_0609D8BA) goto e8BA;
+    if (entry == vs::F_0609D8BE) goto e8BE;
+    if (entry == vs::F_0609D8D8) goto e8D8;
+    if (entry == vs::F_0609D8E0) goto e8E0;
+    if (entry == vs::F_0609D8E2) goto e8E2;
+    if (entry == vs::F_0609D8E4) goto e8E4;
+    if (entry == vs::F_0609D8E6) goto e8E6;
+    if (entry == vs::F_0609D8EC) goto e8EC;
+    if (entry == vs::F_0609D902) goto e902;
+    if (entry == vs::F_0609D912) goto e912;
+    if (entry == vs::F_0609D940) goto e940;
+    if (entry == vs::F_0609D954) goto e954;
+    if (entry == vs::F_0609D958) goto e958;
+    if (entry == vs::F_0609D960) goto e960;
+    if (entry == vs::F_0609D962) goto e962;
+    if (entry == vs::F_0609D96C) goto e96C;
+    if (entry == vs::F_0609D96E) goto e96E;
+    if (entry == vs::F_0609D97C) goto e97C;
+    if (entry == vs::F_0609D99C) goto e99C;
+    if (entry == vs::F_0609D9BE) goto e9BE;
+    if (entry == vs::F_0609D9C0) goto e9C0;
+    if (entry == vs::F_0609D9C4) goto e9C4;
+    if (entry == vs::F_0609D9CA) goto e9CA;
+    if (entry == vs::F_0609D9D4) goto e9D4;
+    if (entry == vs::F_0609D9DC) goto e9DC;
+    if (entry == vs::F_0609D9DE) goto e9DE;
+    if (entry == vs::F_0609D9F4) goto e9F4;
+    if (entry == vs::F_0609D9FA) goto e9FA;
+    if (entry == vs::F_0609DA0C) goto eA0C;
+    if (entry == vs::F_0609DA54) goto eA54;
+    if (entry == vs::F_0609DA5C) goto eA5C;
+    if (entry == vs::F_0609DA72) goto eA72;
+    if (entry == vs::F_0609DA74) goto eA74;
+    if (entry == vs::F_0609DA80) goto eA80;
+    if (entry == vs::F_0609DA94) goto eA94;
+    if (entry == vs::F_0609DA98) goto eA98;
+    if (entry == vs::F_0609DAA6) goto eAA6;
+    if (entry == vs::F_0609DAA8) goto eAA8;
+    if (entry == vs::F_0609DAAE) goto eAAE;
     push(c, c->r[14]);
 e71A:
     c->r[0] = act::ANIM_END;
@@ -148,7 +149,7 @@ e72C:  // the end test, then the frame: 0 is the charge
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         throw_pops(c);
-        GJUMP(c, img(m, eng::F_0609B7E2));
+        GJUMP(c, img(m, vs::F_0609B7E2));
         return;
     }
     if (rds8(c->r[14] + act::FRAME) != 0) goto e8A8;
@@ -157,7 +158,7 @@ e72C:  // the end test, then the frame: 0 is the charge
         GCALL(c, k0::F_060082B4, img(m, 0x0609D770u));
     }
 e770:  // line 1: from 60.0 x scale behind and 68.0 above to the throwing point
-    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[13] = bss(m, vs::LINE_REQUEST);
 e784:
     c->r[3] = throw_side(c);
 e78A:
@@ -185,7 +186,7 @@ e7E8:
     wr16(c->r[13] + 24, 0x1846);
 e7EC:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x0609D80Au));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x0609D80Au));
 e80A:  // line 2: only its start and colour change
     sh2_muls_w(c, throw_side(c), rd16(c->r[14] + act::SCALE_X));
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X) - c->macl * 0x3000u);
@@ -194,11 +195,11 @@ e826:
     wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - c->macl);
     wr16(c->r[13] + 24, 0x1844);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x0609D838u));
+    GCALL(c, img(m, vs::F_06070ABA), img(m, 0x0609D838u));
 e838:  // a gauge point, its refusal untested
     c->r[4] = c->r[14];
     c->r[5] = 1;
-    GCALL(c, img(m, eng::F_0606E520), img(m, 0x0609D850u));
+    GCALL(c, img(m, vs::F_0606E520), img(m, 0x0609D850u));
 e850:
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
 e85A:  // a button from tick 2 on, or the gauge below 0, ends the charge
@@ -222,7 +223,7 @@ e8B2:
 e8B4:
     c->r[12] = 0;
 e8B6:  // the small effect at the throwing point
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[3] = throw_side(c);
 e8BA:
     sh2_muls_w(c, c->r[3], rd16(c->r[14] + act::SCALE_X));
@@ -249,7 +250,7 @@ e902:
 e912:
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609D940u));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x0609D940u));
 e940:
     c->r[0] = rd8(c->r[14] + act::FRAME);
 is3:
@@ -267,25 +268,25 @@ e962:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609D96Eu));
     goto e96E;
 e96C:
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
 e96E:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto out;
 e97C:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D984u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609D984u));
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D98Cu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609D98Cu));
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D994u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609D994u));
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D998u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609D998u));
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D99Cu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609D99Cu));
 e99C:  // the object's fields
     wr8(c->r[13] + act::KIND, 1);
     wr8(c->r[13] + act::ACTION, 11);
@@ -334,7 +335,7 @@ eA98:
     wr32(c->r[13] + obj::PARENT, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609DAA6u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609DAA6u));
 eAA6:  // the epilogue into sound 29, which returns in the routine's place
     c->r[15] += 4;
     c->macl = pop(c);
@@ -370,55 +371,55 @@ out:
 // and 0609DC78 the y speed's dividend and division, 0609DC7C stored from R0; 0609DC84..0609DC8E the
 // zeros, the facing and the depth bias; 0609DCAA the scale from R0 and byte +259; 0609DCBE byte +261;
 // 0609DCC4 the phase step; 0609DCD8 the end test; 0609DCEA the exit.
-SH2_BODY(eng_0609DAD0, eng::F_0609DAD0, eng::F_0609DAE0, eng::F_0609DAE6, eng::F_0609DAE8, eng::F_0609DAF2,
-         eng::F_0609DAF8, eng::F_0609DB04, eng::F_0609DB18, eng::F_0609DB28, eng::F_0609DB30, eng::F_0609DB34,
-         eng::F_0609DB38, eng::F_0609DB42, eng::F_0609DB44, eng::F_0609DB4C, eng::F_0609DB54, eng::F_0609DB56,
-         eng::F_0609DB68, eng::F_0609DB6A, eng::F_0609DB6C, eng::F_0609DB6E, eng::F_0609DB78, eng::F_0609DB88,
-         eng::F_0609DBA6, eng::F_0609DBAA, eng::F_0609DBB0, eng::F_0609DBCA, eng::F_0609DBE4, eng::F_0609DC5E,
-         eng::F_0609DC6E, eng::F_0609DC78, eng::F_0609DC7C, eng::F_0609DC84, eng::F_0609DC8C, eng::F_0609DC8E,
-         eng::F_0609DCAA, eng::F_0609DCBE, eng::F_0609DCC4, eng::F_0609DCD8, eng::F_0609DCEA)
+SH2_BODY(eng_0609DAD0, vs::F_0609DAD0, vs::F_0609DAE0, vs::F_0609DAE6, vs::F_0609DAE8, vs::F_0609DAF2,
+         vs::F_0609DAF8, vs::F_0609DB04, vs::F_0609DB18, vs::F_0609DB28, vs::F_0609DB30, vs::F_0609DB34,
+         vs::F_0609DB38, vs::F_0609DB42, vs::F_0609DB44, vs::F_0609DB4C, vs::F_0609DB54, vs::F_0609DB56,
+         vs::F_0609DB68, vs::F_0609DB6A, vs::F_0609DB6C, vs::F_0609DB6E, vs::F_0609DB78, vs::F_0609DB88,
+         vs::F_0609DBA6, vs::F_0609DBAA, vs::F_0609DBB0, vs::F_0609DBCA, vs::F_0609DBE4, vs::F_0609DC5E,
+         vs::F_0609DC6E, vs::F_0609DC78, vs::F_0609DC7C, vs::F_0609DC84, vs::F_0609DC8C, vs::F_0609DC8E,
+         vs::F_0609DCAA, vs::F_0609DCBE, vs::F_0609DCC4, vs::F_0609DCD8, vs::F_0609DCEA)
 void eng_0609DAD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_0609D1E8;  // R14, R13, PR, MACL
+    const sh2_saves &S = vs::SAVES_0609D1E8;  // R14, R13, PR, MACL
     // The selector is compared unmapped.
-    if (entry == eng::F_0609DAE0) goto eAE0;
-    if (entry == eng::F_0609DAE6) goto eAE6;
-    if (entry == eng::F_0609DAE8) goto eAE8;
-    if (entry == eng::F_0609DAF2) goto eAF2;
-    if (entry == eng::F_0609DAF8) goto eAF8;
-    if (entry == eng::F_0609DB04) goto eB04;
-    if (entry == eng::F_0609DB18) goto eB18;
-    if (entry == eng::F_0609DB28) goto eB28;
-    if (entry == eng::F_0609DB30) goto eB30;
-    if (entry == eng::F_0609DB34) goto eB34;
-    if (entry == eng::F_0609DB38) goto eB38;
-    if (entry == eng::F_0609DB42) goto eB42;
-    if (entry == eng::F_0609DB44) goto eB44;
-    if (entry == eng::F_0609DB4C) goto eB4C;
-    if (entry == eng::F_0609DB54) goto eB54;
-    if (entry == eng::F_0609DB56) goto eB56;
-    if (entry == eng::F_0609DB68) goto eB68;
-    if (entry == eng::F_0609DB6A) goto eB6A;
-    if (entry == eng::F_0609DB6C) goto eB6C;
-    if (entry == eng::F_0609DB6E) goto eB6E;
-    if (entry == eng::F_0609DB78) goto eB78;
-    if (entry == eng::F_0609DB88) goto eB88;
-    if (entry == eng::F_0609DBA6) goto eBA6;
-    if (entry == eng::F_0609DBAA) goto eBAA;
-    if (entry == eng::F_0609DBB0) goto eBB0;
-    if (entry == eng::F_0609DBCA) goto eBCA;
-    if (entry == eng::F_0609DBE4) goto eBE4;
-    if (entry == eng::F_0609DC5E) goto eC5E;
-    if (entry == eng::F_0609DC6E) goto eC6E;
-    if (entry == eng::F_0609DC78) goto eC78;
-    if (entry == eng::F_0609DC7C) goto eC7C;
-    if (entry == eng::F_0609DC84) goto eC84;
-    if (entry == eng::F_0609DC8C) goto eC8C;
-    if (entry == eng::F_0609DC8E) goto eC8E;
-    if (entry == eng::F_0609DCAA) goto eCAA;
-    if (entry == eng::F_0609DCBE) goto eCBE;
-    if (entry == eng::F_0609DCC4) goto eCC4;
-    if (entry == eng::F_0609DCD8) goto eCD8;
-    if (entry == eng::F_0609DCEA) goto eCEA;
+    if (entry == vs::F_0609DAE0) goto eAE0;
+    if (entry == vs::F_0609DAE6) goto eAE6;
+    if (entry == vs::F_0609DAE8) goto eAE8;
+    if (entry == vs::F_0609DAF2) goto eAF2;
+    if (entry == vs::F_0609DAF8) goto eAF8;
+    if (entry == vs::F_0609DB04) goto eB04;
+    if (entry == vs::F_0609DB18) goto eB18;
+    if (entry == vs::F_0609DB28) goto eB28;
+    if (entry == vs::F_0609DB30) goto eB30;
+    if (entry == vs::F_0609DB34) goto eB34;
+    if (entry == vs::F_0609DB38) goto eB38;
+    if (entry == vs::F_0609DB42) goto eB42;
+    if (entry == vs::F_0609DB44) goto eB44;
+    if (entry == vs::F_0609DB4C) goto eB4C;
+    if (entry == vs::F_0609DB54) goto eB54;
+    if (entry == vs::F_0609DB56) goto eB56;
+    if (entry == vs::F_0609DB68) goto eB68;
+    if (entry == vs::F_0609DB6A) goto eB6A;
+    if (entry == vs::F_0609DB6C) goto eB6C;
+    if (entry == vs::F_0609DB6E) goto eB6E;
+    if (entry == vs::F_0609DB78) goto eB78;
+    if (entry == vs::F_0609DB88) goto eB88;
+    if (entry == vs::F_0609DBA6) goto eBA6;
+    if (entry == vs::F_0609DBAA) goto eBAA;
+    if (entry == vs::F_0609DBB0) goto eBB0;
+    if (entry == vs::F_0609DBCA) goto eBCA;
+    if (entry == vs::F_0609DBE4) goto eBE4;
+    if (entry == vs::F_0609DC5E) goto eC5E;
+    if (entry == vs::F_0609DC6E) goto eC6E;
+    if (entry == vs::F_0609DC78) goto eC78;
+    if (entry == vs::F_0609DC7C) goto eC7C;
+    if (entry == vs::F_0609DC84) goto eC84;
+    if (entry == vs::F_0609DC8C) goto eC8C;
+    if (entry == vs::F_0609DC8E) goto eC8E;
+    if (entry == vs::F_0609DCAA) goto eCAA;
+    if (entry == vs::F_0609DCBE) goto eCBE;
+    if (entry == vs::F_0609DCC4) goto eCC4;
+    if (entry == vs::F_0609DCD8) goto eCD8;
+    if (entry == vs::F_0609DCEA) goto eCEA;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -466,7 +467,7 @@ eB4C:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609DB54u));
 eB54:
     c->r[14] = c->r[0];
@@ -478,21 +479,21 @@ eB56:
 sound:
     GCALL(c, k0::F_060082B4, img(m, 0x0609DB5Eu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609DB68u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609DB68u));
 eB68:
     c->r[4] = c->r[14];
 eB6A:
     c->r[4] += obj::ANIM;
 eB6C:
 eB6E:
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609DB70u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609DB70u));
     c->r[4] = c->r[14] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609DB78u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609DB78u));
 eB78:
     c->r[4] = c->r[14] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609DB80u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609DB80u));
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609DB88u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0609DB88u));
 eB88:  // the projectile's fields
     wr8(c->r[14] + act::KIND, 1);
     wr8(c->r[14] + act::ACTION, 1);
@@ -545,7 +546,7 @@ eCBE:
     wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609DCC4u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609DCC4u));
 eCC4:  // the phase moves on, a projectile made or not
     wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[13] + act::MODE_TIMER) + 32u);
 eCD8:
@@ -555,7 +556,7 @@ end_test:
         c->r[4] = c->r[13];
         c->r[15] += 8;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0609B7E2));
+        GJUMP(c, img(m, vs::F_0609B7E2));
         return;
     }
 eCEA:

@@ -8,19 +8,19 @@
 // pad words and sequence done flags a player's pad would give, from the distances to the nearest
 // opponent and random draws; most end by turning the fighter toward the opponent.
 #include "guest/common/eng.h"
-#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A0D84(sh2_ctx *c);
 
 namespace {
 
-const sh2_saves &S_TASK = eng::SAVES_06098582;   // R14, R13, R12, R11, PR
-const sh2_saves &S_INPUT = eng::SAVES_0608E32C;  // R14, R13, R12, R11, R10, R9, R8, PR
-const sh2_saves &S_NO_PR = eng::SAVES_0609C1F6;  // R14, R13, R12, R11, R10, R9, R8
+const sh2_saves &S_TASK = vs::SAVES_06098582;   // R14, R13, R12, R11, PR
+const sh2_saves &S_INPUT = vs::SAVES_0608E32C;  // R14, R13, R12, R11, R10, R9, R8, PR
+const sh2_saves &S_NO_PR = vs::SAVES_0609C1F6;  // R14, R13, R12, R11, R10, R9, R8
 
 constexpr uint32_t DONE2 = act::COMMANDS + 4 * 2 + 2, DONE3 = act::COMMANDS + 4 * 3 + 2;
 constexpr uint32_t DONE8 = act::COMMANDS + 4 * 8 + 2, DONE10 = act::COMMANDS + 4 * 10 + 2;
@@ -41,53 +41,53 @@ constexpr uint32_t DONE11 = act::COMMANDS + 4 * 11 + 2;
 // state 17; 060A0E7A, the return point of the distance input, and 060A0E80 (R4 the action, R3 = 96) the tests
 // back to 16; 060A0EA0 pops PR, R11 and frees; 060A0EA4 pops R12 to R14 and frees; 060A0EAC, the free jump's
 // slot, pops R14 and then the normal exit.
-SH2_BODY(eng_060A0D16, eng::F_060A0D16, eng::F_060A0D1C, eng::F_060A0D32, eng::F_060A0D44, eng::F_060A0D46,
-         eng::F_060A0D50, eng::F_060A0D52, eng::F_060A0D5A, eng::F_060A0D5C, eng::F_060A0D68, eng::F_060A0D78,
-         eng::F_060A0D82, eng::F_060A0D90, eng::F_060A0D9C, eng::F_060A0DA8, eng::F_060A0DCC, eng::F_060A0DDC,
-         eng::F_060A0DE4, eng::F_060A0DEC, eng::F_060A0DF0, eng::F_060A0DFA, eng::F_060A0DFC, eng::F_060A0DFE,
-         eng::F_060A0E0C, eng::F_060A0E24, eng::F_060A0E4C, eng::F_060A0E5A, eng::F_060A0E66, eng::F_060A0E7A,
-         eng::F_060A0E80, eng::F_060A0E94, eng::F_060A0EA0, eng::F_060A0EA4, eng::F_060A0EAC)
+SH2_BODY(eng_060A0D16, vs::F_060A0D16, vs::F_060A0D1C, vs::F_060A0D32, vs::F_060A0D44, vs::F_060A0D46,
+         vs::F_060A0D50, vs::F_060A0D52, vs::F_060A0D5A, vs::F_060A0D5C, vs::F_060A0D68, vs::F_060A0D78,
+         vs::F_060A0D82, vs::F_060A0D90, vs::F_060A0D9C, vs::F_060A0DA8, vs::F_060A0DCC, vs::F_060A0DDC,
+         vs::F_060A0DE4, vs::F_060A0DEC, vs::F_060A0DF0, vs::F_060A0DFA, vs::F_060A0DFC, vs::F_060A0DFE,
+         vs::F_060A0E0C, vs::F_060A0E24, vs::F_060A0E4C, vs::F_060A0E5A, vs::F_060A0E66, vs::F_060A0E7A,
+         vs::F_060A0E80, vs::F_060A0E94, vs::F_060A0EA0, vs::F_060A0EA4, vs::F_060A0EAC)
 void eng_060A0D16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0D1C) goto eD1C;
-    if (entry == eng::F_060A0D32) goto eD32;
-    if (entry == eng::F_060A0D44) {
+    if (entry == vs::F_060A0D1C) goto eD1C;
+    if (entry == vs::F_060A0D32) goto eD32;
+    if (entry == vs::F_060A0D44) {
         wr16(c->r[14] + ctl::STATE, c->r[0]);
         goto eD46;
     }
-    if (entry == eng::F_060A0D46) goto eD46;
-    if (entry == eng::F_060A0D50 || entry == eng::F_060A0D52) goto eD52;
-    if (entry == eng::F_060A0D5A) goto eD5A;
-    if (entry == eng::F_060A0D5C) goto eD5C;
-    if (entry == eng::F_060A0D68) goto eD68;
-    if (entry == eng::F_060A0D78) goto eD78;
-    if (entry == eng::F_060A0D82) goto leave;
-    if (entry == eng::F_060A0D90) goto eD90;
-    if (entry == eng::F_060A0D9C) goto eD9C;
-    if (entry == eng::F_060A0DA8) goto eDA8;
-    if (entry == eng::F_060A0DCC) goto eDCC;
-    if (entry == eng::F_060A0DDC) goto eDDC;
-    if (entry == eng::F_060A0DE4) goto eDE4;
-    if (entry == eng::F_060A0DEC) goto eDEC;
-    if (entry == eng::F_060A0DF0) goto eDF0;
-    if (entry == eng::F_060A0DFA) goto eDFA;
-    if (entry == eng::F_060A0DFC) goto eDFC;
-    if (entry == eng::F_060A0DFE || entry == eng::F_060A0E94) goto store;
-    if (entry == eng::F_060A0E0C) {
+    if (entry == vs::F_060A0D46) goto eD46;
+    if (entry == vs::F_060A0D50 || entry == vs::F_060A0D52) goto eD52;
+    if (entry == vs::F_060A0D5A) goto eD5A;
+    if (entry == vs::F_060A0D5C) goto eD5C;
+    if (entry == vs::F_060A0D68) goto eD68;
+    if (entry == vs::F_060A0D78) goto eD78;
+    if (entry == vs::F_060A0D82) goto leave;
+    if (entry == vs::F_060A0D90) goto eD90;
+    if (entry == vs::F_060A0D9C) goto eD9C;
+    if (entry == vs::F_060A0DA8) goto eDA8;
+    if (entry == vs::F_060A0DCC) goto eDCC;
+    if (entry == vs::F_060A0DDC) goto eDDC;
+    if (entry == vs::F_060A0DE4) goto eDE4;
+    if (entry == vs::F_060A0DEC) goto eDEC;
+    if (entry == vs::F_060A0DF0) goto eDF0;
+    if (entry == vs::F_060A0DFA) goto eDFA;
+    if (entry == vs::F_060A0DFC) goto eDFC;
+    if (entry == vs::F_060A0DFE || entry == vs::F_060A0E94) goto store;
+    if (entry == vs::F_060A0E0C) {
         c->r[0] -= 1;
         goto pick;
     }
-    if (entry == eng::F_060A0E24) goto eE24;
-    if (entry == eng::F_060A0E4C) goto eE4C;
-    if (entry == eng::F_060A0E5A) goto eE5A;
-    if (entry == eng::F_060A0E66) {
+    if (entry == vs::F_060A0E24) goto eE24;
+    if (entry == vs::F_060A0E4C) goto eE4C;
+    if (entry == vs::F_060A0E5A) goto eE5A;
+    if (entry == vs::F_060A0E66) {
         wr16(c->r[14] + ctl::STATE, c->r[0]);
         goto flight;
     }
-    if (entry == eng::F_060A0E7A) goto eE7A;
-    if (entry == eng::F_060A0E80) goto eE80;
-    if (entry == eng::F_060A0EA0) goto eEA0;
-    if (entry == eng::F_060A0EA4) goto eEA4;
-    if (entry == eng::F_060A0EAC) {
+    if (entry == vs::F_060A0E7A) goto eE7A;
+    if (entry == vs::F_060A0E80) goto eE80;
+    if (entry == vs::F_060A0EA0) goto eEA0;
+    if (entry == vs::F_060A0EA4) goto eEA4;
+    if (entry == vs::F_060A0EAC) {
         c->r[14] = pop(c);
         goto leave;
     }
@@ -109,7 +109,7 @@ eD32:
     wr16(c->r[14] + ctl::STATE, c->r[4]);
     goto eD62;
 eD46:
-    c->r[3] = eng::IDLE_BLOCK;
+    c->r[3] = k0::STORY_EVENT;
     if (rd8(c->r[3]) != 0) goto leave;
 eD52:
     c->r[0] = act::HELD;
@@ -142,10 +142,10 @@ wait:  // state 0: the fighter stood once it runs
     if (rd16(c->r[13] + act::STATE) == 0) goto leave;
 eD90:
     c->r[0] = c->r[12];
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     wr16(c->r[14] + ctl::RETARGET, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL(c, c->r[3], img(m, eng::F_060A0D9C));
+    GCALL(c, c->r[3], img(m, vs::F_060A0D9C));
 eD9C:
     c->r[0] = act::ACTION;
     c->r[3] = 2;
@@ -163,12 +163,12 @@ launch:  // state 1: the fighter launched into free flight once it runs
 eDCC:
     if (rd16(c->r[13] + act::STATE) == 0) goto leave;
     c->r[0] = c->r[12];
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     wr16(c->r[14] + ctl::RETARGET, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL(c, c->r[3], img(m, eng::F_060A0DDC));
+    GCALL(c, c->r[3], img(m, vs::F_060A0DDC));
 eDDC:
-    c->r[2] = img(m, eng::F_0606D70A);
+    c->r[2] = img(m, vs::F_0606D70A);
     c->r[4] = c->r[13];
     GCALL(c, c->r[2], img(m, 0x060A0DE2u));
     c->r[3] = 52;
@@ -201,7 +201,7 @@ ground:  // state 16: a new random target when the countdown runs out
     }
 pick:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x060A0E16u));
+    GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x060A0E16u));
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
     GRANDOM(c, img(m, 0x060A0E1Cu));
     wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -211,16 +211,16 @@ roam:
 eE24:
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D806), img(m, 0x060A0E2Au));
+        GCALL(c, img(m, vs::F_0606D806), img(m, 0x060A0E2Au));
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x060A0E32u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060A0E32u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A0EE4), img(m, 0x060A0E3Cu));
+        GCALL(c, img(m, vs::F_060A0EE4), img(m, 0x060A0E3Cu));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606DCF0), img(m, 0x060A0E42u));
+        GCALL(c, img(m, vs::F_0606DCF0), img(m, 0x060A0E42u));
     }
     c->r[4] = (uint32_t)rds8(c->r[13] + act::ACTION);
     c->r[0] = c->r[4] & 0xFFu;
@@ -239,13 +239,13 @@ eE5A:
     }
     goto leave;
 flight:  // state 17: the distance kept while an opponent is near
-    c->r[2] = img(m, eng::F_0606FB20);
+    c->r[2] = img(m, vs::F_0606FB20);
     c->r[4] = c->r[13];
     GCALL(c, c->r[2], img(m, 0x060A0E70u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A11E2), img(m, eng::F_060A0E7A));
+        GCALL(c, img(m, vs::F_060A11E2), img(m, vs::F_060A0E7A));
     }
 eE7A:
     c->r[4] = (uint32_t)rds8(c->r[13] + act::ACTION);
@@ -296,48 +296,48 @@ leave:
 // test; 060A1136 and 060A1140 the rows of own above the opponent (R2 at 060A1140); 060A1186 own height
 // at R0 = 128 and 060A1188 the last rows (R4, R5, R6 as found); 060A11B0 the turn; 060A11BC the last
 // row's writes.
-SH2_BODY(eng_060A0EE4, eng::F_060A0EE4, eng::F_060A0F04, eng::F_060A0F0C, eng::F_060A0F18, eng::F_060A0F1E,
-         eng::F_060A0F34, eng::F_060A0F6A, eng::F_060A0F6E, eng::F_060A0F84, eng::F_060A0F88, eng::F_060A0F9C,
-         eng::F_060A0FA8, eng::F_060A0FBA, eng::F_060A1014, eng::F_060A1018, eng::F_060A102E, eng::F_060A1040,
-         eng::F_060A1064, eng::F_060A1068, eng::F_060A1076, eng::F_060A1078, eng::F_060A1086, eng::F_060A10A4,
-         eng::F_060A10D8, eng::F_060A111C, eng::F_060A1136, eng::F_060A1140, eng::F_060A1186, eng::F_060A1188,
-         eng::F_060A11B0, eng::F_060A11BC)
+SH2_BODY(eng_060A0EE4, vs::F_060A0EE4, vs::F_060A0F04, vs::F_060A0F0C, vs::F_060A0F18, vs::F_060A0F1E,
+         vs::F_060A0F34, vs::F_060A0F6A, vs::F_060A0F6E, vs::F_060A0F84, vs::F_060A0F88, vs::F_060A0F9C,
+         vs::F_060A0FA8, vs::F_060A0FBA, vs::F_060A1014, vs::F_060A1018, vs::F_060A102E, vs::F_060A1040,
+         vs::F_060A1064, vs::F_060A1068, vs::F_060A1076, vs::F_060A1078, vs::F_060A1086, vs::F_060A10A4,
+         vs::F_060A10D8, vs::F_060A111C, vs::F_060A1136, vs::F_060A1140, vs::F_060A1186, vs::F_060A1188,
+         vs::F_060A11B0, vs::F_060A11BC)
 void eng_060A0EE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0F04) goto eF04;
-    if (entry == eng::F_060A0F0C) goto eF0C;
-    if (entry == eng::F_060A0F18) goto eF18;
-    if (entry == eng::F_060A0F1E) goto eF1E;
-    if (entry == eng::F_060A0F34) goto eF34;
-    if (entry == eng::F_060A0F6A) goto step13;
-    if (entry == eng::F_060A0F6E) goto eF6E;
-    if (entry == eng::F_060A0F84) goto eF84;
-    if (entry == eng::F_060A0F88) goto eF88;
-    if (entry == eng::F_060A0F9C) goto eF9C;
-    if (entry == eng::F_060A0FA8) goto eFA8;
-    if (entry == eng::F_060A0FBA) goto eFBA;
-    if (entry == eng::F_060A1014) goto e1014;
-    if (entry == eng::F_060A102E || entry == eng::F_060A11B0) goto face;
-    if (entry == eng::F_060A1040) goto e1040;
-    if (entry == eng::F_060A1064) goto e1064;
-    if (entry == eng::F_060A1068) goto e1068;
-    if (entry == eng::F_060A1018) goto e1018;
-    if (entry == eng::F_060A1076 || entry == eng::F_060A1078) goto e1078;
-    if (entry == eng::F_060A111C) goto e111C;
-    if (entry == eng::F_060A1186) goto e1186;
-    if (entry == eng::F_060A1086) goto e1086;
-    if (entry == eng::F_060A10A4) goto e10A4;
-    if (entry == eng::F_060A10D8) goto e10D8;
-    if (entry == eng::F_060A1136) goto e1136;
-    if (entry == eng::F_060A1140) goto e1140;
-    if (entry == eng::F_060A1188) goto e1188;
-    if (entry == eng::F_060A11BC) goto e11BC;
+    if (entry == vs::F_060A0F04) goto eF04;
+    if (entry == vs::F_060A0F0C) goto eF0C;
+    if (entry == vs::F_060A0F18) goto eF18;
+    if (entry == vs::F_060A0F1E) goto eF1E;
+    if (entry == vs::F_060A0F34) goto eF34;
+    if (entry == vs::F_060A0F6A) goto step13;
+    if (entry == vs::F_060A0F6E) goto eF6E;
+    if (entry == vs::F_060A0F84) goto eF84;
+    if (entry == vs::F_060A0F88) goto eF88;
+    if (entry == vs::F_060A0F9C) goto eF9C;
+    if (entry == vs::F_060A0FA8) goto eFA8;
+    if (entry == vs::F_060A0FBA) goto eFBA;
+    if (entry == vs::F_060A1014) goto e1014;
+    if (entry == vs::F_060A102E || entry == vs::F_060A11B0) goto face;
+    if (entry == vs::F_060A1040) goto e1040;
+    if (entry == vs::F_060A1064) goto e1064;
+    if (entry == vs::F_060A1068) goto e1068;
+    if (entry == vs::F_060A1018) goto e1018;
+    if (entry == vs::F_060A1076 || entry == vs::F_060A1078) goto e1078;
+    if (entry == vs::F_060A111C) goto e111C;
+    if (entry == vs::F_060A1186) goto e1186;
+    if (entry == vs::F_060A1086) goto e1086;
+    if (entry == vs::F_060A10A4) goto e10A4;
+    if (entry == vs::F_060A10D8) goto e10D8;
+    if (entry == vs::F_060A1136) goto e1136;
+    if (entry == vs::F_060A1140) goto e1140;
+    if (entry == vs::F_060A1188) goto e1188;
+    if (entry == vs::F_060A11BC) goto e11BC;
     push_saves(c, S_INPUT);
     c->r[15] -= 8;
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, eng::F_060A0F04));
+    GCALL(c, c->r[3], img(m, vs::F_060A0F04));
 eF04:  // the chance test
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     if (c->r[0] == 0) goto exit;
@@ -380,7 +380,7 @@ eF34:
     }
     c->r[8] = 0x600000;
     c->r[0] = act::FLOOR;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     c->r[3] = rd32(c->r[14] + c->r[0]);
     c->r[0] = act::HEIGHT;
     c->r[2] = rd32(c->r[14] + c->r[0]);
@@ -455,7 +455,7 @@ step8:
     if (c->r[12] >= 0x1800000u) goto step13;
     c->r[1] = k0::F_06012336;
     c->r[4] = 15;
-    GCALL(c, c->r[1], img(m, eng::F_060A1040));
+    GCALL(c, c->r[1], img(m, vs::F_060A1040));
 e1040:
     c->r[3] = k0::F_0601BBBC;
     c->r[4] &= c->r[0];
@@ -485,7 +485,7 @@ e1078:
     if ((int32_t)c->r[12] >= (int32_t)c->r[3]) goto step13;
     c->r[1] = k0::F_06012336;
     c->r[3] = k0::F_0601BBBC;
-    GCALL(c, c->r[1], img(m, eng::F_060A1086));
+    GCALL(c, c->r[1], img(m, vs::F_060A1086));
 e1086:
     c->r[4] = c->r[0] & 15u;
     GCALL(c, c->r[3], img(m, 0x060A108Cu));
@@ -614,35 +614,35 @@ exit:
 // 060A1338, 060A133C and 060A1348 (R0) its flag and word; 060A13A0 (R0) and 060A13A4 the second
 // attack's; 060A13D4, 060A13DC and 060A13E8 the turn's pops and jump through R3; the exit with PR
 // popped (060A13EE) is the shared leaf's code, an alias row of the module.
-SH2_BODY(eng_060A11E2, eng::F_060A11E2, eng::F_060A11F4, eng::F_060A1216, eng::F_060A1248, eng::F_060A1258,
-         eng::F_060A1294, eng::F_060A129C, eng::F_060A12A6, eng::F_060A12AC, eng::F_060A12B4, eng::F_060A12BE,
-         eng::F_060A12C4, eng::F_060A12E6, eng::F_060A1302, eng::F_060A1318, eng::F_060A1324, eng::F_060A1338,
-         eng::F_060A133C, eng::F_060A1348, eng::F_060A13A0, eng::F_060A13A4, eng::F_060A13D4, eng::F_060A13DC,
-         eng::F_060A13E8)
+SH2_BODY(eng_060A11E2, vs::F_060A11E2, vs::F_060A11F4, vs::F_060A1216, vs::F_060A1248, vs::F_060A1258,
+         vs::F_060A1294, vs::F_060A129C, vs::F_060A12A6, vs::F_060A12AC, vs::F_060A12B4, vs::F_060A12BE,
+         vs::F_060A12C4, vs::F_060A12E6, vs::F_060A1302, vs::F_060A1318, vs::F_060A1324, vs::F_060A1338,
+         vs::F_060A133C, vs::F_060A1348, vs::F_060A13A0, vs::F_060A13A4, vs::F_060A13D4, vs::F_060A13DC,
+         vs::F_060A13E8)
 void eng_060A11E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A11F4) goto e11F4;
-    if (entry == eng::F_060A1216) goto e1216;
-    if (entry == eng::F_060A1248) goto e1248;
-    if (entry == eng::F_060A1258) goto e1258;
-    if (entry == eng::F_060A1294) goto e1294;
-    if (entry == eng::F_060A129C) goto e129C;
-    if (entry == eng::F_060A12A6) goto e12A6;
-    if (entry == eng::F_060A12AC) goto e12AC;
-    if (entry == eng::F_060A12B4) goto e12B4;
-    if (entry == eng::F_060A12BE) goto e12BE;
-    if (entry == eng::F_060A12C4) goto e12C4;
-    if (entry == eng::F_060A12E6) goto e12E6;
-    if (entry == eng::F_060A1302) goto e1302;
-    if (entry == eng::F_060A1318) goto e1318;
-    if (entry == eng::F_060A1324) goto e1324;
-    if (entry == eng::F_060A1338) goto e1338;
-    if (entry == eng::F_060A133C) goto e133C;
-    if (entry == eng::F_060A1348) goto e1348;
-    if (entry == eng::F_060A13A0) goto e13A0;
-    if (entry == eng::F_060A13A4) goto e13A4;
-    if (entry == eng::F_060A13D4) goto face;
-    if (entry == eng::F_060A13DC) goto e13DC;
-    if (entry == eng::F_060A13E8) goto e13E8;
+    if (entry == vs::F_060A11F4) goto e11F4;
+    if (entry == vs::F_060A1216) goto e1216;
+    if (entry == vs::F_060A1248) goto e1248;
+    if (entry == vs::F_060A1258) goto e1258;
+    if (entry == vs::F_060A1294) goto e1294;
+    if (entry == vs::F_060A129C) goto e129C;
+    if (entry == vs::F_060A12A6) goto e12A6;
+    if (entry == vs::F_060A12AC) goto e12AC;
+    if (entry == vs::F_060A12B4) goto e12B4;
+    if (entry == vs::F_060A12BE) goto e12BE;
+    if (entry == vs::F_060A12C4) goto e12C4;
+    if (entry == vs::F_060A12E6) goto e12E6;
+    if (entry == vs::F_060A1302) goto e1302;
+    if (entry == vs::F_060A1318) goto e1318;
+    if (entry == vs::F_060A1324) goto e1324;
+    if (entry == vs::F_060A1338) goto e1338;
+    if (entry == vs::F_060A133C) goto e133C;
+    if (entry == vs::F_060A1348) goto e1348;
+    if (entry == vs::F_060A13A0) goto e13A0;
+    if (entry == vs::F_060A13A4) goto e13A4;
+    if (entry == vs::F_060A13D4) goto face;
+    if (entry == vs::F_060A13DC) goto e13DC;
+    if (entry == vs::F_060A13E8) goto e13E8;
     for (int r = 14; r >= 9; r--) push(c, c->r[r]);
     c->r[9] = 4;
     c->r[0] = act::GAUGE;
@@ -751,7 +751,7 @@ e12E6:  // depth: toward the opponent's line
         wr16(c->r[14] + c->r[0], rd16(c->r[14] + c->r[0]) | c->r[2]);
     }
 e1302:  // the attacks: only by chance and on the same line
-    c->r[3] = img(m, eng::F_06070050);
+    c->r[3] = img(m, vs::F_06070050);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A130Au));
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
@@ -845,7 +845,7 @@ e1318:
     wr16(c->r[14] + c->r[0], c->r[10]);
 face:  // the turn: entered by a jump after the frame is popped
     c->pr = pop(c);
-    c->r[3] = img(m, eng::F_0606FFF6);
+    c->r[3] = img(m, vs::F_0606FFF6);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
 e13DC:

@@ -4,15 +4,15 @@
 // flight action by its speeds, and starts a swoop on a completed sequence of slot 2 or 3 with a changed
 // button, else a shot on a newly pressed one.
 #include "guest/common/eng.h"
-#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606FE9C;  // R14, R13, R12, PR; then one local word
+const sh2_saves &S = vs::SAVES_0606FE9C;  // R14, R13, R12, PR; then one local word
 constexpr uint32_t STEP_UP = 0x00004000u, STEP_DOWN = 0xFFFFC000u;
 constexpr uint32_t LIMIT = 0x00040000u, LIMIT_NEG = 0xFFFC0000u;
 
@@ -43,101 +43,101 @@ void k9f_unframe(sh2_ctx *c) {
 // reads the pressed word at R0 (420 as found), 060A0710 tests it against R12 (1) and R7 (4), 060A0714
 // pops the frame and pushes R14, PR for the single shot's body, 060A0724 starts the burst or returns
 // on T as found.
-SH2_BODY(eng_060A0440, eng::F_060A0440, eng::F_060A0442, eng::F_060A0446, eng::F_060A044E, eng::F_060A0450,
-         eng::F_060A0454, eng::F_060A0458, eng::F_060A045C, eng::F_060A0472, eng::F_060A047E, eng::F_060A0480,
-         eng::F_060A048C, eng::F_060A048E, eng::F_060A0498, eng::F_060A049C, eng::F_060A04A4, eng::F_060A04B8,
-         eng::F_060A04C0, eng::F_060A04C8, eng::F_060A04D6, eng::F_060A04F6, eng::F_060A04F8, eng::F_060A0506,
-         eng::F_060A050A, eng::F_060A0512, eng::F_060A0528, eng::F_060A0558, eng::F_060A0568, eng::F_060A0574,
-         eng::F_060A057C, eng::F_060A0592, eng::F_060A0596, eng::F_060A05A0, eng::F_060A05BC, eng::F_060A05C8,
-         eng::F_060A05D8, eng::F_060A05E8, eng::F_060A05F4, eng::F_060A05FC, eng::F_060A0606, eng::F_060A060C,
-         eng::F_060A0620, eng::F_060A0622, eng::F_060A0624, eng::F_060A062C, eng::F_060A0662, eng::F_060A0670,
-         eng::F_060A067C, eng::F_060A067E, eng::F_060A0680, eng::F_060A068C, eng::F_060A069C, eng::F_060A06A4,
-         eng::F_060A06B8, eng::F_060A06C4, eng::F_060A06CC, eng::F_060A06D6, eng::F_060A06DE, eng::F_060A06E0,
-         eng::F_060A06E8, eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704, eng::F_060A070C,
-         eng::F_060A0710, eng::F_060A0714, eng::F_060A0724)
+SH2_BODY(eng_060A0440, vs::F_060A0440, vs::F_060A0442, vs::F_060A0446, vs::F_060A044E, vs::F_060A0450,
+         vs::F_060A0454, vs::F_060A0458, vs::F_060A045C, vs::F_060A0472, vs::F_060A047E, vs::F_060A0480,
+         vs::F_060A048C, vs::F_060A048E, vs::F_060A0498, vs::F_060A049C, vs::F_060A04A4, vs::F_060A04B8,
+         vs::F_060A04C0, vs::F_060A04C8, vs::F_060A04D6, vs::F_060A04F6, vs::F_060A04F8, vs::F_060A0506,
+         vs::F_060A050A, vs::F_060A0512, vs::F_060A0528, vs::F_060A0558, vs::F_060A0568, vs::F_060A0574,
+         vs::F_060A057C, vs::F_060A0592, vs::F_060A0596, vs::F_060A05A0, vs::F_060A05BC, vs::F_060A05C8,
+         vs::F_060A05D8, vs::F_060A05E8, vs::F_060A05F4, vs::F_060A05FC, vs::F_060A0606, vs::F_060A060C,
+         vs::F_060A0620, vs::F_060A0622, vs::F_060A0624, vs::F_060A062C, vs::F_060A0662, vs::F_060A0670,
+         vs::F_060A067C, vs::F_060A067E, vs::F_060A0680, vs::F_060A068C, vs::F_060A069C, vs::F_060A06A4,
+         vs::F_060A06B8, vs::F_060A06C4, vs::F_060A06CC, vs::F_060A06D6, vs::F_060A06DE, vs::F_060A06E0,
+         vs::F_060A06E8, vs::F_060A06EE, vs::F_060A06FC, vs::F_060A06FE, vs::F_060A0704, vs::F_060A070C,
+         vs::F_060A0710, vs::F_060A0714, vs::F_060A0724)
 void eng_060A0440(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0442) {
+    if (entry == vs::F_060A0442) {
         push_saves(c, S, 1);
         goto e448;
     }
-    if (entry == eng::F_060A0446) {
+    if (entry == vs::F_060A0446) {
         push_saves(c, S, 3);
         goto e448;
     }
-    if (entry == eng::F_060A044E) goto e44E;
-    if (entry == eng::F_060A0450) goto e450;
-    if (entry == eng::F_060A0454) goto e454;
-    if (entry == eng::F_060A0458) goto e458;
-    if (entry == eng::F_060A045C) goto e45C;
-    if (entry == eng::F_060A0472) goto e472;
-    if (entry == eng::F_060A047E) goto e47E;
-    if (entry == eng::F_060A0480) goto e480;
-    if (entry == eng::F_060A048C) goto e48C;
-    if (entry == eng::F_060A048E) goto e48E;
-    if (entry == eng::F_060A0498) goto e498;
-    if (entry == eng::F_060A049C) goto e49C;
-    if (entry == eng::F_060A04A4) goto e4A4;
-    if (entry == eng::F_060A04B8) goto e4B8;
-    if (entry == eng::F_060A04C0) goto e4C0;
-    if (entry == eng::F_060A04C8) goto e4C8;
-    if (entry == eng::F_060A04D6) goto e4D6;
-    if (entry == eng::F_060A04F6) goto e4F6;
-    if (entry == eng::F_060A04F8) goto e4F8;
-    if (entry == eng::F_060A0506) goto e506;
-    if (entry == eng::F_060A050A) goto e50A;
-    if (entry == eng::F_060A0512) goto e512;
-    if (entry == eng::F_060A0528) goto e528;
-    if (entry == eng::F_060A0558) goto e558;
-    if (entry == eng::F_060A0568) goto e568;
-    if (entry == eng::F_060A0574) goto e574;
-    if (entry == eng::F_060A057C) goto e57C;
-    if (entry == eng::F_060A0592) goto e592;
-    if (entry == eng::F_060A0596) goto e596;
-    if (entry == eng::F_060A05A0) goto e5A0;
-    if (entry == eng::F_060A05BC) goto e5BC;
-    if (entry == eng::F_060A05C8) goto e5C8;
-    if (entry == eng::F_060A05D8) goto e5D8;
-    if (entry == eng::F_060A05E8) goto e5E8;
-    if (entry == eng::F_060A05F4) goto e5F4;
-    if (entry == eng::F_060A05FC) goto e5FC;
-    if (entry == eng::F_060A0606) goto e606;
-    if (entry == eng::F_060A060C) {
+    if (entry == vs::F_060A044E) goto e44E;
+    if (entry == vs::F_060A0450) goto e450;
+    if (entry == vs::F_060A0454) goto e454;
+    if (entry == vs::F_060A0458) goto e458;
+    if (entry == vs::F_060A045C) goto e45C;
+    if (entry == vs::F_060A0472) goto e472;
+    if (entry == vs::F_060A047E) goto e47E;
+    if (entry == vs::F_060A0480) goto e480;
+    if (entry == vs::F_060A048C) goto e48C;
+    if (entry == vs::F_060A048E) goto e48E;
+    if (entry == vs::F_060A0498) goto e498;
+    if (entry == vs::F_060A049C) goto e49C;
+    if (entry == vs::F_060A04A4) goto e4A4;
+    if (entry == vs::F_060A04B8) goto e4B8;
+    if (entry == vs::F_060A04C0) goto e4C0;
+    if (entry == vs::F_060A04C8) goto e4C8;
+    if (entry == vs::F_060A04D6) goto e4D6;
+    if (entry == vs::F_060A04F6) goto e4F6;
+    if (entry == vs::F_060A04F8) goto e4F8;
+    if (entry == vs::F_060A0506) goto e506;
+    if (entry == vs::F_060A050A) goto e50A;
+    if (entry == vs::F_060A0512) goto e512;
+    if (entry == vs::F_060A0528) goto e528;
+    if (entry == vs::F_060A0558) goto e558;
+    if (entry == vs::F_060A0568) goto e568;
+    if (entry == vs::F_060A0574) goto e574;
+    if (entry == vs::F_060A057C) goto e57C;
+    if (entry == vs::F_060A0592) goto e592;
+    if (entry == vs::F_060A0596) goto e596;
+    if (entry == vs::F_060A05A0) goto e5A0;
+    if (entry == vs::F_060A05BC) goto e5BC;
+    if (entry == vs::F_060A05C8) goto e5C8;
+    if (entry == vs::F_060A05D8) goto e5D8;
+    if (entry == vs::F_060A05E8) goto e5E8;
+    if (entry == vs::F_060A05F4) goto e5F4;
+    if (entry == vs::F_060A05FC) goto e5FC;
+    if (entry == vs::F_060A0606) goto e606;
+    if (entry == vs::F_060A060C) {
         wr32(c->r[14] + c->r[0], c->r[4]);
         goto e606;
     }
-    if (entry == eng::F_060A0620) goto e620;
-    if (entry == eng::F_060A0622) goto e622;
-    if (entry == eng::F_060A0624) goto e624;
-    if (entry == eng::F_060A062C) goto e62C;
-    if (entry == eng::F_060A0662) goto e662;
-    if (entry == eng::F_060A0670) goto e670;
-    if (entry == eng::F_060A067C) goto e67C;
-    if (entry == eng::F_060A067E) goto e67E;
-    if (entry == eng::F_060A0680) goto e680;
-    if (entry == eng::F_060A068C) goto e68C;
-    if (entry == eng::F_060A069C) goto e69C;
-    if (entry == eng::F_060A06A4) goto e6A4;
-    if (entry == eng::F_060A06B8) goto e6B8;
-    if (entry == eng::F_060A06C4) goto e6C4;
-    if (entry == eng::F_060A06CC) goto e6CC;
-    if (entry == eng::F_060A06D6) goto e6D6;
-    if (entry == eng::F_060A06DE) goto e6DE;
-    if (entry == eng::F_060A06E0) goto e6E0;
-    if (entry == eng::F_060A06E8) goto e6E8;
-    if (entry == eng::F_060A06EE) goto e6EE;
-    if (entry == eng::F_060A06FC) goto e6FC;
-    if (entry == eng::F_060A06FE) goto e6FE;
-    if (entry == eng::F_060A0704) goto e704;
-    if (entry == eng::F_060A070C) goto e70C;
-    if (entry == eng::F_060A0710) goto e710;
-    if (entry == eng::F_060A0714) goto e714;
-    if (entry == eng::F_060A0724) goto e724;
+    if (entry == vs::F_060A0620) goto e620;
+    if (entry == vs::F_060A0622) goto e622;
+    if (entry == vs::F_060A0624) goto e624;
+    if (entry == vs::F_060A062C) goto e62C;
+    if (entry == vs::F_060A0662) goto e662;
+    if (entry == vs::F_060A0670) goto e670;
+    if (entry == vs::F_060A067C) goto e67C;
+    if (entry == vs::F_060A067E) goto e67E;
+    if (entry == vs::F_060A0680) goto e680;
+    if (entry == vs::F_060A068C) goto e68C;
+    if (entry == vs::F_060A069C) goto e69C;
+    if (entry == vs::F_060A06A4) goto e6A4;
+    if (entry == vs::F_060A06B8) goto e6B8;
+    if (entry == vs::F_060A06C4) goto e6C4;
+    if (entry == vs::F_060A06CC) goto e6CC;
+    if (entry == vs::F_060A06D6) goto e6D6;
+    if (entry == vs::F_060A06DE) goto e6DE;
+    if (entry == vs::F_060A06E0) goto e6E0;
+    if (entry == vs::F_060A06E8) goto e6E8;
+    if (entry == vs::F_060A06EE) goto e6EE;
+    if (entry == vs::F_060A06FC) goto e6FC;
+    if (entry == vs::F_060A06FE) goto e6FE;
+    if (entry == vs::F_060A0704) goto e704;
+    if (entry == vs::F_060A070C) goto e70C;
+    if (entry == vs::F_060A0710) goto e710;
+    if (entry == vs::F_060A0714) goto e714;
+    if (entry == vs::F_060A0724) goto e724;
     push_saves(c, S);
 e448:
     c->r[15] -= 4;
     c->r[14] = c->r[4];
 e44E:  // the event byte: only the descent key counts while it is set
-    c->r[0] = (uint32_t)rds8(eng::EVENT_MODE);
+    c->r[0] = (uint32_t)rds8(k0::STORY_EVENT);
 e450:
     if (c->r[0] == 0) goto e45C;
 e454:
@@ -310,7 +310,7 @@ e624:
 e62C:
     c->r[4] = c->r[14];
     k9f_unframe(c);
-    GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, vs::F_0606BDB8));
     return;
 e662:  // the flight action by the speeds
     c->r[3] = 0x00020000u;
@@ -348,7 +348,7 @@ e6C4:
     if (c->r[5] != 1) goto e6D6;
     wr8(c->r[14] + act::FACING, c->r[13]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609FCEC), img(m, 0x060A06CCu));
+    GCALL(c, img(m, vs::F_0609FCEC), img(m, 0x060A06CCu));
 e6CC:
     wr8(c->r[14] + act::COMMANDS + 4 * 2 + 2, c->r[13]);
     k9f_unframe(c);
@@ -358,7 +358,7 @@ e6D6:
     if (c->r[6] != 1) goto e6E0;
     wr8(c->r[14] + act::FACING, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609FCEC), img(m, 0x060A06DEu));
+    GCALL(c, img(m, vs::F_0609FCEC), img(m, 0x060A06DEu));
 e6DE:
     wr8(c->r[14] + act::COMMANDS + 4 * 3 + 2, c->r[13]);
     k9f_unframe(c);
@@ -371,7 +371,7 @@ e6E8:
     if (c->r[5] != 1) goto e6FC;
     wr8(c->r[14] + act::FACING, c->r[13]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609FD34), img(m, 0x060A06F0u));
+    GCALL(c, img(m, vs::F_0609FD34), img(m, 0x060A06F0u));
     goto e6F0;
 e6EE:
     c->r[4] = c->r[14];
@@ -385,7 +385,7 @@ e6FC:
 e6FE:
     wr8(c->r[14] + act::FACING, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0609FD34), img(m, 0x060A0704u));
+    GCALL(c, img(m, vs::F_0609FD34), img(m, 0x060A0704u));
 e704:
     wr8(c->r[14] + act::COMMANDS + 4 * 3 + 2, c->r[13]);
     k9f_unframe(c);
@@ -405,14 +405,14 @@ e710:
 e714:
     c->r[4] = c->r[14];
     k9f_unframe(c);
-    push_saves(c, eng::SAVES_06085142);
-    GJUMP(c, img(m, eng::F_0609FC24));
+    push_saves(c, vs::SAVES_06085142);
+    GJUMP(c, img(m, vs::F_0609FC24));
     return;
 e724:
     if (!c->t) {
         c->r[4] = c->r[14];
         k9f_unframe(c);
-        GJUMP(c, img(m, eng::F_0609FC50));
+        GJUMP(c, img(m, vs::F_0609FC50));
         return;
     }
     k9f_unframe(c);

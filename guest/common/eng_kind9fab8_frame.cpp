@@ -7,12 +7,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S_INPUT = eng::SAVES_060938CE;  // R14, R13, PR
-const sh2_saves &S_STEP = eng::SAVES_06085142;   // R14, PR
+const sh2_saves &S_INPUT = vs::SAVES_060938CE;  // R14, R13, PR
+const sh2_saves &S_STEP = vs::SAVES_06085142;   // R14, PR
 
 constexpr uint32_t SLOT8 = 0x060D77CCu, SLOT9 = 0x060D77E4u, SLOT10 = 0x060D7A2Au, SLOT11 = 0x060D7A42u;
 
@@ -20,13 +21,13 @@ constexpr uint32_t SLOT8 = 0x060D77CCu, SLOT9 = 0x060D77E4u, SLOT10 = 0x060D7A2A
 
 // 060A0D06: R4 = the fighter; R0 = its reaction byte +275, zero-extended, for the dispatcher. 060A0D10
 // takes R0 as found and only loads the dispatcher and jumps.
-SH2_BODY(eng_060A0D06, eng::F_060A0D06, eng::F_060A0D10)
+SH2_BODY(eng_060A0D06, vs::F_060A0D06, vs::F_060A0D10)
 void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != eng::F_060A0D10) {
+    if (entry != vs::F_060A0D10) {
         c->r[0] = act::REACTION;
         c->r[0] = rd8(c->r[4] + c->r[0]);
     }
-    c->r[3] = img(m, eng::F_0606A638);
+    c->r[3] = img(m, vs::F_0606A638);
     GJUMP(c, c->r[3]);
 }
 
@@ -35,30 +36,30 @@ void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // R4, no call); 060A0770, 060A0780 and 060A0788 the R4 = R14 slots of the calls of slots 8, 10 and 11
 // (no call, on to the next slot); 060A0774 loads slot 9's table and calls R13 as found (R6 = 9 as
 // found); 060A078E pops R14 alone and returns.
-SH2_BODY(eng_060A075C, eng::F_060A075C, eng::F_060A075E, eng::F_060A0760, eng::F_060A0764, eng::F_060A0766,
-         eng::F_060A0770, eng::F_060A0774, eng::F_060A0780, eng::F_060A0788, eng::F_060A078E)
+SH2_BODY(eng_060A075C, vs::F_060A075C, vs::F_060A075E, vs::F_060A0760, vs::F_060A0764, vs::F_060A0766,
+         vs::F_060A0770, vs::F_060A0774, vs::F_060A0780, vs::F_060A0788, vs::F_060A078E)
 void eng_060A075C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A075E) {
+    if (entry == vs::F_060A075E) {
         push_saves(c, S_INPUT, 1);
         goto e762;
     }
-    if (entry == eng::F_060A0760) {
+    if (entry == vs::F_060A0760) {
         push_saves(c, S_INPUT, 2);
         goto e762;
     }
-    if (entry == eng::F_060A0764) goto e764;
-    if (entry == eng::F_060A0766) goto e766;
-    if (entry == eng::F_060A0770) goto e770;
-    if (entry == eng::F_060A0774) goto e774;
-    if (entry == eng::F_060A0780) goto e780;
-    if (entry == eng::F_060A0788) goto e788;
-    if (entry == eng::F_060A078E) {
+    if (entry == vs::F_060A0764) goto e764;
+    if (entry == vs::F_060A0766) goto e766;
+    if (entry == vs::F_060A0770) goto e770;
+    if (entry == vs::F_060A0774) goto e774;
+    if (entry == vs::F_060A0780) goto e780;
+    if (entry == vs::F_060A0788) goto e788;
+    if (entry == vs::F_060A078E) {
         c->r[14] = pop(c);
         RTS(c);
     }
     push_saves(c, S_INPUT);
 e762:
-    c->r[3] = img(m, eng::F_0606DF66);
+    c->r[3] = img(m, vs::F_0606DF66);
 e764:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A0768u));
@@ -66,7 +67,7 @@ e764:
 e766:
     c->r[14] = c->r[4];
 e768:
-    c->r[13] = img(m, eng::F_06069058);
+    c->r[13] = img(m, vs::F_06069058);
     c->r[5] = img(m, SLOT8);
     c->r[6] = 8;
     c->r[4] = c->r[14];
@@ -108,26 +109,26 @@ e78A:
 // 060A0C5C tests bit 1 on T as found (T set: bit 1 clear); 060A0C5E calls bit 1's routine; 060A0C62 and
 // 060A0C64 test its result (R0 as found); 060A0C6C tests bit 3 in R0 as found; 060A0C76 sets T from R0;
 // 060A0C78 is the shared end.
-SH2_BODY(eng_060A0C18, eng::F_060A0C18, eng::F_060A0C1A, eng::F_060A0C1C, eng::F_060A0C20, eng::F_060A0C2E,
-         eng::F_060A0C3C, eng::F_060A0C54, eng::F_060A0C5C, eng::F_060A0C5E, eng::F_060A0C62, eng::F_060A0C64,
-         eng::F_060A0C6C, eng::F_060A0C76, eng::F_060A0C78)
+SH2_BODY(eng_060A0C18, vs::F_060A0C18, vs::F_060A0C1A, vs::F_060A0C1C, vs::F_060A0C20, vs::F_060A0C2E,
+         vs::F_060A0C3C, vs::F_060A0C54, vs::F_060A0C5C, vs::F_060A0C5E, vs::F_060A0C62, vs::F_060A0C64,
+         vs::F_060A0C6C, vs::F_060A0C76, vs::F_060A0C78)
 void eng_060A0C18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0C1A) goto eC1A;
-    if (entry == eng::F_060A0C1C) goto eC1C;
-    if (entry == eng::F_060A0C20) goto eC20;
-    if (entry == eng::F_060A0C2E) goto eC2E;
-    if (entry == eng::F_060A0C3C) {
+    if (entry == vs::F_060A0C1A) goto eC1A;
+    if (entry == vs::F_060A0C1C) goto eC1C;
+    if (entry == vs::F_060A0C20) goto eC20;
+    if (entry == vs::F_060A0C2E) goto eC2E;
+    if (entry == vs::F_060A0C3C) {
         c->r[4] = c->r[14];
         goto eC3E;
     }
-    if (entry == eng::F_060A0C54) goto eC54;
-    if (entry == eng::F_060A0C5C) goto eC5C;
-    if (entry == eng::F_060A0C5E) goto eC5E;
-    if (entry == eng::F_060A0C62) goto eC62;
-    if (entry == eng::F_060A0C64) goto eC64;
-    if (entry == eng::F_060A0C6C) goto eC6C;
-    if (entry == eng::F_060A0C76) goto eC76;
-    if (entry == eng::F_060A0C78) goto eC78;
+    if (entry == vs::F_060A0C54) goto eC54;
+    if (entry == vs::F_060A0C5C) goto eC5C;
+    if (entry == vs::F_060A0C5E) goto eC5E;
+    if (entry == vs::F_060A0C62) goto eC62;
+    if (entry == vs::F_060A0C64) goto eC64;
+    if (entry == vs::F_060A0C6C) goto eC6C;
+    if (entry == vs::F_060A0C76) goto eC76;
+    if (entry == vs::F_060A0C78) goto eC78;
     push(c, c->r[14]);
 eC1A:
     c->r[14] = c->r[4];
@@ -141,12 +142,12 @@ eC20:
     if (!(rd8(c->r[14] + c->r[0]) & 0x01u)) goto eC34;
 eC2E:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A0792), img(m, 0x060A0C34u));
+    GCALL(c, img(m, vs::F_060A0792), img(m, 0x060A0C34u));
 eC34:
     c->r[0] = act::CHECKS;
     if (!(rd8(c->r[14] + c->r[0]) & 0x04u)) goto eC42;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A0B08), img(m, 0x060A0C3Eu));
+    GCALL(c, img(m, vs::F_060A0B08), img(m, 0x060A0C3Eu));
 eC3E:
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     if (c->r[0] != 0) goto eC78;
@@ -154,7 +155,7 @@ eC42:
     c->r[0] = act::CHECKS;
     if (!(rd8(c->r[14] + c->r[0]) & 0x10u)) goto eC56;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A0BBC), img(m, 0x060A0C4Eu));
+    GCALL(c, img(m, vs::F_060A0BBC), img(m, 0x060A0C4Eu));
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     c->t = c->r[0] == 0;
 eC54:
@@ -167,7 +168,7 @@ eC5C:
     if (c->t) goto eC66;
 eC5E:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A0978), img(m, eng::F_060A0C62));
+    GCALL(c, img(m, vs::F_060A0978), img(m, vs::F_060A0C62));
 eC62:
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
 eC64:
@@ -178,7 +179,7 @@ eC66:
 eC6C:
     if (!(c->r[0] & 0x08u)) goto eC78;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A0A60), img(m, 0x060A0C74u));
+    GCALL(c, img(m, vs::F_060A0A60), img(m, 0x060A0C74u));
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
 eC76:
     c->t = c->r[0] == 0;
@@ -192,18 +193,18 @@ eC78:
 // 060A0CB6, the return point of mode 27's call, begins the re-run test; 060A0CD8 makes mode 31's call;
 // 060A0CDA and 060A0CE2, the slots of modes 31 and 32, set R4 = R14 and go to the re-run test without a
 // call; 060A0CF8, the slot of the re-run call (R4 = R14, +274 cleared, return), is the leaf vs_060A0CF8.
-SH2_BODY(eng_060A0C7E, eng::F_060A0C7E, eng::F_060A0C80, eng::F_060A0C94, eng::F_060A0CA4, eng::F_060A0CB6,
-         eng::F_060A0CD8, eng::F_060A0CDA, eng::F_060A0CE2)
+SH2_BODY(eng_060A0C7E, vs::F_060A0C7E, vs::F_060A0C80, vs::F_060A0C94, vs::F_060A0CA4, vs::F_060A0CB6,
+         vs::F_060A0CD8, vs::F_060A0CDA, vs::F_060A0CE2)
 void eng_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0C80) {
+    if (entry == vs::F_060A0C80) {
         push_saves(c, S_STEP, 1);
         goto eC82;
     }
-    if (entry == eng::F_060A0C94) goto eC94;
-    if (entry == eng::F_060A0CA4) goto eCA4;
-    if (entry == eng::F_060A0CB6) goto rerun;
-    if (entry == eng::F_060A0CD8) goto mode31;
-    if (entry == eng::F_060A0CDA || entry == eng::F_060A0CE2) {
+    if (entry == vs::F_060A0C94) goto eC94;
+    if (entry == vs::F_060A0CA4) goto eCA4;
+    if (entry == vs::F_060A0CB6) goto rerun;
+    if (entry == vs::F_060A0CD8) goto mode31;
+    if (entry == vs::F_060A0CDA || entry == vs::F_060A0CE2) {
         c->r[4] = c->r[14];
         goto rerun;
     }
@@ -214,29 +215,29 @@ eC82:
     c->r[0] = rd8(c->r[14] + c->r[0]);
     if (c->r[0] == 26) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FDAC), img(m, 0x060A0CAEu));
+        GCALL(c, img(m, vs::F_0609FDAC), img(m, 0x060A0CAEu));
         goto rerun;
     }
     if (c->r[0] == 27) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FDD4), img(m, eng::F_060A0CB6));
+        GCALL(c, img(m, vs::F_0609FDD4), img(m, vs::F_060A0CB6));
         goto rerun;
     }
     c->t = c->r[0] == 28;
 eC94:
     if (c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A0440), img(m, 0x060A0CC4u));
+        GCALL(c, img(m, vs::F_060A0440), img(m, 0x060A0CC4u));
         goto rerun;
     }
     if (c->r[0] == 29) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FDF6), img(m, 0x060A0CCCu));
+        GCALL(c, img(m, vs::F_0609FDF6), img(m, 0x060A0CCCu));
         goto rerun;
     }
     if (c->r[0] == 30) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A0018), img(m, 0x060A0CD4u));
+        GCALL(c, img(m, vs::F_060A0018), img(m, 0x060A0CD4u));
         goto rerun;
     }
     if (c->r[0] == 31) goto mode31;
@@ -244,21 +245,21 @@ eC94:
 eCA4:
     if (c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A0394), img(m, 0x060A0CE4u));
+        GCALL(c, img(m, vs::F_060A0394), img(m, 0x060A0CE4u));
         goto rerun;
     }
-    c->r[3] = img(m, eng::F_0606A534);
+    c->r[3] = img(m, vs::F_0606A534);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A0CECu));
     goto rerun;
 mode31:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060A0234), img(m, 0x060A0CDCu));
+    GCALL(c, img(m, vs::F_060A0234), img(m, 0x060A0CDCu));
 rerun:
     c->r[0] = act::RERUN;
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A0C18), img(m, 0x060A0CFAu));
+        GCALL(c, img(m, vs::F_060A0C18), img(m, 0x060A0CFAu));
         c->r[3] = 0;
         c->r[0] = act::RERUN;
         wr8(c->r[14] + c->r[0], c->r[3]);

@@ -3,14 +3,14 @@
 // of posture 0 and 1 (the facing flips as the turn starts), lowering the posture, raising it, walking,
 // the low walk, stopping and standing up. Every start is a tail jump with R14 popped in its slot.
 #include "guest/common/eng.h"
-#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0608562A;  // R14
+const sh2_saves &S = vs::SAVES_0608562A;  // R14
 
 }  // namespace
 
@@ -29,54 +29,54 @@ const sh2_saves &S = eng::SAVES_0608562A;  // R14
 // 060A08BE); 060A08FE the walk on T; 060A0920 the tail from the low walk on (R5, R6, R14 as kept); 060A092C,
 // 060A0930, 060A0938, 060A093A the low walk on T; 060A0958 stopping on T; 060A095C pops and jumps to R3 as
 // found.
-SH2_BODY(eng_060A0792, eng::F_060A0792, eng::F_060A079E, eng::F_060A07A6, eng::F_060A07A8, eng::F_060A07B4,
-         eng::F_060A07B6, eng::F_060A07B8, eng::F_060A07C0, eng::F_060A07C4, eng::F_060A07CE, eng::F_060A07E2,
-         eng::F_060A07E6, eng::F_060A07E8, eng::F_060A07FE, eng::F_060A0800, eng::F_060A0804, eng::F_060A0864,
-         eng::F_060A0866, eng::F_060A0874, eng::F_060A0880, eng::F_060A0884, eng::F_060A088C, eng::F_060A0892,
-         eng::F_060A08A4, eng::F_060A08B0, eng::F_060A08B8, eng::F_060A08BE, eng::F_060A08FE, eng::F_060A0920,
-         eng::F_060A092C, eng::F_060A0930, eng::F_060A0938, eng::F_060A093A, eng::F_060A0958, eng::F_060A095C)
+SH2_BODY(eng_060A0792, vs::F_060A0792, vs::F_060A079E, vs::F_060A07A6, vs::F_060A07A8, vs::F_060A07B4,
+         vs::F_060A07B6, vs::F_060A07B8, vs::F_060A07C0, vs::F_060A07C4, vs::F_060A07CE, vs::F_060A07E2,
+         vs::F_060A07E6, vs::F_060A07E8, vs::F_060A07FE, vs::F_060A0800, vs::F_060A0804, vs::F_060A0864,
+         vs::F_060A0866, vs::F_060A0874, vs::F_060A0880, vs::F_060A0884, vs::F_060A088C, vs::F_060A0892,
+         vs::F_060A08A4, vs::F_060A08B0, vs::F_060A08B8, vs::F_060A08BE, vs::F_060A08FE, vs::F_060A0920,
+         vs::F_060A092C, vs::F_060A0930, vs::F_060A0938, vs::F_060A093A, vs::F_060A0958, vs::F_060A095C)
 void eng_060A0792(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A079E) goto e79E;
-    if (entry == eng::F_060A07A6) goto e7A6;
-    if (entry == eng::F_060A07A8) goto e7A8;
-    if (entry == eng::F_060A07B4) goto e7B4;
-    if (entry == eng::F_060A07B6) goto e7B6;
-    if (entry == eng::F_060A07B8) goto e7B8;
-    if (entry == eng::F_060A07C0) goto e7C0;
-    if (entry == eng::F_060A07C4) goto e7C4;
-    if (entry == eng::F_060A07CE) goto e7CE;
-    if (entry == eng::F_060A07E2) {
+    if (entry == vs::F_060A079E) goto e79E;
+    if (entry == vs::F_060A07A6) goto e7A6;
+    if (entry == vs::F_060A07A8) goto e7A8;
+    if (entry == vs::F_060A07B4) goto e7B4;
+    if (entry == vs::F_060A07B6) goto e7B6;
+    if (entry == vs::F_060A07B8) goto e7B8;
+    if (entry == vs::F_060A07C0) goto e7C0;
+    if (entry == vs::F_060A07C4) goto e7C4;
+    if (entry == vs::F_060A07CE) goto e7CE;
+    if (entry == vs::F_060A07E2) {
         c->r[14] = pop(c);
         goto e7E4;
     }
-    if (entry == eng::F_060A07E6) goto e7E6;
-    if (entry == eng::F_060A07E8) goto e7E8;
-    if (entry == eng::F_060A07FE) goto e7FE;
-    if (entry == eng::F_060A0800) goto e800;
-    if (entry == eng::F_060A0804) goto e804;
-    if (entry == eng::F_060A0864) goto e864;
-    if (entry == eng::F_060A0866) goto e866;
-    if (entry == eng::F_060A0874) goto e874;
-    if (entry == eng::F_060A0880) goto e880;
-    if (entry == eng::F_060A0884) goto e884;
-    if (entry == eng::F_060A088C) goto e88C;
-    if (entry == eng::F_060A0892) goto e892;
-    if (entry == eng::F_060A08A4) goto e8A4;
-    if (entry == eng::F_060A08B0) {
+    if (entry == vs::F_060A07E6) goto e7E6;
+    if (entry == vs::F_060A07E8) goto e7E8;
+    if (entry == vs::F_060A07FE) goto e7FE;
+    if (entry == vs::F_060A0800) goto e800;
+    if (entry == vs::F_060A0804) goto e804;
+    if (entry == vs::F_060A0864) goto e864;
+    if (entry == vs::F_060A0866) goto e866;
+    if (entry == vs::F_060A0874) goto e874;
+    if (entry == vs::F_060A0880) goto e880;
+    if (entry == vs::F_060A0884) goto e884;
+    if (entry == vs::F_060A088C) goto e88C;
+    if (entry == vs::F_060A0892) goto e892;
+    if (entry == vs::F_060A08A4) goto e8A4;
+    if (entry == vs::F_060A08B0) {
         c->r[14] = pop(c);
         c->r[0] = c->r[14];
         goto e8B2;
     }
-    if (entry == eng::F_060A08B8) goto e8B8;
-    if (entry == eng::F_060A08BE) goto e8BE;
-    if (entry == eng::F_060A08FE) goto e8FE;
-    if (entry == eng::F_060A0920) goto e920;
-    if (entry == eng::F_060A092C) goto e92C;
-    if (entry == eng::F_060A0930) goto e930;
-    if (entry == eng::F_060A0938) goto e938;
-    if (entry == eng::F_060A093A) goto e93A;
-    if (entry == eng::F_060A0958) goto e958;
-    if (entry == eng::F_060A095C) goto e95C;
+    if (entry == vs::F_060A08B8) goto e8B8;
+    if (entry == vs::F_060A08BE) goto e8BE;
+    if (entry == vs::F_060A08FE) goto e8FE;
+    if (entry == vs::F_060A0920) goto e920;
+    if (entry == vs::F_060A092C) goto e92C;
+    if (entry == vs::F_060A0930) goto e930;
+    if (entry == vs::F_060A0938) goto e938;
+    if (entry == vs::F_060A093A) goto e93A;
+    if (entry == vs::F_060A0958) goto e958;
+    if (entry == vs::F_060A095C) goto e95C;
     push_saves(c, S);
     c->r[0] = act::HELD;
     c->r[5] = rd16(c->r[4] + c->r[0]);
@@ -84,7 +84,7 @@ void eng_060A0792(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->t = (c->r[5] & c->r[3]) == 0;
 e79E:  // rule 1: a depth-line button
     if (!c->t) {
-        c->r[3] = img(m, eng::F_0606D354);
+        c->r[3] = img(m, vs::F_0606D354);
         goto jump3;
     }
 e7A6:
@@ -100,16 +100,16 @@ e7B4:
 e7B6:
     if (!c->t) {
     e7B8:
-        c->r[3] = img(m, eng::F_0606BF18);
+        c->r[3] = img(m, vs::F_0606BF18);
         goto jump3;
     }
     c->t = c->r[7] == 0;
 e7C0:
     if (c->t) {
-        c->r[2] = img(m, eng::F_0606BEBC);
+        c->r[2] = img(m, vs::F_0606BEBC);
         goto jump2;
     }
-    c->r[3] = img(m, eng::F_0606BF74);
+    c->r[3] = img(m, vs::F_0606BF74);
 e7C4:
     goto jump3;
 e7CE:  // rule 5: the jump
@@ -118,7 +118,7 @@ e7CE:  // rule 5: the jump
     c->t = c->r[0] == 25;
     c->r[14] = c->r[0];
     if (!c->t && c->r[6] != 0) {
-        c->r[3] = img(m, eng::F_0606BC46);
+        c->r[3] = img(m, vs::F_0606BC46);
         goto jump3;
     }
 e7E4:
@@ -140,7 +140,7 @@ turn6:
     if (!(c->r[5] & c->r[3])) goto step8;
     c->r[2] = 0;
     wr8(c->r[4] + act::FACING, c->r[2]);
-    c->r[3] = img(m, eng::F_0606BBA4);
+    c->r[3] = img(m, vs::F_0606BBA4);
     goto jump3;
 e7FE:
     if (c->t) {
@@ -152,7 +152,7 @@ e800:
     c->r[3] = 1;
 e804:
     wr8(c->r[4] + c->r[0], c->r[3]);
-    c->r[3] = img(m, eng::F_0606BBA4);
+    c->r[3] = img(m, vs::F_0606BBA4);
     goto jump3;
 step8:  // rules 8 and 9: the turns of posture 1
     c->r[0] = c->r[14];
@@ -172,7 +172,7 @@ e874:
         c->r[0] = act::FACING;
         c->r[2] = 1;
         wr8(c->r[4] + c->r[0], c->r[2]);
-        c->r[3] = img(m, eng::F_0606BBEC);
+        c->r[3] = img(m, vs::F_0606BBEC);
         goto jump3;
     }
 e880:
@@ -187,7 +187,7 @@ e88C:
     c->r[0] = act::FACING;
 e892:
     wr8(c->r[4] + act::FACING, c->r[2]);
-    c->r[3] = img(m, eng::F_0606BBEC);
+    c->r[3] = img(m, vs::F_0606BBEC);
     goto jump3;
 not19:
     if (c->r[14] == 20) {
@@ -199,7 +199,7 @@ not19:
     c->r[3] = (uint32_t)rds8(c->r[4] + c->r[0]);
 e8A4:  // rule 10: lowering; rule 11: action 21 stops here
     if (c->r[3] == 0 && c->r[7] != 0) {
-        c->r[3] = img(m, eng::F_0606BB54);
+        c->r[3] = img(m, vs::F_0606BB54);
         goto jump3;
     }
     c->r[0] = c->r[14];
@@ -216,7 +216,7 @@ e8B8:  // rule 12: raising
     c->t = c->r[0] == 1;
 e8BE:
     if (c->t && c->r[7] == 0) {
-        c->r[3] = img(m, eng::F_0606BB7C);
+        c->r[3] = img(m, vs::F_0606BB7C);
         goto jump3;
     }
     // rules 13 and 14: walking
@@ -228,14 +228,14 @@ e8BE:
                 c->t = c->r[0] == 0x40;
             e8FE:
                 if (c->t) {
-                    c->r[2] = img(m, eng::F_0606BC14);
+                    c->r[2] = img(m, vs::F_0606BC14);
                     goto jump2;
                 }
             } else if (c->r[6] == 0) {
                 c->r[3] = 0x80;
                 c->r[1] = c->r[5] & 0xF0u;
                 if (c->r[1] == c->r[3]) {
-                    c->r[3] = img(m, eng::F_0606BC14);
+                    c->r[3] = img(m, vs::F_0606BC14);
                     goto jump3;
                 }
             }
@@ -265,14 +265,14 @@ low_alt:
     goto step14;
 low_walk:
     c->r[14] = pop(c);
-    GJUMP(c, img(m, eng::F_0609FBC2));
+    GJUMP(c, img(m, vs::F_0609FBC2));
 step14:  // rule 16: stopping
     if (c->r[14] == 22) {
         c->r[2] = 0xF0;
         c->t = (c->r[5] & c->r[2]) == 0;
     e958:
         if (c->t) {
-            c->r[3] = img(m, eng::F_0606BAF8);
+            c->r[3] = img(m, vs::F_0606BAF8);
         e95C:
             goto jump3;
         }
@@ -283,7 +283,7 @@ step14:  // rule 16: stopping
         c->r[0] = c->r[5] & 0xF0u;
         c->t = c->r[0] == 0x20;
         if (c->t) {
-            c->r[2] = img(m, eng::F_0606BB2E);
+            c->r[2] = img(m, vs::F_0606BB2E);
             goto jump2;
         }
     }

@@ -3,22 +3,22 @@
 // on R0-R3 (the swoop also R5); each ends by returning or by a jump into the flight starter or the
 // landing setter, which then return in its place.
 #include "guest/common/eng.h"
-#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 0609FDAC: the climb. From frame 2 on (the frame byte taken unsigned) y moves by the y speed; at the
 // animation's end the flight starter. 0609FDB2 is the frame test (R2 = 1, R3 the frame byte as
 // loaded), 0609FDC2 the y store (R1 at +R0), 0609FDC4 the end flag's load, 0609FDC8 its test on R0, 0609FDCA
 // the jump on T.
-SH2_BODY(eng_0609FDAC, eng::F_0609FDAC, eng::F_0609FDB2, eng::F_0609FDC2, eng::F_0609FDC4, eng::F_0609FDC8,
-         eng::F_0609FDCA)
+SH2_BODY(eng_0609FDAC, vs::F_0609FDAC, vs::F_0609FDB2, vs::F_0609FDC2, vs::F_0609FDC4, vs::F_0609FDC8,
+         vs::F_0609FDCA)
 void eng_0609FDAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609FDB2) goto eDB2;
-    if (entry == eng::F_0609FDC2) goto eDC2;
-    if (entry == eng::F_0609FDC4) goto eDC4;
-    if (entry == eng::F_0609FDC8) goto eDC8;
-    if (entry == eng::F_0609FDCA) goto eDCA;
+    if (entry == vs::F_0609FDB2) goto eDB2;
+    if (entry == vs::F_0609FDC2) goto eDC2;
+    if (entry == vs::F_0609FDC4) goto eDC4;
+    if (entry == vs::F_0609FDC8) goto eDC8;
+    if (entry == vs::F_0609FDCA) goto eDCA;
     c->r[0] = act::FRAME;
     c->r[3] = (uint32_t)rds8(c->r[4] + c->r[0]);
     c->r[2] = 1;
@@ -39,7 +39,7 @@ eDC8:
     c->t = c->r[0] == 1;
 eDCA:
     if (c->t) {
-        c->r[3] = img(m, eng::F_0609FB5C);
+        c->r[3] = img(m, vs::F_0609FB5C);
         GJUMP(c, c->r[3]);
         return;
     }
@@ -49,13 +49,13 @@ eDCA:
 // 0609FDD4: the descent. y moves by the y speed on every run; at or below the ground line the landing.
 // 0609FDEA is the branch on T (the landing when set); 0609FDF4, the word past the return, goes on into
 // the single shot in address order.
-SH2_BODY(eng_0609FDD4, eng::F_0609FDD4, eng::F_0609FDEA, eng::F_0609FDF4)
+SH2_BODY(eng_0609FDD4, vs::F_0609FDD4, vs::F_0609FDEA, vs::F_0609FDF4)
 void eng_0609FDD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609FDF4) {
-        GJUMP(c, img(m, eng::F_0609FDF6));
+    if (entry == vs::F_0609FDF4) {
+        GJUMP(c, img(m, vs::F_0609FDF6));
         return;
     }
-    if (entry == eng::F_0609FDEA) goto eDEA;
+    if (entry == vs::F_0609FDEA) goto eDEA;
     c->r[0] = act::VHEIGHT;
     c->r[3] = rd32(c->r[4] + c->r[0]);
     c->r[0] = act::HEIGHT;
@@ -67,7 +67,7 @@ void eng_0609FDD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->t = (int32_t)c->r[3] >= (int32_t)c->r[2];
 eDEA:
     if (c->t) {
-        c->r[3] = img(m, eng::F_0606BDB8);
+        c->r[3] = img(m, vs::F_0606BDB8);
         GJUMP(c, c->r[3]);
         return;
     }
@@ -79,17 +79,17 @@ eDEA:
 // once the y speed is below -4.0. 060A03AE (facing 0: the x speed read at +R0) and 060A03F4 (facing
 // set: the speed in R2) move x from R5; 060A0400 the y speed, 060A040A y, 060A0412 the ground line and
 // y read, 060A0418 the landing test on them, 060A0420 the y speed's test alone, 060A042E the return.
-SH2_BODY(eng_060A0394, eng::F_060A0394, eng::F_060A03AE, eng::F_060A03F4, eng::F_060A0400, eng::F_060A040A,
-         eng::F_060A0412, eng::F_060A0418, eng::F_060A0420, eng::F_060A042E)
+SH2_BODY(eng_060A0394, vs::F_060A0394, vs::F_060A03AE, vs::F_060A03F4, vs::F_060A0400, vs::F_060A040A,
+         vs::F_060A0412, vs::F_060A0418, vs::F_060A0420, vs::F_060A042E)
 void eng_060A0394(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A03AE) goto e3AE;
-    if (entry == eng::F_060A03F4) goto e3F4;
-    if (entry == eng::F_060A0400) goto e400;
-    if (entry == eng::F_060A040A) goto e40A;
-    if (entry == eng::F_060A0412) goto e412;
-    if (entry == eng::F_060A0418) goto e418;
-    if (entry == eng::F_060A0420) goto e420;
-    if (entry == eng::F_060A042E) goto e42E;
+    if (entry == vs::F_060A03AE) goto e3AE;
+    if (entry == vs::F_060A03F4) goto e3F4;
+    if (entry == vs::F_060A0400) goto e400;
+    if (entry == vs::F_060A040A) goto e40A;
+    if (entry == vs::F_060A0412) goto e412;
+    if (entry == vs::F_060A0418) goto e418;
+    if (entry == vs::F_060A0420) goto e420;
+    if (entry == vs::F_060A042E) goto e42E;
     c->r[0] = act::AX;
     c->r[3] = rd32(c->r[4] + c->r[0]);
     c->r[0] = act::VX;
@@ -133,7 +133,7 @@ e412:
     c->r[3] = rd32(c->r[4] + c->r[0]);
 e418:
     if ((int32_t)c->r[3] >= (int32_t)c->r[2]) {
-        c->r[3] = img(m, eng::F_0606BDB8);
+        c->r[3] = img(m, vs::F_0606BDB8);
         GJUMP(c, c->r[3]);
         return;
     }
@@ -142,7 +142,7 @@ e420:
     c->r[2] = rd32(c->r[4] + c->r[0]);
     c->r[3] = 0xFFFC0000u;
     if ((int32_t)c->r[2] < (int32_t)c->r[3]) {
-        c->r[3] = img(m, eng::F_0609FB5C);
+        c->r[3] = img(m, vs::F_0609FB5C);
         GJUMP(c, c->r[3]);
         return;
     }

@@ -8,15 +8,16 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A0A28(sh2_ctx *c);  // R0 = 1, PR and R12 to R14 popped (leaf.cpp)
 
 namespace {
 
-const sh2_saves &S4 = eng::SAVES_0606FE9C;   // R14, R13, R12, PR
-const sh2_saves &S2 = eng::SAVES_06085142;   // R14, PR
-const sh2_saves &SPR = eng::SAVES_0606E06C;  // PR
+const sh2_saves &S4 = vs::SAVES_0606FE9C;   // R14, R13, R12, PR
+const sh2_saves &S2 = vs::SAVES_06085142;   // R14, PR
+const sh2_saves &SPR = vs::SAVES_0606E06C;  // PR
 
 constexpr uint32_t DONE2 = act::COMMANDS + 4 * 2 + 2, DONE3 = act::COMMANDS + 4 * 3 + 2;
 constexpr uint32_t DONE4 = act::COMMANDS + 4 * 4 + 2, DONE8 = act::COMMANDS + 4 * 8 + 2;
@@ -36,17 +37,17 @@ void unframe4(sh2_ctx *c) {
 // 422 and R7 = 288 as found; 060A0B50 and 060A0B66 test slot 10 and 11 for changed bit 1, 060A0B88 and
 // the facing store 060A0BA0 (R0 as found) start the moves of bit 4; 060A0B78 is R0 = R12 before the
 // end; 060A0BAE the result 0; 060A0BB0 the shared end.
-SH2_BODY(eng_060A0B08, eng::F_060A0B08, eng::F_060A0B32, eng::F_060A0B50, eng::F_060A0B66, eng::F_060A0B78,
-         eng::F_060A0B88, eng::F_060A0BA0, eng::F_060A0BAE, eng::F_060A0BB0)
+SH2_BODY(eng_060A0B08, vs::F_060A0B08, vs::F_060A0B32, vs::F_060A0B50, vs::F_060A0B66, vs::F_060A0B78,
+         vs::F_060A0B88, vs::F_060A0BA0, vs::F_060A0BAE, vs::F_060A0BB0)
 void eng_060A0B08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0B32) goto eB32;
-    if (entry == eng::F_060A0B50) goto eB50;
-    if (entry == eng::F_060A0B66) goto eB66;
-    if (entry == eng::F_060A0B78) goto eB78;
-    if (entry == eng::F_060A0B88) goto eB88;
-    if (entry == eng::F_060A0BA0) goto eBA0;
-    if (entry == eng::F_060A0BAE) goto eBAE;
-    if (entry == eng::F_060A0BB0) goto eBB0;
+    if (entry == vs::F_060A0B32) goto eB32;
+    if (entry == vs::F_060A0B50) goto eB50;
+    if (entry == vs::F_060A0B66) goto eB66;
+    if (entry == vs::F_060A0B78) goto eB78;
+    if (entry == vs::F_060A0B88) goto eB88;
+    if (entry == vs::F_060A0BA0) goto eBA0;
+    if (entry == vs::F_060A0BAE) goto eBAE;
+    if (entry == vs::F_060A0BB0) goto eBB0;
     push_saves(c, S4);
     c->r[14] = c->r[4];
     c->r[0] = DONE8;
@@ -55,7 +56,7 @@ void eng_060A0B08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->t = c->r[0] == 1;
     c->r[13] = 0;
     if (c->t) {  // slot 8: the climb
-        c->r[2] = img(m, eng::F_0609FAF8);
+        c->r[2] = img(m, vs::F_0609FAF8);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], img(m, 0x060A0B2Cu));
         wr8(c->r[14] + DONE8, c->r[13]);
@@ -81,7 +82,7 @@ eB50:
     if (c->r[5] == 1) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FC80), img(m, 0x060A0B5Eu));
+        GCALL(c, img(m, vs::F_0609FC80), img(m, 0x060A0B5Eu));
         wr8(c->r[14] + DONE10, c->r[13]);
         c->r[0] = 1;
         goto eBB0;
@@ -91,7 +92,7 @@ eB66:
     if (c->r[6] == 1) {
         wr8(c->r[14] + act::FACING, c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FC80), img(m, 0x060A0B72u));
+        GCALL(c, img(m, vs::F_0609FC80), img(m, 0x060A0B72u));
         wr8(c->r[14] + DONE11, c->r[13]);
     eB78:
         c->r[0] = c->r[12];
@@ -105,7 +106,7 @@ bit4:
         eB88:
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0609FCB6), img(m, 0x060A0B94u));
+            GCALL(c, img(m, vs::F_0609FCB6), img(m, 0x060A0B94u));
             wr8(c->r[14] + DONE10, c->r[13]);
             c->r[0] = 1;
             goto eBB0;
@@ -116,7 +117,7 @@ bit4:
         eBA0:
             wr8(c->r[14] + c->r[0], c->r[12]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0609FCB6), img(m, 0x060A0BA8u));
+            GCALL(c, img(m, vs::F_0609FCB6), img(m, 0x060A0BA8u));
             wr8(c->r[14] + DONE11, c->r[13]);
             c->r[0] = c->r[12];
             goto eBB0;
@@ -131,16 +132,16 @@ eBB0:
 
 // 060A0BBC: R4 = the fighter, kept in R14. 060A0BCC calls R2 as found (the climb). The result 0 and
 // the end, 060A0BFA, is the shared leaf's code (an alias row of the module).
-SH2_BODY(eng_060A0BBC, eng::F_060A0BBC, eng::F_060A0BCC)
+SH2_BODY(eng_060A0BBC, vs::F_060A0BBC, vs::F_060A0BCC)
 void eng_060A0BBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0BCC) goto eBCC;
+    if (entry == vs::F_060A0BCC) goto eBCC;
     push(c, c->r[14]);
     c->r[14] = c->r[4];
     c->r[0] = DONE8;
     push(c, c->pr);
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     if (c->r[0] == 1) {
-        c->r[2] = img(m, eng::F_0609FAF8);
+        c->r[2] = img(m, vs::F_0609FAF8);
     eBCC:
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], img(m, 0x060A0BD0u));
@@ -154,7 +155,7 @@ void eng_060A0BBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = DONE9;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     if (c->r[0] == 1) {
-        c->r[2] = img(m, eng::F_0609FB2A);
+        c->r[2] = img(m, vs::F_0609FB2A);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], img(m, 0x060A0BEAu));
         c->r[3] = 0;
@@ -175,19 +176,19 @@ void eng_060A0BBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // reads slot 2's flag at R0; 060A09B2, 060A09B4 and 060A09B8 slot 3's (T at 060A09B8); 060A09D6
 // starts slot 4's move on T; 060A0A02 the pressed buttons with R6 = 4; 060A0A12 branches on T; 060A0A28
 // is the return point of the press-4 call (R0 = 1, the end); 060A0A38 the moves of nibble 0x40, 0x80.
-SH2_BODY(eng_060A0978, eng::F_060A0978, eng::F_060A0988, eng::F_060A0994, eng::F_060A099C, eng::F_060A09B2,
-         eng::F_060A09B4, eng::F_060A09B8, eng::F_060A09D6, eng::F_060A0A02, eng::F_060A0A12, eng::F_060A0A38)
+SH2_BODY(eng_060A0978, vs::F_060A0978, vs::F_060A0988, vs::F_060A0994, vs::F_060A099C, vs::F_060A09B2,
+         vs::F_060A09B4, vs::F_060A09B8, vs::F_060A09D6, vs::F_060A0A02, vs::F_060A0A12, vs::F_060A0A38)
 void eng_060A0978(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0988) goto e988;
-    if (entry == eng::F_060A0994) goto e994;
-    if (entry == eng::F_060A099C) goto e99C;
-    if (entry == eng::F_060A09B2) goto e9B2;
-    if (entry == eng::F_060A09B4) goto e9B4;
-    if (entry == eng::F_060A09B8) goto e9B8;
-    if (entry == eng::F_060A09D6) goto e9D6;
-    if (entry == eng::F_060A0A02) goto eA02;
-    if (entry == eng::F_060A0A12) goto eA12;
-    if (entry == eng::F_060A0A38) goto eA38;
+    if (entry == vs::F_060A0988) goto e988;
+    if (entry == vs::F_060A0994) goto e994;
+    if (entry == vs::F_060A099C) goto e99C;
+    if (entry == vs::F_060A09B2) goto e9B2;
+    if (entry == vs::F_060A09B4) goto e9B4;
+    if (entry == vs::F_060A09B8) goto e9B8;
+    if (entry == vs::F_060A09D6) goto e9D6;
+    if (entry == vs::F_060A0A02) goto eA02;
+    if (entry == vs::F_060A0A12) goto eA12;
+    if (entry == vs::F_060A0A38) goto eA38;
     push(c, c->r[14]);
     push(c, c->r[13]);
     c->r[14] = c->r[4];
@@ -215,7 +216,7 @@ e99C:
     if (c->r[0] == 1) {  // slot 2: the charge with facing 0
         wr8(c->r[14] + act::FACING, c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FAC6), img(m, 0x060A09AAu));
+        GCALL(c, img(m, vs::F_0609FAC6), img(m, 0x060A09AAu));
         wr8(c->r[14] + DONE2, c->r[12]);
         c->r[0] = 1;
         goto end;
@@ -229,7 +230,7 @@ e9B8:
     if (c->t) {  // slot 3: the charge with facing 1
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FAC6), img(m, 0x060A09C6u));
+        GCALL(c, img(m, vs::F_0609FAC6), img(m, 0x060A09C6u));
         wr8(c->r[14] + DONE3, c->r[12]);
         c->r[0] = c->r[13];
         goto end;
@@ -240,7 +241,7 @@ e9B8:
 e9D6:
     if (c->t) {  // slot 4: the spring back
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0609FB88), img(m, 0x060A09E0u));
+        GCALL(c, img(m, vs::F_0609FB88), img(m, 0x060A09E0u));
         wr8(c->r[14] + DONE4, c->r[12]);
         c->r[0] = 1;
         goto end;
@@ -266,13 +267,13 @@ eA02:
 eA12:
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C068), img(m, 0x060A0A1Cu));
+        GCALL(c, img(m, vs::F_0606C068), img(m, 0x060A0A1Cu));
         c->r[0] = 1;
         goto end;
     }
     if (c->r[6] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C004), img(m, eng::F_060A0A28));
+        GCALL(c, img(m, vs::F_0606C004), img(m, vs::F_060A0A28));
         return vs_060A0A28(c);
     }
     c->r[2] = 0x80;
@@ -281,11 +282,11 @@ eA12:
 eA38:
     if (c->r[5] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C09A), img(m, 0x060A0A44u));
+        GCALL(c, img(m, vs::F_0606C09A), img(m, 0x060A0A44u));
         c->r[0] = 1;
     } else if (c->r[6] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C004), img(m, 0x060A0A52u));
+        GCALL(c, img(m, vs::F_0606C004), img(m, 0x060A0A52u));
         c->r[0] = 1;
     } else {
         c->r[0] = 0;
@@ -302,23 +303,23 @@ end:
 // 060A0AC8, a return's slot, sets R0 = 1 and runs on into the press-4 test of the released case;
 // 060A0AD2, the press-4 call's slot, releases the local and returns with R0 = 1; 060A0AE0 pops PR and
 // returns with R0 as found (the shared leaf's code, an alias row of the module).
-SH2_BODY(eng_060A0A60, eng::F_060A0A60, eng::F_060A0A68, eng::F_060A0A6C, eng::F_060A0A7A, eng::F_060A0A8E,
-         eng::F_060A0A98, eng::F_060A0AA0, eng::F_060A0AA2, eng::F_060A0AB4, eng::F_060A0AC8, eng::F_060A0AD2,
-         eng::F_060A0AD8)
+SH2_BODY(eng_060A0A60, vs::F_060A0A60, vs::F_060A0A68, vs::F_060A0A6C, vs::F_060A0A7A, vs::F_060A0A8E,
+         vs::F_060A0A98, vs::F_060A0AA0, vs::F_060A0AA2, vs::F_060A0AB4, vs::F_060A0AC8, vs::F_060A0AD2,
+         vs::F_060A0AD8)
 void eng_060A0A60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0A68) goto eA68;
-    if (entry == eng::F_060A0A6C) goto eA6C;
-    if (entry == eng::F_060A0A7A || entry == eng::F_060A0AA2 || entry == eng::F_060A0AB4 ||
-        entry == eng::F_060A0AD8)
+    if (entry == vs::F_060A0A68) goto eA68;
+    if (entry == vs::F_060A0A6C) goto eA6C;
+    if (entry == vs::F_060A0A7A || entry == vs::F_060A0AA2 || entry == vs::F_060A0AB4 ||
+        entry == vs::F_060A0AD8)
         goto ret1;
-    if (entry == eng::F_060A0A8E) goto eA8E;
-    if (entry == eng::F_060A0A98) goto eA98;
-    if (entry == eng::F_060A0AA0) goto pop_ret1;
-    if (entry == eng::F_060A0AC8) {
+    if (entry == vs::F_060A0A8E) goto eA8E;
+    if (entry == vs::F_060A0A98) goto eA98;
+    if (entry == vs::F_060A0AA0) goto pop_ret1;
+    if (entry == vs::F_060A0AC8) {
         c->r[0] = 1;
         goto press4;
     }
-    if (entry == eng::F_060A0AD2) goto unframe_ret1;
+    if (entry == vs::F_060A0AD2) goto unframe_ret1;
     push_saves(c, SPR);
     c->r[15] -= 4;
     c->r[0] = act::HELD;
@@ -328,7 +329,7 @@ eA68:
     c->r[0] = c->r[3] & 0xFFFFu;
 eA6C:
     if (c->r[0] & 0x02u) {  // button 2 held: action 60
-        c->r[2] = img(m, eng::F_0606BFD0);
+        c->r[2] = img(m, vs::F_0606BFD0);
         GCALL(c, c->r[2], img(m, 0x060A0A76u));
         goto unframe_ret1;
     }
@@ -343,13 +344,13 @@ eA8E:
     c->t = c->r[7] == 0;
     if (c->r[0] & 0x20u) {
         if (c->r[7] != 0) {
-            c->r[3] = img(m, eng::F_0606C1F8);
+            c->r[3] = img(m, vs::F_0606C1F8);
         eA98:
             GCALL(c, c->r[3], img(m, 0x060A0A9Cu));
             goto unframe_ret1;
         }
         if (c->r[6] != 0) {
-            GCALL(c, img(m, eng::F_0606C1D6), img(m, 0x060A0AAEu));
+            GCALL(c, img(m, vs::F_0606C1D6), img(m, 0x060A0AAEu));
             goto unframe_ret1;
         }
         c->r[0] = 0;
@@ -357,12 +358,12 @@ eA8E:
         goto eAE0;
     }
     if (c->r[7] != 0) {
-        GCALL(c, img(m, eng::F_0606C1F8), img(m, 0x060A0AC2u));
+        GCALL(c, img(m, vs::F_0606C1F8), img(m, 0x060A0AC2u));
         goto unframe_ret1;
     }
 press4:
     if (c->r[6] != 0) {
-        GCALL(c, img(m, eng::F_0606C1B4), img(m, 0x060A0AD4u));
+        GCALL(c, img(m, vs::F_0606C1B4), img(m, 0x060A0AD4u));
         goto unframe_ret1;
     }
     c->r[0] = 0;

@@ -3,10 +3,10 @@
 // shot in flight (mode 29) with its effect, the shot burst in flight (mode 30) swinging along a sine,
 // and the ground shot (mode 31) that takes the fighter's x speed.
 #include "guest/common/eng.h"
-#include "guest/common/eng_flyer_labels.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,9 +43,9 @@ void k9f_copy32(sh2_ctx *c, uint32_t off) {
     wr32(c->r[14] + c->r[0], c->r[2]);
 }
 
-const sh2_saves &S29 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL; then the two angle words
-const sh2_saves &S30 = eng::SAVES_0606E520;  // R14, R13, PR, MACL; then the two angle words
-const sh2_saves &S31 = eng::SAVES_0606E520;  // R14, R13, PR, MACL
+const sh2_saves &S29 = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL; then the two angle words
+const sh2_saves &S30 = vs::SAVES_0606E520;  // R14, R13, PR, MACL; then the two angle words
+const sh2_saves &S31 = vs::SAVES_0606E520;  // R14, R13, PR, MACL
 
 }  // namespace
 
@@ -64,99 +64,99 @@ const sh2_saves &S31 = eng::SAVES_0606E520;  // R14, R13, PR, MACL
 // R0 the offset at 0609FEF0 and 0609FEF2, R2 the speed being built at 0609FEFC..0609FF0A); 0609FF4E the
 // attribute copy's slot alone; 0609FF52 the sound; 0609FF58..0609FFEC the request (R4 the request, R2 the
 // value at 0609FF5E, 0609FF66 and 0609FF6C); 0609FFF4 the jump; 060A0008 the return.
-SH2_BODY(eng_0609FDF6, eng::F_0609FDF6, eng::F_0609FE00, eng::F_0609FE02, eng::F_0609FE0A, eng::F_0609FE16,
-         eng::F_0609FE18, eng::F_0609FE28, eng::F_0609FE34, eng::F_0609FE3C, eng::F_0609FE3E, eng::F_0609FE4A,
-         eng::F_0609FE4C, eng::F_0609FE56, eng::F_0609FE5E, eng::F_0609FE64, eng::F_0609FE66, eng::F_0609FE68,
-         eng::F_0609FE84, eng::F_0609FE88, eng::F_0609FE8E, eng::F_0609FE96, eng::F_0609FE98, eng::F_0609FE9A,
-         eng::F_0609FE9C, eng::F_0609FEA4, eng::F_0609FEC2, eng::F_0609FEC6, eng::F_0609FEC8, eng::F_0609FED4,
-         eng::F_0609FEDC, eng::F_0609FEEE, eng::F_0609FEF0, eng::F_0609FEF2, eng::F_0609FEFA, eng::F_0609FEFC,
-         eng::F_0609FF00, eng::F_0609FF02, eng::F_0609FF0A, eng::F_0609FF12, eng::F_0609FF14, eng::F_0609FF26,
-         eng::F_0609FF30, eng::F_0609FF40, eng::F_0609FF44, eng::F_0609FF4E, eng::F_0609FF52, eng::F_0609FF58,
-         eng::F_0609FF5E, eng::F_0609FF62, eng::F_0609FF66, eng::F_0609FF68, eng::F_0609FF6C, eng::F_0609FF70,
-         eng::F_0609FF74, eng::F_0609FF78, eng::F_0609FF7A, eng::F_0609FF80, eng::F_0609FF88, eng::F_0609FFE6,
-         eng::F_0609FFEC, eng::F_0609FFF4, eng::F_060A0008)
+SH2_BODY(eng_0609FDF6, vs::F_0609FDF6, vs::F_0609FE00, vs::F_0609FE02, vs::F_0609FE0A, vs::F_0609FE16,
+         vs::F_0609FE18, vs::F_0609FE28, vs::F_0609FE34, vs::F_0609FE3C, vs::F_0609FE3E, vs::F_0609FE4A,
+         vs::F_0609FE4C, vs::F_0609FE56, vs::F_0609FE5E, vs::F_0609FE64, vs::F_0609FE66, vs::F_0609FE68,
+         vs::F_0609FE84, vs::F_0609FE88, vs::F_0609FE8E, vs::F_0609FE96, vs::F_0609FE98, vs::F_0609FE9A,
+         vs::F_0609FE9C, vs::F_0609FEA4, vs::F_0609FEC2, vs::F_0609FEC6, vs::F_0609FEC8, vs::F_0609FED4,
+         vs::F_0609FEDC, vs::F_0609FEEE, vs::F_0609FEF0, vs::F_0609FEF2, vs::F_0609FEFA, vs::F_0609FEFC,
+         vs::F_0609FF00, vs::F_0609FF02, vs::F_0609FF0A, vs::F_0609FF12, vs::F_0609FF14, vs::F_0609FF26,
+         vs::F_0609FF30, vs::F_0609FF40, vs::F_0609FF44, vs::F_0609FF4E, vs::F_0609FF52, vs::F_0609FF58,
+         vs::F_0609FF5E, vs::F_0609FF62, vs::F_0609FF66, vs::F_0609FF68, vs::F_0609FF6C, vs::F_0609FF70,
+         vs::F_0609FF74, vs::F_0609FF78, vs::F_0609FF7A, vs::F_0609FF80, vs::F_0609FF88, vs::F_0609FFE6,
+         vs::F_0609FFEC, vs::F_0609FFF4, vs::F_060A0008)
 void eng_0609FDF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609FE00) {
+    if (entry == vs::F_0609FE00) {
         push_saves(c, S29, 3);
         goto eE04;
     }
-    if (entry == eng::F_0609FE02) {
+    if (entry == vs::F_0609FE02) {
         push_saves(c, S29, 4);
         goto eE04;
     }
-    if (entry == eng::F_0609FE0A) goto eE0A;
-    if (entry == eng::F_0609FE16) {
-        pop_saves(c, eng::SAVES_0609C27E);
-        GJUMP(c, img(m, eng::F_0609FB5C));
+    if (entry == vs::F_0609FE0A) goto eE0A;
+    if (entry == vs::F_0609FE16) {
+        pop_saves(c, vs::SAVES_0609C27E);
+        GJUMP(c, img(m, vs::F_0609FB5C));
         return;
     }
-    if (entry == eng::F_0609FE18) {
-        pop_saves(c, eng::SAVES_06085EC6);
-        GJUMP(c, img(m, eng::F_0609FB5C));
+    if (entry == vs::F_0609FE18) {
+        pop_saves(c, vs::SAVES_06085EC6);
+        GJUMP(c, img(m, vs::F_0609FB5C));
         return;
     }
-    if (entry == eng::F_0609FE28) goto eE28;
-    if (entry == eng::F_0609FE34) goto eE34;
-    if (entry == eng::F_0609FE3C) goto eE3C;
-    if (entry == eng::F_0609FE3E) goto eE3E;
-    if (entry == eng::F_0609FE4A) goto eE4A;
-    if (entry == eng::F_0609FE4C) goto eE4C;
-    if (entry == eng::F_0609FE56) goto eE56;
-    if (entry == eng::F_0609FE5E) goto eE5E;
-    if (entry == eng::F_0609FE64) goto eE64;
-    if (entry == eng::F_0609FE66) goto eE66;
-    if (entry == eng::F_0609FE68) goto eE68;
-    if (entry == eng::F_0609FE84) goto eE84;
-    if (entry == eng::F_0609FE88) goto eE88;
-    if (entry == eng::F_0609FE8E) goto eE8E;
-    if (entry == eng::F_0609FE96) {
+    if (entry == vs::F_0609FE28) goto eE28;
+    if (entry == vs::F_0609FE34) goto eE34;
+    if (entry == vs::F_0609FE3C) goto eE3C;
+    if (entry == vs::F_0609FE3E) goto eE3E;
+    if (entry == vs::F_0609FE4A) goto eE4A;
+    if (entry == vs::F_0609FE4C) goto eE4C;
+    if (entry == vs::F_0609FE56) goto eE56;
+    if (entry == vs::F_0609FE5E) goto eE5E;
+    if (entry == vs::F_0609FE64) goto eE64;
+    if (entry == vs::F_0609FE66) goto eE66;
+    if (entry == vs::F_0609FE68) goto eE68;
+    if (entry == vs::F_0609FE84) goto eE84;
+    if (entry == vs::F_0609FE88) goto eE88;
+    if (entry == vs::F_0609FE8E) goto eE8E;
+    if (entry == vs::F_0609FE96) {
         c->r[4] += 120;
         goto eE98;
     }
-    if (entry == eng::F_0609FE98) goto eE98;
-    if (entry == eng::F_0609FE9A) goto eE9A;
-    if (entry == eng::F_0609FE9C) goto eE9C;
-    if (entry == eng::F_0609FEA4) goto eEA4;
-    if (entry == eng::F_0609FEC2) goto eEC2;
-    if (entry == eng::F_0609FEC6) goto eEC6;
-    if (entry == eng::F_0609FEC8) goto eEC8;
-    if (entry == eng::F_0609FED4) goto eED4;
-    if (entry == eng::F_0609FEDC) goto eEDC;
-    if (entry == eng::F_0609FEEE) goto eEEE;
-    if (entry == eng::F_0609FEF0) goto eEF0;
-    if (entry == eng::F_0609FEF2) goto eEF2;
-    if (entry == eng::F_0609FEFA) goto eEFA;
-    if (entry == eng::F_0609FEFC) goto eEFC;
-    if (entry == eng::F_0609FF00) goto eF00;
-    if (entry == eng::F_0609FF02) goto eF02;
-    if (entry == eng::F_0609FF0A) goto eF0A;
-    if (entry == eng::F_0609FF12) goto eF12;
-    if (entry == eng::F_0609FF14) goto eF14;
-    if (entry == eng::F_0609FF26) goto eF26;
-    if (entry == eng::F_0609FF30) goto eF30;
-    if (entry == eng::F_0609FF40) goto eF40;
-    if (entry == eng::F_0609FF44) goto eF44;
-    if (entry == eng::F_0609FF4E) {
+    if (entry == vs::F_0609FE98) goto eE98;
+    if (entry == vs::F_0609FE9A) goto eE9A;
+    if (entry == vs::F_0609FE9C) goto eE9C;
+    if (entry == vs::F_0609FEA4) goto eEA4;
+    if (entry == vs::F_0609FEC2) goto eEC2;
+    if (entry == vs::F_0609FEC6) goto eEC6;
+    if (entry == vs::F_0609FEC8) goto eEC8;
+    if (entry == vs::F_0609FED4) goto eED4;
+    if (entry == vs::F_0609FEDC) goto eEDC;
+    if (entry == vs::F_0609FEEE) goto eEEE;
+    if (entry == vs::F_0609FEF0) goto eEF0;
+    if (entry == vs::F_0609FEF2) goto eEF2;
+    if (entry == vs::F_0609FEFA) goto eEFA;
+    if (entry == vs::F_0609FEFC) goto eEFC;
+    if (entry == vs::F_0609FF00) goto eF00;
+    if (entry == vs::F_0609FF02) goto eF02;
+    if (entry == vs::F_0609FF0A) goto eF0A;
+    if (entry == vs::F_0609FF12) goto eF12;
+    if (entry == vs::F_0609FF14) goto eF14;
+    if (entry == vs::F_0609FF26) goto eF26;
+    if (entry == vs::F_0609FF30) goto eF30;
+    if (entry == vs::F_0609FF40) goto eF40;
+    if (entry == vs::F_0609FF44) goto eF44;
+    if (entry == vs::F_0609FF4E) {
         c->r[5] = c->r[14];
         goto eF50;
     }
-    if (entry == eng::F_0609FF52) goto eF52;
-    if (entry == eng::F_0609FF58) goto eF58;
-    if (entry == eng::F_0609FF5E) goto eF5E;
-    if (entry == eng::F_0609FF62) goto eF62;
-    if (entry == eng::F_0609FF66) goto eF66;
-    if (entry == eng::F_0609FF68) goto eF68;
-    if (entry == eng::F_0609FF6C) goto eF6C;
-    if (entry == eng::F_0609FF70) goto eF70;
-    if (entry == eng::F_0609FF74) goto eF74;
-    if (entry == eng::F_0609FF78) goto eF78;
-    if (entry == eng::F_0609FF7A) goto eF7A;
-    if (entry == eng::F_0609FF80) goto eF80;
-    if (entry == eng::F_0609FF88) goto eF88;
-    if (entry == eng::F_0609FFE6) goto eFE6;
-    if (entry == eng::F_0609FFEC) goto eFEC;
-    if (entry == eng::F_0609FFF4) goto eFF4;
-    if (entry == eng::F_060A0008) goto e008;
+    if (entry == vs::F_0609FF52) goto eF52;
+    if (entry == vs::F_0609FF58) goto eF58;
+    if (entry == vs::F_0609FF5E) goto eF5E;
+    if (entry == vs::F_0609FF62) goto eF62;
+    if (entry == vs::F_0609FF66) goto eF66;
+    if (entry == vs::F_0609FF68) goto eF68;
+    if (entry == vs::F_0609FF6C) goto eF6C;
+    if (entry == vs::F_0609FF70) goto eF70;
+    if (entry == vs::F_0609FF74) goto eF74;
+    if (entry == vs::F_0609FF78) goto eF78;
+    if (entry == vs::F_0609FF7A) goto eF7A;
+    if (entry == vs::F_0609FF80) goto eF80;
+    if (entry == vs::F_0609FF88) goto eF88;
+    if (entry == vs::F_0609FFE6) goto eFE6;
+    if (entry == vs::F_0609FFEC) goto eFEC;
+    if (entry == vs::F_0609FFF4) goto eFF4;
+    if (entry == vs::F_060A0008) goto e008;
     push_saves(c, S29);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -168,7 +168,7 @@ eE0A:
         c->r[4] = c->r[13];
         c->r[15] += 8;
         pop_saves(c, S29);
-        GJUMP(c, img(m, eng::F_0609FB5C));
+        GJUMP(c, img(m, vs::F_0609FB5C));
         return;
     }
 eE28:
@@ -202,24 +202,24 @@ eE64:
 eE66:
     c->r[4] = 176;
 eE68:
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609FE70u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto e008;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609FE84u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609FE84u));
 eE84:
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609FE88u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0609FE88u));
 eE88:
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609FE8Eu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609FE8Eu));
 eE8E:
     c->r[4] = c->r[14];
     c->r[4] += 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609FE98u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0609FE98u));
 eE98:
-    c->r[3] = img(m, eng::F_0606DEB0);
+    c->r[3] = img(m, vs::F_0606DEB0);
 eE9A:
     c->r[4] = c->r[14];
 eE9C:
@@ -291,13 +291,13 @@ eF44:
     wr32(c->r[14] + 8, c->r[13]);
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609FF50u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x0609FF50u));
 eF50:
 eF52:
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x0609FF58u));
 eF58:  // the effect of action 16 at the object's place
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::X;
     c->r[2] = rd32(c->r[14] + c->r[0]);
 eF5E:
@@ -333,10 +333,10 @@ eFE6:
 eFEC:
     wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
 eFF4:
-    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[15] += 8;
     pop_saves(c, S29);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
     return;
 e008:
     c->r[15] += 8;
@@ -359,80 +359,80 @@ e008:
 // other, 060A0140 and 060A019A their calls' slots alone: R0 = R4 taken as the quotient; 060A01A0 the y
 // speed, 060A01A2 past the x speed's store with the divisor in R4, 060A01DE the scale); 060A0208 the phase;
 // 060A021E, 060A0220 and 060A0222 the pops before the flight starter (R4 the fighter); 060A022E the return.
-SH2_BODY(eng_060A0018, eng::F_060A0018, eng::F_060A001C, eng::F_060A0024, eng::F_060A0028, eng::F_060A0056,
-         eng::F_060A006C, eng::F_060A0080, eng::F_060A0084, eng::F_060A0088, eng::F_060A008A, eng::F_060A008C,
-         eng::F_060A0090, eng::F_060A009C, eng::F_060A00A4, eng::F_060A00C4, eng::F_060A00CA, eng::F_060A00CC,
-         eng::F_060A00D4, eng::F_060A00DA, eng::F_060A00DC, eng::F_060A00E4, eng::F_060A00F2, eng::F_060A00FC,
-         eng::F_060A0102, eng::F_060A0110, eng::F_060A0124, eng::F_060A012C, eng::F_060A0138, eng::F_060A0140,
-         eng::F_060A0198, eng::F_060A019A, eng::F_060A01A0, eng::F_060A01A2, eng::F_060A01BC, eng::F_060A01CC,
-         eng::F_060A01CE, eng::F_060A01DE, eng::F_060A01EA, eng::F_060A0200, eng::F_060A0208, eng::F_060A021E,
-         eng::F_060A0220, eng::F_060A0222, eng::F_060A022E)
+SH2_BODY(eng_060A0018, vs::F_060A0018, vs::F_060A001C, vs::F_060A0024, vs::F_060A0028, vs::F_060A0056,
+         vs::F_060A006C, vs::F_060A0080, vs::F_060A0084, vs::F_060A0088, vs::F_060A008A, vs::F_060A008C,
+         vs::F_060A0090, vs::F_060A009C, vs::F_060A00A4, vs::F_060A00C4, vs::F_060A00CA, vs::F_060A00CC,
+         vs::F_060A00D4, vs::F_060A00DA, vs::F_060A00DC, vs::F_060A00E4, vs::F_060A00F2, vs::F_060A00FC,
+         vs::F_060A0102, vs::F_060A0110, vs::F_060A0124, vs::F_060A012C, vs::F_060A0138, vs::F_060A0140,
+         vs::F_060A0198, vs::F_060A019A, vs::F_060A01A0, vs::F_060A01A2, vs::F_060A01BC, vs::F_060A01CC,
+         vs::F_060A01CE, vs::F_060A01DE, vs::F_060A01EA, vs::F_060A0200, vs::F_060A0208, vs::F_060A021E,
+         vs::F_060A0220, vs::F_060A0222, vs::F_060A022E)
 void eng_060A0018(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A001C) {
+    if (entry == vs::F_060A001C) {
         push_saves(c, S30, 2);
         c->r[13] = c->r[4];
         goto e020;
     }
-    if (entry == eng::F_060A0024) goto e024;
-    if (entry == eng::F_060A0028) goto e028;
-    if (entry == eng::F_060A0056) goto e056;
-    if (entry == eng::F_060A006C) goto e06C;
-    if (entry == eng::F_060A0080) goto e080;
-    if (entry == eng::F_060A0084) goto e084;
-    if (entry == eng::F_060A0088) goto e088;
-    if (entry == eng::F_060A008A) goto e08A;
-    if (entry == eng::F_060A008C) goto e08C;
-    if (entry == eng::F_060A0090) goto e090;
-    if (entry == eng::F_060A009C) goto e09C;
-    if (entry == eng::F_060A00A4) goto e0A4;
-    if (entry == eng::F_060A00C4) goto e0C4;
-    if (entry == eng::F_060A00CA) goto e0CA;
-    if (entry == eng::F_060A00CC) goto e0CC;
-    if (entry == eng::F_060A00D4) goto e0D4;
-    if (entry == eng::F_060A00DA) goto e0DA;
-    if (entry == eng::F_060A00DC) goto e0DC;
-    if (entry == eng::F_060A00E4) goto e0E4;
-    if (entry == eng::F_060A00F2) goto e0F2;
-    if (entry == eng::F_060A00FC) goto e0FC;
-    if (entry == eng::F_060A0102) goto e102;
-    if (entry == eng::F_060A0110) goto e110;
-    if (entry == eng::F_060A0124) goto e124;
-    if (entry == eng::F_060A012C) goto e12C;
-    if (entry == eng::F_060A0138) goto e138;
-    if (entry == eng::F_060A0140) {
+    if (entry == vs::F_060A0024) goto e024;
+    if (entry == vs::F_060A0028) goto e028;
+    if (entry == vs::F_060A0056) goto e056;
+    if (entry == vs::F_060A006C) goto e06C;
+    if (entry == vs::F_060A0080) goto e080;
+    if (entry == vs::F_060A0084) goto e084;
+    if (entry == vs::F_060A0088) goto e088;
+    if (entry == vs::F_060A008A) goto e08A;
+    if (entry == vs::F_060A008C) goto e08C;
+    if (entry == vs::F_060A0090) goto e090;
+    if (entry == vs::F_060A009C) goto e09C;
+    if (entry == vs::F_060A00A4) goto e0A4;
+    if (entry == vs::F_060A00C4) goto e0C4;
+    if (entry == vs::F_060A00CA) goto e0CA;
+    if (entry == vs::F_060A00CC) goto e0CC;
+    if (entry == vs::F_060A00D4) goto e0D4;
+    if (entry == vs::F_060A00DA) goto e0DA;
+    if (entry == vs::F_060A00DC) goto e0DC;
+    if (entry == vs::F_060A00E4) goto e0E4;
+    if (entry == vs::F_060A00F2) goto e0F2;
+    if (entry == vs::F_060A00FC) goto e0FC;
+    if (entry == vs::F_060A0102) goto e102;
+    if (entry == vs::F_060A0110) goto e110;
+    if (entry == vs::F_060A0124) goto e124;
+    if (entry == vs::F_060A012C) goto e12C;
+    if (entry == vs::F_060A0138) goto e138;
+    if (entry == vs::F_060A0140) {
         c->r[0] = c->r[4];
         goto e142;
     }
-    if (entry == eng::F_060A0198) goto e198;
-    if (entry == eng::F_060A019A) {
+    if (entry == vs::F_060A0198) goto e198;
+    if (entry == vs::F_060A019A) {
         c->r[0] = c->r[4];
         goto e19C;
     }
-    if (entry == eng::F_060A01A0) goto e1A0;
-    if (entry == eng::F_060A01A2) {
+    if (entry == vs::F_060A01A0) goto e1A0;
+    if (entry == vs::F_060A01A2) {
         c->r[1] = k9f_mull(c, (uint32_t)rds16(c->r[15]), 0xFFFFEC00u);
         c->r[0] = c->r[4];
         goto e1B4;
     }
-    if (entry == eng::F_060A01BC) goto e1BC;
-    if (entry == eng::F_060A01CC) goto e1CC;
-    if (entry == eng::F_060A01CE) goto e1CE;
-    if (entry == eng::F_060A01DE) goto e1DE;
-    if (entry == eng::F_060A01EA) goto e1EA;
-    if (entry == eng::F_060A0200) goto e200;
-    if (entry == eng::F_060A0208) goto e208;
-    if (entry == eng::F_060A021E) goto e21E;
-    if (entry == eng::F_060A0220) {
-        pop_saves(c, eng::SAVES_0606DF66);
-        GJUMP(c, img(m, eng::F_0609FB5C));
+    if (entry == vs::F_060A01BC) goto e1BC;
+    if (entry == vs::F_060A01CC) goto e1CC;
+    if (entry == vs::F_060A01CE) goto e1CE;
+    if (entry == vs::F_060A01DE) goto e1DE;
+    if (entry == vs::F_060A01EA) goto e1EA;
+    if (entry == vs::F_060A0200) goto e200;
+    if (entry == vs::F_060A0208) goto e208;
+    if (entry == vs::F_060A021E) goto e21E;
+    if (entry == vs::F_060A0220) {
+        pop_saves(c, vs::SAVES_0606DF66);
+        GJUMP(c, img(m, vs::F_0609FB5C));
         return;
     }
-    if (entry == eng::F_060A0222) {
-        pop_saves(c, eng::SAVES_0609C27E);
-        GJUMP(c, img(m, eng::F_0609FB5C));
+    if (entry == vs::F_060A0222) {
+        pop_saves(c, vs::SAVES_0609C27E);
+        GJUMP(c, img(m, vs::F_0609FB5C));
         return;
     }
-    if (entry == eng::F_060A022E) goto e22E;
+    if (entry == vs::F_060A022E) goto e22E;
     push_saves(c, S30);
     c->r[13] = c->r[4];
 e020:
@@ -479,7 +479,7 @@ e090:
     c->r[6] = c->r[0];
     c->r[5] = 528;
     c->r[4] = 176;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x060A009Cu));
 e09C:
     c->r[14] = c->r[0];
@@ -488,18 +488,18 @@ e0A4:
     c->r[4] = 54;
     GCALL(c, k0::F_060082B4, img(m, 0x060A00AAu));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A00B4u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A00B4u));
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A00C4u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A00C4u));
 e0C4:
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A00CAu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A00CAu));
 e0CA:
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A00CCu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A00CCu));
 e0CC:
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A00D4u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A00D4u));
 e0D4:  // the fields
     wr8(c->r[14] + act::KIND, 1);
     wr8(c->r[14] + act::ACTION, 1);
@@ -571,7 +571,7 @@ e1EA:
 e200:
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A0208u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A0208u));
 e208:  // the phase, shot or not
     c->r[0] = act::MODE_TIMER;
     wr16(c->r[13] + c->r[0], rd16(c->r[13] + c->r[0]) + 32);
@@ -582,7 +582,7 @@ e20C:
     c->r[15] += 8;
 e21E:
     pop_saves(c, S30);
-    GJUMP(c, img(m, eng::F_0609FB5C));
+    GJUMP(c, img(m, vs::F_0609FB5C));
     return;
 e22E:
     c->r[15] += 8;
@@ -600,56 +600,56 @@ e22E:
 // block set-ups; 060A02C6..060A036C the fields (060A02CC the first store with R0 = 186, R2 = 1, R3 = 10, R2
 // the side at 060A02F2, R3 the offset at 060A030C and 060A030E, R3 = 0 from 060A033E, R3 the scale at
 // 060A035C); 060A0378 the attribute copy, 060A037A its slot alone; 060A037C the sound.
-SH2_BODY(eng_060A0234, eng::F_060A0234, eng::F_060A0244, eng::F_060A024C, eng::F_060A0250, eng::F_060A0270,
-         eng::F_060A0280, eng::F_060A0292, eng::F_060A0298, eng::F_060A029C, eng::F_060A02A4, eng::F_060A02BC,
-         eng::F_060A02C6, eng::F_060A02CC, eng::F_060A02D4, eng::F_060A02D8, eng::F_060A02DE, eng::F_060A02E4,
-         eng::F_060A02F2, eng::F_060A030C, eng::F_060A030E, eng::F_060A031E, eng::F_060A032C, eng::F_060A033C,
-         eng::F_060A033E, eng::F_060A0342, eng::F_060A0344, eng::F_060A0346, eng::F_060A0350, eng::F_060A035C,
-         eng::F_060A036C, eng::F_060A0378, eng::F_060A037A, eng::F_060A037C)
+SH2_BODY(eng_060A0234, vs::F_060A0234, vs::F_060A0244, vs::F_060A024C, vs::F_060A0250, vs::F_060A0270,
+         vs::F_060A0280, vs::F_060A0292, vs::F_060A0298, vs::F_060A029C, vs::F_060A02A4, vs::F_060A02BC,
+         vs::F_060A02C6, vs::F_060A02CC, vs::F_060A02D4, vs::F_060A02D8, vs::F_060A02DE, vs::F_060A02E4,
+         vs::F_060A02F2, vs::F_060A030C, vs::F_060A030E, vs::F_060A031E, vs::F_060A032C, vs::F_060A033C,
+         vs::F_060A033E, vs::F_060A0342, vs::F_060A0344, vs::F_060A0346, vs::F_060A0350, vs::F_060A035C,
+         vs::F_060A036C, vs::F_060A0378, vs::F_060A037A, vs::F_060A037C)
 void eng_060A0234(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A0244) goto e244;
-    if (entry == eng::F_060A024C) goto e24C;
-    if (entry == eng::F_060A0250) {
-        pop_saves(c, eng::SAVES_0609C27E);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+    if (entry == vs::F_060A0244) goto e244;
+    if (entry == vs::F_060A024C) goto e24C;
+    if (entry == vs::F_060A0250) {
+        pop_saves(c, vs::SAVES_0609C27E);
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
-    if (entry == eng::F_060A0270) goto e270;
-    if (entry == eng::F_060A0280) goto e280;
-    if (entry == eng::F_060A0292) goto e292;
-    if (entry == eng::F_060A0298) {
+    if (entry == vs::F_060A0270) goto e270;
+    if (entry == vs::F_060A0280) goto e280;
+    if (entry == vs::F_060A0292) goto e292;
+    if (entry == vs::F_060A0298) {
         c->r[6] = c->r[0];
         c->r[14] = c->r[0];
         goto e29C;
     }
-    if (entry == eng::F_060A029C) goto e29C;
-    if (entry == eng::F_060A02A4) goto e2A4;
-    if (entry == eng::F_060A02BC) goto e2BC;
-    if (entry == eng::F_060A02C6) goto e2C6;
-    if (entry == eng::F_060A02CC) goto e2CC;
-    if (entry == eng::F_060A02D4) goto e2D4;
-    if (entry == eng::F_060A02D8) goto e2D8;
-    if (entry == eng::F_060A02DE) goto e2DE;
-    if (entry == eng::F_060A02E4) goto e2E4;
-    if (entry == eng::F_060A02F2) goto e2F2;
-    if (entry == eng::F_060A030C) goto e30C;
-    if (entry == eng::F_060A030E) goto e30E;
-    if (entry == eng::F_060A031E) goto e31E;
-    if (entry == eng::F_060A032C) goto e32C;
-    if (entry == eng::F_060A033C) goto e33C;
-    if (entry == eng::F_060A033E) goto e33E;
-    if (entry == eng::F_060A0342) goto e342;
-    if (entry == eng::F_060A0344) goto e344;
-    if (entry == eng::F_060A0346) goto e346;
-    if (entry == eng::F_060A0350) goto e350;
-    if (entry == eng::F_060A035C) goto e35C;
-    if (entry == eng::F_060A036C) goto e36C;
-    if (entry == eng::F_060A0378) goto e378;
-    if (entry == eng::F_060A037A) {
+    if (entry == vs::F_060A029C) goto e29C;
+    if (entry == vs::F_060A02A4) goto e2A4;
+    if (entry == vs::F_060A02BC) goto e2BC;
+    if (entry == vs::F_060A02C6) goto e2C6;
+    if (entry == vs::F_060A02CC) goto e2CC;
+    if (entry == vs::F_060A02D4) goto e2D4;
+    if (entry == vs::F_060A02D8) goto e2D8;
+    if (entry == vs::F_060A02DE) goto e2DE;
+    if (entry == vs::F_060A02E4) goto e2E4;
+    if (entry == vs::F_060A02F2) goto e2F2;
+    if (entry == vs::F_060A030C) goto e30C;
+    if (entry == vs::F_060A030E) goto e30E;
+    if (entry == vs::F_060A031E) goto e31E;
+    if (entry == vs::F_060A032C) goto e32C;
+    if (entry == vs::F_060A033C) goto e33C;
+    if (entry == vs::F_060A033E) goto e33E;
+    if (entry == vs::F_060A0342) goto e342;
+    if (entry == vs::F_060A0344) goto e344;
+    if (entry == vs::F_060A0346) goto e346;
+    if (entry == vs::F_060A0350) goto e350;
+    if (entry == vs::F_060A035C) goto e35C;
+    if (entry == vs::F_060A036C) goto e36C;
+    if (entry == vs::F_060A0378) goto e378;
+    if (entry == vs::F_060A037A) {
         c->r[5] = c->r[14];
         goto e37C;
     }
-    if (entry == eng::F_060A037C) goto e37C;
+    if (entry == vs::F_060A037C) goto e37C;
     push_saves(c, S31);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
@@ -659,7 +659,7 @@ e244:
         c->r[4] = c->r[13];
     e24C:
         pop_saves(c, S31);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
 e270:
@@ -673,24 +673,24 @@ e280:
 e292:
     c->r[5] = 528;
     c->r[4] = 176;
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, img(m, 0x060A029Cu));
 e29C:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto e384;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A02A4u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A02A4u));
 e2A4:
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A02B0u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A02B0u));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A02BCu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A02BCu));
 e2BC:
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A02C0u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A02C0u));
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060A02C6u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A02C6u));
 e2C6:  // the fields; the kind's store with the action's value loaded beside it
     c->r[0] = act::KIND;
     c->r[2] = 1;
@@ -750,7 +750,7 @@ e36C:
 e378:
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A037Cu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A037Cu));
 e37C:
     c->r[4] = 34;
     pop_saves(c, S31);

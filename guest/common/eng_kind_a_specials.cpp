@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -30,8 +31,7 @@ const path_point PATH[15] = {
     {-0x5000, 0x4000, 0}, {-0x7000, 0x2000, 0},      {-0x7800, 0, 0},
 };
 
-const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                            eng::F_0606DEB0};
+const uint32_t CLEARS[5] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 const uint32_t CLEAR_AT[5] = {0, 76, 100, 120, 196};
 const uint32_t EMITTER_CLEAR_RETS[5] = {0x06080B00u, 0x06080B08u, 0x06080B10u, 0x06080B18u, 0x06080B20u};
 const uint32_t IMAGE_CLEAR_RETS[5] = {0x06080FB4u, 0x06080FBCu, 0x06080FC4u, 0x06080FCCu, 0x06080FD4u};
@@ -43,7 +43,7 @@ const uint32_t STILL[6] = {144, 140, 136, 156, 152, 148};  // the after-image's 
 // 3's depth, R1 + (R3 << 11) with R1 = the depth and R3 = three times the scale.
 void spark_position(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[14], q = c->r[13];
-    if (entry != eng::F_0608077A && entry != eng::F_06080808 && entry != eng::F_0608085C) {
+    if (entry != vs::F_0608077A && entry != vs::F_06080808 && entry != vs::F_0608085C) {
         const uint32_t frame = rd8(a + act::FRAME);
         if (frame >= 15) return;
         const path_point &p = PATH[frame];
@@ -53,13 +53,13 @@ void spark_position(sh2_ctx *c, uint32_t entry) {
         wr32(q + 12, rd32(a + act::DEPTH) + rds16(a + act::SCALE) * (uint32_t)p.z);
         return;
     }
-    if (entry == eng::F_0608077A) {
+    if (entry == vs::F_0608077A) {
         wr32(q + 4, c->r[2] + c->r[3]);
         wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x3000u);
         wr32(q + 12, rd32(a + act::DEPTH));
         return;
     }
-    if (entry == eng::F_06080808) {
+    if (entry == vs::F_06080808) {
         wr32(q + 4, rd32(a + act::X) + c->r[2] * rds16(a + act::SCALE_X) * 0x1800u);
         wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x3000u);
         c->r[1] = rd32(a + act::DEPTH);
@@ -75,17 +75,17 @@ void spark_position(sh2_ctx *c, uint32_t entry) {
 // action once the animation has ended (a tail call). R14 = the actor, R13 = the spawn request (then
 // the emitter), R12 = 0. 06080BC8 is the rest of the frame-1 burst's request (+4 to +54 written, R3 = 0x80)
 // with the frame built.
-SH2_BODY(eng_060806B4, eng::F_060806B4, eng::F_06080720, eng::F_0608077A, eng::F_06080808, eng::F_0608085C,
-         eng::F_06080BC8)
+SH2_BODY(eng_060806B4, vs::F_060806B4, vs::F_06080720, vs::F_0608077A, vs::F_06080808, vs::F_0608085C,
+         vs::F_06080BC8)
 void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06080BC8) goto burst_tail;
-    if (entry != eng::F_060806B4) {
+    if (entry == vs::F_06080BC8) goto burst_tail;
+    if (entry != vs::F_060806B4) {
         spark_position(c, entry);
         goto spark_call;
     }
-    push_saves(c, eng::SAVES_060806B4);
+    push_saves(c, vs::SAVES_060806B4);
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 1 && (int8_t)rd8(c->r[14] + act::FRAME) < 15) {
         {
@@ -102,7 +102,7 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         spark_position(c, entry);
     spark_call:
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06080A5Au));
+        GCALL(c, img(m, vs::F_0607989C), img(m, 0x06080A5Au));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 1) {
         {
@@ -120,7 +120,7 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[13] + 55, 1u - rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080AD2u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x06080AD2u));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 14) {
         c->r[4] = 320;
@@ -128,7 +128,7 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = 0xB0;
         c->r[5] = 0x210;
         c->r[6] = c->r[0];
-        c->r[7] = img(m, eng::F_0607CB3A);
+        c->r[7] = img(m, vs::F_0607CB3A);
         GCALL(c, k0::F_06009478, img(m, 0x06080AF4u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
@@ -165,20 +165,20 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 c->r[4] = a;
                 c->r[5] = e;
             }
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x06080BE0u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x06080BE0u));
         }
     }
     c->r[4] = c->r[14];
     const bool ended = (int8_t)rd8(c->r[14] + act::ANIM_END) == 1;
-    pop_saves(c, eng::SAVES_060806B4);
-    if (ended) GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_060806B4);
+    if (ended) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 namespace {
 
 void gauge_out(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06080DA0);
+    pop_saves(c, vs::SAVES_06080DA0);
     RTS(c);
 }
 
@@ -199,7 +199,7 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
         c->r[4] = 46;
         GCALL(c, k0::F_060082B4, img(m, 0x06080DD2u));
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[8] = k0::F_0601BBBC;
     c->r[9] = k0::F_06012336;
     c->r[10] = 0xC00000;
@@ -227,7 +227,7 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         wr32(q + 0, a);
         c->r[4] = q;
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080EA6u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x06080EA6u));
     }
     {
         const uint32_t a = c->r[14], q = c->r[13];
@@ -242,7 +242,7 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1);
         c->r[4] = q;
     }
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x06080EEEu));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x06080EEEu));
     {
         const uint32_t a = c->r[14];
         if ((int16_t)rd16(a + act::MODE_TIMER) >= 128)
@@ -256,9 +256,9 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
         }
         c->r[4] = a;
     }
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06080F22u));
+    GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06080F22u));
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06080F2Au));
+    GCALL(c, img(m, vs::F_0606D70A), img(m, 0x06080F2Au));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 221);
     wr16(a + act::MODE_TIMER, 0);
@@ -271,12 +271,12 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
     do {                                                                                                     \
         wr16(k0::ZFX2_OFFSET_ENABLE, zfx);                                                                   \
         c->r[4] = c->r[5] = c->r[6] = (target);                                                              \
-        GCALL(c, img(m, eng::F_06064084), r_publish);                                                        \
+        GCALL(c, img(m, vs::F_06064084), r_publish);                                                         \
         c->r[4] = 0;                                                                                         \
         c->r[5] = (frames);                                                                                  \
         c->r[6] = k0::COLOUR_OFFSET_A;                                                                       \
         c->r[7] = k0::COLOUR_OFFSET_TARGET;                                                                  \
-        GCALL(c, img(m, eng::F_060640BA), r_ramp);                                                           \
+        GCALL(c, img(m, vs::F_060640BA), r_ramp);                                                            \
     } while (0)
 
 void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored);
@@ -284,7 +284,7 @@ void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored);
 // Stage 1, the release: the glow flag at 40, the ramp and sound 38 at 0, an after-image every frame
 // and the two focus points while the actor lies between the camera's edges.
 void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
-    if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) | 1);
+    if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(k0::FLAGS_DD80 + 3, rd8(k0::FLAGS_DD80 + 3) | 1);
     if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
         GAUGE_RAMP(c, m, zfx, 200, 120, img(m, 0x06080F6Au), img(m, 0x06080F7Eu));
         c->r[4] = 38;
@@ -295,7 +295,7 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
     c->r[6] = c->r[0];
-    c->r[7] = img(m, eng::F_0607C6E2);
+    c->r[7] = img(m, vs::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x06080FA8u));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
@@ -320,7 +320,7 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
         wr32(e + 8, a);
         c->r[4] = a;
         c->r[5] = e;
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608105Eu));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x0608105Eu));
     }
     release_points(c, m, false);
 }
@@ -328,7 +328,7 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
 // The release's two focus points while the actor lies between the camera's edges (`stored`: the first
 // point's clamped x is in place already, R13 = the after-image), then the motion word and the counter.
 void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored) {
-    const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
+    const uint32_t a = c->r[14], cam = bss(m, vs::CAMERA);
     const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                   right = (int32_t)rd32(cam + cam::EDGE_R);
     if (stored || (left < x && x < right)) {
@@ -362,15 +362,15 @@ void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored) {
 
 // Stage 2, the recovery: the glow flag cleared at 40, the ramp back at 0, standing after 64 frames.
 void gauge_recovery(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
-    if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) & 0xFEu);
+    if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(k0::FLAGS_DD80 + 3, rd8(k0::FLAGS_DD80 + 3) & 0xFEu);
     if (rd16(c->r[14] + act::MODE_TIMER) == 0)
         GAUGE_RAMP(c, m, zfx, 0, 60, img(m, 0x0608119Au), img(m, 0x060811AEu));
     const uint32_t a = c->r[14];
     wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
     if ((int16_t)rd16(a + act::MODE_TIMER) >= 64) {
         c->r[4] = a;
-        pop_saves(c, eng::SAVES_06080DA0);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        pop_saves(c, vs::SAVES_06080DA0);
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     gauge_out(c);
 }
@@ -383,7 +383,7 @@ void gauge_recovery(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
 // R13 = the after-image. `zfx` is the value the release and the recovery write into the zfx2 copy:
 // GAME.BIN writes 0x6300 there, VS.BIN 0x0063.
 void eng_full_gauge_special(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
-    push_saves(c, eng::SAVES_06080DA0);
+    push_saves(c, vs::SAVES_06080DA0);
     c->r[14] = c->r[4];
     c->r[11] = 0x1840;
     c->r[12] = 0;
@@ -398,7 +398,7 @@ void eng_full_gauge_special(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
 // 06081174 (canonical): inside the release, the first focus point's clamped x stored (R1 = its place,
 // R5 = the right edge less 16.0), then the rest of the frame; the frame and R14, R13 in place.
 void eng_full_gauge_point1(sh2_ctx *c, const sh2_reloc *m) {
-    if (rd8(bss(m, eng::CAMERA) + cam::COUNT) < 32) wr32(c->r[1], c->r[5]);  // a full list takes none
+    if (rd8(bss(m, vs::CAMERA) + cam::COUNT) < 32) wr32(c->r[1], c->r[5]);  // a full list takes none
     release_points(c, m, true);
 }
 

@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,8 +22,8 @@ struct front_kind {
     uint32_t chooser;
     uint32_t ret;
 };
-const front_kind FRONT_06084A30{eng::SAVES_06084A30, 2, false, eng::F_06084B24, 0x06084A30u};
-const front_kind FRONT_06086794{eng::SAVES_06086794, 12, true, eng::F_060868D4, 0x06086794u};
+const front_kind FRONT_06084A30{vs::SAVES_06084A30, 2, false, vs::F_06084B24, 0x06084A30u};
+const front_kind FRONT_06086794{vs::SAVES_06086794, 12, true, vs::F_060868D4, 0x06086794u};
 
 // R14 = the controller, R13 = its fighter. The end test (the fighter's task state 2 or more, or its
 // run freed) comes before the suppression test; a running or ending controller clears the pad words
@@ -39,7 +40,7 @@ void front(sh2_ctx *c, const sh2_reloc *m, const front_kind &k) {
     if (below && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::EVENT_MODE) != 0) {
+        if (rd8(k0::STORY_EVENT) != 0) {
             pop_saves(c, k.saves);
             RTS(c);
         }
@@ -53,7 +54,7 @@ void front(sh2_ctx *c, const sh2_reloc *m, const front_kind &k) {
             wr16(c->r[14] + ctl::RETARGET, 0);
             if (k.stands) {
                 c->r[4] = c->r[13];
-                GCALL(c, img(m, eng::F_0606D6E8), img(m, k.ret + 0x5Eu));
+                GCALL(c, img(m, vs::F_0606D6E8), img(m, k.ret + 0x5Eu));
                 wr8(c->r[13] + act::ACTION, 16);
                 wr8(c->r[13] + act::MOTION, 2);
                 wr32(c->r[13] + act::VX, c->r[k.zero]);
@@ -67,24 +68,24 @@ void front(sh2_ctx *c, const sh2_reloc *m, const front_kind &k) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, k.ret + 0xA4u));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, k.ret + 0xA4u));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, k.ret + 0xACu));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, k.ret + 0xC0u));
+            GCALL(c, img(m, vs::F_0606D806), img(m, k.ret + 0xC0u));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, k.ret + 0xC8u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, k.ret + 0xC8u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.chooser), img(m, k.ret + 0xD6u));
         c->r[4] = c->r[14];
         pop_saves(c, k.saves);
-        GJUMP(c, img(m, eng::F_0606DCF0));
+        GJUMP(c, img(m, vs::F_0606DCF0));
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
@@ -99,12 +100,12 @@ void front(sh2_ctx *c, const sh2_reloc *m, const front_kind &k) {
 }  // namespace
 
 // 06084A30: kind B's controller task R4 (saves R14, R13, PR; R2 = 0).
-SH2_BODY(eng_06084A30, eng::F_06084A30)
+SH2_BODY(eng_06084A30, vs::F_06084A30)
 void eng_06084A30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     front(c, m, FRONT_06084A30);
 }
 // 06086794: the third kind's (saves R14, R13, R12, PR; R12 = 0), which stands the fighter up.
-SH2_BODY(eng_06086794, eng::F_06086794)
+SH2_BODY(eng_06086794, vs::F_06086794)
 void eng_06086794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     front(c, m, FRONT_06086794);
 }
@@ -146,7 +147,7 @@ uint32_t flag(sh2_ctx *c, uint32_t s) {
 
 void done(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_06084B24);
+    pop_saves(c, vs::SAVES_06084B24);
     RTS(c);
 }
 // The fighter turns toward the opponent (its pad replaced when it faces away), and the chooser ends.
@@ -252,15 +253,15 @@ void table_a_last(sh2_ctx *c, const chooser_kind &k) {
 // even one), then the general rules. Each outcome ends the chooser.
 void choose(sh2_ctx *c, const sh2_reloc *m, const chooser_kind &row) {
     const chooser_kind k{row.dx, row.op, row.one, row.slot8_turns, img(m, row.ret)};
-    push_saves(c, eng::SAVES_06084B24);
+    push_saves(c, vs::SAVES_06084B24);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[k.op] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[k.one] = 1;
     c->r[8] = 0x800000;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), k.ret + 0x12u);
+    GCALL(c, img(m, vs::F_06070050), k.ret + 0x12u);
     if ((c->r[0] & 0xFFu) == 0) return done(c);
     GABS(c, rd32(me(c) + act::X) - rd32(c->r[k.op] + act::X), k.ret + 0x20u);
     c->r[k.dx] = c->r[0];
@@ -340,9 +341,9 @@ void choose(sh2_ctx *c, const sh2_reloc *m, const chooser_kind &row) {
 // 06084B24: kind B's chooser for controller R4 (saves R14 to R8, PR; an 8-byte frame). R11 = |dx|,
 // R12 = 1, R13 = the opponent. 06084D88: inside it, the last test of table A with T = (gauge > 64) and
 // the frame and registers in place, then the general rules.
-SH2_BODY(eng_06084B24, eng::F_06084B24, eng::F_06084D88)
+SH2_BODY(eng_06084B24, vs::F_06084B24, vs::F_06084D88)
 void eng_06084B24(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06084D88) {
+    if (entry == vs::F_06084D88) {
         const chooser_kind k{CHOOSE_06084B24.dx, CHOOSE_06084B24.op, CHOOSE_06084B24.one,
                              CHOOSE_06084B24.slot8_turns, img(m, CHOOSE_06084B24.ret)};
         return table_a_last(c, k);
@@ -351,7 +352,7 @@ void eng_06084B24(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 // 060868D4: the third kind's chooser (the same saves and frame). R12 = |dx|, R11 = the opponent,
 // R13 = 1; it marks slot 8 by the facing without a turn.
-SH2_BODY(eng_060868D4, eng::F_060868D4)
+SH2_BODY(eng_060868D4, vs::F_060868D4)
 void eng_060868D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CHOOSE_060868D4);
 }

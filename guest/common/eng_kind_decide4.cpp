@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,13 +35,13 @@ uint32_t paired(sh2_ctx *c, uint32_t off) {
 namespace {
 
 void end4(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0608A52C);
+    pop_saves(c, vs::SAVES_0608A52C);
     RTS(c);
 }
 void turn4(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
     c->r[4] = c->r[14];
     c->r[5] = c->r[11];
-    GCALL(c, img(m, eng::F_0606FFF6), ret);
+    GCALL(c, img(m, vs::F_0606FFF6), ret);
     end4(c);
 }
 void hold4(sh2_ctx *c, uint32_t held, uint32_t pressed, const sh2_reloc *m, uint32_t ret) {
@@ -61,13 +62,13 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 // the floor (odd or even random value), the answers to an opponent in the air and the moves from below
 // or from the air. R14 holds the actor, R11 the opponent, R12 |dx|, R9 |dh|. VS.BIN's routine at this
 // address is its own (another frame, and it stops after the floor ladder).
-SH2_BODY(eng_0608A52C, eng::F_0608A52C)
+SH2_BODY(eng_0608A52C, vs::F_0608A52C)
 void eng_0608A52C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0608A52C);
+    push_saves(c, vs::SAVES_0608A52C);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x0608A53Eu));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x0608A53Eu));
     if ((c->r[0] & 0xFFu) == 0) return end4(c);
     c->r[4] = X(c->r[14]) - X(c->r[11]);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0608A54Cu));

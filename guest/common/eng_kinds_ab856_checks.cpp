@@ -3,13 +3,14 @@
 // Each type has its own copy of both routines; each shape is written once and each copy is one body.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SG = eng::SAVES_06085EC6;   // R14
-const sh2_saves &SP = eng::SAVES_0606E06C;   // PR; then the held word's slot
-constexpr uint32_t GUARD = eng::F_0606BFD0;  // the guard starter, action 60
+const sh2_saves &SG = vs::SAVES_06085EC6;   // R14
+const sh2_saves &SP = vs::SAVES_0606E06C;   // PR; then the held word's slot
+constexpr uint32_t GUARD = vs::F_0606BFD0;  // the guard starter, action 60
 
 // A tail jump of actor R14 with R14 popped.
 void tail(sh2_ctx *c, uint32_t target) {
@@ -28,24 +29,24 @@ void ground(sh2_ctx *c, const sh2_reloc *m, bool reduced, bool walk_from_1) {
     c->r[14] = c->r[4];
     c->r[0] = act::HELD;
     c->r[5] = rd16(c->r[14] + c->r[0]);
-    if (c->r[5] & 0xA800u) return tail(c, img(m, eng::F_0606D354));
+    if (c->r[5] & 0xA800u) return tail(c, img(m, vs::F_0606D354));
     if (!reduced && (c->r[5] & 0x02u)) {
-        if (c->r[5] & 0x10u) return tail(c, img(m, eng::F_0606BF18));
-        if (c->r[5] & 0x20u) return tail(c, img(m, eng::F_0606BF74));
-        return tail(c, img(m, eng::F_0606BEBC));
+        if (c->r[5] & 0x10u) return tail(c, img(m, vs::F_0606BF18));
+        if (c->r[5] & 0x20u) return tail(c, img(m, vs::F_0606BF74));
+        return tail(c, img(m, vs::F_0606BEBC));
     }
     c->r[6] = rd8(c->r[14] + act::ACTION);
     c->r[7] = (uint32_t)rds8(c->r[14] + act::FACING);
     c->r[1] = c->r[5] & 0xF0u;
-    if (c->r[6] != 25 && (c->r[5] & 0x10u)) return tail(c, img(m, eng::F_0606BC46));
+    if (c->r[6] != 25 && (c->r[5] & 0x10u)) return tail(c, img(m, vs::F_0606BC46));
     if (c->r[6] != 17 && rds8(c->r[14] + act::CROUCH) == 0) {
         if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
             wr8(c->r[14] + act::FACING, 0);
-            return tail(c, img(m, eng::F_0606BBA4));
+            return tail(c, img(m, vs::F_0606BBA4));
         }
         if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
             wr8(c->r[14] + act::FACING, 1);
-            return tail(c, img(m, eng::F_0606BBA4));
+            return tail(c, img(m, vs::F_0606BBA4));
         }
     }
     if (reduced) {
@@ -56,26 +57,26 @@ void ground(sh2_ctx *c, const sh2_reloc *m, bool reduced, bool walk_from_1) {
     if (rds8(c->r[14] + act::CROUCH) == 1) {
         if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
             wr8(c->r[14] + act::FACING, 0);
-            return tail(c, img(m, eng::F_0606BBEC));
+            return tail(c, img(m, vs::F_0606BBEC));
         }
         if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
             wr8(c->r[14] + act::FACING, 1);
-            return tail(c, img(m, eng::F_0606BBEC));
+            return tail(c, img(m, vs::F_0606BBEC));
         }
     }
     if (c->r[6] == 20) goto rise;
 low:
-    if (rds8(c->r[14] + act::CROUCH) == 0 && (c->r[5] & 0x20u)) return tail(c, img(m, eng::F_0606BB54));
+    if (rds8(c->r[14] + act::CROUCH) == 0 && (c->r[5] & 0x20u)) return tail(c, img(m, vs::F_0606BB54));
     if (c->r[6] == 21) goto stop;
 rise:
-    if (rds8(c->r[14] + act::CROUCH) == 1 && !(c->r[5] & 0x20u)) return tail(c, img(m, eng::F_0606BB7C));
+    if (rds8(c->r[14] + act::CROUCH) == 1 && !(c->r[5] & 0x20u)) return tail(c, img(m, vs::F_0606BB7C));
 walk:
     if ((c->r[6] == 16 || (walk_from_1 && c->r[6] == 1)) && rds8(c->r[14] + act::CROUCH) == 0) {
         if ((c->r[7] == 0 && c->r[1] == 0x80) || (c->r[7] == 1 && c->r[1] == 0x40))
-            return tail(c, img(m, eng::F_0606BC14));
+            return tail(c, img(m, vs::F_0606BC14));
     }
 stop:
-    if (c->r[6] == 22 && c->r[1] == 0) return tail(c, img(m, eng::F_0606BAF8));
+    if (c->r[6] == 22 && c->r[1] == 0) return tail(c, img(m, vs::F_0606BAF8));
     c->r[0] = c->r[6];
     pop_saves(c, SG);
     RTS(c);
@@ -143,65 +144,65 @@ none:
 }
 
 // The types' constants of each copy. Type AB36C's last call returns past its button-4 test, 060ACA20.
-const guard_type G_060AC9B4{eng::F_060AC9B4,
+const guard_type G_060AC9B4{vs::F_060AC9B4,
                             true,
-                            eng::F_060AB412,
-                            eng::F_0606C1D6,
-                            eng::F_0606C1F8,
-                            eng::F_0606C1B4,
+                            vs::F_060AB412,
+                            vs::F_0606C1D6,
+                            vs::F_0606C1F8,
+                            vs::F_0606C1B4,
                             {0x1A, 0x3E, 0x4E, 0x60, 0x76}};
 // Type AD404's two columns share their call sites.
-const guard_type G_060ADB9A{eng::F_060ADB9A,
+const guard_type G_060ADB9A{vs::F_060ADB9A,
                             false,
-                            eng::F_0606C1F8,
-                            eng::F_0606C1D6,
-                            eng::F_0606C1F8,
-                            eng::F_0606C1D6,
+                            vs::F_0606C1F8,
+                            vs::F_0606C1D6,
+                            vs::F_0606C1F8,
+                            vs::F_0606C1D6,
                             {0x14, 0x1E, 0x3E, 0x1E, 0x3E}};
-const guard_type G_060AF170{eng::F_060AF170, true,           eng::F_0606C1F8, eng::F_0606C1D6,
-                            eng::F_0606C1F8, eng::F_0606C1B4};
-const guard_type G_060B1C08{eng::F_060B1C08, true,           eng::F_0606C21A, eng::F_0606C1D6,
-                            eng::F_0606C1F8, eng::F_0606C1B4};
-const guard_type G_060B3A4E{eng::F_060B3A4E, true,           eng::F_0606C1F8, eng::F_0606C1D6,
-                            eng::F_0606C1F8, eng::F_0606C1B4};
-const guard_type G_060B51A2{eng::F_060B51A2, true,           eng::F_0606C1F8, eng::F_0606C1D6,
-                            eng::F_0606C1F8, eng::F_0606C1B4};
-const guard_type G_060B6310{eng::F_060B6310, false,           eng::F_0606C21A,
-                            eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4};
-const guard_type G_060B748C{eng::F_060B748C, false,           eng::F_0606C21A,
-                            eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4};
+const guard_type G_060AF170{vs::F_060AF170, true,           vs::F_0606C1F8,
+                            vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4};
+const guard_type G_060B1C08{vs::F_060B1C08, true,           vs::F_0606C21A,
+                            vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4};
+const guard_type G_060B3A4E{vs::F_060B3A4E, true,           vs::F_0606C1F8,
+                            vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4};
+const guard_type G_060B51A2{vs::F_060B51A2, true,           vs::F_0606C1F8,
+                            vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4};
+const guard_type G_060B6310{vs::F_060B6310, false,          vs::F_0606C21A,
+                            vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4};
+const guard_type G_060B748C{vs::F_060B748C, false,          vs::F_0606C21A,
+                            vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4};
 
 }  // namespace
 
 // ---- Ground-move checks (types AF978 and B299C enter the copies of 06083F9A and 06085EC6).
 
 // 060AC690: type AB36C, full form.
-SH2_BODY(eng_060AC690, eng::F_060AC690)
+SH2_BODY(eng_060AC690, vs::F_060AC690)
 void eng_060AC690(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ground(c, m, false, true);
 }
 // 060AD9B2: type AD404, reduced form (no attack, crouch-turn, crouch or stand-up).
-SH2_BODY(eng_060AD9B2, eng::F_060AD9B2)
+SH2_BODY(eng_060AD9B2, vs::F_060AD9B2)
 void eng_060AD9B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ground(c, m, true, true);
 }
 // 060AEE4A: type AE278, full form.
-SH2_BODY(eng_060AEE4A, eng::F_060AEE4A)
+SH2_BODY(eng_060AEE4A, vs::F_060AEE4A)
 void eng_060AEE4A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ground(c, m, false, true);
 }
 // 060B4E4A: type B45FC, full form.
-SH2_BODY(eng_060B4E4A, eng::F_060B4E4A)
+SH2_BODY(eng_060B4E4A, vs::F_060B4E4A)
 void eng_060B4E4A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ground(c, m, false, true);
 }
 // 060B5FF8: type B5C40, full form; walks from action 16 only.
-SH2_BODY(eng_060B5FF8, eng::F_060B5FF8)
+SH2_BODY(eng_060B5FF8, vs::F_060B5FF8)
 void eng_060B5FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ground(c, m, false, false);
 }
 // 060B7172: type B6E08, full form; walks from action 16 only.
-SH2_BODY(eng_060B7172, eng::F_060B7172)
+SH2_BODY(eng_060B7172, vs::F_060B7172)
 void eng_060B7172(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ground(c, m, false, false);
 }
@@ -215,42 +216,42 @@ constexpr uint32_t F_060ACA20 = 0x060ACA20u;  // type AB36C guard check: the new
 // 060AC9B4: type AB36C; held 0x20 with a new 0x01 starts its own 219/28. 060ACA20: the test of the new
 // 0x04 without held 0x20 (T = 1: not pressed; PR and the held word's slot on the stack), which only
 // stage copies enter.
-SH2_BODY(eng_060AC9B4, eng::F_060AC9B4, eng::F_060ACA20)
+SH2_BODY(eng_060AC9B4, vs::F_060AC9B4, eng::F_060ACA20)
 void eng_060AC9B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     guard(c, m, G_060AC9B4, entry == eng::F_060ACA20);
 }
 // 060ADB9A: type AD404, short form; held 0x20 changes nothing (178 on 0x01, 177 on 0x04).
-SH2_BODY(eng_060ADB9A, eng::F_060ADB9A)
+SH2_BODY(eng_060ADB9A, vs::F_060ADB9A)
 void eng_060ADB9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060ADB9A);
 }
 // 060AF170: type AE278.
-SH2_BODY(eng_060AF170, eng::F_060AF170)
+SH2_BODY(eng_060AF170, vs::F_060AF170)
 void eng_060AF170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060AF170);
 }
 // 060B1C08: type AF978; held 0x20 with a new 0x01 starts 179.
-SH2_BODY(eng_060B1C08, eng::F_060B1C08)
+SH2_BODY(eng_060B1C08, vs::F_060B1C08)
 void eng_060B1C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060B1C08);
 }
 // 060B3A4E: type B299C.
-SH2_BODY(eng_060B3A4E, eng::F_060B3A4E)
+SH2_BODY(eng_060B3A4E, vs::F_060B3A4E)
 void eng_060B3A4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060B3A4E);
 }
 // 060B51A2: type B45FC.
-SH2_BODY(eng_060B51A2, eng::F_060B51A2)
+SH2_BODY(eng_060B51A2, vs::F_060B51A2)
 void eng_060B51A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060B51A2);
 }
 // 060B6310: type B5C40, short form.
-SH2_BODY(eng_060B6310, eng::F_060B6310)
+SH2_BODY(eng_060B6310, vs::F_060B6310)
 void eng_060B6310(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060B6310);
 }
 // 060B748C: type B6E08, short form.
-SH2_BODY(eng_060B748C, eng::F_060B748C)
+SH2_BODY(eng_060B748C, vs::F_060B748C)
 void eng_060B748C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     guard(c, m, G_060B748C);
 }

@@ -14,11 +14,12 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_060ACFC8;  // R14 .. R8, PR
+const sh2_saves &S = vs::SAVES_060ACFC8;  // R14 .. R8, PR
 
 constexpr uint32_t TOWARD = 0x10000u, TOWARD2 = 0x20000u;  // held words: the frame's direction words
 constexpr uint32_t BY_FACING = 0x10000u;                   // a slot: this one for facing 0, the next else
@@ -52,10 +53,10 @@ bool frame_start(sh2_ctx *c, const sh2_reloc *m, uint32_t words, const uint32_t 
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = 4;
-    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[10] = img(m, vs::F_0606FFF6);
     c->r[11] = 1;
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, img(m, eng::F_06070050), ret[0]);
+    GCALL_BOOL(c, img(m, vs::F_06070050), ret[0]);
     if ((c->r[0] & 0xFFu) == 0) {
         leave(c, words);
         return false;
@@ -249,7 +250,7 @@ marked:
     leave(c, 1);
 }
 
-constexpr uint32_t HEAD_8AA0 = eng::F_060ACFC8, HEAD_AD404 = eng::F_060ADE3C;
+constexpr uint32_t HEAD_8AA0 = vs::F_060ACFC8, HEAD_AD404 = vs::F_060ADE3C;
 
 }  // namespace
 
@@ -263,13 +264,13 @@ static_assert(eng::F_060AD028 == HEAD_8AA0 + AT_TOWARD_80 &&
               eng::F_060AD268 == HEAD_8AA0 + AT_SLOT_15_END);
 
 // 060ACFC8: type 8AA0's move routine; 060AD028, 060AD048 and 060AD268 are the tree's labels.
-SH2_BODY(eng_060ACFC8, eng::F_060ACFC8, eng::F_060AD028, eng::F_060AD048, eng::F_060AD268)
+SH2_BODY(eng_060ACFC8, vs::F_060ACFC8, eng::F_060AD028, eng::F_060AD048, eng::F_060AD268)
 void eng_060ACFC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     move_8aa0(c, m, HEAD_8AA0, entry);
 }
 
 // 060ADE3C: type AD404's move routine, the same code as 060ACFC8 at 0xE74 further.
-SH2_BODY(eng_060ADE3C, eng::F_060ADE3C)
+SH2_BODY(eng_060ADE3C, vs::F_060ADE3C)
 void eng_060ADE3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     move_8aa0(c, m, HEAD_AD404, HEAD_AD404);
 }
@@ -278,7 +279,7 @@ namespace {
 
 // ---- Type AE278
 
-constexpr uint32_t HEAD_AE278 = eng::F_060AF5A0;
+constexpr uint32_t HEAD_AE278 = vs::F_060AF5A0;
 
 void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t base = HEAD_AE278;
@@ -384,7 +385,7 @@ marked:
 }  // namespace
 
 // 060AF5A0: type AE278's move routine.
-SH2_BODY(eng_060AF5A0, eng::F_060AF5A0)
+SH2_BODY(eng_060AF5A0, vs::F_060AF5A0)
 void eng_060AF5A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     move_ae278(c, m);
 }
@@ -607,33 +608,33 @@ marked:
 
 // B45FC's return points; the two members with the action-52 answer lie 12 bytes further from the depth
 // gate on.
-constexpr tree3 B45FC{eng::F_060B5620, false, false, {0x14,  0x24,  0x32,  0x40,  0x5A,  0x88,  0x15E,
-                                                      0x17C, 0x210, 0x244, 0x2D6, 0x316, 0x350, 0x38A,
-                                                      0x3DA, 0x47A, 0x4EA, 0x546, 0x5BA, 0x61C, 0x646}};
+constexpr tree3 B45FC{vs::F_060B5620, false, false, {0x14,  0x24,  0x32,  0x40,  0x5A,  0x88,  0x15E,
+                                                     0x17C, 0x210, 0x244, 0x2D6, 0x316, 0x350, 0x38A,
+                                                     0x3DA, 0x47A, 0x4EA, 0x546, 0x5BA, 0x61C, 0x646}};
 constexpr tree3 shifted(uint32_t head, bool turn8) {
     tree3 t{head, true, turn8, {}};
     for (int i = 0; i < R_COUNT; ++i) t.ret[i] = (uint16_t)(B45FC.ret[i] + (i > R_DZ ? 12 : 0));
     return t;
 }
-constexpr tree3 AF978 = shifted(eng::F_060B238C, true);
-constexpr tree3 B299C = shifted(eng::F_060B3FC8, false);
+constexpr tree3 AF978 = shifted(vs::F_060B238C, true);
+constexpr tree3 B299C = shifted(vs::F_060B3FC8, false);
 
 }  // namespace
 
 // 060B238C: type AF978's move routine (slot 8 alone, with the turn).
-SH2_BODY(eng_060B238C, eng::F_060B238C)
+SH2_BODY(eng_060B238C, vs::F_060B238C)
 void eng_060B238C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     move_tree3(c, m, AF978);
 }
 
 // 060B3FC8: type B299C's move routine.
-SH2_BODY(eng_060B3FC8, eng::F_060B3FC8)
+SH2_BODY(eng_060B3FC8, vs::F_060B3FC8)
 void eng_060B3FC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     move_tree3(c, m, B299C);
 }
 
 // 060B5620: type B45FC's move routine (no answer to action 52).
-SH2_BODY(eng_060B5620, eng::F_060B5620)
+SH2_BODY(eng_060B5620, vs::F_060B5620)
 void eng_060B5620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     move_tree3(c, m, B45FC);
 }

@@ -10,6 +10,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct cpu_main {
     uint16_t reset, pick, draw, in, nearest, tactic_ret;
 };
 
-const sh2_saves &S = eng::SAVES_060BA57A;  // R14, R13, R12, PR
+const sh2_saves &S = vs::SAVES_060BA57A;  // R14, R13, R12, PR
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -46,7 +47,7 @@ void cpu_main_shape(sh2_ctx *c, const sh2_reloc *m, const cpu_main &k) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return leave(c);
+        if (rd8(k0::STORY_EVENT) != 0) return leave(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -55,7 +56,7 @@ void cpu_main_shape(sh2_ctx *c, const sh2_reloc *m, const cpu_main &k) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), at(k.reset), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606D6E8), at(k.reset), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -74,13 +75,13 @@ void cpu_main_shape(sh2_ctx *c, const sh2_reloc *m, const cpu_main &k) {
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, img(m, eng::F_0606FDEA), at(k.pick), c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0606FDEA), at(k.pick), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, at(k.draw));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, img(m, k.input), at(k.in), c->r[14]);
-    GCALL_ARGS(c, img(m, eng::F_0606FB20), at(k.nearest), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FB20), at(k.nearest), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
     if (k.tactic_last) {
@@ -91,24 +92,24 @@ void cpu_main_shape(sh2_ctx *c, const sh2_reloc *m, const cpu_main &k) {
     GCALL_ARGS(c, img(m, k.tactic), at(k.tactic_ret), c->r[14]);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0606DCF0));
+    GJUMP(c, img(m, vs::F_0606DCF0));
 }
 
-const cpu_main K_060BC562{
-    eng::F_060BC562, eng::F_0606D9AC, eng::F_060BC662, true, 0x54, 0x86, 0x90, 0xA8, 0xB2, 0};
-const cpu_main K_060BA57A{
-    eng::F_060BA57A, eng::F_0606D806, eng::F_060BA6A4, false, 0x4E, 0x84, 0x8E, 0xA8, 0xB2, 0xC4};
-const cpu_main K_060C04CC{
-    eng::F_060C04CC, eng::F_0606D806, eng::F_060C05E0, false, 0x4E, 0x84, 0x8E, 0xA8, 0xB2, 0xC4};
-const cpu_main K_060C2864{
-    eng::F_060C2864, eng::F_0606D806, eng::F_060C2978, false, 0x4E, 0x84, 0x8E, 0xA8, 0xB2, 0xC4};
-const cpu_main K_060C3D34{
-    eng::F_060C3D34, eng::F_0606D806, eng::F_060C3E48, false, 0x4E, 0x84, 0x8E, 0xA8, 0xB2, 0xC4};
+const cpu_main K_060BC562{vs::F_060BC562, vs::F_0606D9AC, vs::F_060BC662, true, 0x54,
+                          0x86,           0x90,           0xA8,           0xB2, 0};
+const cpu_main K_060BA57A{vs::F_060BA57A, vs::F_0606D806, vs::F_060BA6A4, false, 0x4E,
+                          0x84,           0x8E,           0xA8,           0xB2,  0xC4};
+const cpu_main K_060C04CC{vs::F_060C04CC, vs::F_0606D806, vs::F_060C05E0, false, 0x4E,
+                          0x84,           0x8E,           0xA8,           0xB2,  0xC4};
+const cpu_main K_060C2864{vs::F_060C2864, vs::F_0606D806, vs::F_060C2978, false, 0x4E,
+                          0x84,           0x8E,           0xA8,           0xB2,  0xC4};
+const cpu_main K_060C3D34{vs::F_060C3D34, vs::F_0606D806, vs::F_060C3E48, false, 0x4E,
+                          0x84,           0x8E,           0xA8,           0xB2,  0xC4};
 
 // Type 8760's frame: R13 = the record, R14 = its actor, R11 = 48; past the suspend test R12 = 0, R8 = 16,
 // R9 = the restart routine, R10 = 2. Its ending test sends the record to 48 and goes on with the suspend
 // test and the pad clear, so the record frees itself on that frame unless input is suspended.
-const sh2_saves &S8760 = eng::SAVES_060BDF3C;
+const sh2_saves &S8760 = vs::SAVES_060BDF3C;
 
 void leave_8760(sh2_ctx *c) {
     pop_saves(c, S8760);
@@ -123,10 +124,10 @@ void cpu_main_8760(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(c->r[13] + ctl::STATE) < c->r[11] &&
         (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0))
         wr16(c->r[13] + ctl::STATE, c->r[11]);
-    if (rd8(eng::IDLE_BLOCK) != 0) return leave_8760(c);
+    if (rd8(k0::STORY_EVENT) != 0) return leave_8760(c);
     c->r[12] = 0;
     c->r[8] = 16;
-    c->r[9] = img(m, eng::F_0606D6E8);
+    c->r[9] = img(m, vs::F_0606D6E8);
     wr16(c->r[14] + act::HELD, c->r[12]);
     wr16(c->r[14] + act::PRESSED, c->r[12]);
     wr16(c->r[14] + act::CHANGED, c->r[12]);
@@ -153,14 +154,14 @@ void cpu_main_8760(sh2_ctx *c, const sh2_reloc *m) {
         // view edge the actor ends (state word 2) and so does the record.
         if (rd8(c->r[14] + act::ACTION) == 107) {
             GCALL_ARGS(c, c->r[9], img(m, 0x060BE06Cu), c->r[14]);
-            GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x060BE072u), c->r[14]);
+            GCALL_ARGS(c, img(m, vs::F_0606D70A), img(m, 0x060BE072u), c->r[14]);
             wr8(c->r[14] + act::ACTION, 101);
             wr8(c->r[14] + act::MOTION, 1);
         }
         if (rd8(c->r[14] + act::ACTION) == 101) wr8(c->r[14] + act::MOTION, 1);
         if (rd8(c->r[14] + act::ACTION) == 16) wr16(c->r[14] + act::FRAME_TIMER, 0);
         if ((int32_t)rd32(c->r[14] + act::X) <
-            (int32_t)(rd32(bss(m, eng::CAMERA) + cam::EDGE_L) - 0x800000u)) {
+            (int32_t)(rd32(bss(m, vs::CAMERA) + cam::EDGE_L) - 0x800000u)) {
             wr16(c->r[13] + ctl::STATE, c->r[11]);
             wr16(c->r[14] + act::STATE, c->r[10]);
         }
@@ -177,56 +178,56 @@ void cpu_main_8760(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)rds16(c->r[13] + ctl::RETARGET) > 0) {
         wr16(c->r[13] + ctl::RETARGET, rd16(c->r[13] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, img(m, eng::F_0606FDEA), img(m, 0x060BE01Eu), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606FDEA), img(m, 0x060BE01Eu), c->r[14]);
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x060BE024u));
         wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
     if (rd32(c->r[13] + ctl::TARGET) != 0)
-        GCALL_ARGS(c, img(m, eng::F_0606D806), img(m, 0x060BE036u), c->r[13]);
-    GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060BE03Cu), c->r[14]);
+        GCALL_ARGS(c, img(m, vs::F_0606D806), img(m, 0x060BE036u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FB20), img(m, 0x060BE03Cu), c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave_8760(c);
-    GCALL_ARGS(c, img(m, eng::F_060BE10C), img(m, 0x060BE048u), c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_060BE10C), img(m, 0x060BE048u), c->r[13]);
     c->r[4] = c->r[13];
     pop_saves(c, S8760);
-    GJUMP(c, img(m, eng::F_0606DCF0));
+    GJUMP(c, img(m, vs::F_0606DCF0));
 }
 
 }  // namespace
 
 // 060BA57A: type 89E0's main routine (tactic 060BA6A4).
-SH2_BODY(eng_060BA57A, eng::F_060BA57A)
+SH2_BODY(eng_060BA57A, vs::F_060BA57A)
 void eng_060BA57A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_main_shape(c, m, K_060BA57A);
 }
 
 // 060BC562: type 8360's main routine (generic input 0606D9AC; ends in its tactic 060BC662).
-SH2_BODY(eng_060BC562, eng::F_060BC562)
+SH2_BODY(eng_060BC562, vs::F_060BC562)
 void eng_060BC562(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_main_shape(c, m, K_060BC562);
 }
 
 // 060BDF3C: type 8760's main routine (tactic 060BE10C; states 1 and 17 walk the actor out of view).
-SH2_BODY(eng_060BDF3C, eng::F_060BDF3C)
+SH2_BODY(eng_060BDF3C, vs::F_060BDF3C)
 void eng_060BDF3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_main_8760(c, m);
 }
 
 // 060C04CC: type 8460's main routine (tactic 060C05E0).
-SH2_BODY(eng_060C04CC, eng::F_060C04CC)
+SH2_BODY(eng_060C04CC, vs::F_060C04CC)
 void eng_060C04CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_main_shape(c, m, K_060C04CC);
 }
 
 // 060C2864: type 8CE0's main routine (tactic 060C2978).
-SH2_BODY(eng_060C2864, eng::F_060C2864)
+SH2_BODY(eng_060C2864, vs::F_060C2864)
 void eng_060C2864(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_main_shape(c, m, K_060C2864);
 }
 
 // 060C3D34: type 8BE0's main routine (tactic 060C3E48).
-SH2_BODY(eng_060C3D34, eng::F_060C3D34)
+SH2_BODY(eng_060C3D34, vs::F_060C3D34)
 void eng_060C3D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_main_shape(c, m, K_060C3D34);
 }

@@ -6,6 +6,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,36 +15,35 @@ namespace {
 constexpr b7b58_sel_box BOX_82E0{184, 26, {8, -30, 0, 32, 4, 8, 0, 0, 0}};
 constexpr b7b58_sel_box BOX_89E0{184, 26, {8, -8, 0, 32, 8, 8, 32, 0, 0}};
 
-const b7b58_sel_moves MOVES_82E0{eng::F_060B830E,
-                                 eng::F_060B7E46,
-                                 eng::F_060B7E7C,
-                                 {eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C036,
-                                  eng::F_0606C150, eng::F_060B7F1C, eng::F_060B7F8C, eng::F_060B7FC4},
+const b7b58_sel_moves MOVES_82E0{vs::F_060B830E,
+                                 vs::F_060B7E46,
+                                 vs::F_060B7E7C,
+                                 {vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_0606C036,
+                                  vs::F_0606C150, vs::F_060B7F1C, vs::F_060B7F8C, vs::F_060B7FC4},
                                  &BOX_82E0};
 // Type 84A0 has no slot-2 and slot-3 moves.
-const b7b58_sel_moves MOVES_84A0{eng::F_060B9040,
+const b7b58_sel_moves MOVES_84A0{vs::F_060B9040,
                                  0,
-                                 eng::F_060B8BD4,
-                                 {eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C036,
-                                  eng::F_0606C150, eng::F_060B8C40, eng::F_060B8C78, eng::F_060B8CEC},
+                                 vs::F_060B8BD4,
+                                 {vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_0606C036,
+                                  vs::F_0606C150, vs::F_060B8C40, vs::F_060B8C78, vs::F_060B8CEC},
                                  nullptr};
 // Type 89E0 reads only the newly pressed 0x04.
-const b7b58_sel_moves MOVES_89E0{
-    eng::F_060BA1B6,
-    eng::F_060B979A,
-    eng::F_060B97CC,
-    {0, eng::F_0606C004, 0, eng::F_0606C036, 0, eng::F_060B9806, 0, eng::F_060B9806},
-    &BOX_89E0};
+const b7b58_sel_moves MOVES_89E0{vs::F_060BA1B6,
+                                 vs::F_060B979A,
+                                 vs::F_060B97CC,
+                                 {0, vs::F_0606C004, 0, vs::F_0606C036, 0, vs::F_060B9806, 0, vs::F_060B9806},
+                                 &BOX_89E0};
 
 }  // namespace
 
 namespace {
 
 // Type 89E0's routines and their starts.
-constexpr uint32_t BUTTONS_89E0 = eng::F_060BA2FC, SEQUENCES_89E0 = eng::F_060BA35A;
-constexpr uint32_t GUARD = eng::F_0606BFD0, ACTION_176 = eng::F_0606C1B4, ACTION_46 = eng::F_0606D656;
-constexpr uint32_t TURN_01 = eng::F_060B986C, TURN_04 = eng::F_060B989E;
-constexpr uint32_t SLOT9_MOVE = eng::F_060B9908, SLOT8_MOVE = eng::F_060B9954;
+constexpr uint32_t BUTTONS_89E0 = vs::F_060BA2FC, SEQUENCES_89E0 = vs::F_060BA35A;
+constexpr uint32_t GUARD = vs::F_0606BFD0, ACTION_176 = vs::F_0606C1B4, ACTION_46 = vs::F_0606D656;
+constexpr uint32_t TURN_01 = vs::F_060B986C, TURN_04 = vs::F_060B989E;
+constexpr uint32_t SLOT9_MOVE = vs::F_060B9908, SLOT8_MOVE = vs::F_060B9954;
 
 // Type 89E0's bit 3: the guard (held 0x02, action 60) before a new 0x04 (176, whatever 0x20 holds).
 void buttons_89e0(sh2_ctx *c, const sh2_reloc *m) {
@@ -90,27 +90,27 @@ void sequences_89e0(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The entries of the shapes' copies.
-constexpr uint32_t BUTTONS_82E0 = eng::F_060B848E, BUTTONS_84A0 = eng::F_060B9138;
-constexpr uint32_t SLOTS_82E0 = eng::F_060B8500, SLOT_MOVE_82E0 = eng::F_060B8002;
-constexpr uint32_t SLOTS_84A0 = eng::F_060B91AA, SLOT_MOVE_84A0 = eng::F_060B8D2A;
-constexpr uint32_t DEPTH = eng::F_0606D354;  // the depth-line change
+constexpr uint32_t BUTTONS_82E0 = vs::F_060B848E, BUTTONS_84A0 = vs::F_060B9138;
+constexpr uint32_t SLOTS_82E0 = vs::F_060B8500, SLOT_MOVE_82E0 = vs::F_060B8002;
+constexpr uint32_t SLOTS_84A0 = vs::F_060B91AA, SLOT_MOVE_84A0 = vs::F_060B8D2A;
+constexpr uint32_t DEPTH = vs::F_0606D354;  // the depth-line change
 
 }  // namespace
 
 // ---- Type 82E0.
 
 // 060B830E: the sequence and pad moves; the defensive move 161 registers its box.
-SH2_BODY(eng_060B830E, eng::F_060B830E)
+SH2_BODY(eng_060B830E, vs::F_060B830E)
 void eng_060B830E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_pad_moves(c, m, MOVES_82E0);
 }
 // 060B848E: the guard and button starts 176..179.
-SH2_BODY(eng_060B848E, eng::F_060B848E)
+SH2_BODY(eng_060B848E, vs::F_060B848E)
 void eng_060B848E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_buttons(c, m, BUTTONS_82E0);
 }
 // 060B8500: the move of slots 8 and 9.
-SH2_BODY(eng_060B8500, eng::F_060B8500)
+SH2_BODY(eng_060B8500, vs::F_060B8500)
 void eng_060B8500(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_slot_move(c, m, SLOTS_82E0, SLOT_MOVE_82E0);
 }
@@ -118,22 +118,22 @@ void eng_060B8500(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // ---- Type 84A0.
 
 // 060B8EC8: the basic movement (depth-line change, jump, turns, crouch, stand-up, walk, stop).
-SH2_BODY(eng_060B8EC8, eng::F_060B8EC8)
+SH2_BODY(eng_060B8EC8, vs::F_060B8EC8)
 void eng_060B8EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_basic(c, m, DEPTH, false);
 }
 // 060B9040: the sequence and pad moves (no slot-2 or slot-3 move, no box).
-SH2_BODY(eng_060B9040, eng::F_060B9040)
+SH2_BODY(eng_060B9040, vs::F_060B9040)
 void eng_060B9040(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_pad_moves(c, m, MOVES_84A0);
 }
 // 060B9138: the guard and button starts 176..179.
-SH2_BODY(eng_060B9138, eng::F_060B9138)
+SH2_BODY(eng_060B9138, vs::F_060B9138)
 void eng_060B9138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_buttons(c, m, BUTTONS_84A0);
 }
 // 060B91AA: the move of slots 8 and 9.
-SH2_BODY(eng_060B91AA, eng::F_060B91AA)
+SH2_BODY(eng_060B91AA, vs::F_060B91AA)
 void eng_060B91AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_slot_move(c, m, SLOTS_84A0, SLOT_MOVE_84A0);
 }
@@ -141,17 +141,17 @@ void eng_060B91AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // ---- Type 89E0.
 
 // 060BA1B6: the sequence and pad moves; a new 0x01 starts nothing.
-SH2_BODY(eng_060BA1B6, eng::F_060BA1B6)
+SH2_BODY(eng_060BA1B6, vs::F_060BA1B6)
 void eng_060BA1B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     b7b58_sel_pad_moves(c, m, MOVES_89E0);
 }
 // 060BA2FC: the guard before a new 0x04.
-SH2_BODY(eng_060BA2FC, eng::F_060BA2FC)
+SH2_BODY(eng_060BA2FC, vs::F_060BA2FC)
 void eng_060BA2FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     buttons_89e0(c, m);
 }
 // 060BA35A: the sequence moves; a changed bit whose slots are not done goes on to the next test.
-SH2_BODY(eng_060BA35A, eng::F_060BA35A)
+SH2_BODY(eng_060BA35A, vs::F_060BA35A)
 void eng_060BA35A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     sequences_89e0(c, m);
 }

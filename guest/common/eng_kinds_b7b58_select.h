@@ -10,12 +10,13 @@
 
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &T23_SB = eng::SAVES_06085EC6;  // R14: the basic movement (every exit a jump)
-const sh2_saves &T23_SM = eng::SAVES_06085142;  // R14, PR: the other move selections
+const sh2_saves &T23_SB = vs::SAVES_06085EC6;  // R14: the basic movement (every exit a jump)
+const sh2_saves &T23_SM = vs::SAVES_06085142;  // R14, PR: the other move selections
 
 // The done flag of button-sequence slot s.
 constexpr uint32_t b7b58_sel_done(uint32_t s) {
@@ -41,19 +42,19 @@ inline void b7b58_sel_basic(sh2_ctx *c, const sh2_reloc *m, uint32_t depth, bool
     c->r[5] = rd16(c->r[14] + c->r[0]);
     if (c->r[5] & 0xA800u) return b7b58_sel_jump(c, img(m, depth));
     if (guard && (c->r[5] & 0x02u)) {
-        if (c->r[5] & 0x10u) return b7b58_sel_jump(c, img(m, eng::F_0606BF18));
-        if (c->r[5] & 0x20u) return b7b58_sel_jump(c, img(m, eng::F_0606BF74));
-        return b7b58_sel_jump(c, img(m, eng::F_0606BEBC));
+        if (c->r[5] & 0x10u) return b7b58_sel_jump(c, img(m, vs::F_0606BF18));
+        if (c->r[5] & 0x20u) return b7b58_sel_jump(c, img(m, vs::F_0606BF74));
+        return b7b58_sel_jump(c, img(m, vs::F_0606BEBC));
     }
     c->r[0] = act::ACTION;
     c->r[6] = rd8(c->r[14] + c->r[0]);
     c->r[0] = act::FACING;
     c->r[7] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->r[1] = c->r[5] & 0xF0u;
-    if (c->r[6] != 25 && (c->r[5] & 0x10u)) return b7b58_sel_jump(c, img(m, eng::F_0606BC46));
+    if (c->r[6] != 25 && (c->r[5] & 0x10u)) return b7b58_sel_jump(c, img(m, vs::F_0606BC46));
     for (uint32_t stance = 0; stance <= 1; ++stance) {
         const uint32_t action = stance ? 19u : 17u;
-        const uint32_t to = stance ? img(m, eng::F_0606BBEC) : img(m, eng::F_0606BBA4);
+        const uint32_t to = stance ? img(m, vs::F_0606BBEC) : img(m, vs::F_0606BBA4);
         if (c->r[6] == action || (uint32_t)rds8(c->r[14] + act::CROUCH) != stance) continue;
         if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
             wr8(c->r[14] + act::FACING, 0);
@@ -66,17 +67,17 @@ inline void b7b58_sel_basic(sh2_ctx *c, const sh2_reloc *m, uint32_t depth, bool
     }
     if (c->r[6] != 20) {
         if (rds8(c->r[14] + act::CROUCH) == 0 && (c->r[5] & 0x20u))
-            return b7b58_sel_jump(c, img(m, eng::F_0606BB54));
+            return b7b58_sel_jump(c, img(m, vs::F_0606BB54));
         if (c->r[6] == 21) goto stop;
     }
     if (rds8(c->r[14] + act::CROUCH) == 1 && !(c->r[5] & 0x20u))
-        return b7b58_sel_jump(c, img(m, eng::F_0606BB7C));
+        return b7b58_sel_jump(c, img(m, vs::F_0606BB7C));
     if ((c->r[6] == 16 || c->r[6] == 1) && rds8(c->r[14] + act::CROUCH) == 0) {
         if ((c->r[7] == 1 && c->r[1] == 0x40) || (c->r[7] == 0 && c->r[1] == 0x80))
-            return b7b58_sel_jump(c, img(m, eng::F_0606BC14));
+            return b7b58_sel_jump(c, img(m, vs::F_0606BC14));
     }
 stop:
-    if (c->r[6] == 22 && c->r[1] == 0) return b7b58_sel_jump(c, img(m, eng::F_0606BAF8));
+    if (c->r[6] == 22 && c->r[1] == 0) return b7b58_sel_jump(c, img(m, vs::F_0606BAF8));
     c->r[0] = c->r[6];
     pop_saves(c, T23_SB);
     RTS(c);
@@ -122,12 +123,12 @@ inline void b7b58_sel_start_box(sh2_ctx *c, const sh2_reloc *m, uint32_t start, 
                                 const b7b58_sel_box &b, uint32_t ret_box) {
     c->r[4] = c->r[14];
     GCALL(c, img(m, start), img(m, ret));
-    c->r[5] = bss(m, eng::BOX_REQUEST);
+    c->r[5] = bss(m, vs::BOX_REQUEST);
     wr8(c->r[5] + 4, b.kind);
     wr8(c->r[5] + 5, b.sub);
     for (uint32_t i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * i, (uint16_t)b.w[i]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606F1D8), img(m, ret_box));
+    GCALL(c, img(m, vs::F_0606F1D8), img(m, ret_box));
     b7b58_sel_leave(c, 1);
 }
 
@@ -203,11 +204,11 @@ inline void b7b58_sel_buttons(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::PRESSED;
     c->r[2] = rd16(c->r[14] + c->r[0]);
     if (c->r[5] & 0x20u) {
-        if (c->r[2] & 0x01u) return b7b58_sel_start(c, m, eng::F_0606C21A, entry + 0x2Cu);
-        if (c->r[2] & 0x04u) return b7b58_sel_start(c, m, eng::F_0606C1D6, entry + 0x3Cu);
+        if (c->r[2] & 0x01u) return b7b58_sel_start(c, m, vs::F_0606C21A, entry + 0x2Cu);
+        if (c->r[2] & 0x04u) return b7b58_sel_start(c, m, vs::F_0606C1D6, entry + 0x3Cu);
     } else {
-        if (c->r[2] & 0x01u) return b7b58_sel_start(c, m, eng::F_0606C1F8, entry + 0x56u);
-        if (c->r[2] & 0x04u) return b7b58_sel_start(c, m, eng::F_0606C1B4, entry + 0x66u);
+        if (c->r[2] & 0x01u) return b7b58_sel_start(c, m, vs::F_0606C1F8, entry + 0x56u);
+        if (c->r[2] & 0x04u) return b7b58_sel_start(c, m, vs::F_0606C1B4, entry + 0x66u);
     }
     b7b58_sel_leave(c, 0);
 }

@@ -16,6 +16,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -92,7 +93,7 @@ inline void b7b58_stores(sh2_ctx *c, const b7b58_row &k) {
 // tail-calls it.
 inline void b7b58_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b7b58_row &k,
                         void (*tail)(sh2_ctx *) = nullptr) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     uint32_t ret = entry + 0x0Au;
     if (k.carry_first) {
         c->r[3] = 0;
@@ -112,7 +113,7 @@ inline void b7b58_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b7
             c->r[5] = k.cost;
             ret += 2;
         }
-        c->r[3] = img(m, eng::F_0606E520);
+        c->r[3] = img(m, vs::F_0606E520);
         c->r[14] = c->r[4];
         GCALL(c, c->r[3], img(m, ret));
         c->r[0] &= 0xFFu;
@@ -121,20 +122,20 @@ inline void b7b58_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b7
         c->r[4] = c->r[14];
     }
     if (k.momentum) {
-        c->r[3] = img(m, eng::F_0606D726);
+        c->r[3] = img(m, vs::F_0606D726);
         c->r[14] = c->r[4];
         GCALL(c, c->r[3], img(m, ret));
         ret += 6;
         c->r[4] = c->r[14];
     }
-    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[3] = img(m, vs::F_0606D6E8);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, ret));
     if (k.clear) ENG_STARTER_SPEEDS(c, m, img(m, ret + 6));
     b7b58_stores(c, k);
     if (tail) tail(c);
     if (!k.face) return leave(c);
-    c->r[3] = img(m, eng::F_0606D766);
+    c->r[3] = img(m, vs::F_0606D766);
     c->pr = pop(c);
     c->r[4] = c->r[14];
     c->r[14] = pop(c);

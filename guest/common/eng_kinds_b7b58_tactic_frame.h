@@ -15,6 +15,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace cpu_tactic {
@@ -62,7 +63,7 @@ inline uint32_t toward_up(const sh2_ctx *c) {
 
 inline void leave(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_060BA6A4);
+    pop_saves(c, vs::SAVES_060BA6A4);
     RTS(c);
 }
 
@@ -70,12 +71,12 @@ inline void leave(sh2_ctx *c) {
 // and dz. ret: the return points (mapped) of the chance test and of the three absolute values. False when the
 // routine has ended (the chance test failed, or a callee ended elsewhere).
 inline bool start(sh2_ctx *c, const sh2_reloc *m, const uint32_t (&ret)[4]) {
-    push_saves(c, eng::SAVES_060BA6A4);
+    push_saves(c, vs::SAVES_060BA6A4);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, img(m, eng::F_06070050), ret[0]);
+    GCALL_BOOL(c, img(m, vs::F_06070050), ret[0]);
     if ((c->r[0] & 0xFFu) == 0) {
         leave(c);
         return false;
@@ -101,7 +102,7 @@ inline void set_toward(sh2_ctx *c) {
 
 // The facing correction (R4 = me, R5 = the target), then the return.
 inline void turn(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
-    GCALL_ARGS(c, img(m, eng::F_0606FFF6), ret, c->r[14], c->r[13]);
+    GCALL_ARGS(c, img(m, vs::F_0606FFF6), ret, c->r[14], c->r[13]);
     leave(c);
 }
 // press H/N: held and newly pressed, then the facing correction.

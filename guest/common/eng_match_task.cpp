@@ -4,6 +4,7 @@
 // on calls the flow hook, the match flow.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr uint32_t CAST_KINDS = 5;
 // The kind's slot from the players' kinds: R0 = the lookup's answer, stored as the kind's cast slot;
 // a player's slot byte takes the kind.
 void player_slot(sh2_ctx *c, const sh2_reloc *m, uint32_t kind) {
-    wr32(bss(m, eng::CAST_SLOTS) + 4 * (kind - 1), c->r[0]);
+    wr32(bss(m, vs::CAST_SLOTS) + 4 * (kind - 1), c->r[0]);
     if (c->r[0] != 0) wr8(c->r[14] + SLOT_BYTES + c->r[0], kind);
 }
 
@@ -23,7 +24,7 @@ void player_slot(sh2_ctx *c, const sh2_reloc *m, uint32_t kind) {
 void free_slot(sh2_ctx *c, const sh2_reloc *m, uint32_t kind) {
     do {
         if ((int32_t)rds8(c->r[2] + c->r[5]) < 0) {
-            wr32(bss(m, eng::CAST_SLOTS) + 4 * (kind - 1), c->r[5]);
+            wr32(bss(m, vs::CAST_SLOTS) + 4 * (kind - 1), c->r[5]);
             wr8(c->r[2] + c->r[5], kind);
             return;
         }
@@ -39,28 +40,28 @@ void free_slot(sh2_ctx *c, const sh2_reloc *m, uint32_t kind) {
 // 06061B94 the head of kind 1's free-slot search (R2 = the slot bytes, R5 = the candidate, R4 = 5),
 // 06061C5E the closing step (the running state and the flow hook). R14 = the record, R13 = 1, R11 = the
 // lookup, R12/R10/R8/R9 = the cast slots of kinds 1, 2, 3, 4.
-SH2_BODY(eng_06061AAC, eng::F_06061AAC, eng::F_06061B2C, eng::F_06061B58, eng::F_06061B94, eng::F_06061C5E)
+SH2_BODY(eng_06061AAC, vs::F_06061AAC, vs::F_06061B2C, vs::F_06061B58, vs::F_06061B94, vs::F_06061C5E)
 void eng_06061AAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    if (entry == eng::F_06061B2C) goto e1B2C;
-    if (entry == eng::F_06061B58) goto e1B58;
-    if (entry == eng::F_06061B94) goto e1B94;
-    if (entry == eng::F_06061C5E) goto e1C5E;
-    push_saves(c, eng::SAVES_06061AAC);
+    if (entry == vs::F_06061B2C) goto e1B2C;
+    if (entry == vs::F_06061B58) goto e1B58;
+    if (entry == vs::F_06061B94) goto e1B94;
+    if (entry == vs::F_06061C5E) goto e1C5E;
+    push_saves(c, vs::SAVES_06061AAC);
     c->r[14] = c->r[4];
     if ((int32_t)rds8(k0::STORY_EVENT) > 0) {
-        GCALL(c, img(m, eng::F_06063E6E), img(m, 0x06061ABEu));
+        GCALL(c, img(m, vs::F_06063E6E), img(m, 0x06061ABEu));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06061F9E), img(m, 0x06061AC6u));
+        GCALL(c, img(m, vs::F_06061F9E), img(m, 0x06061AC6u));
     }
     c->r[0] = rd16(c->r[14] + STATE);
     if (c->r[0] == 1) goto hook;
     if (c->r[0] != 0) goto done;
     for (uint32_t o = SLOT_BYTES + 5; o > SLOT_BYTES; --o) wr8(c->r[14] + o, 0xFF);
     c->r[13] = 1;
-    c->r[12] = bss(m, eng::CAST_SLOTS);
-    c->r[11] = img(m, eng::F_06061DFC);
-    c->r[10] = bss(m, eng::CAST_SLOTS) + 4;
+    c->r[12] = bss(m, vs::CAST_SLOTS);
+    c->r[11] = img(m, vs::F_06061DFC);
+    c->r[10] = bss(m, vs::CAST_SLOTS) + 4;
     c->r[4] = c->r[13];
     GCALL(c, c->r[11], img(m, 0x06061B1Au));
     player_slot(c, m, 1);
@@ -68,11 +69,11 @@ void eng_06061AAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, c->r[11], img(m, 0x06061B2Cu));
 e1B2C:
     player_slot(c, m, 2);
-    c->r[8] = bss(m, eng::CAST_SLOTS) + 8;
+    c->r[8] = bss(m, vs::CAST_SLOTS) + 8;
     c->r[4] = 3;
     GCALL(c, c->r[11], img(m, 0x06061B46u));
     player_slot(c, m, 3);
-    c->r[9] = bss(m, eng::CAST_SLOTS) + 12;
+    c->r[9] = bss(m, vs::CAST_SLOTS) + 12;
 e1B58:
     c->r[4] = 4;
     GCALL(c, c->r[11], img(m, 0x06061B5Eu));
@@ -88,7 +89,7 @@ e1B94:
     free_slot(c, m, 1);
 kind2:
     for (uint32_t k = 2; k <= CAST_KINDS; ++k) {
-        if (rd32(bss(m, eng::CAST_SLOTS) + 4 * (k - 1)) != 0) continue;
+        if (rd32(bss(m, vs::CAST_SLOTS) + 4 * (k - 1)) != 0) continue;
         c->r[2] = c->r[14] + SLOT_BYTES;
         c->r[5] = 1;
         c->r[4] = CAST_KINDS;
@@ -98,12 +99,12 @@ kind2:
 e1C5E:
     wr16(c->r[14] + STATE, 1);
 hook:
-    c->r[0] = rd32(bss(m, eng::FLOW_HOOK));
+    c->r[0] = rd32(bss(m, vs::FLOW_HOOK));
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[0], img(m, 0x06061C6Eu));
     }
 done:
-    pop_saves(c, eng::SAVES_06061AAC);
+    pop_saves(c, vs::SAVES_06061AAC);
     RTS(c);
 }

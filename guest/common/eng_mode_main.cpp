@@ -11,6 +11,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,8 +35,8 @@ void eng_06060004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL_ARGS(c, k0::F_060060E8, img(m, 0x0606002Eu), 1);
     GCALL(c, k0::F_0600938C, img(m, 0x06060034u));
     GCALL_ARGS(c, k0::F_06008A0C, img(m, 0x0606003Cu), 1);
-    GCALL(c, img(m, eng::F_06060524), img(m, 0x06060042u));
-    GCALL_ARGS(c, img(m, eng::F_06064424), img(m, 0x0606004Eu), rd32(STARTUP_FILE), 0x400, 0x1F);
+    GCALL(c, img(m, vs::F_06060524), img(m, 0x06060042u));
+    GCALL_ARGS(c, img(m, vs::F_06064424), img(m, 0x0606004Eu), rd32(STARTUP_FILE), 0x400, 0x1F);
     c->r[8] = 1;
     c->r[9] = 0x10000;
     c->r[11] = 3;
@@ -51,9 +52,9 @@ frame:
     if (c->r[13] == 0) {
         GCALL(c, k0::F_06006276, img(m, 0x06060074u));
         GCALL(c, img(m, F_060607CC), img(m, 0x0606007Au));
-        GCALL(c, img(m, eng::F_060D1B74), img(m, 0x06060080u));
-        GCALL_ARGS(c, img(m, eng::F_060641CC), img(m, 0x06060088u), 2);
-        c->r[3] = rd32(bss(m, eng::DISPLAY_EFFECT));
+        GCALL(c, img(m, vs::F_060D1B74), img(m, 0x06060080u));
+        GCALL_ARGS(c, img(m, vs::F_060641CC), img(m, 0x06060088u), 2);
+        c->r[3] = rd32(bss(m, vs::DISPLAY_EFFECT));
         wr16(c->r[3] + 54, 0x400);
         wr16(c->r[3] + 68, 0x400);
         GCALL_ARGS(c, k0::F_060071D4, img(m, 0x0606009Au), k0::COLOURS);
@@ -67,20 +68,20 @@ frame:
     }
     if (c->r[13] == 2) {
         // the viewpoint: x, -(height + shake), -depth in whole units
-        GCALL(c, img(m, eng::F_060D1B74), img(m, 0x060600B2u));
-        GDIVIDE(c, rd32(bss(m, eng::CAMERA + cam::X)), c->r[9], img(m, 0x060600BCu));
-        wr16(bss(m, eng::PERSPECTIVE_FOCAL + 2), c->r[0]);
-        GDIVIDE(c, 0u - rd32(bss(m, eng::CAMERA + cam::HEIGHT)) - rd32(bss(m, eng::SHAKE)), c->r[9],
+        GCALL(c, img(m, vs::F_060D1B74), img(m, 0x060600B2u));
+        GDIVIDE(c, rd32(bss(m, vs::CAMERA + cam::X)), c->r[9], img(m, 0x060600BCu));
+        wr16(bss(m, vs::IMAGE_END + 2), c->r[0]);
+        GDIVIDE(c, 0u - rd32(bss(m, vs::CAMERA + cam::HEIGHT)) - rd32(bss(m, vs::SHAKE)), c->r[9],
                 img(m, 0x060600CEu));
-        wr16(bss(m, eng::PERSPECTIVE_FOCAL + 4), c->r[0]);
-        GDIVIDE(c, 0u - rd32(bss(m, eng::CAMERA + cam::DEPTH)), c->r[9], img(m, 0x060600DCu));
-        wr16(bss(m, eng::PERSPECTIVE_FOCAL + 6), c->r[0]);
+        wr16(bss(m, vs::IMAGE_END + 4), c->r[0]);
+        GDIVIDE(c, 0u - rd32(bss(m, vs::CAMERA + cam::DEPTH)), c->r[9], img(m, 0x060600DCu));
+        wr16(bss(m, vs::IMAGE_END + 6), c->r[0]);
         GCALL(c, k0::F_0600D730, img(m, 0x060600E4u));
         wr32(k0::STORY_FRAMES, rd32(k0::STORY_FRAMES) + 1);
         if ((int32_t)rds8(c->r[14]) < 0) {
             wr8(k0::STORY_PAUSE, c->r[10]);
             if (rd8(c->r[14]) == 0xFEu) c->r[12] = 4;
-            GCALL_ARGS(c, img(m, eng::F_060641CC), img(m, 0x06060108u), c->r[11]);
+            GCALL_ARGS(c, img(m, vs::F_060641CC), img(m, 0x06060108u), c->r[11]);
             wr8(c->r[14], 60);
             if (c->r[12] == c->r[8]) c->r[12] = 2;
         }
@@ -101,7 +102,7 @@ frame:
     }
     if (c->r[13] == 3) {
         GCALL(c, k0::F_06006276, img(m, 0x06060166u));
-        GCALL(c, img(m, eng::F_06064544), img(m, 0x0606016Cu));
+        GCALL(c, img(m, vs::F_06064544), img(m, 0x0606016Cu));
         c->r[13] = 4;
     }
 

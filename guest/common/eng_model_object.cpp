@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,10 +23,10 @@ struct model_step {
     uint32_t routine, ret;
 };
 const model_step STEPS[] = {
-    {21, eng::F_0607AF96, 0x0607D306u},
-    {27, eng::F_0607BFCC, 0x0607D2B8u},
-    {28, eng::F_0607C030, 0x0607D2C2u},
-    {53, eng::F_0607C3DC, 0x0607D314u},
+    {21, vs::F_0607AF96, 0x0607D306u},
+    {27, vs::F_0607BFCC, 0x0607D2B8u},
+    {28, vs::F_0607C030, 0x0607D2C2u},
+    {53, vs::F_0607C3DC, 0x0607D314u},
 };
 
 // The shockwave's three flat boxes (extents in X, height, depth) with the return points of their
@@ -42,7 +43,7 @@ const shock_box BOXES[] = {
 
 void release(sh2_ctx *c) {
     c->r[15] += WORK;
-    pop_saves(c, eng::SAVES_0607D16C);
+    pop_saves(c, vs::SAVES_0607D16C);
     RTS(c);
 }
 
@@ -53,12 +54,12 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(c->r[14] + obj::STATE) == 2) return release(c);
     wr16(c->r[14] + 36, ((rd8(c->r[14] + obj::FACING) ^ rd8(c->r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
     wr16(c->r[14] + 50, rd16(c->r[14] + obj::COLOUR));
-    const uint32_t model = img(m, eng::MODEL_TABLE) + 8 * rd8(c->r[14] + obj::BOX_PATTERN);
+    const uint32_t model = img(m, vs::MODEL_TABLE) + 8 * rd8(c->r[14] + obj::BOX_PATTERN);
     wr32(c->r[15] + W_VERTICES, rd32(model));
     c->r[9] = rd32(model + 4);
-    if ((int32_t)rd32(c->r[14] + obj::HEIGHT) >= 0) wr32(c->r[15] + W_SHAKE, rd32(bss(m, eng::SHAKE)));
-    c->r[8] = bss(m, eng::CAMERA);
-    c->r[10] = img(m, eng::F_060D2054);
+    if ((int32_t)rd32(c->r[14] + obj::HEIGHT) >= 0) wr32(c->r[15] + W_SHAKE, rd32(bss(m, vs::SHAKE)));
+    c->r[8] = bss(m, vs::CAMERA);
+    c->r[10] = img(m, vs::F_060D2054);
     c->r[13] = c->r[15] + W_BUFFER;
     for (wr32(c->r[15] + W_COUNT, 0); rd32(c->r[15] + W_COUNT) < MAX_VERTICES;
          wr32(c->r[15] + W_COUNT, rd32(c->r[15] + W_COUNT) + 1)) {
@@ -110,22 +111,22 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
 // 0607D16C (canonical): the per-frame handler of model object R4. R14 = the object, R11 = 256 and
 // R12 = 0 from the scales on. 0607D306 (VS.BIN's) is the draw, the return point of step 21's call,
 // entered with the frame and the work area in place.
-SH2_BODY(eng_0607D16C, eng::F_0607D16C, eng::F_0607D306)
+SH2_BODY(eng_0607D16C, vs::F_0607D16C, vs::F_0607D306)
 void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607D306) return draw(c, m);
-    push_saves(c, eng::SAVES_0607D16C);
+    if (entry == vs::F_0607D306) return draw(c, m);
+    push_saves(c, vs::SAVES_0607D16C);
     c->r[15] -= WORK;
     c->r[14] = c->r[4];
     wr32(c->r[15] + W_SHAKE, 0);
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0: {
-        if (rd8(eng::PAUSE) != 0) return release(c);
+        if (rd8(k0::STORY_PAUSE) != 0) return release(c);
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x0607D1BEu));
         const uint32_t o = c->r[14];
         const uint32_t kind = rd8(o + obj::KIND);
         if (kind == 0 || kind == 1) {
-            const uint32_t set = kind == 0 ? bss(m, eng::SPRITES_A) : bss(m, eng::SPRITES_B);
+            const uint32_t set = kind == 0 ? bss(m, vs::SPRITES_A) : bss(m, vs::PATTERNS);
             wr32(o + 56, rd32(set));
             wr32(o + 52, kind == 0 ? 0x48000u : 0x68000u);
             wr32(o + obj::ANIM, rd32(set + 4));
@@ -134,7 +135,7 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(o + 24, 0);
         wr16(o + 44, 1);
         wr16(o + 18, 3);
-        wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+        wr32(o + obj::PARAMS, img(m, vs::OBJECT_PARAMS));
         wr16(o + obj::FRAME_TIMER, 0xFFFF);
         wr8(o + obj::FRAME_LEN, 8);
         wr8(o + obj::FRAME, 0);
@@ -171,7 +172,7 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607D28Au));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         for (const model_step &s : STEPS) {
             if (s.value != rd8(c->r[14] + obj::STEP)) continue;
             c->r[4] = c->r[14];
@@ -186,9 +187,9 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // the hits re-armed every 32 frames, three flat boxes into both box lists, and a piece of debris on
 // a ring every 4 frames (a tail call). R14 = the object, R13 = 0, R10 = 2, R11 = 16, R12 = the box
 // description; the cosine at stack +0, the sine at +4.
-SH2_BODY(eng_0607AF96, eng::F_0607AF96)
+SH2_BODY(eng_0607AF96, vs::F_0607AF96)
 void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607D16C);
+    push_saves(c, vs::SAVES_0607D16C);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -227,7 +228,7 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + obj::ATK_POWER, 6);
         wr16(o + obj::ATK_STUN, 3);
     }
-    c->r[12] = bss(m, eng::BOX_DESCRIPTION);
+    c->r[12] = bss(m, vs::BOX_DESCRIPTION);
     wr8(c->r[12] + 4, 0);
     for (const shock_box &b : BOXES) {
         wr16(c->r[12] + 6, 0);
@@ -238,10 +239,10 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[12] + 16, b.z);
         c->r[4] = c->r[14];
         c->r[5] = c->r[12];
-        GCALL(c, img(m, eng::F_0606F5F0), img(m, b.ret_a));
+        GCALL(c, img(m, vs::F_0606F5F0), img(m, b.ret_a));
         c->r[4] = c->r[14];
         c->r[5] = c->r[12];
-        GCALL(c, img(m, eng::F_0606F430), img(m, b.ret_b));
+        GCALL(c, img(m, vs::F_0606F430), img(m, b.ret_b));
     }
     c->r[1] = rds16(c->r[14] + obj::LIFE);
     c->r[0] = 4;
@@ -259,7 +260,7 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[1] = 0x4000;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607B112u));
     c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[0];
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     wr16(c->r[12] + 42, 0x100);
     c->r[1] = rds16(c->r[15] + 4);
     c->r[0] = c->r[9];
@@ -282,11 +283,11 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = q;
     }
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0607D16C);
-    GJUMP(c, img(m, eng::F_060790F4));
+    pop_saves(c, vs::SAVES_0607D16C);
+    GJUMP(c, img(m, vs::F_060790F4));
 out:
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0607D16C);
+    pop_saves(c, vs::SAVES_0607D16C);
     RTS(c);
 }
 
@@ -298,11 +299,11 @@ out:
 // half side at stack +0, later the sine at +0 and the cosine at +4; R9 = the radius divisor.
 // 0607C524 (VS.BIN's) is the scan's clamp store: R14 = the scanned object, R2 = its limit +244;
 // 0607C462 (TVS.BIN's) runs on after the growth, R12 = 0, R13 = the object, the frame built.
-SH2_BODY(eng_0607C3DC, eng::F_0607C3DC, eng::F_0607C524, eng::F_0607C462)
+SH2_BODY(eng_0607C3DC, vs::F_0607C3DC, vs::F_0607C524, vs::F_0607C462)
 void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607C524) goto clamp;
-    if (entry == eng::F_0607C462) goto grown;
-    push_saves(c, eng::SAVES_0607D16C);
+    if (entry == vs::F_0607C524) goto clamp;
+    if (entry == vs::F_0607C462) goto grown;
+    push_saves(c, vs::SAVES_0607D16C);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     c->r[12] = 0;
@@ -349,7 +350,7 @@ grown:
             c->r[4] = 11;
             c->r[5] = c->r[14];
             c->r[6] = 10;
-            GCALL(c, img(m, eng::F_06071098), img(m, 0x0607C50Cu));
+            GCALL(c, img(m, vs::F_06071098), img(m, 0x0607C50Cu));
             wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS) + c->r[0]);
             if ((int16_t)rd16(c->r[14] + act::POINTS) > (int16_t)rd16(c->r[14] + act::POINTS_MAX)) {
                 c->r[2] = rds16(c->r[14] + act::POINTS_MAX);
@@ -377,7 +378,7 @@ grown:
     c->r[1] = 0x4000;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607C58Cu));
     c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[0];
-    c->r[10] = bss(m, eng::SPAWN_REQUEST);
+    c->r[10] = bss(m, vs::SPAWN_REQUEST);
     wr16(c->r[10] + 42, 0x100);
     c->r[1] = rds16(c->r[15] + 0);
     c->r[0] = c->r[9];
@@ -402,13 +403,13 @@ grown:
         wr16(q + 46, c->r[12]);
         c->r[4] = q;
     }
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0607C64Au));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0607C64Au));
     c->r[4] = 40;
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0607D16C);
+    pop_saves(c, vs::SAVES_0607D16C);
     GJUMP(c, k0::F_060082B4);
 out:
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0607D16C);
+    pop_saves(c, vs::SAVES_0607D16C);
     RTS(c);
 }

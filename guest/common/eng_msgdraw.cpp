@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_messages.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr uint32_t END_MARK = 14;     // glyphs 14 and 15
 // Record +6 = 5 (upload), +40 = the glyph table, +8 = glyph, +36 = the slot's VRAM.
 void upload_fields(const sh2_reloc *m, uint32_t rec, uint32_t slot, uint32_t glyph) {
     wr16(rec + 6, 5);
-    wr32(rec + 40, rd32(bss(m, eng::GLYPH_TABLE)));
+    wr32(rec + 40, rd32(bss(m, vs::GLYPH_TABLE)));
     wr16(rec + 8, glyph);
     wr32(rec + 36, SLOTS + 64 * slot);
 }
@@ -30,7 +31,7 @@ void next_slot(uint32_t rec) {
 
 // 06065CB0 (canonical): uploads glyph R5 into cell slot R4 through the record R6 (kind-2 draw, as a
 // tail call).
-SH2_BODY(eng_06065CB0, eng::F_06065CB0)
+SH2_BODY(eng_06065CB0, vs::F_06065CB0)
 void eng_06065CB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     upload_fields(m, c->r[6], c->r[4], c->r[5]);
     c->r[4] = c->r[6];
@@ -39,9 +40,9 @@ void eng_06065CB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06065CD8 (canonical): the end mark: glyph 14 into slot R4 and glyph 15 into slot R4 + 1 through the
 // record R5.
-SH2_BODY(eng_06065CD8, eng::F_06065CD8)
+SH2_BODY(eng_06065CD8, vs::F_06065CD8)
 void eng_06065CD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06065CD8);
+    push_saves(c, vs::SAVES_06065CD8);
     c->r[14] = c->r[5];
     c->r[13] = c->r[4];
     upload_fields(m, c->r[14], c->r[13], END_MARK);
@@ -49,15 +50,15 @@ void eng_06065CD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_06010690, img(m, 0x06065CF6u));
     upload_fields(m, c->r[14], c->r[13] + 1, END_MARK + 1);
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_06065CD8);
+    pop_saves(c, vs::SAVES_06065CD8);
     GJUMP(c, k0::F_06010690);
 }
 
 // 06065D14 (canonical): the message cells of window R4 from (32, 112), the end mark at the page end,
 // and the portrait. R14 = the window, R13 = its text-cell record, R12 = the cell index.
-SH2_BODY(eng_06065D14, eng::F_06065D14)
+SH2_BODY(eng_06065D14, vs::F_06065D14)
 void eng_06065D14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06065D14);
+    push_saves(c, vs::SAVES_06065D14);
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + CELL;
     wr16(c->r[13] + 12, 32);
@@ -81,7 +82,7 @@ void eng_06065D14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd16(c->r[14] + 2) == 2) {
         wr16(c->r[13] + 14, rd16(c->r[13] + 14) + 16);
         wr16(c->r[13] + 12, 156);
-        if ((rd32(eng::FRAME_COUNT) & 0x20u) == 0) next_slot(c->r[13]);
+        if ((rd32(k0::FRAME_COUNT) & 0x20u) == 0) next_slot(c->r[13]);
         c->r[4] = c->r[13];
         GCALL(c, k0::F_06010E68, img(m, 0x06065DACu));
     }
@@ -96,7 +97,7 @@ void eng_06065D14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 c->r[4] = k0::COLOURS_BASE + 2 * 0x420;
                 c->r[5] = 0x430;
                 c->r[6] = 15;
-                GCALL(c, img(m, eng::F_06064424), img(m, 0x06065DFEu));
+                GCALL(c, img(m, vs::F_06064424), img(m, 0x06065DFEu));
             }
         }
         c->r[0] = 0x100u - rd16(c->r[14] + GROW);
@@ -106,7 +107,7 @@ void eng_06065D14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0600F0A8, img(m, 0x06065E1Au));
         wr16(c->r[13] + 6, 0);
     }
-    pop_saves(c, eng::SAVES_06065D14);
+    pop_saves(c, vs::SAVES_06065D14);
     RTS(c);
 }
 
@@ -116,7 +117,7 @@ void eng_06065D14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // registers' values. The modules' copies place an option after a line break differently
 // (eng_message_variant).
 void eng_choice_list(sh2_ctx *c, const sh2_reloc *m, const eng_message_variant &k) {
-    push_saves(c, eng::SAVES_06065E34);
+    push_saves(c, vs::SAVES_06065E34);
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + CELL;
     switch (rds8(c->r[14] + LAST_OPTION)) {
@@ -158,15 +159,15 @@ void eng_choice_list(sh2_ctx *c, const sh2_reloc *m, const eng_message_variant &
         if (k.options_follow_lines) wr16(c->r[13] + 14, rd16(c->r[13] + 14) + c->r[10]);
     }
     wr16(c->r[13] + 24, 5);
-    pop_saves(c, eng::SAVES_06065E34);
+    pop_saves(c, vs::SAVES_06065E34);
     RTS(c);
 }
 
 // 06065F46 (canonical): the revealed cells of the caption of window R4; a line's cells start 8 pixels
 // right of the caption X, a 0 cell is a gap. R12 = the cell index.
-SH2_BODY(eng_06065F46, eng::F_06065F46)
+SH2_BODY(eng_06065F46, vs::F_06065F46)
 void eng_06065F46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06065D14);
+    push_saves(c, vs::SAVES_06065D14);
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + CELL;
     wr16(c->r[13] + 12, rd16(c->r[14] + CAPTION_X));
@@ -190,6 +191,6 @@ void eng_06065F46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             next_slot(c->r[13]);
         }
     }
-    pop_saves(c, eng::SAVES_06065D14);
+    pop_saves(c, vs::SAVES_06065D14);
     RTS(c);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/eng_messages.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -42,7 +43,7 @@ void clear_queue(uint32_t queue) {
 // on the first two pads, R12 = the buttons newly pressed; R11 and R10 hold the loops' state across the
 // uploads. The modules' copies differ in three places (eng_message_variant).
 void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_variant &k) {
-    const uint32_t queue = bss(m, eng::MESSAGE_QUEUE);
+    const uint32_t queue = bss(m, vs::MESSAGE_QUEUE);
     uint32_t w = 0, v = 0;
     push_saves(c, k.saves);
     c->r[14] = c->r[4];
@@ -64,24 +65,24 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
     v = rd16(queue);
     if (v & 0x8000u) {
         wr16(queue, v & 0x7FFFu);
-        wr16(bss(m, eng::CHOICE_REQUEST), 0);
-        wr16(bss(m, eng::CAPTION_REQUEST), 0);
+        wr16(bss(m, vs::CHOICE_REQUEST), 0);
+        wr16(bss(m, vs::CAPTION_REQUEST), 0);
         wr16(w + 2, 0);
     }
-    v = rd16(bss(m, eng::CHOICE_REQUEST));
+    v = rd16(bss(m, vs::CHOICE_REQUEST));
     if (v & 0x8000u) {
-        wr16(bss(m, eng::CHOICE_REQUEST), v & 0x7FFFu);
+        wr16(bss(m, vs::CHOICE_REQUEST), v & 0x7FFFu);
         clear_queue(queue);
-        wr16(bss(m, eng::CAPTION_REQUEST), 0);
+        wr16(bss(m, vs::CAPTION_REQUEST), 0);
         wr16(w + 2, 8);
     }
-    v = rd16(bss(m, eng::CAPTION_REQUEST));
+    v = rd16(bss(m, vs::CAPTION_REQUEST));
     if (v & 0x8000u) {
-        wr16(bss(m, eng::CAPTION_REQUEST), v & 0x7FFFu);
+        wr16(bss(m, vs::CAPTION_REQUEST), v & 0x7FFFu);
         clear_queue(queue);
-        wr16(bss(m, eng::CHOICE_REQUEST), 0);
+        wr16(bss(m, vs::CHOICE_REQUEST), 0);
         wr16(w + NUMBER, v & 0x7FFFu);
-        wr32(w + TABLE, rd32(bss(m, eng::CAPTION_TABLE)));
+        wr32(w + TABLE, rd32(bss(m, vs::CAPTION_TABLE)));
         wr16(w + READ, 0);
         wr16(w + CAPTION_X, text_word(w, 0));
         wr16(w + CAPTION_Y, text_word(w, 1));
@@ -95,14 +96,14 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
     case 0:
         if (rd16(queue) == 0) break;
         wr16(w + NUMBER, rd16(queue));
-        wr32(w + TABLE, rd32(bss(m, eng::MESSAGE_TABLE)));
+        wr32(w + TABLE, rd32(bss(m, vs::MESSAGE_TABLE)));
         wr16(w + READ, 0);
         wr16(w + COUNT, 0);
         next_code(c, w);
         c->r[1] = c->r[0];
         next_code(c, w);
         c->r[2] = c->r[0];  // the speaker
-        wr16(w + PORTRAIT + 12, rd16(img(m, eng::PORTRAIT_X) + 2 * (c->r[1] & 0xFFFFu)));
+        wr16(w + PORTRAIT + 12, rd16(img(m, vs::PORTRAIT_X) + 2 * (c->r[1] & 0xFFFFu)));
         wr16(w + PORTRAIT + 14, 96);
         if ((c->r[2] & 0xFFFFu) != rd16(w + SPEAKER)) {
             if ((c->r[2] & 0xFFFFu) == NO_PORTRAIT) {
@@ -113,13 +114,13 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
                 wr8(w + TALK_COUNT, 0);
                 wr8(w + TALK_STEP, 0);
                 wr8(w + EXPRESSION, 0);
-                c->r[3] = img(m, eng::SPEAKERS) + 14 * (c->r[2] & 0xFFFFu);
-                wr32(w + PORTRAIT + 40, rd32(bss(m, eng::SPRITE_SETS) + 16 * rd16(c->r[3] + 2)));
+                c->r[3] = img(m, vs::RESOURCE_SLOTS) + 14 * (c->r[2] & 0xFFFFu);
+                wr32(w + PORTRAIT + 40, rd32(bss(m, vs::OBJ_TYPE_RECORDS) + 16 * rd16(c->r[3] + 2)));
                 wr16(w + PORTRAIT + 8, 0);
                 c->r[4] = k0::COLOURS_BASE + 2 * (0x400u + rd16(c->r[3] + 4));
                 c->r[5] = 0x420;
                 c->r[6] = 15;
-                GCALL(c, img(m, eng::F_06064424), img(m, 0x060656BEu));
+                GCALL(c, img(m, vs::F_06064424), img(m, 0x060656BEu));
                 w = c->r[14];
             }
         }
@@ -149,7 +150,7 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
                 } else if (c->r[1] == 0) {
                     c->r[4] = rds16(w + COUNT);
                     c->r[5] = w + CELL;
-                    GCALL(c, img(m, eng::F_06065CD8), img(m, 0x0606574Cu));
+                    GCALL(c, img(m, vs::F_06065CD8), img(m, 0x0606574Cu));
                     w = c->r[14];
                     wr16(cell_at(w, rd16(w + COUNT)), 0);
                     wr8(w + TALK_STEP, 2);
@@ -160,7 +161,7 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
                     c->r[4] = rds16(w + COUNT);
                     c->r[5] = c->r[11];
                     c->r[6] = w + CELL;
-                    GCALL(c, img(m, eng::F_06065CB0), img(m, 0x06065782u));
+                    GCALL(c, img(m, vs::F_06065CB0), img(m, 0x06065782u));
                     w = c->r[14];
                     wr16(cell_at(w, rd16(w + COUNT)), c->r[11]);
                     wr16(w + COUNT, rd16(w + COUNT) + 1);
@@ -170,7 +171,7 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
         }
         // Talk animation.
         c->r[1] = 3 * rds8(w + EXPRESSION) + rds8(w + TALK_STEP);
-        wr16(w + PORTRAIT + 8, rd16(img(m, eng::EXPRESSION_FRAMES) + 2 * c->r[1]));
+        wr16(w + PORTRAIT + 8, rd16(img(m, vs::EXPRESSION_FRAMES) + 2 * c->r[1]));
         c->r[2] = rds8(w + TALK_COUNT) - 1;
         wr8(w + TALK_COUNT, c->r[2]);
         if ((int32_t)c->r[2] < 0) {
@@ -204,15 +205,15 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
         wr16(w + COUNT, 0);
         break;
     case 8:
-        wr16(w + NUMBER, rd16(bss(m, eng::CHOICE_REQUEST)));
-        wr32(w + TABLE, rd32(bss(m, eng::CHOICE_TABLE)));
+        wr16(w + NUMBER, rd16(bss(m, vs::CHOICE_REQUEST)));
+        wr32(w + TABLE, rd32(bss(m, vs::CHOICE_TABLE)));
         wr8(w + CURSOR, 0);
         wr8(w + LAST_OPTION, 0);
         wr16(w + READ, 0);
         wr16(w + COUNT, 0);
         wr8(w + SPEED, 45);
         // The options still to come, bit 0 the current one.
-        c->r[11] = k.signed_mask ? rds16(bss(m, eng::CHOICE_HIDDEN)) : rd16(bss(m, eng::CHOICE_HIDDEN));
+        c->r[11] = k.signed_mask ? rds16(bss(m, vs::CHOICE_HIDDEN)) : rd16(bss(m, vs::CHOICE_HIDDEN));
         for (;;) {
             next_code(c, w);
             c->r[10] = c->r[0] & 0xFFFFu;
@@ -229,7 +230,7 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
                     c->r[4] = rds16(w + COUNT);
                     c->r[5] = (c->r[10] - 1) & 0x7FFFu;
                     c->r[6] = w + CELL;
-                    GCALL(c, img(m, eng::F_06065CB0), img(m, 0x06065860u));
+                    GCALL(c, img(m, vs::F_06065CB0), img(m, 0x06065860u));
                     w = c->r[14];
                 }
                 wr16(w + COUNT, rd16(w + COUNT) + 1);
@@ -249,8 +250,8 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
             break;
         }
         if ((c->r[12] & 2u) == 0) break;
-        wr16(bss(m, eng::CHOICE_REQUEST), 0);
-        c->r[1] = rd16(bss(m, eng::CHOICE_HIDDEN));
+        wr16(bss(m, vs::CHOICE_REQUEST), 0);
+        c->r[1] = rd16(bss(m, vs::CHOICE_HIDDEN));
         c->r[2] = rd16(w + READ) + (uint32_t)cur;
         if (c->r[1] & 1u) {
             c->r[2] += 1;
@@ -280,7 +281,7 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
                 c->r[4] = c->r[10];
                 c->r[5] = c->r[1];
                 c->r[6] = w + CELL;
-                GCALL(c, img(m, eng::F_06065CB0), img(m, 0x06065954u));
+                GCALL(c, img(m, vs::F_06065CB0), img(m, 0x06065954u));
                 w = c->r[14];
                 c->r[10] += 1;
             }
@@ -302,17 +303,17 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
     case 18:
         wr8(w + HOLD, rd8(w + HOLD) - 1);
         if (rd8(w + HOLD) == 0) {
-            wr8(eng::SPRITE_RATIO, 0);
+            wr8(k0::SPRITE_RATIO, 0);
             wr8(w + CURSOR, 1);
             wr16(w + 2, 19);
         }
         break;
     case 19:
-        wr8(eng::SPRITE_RATIO, rd8(w + HOLD));
+        wr8(k0::SPRITE_RATIO, rd8(w + HOLD));
         wr8(w + HOLD, rd8(w + HOLD) + 1);
         if (rd8(w + HOLD) == 32) {
             if (text_word(w, rd16(w + READ)) == 0xFF00u) {
-                wr16(bss(m, eng::CAPTION_REQUEST), 0);
+                wr16(bss(m, vs::CAPTION_REQUEST), 0);
                 wr16(w + 2, 20);
             } else {
                 wr16(w + 2, 16);
@@ -325,16 +326,16 @@ void eng_message_window(sh2_ctx *c, const sh2_reloc *m, const eng_message_varian
     // Drawing.
     if (rd16(queue) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06065D14), img(m, 0x06065A40u));
+        GCALL(c, img(m, vs::F_06065D14), img(m, 0x06065A40u));
     }
-    if (rd16(bss(m, eng::CHOICE_REQUEST)) != 0) {
+    if (rd16(bss(m, vs::CHOICE_REQUEST)) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06065E34), img(m, 0x06065A50u));
+        GCALL(c, img(m, vs::F_06065E34), img(m, 0x06065A50u));
     }
     c->r[4] = c->r[14];
-    if (rd16(bss(m, eng::CAPTION_REQUEST)) != 0) {
+    if (rd16(bss(m, vs::CAPTION_REQUEST)) != 0) {
         pop_saves(c, k.saves);
-        GJUMP(c, img(m, eng::F_06065F46));
+        GJUMP(c, img(m, vs::F_06065F46));
     }
     pop_saves(c, k.saves);
     RTS(c);

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,7 +24,7 @@ uint32_t mul16(uint32_t a, uint32_t b) {
 
 void beam_out(sh2_ctx *c) {
     c->r[15] += BEAM_LOCALS;
-    pop_saves(c, eng::SAVES_0607E3FE);
+    pop_saves(c, vs::SAVES_0607E3FE);
     RTS(c);
 }
 
@@ -64,7 +65,7 @@ void beam_sprite(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607F8D6u));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x0607F8D6u));
     c->r[4] = c->r[14] + obj::DRAW;
     GCALL(c, k0::F_0600FC9C, img(m, 0x0607F91Eu));
     wr32(c->r[14] + obj::X, rd32(c->r[15] + 0));
@@ -75,14 +76,14 @@ void beam_sprite(sh2_ctx *c, const sh2_reloc *m) {
 // The splash where the ray meets the floor: on unpaused frames of even age, sound 23 and one piece.
 void beam_splash(sh2_ctx *c, const sh2_reloc *m) {
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[14] + obj::FLOOR));
-    if (rd8(eng::PAUSE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, 0x0607F59Eu));
         if (c->r[0] == 0) {
             c->r[4] = 23;
             GCALL(c, k0::F_060082B4, img(m, 0x0607F5ACu));
-            const uint32_t o = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t o = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
             wr32(q + 4, rd32(o + obj::X));
             wr32(q + 8, rd32(o + obj::HEIGHT));
             wr32(q + 12, rd32(o + obj::DEPTH));
@@ -96,7 +97,7 @@ void beam_splash(sh2_ctx *c, const sh2_reloc *m) {
             wr8(q + 55, rd8(o + obj::FACING));
             wr16(q + 46, rd16(o + obj::DEPTH_BIAS) + 1);
             c->r[4] = q;
-            GCALL(c, img(m, eng::F_0607989C), img(m, 0x0607F60Cu));
+            GCALL(c, img(m, vs::F_0607989C), img(m, 0x0607F60Cu));
         }
     }
     beam_sprite(c, m);
@@ -114,7 +115,7 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
                  rd32(c->r[15] + 0) + div256(mul16(rd32(c->r[15] + 8), rd16(o + obj::SCALE_X))) * d);
             wr32(o + obj::HEIGHT,
                  rd32(c->r[15] + 4) - div256(mul16(rd32(c->r[15] + 12), rd16(o + obj::SCALE_Y))) * d);
-            const uint32_t cam = bss(m, eng::CAMERA);
+            const uint32_t cam = bss(m, vs::CAMERA);
             const int32_t x = (int32_t)rd32(o + obj::X);
             if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
                 x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u))
@@ -123,7 +124,7 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
         GCALL(c, k0::F_06012336, img(m, 0x0607F4B4u));
         c->r[4] = c->r[0] & 15;
         GCALL(c, k0::F_0601BBBC, img(m, 0x0607F4BCu));
-        if (c->r[0] == 0 && rd8(eng::PAUSE) == 0) {
+        if (c->r[0] == 0 && rd8(k0::STORY_PAUSE) == 0) {
             GCALL(c, k0::F_06012336, img(m, 0x0607F4CEu));
             c->r[4] = c->r[0] & 31;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0607F4D6u));
@@ -132,7 +133,7 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
             c->r[4] = c->r[0] & 31;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0607F4E8u));
             {
-                const uint32_t o = c->r[14], q = bss(m, eng::SPAWN_REQUEST), sc = rds16(o + obj::SCALE);
+                const uint32_t o = c->r[14], q = bss(m, vs::SPAWN_REQUEST), sc = rds16(o + obj::SCALE);
                 wr32(q + 4, rd32(o + obj::X) + ((sc * rd32(c->r[15] + 24)) << 8));
                 wr32(q + 8, rd32(o + obj::HEIGHT) + ((sc * (c->r[0] - 16)) << 8));
                 wr32(q + 12, rd32(o + obj::DEPTH));
@@ -142,7 +143,7 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
             c->r[4] = c->r[0] & 1;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0607F52Cu));
             {
-                const uint32_t o = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+                const uint32_t o = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
                 wr8(q + 52, c->r[0] != 0 ? 9 : 4);
                 wr8(q + 54, 0);
                 wr16(q + 50, rd16(o + obj::COLOUR));
@@ -150,7 +151,7 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
                 wr16(q + 46, rd16(o + obj::DEPTH_BIAS) + 1);
                 c->r[4] = q;
             }
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x0607F578u));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x0607F578u));
         }
         const uint32_t o = c->r[14];
         if ((int32_t)rd32(o + obj::HEIGHT) > (int32_t)rd32(o + obj::FLOOR)) {
@@ -171,16 +172,16 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
         wr8(o + obj::ATK_PAUSE, 0);
         wr8(o + obj::ATK_CHIP, 1);
         wr8(o + 115, 0);
-        const uint32_t b = bss(m, eng::BOX_DESCRIPTION);
+        const uint32_t b = bss(m, vs::BOX_DESCRIPTION);
         wr8(b + 4, 0);
         for (uint32_t f = 6; f <= 10; f += 2) wr16(b + f, 0);
         for (uint32_t f = 12; f <= 16; f += 2) wr16(b + f, 16);
         c->r[4] = o;
         c->r[5] = b;
-        GCALL(c, img(m, eng::F_0606F5F0), img(m, 0x0607F7ACu));
+        GCALL(c, img(m, vs::F_0606F5F0), img(m, 0x0607F7ACu));
         c->r[4] = c->r[14];
-        c->r[5] = bss(m, eng::BOX_DESCRIPTION);
-        GCALL(c, img(m, eng::F_0606F430), img(m, 0x0607F7B4u));
+        c->r[5] = bss(m, vs::BOX_DESCRIPTION);
+        GCALL(c, img(m, vs::F_0606F430), img(m, 0x0607F7B4u));
     }
     beam_sprite(c, m);
 }
@@ -195,7 +196,7 @@ void beam_run(sh2_ctx *c, const sh2_reloc *m) {
         wr16(o + obj::SCALE_X, div256((rds16(o + obj::STRETCH_X) + pulse) * rds16(o + obj::SCALE)));
         wr16(o + obj::SCALE_Y, div256((rds16(o + obj::STRETCH_Y) + pulse) * rds16(o + obj::SCALE)));
     }
-    if (rd8(eng::PAUSE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
         c->r[0] = 4;
         GCALL(c, k0::F_0601B7A4, img(m, 0x0607F2E2u));
@@ -229,7 +230,7 @@ void beam_run(sh2_ctx *c, const sh2_reloc *m) {
 
 // The set-up fields the beam and its glow share (the base scales differ).
 void sprite_setup(const sh2_reloc *m, uint32_t o, uint32_t base_scale) {
-    const uint32_t set = bss(m, eng::SPRITES_B);
+    const uint32_t set = bss(m, vs::PATTERNS);
     wr32(o + 56, rd32(set));
     wr32(o + obj::ANIM, rd32(set + 4));
     wr32(o + 52, 0x68000);
@@ -250,8 +251,7 @@ void sprite_setup(const sh2_reloc *m, uint32_t o, uint32_t base_scale) {
     wr8(o + obj::CONTACTS, 0);
 }
 
-const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                            eng::F_0606DEB0};
+const uint32_t CLEARS[5] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 const uint32_t CLEAR_AT[5] = {0, 76, 100, 120, 196};
 const uint32_t CLEAR_RETS[5] = {0x0607F22Eu, 0x0607F236u, 0x0607F23Eu, 0x0607F246u, 0x0607F24Eu};
 
@@ -260,9 +260,9 @@ const uint32_t CLEAR_RETS[5] = {0x0607F22Eu, 0x0607F236u, 0x0607F23Eu, 0x0607F24
 // 0607F138 (canonical): one frame of the beam R4: a lifetime above 8 is cut to 8 while the owner +8
 // is hit (actions 96 to 159); set up with its glow on the first frame the pause byte is clear, then
 // run; state 2 becomes 3 and state 3 frees the run. R14 = the beam, 28 bytes of stack locals.
-SH2_BODY(eng_0607F138, eng::F_0607F138)
+SH2_BODY(eng_0607F138, vs::F_0607F138)
 void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607E3FE);
+    push_saves(c, vs::SAVES_0607E3FE);
     c->r[15] -= BEAM_LOCALS;
     c->r[14] = c->r[4];
     const uint32_t o = c->r[14];
@@ -272,17 +272,17 @@ void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     switch (rd16(o + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = o + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x0607F1B4u));
         sprite_setup(m, c->r[14], 32);
-        wr32(c->r[14] + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+        wr32(c->r[14] + obj::PARAMS, img(m, vs::OBJECT_PARAMS));
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, img(m, 0x0607F216u));
         c->r[4] = 0xB0;
         c->r[5] = 0x210;
         c->r[6] = c->r[0];
-        c->r[7] = img(m, eng::F_0607EF80);
+        c->r[7] = img(m, vs::F_0607EF80);
         GCALL(c, k0::F_06009478, img(m, 0x0607F222u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
@@ -302,7 +302,7 @@ void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 2: wr16(o + obj::STATE, 3); break;
     case 3:
         c->r[15] += BEAM_LOCALS;
-        pop_saves(c, eng::SAVES_0607E3FE);
+        pop_saves(c, vs::SAVES_0607E3FE);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
     default: break;
@@ -314,9 +314,9 @@ void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // while the beam's state is above 1 or its run is freed, so that, after its beam, it goes between
 // states 2 and 3 until the beam's record holds a live task again. Drawn in state 1 also while paused:
 // three quarters of the beam's scale, the beam's envelope, position and angle, plain and mirrored.
-SH2_BODY(eng_0607EF80, eng::F_0607EF80)
+SH2_BODY(eng_0607EF80, vs::F_0607EF80)
 void eng_0607EF80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607EF80);
+    push_saves(c, vs::SAVES_0607EF80);
     c->r[14] = c->r[4];
     const uint32_t o = c->r[14];
     {
@@ -325,7 +325,7 @@ void eng_0607EF80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     switch (rd16(o + 2)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = o + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x0607EFDEu));
         sprite_setup(m, c->r[14], 256);
@@ -357,21 +357,21 @@ void eng_0607EF80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = r + 16;
         c->r[5] = r + 120;
         c->r[6] = r + 76;
-        GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607F0C2u));
+        GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x0607F0C2u));
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x0607F0CAu));
         wr16(c->r[14] + 36, 16);
         c->r[4] = c->r[14] + obj::DRAW;
-        pop_saves(c, eng::SAVES_0607EF80);
+        pop_saves(c, vs::SAVES_0607EF80);
         GJUMP(c, k0::F_0600FC9C);
     }
     case 2: wr16(o + 2, 3); break;
     case 3:
-        pop_saves(c, eng::SAVES_0607EF80);
+        pop_saves(c, vs::SAVES_0607EF80);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
     default: break;
     }
-    pop_saves(c, eng::SAVES_0607EF80);
+    pop_saves(c, vs::SAVES_0607EF80);
     RTS(c);
 }

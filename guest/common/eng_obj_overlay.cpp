@@ -6,12 +6,13 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 void part_out(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0607FB76);
+    pop_saves(c, vs::SAVES_0607FB76);
     RTS(c);
 }
 
@@ -32,11 +33,11 @@ void part_draw(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = p + 16;
     c->r[5] = p + 120;
     c->r[6] = p + 76;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607FEF2u));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x0607FEF2u));
     const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30), w = sh2_wide_x;
     if (-64 - w < x && x < 384 + w && -64 - w < y && y < 480) {
         c->r[4] = c->r[14] + 16;
-        pop_saves(c, eng::SAVES_0607FB76);
+        pop_saves(c, vs::SAVES_0607FB76);
         GJUMP(c, k0::F_0600F0A8);
     }
     part_out(c);
@@ -55,7 +56,7 @@ void part_run(sh2_ctx *c, const sh2_reloc *m) {
     wr8(p + 189, rd8(o + obj::NUDGE_Y));
     for (uint32_t f : COPIED_HALFWORDS) wr16(p + f, rd16(o + f));
     wr8(p + 187, rd8(o + obj::FACING));
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         part_draw(c, m);
         return;
     }
@@ -67,7 +68,7 @@ void part_run(sh2_ctx *c, const sh2_reloc *m) {
 void part_animate(sh2_ctx *c, const sh2_reloc *m) {
     if ((c->r[3] & 0xFFFFu) == 0) {
         c->r[4] = c->r[14] + 76;
-        GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607FDF4u));
+        GCALL(c, img(m, vs::F_0606E766), img(m, 0x0607FDF4u));
     }
     {
         const uint32_t q = c->r[14], owner = c->r[13], action = rd8(owner + act::ACTION);
@@ -84,7 +85,7 @@ void part_animate(sh2_ctx *c, const sh2_reloc *m) {
         }
         c->r[4] = q + 76;
     }
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x0607FE3Au));
+    GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x0607FE3Au));
     {
         const uint32_t q = c->r[14], owner = c->r[13];
         if (rd8(q + 90) != 0 && rd16(q + 84) == 0 && rd16(owner + act::PAUSE) == 0)
@@ -99,7 +100,7 @@ void part_animate(sh2_ctx *c, const sh2_reloc *m) {
         c->r[6] = q + 76;
         c->r[7] = q + 100;
     }
-    GCALL(c, img(m, eng::F_0606E87A), img(m, 0x0607FE7Eu));
+    GCALL(c, img(m, vs::F_0606E87A), img(m, 0x0607FE7Eu));
     part_draw(c, m);
 }
 
@@ -108,7 +109,7 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
     wr32(c->r[13] + 8, c->r[14]);
     c->r[4] = c->r[14] + 16;
     GCALL(c, k0::F_06005C04, img(m, 0x0607FC30u));
-    const uint32_t p = c->r[14], kind = rd8(p + 186), e = bss(m, eng::PART_SETS) + 16 * kind;
+    const uint32_t p = c->r[14], kind = rd8(p + 186), e = bss(m, vs::OBJ_TYPE_RECORDS) + 16 * kind;
     wr32(p + 56, rd32(e));
     wr16(p + 24, 0);
     wr32(p + 76, rd32(e + 4));
@@ -119,7 +120,7 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
     wr8(p + 86, 16);
     wr8(p + 196, 0);
     if (kind >= 1 && kind <= 78) {
-        const uint32_t v = rds16(img(m, eng::PART_CASES) + 2 * (kind - 1));
+        const uint32_t v = rds16(img(m, vs::PART_CASES) + 2 * (kind - 1));
         switch (v) {
         case 238:
         case 260:
@@ -130,11 +131,11 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
         case 190: wr8(p + 196, 1); break;
         case 310:
             c->r[4] = p;
-            GCALL(c, img(m, eng::F_0607F9FE), img(m, 0x0607FDAAu));
+            GCALL(c, img(m, vs::F_0607F9FE), img(m, 0x0607FDAAu));
             break;
         case 318:
             c->r[4] = p;
-            GCALL(c, img(m, eng::F_0607FABC), img(m, 0x0607FDB2u));
+            GCALL(c, img(m, vs::F_0607FABC), img(m, 0x0607FDB2u));
             break;
         case 170:
         case 174:
@@ -159,7 +160,7 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
         case 322: break;
         default:
             // A case without a translated step: the guest code there ends the set-up itself.
-            GJUMP(c, img(m, eng::PART_CASE_BASE) + v);
+            GJUMP(c, img(m, vs::PART_CASE_BASE) + v);
         }
     }
     part_case_end(c);
@@ -174,23 +175,23 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
 // 0607FD40 and 0607FDA4 are two of the set-up's case targets, entered with the frame built and R14 =
 // the part: the state step alone, and the cleared stat bonus before it. 0607FE10 is the running
 // frame's animation, boxes and drawing (R3 = the owner's hold counter), the frame built.
-SH2_BODY(eng_0607FB76, eng::F_0607FB76, eng::F_0607FD40, eng::F_0607FDA4, eng::F_0607FE10)
+SH2_BODY(eng_0607FB76, vs::F_0607FB76, vs::F_0607FD40, vs::F_0607FDA4, vs::F_0607FE10)
 void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607FE10) {
+    if (entry == vs::F_0607FE10) {
         part_animate(c, m);
         return;
     }
-    if (entry == eng::F_0607FD40) {
+    if (entry == vs::F_0607FD40) {
         part_case_end(c);
         return;
     }
-    if (entry == eng::F_0607FDA4) {
+    if (entry == vs::F_0607FDA4) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0607F9FE), img(m, 0x0607FDAAu));
+        GCALL(c, img(m, vs::F_0607F9FE), img(m, 0x0607FDAAu));
         part_case_end(c);
         return;
     }
-    push_saves(c, eng::SAVES_0607FB76);
+    push_saves(c, vs::SAVES_0607FB76);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + 8);
     c->r[10] = 0xFFFFFFFFu;
@@ -200,7 +201,7 @@ void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rd16(p + 2) < 2 && (rd16(o + 2) >= 2 || rd16(o + 0) == 0)) wr16(p + 2, 2);
     switch (rd16(p + 2)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         part_setup(c, m);
         return;
     case 1: part_run(c, m); return;
@@ -210,7 +211,7 @@ void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = p + 16;
         GCALL(c, k0::F_0600F0A8, img(m, 0x0607FF5Cu));
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0607FB76);
+        pop_saves(c, vs::SAVES_0607FB76);
         GJUMP(c, k0::F_060093FA);
     default: break;
     }
@@ -225,8 +226,8 @@ void stat_bonus(sh2_ctx *c, const sh2_reloc *m, const uint8_t (&bonus)[6]) {
     c->r[4] = rd32(c->r[4] + 8);
     const uint32_t slot = rd8(c->r[4] + 258), rec = k0::CHAR_RECORDS + 36 * slot;
     for (uint32_t i = 0; i < 6; ++i) wr8(rec + 27 + i, bonus[i]);
-    if ((int8_t)rd8(eng::PARTY + slot) >= 0) GJUMP(c, img(m, eng::F_060701E0));
-    GJUMP(c, img(m, eng::F_0607056C));
+    if ((int8_t)rd8(k0::STORY_PARTY + slot) >= 0) GJUMP(c, img(m, vs::F_060701E0));
+    GJUMP(c, img(m, vs::F_0607056C));
 }
 const uint8_t BONUS[6] = {8, 6, 4, 4, 6, 10};
 const uint8_t NO_BONUS[6] = {0, 0, 0, 0, 0, 0};
@@ -235,13 +236,13 @@ const uint8_t NO_BONUS[6] = {0, 0, 0, 0, 0, 0};
 
 // 0607FABC (canonical): gives the owner of part R4 its bonus 8, 6, 4, 4, 6, 10 in bytes +27..+32 of
 // its character record, then rebuilds its stats (a tail call).
-SH2_BODY(eng_0607FABC, eng::F_0607FABC)
+SH2_BODY(eng_0607FABC, vs::F_0607FABC)
 void eng_0607FABC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     stat_bonus(c, m, BONUS);
 }
 
 // 0607F9FE (canonical): clears that bonus, then rebuilds the stats in the same way.
-SH2_BODY(eng_0607F9FE, eng::F_0607F9FE)
+SH2_BODY(eng_0607F9FE, vs::F_0607F9FE)
 void eng_0607F9FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     stat_bonus(c, m, NO_BONUS);
 }

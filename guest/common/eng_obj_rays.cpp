@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,7 +23,7 @@ uint32_t mul16(uint32_t a, uint32_t b) {
 
 void ray_out(sh2_ctx *c) {
     c->r[15] += RAY_LOCALS;
-    pop_saves(c, eng::SAVES_0607E3FE);
+    pop_saves(c, vs::SAVES_0607E3FE);
     RTS(c);
 }
 
@@ -76,7 +77,7 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m, bool half = false) {
         const uint32_t r = c->r[14], s = rd32(c->r[15] + 8), cs = rd32(c->r[15] + 12);
         wr32(r + 124, rd32(c->r[15] + 0) + ((3 * i * div256(mul16(s, rd16(r + 166)))) << 8));
         wr32(r + 128, rd32(c->r[15] + 4) - ((3 * i * div256(mul16(cs, rd16(r + 168)))) << 8));
-        const uint32_t cam = bss(m, eng::CAMERA);
+        const uint32_t cam = bss(m, vs::CAMERA);
         const int32_t x = (int32_t)rd32(r + 124);
         if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
             x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u))
@@ -90,7 +91,7 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m, bool half = false) {
         wr8(r + 115, 0);
         wr16(r + 104, 4);
         wr16(r + 106, 4);
-        const uint32_t d = bss(m, eng::BOX_DESCRIPTION);
+        const uint32_t d = bss(m, vs::BOX_DESCRIPTION);
         wr8(d + 4, 0);
         const uint32_t angle = rd16(r + 176);
         if ((angle & 0xFF) == 0 && angle < 1024) {
@@ -98,7 +99,7 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m, bool half = false) {
             for (uint32_t f = 0; f < 6; ++f) wr16(d + 6 + 2 * f, box[f]);
             c->r[4] = r;
             c->r[5] = d;
-            GCALL(c, img(m, eng::F_0606F5F0), img(m, 0x0607E892u));
+            GCALL(c, img(m, vs::F_0606F5F0), img(m, 0x0607E892u));
         } else {
             for (uint32_t k = 0; k < 6; ++k) {
                 const box_rets &rets = SLANT_RETS[k % 3];
@@ -109,7 +110,7 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m, bool half = false) {
                 c->r[1] = rd32(c->r[15] + 12);
                 c->r[0] = 1024;
                 GCALL(c, k0::F_0601B6A0, img(m, rets.cosine));
-                const uint32_t b = bss(m, eng::BOX_DESCRIPTION);
+                const uint32_t b = bss(m, vs::BOX_DESCRIPTION);
                 const uint32_t sine512 = (uint32_t)((int32_t)rd32(c->r[15] + 8) / 512);
                 wr8(b + 4, 0);
                 wr16(b + 6, c->r[13] + k * sine512);
@@ -120,13 +121,13 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m, bool half = false) {
                 wr16(b + 16, 16);
                 c->r[4] = c->r[14];
                 c->r[5] = b;
-                GCALL(c, img(m, eng::F_0606F5F0), img(m, rets.box));
+                GCALL(c, img(m, vs::F_0606F5F0), img(m, rets.box));
             }
         }
         c->r[4] = c->r[14] + obj::DRAW;
         c->r[5] = c->r[14] + obj::POS;
         c->r[6] = c->r[14] + obj::ANIM;
-        GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607E9D6u));
+        GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x0607E9D6u));
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x0607E9DEu));
     }
@@ -159,7 +160,7 @@ void ray_second_spark(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, k0::F_06012336, img(m, 0x0607E664u));
     wr8(c->r[13] + 55, c->r[0] & 1);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0607E67Au));
+    GCALL(c, img(m, vs::F_060791C2), img(m, 0x0607E67Au));
     const uint32_t r = c->r[14];
     wr16(r + 180, rd16(r + 180) - 1);
     if ((int16_t)rd16(r + 180) < 0) wr16(r + 2, 2);
@@ -171,7 +172,7 @@ void ray_run(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t o = c->r[14];
     wr16(o + obj::SCALE_X, div256(mul16(rd16(o + obj::STRETCH_X), rd16(o + obj::SCALE))));
     wr16(o + obj::SCALE_Y, div256(mul16(rd16(o + obj::STRETCH_Y), rd16(o + obj::SCALE))));
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         ray_draw(c, m);
         return;
     }
@@ -179,7 +180,7 @@ void ray_run(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(o + obj::FRAME_TIMER) == 0) {
         wr32(o + obj::CONTACT, 0xFFFFFFFFu);
         if ((int32_t)rd32(o + obj::HEIGHT) >= (int32_t)rd32(o + obj::FLOOR)) {
-            const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t q = bss(m, vs::SPAWN_REQUEST);
             c->r[13] = q;
             wr32(q + 4, rd32(o + obj::X));
             wr32(q + 8, rd32(o + obj::HEIGHT));
@@ -192,7 +193,7 @@ void ray_run(sh2_ctx *c, const sh2_reloc *m) {
             wr8(q + 55, rd8(o + obj::FACING));
             wr16(q + 46, rd16(o + obj::DEPTH_BIAS));
             c->r[4] = q;
-            GCALL(c, img(m, eng::F_060791C2), img(m, 0x0607E5CEu));
+            GCALL(c, img(m, vs::F_060791C2), img(m, 0x0607E5CEu));
             ray_second_spark(c, m);
             return;
         }
@@ -208,26 +209,26 @@ void ray_run(sh2_ctx *c, const sh2_reloc *m) {
 // clear (sound 32 while the event byte is set), then scaled, cycled, boxed and drawn; state 2 becomes
 // 3 and state 3 frees the run. R14 = the ray, R13 = the spawn request, 24 bytes of stack locals.
 // 0607E6A6 (TVS.BIN's) is the drawing half from the colour copy on: R13 = the ray, R0 = +160's offset.
-SH2_BODY(eng_0607E3FE, eng::F_0607E3FE, eng::F_0607E6A6)
+SH2_BODY(eng_0607E3FE, vs::F_0607E3FE, vs::F_0607E6A6)
 void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607E6A6) return ray_draw(c, m, true);
-    push_saves(c, eng::SAVES_0607E3FE);
+    if (entry == vs::F_0607E6A6) return ray_draw(c, m, true);
+    push_saves(c, vs::SAVES_0607E3FE);
     c->r[15] -= RAY_LOCALS;
     c->r[14] = c->r[4];
     const uint32_t o = c->r[14];
     switch (rd16(o + 2)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = o + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x0607E44Au));
         {
-            const uint32_t r = c->r[14], set = bss(m, eng::SPRITES_B);
+            const uint32_t r = c->r[14], set = bss(m, vs::PATTERNS);
             wr32(r + 56, rd32(set));
             wr32(r + 52, 0x68000);
             wr32(r + 76, rd32(set + 4));
             wr16(r + 24, 0);
             wr16(r + 18, 1);
-            wr32(r + 208, img(m, eng::OBJECT_PARAMS));
+            wr32(r + 208, img(m, vs::OBJECT_PARAMS));
             wr16(r + 84, 0xFFFF);
             wr8(r + 92, 8);
             wr8(r + 86, 2);
@@ -242,7 +243,7 @@ void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(r + 120, 0);
             wr8(r + 284, 0);
         }
-        if (rd8(eng::EVENT_MODE) != 0) {
+        if (rd8(k0::STORY_EVENT) != 0) {
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, img(m, 0x0607E4B4u));
         }
@@ -253,7 +254,7 @@ void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 2: wr16(o + 2, 3); break;
     case 3:
         c->r[15] += RAY_LOCALS;
-        pop_saves(c, eng::SAVES_0607E3FE);
+        pop_saves(c, vs::SAVES_0607E3FE);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
     default: break;
@@ -271,18 +272,17 @@ struct carrier_kind {
     uint32_t rets[7];  // the allocation and the five clears
 };
 const carrier_kind CARRIER{
-    eng::SAVES_0607ECE6,
+    vs::SAVES_0607ECE6,
     1,
     false,
     {0x0607ED90u, 0x0607ED9Cu, 0x0607EDA8u, 0x0607EDB0u, 0x0607EDB8u, 0x0607EDC0u, 0x0607EDC8u}};
 const carrier_kind WHEEL{
-    eng::SAVES_0607EA50,
+    vs::SAVES_0607EA50,
     3,
     true,
     {0x0607EAF0u, 0x0607EAFCu, 0x0607EB08u, 0x0607EB10u, 0x0607EB18u, 0x0607EB20u, 0x0607EB28u}};
 
-const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                            eng::F_0606DEB0};
+const uint32_t CLEARS[5] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 const uint32_t CLEAR_AT[5] = {0, 76, 100, 120, 196};
 
 void carrier_out(sh2_ctx *c, const carrier_kind &k) {
@@ -295,7 +295,7 @@ void carrier_fly_rest(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, uin
 // The flying frame: speeds, position, lifetime, the end tests, then the rays follow.
 void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
     const uint32_t o = c->r[14];
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         carrier_out(c, k);
         return;
     }
@@ -313,7 +313,7 @@ void carrier_fly_rest(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, uin
     wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + vy);
     wr32(o + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(o + obj::VDEPTH));
     wr16(o + obj::COUNTER, rd16(o + obj::COUNTER) - 1);
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     const int32_t x = (int32_t)rd32(o + obj::X), h = (int32_t)rd32(o + obj::HEIGHT),
                   z = (int32_t)rd32(o + obj::DEPTH);
     if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
@@ -355,7 +355,7 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, bool clears 
     if (clears) goto rest_of_slots;
     switch (rd16(o + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         wr32(o + obj::FLOOR, 0);
         wr8(o + obj::SIDE, rd8(o + obj::SAVED_SIDE));
         wr16(o + obj::BASE_COLOUR, rd16(o + obj::COLOUR));
@@ -370,7 +370,7 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, bool clears 
             c->r[4] = 0xB0;
             c->r[5] = 0x210;
             c->r[6] = c->r[0];
-            c->r[7] = img(m, eng::F_0607E3FE);
+            c->r[7] = img(m, vs::F_0607E3FE);
             GCALL(c, k0::F_06009478, img(m, k.rets[1]));
             c->r[13] = c->r[0];
             if (c->r[13] == 0) continue;
@@ -412,9 +412,9 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, bool clears 
 // 0607ECE6 (canonical): one frame of the ray carrier R4: one upright ray made at its position, moved
 // with it every flying frame; the carrier ends when the ray has ended or on the wheel's end tests.
 // 0607EEA4 (VS.BIN's) is the flying frame after the speed and X steps: R3 = the height speed.
-SH2_BODY(eng_0607ECE6, eng::F_0607ECE6, eng::F_0607EEA4)
+SH2_BODY(eng_0607ECE6, vs::F_0607ECE6, vs::F_0607EEA4)
 void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607EEA4) return carrier_fly_rest(c, m, CARRIER, c->r[3]);
+    if (entry == vs::F_0607EEA4) return carrier_fly_rest(c, m, CARRIER, c->r[3]);
     carrier(c, m, CARRIER);
 }
 
@@ -422,10 +422,10 @@ void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // turned by 16 and moved to the wheel every flying frame; a slot whose allocation failed stays 0.
 // 0607EA7E (VS.BIN's) is the tail of states 3 and above, R0 = the state; 0607EACC (TVS.BIN's) the
 // set-up from the slot clears after the first on, R14 = the wheel.
-SH2_BODY(eng_0607EA50, eng::F_0607EA50, eng::F_0607EA7E, eng::F_0607EACC)
+SH2_BODY(eng_0607EA50, vs::F_0607EA50, vs::F_0607EA7E, vs::F_0607EACC)
 void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607EACC) return carrier(c, m, WHEEL, true);
-    if (entry == eng::F_0607EA7E) {
+    if (entry == vs::F_0607EACC) return carrier(c, m, WHEEL, true);
+    if (entry == vs::F_0607EA7E) {
         if (c->r[0] != 3) return carrier_out(c, WHEEL);
         pop_saves(c, WHEEL.saves);
         c->r[4] = c->r[14];

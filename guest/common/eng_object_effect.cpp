@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -35,13 +36,13 @@ void half_request(uint32_t q, uint32_t a) {
 
 // 0607736A (canonical): timed flight of effect object R4: the lifetime +182 counts down (ending the
 // record once negative), the scale loses a sixteenth per frame in the last 16, then ballistic motion.
-SH2_BODY(eng_0607736A, eng::F_0607736A)
+SH2_BODY(eng_0607736A, vs::F_0607736A)
 void eng_0607736A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607736A);
+    push_saves(c, vs::SAVES_0607736A);
     wr16(c->r[4] + obj::LIFE, rd16(c->r[4] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[4] + obj::LIFE) < 0) {
         wr16(c->r[4] + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_0607736A);
+        pop_saves(c, vs::SAVES_0607736A);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[4] + obj::LIFE) < 16) {
@@ -53,26 +54,26 @@ void eng_0607736A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
     move_mirrored(a);
-    pop_saves(c, eng::SAVES_0607736A);
+    pop_saves(c, vs::SAVES_0607736A);
     RTS(c);
 }
 
 // 06077468 (canonical): effect object R4 riding on its parent +8 at the offset +136..+144; once the
 // parent ends (state above 1) or is freed, one follow-up effect (animation 70, selector 12, falling
 // from rest) is spawned at its place and the record ends. R14 = the record.
-SH2_BODY(eng_06077468, eng::F_06077468)
+SH2_BODY(eng_06077468, vs::F_06077468)
 void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06077468);
+    push_saves(c, vs::SAVES_06077468);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14], p = rd32(a + obj::PARENT);
     if (!(rd16(p + 2) > 1 || rd16(p + 0) == 0)) {
         wr32(a + obj::X, rd32(a + obj::VX) + rd32(p + 124));
         wr32(a + obj::HEIGHT, rd32(a + obj::VHEIGHT) + rd32(p + 128));
         wr32(a + obj::DEPTH, rd32(a + obj::VDEPTH) + rd32(p + 132));
-        pop_saves(c, eng::SAVES_06077468);
+        pop_saves(c, vs::SAVES_06077468);
         RTS(c);
     }
-    const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+    const uint32_t q = bss(m, vs::SPAWN_REQUEST);
     wr32(q + 4, rd32(a + obj::X));
     wr32(q + 8, rd32(a + obj::HEIGHT));
     wr32(q + 12, rd32(a + obj::DEPTH));
@@ -87,9 +88,9 @@ void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(q + 55, rd8(a + obj::FACING));
     wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
     c->r[4] = q;
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060774D2u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060774D2u));
     wr16(c->r[14] + 2, 2);
-    pop_saves(c, eng::SAVES_06077468);
+    pop_saves(c, vs::SAVES_06077468);
     RTS(c);
 }
 
@@ -97,10 +98,10 @@ void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // scale, thrown apart by the random sideways speeds a (R12) and b (R11), both with its reversed
 // vertical speed; then the record ends. R14 = the record, R13 = the request. 06077574 (TVS.BIN's) is
 // the floor test, entered inside the frame with R0 = 128 and R1 = the floor.
-SH2_BODY(eng_06077506, eng::F_06077506, eng::F_06077574)
+SH2_BODY(eng_06077506, vs::F_06077506, vs::F_06077574)
 void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06077574) goto floor_test;
-    push_saves(c, eng::SAVES_06077506);
+    if (entry == vs::F_06077574) goto floor_test;
+    push_saves(c, vs::SAVES_06077506);
     c->r[14] = c->r[4];
     wr32(c->r[14] + obj::VHEIGHT, rd32(c->r[14] + obj::VHEIGHT) + rd32(c->r[14] + obj::AHEIGHT));
     move_mirrored(c->r[14]);
@@ -108,12 +109,12 @@ void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[1] = rd32(c->r[14] + obj::FLOOR);
 floor_test:
     if ((int32_t)rd32(c->r[14] + c->r[0]) <= (int32_t)c->r[1]) {
-        pop_saves(c, eng::SAVES_06077506);
+        pop_saves(c, vs::SAVES_06077506);
         RTS(c);
     }
     c->r[4] = 36;
     GCALL(c, k0::F_060082B4, img(m, 0x06077580u));
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     wr32(c->r[13] + 4, rd32(c->r[14] + obj::X));
     wr32(c->r[13] + 8, rd32(c->r[14] + obj::HEIGHT));
     wr32(c->r[13] + 12, rd32(c->r[14] + obj::DEPTH));
@@ -125,22 +126,22 @@ floor_test:
     wr32(c->r[13] + 24, c->r[11]);
     half_request(c->r[13], c->r[14]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060775F6u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060775F6u));
     wr32(c->r[13] + 16, 0u - c->r[12]);
     wr32(c->r[13] + 24, 0u - c->r[11]);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x06077604u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x06077604u));
     wr16(c->r[14] + obj::STATE, 2);
-    pop_saves(c, eng::SAVES_06077506);
+    pop_saves(c, vs::SAVES_06077506);
     RTS(c);
 }
 
 // 06077AE6 (canonical): falling piece R4 that bounces once: ends on the second downward floor contact
 // or with its animation; the first downward contact keeps two thirds of each speed, the vertical one
 // turned upward, and counts the bounce in +156.
-SH2_BODY(eng_06077AE6, eng::F_06077AE6)
+SH2_BODY(eng_06077AE6, vs::F_06077AE6)
 void eng_06077AE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607736A);
+    push_saves(c, vs::SAVES_0607736A);
     const uint32_t a = c->r[4];
     wr32(a + obj::VHEIGHT, rd32(a + obj::VHEIGHT) + rd32(a + obj::AHEIGHT));
     move_mirrored(a);
@@ -148,7 +149,7 @@ void eng_06077AE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((below && (int32_t)rd32(a + obj::ADEPTH) > 0 && (int32_t)rd32(a + obj::VHEIGHT) > 0) ||
         rd8(a + obj::ANIM_END) != 0) {
         wr16(a + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_0607736A);
+        pop_saves(c, vs::SAVES_0607736A);
         RTS(c);
     }
     if (below && (int32_t)rd32(a + obj::VHEIGHT) > 0) {  // the divider leaves R4 alone
@@ -166,7 +167,7 @@ void eng_06077AE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[4] + obj::VDEPTH, c->r[0] << 1);
         wr32(c->r[4] + obj::ADEPTH, rd32(c->r[4] + obj::ADEPTH) + 1);
     }
-    pop_saves(c, eng::SAVES_0607736A);
+    pop_saves(c, vs::SAVES_0607736A);
     RTS(c);
 }
 
@@ -195,19 +196,19 @@ void move_plain(uint32_t a) {
 // it by an eighth of the distance D = |length(|length(dx, dy)|, dz)|; it ends with its animation.
 // R14 = the record; the locals hold dx, dy and dz.
 // 060776F8 (VS.BIN's) is its second part, entered inside its frame with the distance in R4.
-SH2_BODY(eng_06077668, eng::F_06077668, eng::F_060776F8)
+SH2_BODY(eng_06077668, vs::F_06077668, vs::F_060776F8)
 void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060776F8) {
+    if (entry == vs::F_060776F8) {
         c->r[0] = c->r[4];
         goto steer_arc;
     }
-    push_saves(c, eng::SAVES_06077668);
+    push_saves(c, vs::SAVES_06077668);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + obj::ANIM_END) != 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 12;
-        pop_saves(c, eng::SAVES_06077668);
+        pop_saves(c, vs::SAVES_06077668);
         RTS(c);
     }
     c->r[4] = rd32(c->r[14] + obj::X) - rd32(c->r[14] + obj::AX);
@@ -239,7 +240,7 @@ steer_arc : {
     wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
 }
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_06077668);
+    pop_saves(c, vs::SAVES_06077668);
     RTS(c);
 }
 
@@ -252,9 +253,9 @@ steer_arc : {
 // 0607792E (TVS.BIN's) is the height slow-down's test and store (R0 = 140, R4 = the step, R5 and R6 =
 // the limit and its negative, R10 / R11 / R12 = the target), then the depth's steering, the count and
 // the arrival.
-SH2_BODY(eng_060777F2, eng::F_060777F2, eng::F_0607794C, eng::F_0607792E)
+SH2_BODY(eng_060777F2, vs::F_060777F2, vs::F_0607794C, vs::F_0607792E)
 void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607792E) {
+    if (entry == vs::F_0607792E) {
         const uint32_t a = c->r[14];
         if ((int32_t)rd32(a + c->r[0]) > (int32_t)c->r[6]) wr32(a + c->r[0], rd32(a + c->r[0]) - c->r[4]);
         steer(a, 132, 144, c->r[11], c->r[5]);
@@ -262,20 +263,20 @@ void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[9] = 0x200000;
         goto arrival;
     }
-    if (entry == eng::F_0607794C) {
+    if (entry == vs::F_0607794C) {
         wr32(c->r[14] + c->r[0], c->r[2]);
         if ((int32_t)c->r[7] > (int32_t)c->r[6]) wr32(c->r[14] + 144, rd32(c->r[14] + 144) - c->r[4]);
         wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) + 1);
         goto arrival;
     }
-    push_saves(c, eng::SAVES_060777F2);
+    push_saves(c, vs::SAVES_060777F2);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 12;
-        pop_saves(c, eng::SAVES_060777F2);
+        pop_saves(c, vs::SAVES_060777F2);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -309,21 +310,21 @@ arrival:
     if ((int32_t)c->r[0] < (int32_t)c->r[9]) wr16(c->r[14] + obj::STATE, 2);
 done:
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_060777F2);
+    pop_saves(c, vs::SAVES_060777F2);
     RTS(c);
 }
 
 // 0607799E (canonical): streak R4: lifetime +182 with the shrink of the last 16 frames, the sprite at
 // 1/16 width (+170 = 16, +172 = 256) on draw job 1, turned (+38) along the velocity before this
 // frame's acceleration, then ballistic motion without the facing. R14 = the record.
-SH2_BODY(eng_0607799E, eng::F_0607799E)
+SH2_BODY(eng_0607799E, vs::F_0607799E)
 void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607799E);
+    push_saves(c, vs::SAVES_0607799E);
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_0607799E);
+        pop_saves(c, vs::SAVES_0607799E);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -337,14 +338,14 @@ void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[14] + 18, 1);
     c->r[4] = sh2_shar_n(rd32(c->r[14] + obj::VX), 16);
     c->r[5] = sh2_shar_n(rd32(c->r[14] + obj::VHEIGHT), 16);
-    GCALL(c, img(m, eng::F_06009784), img(m, 0x060779FCu));
+    GCALL(c, img(m, k0::F_06009784), img(m, 0x060779FCu));
     wr16(c->r[14] + 38, c->r[0]);
     {
         const uint32_t a = c->r[14];
         for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
         move_plain(a);
     }
-    pop_saves(c, eng::SAVES_0607799E);
+    pop_saves(c, vs::SAVES_0607799E);
     RTS(c);
 }
 
@@ -354,15 +355,15 @@ void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // from its +28. R14 = the record, R13 = the parent, the sine in the local word, the cosine in R5.
 // 06077C24 (TVS.BIN's) is the radius inside the frame: R5 = R7 = the halved width (T = not negative),
 // R6 = the cosine.
-SH2_BODY(eng_06077BC8, eng::F_06077BC8, eng::F_06077C24)
+SH2_BODY(eng_06077BC8, vs::F_06077BC8, vs::F_06077C24)
 void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06077C24) {
+    if (entry == vs::F_06077C24) {
         const int32_t h = (int32_t)c->r[5];
         c->r[2] = (uint32_t)((h + (c->t ? 0 : 0x3FFF)) >> 14);
         c->r[5] = c->r[6];
         goto radius;
     }
-    push_saves(c, eng::SAVES_06077BC8);
+    push_saves(c, vs::SAVES_06077BC8);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + obj::PARENT);
@@ -371,7 +372,7 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         rd16(c->r[13] + 0) == 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_06077BC8);
+        pop_saves(c, vs::SAVES_06077BC8);
         RTS(c);
     }
     GCALL(c, img(m, k0::F_06009764), img(m, 0x06077C04u));
@@ -402,6 +403,6 @@ radius:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + 132) + c->macl);
     wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) + 16);
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_06077BC8);
+    pop_saves(c, vs::SAVES_06077BC8);
     RTS(c);
 }

@@ -10,6 +10,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,161 +24,161 @@ struct case_block {
 
 // clang-format off
 const case_block SETUP_BLOCKS[] = {
-    {186, {eng::F_0607FF9C, 0}},
-    {196, {eng::F_060CC7E4, 0}},
-    {206, {eng::F_060CD080, 0}},
-    {216, {eng::F_06082098, 0}},
-    {226, {eng::F_060B5C40, 0}},
-    {236, {eng::F_060B7E38, 0}},
-    {246, {eng::F_060E1FB0, 0}},
-    {256, {eng::F_060E1FB0, 0}},
-    {266, {eng::F_060CB118, 0}},
-    {276, {eng::F_060C88C8, 0}},
-    {286, {eng::F_060C9CF0, 0}},
-    {296, {eng::F_060AE278, 0}},
-    {306, {eng::F_060AF978, 0}},
-    {316, {eng::F_060BA9EC, 0}},
-    {326, {eng::F_06086F08, 0}},
-    {336, {eng::F_0608A9B0, 0}},
-    {346, {eng::F_060BE678, 0}},
-    {356, {eng::F_060B8B90, 0}},
-    {366, {eng::F_060B6E08, 0}},
-    {376, {eng::F_060E1FB0, 0}},
-    {386, {eng::F_060C4444, 0}},
-    {396, {eng::F_0609FAB8, 0}},
-    {406, {eng::F_060A1424, 0}},
-    {508, {eng::F_060CED54, 0}},
-    {518, {eng::F_060CF474, 0}},
-    {528, {eng::F_060CFC9C, 0}},
-    {538, {eng::F_060D03BC, 0}},
-    {548, {eng::F_060D0B90, 0}},
-    {558, {eng::F_060BC96C, 0}},
-    {568, {eng::F_060C64A0, 0}},
-    {578, {eng::F_060CD814, 0}},
-    {588, {eng::F_0608B9DC, 0}},
-    {598, {eng::F_060A5ED8, 0}},
-    {608, {eng::F_060B978C, 0}},
-    {618, {eng::F_060947AC, 0}},
-    {628, {eng::F_060AD404, 0}},
-    {638, {eng::F_060AB36C, 0}},
-    {648, {eng::F_060B45FC, 0}},
-    {658, {eng::F_0608E91C, 0}},
-    {668, {eng::F_06085134, 0}},
-    {678, {eng::F_0609284C, 0}},
-    {688, {eng::F_060C2E34, 0}},
-    {698, {eng::F_06098DB8, 0}},
-    {708, {eng::F_0609B480, 0}},
-    {718, {eng::F_060B299C, 0}},
-    {728, {eng::F_060C0ACC, 0}},
-    {738, {eng::F_060D12B0, 0}},
-    {748, {eng::F_060D12BE, 0}},
-    {758, {eng::F_060D18BA, 0}},
-    {872, {eng::F_060D1604, 0}},
+    {186, {vs::F_0607FF9C, 0}},
+    {196, {vs::F_060CC7E4, 0}},
+    {206, {vs::F_060CD080, 0}},
+    {216, {vs::F_06082098, 0}},
+    {226, {vs::F_060B5C40, 0}},
+    {236, {vs::F_060B7E38, 0}},
+    {246, {vs::F_060E1FB0, 0}},
+    {256, {vs::F_060E1FB0, 0}},
+    {266, {vs::F_060CB118, 0}},
+    {276, {vs::F_060C88C8, 0}},
+    {286, {vs::F_060C9CF0, 0}},
+    {296, {vs::F_060AE278, 0}},
+    {306, {vs::F_060AF978, 0}},
+    {316, {vs::F_060BA9EC, 0}},
+    {326, {vs::F_06086F08, 0}},
+    {336, {vs::F_0608A9B0, 0}},
+    {346, {vs::F_060BE678, 0}},
+    {356, {vs::F_060B8B90, 0}},
+    {366, {vs::F_060B6E08, 0}},
+    {376, {vs::F_060E1FB0, 0}},
+    {386, {vs::F_060C4444, 0}},
+    {396, {vs::F_0609FAB8, 0}},
+    {406, {vs::F_060A1424, 0}},
+    {508, {vs::F_060CED54, 0}},
+    {518, {vs::F_060CF474, 0}},
+    {528, {vs::F_060CFC9C, 0}},
+    {538, {vs::F_060D03BC, 0}},
+    {548, {vs::F_060D0B90, 0}},
+    {558, {vs::F_060BC96C, 0}},
+    {568, {vs::F_060C64A0, 0}},
+    {578, {vs::F_060CD814, 0}},
+    {588, {vs::F_0608B9DC, 0}},
+    {598, {vs::F_060A5ED8, 0}},
+    {608, {vs::F_060B978C, 0}},
+    {618, {vs::F_060947AC, 0}},
+    {628, {vs::F_060AD404, 0}},
+    {638, {vs::F_060AB36C, 0}},
+    {648, {vs::F_060B45FC, 0}},
+    {658, {vs::F_0608E91C, 0}},
+    {668, {vs::F_06085134, 0}},
+    {678, {vs::F_0609284C, 0}},
+    {688, {vs::F_060C2E34, 0}},
+    {698, {vs::F_06098DB8, 0}},
+    {708, {vs::F_0609B480, 0}},
+    {718, {vs::F_060B299C, 0}},
+    {728, {vs::F_060C0ACC, 0}},
+    {738, {vs::F_060D12B0, 0}},
+    {748, {vs::F_060D12BE, 0}},
+    {758, {vs::F_060D18BA, 0}},
+    {872, {vs::F_060D1604, 0}},
     {878, {0, 0}},
 };
 
 const case_block INPUT_BLOCKS[] = {
-    {172, {eng::F_06081900, eng::F_060812E0}},
-    {188, {eng::F_060CCC56, eng::F_060CC88A}},
-    {204, {eng::F_060CD34A, eng::F_060CD116}},
-    {220, {eng::F_06084990, eng::F_06083F1C}},
-    {236, {eng::F_060B6512, eng::F_060B5FD6}},
-    {252, {eng::F_060B8708, eng::F_060B8180}},
-    {268, {eng::F_060E1FB0, 0}},
-    {278, {eng::F_060E1FB0, 0}},
-    {288, {eng::F_060CC2A4, eng::F_060CBF82}},
-    {304, {eng::F_060C9780, eng::F_060C9118}},
-    {320, {eng::F_060CABA8, eng::F_060CA540}},
-    {336, {eng::F_060AF440, eng::F_060AEDFC}},
-    {352, {eng::F_060B21D0, eng::F_060B1820}},
-    {368, {eng::F_060BC552, eng::F_060BC094}},
-    {384, {eng::F_0608A3B8, eng::F_06089934}},
-    {400, {eng::F_0608B2AE, eng::F_0608AE48}},
-    {536, {eng::F_060C0468, eng::F_060BFBCE}},
-    {552, {eng::F_060B9306, eng::F_060B8EA6}},
-    {568, {eng::F_060B7660, eng::F_060B7150}},
-    {584, {eng::F_060E1FB0, 0}},
-    {594, {eng::F_060C5D4E, eng::F_060C5798}},
-    {610, {eng::F_060A0D06, eng::F_060A075C}},
-    {626, {eng::F_060A53EE, eng::F_060A4C6E}},
-    {642, {eng::F_060CEFD8, eng::F_060CED94}},
-    {658, {eng::F_060CF800, eng::F_060CF58A}},
-    {674, {eng::F_060CFF20, eng::F_060CFCDC}},
-    {690, {eng::F_060D06F4, eng::F_060D0496}},
-    {706, {eng::F_060D0E14, eng::F_060D0BD0}},
-    {722, {eng::F_060BDEB6, eng::F_060BD9FC}},
-    {738, {eng::F_060C7F92, eng::F_060C7C04}},
-    {754, {eng::F_060CE4EA, eng::F_060CDDFE}},
-    {770, {eng::F_0608E1B8, eng::F_0608D710}},
-    {786, {eng::F_060A91A8, eng::F_060A803C}},
-    {802, {eng::F_060BA528, eng::F_060B9FB6}},
-    {818, {eng::F_06098524, eng::F_06097AD4}},
-    {834, {eng::F_060ADD08, eng::F_060AD96C}},
-    {850, {eng::F_060ACE44, eng::F_060AC5FC}},
-    {866, {eng::F_060B54A4, eng::F_060B4DFC}},
-    {882, {eng::F_06091A54, eng::F_06091070}},
-    {898, {eng::F_06086722, eng::F_06085E80}},
-    {914, {eng::F_06094108, eng::F_060938CE}},
-    {930, {eng::F_060C3CCA, eng::F_060C363C}},
-    {946, {eng::F_0609AD0C, eng::F_0609A488}},
-    {962, {eng::F_0609F224, eng::F_0609E818}},
-    {978, {eng::F_060B3E16, eng::F_060B36E8}},
-    {994, {eng::F_060C2800, eng::F_060C2022}},
-    {1010, {eng::F_060D1600, 0}},
-    {1020, {eng::F_060D1B14, 0}},
+    {172, {vs::F_06081900, vs::F_060812E0}},
+    {188, {vs::F_060CCC56, vs::F_060CC88A}},
+    {204, {vs::F_060CD34A, vs::F_060CD116}},
+    {220, {vs::F_06084990, vs::F_06083F1C}},
+    {236, {vs::F_060B6512, vs::F_060B5FD6}},
+    {252, {vs::F_060B8708, vs::F_060B8180}},
+    {268, {vs::F_060E1FB0, 0}},
+    {278, {vs::F_060E1FB0, 0}},
+    {288, {vs::F_060CC2A4, vs::F_060CBF82}},
+    {304, {vs::F_060C9780, vs::F_060C9118}},
+    {320, {vs::F_060CABA8, vs::F_060CA540}},
+    {336, {vs::F_060AF440, vs::F_060AEDFC}},
+    {352, {vs::F_060B21D0, vs::F_060B1820}},
+    {368, {vs::F_060BC552, vs::F_060BC094}},
+    {384, {vs::F_0608A3B8, vs::F_06089934}},
+    {400, {vs::F_0608B2AE, vs::F_0608AE48}},
+    {536, {vs::F_060C0468, vs::F_060BFBCE}},
+    {552, {vs::F_060B9306, vs::F_060B8EA6}},
+    {568, {vs::F_060B7660, vs::F_060B7150}},
+    {584, {vs::F_060E1FB0, 0}},
+    {594, {vs::F_060C5D4E, vs::F_060C5798}},
+    {610, {vs::F_060A0D06, vs::F_060A075C}},
+    {626, {vs::F_060A53EE, vs::F_060A4C6E}},
+    {642, {vs::F_060CEFD8, vs::F_060CED94}},
+    {658, {vs::F_060CF800, vs::F_060CF58A}},
+    {674, {vs::F_060CFF20, vs::F_060CFCDC}},
+    {690, {vs::F_060D06F4, vs::F_060D0496}},
+    {706, {vs::F_060D0E14, vs::F_060D0BD0}},
+    {722, {vs::F_060BDEB6, vs::F_060BD9FC}},
+    {738, {vs::F_060C7F92, vs::F_060C7C04}},
+    {754, {vs::F_060CE4EA, vs::F_060CDDFE}},
+    {770, {vs::F_0608E1B8, vs::F_0608D710}},
+    {786, {vs::F_060A91A8, vs::F_060A803C}},
+    {802, {vs::F_060BA528, vs::F_060B9FB6}},
+    {818, {vs::F_06098524, vs::F_06097AD4}},
+    {834, {vs::F_060ADD08, vs::F_060AD96C}},
+    {850, {vs::F_060ACE44, vs::F_060AC5FC}},
+    {866, {vs::F_060B54A4, vs::F_060B4DFC}},
+    {882, {vs::F_06091A54, vs::F_06091070}},
+    {898, {vs::F_06086722, vs::F_06085E80}},
+    {914, {vs::F_06094108, vs::F_060938CE}},
+    {930, {vs::F_060C3CCA, vs::F_060C363C}},
+    {946, {vs::F_0609AD0C, vs::F_0609A488}},
+    {962, {vs::F_0609F224, vs::F_0609E818}},
+    {978, {vs::F_060B3E16, vs::F_060B36E8}},
+    {994, {vs::F_060C2800, vs::F_060C2022}},
+    {1010, {vs::F_060D1600, 0}},
+    {1020, {vs::F_060D1B14, 0}},
     {1026, {0, 0}},
 };
 
 const case_block MOTION_BLOCKS[] = {
-    {184, {eng::F_06081818, eng::F_06081872}},
-    {200, {eng::F_060CC826, eng::F_060CC868}},
-    {216, {eng::F_060CD08E, eng::F_060CD0DC}},
-    {232, {eng::F_06084858, eng::F_060848C2}},
-    {248, {eng::F_060B63E8, eng::F_060B64B4}},
-    {264, {eng::F_060B854A, eng::F_060B85F8}},
-    {280, {eng::F_060E1FB0, eng::F_060E1FB0}},
-    {296, {eng::F_060E1FB0, eng::F_060E1FB0}},
-    {312, {eng::F_060CC2C8, eng::F_060CC312}},
-    {328, {eng::F_060C964C, eng::F_060C96B0}},
-    {344, {eng::F_060CAA74, eng::F_060CAAD8}},
-    {360, {eng::F_060AF37C, eng::F_060AF3D6}},
-    {376, {eng::F_060B208A, eng::F_060B2100}},
-    {392, {eng::F_060BC440, eng::F_060BC498}},
-    {408, {eng::F_0608A214, eng::F_0608A27E}},
-    {544, {eng::F_0608B1F6, eng::F_0608B268}},
-    {560, {eng::F_060C0338, eng::F_060C03A8}},
-    {576, {eng::F_060B9210, eng::F_060B9298}},
-    {592, {eng::F_060B7548, eng::F_060B75F8}},
-    {608, {eng::F_060E1FB0, eng::F_060E1FB0}},
-    {624, {eng::F_060C5C70, eng::F_060C5CDC}},
-    {640, {eng::F_060A0C18, eng::F_060A0C7E}},
-    {656, {eng::F_060A51E8, eng::F_060A524A}},
-    {672, {eng::F_060CEF5C, eng::F_060CEF92}},
-    {688, {eng::F_060CF77C, eng::F_060CF7B2}},
-    {704, {eng::F_060CFEA4, eng::F_060CFEDA}},
-    {720, {eng::F_060D066E, eng::F_060D06A4}},
-    {736, {eng::F_060D0D98, eng::F_060D0DCE}},
-    {752, {eng::F_060BDDDC, eng::F_060BDE54}},
-    {768, {eng::F_060C7E94, eng::F_060C7F08}},
-    {784, {eng::F_060CE3F2, eng::F_060CE458}},
-    {800, {eng::F_0608E008, eng::F_0608E084}},
-    {816, {eng::F_060A87F4, eng::F_060A885E}},
-    {832, {eng::F_060BA45E, eng::F_060BA4CA}},
-    {848, {eng::F_0609820C, eng::F_06098276}},
-    {864, {eng::F_060ADC64, eng::F_060ADCC2}},
-    {880, {eng::F_060ACC84, eng::F_060ACCE6}},
-    {896, {eng::F_060B53D8, eng::F_060B5446}},
-    {912, {eng::F_06091852, eng::F_0609190A}},
-    {928, {eng::F_06086624, eng::F_0608668A}},
-    {944, {eng::F_06093FDE, eng::F_06094054}},
-    {960, {eng::F_060C3BE0, eng::F_060C3C54}},
-    {976, {eng::F_0609AC00, eng::F_0609AC66}},
-    {992, {eng::F_0609EF50, eng::F_0609EFBA}},
-    {1008, {eng::F_060B3D16, eng::F_060B3D7C}},
-    {1024, {eng::F_060C26C4, eng::F_060C2740}},
-    {1040, {eng::F_060D15E8, 0}},
-    {1050, {eng::F_060D18F0, 0}},
-    {1316, {eng::F_0606A534, 0}},
+    {184, {vs::F_06081818, vs::F_06081872}},
+    {200, {vs::F_060CC826, vs::F_060CC868}},
+    {216, {vs::F_060CD08E, vs::F_060CD0DC}},
+    {232, {vs::F_06084858, vs::F_060848C2}},
+    {248, {vs::F_060B63E8, vs::F_060B64B4}},
+    {264, {vs::F_060B854A, vs::F_060B85F8}},
+    {280, {vs::F_060E1FB0, vs::F_060E1FB0}},
+    {296, {vs::F_060E1FB0, vs::F_060E1FB0}},
+    {312, {vs::F_060CC2C8, vs::F_060CC312}},
+    {328, {vs::F_060C964C, vs::F_060C96B0}},
+    {344, {vs::F_060CAA74, vs::F_060CAAD8}},
+    {360, {vs::F_060AF37C, vs::F_060AF3D6}},
+    {376, {vs::F_060B208A, vs::F_060B2100}},
+    {392, {vs::F_060BC440, vs::F_060BC498}},
+    {408, {vs::F_0608A214, vs::F_0608A27E}},
+    {544, {vs::F_0608B1F6, vs::F_0608B268}},
+    {560, {vs::F_060C0338, vs::F_060C03A8}},
+    {576, {vs::F_060B9210, vs::F_060B9298}},
+    {592, {vs::F_060B7548, vs::F_060B75F8}},
+    {608, {vs::F_060E1FB0, vs::F_060E1FB0}},
+    {624, {vs::F_060C5C70, vs::F_060C5CDC}},
+    {640, {vs::F_060A0C18, vs::F_060A0C7E}},
+    {656, {vs::F_060A51E8, vs::F_060A524A}},
+    {672, {vs::F_060CEF5C, vs::F_060CEF92}},
+    {688, {vs::F_060CF77C, vs::F_060CF7B2}},
+    {704, {vs::F_060CFEA4, vs::F_060CFEDA}},
+    {720, {vs::F_060D066E, vs::F_060D06A4}},
+    {736, {vs::F_060D0D98, vs::F_060D0DCE}},
+    {752, {vs::F_060BDDDC, vs::F_060BDE54}},
+    {768, {vs::F_060C7E94, vs::F_060C7F08}},
+    {784, {vs::F_060CE3F2, vs::F_060CE458}},
+    {800, {vs::F_0608E008, vs::F_0608E084}},
+    {816, {vs::F_060A87F4, vs::F_060A885E}},
+    {832, {vs::F_060BA45E, vs::F_060BA4CA}},
+    {848, {vs::F_0609820C, vs::F_06098276}},
+    {864, {vs::F_060ADC64, vs::F_060ADCC2}},
+    {880, {vs::F_060ACC84, vs::F_060ACCE6}},
+    {896, {vs::F_060B53D8, vs::F_060B5446}},
+    {912, {vs::F_06091852, vs::F_0609190A}},
+    {928, {vs::F_06086624, vs::F_0608668A}},
+    {944, {vs::F_06093FDE, vs::F_06094054}},
+    {960, {vs::F_060C3BE0, vs::F_060C3C54}},
+    {976, {vs::F_0609AC00, vs::F_0609AC66}},
+    {992, {vs::F_0609EF50, vs::F_0609EFBA}},
+    {1008, {vs::F_060B3D16, vs::F_060B3D7C}},
+    {1024, {vs::F_060C26C4, vs::F_060C2740}},
+    {1040, {vs::F_060D15E8, 0}},
+    {1050, {vs::F_060D18F0, 0}},
+    {1316, {vs::F_0606A534, 0}},
 };
 // clang-format on
 
@@ -200,7 +201,7 @@ constexpr uint32_t RET_SHARED_MOTION = 0x0606A39Eu;  // block 1316, where types 
 constexpr uint32_t RET_FRAME_LOAD = 0x0606A3B6u, RET_BOXES = 0x0606A432u, RET_PLACE = 0x0606A45Au;
 
 // The per-type routine that lies past the image, among the variables (a slow call path of the guest).
-constexpr uint32_t SLOW_PATH = eng::F_060E1FB0;
+constexpr uint32_t SLOW_PATH = vs::F_060E1FB0;
 
 // A per-type routine of the tables at the module's address.
 uint32_t routine_at(const sh2_reloc *m, uint32_t a) {
@@ -209,7 +210,7 @@ uint32_t routine_at(const sh2_reloc *m, uint32_t a) {
 
 // The return tail 0606A50A: the nine words popped, back to the task runner.
 void leave(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06069238);
+    pop_saves(c, vs::SAVES_06069238);
     RTS(c);
 }
 
@@ -227,10 +228,10 @@ void setup_tail(sh2_ctx *c, const sh2_reloc *m) {
     wr16(o + act::RESPONSE, rd32(rd32(o + act::PARAMS) + 60));
     c->r[0] = rd8(o + act::SLOT);
     c->r[4] = o;
-    if ((int32_t)rds8(eng::PARTY + c->r[0]) < 0) {
-        GCALL(c, img(m, eng::F_0607056C), img(m, RET_CPU_STATS));
+    if ((int32_t)rds8(k0::STORY_PARTY + c->r[0]) < 0) {
+        GCALL(c, img(m, vs::F_0607056C), img(m, RET_CPU_STATS));
     } else {
-        GCALL(c, img(m, eng::F_060701E0), img(m, RET_PLAYER_STATS));
+        GCALL(c, img(m, vs::F_060701E0), img(m, RET_PLAYER_STATS));
     }
     advance(c);
 }
@@ -239,7 +240,7 @@ void setup_tail(sh2_ctx *c, const sh2_reloc *m) {
 void setup_block(sh2_ctx *c, const sh2_reloc *m, const case_block &b) {
     if (b.routine[0]) {
         c->r[4] = c->r[14];
-        GCALL(c, routine_at(m, b.routine[0]), img(m, eng::OBJ_SETUP_BASE) + b.offset + 6);
+        GCALL(c, routine_at(m, b.routine[0]), img(m, vs::OBJ_SETUP_BASE) + b.offset + 6);
     }
     setup_tail(c, m);
 }
@@ -258,16 +259,16 @@ void setup(sh2_ctx *c, const sh2_reloc *m) {
     wr16(o + act::FRAME_TIMER, 0xFFFF);
     wr8(o + act::FRAME_LEN, 8);
     wr8(o + act::FRAME, 0);
-    const uint32_t e = bss(m, eng::PART_SETS) + 16 * rd8(o + act::KIND);
+    const uint32_t e = bss(m, vs::OBJ_TYPE_RECORDS) + 16 * rd8(o + act::KIND);
     wr32(o + act::PATTERN_TABLE, rd32(e));
     wr16(o + act::PATTERN, 0);
     wr32(o + act::ANIM, rd32(e + 4));
     wr32(o + act::BOXES, rd32(e + 8));
     c->r[0] = rd8(o + act::KIND);
     if (c->r[0] >= 85) return setup_tail(c, m);
-    c->r[0] = (uint32_t)(int32_t)rds16(img(m, eng::OBJ_SETUP_CASES) + 2 * c->r[0]);
+    c->r[0] = (uint32_t)(int32_t)rds16(img(m, vs::OBJ_SETUP_CASES) + 2 * c->r[0]);
     const case_block *b = block_of(SETUP_BLOCKS, (int32_t)c->r[0]);
-    if (!b) GJUMP(c, img(m, eng::OBJ_SETUP_BASE) + c->r[0]);
+    if (!b) GJUMP(c, img(m, vs::OBJ_SETUP_BASE) + c->r[0]);
     setup_block(c, m, *b);
 }
 
@@ -281,11 +282,11 @@ void display(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = o + act::DRAW;
     c->r[5] = o + act::POS;
     c->r[6] = o + act::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, RET_PLACE));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, RET_PLACE));
     const int32_t x = rds16(c->r[14] + act::SCREEN_X), y = rds16(c->r[14] + act::SCREEN_Y), w = sh2_wide_x;
     if (-64 - w < x && x < 384 + w && -64 - w < y && y < 480) {
         c->r[4] = c->r[14] + act::DRAW;
-        pop_saves(c, eng::SAVES_06069238);
+        pop_saves(c, vs::SAVES_06069238);
         GJUMP(c, k0::F_0600F0A8);
     }
     leave(c);
@@ -293,7 +294,7 @@ void display(sh2_ctx *c, const sh2_reloc *m) {
 
 // The tick limit of the sub-step loop: one tick a frame while the input lock is set, else by speed.
 uint32_t tick_limit(uint32_t o) {
-    return rds8(eng::EVENT_MODE) != 0 ? 32u : (rd8(o + act::SPEED) >> 1) + 30u;
+    return rds8(k0::STORY_EVENT) != 0 ? 32u : (rd8(o + act::SPEED) >> 1) + 30u;
 }
 
 // The sub-step loop (R10 = ticks run, R9 = the accumulator's step), the boxes, then the display.
@@ -305,29 +306,29 @@ void substeps(sh2_ctx *c, const sh2_reloc *m) {
         c->r[10] += 1;
         if (rd16(c->r[14] + act::PAUSE) == 0) {
             c->r[4] = c->r[14] + act::ANIM;
-            GCALL(c, img(m, eng::F_0606E766), img(m, RET_ANIM_TIMER));
+            GCALL(c, img(m, vs::F_0606E766), img(m, RET_ANIM_TIMER));
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606E06C), img(m, RET_MOMENTUM));
+            GCALL(c, img(m, vs::F_0606E06C), img(m, RET_MOMENTUM));
             if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
                 wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
             c->r[0] = rd8(c->r[14] + act::KIND);
             c->r[4] = c->r[14];
             if (c->r[0] >= 84) {
-                GCALL(c, img(m, eng::F_0606A534), img(m, RET_SHARED_MOTION));
+                GCALL(c, img(m, vs::F_0606A534), img(m, RET_SHARED_MOTION));
             } else {
-                c->r[0] = (uint32_t)(int32_t)rds16(img(m, eng::OBJ_MOTION_CASES) + 2 * c->r[0]);
+                c->r[0] = (uint32_t)(int32_t)rds16(img(m, vs::OBJ_MOTION_CASES) + 2 * c->r[0]);
                 const case_block *b = block_of(MOTION_BLOCKS, (int32_t)c->r[0]);
-                if (!b) GJUMP(c, img(m, eng::OBJ_MOTION_BASE) + c->r[0]);
+                if (!b) GJUMP(c, img(m, vs::OBJ_MOTION_BASE) + c->r[0]);
                 for (int k = 0; k < 2 && b->routine[k]; ++k) {
                     c->r[4] = c->r[14];
                     GCALL(c, routine_at(m, b->routine[k]),
-                          img(m, eng::OBJ_MOTION_BASE) + b->offset + 6 + 6 * k);
+                          img(m, vs::OBJ_MOTION_BASE) + b->offset + 6 + 6 * k);
                 }
             }
             wr8(c->r[14] + act::CHECKS, c->r[13]);
         }
         c->r[4] = c->r[14] + act::ANIM;
-        GCALL(c, img(m, eng::F_0606E7D6), img(m, RET_FRAME_LOAD));
+        GCALL(c, img(m, vs::F_0606E7D6), img(m, RET_FRAME_LOAD));
         const uint32_t o = c->r[14];
         const bool still = rd16(o + act::FRAME_TIMER) == 0 && rd16(o + act::PAUSE) == 0;
         if (rd8(o + act::FRAME_HIT) != 0 && still) wr32(o + act::CONTACT, c->r[12]);
@@ -348,7 +349,7 @@ void substeps(sh2_ctx *c, const sh2_reloc *m) {
     c->r[5] = o + act::POS;
     c->r[6] = o + act::ANIM;
     c->r[7] = o + act::BOXES;
-    GCALL(c, img(m, eng::F_0606E87A), img(m, RET_BOXES));
+    GCALL(c, img(m, vs::F_0606E87A), img(m, RET_BOXES));
     display(c, m);
 }
 
@@ -356,14 +357,14 @@ void substeps(sh2_ctx *c, const sh2_reloc *m) {
 void input_block(sh2_ctx *c, const sh2_reloc *m, const case_block &b) {
     for (int k = 0; k < 2 && b.routine[k]; ++k) {
         c->r[4] = c->r[14];
-        GCALL(c, routine_at(m, b.routine[k]), img(m, eng::OBJ_INPUT_BASE) + b.offset + 6 + 6 * k);
+        GCALL(c, routine_at(m, b.routine[k]), img(m, vs::OBJ_INPUT_BASE) + b.offset + 6 + 6 * k);
     }
     substeps(c, m);
 }
 
 // The warning effect of a gauge below 0: action and draw word by how far below it lies.
 void warning_request(const sh2_reloc *m, uint32_t o) {
-    const uint32_t r = bss(m, eng::SPAWN_REQUEST);
+    const uint32_t r = bss(m, vs::SPAWN_REQUEST);
     const int32_t g = rds16(o + act::STUN);
     wr8(r + 54, 29);
     wr16(r + 42, rd16(o + act::SCALE));
@@ -387,7 +388,7 @@ void step(sh2_ctx *c, const sh2_reloc *m) {
     c->macl = (uint32_t)(rds16(c->r[14] + act::STRETCH_Y) * rds16(c->r[14] + act::SCALE));
     GDIVIDE(c, c->macl, 256, img(m, RET_HEIGHT));
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rds8(eng::PAUSE) != 0) return display(c, m);
+    if (rds8(k0::STORY_PAUSE) != 0) return display(c, m);
     if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::TICKS), 16, img(m, RET_REGEN_TICK));
         if (c->r[0] == 0) {
@@ -402,12 +403,12 @@ void step(sh2_ctx *c, const sh2_reloc *m) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, img(m, RET_WARN_SOUND));
             warning_request(m, c->r[14]);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            GCALL(c, img(m, eng::F_060790F4), img(m, RET_WARN_SPAWN));
+            c->r[4] = bss(m, vs::SPAWN_REQUEST);
+            GCALL(c, img(m, vs::F_060790F4), img(m, RET_WARN_SPAWN));
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606E13C), img(m, RET_BOUNDS));
+    GCALL(c, img(m, vs::F_0606E13C), img(m, RET_BOUNDS));
     c->r[11] = 1;
     {
         const uint32_t o = c->r[14];
@@ -420,18 +421,18 @@ void step(sh2_ctx *c, const sh2_reloc *m) {
             wr8(o + act::KNOCK_TIME, 0);
         }
     }
-    c->r[8] = eng::EVENT_MODE;
+    c->r[8] = k0::STORY_EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 255) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606DF9E), img(m, RET_PAD));
+        GCALL(c, img(m, vs::F_0606DF9E), img(m, RET_PAD));
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, 0);
     }
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= 84) return substeps(c, m);
-    c->r[0] = (uint32_t)(int32_t)rds16(img(m, eng::OBJ_INPUT_CASES) + 2 * c->r[0]);
+    c->r[0] = (uint32_t)(int32_t)rds16(img(m, vs::OBJ_INPUT_CASES) + 2 * c->r[0]);
     const case_block *b = block_of(INPUT_BLOCKS, (int32_t)c->r[0]);
-    if (!b) GJUMP(c, img(m, eng::OBJ_INPUT_BASE) + c->r[0]);
+    if (!b) GJUMP(c, img(m, vs::OBJ_INPUT_BASE) + c->r[0]);
     input_block(c, m, *b);
 }
 
@@ -440,7 +441,7 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m) {
     switch (c->r[0]) {
     case 1: return step(c, m);
     case 2: return advance(c);
-    case 3: GJUMP(c, img(m, eng::F_0606A4D0));
+    case 3: GJUMP(c, img(m, vs::F_0606A4D0));
     default: return leave(c);
     }
 }
@@ -458,21 +459,21 @@ const case_block &input_entry(int16_t v) {
 // handler's frame built and its registers set: 0606925C (R0 = the state), the set-up blocks 0606943C,
 // 0606946E, 06069540 (the delay-slot word of block 528's branch, then block 538) and 060695C4, the
 // reaction/input blocks 06069A74 and 06069C76, and the state advance 0606A4A0.
-SH2_BODY(eng_06069238, eng::F_06069238, eng::F_0606925C, eng::F_0606943C, eng::F_0606946E, eng::F_06069540,
-         eng::F_060695C4, eng::F_06069A74, eng::F_06069C76, eng::F_0606A4A0)
+SH2_BODY(eng_06069238, vs::F_06069238, vs::F_0606925C, vs::F_0606943C, vs::F_0606946E, vs::F_06069540,
+         vs::F_060695C4, vs::F_06069A74, vs::F_06069C76, vs::F_0606A4A0)
 void eng_06069238(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606925C) return dispatch(c, m);
-    if (entry == eng::F_0606943C) return setup_block(c, m, setup_entry(276));
-    if (entry == eng::F_0606946E) return setup_block(c, m, setup_entry(326));
-    if (entry == eng::F_06069540) return setup_block(c, m, setup_entry(538));
-    if (entry == eng::F_060695C4) return setup_block(c, m, setup_entry(668));
-    if (entry == eng::F_06069A74) return input_block(c, m, input_entry(384));
-    if (entry == eng::F_06069C76) return input_block(c, m, input_entry(898));
-    if (entry == eng::F_0606A4A0) return advance(c);
-    push_saves(c, eng::SAVES_06069238);
+    if (entry == vs::F_0606925C) return dispatch(c, m);
+    if (entry == vs::F_0606943C) return setup_block(c, m, setup_entry(276));
+    if (entry == vs::F_0606946E) return setup_block(c, m, setup_entry(326));
+    if (entry == vs::F_06069540) return setup_block(c, m, setup_entry(538));
+    if (entry == vs::F_060695C4) return setup_block(c, m, setup_entry(668));
+    if (entry == vs::F_06069A74) return input_block(c, m, input_entry(384));
+    if (entry == vs::F_06069C76) return input_block(c, m, input_entry(898));
+    if (entry == vs::F_0606A4A0) return advance(c);
+    push_saves(c, vs::SAVES_06069238);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
-    c->r[4] = eng::PAUSE;
+    c->r[4] = k0::STORY_PAUSE;
     c->r[11] = 256;
     c->r[13] = 0;
     c->r[0] = rd16(c->r[14] + act::STATE);
@@ -483,7 +484,7 @@ void eng_06069238(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0606A4D0: the release, inside the handler's frame (R14 = the object, R13 = 0): the slot's entries of
 // the panel, object and sub-task tables cleared, the last draw with pattern 0, then the run freed as a
 // tail call with the frame popped.
-SH2_BODY(eng_0606A4D0, eng::F_0606A4D0)
+SH2_BODY(eng_0606A4D0, vs::F_0606A4D0)
 void eng_0606A4D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = rd8(c->r[14] + act::SLOT) << 2;
     wr32(k0::STORY_PANEL_TABLE + c->r[0], c->r[13]);
@@ -493,6 +494,6 @@ void eng_0606A4D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, img(m, 0x0606A4F6u));
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_06069238);
+    pop_saves(c, vs::SAVES_06069238);
     GJUMP(c, k0::F_060093FA);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,10 +15,10 @@ struct recogniser {
     uint32_t table, slot, ret;
 };
 const recogniser RECOGNISERS[] = {
-    {eng::COMMANDS_8, 8, 0x060812F6u},   {eng::COMMANDS_10, 10, 0x060812FEu},
-    {eng::COMMANDS_11, 11, 0x06081306u}, {eng::COMMANDS_12, 12, 0x0608130Eu},
-    {eng::COMMANDS_13, 13, 0x06081316u}, {eng::COMMANDS_14, 14, 0x0608131Eu},
-    {eng::COMMANDS_15, 15, 0x06081326u},
+    {vs::COMMANDS_8, 8, 0x060812F6u},   {vs::COMMANDS_10, 10, 0x060812FEu},
+    {vs::COMMANDS_11, 11, 0x06081306u}, {vs::COMMANDS_12, 12, 0x0608130Eu},
+    {vs::COMMANDS_13, 13, 0x06081316u}, {vs::COMMANDS_14, 14, 0x0608131Eu},
+    {vs::COMMANDS_15, 15, 0x06081326u},
 };
 
 // Ground attacks of the bit-1 check by the held direction bits: button 0x01, button 0x04.
@@ -26,10 +27,10 @@ struct ground_attack {
 };
 
 const ground_attack ATTACKS[4] = {
-    {eng::F_0606C068, eng::F_0606C004},  // no direction
-    {eng::F_0606C09A, eng::F_0606C036},  // a horizontal direction alone
-    {eng::F_0606C150, eng::F_0606C0CC},  // the crouch direction alone
-    {eng::F_0606C182, eng::F_0606C0FE},  // the crouch direction with another
+    {vs::F_0606C068, vs::F_0606C004},  // no direction
+    {vs::F_0606C09A, vs::F_0606C036},  // a horizontal direction alone
+    {vs::F_0606C150, vs::F_0606C0CC},  // the crouch direction alone
+    {vs::F_0606C182, vs::F_0606C0FE},  // the crouch direction with another
 };
 
 // The special commands of the bit-2 check, in test order: the flag, the buttons of the changed word
@@ -42,13 +43,13 @@ struct special {
     uint32_t first, second, ret;
 };
 const special SPECIALS[] = {
-    {346, true, 0, eng::F_06080186, 0, 0x060816BEu},
-    {350, true, 1, eng::F_06080186, 0, 0x060816E6u},
-    {322, false, -1, eng::F_06080014, eng::F_0608004A, 0x0608171Au},
-    {330, false, 0, eng::F_06080080, eng::F_06080080, 0x0608173Eu},
-    {334, false, 1, eng::F_06080080, eng::F_06080080, 0x0608175Eu},
-    {338, false, 0, eng::F_060800F4, eng::F_0608013C, 0x060817A2u},
-    {342, false, 1, eng::F_060800F4, eng::F_0608013C, 0x060817E6u},
+    {346, true, 0, vs::F_06080186, 0, 0x060816BEu},
+    {350, true, 1, vs::F_06080186, 0, 0x060816E6u},
+    {322, false, -1, vs::F_06080014, vs::F_0608004A, 0x0608171Au},
+    {330, false, 0, vs::F_06080080, vs::F_06080080, 0x0608173Eu},
+    {334, false, 1, vs::F_06080080, vs::F_06080080, 0x0608175Eu},
+    {338, false, 0, vs::F_060800F4, vs::F_0608013C, 0x060817A2u},
+    {342, false, 1, vs::F_060800F4, vs::F_0608013C, 0x060817E6u},
 };
 
 }  // namespace
@@ -57,14 +58,14 @@ const special SPECIALS[] = {
 // the kernel mode byte is 0) and +250/+252 kept at 9999, the action-192 test, then a tail call of the
 // reaction dispatcher. A push chain: 06081906 is entered with R14 pushed, R14 = the actor and
 // R2 = the mode byte's address.
-SH2_BODY(eng_06081900, eng::F_06081900, eng::F_06081906)
+SH2_BODY(eng_06081900, vs::F_06081900, vs::F_06081906)
 void eng_06081900(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06081906) {
-        push_saves(c, eng::SAVES_06081900, 1);
+    if (entry == vs::F_06081906) {
+        push_saves(c, vs::SAVES_06081900, 1);
     } else {
-        push_saves(c, eng::SAVES_06081900);  // R14, then PR once R14 and R2 are set
+        push_saves(c, vs::SAVES_06081900);  // R14, then PR once R14 and R2 are set
         c->r[14] = c->r[4];
-        c->r[2] = eng::GAME_TYPE;
+        c->r[2] = k0::GAME_TYPE;
     }
     const uint32_t a = c->r[14];
     if (rd8(c->r[2]) == 0) {
@@ -76,24 +77,24 @@ void eng_06081900(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t action = rd8(a + act::ACTION);
     if (action >= 96 && action <= 98 && (int32_t)rd32(a + act::AX) < 0 && (rd16(a + act::PRESSED) & 0x04u)) {
         c->r[4] = a;
-        GCALL(c, img(m, eng::F_0606C23C), img(m, 0x06081944u));
+        GCALL(c, img(m, vs::F_0606C23C), img(m, 0x06081944u));
     }
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_06081900);
-    GJUMP(c, img(m, eng::F_0606A638));
+    pop_saves(c, vs::SAVES_06081900);
+    GJUMP(c, img(m, vs::F_0606A638));
 }
 
 // 060812E0 (canonical): the command-recogniser update of actor R4: the five standard recognisers, then
 // kind A's own slots 8 and 10 to 15 with R13 = the recogniser. 06081302 is the third recogniser call,
 // entered with the frame built, R14 = the actor and R13 = the recogniser.
-SH2_BODY(eng_060812E0, eng::F_060812E0, eng::F_06081302)
+SH2_BODY(eng_060812E0, vs::F_060812E0, vs::F_06081302)
 void eng_060812E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const uint32_t first = entry == eng::F_06081302 ? 2 : 0;
+    const uint32_t first = entry == vs::F_06081302 ? 2 : 0;
     if (first == 0) {
-        push_saves(c, eng::SAVES_060812E0);
+        push_saves(c, vs::SAVES_060812E0);
         c->r[14] = c->r[4];
-        GCALL(c, img(m, eng::F_0606DF66), img(m, 0x060812EAu));
-        c->r[13] = img(m, eng::F_06069058);
+        GCALL(c, img(m, vs::F_0606DF66), img(m, 0x060812EAu));
+        c->r[13] = img(m, vs::F_06069058);
     }
     for (uint32_t i = first; i < 7; ++i) {
         c->r[4] = c->r[14];
@@ -101,50 +102,50 @@ void eng_060812E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[6] = RECOGNISERS[i].slot;
         GCALL(c, c->r[13], img(m, RECOGNISERS[i].ret));
     }
-    pop_saves(c, eng::SAVES_060812E0);
+    pop_saves(c, vs::SAVES_060812E0);
     RTS(c);
 }
 
 // 0608132E (canonical): check bit 0, movement, from the held word: depth plane, jump, turns (standing
 // or crouched), crouch and stand up, walk, stand. The first that applies is a tail call of its setter.
-SH2_BODY(eng_0608132E, eng::F_0608132E)
+SH2_BODY(eng_0608132E, vs::F_0608132E)
 void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0608132E);
+    push_saves(c, vs::SAVES_0608132E);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     const uint32_t action = rd8(a + obj::ANIMATION), held = rd16(a + 418), dir = held & 0xF0u;
     const int8_t facing = (int8_t)rd8(a + obj::FACING), crouch = (int8_t)rd8(a + 272);
     uint32_t setter = 0;
     if (held & 0xA800u) {
-        setter = img(m, eng::F_0606D354);
+        setter = img(m, vs::F_0606D354);
     } else if (action != 25 && (held & 0x10u)) {
-        setter = img(m, eng::F_0606BC46);
+        setter = img(m, vs::F_0606BC46);
     } else {
         for (int pass = 0; pass < 2 && !setter; ++pass) {
             const uint32_t turn_action = pass == 0 ? 17 : 19;
             if (action == turn_action || crouch != pass) continue;
             if (facing == 1 && (held & 0x80u)) {
                 wr8(a + obj::FACING, 0);
-                setter = pass == 0 ? img(m, eng::F_0606BBA4) : img(m, eng::F_0606BBEC);
+                setter = pass == 0 ? img(m, vs::F_0606BBA4) : img(m, vs::F_0606BBEC);
             } else if (facing == 0 && (held & 0x40u)) {
                 wr8(a + obj::FACING, 1);
-                setter = pass == 0 ? img(m, eng::F_0606BBA4) : img(m, eng::F_0606BBEC);
+                setter = pass == 0 ? img(m, vs::F_0606BBA4) : img(m, vs::F_0606BBEC);
             }
         }
         if (setter) {
         } else if (action != 20 && crouch == 0 && (held & 0x20u)) {
-            setter = img(m, eng::F_0606BB54);
+            setter = img(m, vs::F_0606BB54);
         } else if (action != 21 && crouch == 1 && !(held & 0x20u)) {
-            setter = img(m, eng::F_0606BB7C);
+            setter = img(m, vs::F_0606BB7C);
         } else if ((action == 16 || action == 1) && crouch == 0 &&
                    ((facing == 1 && dir == 0x40u) || (facing == 0 && dir == 0x80u))) {
-            setter = img(m, eng::F_0606BC14);
+            setter = img(m, vs::F_0606BC14);
         } else if (action == 22 && dir == 0) {
-            setter = img(m, eng::F_0606BAF8);
+            setter = img(m, vs::F_0606BAF8);
         }
     }
     c->r[4] = c->r[14];
-    pop_saves(c, eng::SAVES_0608132E);
+    pop_saves(c, vs::SAVES_0608132E);
     if (setter) GJUMP(c, setter);
     RTS(c);
 }
@@ -152,9 +153,9 @@ void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060814BE (canonical): check bit 1: the dash commands of slots 2 and 3 (facing 0 / 1) unless already
 // dashing, the command of slot 4 unless in action 24, then the ground attacks by the held direction
 // bits (kept in a stack word) and the new presses. R0 = 1 when a setter ran. R13 = 1, R12 = 0.
-SH2_BODY(eng_060814BE, eng::F_060814BE)
+SH2_BODY(eng_060814BE, vs::F_060814BE)
 void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060814BE);
+    push_saves(c, vs::SAVES_060814BE);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = 1;
@@ -164,11 +165,11 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t flag = 0, setter = 0, ret = 0;
     int facing = -1;
     if (action != 23 && rd8(c->r[14] + 298) == 1) {
-        flag = 298, facing = 0, setter = img(m, eng::F_0607FFAA), ret = img(m, 0x060814EEu);
+        flag = 298, facing = 0, setter = img(m, vs::F_0607FFAA), ret = img(m, 0x060814EEu);
     } else if (action != 23 && rd8(c->r[14] + 302) == 1) {
-        flag = 302, facing = 1, setter = img(m, eng::F_0607FFAA), ret = img(m, 0x06081512u);
+        flag = 302, facing = 1, setter = img(m, vs::F_0607FFAA), ret = img(m, 0x06081512u);
     } else if (action != 24 && rd8(c->r[14] + 306) == 1) {
-        flag = 306, setter = img(m, eng::F_0607FFDC), ret = img(m, 0x06081532u);
+        flag = 306, setter = img(m, vs::F_0607FFDC), ret = img(m, 0x06081532u);
     }
     if (setter) {
         if (facing >= 0) wr8(c->r[14] + obj::FACING, (uint32_t)facing);
@@ -203,24 +204,24 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_060814BE);
+    pop_saves(c, vs::SAVES_060814BE);
     RTS(c);
 }
 
 // 06081624 (canonical): check bit 3, the air attacks: button 0x01 gives action 178, button 0x04 action
 // 177 with the crouch direction held (the held word in a stack word) or 176 without. R0 = 1 when a
 // setter ran.
-SH2_BODY(eng_06081624, eng::F_06081624)
+SH2_BODY(eng_06081624, vs::F_06081624)
 void eng_06081624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06081624);
+    push_saves(c, vs::SAVES_06081624);
     c->r[15] -= 4;
     wr32(c->r[15], rd16(c->r[4] + 418));
     const uint32_t pressed = rd16(c->r[4] + 420);
     uint32_t setter = 0;
     if (pressed & 0x01u)
-        setter = img(m, eng::F_0606C1F8);
+        setter = img(m, vs::F_0606C1F8);
     else if (pressed & 0x04u)
-        setter = (rd32(c->r[15]) & 0x20u) ? img(m, eng::F_0606C1D6) : img(m, eng::F_0606C1B4);
+        setter = (rd32(c->r[15]) & 0x20u) ? img(m, vs::F_0606C1D6) : img(m, vs::F_0606C1B4);
     if (setter) {
         GCALL(c, setter, img(m, 0x06081680u));
         c->r[0] = 1;
@@ -228,16 +229,16 @@ void eng_06081624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[0] = 0;
     }
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_06081624);
+    pop_saves(c, vs::SAVES_06081624);
     RTS(c);
 }
 
 // 06081696 (canonical): check bit 2, the special commands: the first completed flag whose buttons of
 // the changed word +422 fit writes its facing, runs its setter, is cleared and gives R0 = 1; a flag
 // whose buttons do not fit stays set. R13 = 0, R12 = 1 after the first row.
-SH2_BODY(eng_06081696, eng::F_06081696)
+SH2_BODY(eng_06081696, vs::F_06081696)
 void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06081696);
+    push_saves(c, vs::SAVES_06081696);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     for (uint32_t i = 0; i < sizeof SPECIALS / sizeof SPECIALS[0]; ++i) {
@@ -261,74 +262,74 @@ void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, img(m, setter), img(m, s.ret));
         wr8(c->r[14] + s.flag, c->r[13]);
         c->r[0] = 1;
-        pop_saves(c, eng::SAVES_06081696);
+        pop_saves(c, vs::SAVES_06081696);
         RTS(c);
     }
     c->r[0] = c->r[13];
-    pop_saves(c, eng::SAVES_06081696);
+    pop_saves(c, vs::SAVES_06081696);
     RTS(c);
 }
 
 // 06081818 (canonical): the checks dispatcher of actor R4, while its reaction byte is 0: bit 0 (result
 // ignored), bit 2, bit 4 (no check), bit 1 and bit 3 of +273, read afresh before each test; a check
 // that set an action (R0 low byte non-zero) ends the dispatch.
-SH2_BODY(eng_06081818, eng::F_06081818)
+SH2_BODY(eng_06081818, vs::F_06081818)
 void eng_06081818(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06081818);
+    push_saves(c, vs::SAVES_06081818);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::REACTION);
     if (c->r[0] != 0) goto done;
     c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0608132E), img(m, 0x06081830u));
+        GCALL(c, img(m, vs::F_0608132E), img(m, 0x06081830u));
     }
     c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06081696), img(m, 0x0608183Eu));
+        GCALL(c, img(m, vs::F_06081696), img(m, 0x0608183Eu));
         if (c->r[0] & 0xFFu) goto done;
     }
     c->r[0] = rd8(c->r[14] + act::CHECKS);  // bit 4 selects no check
     c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060814BE), img(m, 0x06081856u));
+        GCALL(c, img(m, vs::F_060814BE), img(m, 0x06081856u));
         if (c->r[0] & 0xFFu) goto done;
     }
     c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06081624), img(m, 0x06081868u));
+        GCALL(c, img(m, vs::F_06081624), img(m, 0x06081868u));
     }
 done:
-    pop_saves(c, eng::SAVES_06081818);
+    pop_saves(c, vs::SAVES_06081818);
     RTS(c);
 }
 
 // 06081872 (canonical): the motion step of actor R4: kind A's own routines for the modes 17 and 26 to
 // 29, the common motion step for the others; then the checks once more when +274 is 1 (cleared).
-SH2_BODY(eng_06081872, eng::F_06081872)
+SH2_BODY(eng_06081872, vs::F_06081872)
 void eng_06081872(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06081818);
+    push_saves(c, vs::SAVES_06081818);
     c->r[14] = c->r[4];
-    uint32_t routine = img(m, eng::F_0606A534), ret = img(m, 0x060818E0u);
+    uint32_t routine = img(m, vs::F_0606A534), ret = img(m, 0x060818E0u);
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 17: routine = img(m, eng::F_060801DC), ret = img(m, 0x06081898u); break;
-    case 26: routine = img(m, eng::F_0608059C), ret = img(m, 0x060818A4u); break;
-    case 27: routine = img(m, eng::F_06080636), ret = img(m, 0x060818B0u); break;
-    case 28: routine = img(m, eng::F_060806B4), ret = img(m, 0x060818BCu); break;
-    case 29: routine = img(m, eng::F_06080DA0), ret = img(m, 0x060818C8u); break;
+    case 17: routine = img(m, vs::F_060801DC), ret = img(m, 0x06081898u); break;
+    case 26: routine = img(m, vs::F_0608059C), ret = img(m, 0x060818A4u); break;
+    case 27: routine = img(m, vs::F_06080636), ret = img(m, 0x060818B0u); break;
+    case 28: routine = img(m, vs::F_060806B4), ret = img(m, 0x060818BCu); break;
+    case 29: routine = img(m, vs::F_06080DA0), ret = img(m, 0x060818C8u); break;
     default: break;
     }
     c->r[4] = c->r[14];
     GCALL(c, routine, ret);
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06081818), img(m, 0x060818F2u));
+        GCALL(c, img(m, vs::F_06081818), img(m, 0x060818F2u));
         wr8(c->r[14] + act::RERUN, 0);
     }
-    pop_saves(c, eng::SAVES_06081818);
+    pop_saves(c, vs::SAVES_06081818);
     RTS(c);
 }
 
@@ -372,18 +373,18 @@ void eng_shatter_request(uint32_t q, uint32_t a) {
 // ended, thirteen falling pieces of its own sprite spread over its drawn body, and its task ends.
 // R14 = the actor, R13 = the request, R11 = 0. 060801E8 is the rest, entered with R14 = the actor, R0 = 88
 // and R14 to R11 pushed.
-SH2_BODY(eng_060801DC, eng::F_060801DC, eng::F_060801E8)
+SH2_BODY(eng_060801DC, vs::F_060801DC, vs::F_060801E8)
 void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060801E8) {
-        push_saves(c, eng::SAVES_060801DC, 4);
+    if (entry == vs::F_060801E8) {
+        push_saves(c, vs::SAVES_060801DC, 4);
     } else {
-        push_saves(c, eng::SAVES_060801DC);
+        push_saves(c, vs::SAVES_060801DC);
         c->r[14] = c->r[4];
         c->r[0] = 88;
     }
     if ((int8_t)rd8(c->r[14] + c->r[0]) == 1) {
         c->r[11] = 0;
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         eng_shatter_request(c->r[13], c->r[14]);
         for (c->r[12] = 0; c->r[12] < 13; ++c->r[12]) {
             const shatter_piece &p = PIECES[c->r[12]];
@@ -395,25 +396,25 @@ void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(c->r[13] + 52, p.animation);
             c->macl = hy * (uint32_t)p.ky;
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_060792C8), img(m, SHATTER_RET + 0x1Eu * c->r[12]));
+            GCALL(c, img(m, vs::F_060792C8), img(m, SHATTER_RET + 0x1Eu * c->r[12]));
         }
         wr16(c->r[14] + act::STATE, 2);
     }
-    pop_saves(c, eng::SAVES_060801DC);
+    pop_saves(c, vs::SAVES_060801DC);
     RTS(c);
 }
 
 // 0608059C (canonical): motion mode 26 of a kind-A actor R4, the standing specials: on the first tick
 // of the frames 2, 10 and 18 a burst (animation 65, twice the scale, the opposite facing); at the end
 // of the animation the standing action as a tail call. R14 = the actor.
-SH2_BODY(eng_0608059C, eng::F_0608059C)
+SH2_BODY(eng_0608059C, vs::F_0608059C)
 void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06081818);
+    push_saves(c, vs::SAVES_06081818);
     c->r[14] = c->r[4];
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
         (rd8(c->r[14] + act::FRAME) == 2 || rd8(c->r[14] + act::FRAME) == 10 ||
          rd8(c->r[14] + act::FRAME) == 18)) {
-        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         wr32(q + 4, rd32(a + act::X));
         wr32(q + 8, rd32(a + act::HEIGHT));
         wr32(q + 12, rd32(a + act::DEPTH));
@@ -425,19 +426,19 @@ void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(q + 55, 1u - rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         c->r[4] = q;
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080604u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x06080604u));
     }
     c->r[4] = c->r[14];
     const bool ended = (int8_t)rd8(c->r[14] + act::ANIM_END) == 1;
-    pop_saves(c, eng::SAVES_06081818);
-    if (ended) GJUMP(c, img(m, eng::F_0606BAF8));
+    pop_saves(c, vs::SAVES_06081818);
+    if (ended) GJUMP(c, img(m, vs::F_0606BAF8));
     RTS(c);
 }
 
 // 06080636 (canonical): motion mode 27 of a kind-A actor R4, the leap, a leaf: the forward speed
 // brakes by +148 down to the raw 1, the height follows +140 with the gravity +152, and at or below the
 // floor the landing follows as a tail call.
-SH2_BODY(eng_06080636, eng::F_06080636)
+SH2_BODY(eng_06080636, vs::F_06080636)
 void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if ((int32_t)rd32(a + act::VX) > 1)
@@ -450,7 +451,7 @@ void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) GJUMP(c, img(m, eng::F_0606BDB8));
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) GJUMP(c, img(m, vs::F_0606BDB8));
     RTS(c);
 }
 
@@ -469,18 +470,18 @@ const recogniser KIND_B_RECOGNISERS[] = {
 
 // 06083F1C (canonical): the command-recogniser update of a kind-B actor R4: the five standard
 // recognisers, then the kind's own slots 8 and 10 to 21 with R13 = the recogniser. R14 = the actor.
-SH2_BODY(eng_06083F1C, eng::F_06083F1C)
+SH2_BODY(eng_06083F1C, vs::F_06083F1C)
 void eng_06083F1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060812E0);
+    push_saves(c, vs::SAVES_060812E0);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606DF66), img(m, 0x06083F2Au));
-    c->r[13] = img(m, eng::F_06069058);
+    GCALL(c, img(m, vs::F_0606DF66), img(m, 0x06083F2Au));
+    c->r[13] = img(m, vs::F_06069058);
     for (const recogniser &r : KIND_B_RECOGNISERS) {
         c->r[4] = c->r[14];
         c->r[5] = img(m, r.table);
         c->r[6] = r.slot;
         GCALL(c, c->r[13], img(m, r.ret));
     }
-    pop_saves(c, eng::SAVES_060812E0);
+    pop_saves(c, vs::SAVES_060812E0);
     RTS(c);
 }

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,16 +17,13 @@ struct large_step {
     uint32_t routine, ret;
 };
 const large_step STEPS[] = {
-    {0, eng::F_06079B08, 0x0607C8E2u},  {1, eng::F_06079B46, 0x0607C8ECu},
-    {2, eng::F_06079BEA, 0x0607C8F6u},  {3, eng::F_06079CAE, 0x0607C900u},
-    {4, eng::F_06079CEA, 0x0607C90Au},  {5, eng::F_06079F3C, 0x0607C914u},
-    {6, eng::F_0607A2BA, 0x0607C91Eu},  {7, eng::F_0607A34C, 0x0607C928u},
-    {8, eng::F_0607A5DC, 0x0607C932u},  {10, eng::F_0607AB18, 0x0607C93Cu},
-    {19, eng::F_0607ACBC, 0x0607C946u}, {20, eng::F_0607AEF8, 0x0607C950u},
-    {22, eng::F_0607B1F2, 0x0607C95Au}, {35, eng::F_0607B384, 0x0607C964u},
-    {43, eng::F_0607B546, 0x0607C96Eu}, {44, eng::F_0607B976, 0x0607C976u},
-    {45, eng::F_0607BC12, 0x0607C97Eu}, {51, eng::F_0607C0A4, 0x0607C986u},
-    {52, eng::F_0607C19E, 0x0607C98Eu}, {59, eng::F_0607C67A, 0x0607C9D4u},
+    {0, vs::F_06079B08, 0x0607C8E2u},  {1, vs::F_06079B46, 0x0607C8ECu},  {2, vs::F_06079BEA, 0x0607C8F6u},
+    {3, vs::F_06079CAE, 0x0607C900u},  {4, vs::F_06079CEA, 0x0607C90Au},  {5, vs::F_06079F3C, 0x0607C914u},
+    {6, vs::F_0607A2BA, 0x0607C91Eu},  {7, vs::F_0607A34C, 0x0607C928u},  {8, vs::F_0607A5DC, 0x0607C932u},
+    {10, vs::F_0607AB18, 0x0607C93Cu}, {19, vs::F_0607ACBC, 0x0607C946u}, {20, vs::F_0607AEF8, 0x0607C950u},
+    {22, vs::F_0607B1F2, 0x0607C95Au}, {35, vs::F_0607B384, 0x0607C964u}, {43, vs::F_0607B546, 0x0607C96Eu},
+    {44, vs::F_0607B976, 0x0607C976u}, {45, vs::F_0607BC12, 0x0607C97Eu}, {51, vs::F_0607C0A4, 0x0607C986u},
+    {52, vs::F_0607C19E, 0x0607C98Eu}, {59, vs::F_0607C67A, 0x0607C9D4u},
 };
 
 // The display tail (also the second entry): flip bits, pattern, draw word, placement, the screen test
@@ -37,17 +35,17 @@ void display(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607CA8Eu));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x0607CA8Eu));
     const int32_t x = (int16_t)rd16(c->r[14] + 28);
     const int32_t y = (int16_t)rd16(c->r[14] + 30);
     const int32_t w = sh2_wide_x;
     c->r[4] = c->r[14] + obj::DRAW;
     if (-128 - w < x && x < 448 + w && -64 < y && y < 480) {
         const uint32_t drawer = rd8(c->r[14] + obj::KIND) == 3 ? k0::F_0600F0A8 : k0::F_0600FC9C;
-        pop_saves(c, eng::SAVES_0607C6E2);
+        pop_saves(c, vs::SAVES_0607C6E2);
         GJUMP(c, drawer);
     }
-    pop_saves(c, eng::SAVES_0607C6E2);
+    pop_saves(c, vs::SAVES_0607C6E2);
     RTS(c);
 }
 
@@ -63,12 +61,12 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607C82Cu));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         display(c, m);
         return;
     }
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607C846u));
+    GCALL(c, img(m, vs::F_0606E766), img(m, 0x0607C846u));
     c->r[0] = rd8(c->r[14] + obj::STEP);
     for (const large_step &s : STEPS) {
         if (s.value != c->r[0]) continue;
@@ -77,12 +75,12 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
         break;
     }
     if (rd16(c->r[14] + obj::STATE) == 2) {
-        pop_saves(c, eng::SAVES_0607C6E2);
+        pop_saves(c, vs::SAVES_0607C6E2);
         RTS(c);
         return;
     }
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x0607C9E8u));
+    GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x0607C9E8u));
     const uint32_t a = c->r[14];
     if (rd8(a + 90) != 0 && rd16(a + obj::FRAME_TIMER) == 0 && rd16(a + obj::HOLD) == 0)
         wr32(a + obj::CONTACT, c->r[12]);
@@ -98,7 +96,7 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
     c->r[5] = a + obj::POS;
     c->r[6] = a + obj::ANIM;
     c->r[7] = a + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606E87A), img(m, 0x0607CA5Au));
+    GCALL(c, img(m, vs::F_0606E87A), img(m, 0x0607CA5Au));
     display(c, m);
 }
 
@@ -107,24 +105,24 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
 // 0607C6E2 (canonical): the per-frame handler of large object R4. R14 = the record, R13 = 0 and
 // R12 = 0xFFFFFFFF throughout. 0607C83A is the display tail, entered with that frame already built;
 // 0607C802 the frame step of a running object (R0 = R4 = 256), entered with the same frame.
-SH2_BODY(eng_0607C6E2, eng::F_0607C6E2, eng::F_0607C83A, eng::F_0607C802)
+SH2_BODY(eng_0607C6E2, vs::F_0607C6E2, vs::F_0607C83A, vs::F_0607C802)
 void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607C83A) {
+    if (entry == vs::F_0607C83A) {
         display(c, m);
         return;
     }
-    if (entry == eng::F_0607C802) {
+    if (entry == vs::F_0607C802) {
         frame(c, m);
         return;
     }
-    push_saves(c, eng::SAVES_0607C6E2);
+    push_saves(c, vs::SAVES_0607C6E2);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[12] = 0xFFFFFFFFu;
     const uint32_t a = c->r[14];
     switch (rd16(a + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         wr32(a + obj::FLOOR, 0);
         wr8(a + obj::SIDE, rd8(a + obj::SAVED_SIDE));
         wr16(a + obj::BASE_COLOUR, rd16(a + obj::COLOUR));
@@ -139,7 +137,7 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL(c, k0::F_06005C82, img(m, 0x0607C788u));
             const uint32_t kind = rd8(c->r[14] + obj::KIND);
             if (kind == 0 || kind == 1) {
-                const uint32_t set = kind == 0 ? bss(m, eng::SPRITES_A) : bss(m, eng::SPRITES_B);
+                const uint32_t set = kind == 0 ? bss(m, vs::SPRITES_A) : bss(m, vs::PATTERNS);
                 wr32(c->r[14] + 56, rd32(set));
                 wr32(c->r[14] + 52, kind == 0 ? 0x48000u : 0x68000u);
                 wr32(c->r[14] + obj::ANIM, rd32(set + 4));
@@ -149,7 +147,7 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         {
             const uint32_t o = c->r[14];
             wr16(o + 24, 0);
-            wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+            wr32(o + obj::PARAMS, img(m, vs::OBJECT_PARAMS));
             wr16(o + obj::FRAME_TIMER, 0xFFFF);
             wr8(o + obj::FRAME_LEN, 8);
             wr8(o + obj::FRAME, 0);
@@ -171,11 +169,11 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL(c, k0::F_0600F0A8, img(m, 0x0607CB1Eu));
         }
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0607C6E2);
+        pop_saves(c, vs::SAVES_0607C6E2);
         GJUMP(c, k0::F_060093FA);
     default: break;
     }
-    pop_saves(c, eng::SAVES_0607C6E2);
+    pop_saves(c, vs::SAVES_0607C6E2);
     RTS(c);
 }
 
@@ -184,15 +182,15 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // +84) a stationary large object at its place with its looks, step and stats, announced by sound 23.
 // R14 = the emitter, R13 = the child, R12 = 0.
 // 0607CBDA (VS.BIN's) is the rest of the running step after the first speed step: R0 = 136, R12 = 0.
-SH2_BODY(eng_0607CB3A, eng::F_0607CB3A, eng::F_0607CBDA)
+SH2_BODY(eng_0607CB3A, vs::F_0607CB3A, vs::F_0607CBDA)
 void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607CBDA) goto rest;
-    push_saves(c, eng::SAVES_0607CB3A);
+    if (entry == vs::F_0607CBDA) goto rest;
+    push_saves(c, vs::SAVES_0607CB3A);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) goto done;
+        if (rd8(k0::STORY_PAUSE) != 0) goto done;
         wr32(c->r[14] + obj::FLOOR, 0);
         wr8(c->r[14] + obj::SIDE, rd8(c->r[14] + obj::SAVED_SIDE));
         wr16(c->r[14] + obj::BASE_COLOUR, rd16(c->r[14] + obj::COLOUR));
@@ -204,11 +202,11 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 2: wr16(c->r[14] + obj::STATE, 3); goto done;
     case 3:
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0607CB3A);
+        pop_saves(c, vs::SAVES_0607CB3A);
         GJUMP(c, k0::F_060093FA);
     default: goto done;
     }
-    if (rd8(eng::PAUSE) != 0) goto done;
+    if (rd8(k0::STORY_PAUSE) != 0) goto done;
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
@@ -240,20 +238,20 @@ rest : {
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607C6E2);
+        c->r[7] = img(m, vs::F_0607C6E2);
         GCALL(c, k0::F_06009478, img(m, 0x0607CC6Cu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0607CC78u));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0607CC78u));
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0607CC80u));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0607CC80u));
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0607CC88u));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0607CC88u));
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0607CC90u));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0607CC90u));
             c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607CC98u));
+            GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x0607CC98u));
             {
                 const uint32_t a = c->r[14], o = c->r[13];
                 wr8(o + obj::KIND, rd8(a + obj::KIND));
@@ -272,13 +270,13 @@ rest : {
             }
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607CD00u));
+            GCALL(c, img(m, vs::F_0607052C), img(m, 0x0607CD00u));
             c->r[4] = 23;
             GCALL(c, k0::F_060082B4, img(m, 0x0607CD06u));
         }
     }
     wr16(c->r[14] + obj::FRAME_TIMER, rd16(c->r[14] + obj::FRAME_TIMER) + 1);
 done:
-    pop_saves(c, eng::SAVES_0607CB3A);
+    pop_saves(c, vs::SAVES_0607CB3A);
     RTS(c);
 }

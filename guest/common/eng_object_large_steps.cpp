@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,8 +25,8 @@ void free_motion(uint32_t a) {
 // pixels above its floor, or at the end of its animation.
 void area_test(const sh2_reloc *m, uint32_t a) {
     const int32_t x = (int32_t)rd32(a + obj::X);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_L)),
-                  right = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_R));
+    const int32_t left = (int32_t)rd32(bss(m, vs::CAMERA + cam::EDGE_L)),
+                  right = (int32_t)rd32(bss(m, vs::CAMERA + cam::EDGE_R));
     if (x < (int32_t)((uint32_t)left - 0x800000u) || x > (int32_t)((uint32_t)right + 0x800000u) ||
         (int32_t)rd32(a + obj::HEIGHT) < (int32_t)(rd32(a + obj::FLOOR) - 0x3000000u) ||
         rd8(a + obj::ANIM_END) != 0)
@@ -98,7 +99,7 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         pop_saves(c, saves);
         RTS(c);
     }
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     if (burst) {
         c->r[4] = 23;
         GCALL(c, k0::F_060082B4, img(m, p.sound));
@@ -120,11 +121,11 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         wr8(q + 55, rd8(a + obj::FACING));
         wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[0]));
+        GCALL(c, img(m, vs::F_0607989C), img(m, p.piece[0]));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[1]));
+        GCALL(c, img(m, vs::F_0607989C), img(m, p.piece[1]));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[2]));
+        GCALL(c, img(m, vs::F_0607989C), img(m, p.piece[2]));
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += frame;
         pop_saves(c, saves);
@@ -150,7 +151,7 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
             c->r[4] = q;
             c->r[15] += frame;
             pop_saves(c, saves);
-            GJUMP(c, img(m, eng::F_060790F4));
+            GJUMP(c, img(m, vs::F_060790F4));
         }
     }
     const uint32_t a = c->r[14], q = c->r[13];
@@ -168,7 +169,7 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         c->r[4] = q;
         c->r[15] += frame;
         pop_saves(c, saves);
-        GJUMP(c, img(m, eng::F_060791C2));
+        GJUMP(c, img(m, vs::F_060791C2));
     }
     c->r[15] += frame;
     pop_saves(c, saves);
@@ -178,14 +179,14 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
 }  // namespace
 
 // 06079B08 (canonical): step 0 of large object R4, a leaf: the area test alone.
-SH2_BODY(eng_06079B08, eng::F_06079B08)
+SH2_BODY(eng_06079B08, vs::F_06079B08)
 void eng_06079B08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     area_test(m, c->r[4]);
     RTS(c);
 }
 
 // 06079B46 (canonical): step 1, a leaf: free motion, then the area test.
-SH2_BODY(eng_06079B46, eng::F_06079B46)
+SH2_BODY(eng_06079B46, vs::F_06079B46)
 void eng_06079B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     free_motion(c->r[4]);
     area_test(m, c->r[4]);
@@ -194,13 +195,13 @@ void eng_06079B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06079BEA (canonical): step 2: the lifetime +182 (ending once negative) with the shrink of its last
 // 16 frames, then free motion.
-SH2_BODY(eng_06079BEA, eng::F_06079BEA)
+SH2_BODY(eng_06079BEA, vs::F_06079BEA)
 void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06079BEA);
+    push_saves(c, vs::SAVES_06079BEA);
     wr16(c->r[4] + obj::LIFE, rd16(c->r[4] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[4] + obj::LIFE) < 0) {
         wr16(c->r[4] + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_06079BEA);
+        pop_saves(c, vs::SAVES_06079BEA);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[4] + obj::LIFE) < 16) {
@@ -210,20 +211,20 @@ void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[4] + obj::SCALE, rd16(c->r[4] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[4]);
-    pop_saves(c, eng::SAVES_06079BEA);
+    pop_saves(c, vs::SAVES_06079BEA);
     RTS(c);
 }
 
 // 06079CEA (canonical): step 4, the shot: lifetime with the shrink, free motion, then the burst or
 // the trail spark. R14 = the object.
-SH2_BODY(eng_06079CEA, eng::F_06079CEA)
+SH2_BODY(eng_06079CEA, vs::F_06079CEA)
 void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06079CEA);
+    push_saves(c, vs::SAVES_06079CEA);
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_06079CEA);
+        pop_saves(c, vs::SAVES_06079CEA);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -233,7 +234,7 @@ void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
-    burst_or_trail(c, m, BURST_06079CEA, eng::SAVES_06079CEA, 0);
+    burst_or_trail(c, m, BURST_06079CEA, vs::SAVES_06079CEA, 0);
 }
 
 namespace {
@@ -253,14 +254,14 @@ const homing_pcs HOMING_0607C19E{0x0607C1F2u,
 
 // The homing shot (steps 5 and 52, which differ in their return points and in what a hit does).
 void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burst_pcs &b) {
-    push_saves(c, eng::SAVES_06079F3C);
+    push_saves(c, vs::SAVES_06079F3C);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 12;
-        pop_saves(c, eng::SAVES_06079F3C);
+        pop_saves(c, vs::SAVES_06079F3C);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -270,7 +271,7 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
         wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, h.nearest));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, h.nearest));
     c->r[13] = c->r[0] ? c->r[0] : rd32(c->r[14] + obj::PARENT);
     c->r[12] = k0::F_0601BBBC;
     c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + obj::X);
@@ -301,7 +302,7 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
         const uint32_t ax = rd32(t + 124), az = rd32(t + 132);
         uint32_t ay = rd32(t + 128) - (uint32_t)(h / 2) - (uint32_t)(d / 8);
         wr32(c->r[15] + 4, ax);
-        if (rd8(eng::EVENT_MODE) != 0) {
+        if (rd8(k0::STORY_EVENT) != 0) {
             ay = 0;
             wr8(a + obj::BOX_MASK, 0);
         }
@@ -320,7 +321,7 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
         }
         wr8(a + obj::FACING, (int32_t)rd32(a + obj::VX) <= 0 ? 1 : 0);
     }
-    burst_or_trail(c, m, b, eng::SAVES_06079F3C, 12);
+    burst_or_trail(c, m, b, vs::SAVES_06079F3C, 12);
 }
 
 }  // namespace
@@ -331,65 +332,65 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
 // by its acceleration up to 0x60000, the facing from the X velocity; then the burst or the trail
 // spark. R14 = the object, R13 = the target, R12 = the absolute-value routine during the distance;
 // the frame holds |dy| (later the plane distance), |dz| and |dx|.
-SH2_BODY(eng_06079F3C, eng::F_06079F3C)
+SH2_BODY(eng_06079F3C, vs::F_06079F3C)
 void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     homing_shot(c, m, HOMING_06079F3C, BURST_06079F3C);
 }
 
 // 0607AB18 (canonical): step 10, the falling shot: free motion, the burst (six times as large for a
 // type-1 shot in animation 11), else the silent end with its animation. R14 = the object.
-SH2_BODY(eng_0607AB18, eng::F_0607AB18)
+SH2_BODY(eng_0607AB18, vs::F_0607AB18)
 void eng_0607AB18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607AB18);
+    push_saves(c, vs::SAVES_0607AB18);
     c->r[14] = c->r[4];
     free_motion(c->r[14]);
-    burst_or_trail(c, m, BURST_0607AB18, eng::SAVES_0607AB18, 0);
+    burst_or_trail(c, m, BURST_0607AB18, vs::SAVES_0607AB18, 0);
 }
 
 // 0607ACBC (canonical): step 19, the shrinking shot: free motion, +170 and +172 less 2, the silent end
 // more than 256 pixels outside the camera's edges, 768 above the floor or below a quarter of the width,
 // then the burst or the puff every 8 ticks. R14 = the object.
-SH2_BODY(eng_0607ACBC, eng::F_0607ACBC)
+SH2_BODY(eng_0607ACBC, vs::F_0607ACBC)
 void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607AB18);
+    push_saves(c, vs::SAVES_0607AB18);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     free_motion(a);
     wr16(a + obj::STRETCH_X, rd16(a + obj::STRETCH_X) - 2);
     wr16(a + obj::STRETCH_Y, rd16(a + obj::STRETCH_Y) - 2);
     const int32_t x = (int32_t)rd32(a + obj::X);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_L)),
-                  right = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_R));
+    const int32_t left = (int32_t)rd32(bss(m, vs::CAMERA + cam::EDGE_L)),
+                  right = (int32_t)rd32(bss(m, vs::CAMERA + cam::EDGE_R));
     if (x < (int32_t)((uint32_t)left - 0x1000000u) || x > (int32_t)((uint32_t)right + 0x1000000u) ||
         (int32_t)rd32(a + obj::HEIGHT) < (int32_t)(rd32(a + obj::FLOOR) - 0x3000000u) ||
         (int16_t)rd16(a + obj::STRETCH_X) < 64) {
         wr16(a + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_0607AB18);
+        pop_saves(c, vs::SAVES_0607AB18);
         RTS(c);
     }
-    burst_or_trail(c, m, BURST_0607ACBC, eng::SAVES_0607AB18, 0);
+    burst_or_trail(c, m, BURST_0607ACBC, vs::SAVES_0607AB18, 0);
 }
 
 // 0607B1F2 (canonical): step 22, the shot without a floor test: the lifetime cut to 16 while the
 // updates are held, the lifetime with the shrink, free motion, the burst on contact. R14 = the
 // object; the contact flags in the local word. 0607B212 is the cut's store (s16 [R14 + R0] = R4, then
 // the rest), entered with the frame and its local built.
-SH2_BODY(eng_0607B1F2, eng::F_0607B1F2, eng::F_0607B212)
+SH2_BODY(eng_0607B1F2, vs::F_0607B1F2, vs::F_0607B212)
 void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607B212) {
+    if (entry == vs::F_0607B212) {
         wr16(c->r[14] + c->r[0], c->r[4]);
         goto life;
     }
-    push_saves(c, eng::SAVES_0607AB18);
+    push_saves(c, vs::SAVES_0607AB18);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    if (rd8(eng::EVENT_MODE) != 0 && (int16_t)rd16(c->r[14] + obj::LIFE) > 16) wr16(c->r[14] + obj::LIFE, 16);
+    if (rd8(k0::STORY_EVENT) != 0 && (int16_t)rd16(c->r[14] + obj::LIFE) > 16) wr16(c->r[14] + obj::LIFE, 16);
 life:
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_0607AB18);
+        pop_saves(c, vs::SAVES_0607AB18);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -400,20 +401,20 @@ life:
     }
     free_motion(c->r[14]);
     wr32(c->r[15], (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + obj::CONTACTS));
-    burst_or_trail(c, m, BURST_0607B1F2, eng::SAVES_0607AB18, 4);
+    burst_or_trail(c, m, BURST_0607B1F2, vs::SAVES_0607AB18, 4);
 }
 
 // 0607B384 (canonical): step 35, the turning shot: the lifetime with the shrink, the sprite turned
 // (draw job 1) to +176, mirrored while the facing byte is non-zero, free motion, the burst. R14 = the
 // object.
-SH2_BODY(eng_0607B384, eng::F_0607B384)
+SH2_BODY(eng_0607B384, vs::F_0607B384)
 void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607AB18);
+    push_saves(c, vs::SAVES_0607AB18);
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_0607AB18);
+        pop_saves(c, vs::SAVES_0607AB18);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -426,7 +427,7 @@ void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t angle = rd16(c->r[14] + obj::HEADING);
     wr16(c->r[14] + 38, rd8(c->r[14] + obj::FACING) != 0 ? 0x400u - angle : angle);
     free_motion(c->r[14]);
-    burst_or_trail(c, m, BURST_0607B384, eng::SAVES_0607AB18, 0);
+    burst_or_trail(c, m, BURST_0607B384, vs::SAVES_0607AB18, 0);
 }
 
 // 0607A34C (canonical): step 7, the aimed shot: while +180 is below 16 it charges in place, turned
@@ -434,15 +435,15 @@ void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // and its sprite stretched; then it flies with a lifetime and bursts at four times its scale.
 // R14 = the object, R13/R12 = the two angles, R11 = the height difference; the frame holds the depth
 // difference (later the sine of the first angle) and the cosine.
-SH2_BODY(eng_0607A34C, eng::F_0607A34C)
+SH2_BODY(eng_0607A34C, vs::F_0607A34C)
 void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607A34C);
+    push_saves(c, vs::SAVES_0607A34C);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
     if ((int16_t)rd16(c->r[14] + obj::COUNTER) < 16) {
         wr16(c->r[14] + 18, 1);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0607A376u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, 0x0607A376u));
         c->r[13] = 512;
         c->r[12] = 512;
         if (c->r[0] != 0) {
@@ -451,11 +452,11 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(c->r[15], sh2_shar_n(rd32(t + 132) - rd32(a + obj::DEPTH), 16));
             c->r[4] = sh2_shar_n(rd32(t + 124) - rd32(a + obj::X), 16);
             c->r[5] = c->r[11];
-            GCALL(c, eng::F_06009784, img(m, 0x0607A3A8u));
+            GCALL(c, k0::F_06009784, img(m, 0x0607A3A8u));
             c->r[13] = c->r[0];
             c->r[4] = rd32(c->r[15]);
             c->r[5] = c->r[11];
-            GCALL(c, eng::F_06009784, img(m, 0x0607A3B2u));
+            GCALL(c, k0::F_06009784, img(m, 0x0607A3B2u));
             c->r[12] = c->r[0];
         }
         wr16(c->r[14] + 38, c->r[13]);
@@ -480,14 +481,14 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
         }
         c->r[15] += 8;
-        pop_saves(c, eng::SAVES_0607A34C);
+        pop_saves(c, vs::SAVES_0607A34C);
         RTS(c);
     }
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 8;
-        pop_saves(c, eng::SAVES_0607A34C);
+        pop_saves(c, vs::SAVES_0607A34C);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -497,16 +498,16 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
-    burst_or_trail(c, m, BURST_0607A34C, eng::SAVES_0607A34C, 8);
+    burst_or_trail(c, m, BURST_0607A34C, vs::SAVES_0607A34C, 8);
 }
 
 // 0607A2BA (canonical): step 6, the delayed appearance: while the wait +180 is positive the animation
 // is parked in +156 (animation 0 shown, held at its first frame and tick); the frame the wait ends the
 // parked animation returns with the sound +155; afterwards the sprite widens to 1.5 and grows taller
 // by 8/256 per frame until its animation ends. R14 = the object, R13 = the wait.
-SH2_BODY(eng_0607A2BA, eng::F_0607A2BA)
+SH2_BODY(eng_0607A2BA, vs::F_0607A2BA)
 void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607A2BA);
+    push_saves(c, vs::SAVES_0607A2BA);
     c->r[14] = c->r[4];
     c->r[13] = rds16(c->r[14] + obj::COUNTER);
     if ((int32_t)c->r[13] > 0) {
@@ -528,7 +529,7 @@ void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + obj::STRETCH_X, 0x180);
         wr16(c->r[14] + obj::STRETCH_Y, rd16(c->r[14] + obj::STRETCH_Y) + 8);
     }
-    pop_saves(c, eng::SAVES_0607A2BA);
+    pop_saves(c, vs::SAVES_0607A2BA);
     RTS(c);
 }
 
@@ -536,9 +537,9 @@ void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // unsigned) it sits at the owner's position plus the offset +136..+144 and takes the owner's side;
 // otherwise it leaves one effect (animation 70, selector 12, falling from rest) at its place and
 // ends. R14 = the object.
-SH2_BODY(eng_0607AEF8, eng::F_0607AEF8)
+SH2_BODY(eng_0607AEF8, vs::F_0607AEF8)
 void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607AEF8);
+    push_saves(c, vs::SAVES_0607AEF8);
     c->r[14] = c->r[4];
     c->r[4] = rd32(c->r[14] + 8);
     const uint32_t a = c->r[14], o = c->r[4];
@@ -547,10 +548,10 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + obj::X, rd32(o + obj::X) + rd32(a + obj::VX));
         wr32(a + obj::HEIGHT, rd32(o + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
         wr32(a + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(a + obj::VDEPTH));
-        pop_saves(c, eng::SAVES_0607AEF8);
+        pop_saves(c, vs::SAVES_0607AEF8);
         RTS(c);
     }
-    const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+    const uint32_t q = bss(m, vs::SPAWN_REQUEST);
     wr32(q + 4, rd32(a + obj::X));
     wr32(q + 8, rd32(a + obj::HEIGHT));
     wr32(q + 12, rd32(a + obj::DEPTH));
@@ -565,24 +566,24 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(q + 55, rd8(a + obj::FACING));
     wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
     c->r[4] = q;
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0607AF5Cu));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0607AF5Cu));
     wr16(c->r[14] + 2, 2);
-    pop_saves(c, eng::SAVES_0607AEF8);
+    pop_saves(c, vs::SAVES_0607AEF8);
     RTS(c);
 }
 
 // 0607C0A4 (canonical): step 51, the plain shot: step 4's lifetime, shrink and motion, and every hit
 // (the floor or a contact) only ends it. R14 = the object. 0607C14C (TVS.BIN's) is the hit test after
 // the motion, the floor taken from R1.
-SH2_BODY(eng_0607C0A4, eng::F_0607C0A4, eng::F_0607C14C)
+SH2_BODY(eng_0607C0A4, vs::F_0607C0A4, vs::F_0607C14C)
 void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607C14C) return burst_or_trail(c, m, BURST_0607C0A4, eng::SAVES_0607C0A4, 0, true);
-    push_saves(c, eng::SAVES_0607C0A4);
+    if (entry == vs::F_0607C14C) return burst_or_trail(c, m, BURST_0607C0A4, vs::SAVES_0607C0A4, 0, true);
+    push_saves(c, vs::SAVES_0607C0A4);
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);
-        pop_saves(c, eng::SAVES_0607C0A4);
+        pop_saves(c, vs::SAVES_0607C0A4);
         RTS(c);
     }
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
@@ -592,11 +593,11 @@ void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
-    burst_or_trail(c, m, BURST_0607C0A4, eng::SAVES_0607C0A4, 0);
+    burst_or_trail(c, m, BURST_0607C0A4, vs::SAVES_0607C0A4, 0);
 }
 
 // 0607C19E (canonical): step 52, the homing shot of step 5 whose hits only end it.
-SH2_BODY(eng_0607C19E, eng::F_0607C19E)
+SH2_BODY(eng_0607C19E, vs::F_0607C19E)
 void eng_0607C19E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     homing_shot(c, m, HOMING_0607C19E, BURST_0607C19E);
 }
@@ -623,12 +624,12 @@ void orb_sparks(sh2_ctx *c, const sh2_reloc *m, uint32_t i, bool drawn) {
         c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11]));
         wr32(c->r[13] + 20, c->macl);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060791C2), img(m, CATCH_PCS[i][2]));
+        GCALL(c, img(m, vs::F_060791C2), img(m, CATCH_PCS[i][2]));
     }
     wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
     wr16(c->r[14] + 2, c->r[10]);
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_0607BC12);
+    pop_saves(c, vs::SAVES_0607BC12);
     RTS(c);
 }
 
@@ -644,15 +645,15 @@ void orb_sparks(sh2_ctx *c, const sh2_reloc *m, uint32_t i, bool drawn) {
 // VS.BIN enters it inside its frame too: 0607BC38 at the owner-gone test, 0607BEC6 in the catch with
 // the second spark's first random number drawn (R0 = it masked); TVS.BIN's 0607BC9C, the delay slot
 // of a call, takes R3 off R4 and runs on from the aim.
-SH2_BODY(eng_0607BC12, eng::F_0607BC12, eng::F_0607BC38, eng::F_0607BEC6, eng::F_0607BC9C)
+SH2_BODY(eng_0607BC12, vs::F_0607BC12, vs::F_0607BC38, vs::F_0607BEC6, vs::F_0607BC9C)
 void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607BEC6) return orb_sparks(c, m, 1, true);
-    if (entry == eng::F_0607BC38) goto gone;
-    if (entry == eng::F_0607BC9C) {
+    if (entry == vs::F_0607BEC6) return orb_sparks(c, m, 1, true);
+    if (entry == vs::F_0607BC38) goto gone;
+    if (entry == vs::F_0607BC9C) {
         c->r[4] -= c->r[3];
         goto aim;
     }
-    push_saves(c, eng::SAVES_0607BC12);
+    push_saves(c, vs::SAVES_0607BC12);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     c->r[12] = rd32(c->r[14] + 8);
@@ -686,7 +687,7 @@ aim:;
                                  rd32(o + obj::DEPTH)};
         wr32(c->r[15], aim[0]);
         wr32(c->r[15] + 4, aim[1]);
-        if (rd8(eng::EVENT_MODE) != 0) wr8(a + obj::BOX_MASK, 0);
+        if (rd8(k0::STORY_EVENT) != 0) wr8(a + obj::BOX_MASK, 0);
         wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
         wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
         wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
@@ -711,7 +712,7 @@ aim:;
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[2]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
     {
-        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[13] = bss(m, vs::SPAWN_REQUEST);
         c->r[8] = k0::F_06012336;
         c->r[9] = 1023;
         c->r[11] = 0u - 512u;
@@ -730,7 +731,7 @@ aim:;
     return orb_sparks(c, m, 0, false);
 trail:
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 0) {
-        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = bss(m, vs::SPAWN_REQUEST);
         wr32(q + 4, rd32(a + obj::X));
         wr32(q + 8, rd32(a + obj::HEIGHT));
         wr32(q + 12, rd32(a + obj::DEPTH));
@@ -742,11 +743,11 @@ trail:
         wr16(q + 46, rd16(a + obj::DEPTH_BIAS) - 1);
         c->r[4] = q;
         c->r[15] += 12;
-        pop_saves(c, eng::SAVES_0607BC12);
-        GJUMP(c, img(m, eng::F_060791C2));
+        pop_saves(c, vs::SAVES_0607BC12);
+        GJUMP(c, img(m, vs::F_060791C2));
     }
 done:
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_0607BC12);
+    pop_saves(c, vs::SAVES_0607BC12);
     RTS(c);
 }

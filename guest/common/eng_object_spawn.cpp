@@ -7,6 +7,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -35,9 +36,9 @@ void position(uint32_t o, uint32_t r) {
 
 // The plain copy into a 212-byte effect object of sprite source `source`.
 void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs &pcs) {
-    push_saves(c, eng::SAVES_060790F4);
+    push_saves(c, vs::SAVES_060790F4);
     c->r[14] = c->r[4];
-    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), pcs);
+    SPAWN_ALLOC(c, m, vs::SAVES_060790F4, 212, img(m, vs::F_06077CB0), pcs);
     ENG_RESET_BLOCKS(13, false, img(m, pcs.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr8(o + obj::KIND, source);
@@ -53,7 +54,7 @@ void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs 
     wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     wr32(o + obj::PARENT, rd32(r + 0));
     c->r[0] = o;
-    pop_saves(c, eng::SAVES_060790F4);
+    pop_saves(c, vs::SAVES_060790F4);
     RTS(c);
 }
 
@@ -96,26 +97,26 @@ void pair_fields(uint32_t o, uint32_t r, bool left) {
 
 // 060790F4, 060791C2, 060792C8 (canonical): the plain copy into an effect object of sprite source 0, 1
 // or 3; R0 = the object.
-SH2_BODY(eng_060790F4, eng::F_060790F4)
+SH2_BODY(eng_060790F4, vs::F_060790F4)
 void eng_060790F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain_copy(c, m, 0, PCS_060790F4);
 }
-SH2_BODY(eng_060791C2, eng::F_060791C2)
+SH2_BODY(eng_060791C2, vs::F_060791C2)
 void eng_060791C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain_copy(c, m, 1, PCS_060791C2);
 }
-SH2_BODY(eng_060792C8, eng::F_060792C8)
+SH2_BODY(eng_060792C8, vs::F_060792C8)
 void eng_060792C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain_copy(c, m, 3, PCS_060792C8);
 }
 
 // 060793C4 (canonical): the copy into a large object (sprite source 3; the step selector from +54,
 // +156 = the byte +53 zero-extended; the lifetime +182 stays 0); R0 = the object.
-SH2_BODY(eng_060793C4, eng::F_060793C4)
+SH2_BODY(eng_060793C4, vs::F_060793C4)
 void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060790F4);
+    push_saves(c, vs::SAVES_060790F4);
     c->r[14] = c->r[4];
-    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 320, img(m, eng::F_0607C6E2), PCS_060793C4);
+    SPAWN_ALLOC(c, m, vs::SAVES_060790F4, 320, img(m, vs::F_0607C6E2), PCS_060793C4);
     ENG_RESET_BLOCKS(13, true, img(m, PCS_060793C4.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr8(o + obj::KIND, 3);
@@ -131,17 +132,17 @@ void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     wr32(o + obj::PARENT, rd32(r + 0));
     c->r[0] = o;
-    pop_saves(c, eng::SAVES_060790F4);
+    pop_saves(c, vs::SAVES_060790F4);
     RTS(c);
 }
 
 // 060794E4 (canonical): one piece flying off at random: scale x 1.5, then per axis X, height, depth a
 // draw r, q = (|r & 0x1FFFF| - 0x10000) / 256 and the velocity = scale x q. R12 = the axis.
-SH2_BODY(eng_060794E4, eng::F_060794E4)
+SH2_BODY(eng_060794E4, vs::F_060794E4)
 void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060794E4);
+    push_saves(c, vs::SAVES_060794E4);
     c->r[14] = c->r[4];
-    SPAWN_ALLOC(c, m, eng::SAVES_060794E4, 212, img(m, eng::F_06077CB0), PCS_060794E4);
+    SPAWN_ALLOC(c, m, vs::SAVES_060794E4, 212, img(m, vs::F_06077CB0), PCS_060794E4);
     ENG_RESET_BLOCKS(13, false, img(m, PCS_060794E4.clear));
     {
         const uint32_t o = c->r[13], r = c->r[14];
@@ -172,16 +173,16 @@ void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     }
     c->r[0] = 174;
-    pop_saves(c, eng::SAVES_060794E4);
+    pop_saves(c, vs::SAVES_060794E4);
     RTS(c);
 }
 
 // 06079660 (canonical): one piece at rest (animation 67, draw word 128, facing 0).
-SH2_BODY(eng_06079660, eng::F_06079660)
+SH2_BODY(eng_06079660, vs::F_06079660)
 void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060790F4);
+    push_saves(c, vs::SAVES_060790F4);
     c->r[14] = c->r[4];
-    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079660);
+    SPAWN_ALLOC(c, m, vs::SAVES_060790F4, 212, img(m, vs::F_06077CB0), PCS_06079660);
     ENG_RESET_BLOCKS(13, false, img(m, PCS_06079660.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr8(o + obj::KIND, 0);
@@ -194,34 +195,34 @@ void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(o + obj::BEHAVIOUR, 0);
     wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     c->r[0] = 174;
-    pop_saves(c, eng::SAVES_060790F4);
+    pop_saves(c, vs::SAVES_060790F4);
     RTS(c);
 }
 
 // 06079724 (canonical): the mirrored pair; the right piece is tried only once the left one exists, and
 // R0 = 0 when either allocation fails (the left piece then stays).
-SH2_BODY(eng_06079724, eng::F_06079724)
+SH2_BODY(eng_06079724, vs::F_06079724)
 void eng_06079724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060790F4);
+    push_saves(c, vs::SAVES_060790F4);
     c->r[14] = c->r[4];
-    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079724_L);
+    SPAWN_ALLOC(c, m, vs::SAVES_060790F4, 212, img(m, vs::F_06077CB0), PCS_06079724_L);
     ENG_RESET_BLOCKS(13, false, img(m, PCS_06079724_L.clear));
     pair_fields(c->r[13], c->r[14], true);
-    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079724_R);
+    SPAWN_ALLOC(c, m, vs::SAVES_060790F4, 212, img(m, vs::F_06077CB0), PCS_06079724_R);
     ENG_RESET_BLOCKS(13, false, img(m, PCS_06079724_R.clear));
     pair_fields(c->r[13], c->r[14], false);
     c->r[0] = 174;
-    pop_saves(c, eng::SAVES_060790F4);
+    pop_saves(c, vs::SAVES_060790F4);
     RTS(c);
 }
 
 // 0607989C (canonical): one piece in a random direction: per axis X, height the spread g = the s16 of
 // (request velocity >> 8), a draw r and the velocity = scale x ((r unsigned-mod 2g) - g). R12 = the axis.
-SH2_BODY(eng_0607989C, eng::F_0607989C)
+SH2_BODY(eng_0607989C, vs::F_0607989C)
 void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060794E4);
+    push_saves(c, vs::SAVES_060794E4);
     c->r[14] = c->r[4];
-    SPAWN_ALLOC(c, m, eng::SAVES_060794E4, 212, img(m, eng::F_06077CB0), PCS_0607989C);
+    SPAWN_ALLOC(c, m, vs::SAVES_060794E4, 212, img(m, vs::F_06077CB0), PCS_0607989C);
     ENG_RESET_BLOCKS(13, false, img(m, PCS_0607989C.clear));
     {
         const uint32_t o = c->r[13], r = c->r[14];
@@ -246,18 +247,18 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     }
     c->r[0] = 174;
-    pop_saves(c, eng::SAVES_060794E4);
+    pop_saves(c, vs::SAVES_060794E4);
     RTS(c);
 }
 
 // 060799FC (canonical): the number popup, moved left by d = (((depth + camera depth) >> 16) + 400) << 18
 // / 400 (computed first, kept in a stack word), linked from its owner's +200; R0 = 200.
-SH2_BODY(eng_060799FC, eng::F_060799FC)
+SH2_BODY(eng_060799FC, vs::F_060799FC)
 void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060799FC);
+    push_saves(c, vs::SAVES_060799FC);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, eng::CAMERA + cam::DEPTH))) >> 16) + 400u) << 18;
+    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, vs::CAMERA + cam::DEPTH))) >> 16) + 400u) << 18;
     c->r[0] = 400;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06079A20u));
     wr32(c->r[15], c->r[0]);
@@ -266,12 +267,12 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_060784E6);
+    c->r[7] = img(m, vs::F_060784E6);
     GCALL(c, k0::F_06009478, img(m, PCS_060799FC.alloc));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_060799FC);
+        pop_saves(c, vs::SAVES_060799FC);
         RTS(c);
     }
     ENG_RESET_BLOCKS(13, false, img(m, PCS_060799FC.clear));
@@ -288,7 +289,7 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(rd32(r + 0) + 200, o);
     c->r[0] = 200;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_060799FC);
+    pop_saves(c, vs::SAVES_060799FC);
     RTS(c);
 }
 

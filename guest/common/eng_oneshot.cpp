@@ -6,13 +6,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S_OBJ = eng::SAVES_0606E5E0;    // R14, R13, R12, PR, MACL
+const sh2_saves &S_OBJ = vs::SAVES_0606E5E0;     // R14, R13, R12, PR, MACL
 constexpr sh2_saves S_OBJ4{14, 13, 12, SH2_PR};  // the same before MACL
-const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
+const sh2_saves &S_SPAWN = vs::SAVES_060790F4;   // R14, R13, PR
 
 }  // namespace
 
@@ -35,20 +36,20 @@ const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
 // `wide_y` widens the screen test's upper edge (y > -64 - w) as it does the sides.
 void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y);
 void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y) {
-    if (entry == eng::F_060A97AE) goto e7AE;
-    if (entry == eng::F_060A97C2) goto e7C2;
-    if (entry == eng::F_060A985E) goto e85E;
-    if (entry == eng::F_060A98D0) goto e8D0;
-    if (entry == eng::F_060A9970) goto e970;
-    if (entry == eng::F_060A9976) goto e976;
-    if (entry == eng::F_060A9814) goto e814;
-    if (entry == eng::F_060A9816) goto e816;
-    if (entry == eng::F_060A9828) goto e828;
-    if (entry == eng::F_060A9874) goto e874;
-    if (entry == eng::F_060A98B0) goto e8B0;
-    if (entry == eng::F_060A98BE) goto e8BE;
-    if (entry == eng::F_060A98D6) goto e8D6;
-    if (entry == eng::F_060A9924) goto e924;
+    if (entry == vs::F_060A97AE) goto e7AE;
+    if (entry == vs::F_060A97C2) goto e7C2;
+    if (entry == vs::F_060A985E) goto e85E;
+    if (entry == vs::F_060A98D0) goto e8D0;
+    if (entry == vs::F_060A9970) goto e970;
+    if (entry == vs::F_060A9976) goto e976;
+    if (entry == vs::F_060A9814) goto e814;
+    if (entry == vs::F_060A9816) goto e816;
+    if (entry == vs::F_060A9828) goto e828;
+    if (entry == vs::F_060A9874) goto e874;
+    if (entry == vs::F_060A98B0) goto e8B0;
+    if (entry == vs::F_060A98BE) goto e8BE;
+    if (entry == vs::F_060A98D6) goto e8D6;
+    if (entry == vs::F_060A9924) goto e924;
     push_saves(c, S_OBJ4);
     c->r[14] = c->r[4];
 e7AE:
@@ -66,7 +67,7 @@ e7C2:
     if (c->r[0] == 3) {
         wr16(c->r[14] + obj::PATTERN, c->r[13]);
         c->r[4] = c->r[14] + obj::DRAW;
-        GCALL(c, k0::F_0600F0A8, img(m, eng::F_060A9970));
+        GCALL(c, k0::F_0600F0A8, img(m, vs::F_060A9970));
     e970:
         c->r[4] = c->r[14];
         c->macl = pop(c);
@@ -79,7 +80,7 @@ e7C2:
         return;
     }
     if (c->r[0] != 0) goto out;
-    if (rd8(eng::PAUSE) != 0) goto out;
+    if (rd8(k0::STORY_PAUSE) != 0) goto out;
     c->r[4] = c->r[14] + obj::DRAW;
     GCALL(c, k0::F_06005C04, img(m, 0x060A97E4u));
     wr16(c->r[14] + obj::DRAW_JOB, 1);
@@ -117,12 +118,12 @@ active:  // the scaled sizes, 16-bit products divided by 256
 e85E:
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     c->r[4] = c->r[14] + obj::ANIM;
-    if (rd8(eng::PAUSE) != 0) {  // frozen: the current frame decoded again, no advance, no motion
-        GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x060A9866u));
+    if (rd8(k0::STORY_PAUSE) != 0) {  // frozen: the current frame decoded again, no advance, no motion
+        GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x060A9866u));
         c->r[0] = obj::FACING;
         goto e8D6;
     }
-    GCALL(c, img(m, eng::F_0606E766), img(m, eng::F_060A9874));
+    GCALL(c, img(m, vs::F_0606E766), img(m, vs::F_060A9874));
 e874:
     if (rd8(c->r[14] + obj::ANIM_END) == 1) {
         wr16(c->r[14] + obj::STATE, 3);
@@ -142,7 +143,7 @@ move_y:
 e8BE:
     wr32(c->r[14] + c->r[0], c->r[2]);
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[14] + obj::DEPTH) + rd32(c->r[14] + obj::VDEPTH));
-    c->r[3] = img(m, eng::F_0606E7D6);
+    c->r[3] = img(m, vs::F_0606E7D6);
 e8D0:
     c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, c->r[3], img(m, 0x060A98D2u));
@@ -156,7 +157,7 @@ e8D6:  // the draw step
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060A9908u));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x060A9908u));
     wr16(c->r[14] + obj::DRAW_WORD, rd16(c->r[14] + obj::COLOUR));
     c->r[4] = rd16(c->r[14] + obj::HEADING);
     if (rd8(c->r[14] + obj::FACING) != 0) {
@@ -179,8 +180,8 @@ out:
 }
 
 // VS.BIN's copy tests y against -64 alone.
-SH2_BODY(eng_060A97A4, eng::F_060A97A4, eng::F_060A9814, eng::F_060A9816, eng::F_060A9828, eng::F_060A9874,
-         eng::F_060A98B0, eng::F_060A98BE, eng::F_060A98D6, eng::F_060A9924)
+SH2_BODY(eng_060A97A4, vs::F_060A97A4, vs::F_060A9814, vs::F_060A9816, vs::F_060A9828, vs::F_060A9874,
+         vs::F_060A98B0, vs::F_060A98BE, vs::F_060A98D6, vs::F_060A9924)
 void eng_060A97A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_oneshot_handler(c, m, entry, false);
 }
@@ -191,20 +192,20 @@ void eng_060A97A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // owner; R0 = the object, or 0 when no run was free (nothing else done then). Inner entries: 060A999C
 // the allocation with R0 = the record count; 060A9A26 the copies from +20 on (R0 = 136); 060A9A3A the
 // rest from R2 = request +32 (R0 = 148).
-SH2_BODY(eng_060A998E, eng::F_060A998E, eng::F_060A999C, eng::F_060A9A26, eng::F_060A9A3A)
+SH2_BODY(eng_060A998E, vs::F_060A998E, vs::F_060A999C, vs::F_060A9A26, vs::F_060A9A3A)
 void eng_060A998E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A999C) goto e99C;
-    if (entry == eng::F_060A9A26) goto eA26;
-    if (entry == eng::F_060A9A3A) goto eA3A;
+    if (entry == vs::F_060A999C) goto e99C;
+    if (entry == vs::F_060A9A26) goto eA26;
+    if (entry == vs::F_060A9A3A) goto eA3A;
     push_saves(c, S_SPAWN);
     c->r[13] = c->r[4];
     c->r[4] = 212;
-    GCALL(c, k0::F_060094F4, img(m, eng::F_060A999C));
+    GCALL(c, k0::F_060094F4, img(m, vs::F_060A999C));
 e99C:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_060A97A4);
+    c->r[7] = img(m, vs::F_060A97A4);
     GCALL(c, k0::F_06009478, img(m, 0x060A99A8u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
@@ -214,13 +215,13 @@ e99C:
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060A99B8u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A99B8u));
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060A99C2u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A99C2u));
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060A99CCu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A99CCu));
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060A99D6u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A99D6u));
     wr16(c->r[14] + obj::COLOUR, rd16(c->r[13] + 50));
     wr32(c->r[14] + obj::X, rd32(c->r[13] + 4));
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + 8));

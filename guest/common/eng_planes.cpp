@@ -2,14 +2,15 @@
 // two projection records with their line tables, and their views from the stage's view descriptions.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 06064488 (canonical): the two projection records from the view descriptions R4, R5 (record A) and
 // R6, R7 (record B); the last view through a jump. R14 = R5, R13 = R6, R12 = R7.
-SH2_BODY(eng_06064488, eng::F_06064488)
+SH2_BODY(eng_06064488, vs::F_06064488)
 void eng_06064488(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const uint32_t a = bss(m, eng::PROJECTION_A), b = bss(m, eng::PROJECTION_B);
-    push_saves(c, eng::SAVES_06064488);
+    const uint32_t a = bss(m, vs::PROJECTION_A), b = bss(m, vs::PROJECTION_B);
+    push_saves(c, vs::SAVES_06064488);
     c->r[14] = c->r[5];
     c->r[13] = c->r[6];
     c->r[12] = c->r[7];
@@ -17,24 +18,24 @@ void eng_06064488(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(b + 4, rd16(c->r[13] + 4));
     c->r[5] = c->r[4];
     c->r[4] = a + 8;
-    GCALL(c, img(m, eng::F_06064470), img(m, 0x060644A4u));
+    GCALL(c, img(m, vs::F_06064470), img(m, 0x060644A4u));
     c->r[4] = a + 28;
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_06064470), img(m, 0x060644AEu));
+    GCALL(c, img(m, vs::F_06064470), img(m, 0x060644AEu));
     c->r[4] = b + 8;
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_06064470), img(m, 0x060644B8u));
+    GCALL(c, img(m, vs::F_06064470), img(m, 0x060644B8u));
     c->r[4] = b + 28;
     c->r[5] = c->r[12];
-    pop_saves(c, eng::SAVES_06064488);
-    GJUMP(c, img(m, eng::F_06064470));
+    pop_saves(c, vs::SAVES_06064488);
+    GJUMP(c, img(m, vs::F_06064470));
 }
 
 // 060644D0 (canonical): line scrolling on for both layers with the control word R4; the records'
 // line tables noted and cleared, longword k of table B before longword k of table A.
-SH2_BODY(eng_060644D0, eng::F_060644D0)
+SH2_BODY(eng_060644D0, vs::F_060644D0)
 void eng_060644D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const uint32_t s = k0::ZFX2_SHADOW, a = bss(m, eng::PROJECTION_A), b = bss(m, eng::PROJECTION_B);
+    const uint32_t s = k0::ZFX2_SHADOW, a = bss(m, vs::PROJECTION_A), b = bss(m, vs::PROJECTION_B);
     wr16(s + 0x98, 0x0101);
     wr16(s + 0x9A, c->r[4]);
     wr32(s + 0xA4, 0x12F3D800u);

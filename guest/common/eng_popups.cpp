@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,25 +41,25 @@ struct place_rets {
 void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
            void (*next)(sh2_ctx *, const sh2_reloc *)) {
     {
-        const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
+        const uint32_t a = c->r[14], cam = bss(m, vs::CAMERA);
         const uint32_t d = sx16(shar(rd32(cam + cam::DEPTH) + rd32(a + obj::DEPTH), 16));
         wr16(c->r[15] + fr + 4, d);
         wr32(c->r[15] + fr + 8, rd32(a + obj::HEIGHT) - rd32(cam + cam::HEIGHT));
         c->r[4] = rd32(a + obj::X) - rd32(cam + cam::X);
         c->r[5] = d;
     }
-    GCALL(c, img(m, eng::F_060D2054), img(m, r.x));
+    GCALL(c, img(m, vs::F_060D2054), img(m, r.x));
     wr16(c->r[14] + 28, c->r[0] + 160);
     c->r[4] = rd32(c->r[15] + fr + 8);
     c->r[5] = rds16(c->r[15] + fr + 4);
-    GCALL(c, img(m, eng::F_060D2054), img(m, r.y));
+    GCALL(c, img(m, vs::F_060D2054), img(m, r.y));
     wr16(c->r[14] + 30, c->r[0] + 112);
     c->r[4] = rds16(c->r[14] + obj::DEPTH_BIAS);
     GCALL(c, k0::F_0601BBBC, img(m, r.abs));
     if ((int32_t)c->r[0] < 256) {
         c->r[4] = 0x2000000;
         c->r[5] = rds16(c->r[15] + fr + 4) + 400;
-        GCALL(c, img(m, eng::F_060D2054), img(m, r.prio));
+        GCALL(c, img(m, vs::F_060D2054), img(m, r.prio));
         wr16(c->r[14] + 44, rd16(c->r[14] + obj::DEPTH_BIAS) + c->r[0]);
     } else {
         wr16(c->r[14] + 44, rd16(c->r[14] + obj::DEPTH_BIAS));
@@ -87,7 +88,7 @@ void common_setup(uint32_t a) {
 
 void number_pop(sh2_ctx *c) {
     c->r[15] += 24;
-    pop_saves(c, eng::SAVES_060784E6);
+    pop_saves(c, vs::SAVES_060784E6);
 }
 
 // The digit loop from digit R9 on: R8 = the spacing, R10 = the drawer, the frame's first word = the
@@ -167,7 +168,7 @@ void number_running(sh2_ctx *c, const sh2_reloc *m) {
         RTS(c);
         return;
     }
-    if (rd8(eng::PAUSE) == 0) rise(a);
+    if (rd8(k0::STORY_PAUSE) == 0) rise(a);
     number_after_motion(c, m);
 }
 
@@ -178,34 +179,34 @@ void number_running(sh2_ctx *c, const sh2_reloc *m) {
 // VS.BIN enters it inside its frame too: 06078568 at the set-up's last stores (R2 = the scale),
 // 0607862C at the motion's counter store (R3 = the new count) and 060787A4 at the digit loop's head
 // (R0 = the next X, R3 = the digit index).
-SH2_BODY(eng_060784E6, eng::F_060784E6, eng::F_06078568, eng::F_0607862C, eng::F_060787A4)
+SH2_BODY(eng_060784E6, vs::F_060784E6, vs::F_06078568, vs::F_0607862C, vs::F_060787A4)
 void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06078568) {
+    if (entry == vs::F_06078568) {
         wr16(c->r[14] + 34, c->r[2]);
         wr16(c->r[14] + 32, c->r[2]);
         wr16(c->r[14] + obj::STATE, 1);
         return number_running(c, m);
     }
-    if (entry == eng::F_0607862C) {
+    if (entry == vs::F_0607862C) {
         wr16(c->r[14] + obj::COUNTER, c->r[3]);
         return number_after_motion(c, m);
     }
-    if (entry == eng::F_060787A4) {
+    if (entry == vs::F_060787A4) {
         wr16(c->r[14] + 28, c->r[0]);
         c->r[9] = c->r[3];
         return number_digits(c, m);
     }
-    push_saves(c, eng::SAVES_060784E6);
+    push_saves(c, vs::SAVES_060784E6);
     c->r[15] -= 24;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + 8);
     c->r[12] = 0;
     switch (rd16(c->r[14] + 2)) {
     case 0: {
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x06078534u));
-        use_set(c->r[14], bss(m, eng::SPRITES_A), 0x48000);
+        use_set(c->r[14], bss(m, vs::SPRITES_A), 0x48000);
         common_setup(c->r[14]);
         number_running(c, m);
         return;
@@ -225,7 +226,7 @@ namespace {
 
 void level_pop(sh2_ctx *c) {
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_060787F0);
+    pop_saves(c, vs::SAVES_060787F0);
 }
 
 // The level-up popup's one sprite, drawn by a tail call when it lies on the screen.
@@ -245,26 +246,26 @@ constexpr place_rets LEVEL_PLACE{0x06078980u, 0x0607898Eu, 0x0607899Au, 0x060789
 
 // 060787F0 (canonical): level-up popup R4: one pattern +91 of the built-in set chosen by +186 (0 or 1;
 // any other keeps the creator's). R14 = the popup, R13 = the projection routine.
-SH2_BODY(eng_060787F0, eng::F_060787F0)
+SH2_BODY(eng_060787F0, vs::F_060787F0)
 void eng_060787F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060787F0);
+    push_saves(c, vs::SAVES_060787F0);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
-    c->r[13] = img(m, eng::F_060D2054);
+    c->r[13] = img(m, vs::F_060D2054);
     switch (rd16(c->r[14] + 2)) {
     case 0: {
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x0607882Eu));
         const uint32_t a = c->r[14], kind = rd8(a + obj::KIND);
-        if (kind == 0) use_set(a, bss(m, eng::SPRITES_A), 0x48000);
-        if (kind == 1) use_set(a, bss(m, eng::SPRITES_B), 0x68000);
+        if (kind == 0) use_set(a, bss(m, vs::SPRITES_A), 0x48000);
+        if (kind == 1) use_set(a, bss(m, vs::PATTERNS), 0x68000);
         wr16(a + 24, rd8(a + obj::FRAME_PATTERN));
         common_setup(a);
     }
         [[fallthrough]];
     case 1:
-        if (rd8(eng::PAUSE) == 0) rise(c->r[14]);
+        if (rd8(k0::STORY_PAUSE) == 0) rise(c->r[14]);
         if (rd16(c->r[14] + 2) == 2) break;
         place(c, m, 0, LEVEL_PLACE, level_draw);
         return;

@@ -8,10 +8,11 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_radial_burst(sh2_ctx *c, const sh2_reloc *m, const eng_burst_kind &k) {
-    const sh2_saves &S = eng::SAVES_060896BE;
+    const sh2_saves &S = vs::SAVES_060896BE;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -22,8 +23,8 @@ void eng_radial_burst(sh2_ctx *c, const sh2_reloc *m, const eng_burst_kind &k) {
         c->r[4] = c->r[14];
         c->r[15] += 8;
         pop_saves(c, S);
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, vs::F_0606D5E4));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) != 2) goto done;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -32,20 +33,20 @@ void eng_radial_burst(sh2_ctx *c, const sh2_reloc *m, const eng_burst_kind &k) {
         c->r[6] = c->r[0];
         c->r[4] = c->r[12];
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607DCD2);
+        c->r[7] = img(m, vs::F_0607DCD2);
         GCALL(c, k0::F_06009478, k.ret + 0x3Eu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), k.ret + 0x4Au);
+            GCALL(c, img(m, vs::F_0606DDF4), k.ret + 0x4Au);
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), k.ret + 0x52u);
+            GCALL(c, img(m, vs::F_0606DDFC), k.ret + 0x52u);
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), k.ret + 0x5Au);
+            GCALL(c, img(m, vs::F_0606DE32), k.ret + 0x5Au);
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), k.ret + 0x62u);
+            GCALL(c, img(m, vs::F_0606DE54), k.ret + 0x62u);
             c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), k.ret + 0x6Au);
+            GCALL(c, img(m, vs::F_0606DEB0), k.ret + 0x6Au);
             wr32(c->r[13] + 8, c->r[14]);
             wr16(c->r[13] + 84, 160);
             wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
@@ -56,7 +57,7 @@ void eng_radial_burst(sh2_ctx *c, const sh2_reloc *m, const eng_burst_kind &k) {
             wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), k.ret + 0x9Au);
+            GCALL(c, img(m, vs::F_0607052C), k.ret + 0x9Au);
         }
     }
     c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
@@ -75,20 +76,20 @@ void eng_radial_burst(sh2_ctx *c, const sh2_reloc *m, const eng_burst_kind &k) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607ECE6);
+    c->r[7] = img(m, vs::F_0607ECE6);
     GCALL(c, k0::F_06009478, k.ret + 0xD6u);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto done;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), k.ret + 0xE2u);
+    GCALL(c, img(m, vs::F_0606DDF4), k.ret + 0xE2u);
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), k.ret + 0xEAu);
+    GCALL(c, img(m, vs::F_0606DDFC), k.ret + 0xEAu);
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), k.ret + 0xF2u);
+    GCALL(c, img(m, vs::F_0606DE32), k.ret + 0xF2u);
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), k.ret + 0xFAu);
+    GCALL(c, img(m, vs::F_0606DE54), k.ret + 0xFAu);
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), k.ret + 0x102u);
+    GCALL(c, img(m, vs::F_0606DEB0), k.ret + 0x102u);
     wr16(c->r[13] + 160, 0x1850);
     wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 128, 0);
@@ -118,7 +119,7 @@ void eng_radial_burst(sh2_ctx *c, const sh2_reloc *m, const eng_burst_kind &k) {
     wr32(c->r[13] + 8, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), k.ret + 0x178u);
+    GCALL(c, img(m, vs::F_0607052C), k.ret + 0x178u);
     c->r[4] = 32;
     c->r[15] += 8;
     pop_saves(c, S);

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 
 #define ENG_CREATE_RECORD(dst, count_fn, size, lo, hi, alloc_fn, h, ret)                                     \
     GNEW_TASK_VIA(c, (count_fn), (alloc_fn), (size), (lo), (hi), (h), (ret), (ret) + 10u);                   \
@@ -21,11 +22,11 @@
 // mapped) 8 apart.
 #define ENG_RESET_BLOCKS(dst, full, ret)                                                                     \
     do {                                                                                                     \
-        GCALL_ARGS(c, img(m, eng::F_0606DDF4), (ret), c->r[dst]);                                            \
-        GCALL_ARGS(c, img(m, eng::F_0606DDFC), (ret) + 8u, c->r[dst] + obj::ANIM);                           \
-        GCALL_ARGS(c, img(m, eng::F_0606DE32), (ret) + 16u, c->r[dst] + obj::BOXES);                         \
-        GCALL_ARGS(c, img(m, eng::F_0606DE54), (ret) + 24u, c->r[dst] + obj::POS);                           \
-        if (full) GCALL_ARGS(c, img(m, eng::F_0606DEB0), (ret) + 32u, c->r[dst] + obj::STATE_BLOCK);         \
+        GCALL_ARGS(c, img(m, vs::F_0606DDF4), (ret), c->r[dst]);                                             \
+        GCALL_ARGS(c, img(m, vs::F_0606DDFC), (ret) + 8u, c->r[dst] + obj::ANIM);                            \
+        GCALL_ARGS(c, img(m, vs::F_0606DE32), (ret) + 16u, c->r[dst] + obj::BOXES);                          \
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), (ret) + 24u, c->r[dst] + obj::POS);                            \
+        if (full) GCALL_ARGS(c, img(m, vs::F_0606DEB0), (ret) + 32u, c->r[dst] + obj::STATE_BLOCK);          \
     } while (0)
 
 // The usual form: 320 bytes in the object slots 0xB0 to 0x210 through the kernel's allocator, into R14.

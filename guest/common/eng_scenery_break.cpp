@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -59,7 +60,7 @@ constexpr group fixed(int16_t dx, int16_t dy, int8_t k, bool flip) {
 }
 
 const breakable B_06071244{
-    eng::F_06071244,
+    vs::F_06071244,
     false,
     true,
     {0, -32, 0, 16, 32, 16},
@@ -70,7 +71,7 @@ const breakable B_06071244{
     false,
     3,
     {fixed(0, 0, 1, false), fixed(0, 24, 2, false), {6, A(31, -16), A(31, 48), A(31, -16), STEP, 3, true}}};
-const breakable B_060716C0{eng::F_060716C0,
+const breakable B_060716C0{vs::F_060716C0,
                            false,
                            false,
                            {0, -16, 0, 16, 16, 16},
@@ -81,7 +82,7 @@ const breakable B_060716C0{eng::F_060716C0,
                            false,
                            2,
                            {fixed(0, 48, 1, false), {8, A(31, -16), A(31, 0), A(31, -16), STEP, 2, false}}};
-const breakable B_06071A24{eng::F_06071A24,
+const breakable B_06071A24{vs::F_06071A24,
                            false,
                            false,
                            {0, -16, 0, 16, 16, 16},
@@ -92,7 +93,7 @@ const breakable B_06071A24{eng::F_06071A24,
                            false,
                            2,
                            {fixed(0, 48, 1, false), {6, A(15, -8), A(15, 0), A(15, -8), STEP, 2, true}}};
-const breakable B_06071E4C{eng::F_06071E4C,
+const breakable B_06071E4C{vs::F_06071E4C,
                            false,
                            false,
                            {0, -60, 0, 4, 60, 40},
@@ -104,10 +105,10 @@ const breakable B_06071E4C{eng::F_06071E4C,
                            1,
                            {{8, A(63, -32), M(80, 0), A(63, -32), TEN, 0, true}}};
 const breakable B_060721F0{
-    eng::F_060721F0,        false, false, {0, -16, 0, 16, 16, 16}, 0, 0, REMOVE, 0, false, 1,
+    vs::F_060721F0,         false, false, {0, -16, 0, 16, 16, 16}, 0, 0, REMOVE, 0, false, 1,
     {fixed(0, 0, 1, false)}};
 const breakable B_060722AC{
-    eng::F_060722AC,
+    vs::F_060722AC,
     false,
     false,
     {0, -24, 0, 40, 24, 8},
@@ -118,7 +119,7 @@ const breakable B_060722AC{
     false,
     2,
     {{6, M(80, -40), M(40, 0), A(15, -8), TEN, 0, true}, {4, F(-32, 21), F(0), F(0), STEP, 1, true}}};
-const breakable B_06072930{eng::F_06072930,
+const breakable B_06072930{vs::F_06072930,
                            true,
                            true,
                            {0, -24, 0, 56, 24, 16},
@@ -131,7 +132,7 @@ const breakable B_06072930{eng::F_06072930,
                            {fixed(32, 0, 1, false),
                             fixed(-32, 0, 2, false),
                             {6, M(112, -56), M(48, 0), A(31, -16), CYCLE4, 4, true}}};
-const breakable B_06072E9C{eng::F_06072E9C,
+const breakable B_06072E9C{vs::F_06072E9C,
                            true,
                            true,
                            {0, -24, 0, 24, 24, 16},
@@ -142,7 +143,7 @@ const breakable B_06072E9C{eng::F_06072E9C,
                            false,
                            1,
                            {{8, M(48, -24), M(48, 0), A(31, -16), CYCLE4, 1, true}}};
-const breakable B_060732E4{eng::F_060732E4,
+const breakable B_060732E4{vs::F_060732E4,
                            false,
                            true,
                            {0, -16, 0, 16, 16, 16},
@@ -154,7 +155,7 @@ const breakable B_060732E4{eng::F_060732E4,
                            2,
                            {{4, A(31, -16), A(31, 0), A(31, -16), STEP, 1, false},
                             {4, A(31, -16), A(31, 32), A(31, -16), STEP, 2, true}}};
-const breakable B_06073920{eng::F_06073920,
+const breakable B_06073920{vs::F_06073920,
                            true,
                            true,
                            {8, -48, 0, 16, 48, 16},
@@ -165,7 +166,7 @@ const breakable B_06073920{eng::F_06073920,
                            true,
                            1,
                            {{6, A(31, -8), A(31, 64), A(31, -16), STEP, 4, true}}};
-const breakable B_06073E30{eng::F_06073E30,
+const breakable B_06073E30{vs::F_06073E30,
                            true,
                            true,
                            {8, -32, 0, 16, 32, 16},
@@ -176,7 +177,7 @@ const breakable B_06073E30{eng::F_06073E30,
                            false,
                            1,
                            {{16, A(31, -8), A(63, 0), A(31, -16), STEP, 1, true}}};
-const breakable B_06074204{eng::F_06074204,
+const breakable B_06074204{vs::F_06074204,
                            false,
                            false,
                            {0, -16, 0, 32, 16, 32},
@@ -187,7 +188,7 @@ const breakable B_06074204{eng::F_06074204,
                            false,
                            2,
                            {fixed(0, 0, 1, true), {6, A(63, -32), A(31, 0), A(63, -32), HALF, 2, true}}};
-const breakable B_0607473C{eng::F_0607473C,
+const breakable B_0607473C{vs::F_0607473C,
                            false,
                            false,
                            {0, -8, 0, 24, 8, 16},
@@ -199,7 +200,7 @@ const breakable B_0607473C{eng::F_0607473C,
                            3,
                            {fixed(-8, 0, 13, true), fixed(8, 0, 13, true), fixed(8, 0, 14, true)}};
 const breakable B_0607492C{
-    eng::F_0607492C,
+    vs::F_0607492C,
     false,
     false,
     {0, -16, 0, 16, 16, 16},
@@ -210,7 +211,7 @@ const breakable B_0607492C{
     false,
     4,
     {fixed(8, 8, 9, true), fixed(-8, 0, 10, true), fixed(-16, 8, 11, true), fixed(16, 0, 11, true)}};
-const breakable B_06074B90{eng::F_06074B90,
+const breakable B_06074B90{vs::F_06074B90,
                            false,
                            false,
                            {0, -8, 0, 32, 8, 16},
@@ -224,7 +225,7 @@ const breakable B_06074B90{eng::F_06074B90,
                             fixed(16, 0, 10, true), fixed(-16, 0, 11, true), fixed(-8, 0, 11, true),
                             fixed(-8, 0, 12, true)}};
 const breakable B_06074ED8{
-    eng::F_06074ED8,
+    vs::F_06074ED8,
     false,
     false,
     {0, -8, 0, 24, 8, 16},
@@ -235,7 +236,7 @@ const breakable B_06074ED8{
     false,
     4,
     {fixed(16, 0, 7, true), fixed(0, 0, 8, true), fixed(-16, 0, 9, true), fixed(16, 0, 9, true)}};
-const breakable B_06075114{eng::F_06075114,
+const breakable B_06075114{vs::F_06075114,
                            false,
                            false,
                            {0, -16, 0, 16, 16, 16},
@@ -247,7 +248,7 @@ const breakable B_06075114{eng::F_06075114,
                            2,
                            {{4, A(31, -16), A(31, 0), A(31, -16), STEP, 1, false},
                             {4, A(31, -16), A(31, 0), A(31, -16), STEP, 2, false}}};
-const breakable B_06075724{eng::F_06075724,
+const breakable B_06075724{vs::F_06075724,
                            false,
                            false,
                            {0, -16, 0, 40, 16, 16},
@@ -269,13 +270,13 @@ bool drawn(const offset_rule &r) {
 // stack words while the next offsets are drawn. Return points lie at fixed distances after the entry.
 void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
     const uint32_t E = b.entry;
-    const bool frame = b.entry != eng::F_060721F0;  // that kind keeps no stack words and saves less
-    const sh2_saves &saves = frame ? eng::SAVES_06071244 : eng::SAVES_060721F0;
+    const bool frame = b.entry != vs::F_060721F0;  // that kind keeps no stack words and saves less
+    const sh2_saves &saves = frame ? vs::SAVES_06071244 : vs::SAVES_060721F0;
     push_saves(c, saves);
     if (frame) c->r[15] -= 8;
     c->r[14] = c->r[4];
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    c->r[10] = bss(m, eng::BOX_DESCRIPTION);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
+    c->r[10] = bss(m, vs::BOX_DESCRIPTION);
     if (b.pinned) {
         wr32(c->r[14] + obj::X, rd32(c->r[14] + 212));
         wr32(c->r[14] + obj::HEIGHT, rd32(c->r[14] + 216));
@@ -284,11 +285,11 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
     for (uint32_t k = 0; k < 6; ++k) wr16(c->r[10] + 6 + 2 * k, (uint16_t)b.box[k]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[10];
-    GCALL(c, img(m, eng::F_0606F7B0), img(m, E + 0x3C));
+    GCALL(c, img(m, vs::F_0606F7B0), img(m, E + 0x3C));
     if (b.list4) {
         c->r[4] = c->r[14];
         c->r[5] = c->r[10];
-        GCALL(c, img(m, eng::F_0606F970), img(m, E + 0x46));
+        GCALL(c, img(m, vs::F_0606F970), img(m, E + 0x46));
     }
     if ((int32_t)rds16(c->r[14] + obj::POINTS) >= 0) goto out;
     if (b.charge != 0) {
@@ -364,12 +365,12 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
                 wr8(c->r[13] + 55, rd8(c->r[14] + obj::FACING));
             }
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0607116C), img(m, E + 0xC8));
+            GCALL(c, img(m, vs::F_0607116C), img(m, E + 0xC8));
         }
     }
     if (b.end == REMOVE) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06071150), img(m, E + 0xD6));
+        GCALL(c, img(m, vs::F_06071150), img(m, E + 0xD6));
         wr16(c->r[14] + obj::STATE, 2);
     } else {
         const uint32_t o = c->r[14];
@@ -395,75 +396,75 @@ out:
 
 }  // namespace
 
-SH2_BODY(eng_06071244, eng::F_06071244)
+SH2_BODY(eng_06071244, vs::F_06071244)
 void eng_06071244(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06071244);
 }
-SH2_BODY(eng_060716C0, eng::F_060716C0)
+SH2_BODY(eng_060716C0, vs::F_060716C0)
 void eng_060716C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060716C0);
 }
-SH2_BODY(eng_06071A24, eng::F_06071A24)
+SH2_BODY(eng_06071A24, vs::F_06071A24)
 void eng_06071A24(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06071A24);
 }
-SH2_BODY(eng_06071E4C, eng::F_06071E4C)
+SH2_BODY(eng_06071E4C, vs::F_06071E4C)
 void eng_06071E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06071E4C);
 }
-SH2_BODY(eng_060721F0, eng::F_060721F0)
+SH2_BODY(eng_060721F0, vs::F_060721F0)
 void eng_060721F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060721F0);
 }
-SH2_BODY(eng_060722AC, eng::F_060722AC)
+SH2_BODY(eng_060722AC, vs::F_060722AC)
 void eng_060722AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060722AC);
 }
-SH2_BODY(eng_06072930, eng::F_06072930)
+SH2_BODY(eng_06072930, vs::F_06072930)
 void eng_06072930(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06072930);
 }
-SH2_BODY(eng_06072E9C, eng::F_06072E9C)
+SH2_BODY(eng_06072E9C, vs::F_06072E9C)
 void eng_06072E9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06072E9C);
 }
-SH2_BODY(eng_060732E4, eng::F_060732E4)
+SH2_BODY(eng_060732E4, vs::F_060732E4)
 void eng_060732E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060732E4);
 }
-SH2_BODY(eng_06073920, eng::F_06073920)
+SH2_BODY(eng_06073920, vs::F_06073920)
 void eng_06073920(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06073920);
 }
-SH2_BODY(eng_06073E30, eng::F_06073E30)
+SH2_BODY(eng_06073E30, vs::F_06073E30)
 void eng_06073E30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06073E30);
 }
-SH2_BODY(eng_06074204, eng::F_06074204)
+SH2_BODY(eng_06074204, vs::F_06074204)
 void eng_06074204(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06074204);
 }
-SH2_BODY(eng_0607473C, eng::F_0607473C)
+SH2_BODY(eng_0607473C, vs::F_0607473C)
 void eng_0607473C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_0607473C);
 }
-SH2_BODY(eng_0607492C, eng::F_0607492C)
+SH2_BODY(eng_0607492C, vs::F_0607492C)
 void eng_0607492C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_0607492C);
 }
-SH2_BODY(eng_06074B90, eng::F_06074B90)
+SH2_BODY(eng_06074B90, vs::F_06074B90)
 void eng_06074B90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06074B90);
 }
-SH2_BODY(eng_06074ED8, eng::F_06074ED8)
+SH2_BODY(eng_06074ED8, vs::F_06074ED8)
 void eng_06074ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06074ED8);
 }
-SH2_BODY(eng_06075114, eng::F_06075114)
+SH2_BODY(eng_06075114, vs::F_06075114)
 void eng_06075114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06075114);
 }
-SH2_BODY(eng_06075724, eng::F_06075724)
+SH2_BODY(eng_06075724, vs::F_06075724)
 void eng_06075724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06075724);
 }

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
@@ -19,18 +20,18 @@ struct kind_routine {
     uint32_t routine;
 };
 const kind_routine KINDS[] = {
-    {52, eng::F_06071244},  {62, eng::F_060716C0},  {72, eng::F_06071A24},  {82, eng::F_060721F0},
-    {92, eng::F_060722AC},  {102, eng::F_06072930}, {112, eng::F_06072E9C}, {122, eng::F_060732E4},
-    {132, eng::F_06073920}, {142, eng::F_06073E30}, {152, eng::F_06074204}, {162, eng::F_0607473C},
-    {172, eng::F_0607492C}, {182, eng::F_06074B90}, {192, eng::F_06074ED8}, {202, eng::F_06075114},
-    {210, eng::F_06075724},
+    {52, vs::F_06071244},  {62, vs::F_060716C0},  {72, vs::F_06071A24},  {82, vs::F_060721F0},
+    {92, vs::F_060722AC},  {102, vs::F_06072930}, {112, vs::F_06072E9C}, {122, vs::F_060732E4},
+    {132, vs::F_06073920}, {142, vs::F_06073E30}, {152, vs::F_06074204}, {162, vs::F_0607473C},
+    {172, vs::F_0607492C}, {182, vs::F_06074B90}, {192, vs::F_06074ED8}, {202, vs::F_06075114},
+    {210, vs::F_06075724},
 };
 
 // Set-up of the draw record of object o after the kernel's object init (both frames and the debris
 // piece write these in this order); the quad-model frame also sets draw job 3.
 void draw_setup(const sh2_reloc *m, uint32_t o, uint32_t pattern, bool quad = false) {
-    wr32(o + 56, rd32(bss(m, eng::PATTERN_INFO)));
-    wr32(o + 52, rd32(bss(m, eng::PATTERN_INFO) + 4));
+    wr32(o + 56, rd32(bss(m, vs::PATTERN_INFO)));
+    wr32(o + 52, rd32(bss(m, vs::PATTERN_INFO) + 4));
     if (quad) wr16(o + 18, 3);
     wr16(o + 48, 0x00A0);
     wr16(o + 50, 0x0300u | rd16(o + obj::COLOUR));
@@ -76,7 +77,7 @@ void hit_shake(uint32_t o) {
 // True when X of object o lies more than 272 pixels beyond the screen edges of the camera.
 bool off_screen(const sh2_reloc *m, uint32_t o) {
     const int32_t x = (int32_t)rd32(o + obj::X);
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     return x > (int32_t)(rd32(cam + cam::EDGE_R) + OFF_SCREEN) ||
            x < (int32_t)(rd32(cam + cam::EDGE_L) - OFF_SCREEN);
 }
@@ -104,13 +105,13 @@ bool on_screen(uint32_t o) {
 
 // 06075E48 (canonical): the frame of placed object R4. R14 = the object, R12 = its placement task as it
 // was before the kind routine ran (registered with after the routine and the off-screen test).
-SH2_BODY(eng_06075E48, eng::F_06075E48)
+SH2_BODY(eng_06075E48, vs::F_06075E48)
 void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_06075E48);
+    push_saves(c, vs::SAVES_06075E48);
     c->r[14] = c->r[4];
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) goto out;
+        if (rd8(k0::STORY_PAUSE) != 0) goto out;
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x06075E64u));
         draw_setup(m, c->r[14], rd8(c->r[14] + obj::BOX_PATTERN));
@@ -121,7 +122,7 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 2: wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_06075E48);
+        pop_saves(c, vs::SAVES_06075E48);
         GJUMP(c, k0::F_060093FA);
     default: goto out;
     }
@@ -138,18 +139,18 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06075EFEu));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         hit_shake(c->r[14]);
         c->r[1] = rd8(c->r[14] + obj::STEP) - 4;
         if (c->r[1] <= 22) {
-            c->r[0] = rds16(img(m, eng::KIND_TABLE) + 2 * c->r[1]);
+            c->r[0] = rds16(img(m, vs::KIND_TABLE) + 2 * c->r[1]);
             const int16_t v = (int16_t)c->r[0];
             if (v != 214) {
                 const kind_routine *k = nullptr;
                 for (const kind_routine &e : KINDS)
                     if (e.value == v) k = &e;
-                if (!k) GJUMP(c, img(m, eng::KIND_BASE) + c->r[0]);
-                const uint32_t back = img(m, eng::KIND_BASE) + c->r[0] + 6;  // in the value's call stub
+                if (!k) GJUMP(c, img(m, vs::KIND_BASE) + c->r[0]);
+                const uint32_t back = img(m, vs::KIND_BASE) + c->r[0] + 6;  // in the value's call stub
                 c->r[4] = c->r[14];
                 GCALL(c, img(m, k->routine), back);
             }
@@ -165,7 +166,7 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x06075FB2u));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x06075FB2u));
     if (!on_screen(c->r[14])) goto out;
     if ((int32_t)rd32(c->r[14] + obj::DEPTH) < -0x00300000) {
         wr16(c->r[14] + 48, 0x01A0);
@@ -177,7 +178,7 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14] + obj::DRAW;
     GCALL(c, k0::F_0600FC9C, img(m, 0x06075FF8u));
 out:
-    pop_saves(c, eng::SAVES_06075E48);
+    pop_saves(c, vs::SAVES_06075E48);
     RTS(c);
 }
 
@@ -188,15 +189,15 @@ out:
 // point or face number, R12 the placement task, R11 the list, R10 the vertical lift, R9 the scale as
 // 16.16, R8 the camera; the height and the depth wait in the stack words at +0 and +4, the number
 // of points projected at +8.
-SH2_BODY(eng_060761E0, eng::F_060761E0)
+SH2_BODY(eng_060761E0, vs::F_060761E0)
 void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     constexpr uint32_t LOCALS = 424, POINTS = 40;  // the point array lies at R15 + 40
-    push_saves(c, eng::SAVES_060761E0);
+    push_saves(c, vs::SAVES_060761E0);
     c->r[15] -= LOCALS;
     c->r[14] = c->r[4];
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) goto out;
+        if (rd8(k0::STORY_PAUSE) != 0) goto out;
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x06076202u));
         draw_setup(m, c->r[14], 0, true);
@@ -223,11 +224,11 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060762A4u));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         hit_shake(c->r[14]);
         if (rd8(c->r[14] + obj::STEP) == 3) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_06071E4C), img(m, 0x0607633Cu));
+            GCALL(c, img(m, vs::F_06071E4C), img(m, 0x0607633Cu));
         }
         if (off_screen(m, c->r[14])) {
             wr16(c->r[14] + obj::STATE, 2);
@@ -237,9 +238,9 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rd16(c->r[14] + obj::STATE) == 2) goto out;
     // Points.
-    c->r[8] = bss(m, eng::CAMERA);
-    c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + obj::BOX_PATTERN));
-    c->r[10] = (int32_t)rd32(c->r[14] + obj::HEIGHT) >= 0 ? rd32(bss(m, eng::SHAKE)) : 0u;
+    c->r[8] = bss(m, vs::CAMERA);
+    c->r[11] = rd32(img(m, vs::MODELS) + 8 * rd8(c->r[14] + obj::BOX_PATTERN));
+    c->r[10] = (int32_t)rd32(c->r[14] + obj::HEIGHT) >= 0 ? rd32(bss(m, vs::SHAKE)) : 0u;
     c->r[9] = (uint32_t)rds16(c->r[14] + obj::SCALE) << 8;
     for (c->r[13] = 0; c->r[13] < 64; ++c->r[13]) {
         const uint32_t p = c->r[11] + 6 * c->r[13];
@@ -256,16 +257,16 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[15] + 4, zr);
         c->r[4] = xr;
         c->r[5] = zr;
-        GCALL(c, img(m, eng::F_060D2054), img(m, 0x0607641Au));
+        GCALL(c, img(m, vs::F_060D2054), img(m, 0x0607641Au));
         wr16(c->r[15] + POINTS + 6 * c->r[13], c->r[0] + 160);
         c->r[4] = rd32(c->r[15]);
         c->r[5] = rd32(c->r[15] + 4);
-        GCALL(c, img(m, eng::F_060D2054), img(m, 0x06076434u));
+        GCALL(c, img(m, vs::F_060D2054), img(m, 0x06076434u));
         wr16(c->r[15] + POINTS + 6 * c->r[13] + 2, c->r[0] + 112);
     }
     // Faces; a face that names a point the list did not define is skipped.
     wr32(c->r[15] + 8, c->r[13]);
-    c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + obj::BOX_PATTERN) + 4);
+    c->r[11] = rd32(img(m, vs::MODELS) + 8 * rd8(c->r[14] + obj::BOX_PATTERN) + 4);
     for (c->r[13] = 0; c->r[13] < 256; ++c->r[13]) {
         const uint32_t f = c->r[11] + 6 * c->r[13];
         if (rd8(f) == 0xFF) break;
@@ -282,45 +283,45 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         c->r[4] = 0x02000000u;
         c->r[5] = (uint32_t)(z / 4 + 400);
-        GCALL(c, img(m, eng::F_060D2054), img(m, 0x060764FCu));
+        GCALL(c, img(m, vs::F_060D2054), img(m, 0x060764FCu));
         wr16(c->r[14] + 44, c->r[0]);
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x06076508u));
     }
 out:
     c->r[15] += LOCALS;
-    pop_saves(c, eng::SAVES_060761E0);
+    pop_saves(c, vs::SAVES_060761E0);
     RTS(c);
 }
 
 // 0607116C (canonical): a debris piece from spawn description R4: a two-record task (212 bytes) in slots
 // 176 to 527 with the debris handler, its blocks cleared and the description's fields copied. R0 = the
 // piece, or 0 when no run is free (then nothing is written). R13 = the description, R14 = the piece.
-SH2_BODY(eng_0607116C, eng::F_0607116C)
+SH2_BODY(eng_0607116C, vs::F_0607116C)
 void eng_0607116C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607116C);
+    push_saves(c, vs::SAVES_0607116C);
     c->r[13] = c->r[4];
     c->r[4] = 212;
     GCALL(c, k0::F_060094F4, img(m, 0x06071178u));
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_060767C6);
+    c->r[7] = img(m, vs::F_060767C6);
     GCALL(c, k0::F_06009478, img(m, 0x06071186u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
         c->r[0] = 0;
-        pop_saves(c, eng::SAVES_0607116C);
+        pop_saves(c, vs::SAVES_0607116C);
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06071196u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x06071196u));
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060711A0u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060711A0u));
     c->r[4] = c->r[14] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060711AAu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060711AAu));
     c->r[4] = c->r[14] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060711B4u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060711B4u));
     const uint32_t q = c->r[13], f = c->r[14];
     wr32(f + 124, rd32(q + 4));
     wr32(f + 128, rd32(q + 8));
@@ -333,16 +334,16 @@ void eng_0607116C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(f + 174, rd16(q + 46));
     wr32(f + 8, rd32(q));
     c->r[0] = c->r[14];
-    pop_saves(c, eng::SAVES_0607116C);
+    pop_saves(c, vs::SAVES_0607116C);
     RTS(c);
 }
 
 // 060766B8 (canonical): one motion step of debris piece R4: blinking once it falls or has bounced,
 // gravity, X by the flip byte, a second landing while falling ends it, the first one bounces it with
 // two thirds of its speeds (the kernel divide, truncated toward zero). R4 is kept.
-SH2_BODY(eng_060766B8, eng::F_060766B8)
+SH2_BODY(eng_060766B8, vs::F_060766B8)
 void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060766B8);
+    push_saves(c, vs::SAVES_060766B8);
     const uint32_t f = c->r[4];
     if ((int32_t)rd32(f + 156) > 0 || (int32_t)rd32(f + 140) > 0) {
         const uint32_t n = rd16(f + 180) + 1;
@@ -375,20 +376,20 @@ void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[4] + obj::VDEPTH, c->r[0] * 2);
         wr32(c->r[4] + obj::ADEPTH, rd32(c->r[4] + obj::ADEPTH) + 1);
     }
-    pop_saves(c, eng::SAVES_060766B8);
+    pop_saves(c, vs::SAVES_060766B8);
     RTS(c);
 }
 
 // 060767C6 (canonical): the handler of debris piece R4. Set-up like a placed object's draw record (and
 // nothing beyond it), then draw scales, the motion step unless it stands still, removal off screen,
 // placement and one draw on the widened screen, entered as a tail jump. R14 = the piece.
-SH2_BODY(eng_060767C6, eng::F_060767C6)
+SH2_BODY(eng_060767C6, vs::F_060767C6)
 void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060767C6);
+    push_saves(c, vs::SAVES_060767C6);
     c->r[14] = c->r[4];
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) goto out;
+        if (rd8(k0::STORY_PAUSE) != 0) goto out;
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x060767E0u));
         draw_setup(m, c->r[14], rd8(c->r[14] + obj::BOX_PATTERN));
@@ -398,7 +399,7 @@ void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 2: wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_060767C6);
+        pop_saves(c, vs::SAVES_060767C6);
         GJUMP(c, k0::F_060093FA);
     default: goto out;
     }
@@ -412,10 +413,10 @@ void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607686Au));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         if (rd8(c->r[14] + obj::BEHAVIOUR) == 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060766B8), img(m, 0x06076880u));
+            GCALL(c, img(m, vs::F_060766B8), img(m, 0x06076880u));
         }
         if (off_screen(m, c->r[14])) {
             wr16(c->r[14] + obj::STATE, 2);
@@ -426,13 +427,13 @@ void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060768BEu));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x060768BEu));
     if (on_screen(c->r[14])) {
         c->r[4] = c->r[14] + obj::DRAW;
-        pop_saves(c, eng::SAVES_060767C6);
+        pop_saves(c, vs::SAVES_060767C6);
         GJUMP(c, k0::F_0600FC9C);
     }
 out:
-    pop_saves(c, eng::SAVES_060767C6);
+    pop_saves(c, vs::SAVES_060767C6);
     RTS(c);
 }

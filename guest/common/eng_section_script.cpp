@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,14 +21,14 @@ constexpr uint32_t STATE = 2, MODE = 8, COUNT = 9, LOCK = 12, RIGHT = 16, POS = 
 // saves R14 and sets R5 = 0, 06061264 saves R13 and sets R14 = R4, 06061268 saves R12, 0606126A saves
 // PR and runs the body: R14 = the record, R13 = the section byte, R12 = 3, R5 = 0
 // (the value stored as mode and counter); the script position P in the stack word at R15.
-SH2_BODY(eng_06061260, eng::F_06061260, eng::F_06061264, eng::F_06061268, eng::F_0606126A)
+SH2_BODY(eng_06061260, vs::F_06061260, vs::F_06061264, vs::F_06061268, vs::F_0606126A)
 void eng_06061260(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const int pushed = entry == eng::F_06061264   ? 1
-                       : entry == eng::F_06061268 ? 2
-                       : entry == eng::F_0606126A ? 3
-                                                  : 0;
-    const uint32_t camera = bss(m, eng::CAMERA);
-    push_saves(c, eng::SAVES_06061260, pushed);
+    const int pushed = entry == vs::F_06061264   ? 1
+                       : entry == vs::F_06061268 ? 2
+                       : entry == vs::F_0606126A ? 3
+                                                 : 0;
+    const uint32_t camera = bss(m, vs::CAMERA);
+    push_saves(c, vs::SAVES_06061260, pushed);
     if (pushed == 0) c->r[5] = 0;
     if (pushed <= 1) c->r[14] = c->r[4];
     c->r[12] = 3;
@@ -63,7 +64,7 @@ void eng_06061260(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         } else if ((int32_t)rd32(camera + cam::X) >= (int32_t)c->r[1]) {
             wr32(c->r[15], rd32(c->r[15]) + 4);
             c->r[4] = c->r[15];
-            GCALL(c, img(m, eng::F_0606158C), img(m, 0x060612F4u));
+            GCALL(c, img(m, vs::F_0606158C), img(m, 0x060612F4u));
         }
         break;
     case 4:
@@ -71,7 +72,7 @@ void eng_06061260(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (c->r[0] == 2) {
             c->r[4] = rds8(k0::STORY_FIRST_ENEMY);
             c->r[5] = 31;
-            GCALL(c, img(m, eng::F_06063E4E), img(m, 0x0606133Au));
+            GCALL(c, img(m, vs::F_06063E4E), img(m, 0x0606133Au));
             if (c->r[0] == 0) wr8(c->r[14] + MODE, c->r[12]);
         } else if (c->r[0] != 0) {
             if (c->r[0] == c->r[12]) wr8(c->r[13], 0xFF);
@@ -90,6 +91,6 @@ void eng_06061260(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     wr32(c->r[14] + POS, pop(c));
     wr8(c->r[13], rd8(c->r[14] + COUNT));
-    pop_saves(c, eng::SAVES_06061260);
+    pop_saves(c, vs::SAVES_06061260);
     RTS(c);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool on_screen(uint32_t a) {
 
 void pop_frame(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_06078004);
+    pop_saves(c, vs::SAVES_06078004);
 }
 
 // Icon and marker: placed again, lifted by 24 pixels at the height scale, at the window's scales;
@@ -27,7 +28,7 @@ void lifted(sh2_ctx *c, const sh2_reloc *m, uint32_t place_ret, uint32_t lift_re
     c->r[4] = c->r[14] + obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), place_ret);
+    GCALL(c, img(m, vs::F_0606E3B4), place_ret);
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE_Y) * 24);
     c->r[1] = c->macl;
     c->r[0] = 256;
@@ -42,7 +43,7 @@ void lifted(sh2_ctx *c, const sh2_reloc *m, uint32_t place_ret, uint32_t lift_re
 // The gauge marker (pattern 20 of the first built-in set), drawn by a tail call when on the screen.
 void marker(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[14];
-    wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
+    wr32(a + 56, rd32(bss(m, vs::SPRITES_A)));
     wr32(a + 52, 0x48000);
     wr16(a + 24, 20);
     wr16(a + 50, 0x40);
@@ -65,7 +66,7 @@ void icon(sh2_ctx *c, const sh2_reloc *m) {
         const uint32_t a = c->r[14];
         const uint32_t e = c->r[10] + rds16(c->r[15] + 4) * 4;
         wr32(c->r[15], e);
-        wr32(a + 56, rd32(bss(m, eng::SPRITE_SETS) + 16 * rd32(e)));
+        wr32(a + 56, rd32(bss(m, vs::OBJ_TYPE_RECORDS) + 16 * rd32(e)));
         wr32(a + 52, rd32(e + 4));
         wr16(a + 24, rd16(e + 10));
         wr16(a + 50, rd32(e + 12));
@@ -74,7 +75,7 @@ void icon(sh2_ctx *c, const sh2_reloc *m) {
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_0600FC9C, img(m, 0x060783B2u));
     }
-    if (c->r[10] == img(m, eng::SHARED_MENU)) goto out;
+    if (c->r[10] == img(m, vs::FLASH_1)) goto out;
     c->r[4] = rd32(rd32(c->r[15]) + 16);
     c->r[5] = rds16(c->r[13] + 246);
     if ((c->r[4] & 0xFFFF0000u) == 0x10000u) return fraction_cost(c, m);
@@ -118,17 +119,17 @@ void plain_cost(sh2_ctx *c, const sh2_reloc *m) {
 // the rest; it enters inside the frame at 06078190 (the next entry's test, its pad bits matched),
 // 06078254 (the forced cancel's test) and 060783CC (the marker's test for a fraction cost, R4 = the
 // cost word), with R12 = 256 throughout.
-SH2_BODY(eng_06078004, eng::F_06078004, eng::F_060780CA, eng::F_060781D0, eng::F_060782CC, eng::F_060783EC,
-         eng::F_06078014, eng::F_06078190, eng::F_06078254, eng::F_060783CC)
+SH2_BODY(eng_06078004, vs::F_06078004, vs::F_060780CA, vs::F_060781D0, vs::F_060782CC, vs::F_060783EC,
+         vs::F_06078014, vs::F_06078190, vs::F_06078254, vs::F_060783CC)
 void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060780CA) goto running;
-    if (entry == eng::F_060781D0) goto confirm;
-    if (entry == eng::F_060782CC) goto body_sprite;
-    if (entry == eng::F_060783EC) return plain_cost(c, m);
-    if (entry == eng::F_06078190) goto next_entry;
-    if (entry == eng::F_06078254) goto forced_cancel;
-    if (entry == eng::F_060783CC) return fraction_cost(c, m);
-    push_saves(c, eng::SAVES_06078004, entry == eng::F_06078014 ? 6 : 0);
+    if (entry == vs::F_060780CA) goto running;
+    if (entry == vs::F_060781D0) goto confirm;
+    if (entry == vs::F_060782CC) goto body_sprite;
+    if (entry == vs::F_060783EC) return plain_cost(c, m);
+    if (entry == vs::F_06078190) goto next_entry;
+    if (entry == vs::F_06078254) goto forced_cancel;
+    if (entry == vs::F_060783CC) return fraction_cost(c, m);
+    push_saves(c, vs::SAVES_06078004, entry == vs::F_06078014 ? 6 : 0);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + obj::PARENT);
@@ -140,7 +141,7 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rd8(o + obj::ANIMATION) >= 96 && rd8(o + obj::ANIMATION) <= 159) wr32(a + obj::ADEPTH, 2);
         switch (rd16(a + obj::STATE)) {
         case 0:
-            if (rd8(eng::PAUSE) != 0) goto out;
+            if (rd8(k0::STORY_PAUSE) != 0) goto out;
             c->r[4] = a + obj::DRAW;
             GCALL(c, k0::F_06005C82, img(m, 0x06078084u));
             {
@@ -190,7 +191,7 @@ running:
         c->r[4] = c->r[14] + obj::POS;
         c->r[5] = 16;
         c->r[6] = 32;
-        GCALL(c, img(m, eng::F_060700D2), img(m, 0x06078136u));
+        GCALL(c, img(m, vs::F_060700D2), img(m, 0x06078136u));
     }
     if (rd32(c->r[14] + obj::ADEPTH) == 2) {
         wr16(c->r[14] + obj::STRETCH_X, rd16(c->r[14] + obj::STRETCH_X) - 16);
@@ -216,11 +217,11 @@ running:
         }
     confirm:
         if (rd16(c->r[13] + act::PRESSED) & 0x7005u) {
-            const bool shared = c->r[10] == img(m, eng::SHARED_MENU);
+            const bool shared = c->r[10] == img(m, vs::FLASH_1);
             c->r[4] = 257;
             GCALL(c, k0::F_060082B4, shared ? img(m, 0x060781E0u) : img(m, 0x06078226u));
             wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[14] + obj::COUNTER));
-            wr8(c->r[13] + act::REACTION, c->r[10] == img(m, eng::SHARED_MENU) ? 53 : 54);
+            wr8(c->r[13] + act::REACTION, c->r[10] == img(m, vs::FLASH_1) ? 53 : 54);
             wr32(c->r[14] + obj::ADEPTH, 2);
         }
         if (rd16(c->r[13] + act::PRESSED) & 0x0002u) {
@@ -228,7 +229,7 @@ running:
             wr32(c->r[14] + obj::ADEPTH, 2);
         }
     forced_cancel:
-        if (rd8(eng::EVENT_MODE) != 0 && rd32(c->r[14] + obj::ADEPTH) < 2) {
+        if (rd8(k0::STORY_EVENT) != 0 && rd32(c->r[14] + obj::ADEPTH) < 2) {
             wr8(c->r[13] + act::REACTION, 255);
             wr32(c->r[14] + obj::ADEPTH, 2);
         }
@@ -244,12 +245,12 @@ running:
         c->r[5] = a + obj::POS;
         c->r[6] = a + obj::ANIM;
     }
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060782A8u));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x060782A8u));
 body_sprite : {
     const uint32_t a = c->r[14];
     wr16(a + 32, rd16(a + obj::SCALE_X));
     wr16(a + 34, rd16(a + obj::SCALE_Y));
-    wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
+    wr32(a + 56, rd32(bss(m, vs::SPRITES_A)));
     wr32(a + 52, 0x48000);
     wr16(a + 24, 9);
     wr16(a + 50, 0x90);

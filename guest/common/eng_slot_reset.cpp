@@ -4,23 +4,24 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 06061A30 (canonical): the reset of record R4. A push chain 06061A30..06061A46: each step saves one
 // register and sets one up, the last saves PR and runs the body with R12 = the record, R4 = its +36
 // list, R13 = R14 = 0. The command slots of every actor are cleared once per present actor.
-SH2_BODY(eng_06061A30, eng::F_06061A30, eng::F_06061A34, eng::F_06061A38, eng::F_06061A3C, eng::F_06061A40,
-         eng::F_06061A44, eng::F_06061A46)
+SH2_BODY(eng_06061A30, vs::F_06061A30, vs::F_06061A34, vs::F_06061A38, vs::F_06061A3C, vs::F_06061A40,
+         vs::F_06061A44, vs::F_06061A46)
 void eng_06061A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const int from = entry == eng::F_06061A34   ? 1
-                     : entry == eng::F_06061A38 ? 2
-                     : entry == eng::F_06061A3C ? 3
-                     : entry == eng::F_06061A40 ? 4
-                     : entry == eng::F_06061A44 ? 5
-                     : entry == eng::F_06061A46 ? 6
-                                                : 0;
+    const int from = entry == vs::F_06061A34   ? 1
+                     : entry == vs::F_06061A38 ? 2
+                     : entry == vs::F_06061A3C ? 3
+                     : entry == vs::F_06061A40 ? 4
+                     : entry == vs::F_06061A44 ? 5
+                     : entry == vs::F_06061A46 ? 6
+                                               : 0;
     // Each step's set-up changes only registers saved by then, so the saves can go first.
-    push_saves(c, eng::SAVES_06061A30, from);
+    push_saves(c, vs::SAVES_06061A30, from);
     for (int k = from; k < 5; ++k) {
         switch (k) {
         case 0: c->r[14] = 0; break;
@@ -45,8 +46,8 @@ void eng_06061A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[10] + act::LATCH_CHANGED, c->r[13]);
         wr16(c->r[10] + act::EVENT, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06063E96), img(m, 0x06061A8Eu));
+        GCALL(c, img(m, vs::F_06063E96), img(m, 0x06061A8Eu));
     }
-    pop_saves(c, eng::SAVES_06061A30);
+    pop_saves(c, vs::SAVES_06061A30);
     RTS(c);
 }

@@ -9,6 +9,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -38,7 +39,7 @@ void end_cast(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t local
     c->r[4] = a;
     c->r[15] += locals;
     pop_saves(c, S);
-    GJUMP(c, (int32_t)rds16(a + 246) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8));
+    GJUMP(c, (int32_t)rds16(a + 246) < 0 ? img(m, vs::F_0606D5E4) : img(m, vs::F_0606BAF8));
 }
 
 // The stats of actor R13 copied into the new object R14 as the routine's last act, its frame popped.
@@ -47,7 +48,7 @@ void stats_last(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t loc
     c->r[5] = c->r[14];
     c->r[15] += locals;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    GJUMP(c, img(m, vs::F_0607052C));
 }
 
 // (2F - 1) x the signed halfword at +off of actor a, the product in MACL.
@@ -84,10 +85,10 @@ void place_at(uint32_t o, uint32_t a) {
     wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
 }
 
-const sh2_saves &S_AURA = eng::SAVES_0608F9FA;
+const sh2_saves &S_AURA = vs::SAVES_0608F9FA;
 // The aura's push chain, in order (compared unmapped).
-const uint32_t AURA_ENTRIES[] = {eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9FE, eng::F_0608FA00,
-                                 eng::F_0608FA04, eng::F_0608FA06, eng::F_0608FA08};
+const uint32_t AURA_ENTRIES[] = {vs::F_0608F9FA, vs::F_0608F9FC, vs::F_0608F9FE, vs::F_0608FA00,
+                                 vs::F_0608FA04, vs::F_0608FA06, vs::F_0608FA08};
 
 }  // namespace
 
@@ -107,14 +108,14 @@ void eng_spell_aura(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool abs_ang
     push_saves(c, S, at <= 1 ? 0 : at - 1);
     if (at <= 3) c->r[13] = c->r[4];
     c->r[15] -= 8;
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     c->r[10] = 0x1850;
     c->r[11] = 0;
     if (rds8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606BAF8));
+        GJUMP(c, img(m, vs::F_0606BAF8));
     }
     if (rd8(c->r[13] + 87) == 2) {
         TIMER_MOD(2, img(m, 0x0608FA2Cu));
@@ -161,7 +162,7 @@ void eng_spell_aura(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool abs_ang
             wr8(R + 55, rd8(c->r[13] + 187));
             wr16(R + 46, c->r[11]);
             c->r[4] = R;
-            GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608FAD4u));
+            GCALL(c, img(m, vs::F_060790F4), img(m, 0x0608FAD4u));
         }
     }
     if (rd8(c->r[13] + 87) != 4) return leave(c, S, 8);
@@ -178,18 +179,18 @@ void eng_spell_aura(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool abs_ang
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = img(m, eng::F_06078DFE);
+        c->r[7] = img(m, vs::F_06078DFE);
         GCALL(c, k0::F_06009478, img(m, 0x0608FB1Cu));
         c->r[12] = c->r[0];
         if (c->r[12] != 0) {
             c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608FB28u));
+            GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0608FB28u));
             c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608FB30u));
+            GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x0608FB30u));
             c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608FB38u));
+            GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0608FB38u));
             c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608FB40u));
+            GCALL(c, img(m, vs::F_0606DE54), img(m, 0x0608FB40u));
             const uint32_t o = c->r[12], a = c->r[13];
             place_at(o, a);
             wr16(o + obj::COLOUR, c->r[10]);
@@ -217,10 +218,10 @@ void eng_spell_aura(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool abs_ang
     c->r[4] = c->r[14];
     c->r[15] += 8;
     pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_060790F4));
+    GJUMP(c, img(m, vs::F_060790F4));
 }
-SH2_BODY(eng_0608F9FA, eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9FE, eng::F_0608FA00, eng::F_0608FA04,
-         eng::F_0608FA06, eng::F_0608FA08)
+SH2_BODY(eng_0608F9FA, vs::F_0608F9FA, vs::F_0608F9FC, vs::F_0608F9FE, vs::F_0608FA00, vs::F_0608FA04,
+         vs::F_0608FA06, vs::F_0608FA08)
 void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_spell_aura(c, m, entry, false);
 }
@@ -229,19 +230,19 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // mode 34: 2.0 forwards, 4.0 upwards, gravity 0x2000); until then it climbs 6 pixels a frame and on
 // even ticks leaves a spark on a spiral of radius +166 that turns an eighth per spark (mirrored for
 // facing 1), with sound effect 40. R14 = the actor, R13 = the request, R12 = 0, R10 and R11 = s and c.
-SH2_BODY(eng_0608FC8C, eng::F_0608FC8C)
+SH2_BODY(eng_0608FC8C, vs::F_0608FC8C)
 void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_AURA;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[12] = 0;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         wr32(c->r[14] + act::CARRY, c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608FCA8u));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x0608FCA8u));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608FCB0u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, 0x0608FCB0u));
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 220);
         wr8(a + act::MOTION, 34);
@@ -292,7 +293,7 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608FD86u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0608FD86u));
     c->r[4] = 40;
     GCALL(c, k0::F_060082B4, img(m, 0x0608FD8Eu));
     wr16(c->r[14] + act::MODE_TIMER, (rd16(c->r[14] + act::MODE_TIMER) + 128u) & 0x3FFu);
@@ -302,7 +303,7 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608FE4C (a leaf): the steered fall. The held direction against the facing brakes by 0.5 down to
 // -4.0, the one along it speeds up by 0.5 up to 4.0 (both when both are held); X moves along the
 // facing, gravity acts, and reaching the floor lands the actor.
-SH2_BODY(eng_0608FE4C, eng::F_0608FE4C)
+SH2_BODY(eng_0608FE4C, vs::F_0608FE4C)
 void eng_0608FE4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[2] = rd16(a + 418);
@@ -317,12 +318,12 @@ void eng_0608FE4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(a + obj::X, c->r[3] == 0 ? rd32(a + obj::X) + c->r[1] : rd32(a + obj::X) - c->r[1]);
     wr32(a + obj::VHEIGHT, rd32(a + obj::VHEIGHT) + rd32(a + obj::AHEIGHT));
     wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
-    if ((int32_t)rd32(a + obj::HEIGHT) >= (int32_t)rd32(a + obj::FLOOR)) GJUMP(c, img(m, eng::F_0606BDB8));
+    if ((int32_t)rd32(a + obj::HEIGHT) >= (int32_t)rd32(a + obj::FLOOR)) GJUMP(c, img(m, vs::F_0606BDB8));
     RTS(c);
 }
 
 namespace {
-const sh2_saves &S_FAN = eng::SAVES_0608FF1C;
+const sh2_saves &S_FAN = vs::SAVES_0608FF1C;
 }  // namespace
 
 // 0608FF1C: the projectile fan. On the first tick of frame 2, n + 1 projectiles (n = stat +268 >> 3,
@@ -336,7 +337,7 @@ const sh2_saves &S_FAN = eng::SAVES_0608FF1C;
 // +261 (else +241 and +243) and its flash the projectile's own priority +174 (else the caster's).
 void eng_spell_fan(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool owner_bytes) {
     const sh2_saves &S = S_FAN;
-    if (entry == eng::F_0608FF78) goto fan;
+    if (entry == vs::F_0608FF78) goto fan;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
@@ -348,7 +349,7 @@ void eng_spell_fan(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool owner_by
     c->r[3] = 4u * c->r[4];
     c->r[10] = 256;
     c->r[11] = 0;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[13] = bss(m, vs::SPAWN_REQUEST);
     wr16(c->r[15], 0);
 fan:
     c->r[9] = c->r[10] - (uint32_t)((int32_t)(c->r[2] + 16u * c->r[3]) / 2);
@@ -360,7 +361,7 @@ fan:
         c->r[4] = c->r[10];
         GCALL(c, k0::F_06009772, img(m, 0x0608FFA4u));
         wr32(c->r[15] + 4, (uint32_t)(int32_t)(int16_t)c->r[0]);
-        TASK_INTO_R14(320, img(m, eng::F_0607C6E2), img(m, 0x0608FFB0u), true, continue);
+        TASK_INTO_R14(320, img(m, vs::F_0607C6E2), img(m, 0x0608FFB0u), true, continue);
         wr8(c->r[14] + 186, 1);
         wr8(c->r[14] + 86, 7);
         wr8(c->r[14] + 263, 5);
@@ -401,7 +402,7 @@ fan:
         }
         c->r[4] = c->r[12];
         c->r[5] = c->r[14];
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060900A0u));
+        GCALL(c, img(m, vs::F_0607052C), img(m, 0x060900A0u));
         c->r[4] = 29;
         GCALL(c, k0::F_060082B4, img(m, 0x060900A8u));
         {
@@ -418,19 +419,19 @@ fan:
             wr16(R + 46, rd16((owner_bytes ? o : c->r[12]) + 174));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060900E6u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x060900E6u));
     }
 end:
     if (rds8(c->r[12] + 88) == 1) return end_cast(c, m, S, 12, c->r[12]);
     leave(c, S, 12);
 }
-SH2_BODY(eng_0608FF1C, eng::F_0608FF1C, eng::F_0608FF78)
+SH2_BODY(eng_0608FF1C, vs::F_0608FF1C, vs::F_0608FF78)
 void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_spell_fan(c, m, entry, false);
 }
 
 namespace {
-const sh2_saves &S_STREAM = eng::SAVES_06090950;
+const sh2_saves &S_STREAM = vs::SAVES_06090950;
 }  // namespace
 
 // 06090950: the stream. L = 256 + 24 x stat +268 (a stack longword). The slot-1 command cuts frame 2
@@ -438,11 +439,11 @@ const sh2_saves &S_STREAM = eng::SAVES_06090950;
 // caster's x L / 128, its stats copied last by a tail jump. R13 = the caster, R14 = the projectile.
 // Its inner entries: 0609095C (R14, R13, R12, PR pushed; R13 = the caster, R0 = 268) and 060909BE (the
 // frame in place, R13 = the caster, R0 = 87: the stream step after the end test).
-SH2_BODY(eng_06090950, eng::F_06090950, eng::F_0609095C, eng::F_060909BE)
+SH2_BODY(eng_06090950, vs::F_06090950, vs::F_0609095C, vs::F_060909BE)
 void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_STREAM;
-    if (entry == eng::F_060909BE) goto step;
-    if (entry == eng::F_06090950) {
+    if (entry == vs::F_060909BE) goto step;
+    if (entry == vs::F_06090950) {
         push_saves(c, S, 0);
         c->r[13] = c->r[4];
         c->r[0] = 268;
@@ -461,7 +462,7 @@ step:
     }
     TIMER_MOD(2, img(m, 0x060909D0u));
     if (c->r[0] != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
-    TASK_INTO_R14(320, img(m, eng::F_0607C6E2), img(m, 0x060909E4u), true, return leave(c, S, 4));
+    TASK_INTO_R14(320, img(m, vs::F_0607C6E2), img(m, 0x060909E4u), true, return leave(c, S, 4));
     {
         const uint32_t o = c->r[14], a = c->r[13];
         wr8(o + obj::KIND, 1);
@@ -487,20 +488,20 @@ step:
 // entries: 06090382 (the frame in place, R0 = the current spark's x speed: that spark's store and the
 // rest of the sparks) and 0609043A (the frame in place, R0 = 242, R1 = the points, R3 = the amount
 // halved with its rounding, (m + 127 when m < 0) >> 1: the points' update and the return).
-SH2_BODY(eng_06090214, eng::F_06090214, eng::F_06090382, eng::F_0609043A)
+SH2_BODY(eng_06090214, vs::F_06090214, vs::F_06090382, vs::F_0609043A)
 void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_FAN;
-    if (entry == eng::F_06090382) goto x_speed;
-    if (entry == eng::F_0609043A) goto points;
+    if (entry == vs::F_06090382) goto x_speed;
+    if (entry == vs::F_0609043A) goto points;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[13] = c->r[4];
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
     if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
     cast_flash(c, c->r[14], c->r[13]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060902B6u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x060902B6u));
     wr8(c->r[14] + 52, 22);
     wr8(c->r[14] + 54, 1);
     wr16(c->r[14] + 46, rd16(c->r[13] + 174) + 1u);
@@ -519,7 +520,7 @@ void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[14] + 20, 0u - c->macl);
         wr32(c->r[14] + 32, (uint32_t)rds16(c->r[13] + 164) << 4);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090306u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x06090306u));
         wr16(c->r[15], rd16(c->r[15]) + 1u);
     }
     c->r[4] = 40;
@@ -540,22 +541,22 @@ points:
 // caster (mode 53, +156 = L / 32 with L = 256 + 24 x stat +268 in a stack longword), its stats copied
 // last by a tail jump; a full table spawns nothing more. R13 = the caster, R14 = the object, R12 = the
 // request.
-SH2_BODY(eng_06090472, eng::F_06090472, eng::F_06090584, eng::F_060905E6)
+SH2_BODY(eng_06090472, vs::F_06090472, vs::F_06090584, vs::F_060905E6)
 void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_STREAM;
-    if (entry == eng::F_06090584) goto allocated;
-    if (entry == eng::F_060905E6) goto speeds;
+    if (entry == vs::F_06090584) goto allocated;
+    if (entry == vs::F_060905E6) goto speeds;
     push_saves(c, S);
     c->r[13] = c->r[4];
     c->r[15] -= 4;
     wr32(c->r[15], 256u + 24u * rd8(c->r[13] + 268));
-    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = bss(m, vs::SPAWN_REQUEST);
     if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
     if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
     cast_flash(c, c->r[12], c->r[13]);
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609051Au));
-    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607D16C), img(m, 0x06090520u), img(m, 0x0609052Cu));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x0609051Au));
+    GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607D16C), img(m, 0x06090520u), img(m, 0x0609052Cu));
     c->r[14] = c->r[0];
     c->t = c->r[14] == 0;
 allocated:
@@ -587,11 +588,11 @@ speeds:
 // Its inner entries (the pushes made, R11, R12, R14 as above): 0609075A (the flash's position and its
 // still fields +28 to +36 written: the rest of the flash, then the table) and 06090812 (R10 = the
 // first target to restore, R13 its entry: the restores from it on, then the sparkle).
-SH2_BODY(eng_060906AC, eng::F_060906AC, eng::F_0609075A, eng::F_06090812)
+SH2_BODY(eng_060906AC, vs::F_060906AC, vs::F_0609075A, vs::F_06090812)
 void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_FAN;
-    if (entry == eng::F_06090812) goto restore;
-    if (entry == eng::F_0609075A) {
+    if (entry == vs::F_06090812) goto restore;
+    if (entry == vs::F_0609075A) {
         const uint32_t R = c->r[14], a = c->r[12];
         for (uint32_t o = 16; o <= 24; o += 4) wr32(R + o, 0);
         wr16(R + 42, rd16(a + act::SCALE));
@@ -604,14 +605,14 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     push_saves(c, S);
     c->r[12] = c->r[4];
-    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[14] = bss(m, vs::SPAWN_REQUEST);
     c->r[11] = 0;
     if (rds8(c->r[12] + 88) == 1) return end_cast(c, m, S, 0, c->r[12]);
     if (rd16(c->r[12] + 84) == 0 && rd8(c->r[12] + 87) == 2) {
         cast_flash(c, c->r[14], c->r[12]);
     flashed:
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090750u));
+        GCALL(c, img(m, vs::F_060790F4), img(m, 0x06090750u));
         for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
             c->r[10] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
             if (c->r[10] == 0 || rd8(c->r[10] + act::SIDE) == 255) continue;
@@ -622,7 +623,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[4] = 11;
             c->r[5] = c->r[10];
             c->r[6] = (uint32_t)((int32_t)c->macl / 64);
-            GCALL(c, img(m, eng::F_06071098), img(m, 0x06090848u));
+            GCALL(c, img(m, vs::F_06071098), img(m, 0x06090848u));
             const uint32_t t = c->r[10];
             wr16(t + 242, rd16(t + 242) + c->r[0]);
             if ((int32_t)rds16(t + 244) < (int32_t)rds16(t + 242)) wr16(t + 242, rd16(t + 244));
@@ -636,7 +637,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GRANDOM(c, img(m, 0x060908A8u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908B2u));
-    wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 4, rd32(bss(m, vs::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     GRANDOM(c, img(m, 0x060908C0u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908CAu));
@@ -658,7 +659,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(R + 46, rd16(a + obj::DEPTH_BIAS));
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090938u));
+    GCALL(c, img(m, vs::F_060790F4), img(m, 0x06090938u));
     c->r[4] = 40;
     pop_saves(c, S);
     GJUMP(c, k0::F_060082B4);
@@ -666,8 +667,8 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-const sh2_saves &S_SKY = eng::SAVES_06090B1C;
-const sh2_saves &S_SKY_ONE = eng::SAVES_06090EC8;
+const sh2_saves &S_SKY = vs::SAVES_06090B1C;
+const sh2_saves &S_SKY_ONE = vs::SAVES_06090EC8;
 
 // Modes 40 and 41: the shower of sky objects around the camera on the lanes 0, 96 and 192 pixels deep,
 // one attempt per even tick of frame 2 while +180 is below the limit (stat +268 >> shift, plus base).
@@ -680,9 +681,9 @@ struct sky_mode {
     uint32_t ret;
 };
 const sky_mode SKY_40{
-    {eng::F_06090B1C, eng::F_06090B22, eng::F_06090B24}, true, 1, 4, 253, 1, true, 0x06090B24u};
+    {vs::F_06090B1C, vs::F_06090B22, vs::F_06090B24}, true, 1, 4, 253, 1, true, 0x06090B24u};
 const sky_mode SKY_41{
-    {eng::F_06090CF4, eng::F_06090CF6, eng::F_06090CF8}, false, 2, 3, 254, 2, false, 0x06090CF8u};
+    {vs::F_06090CF4, vs::F_06090CF6, vs::F_06090CF8}, false, 2, 3, 254, 2, false, 0x06090CF8u};
 
 // R13 = the caster, R14 = the limit, then the object.
 void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entry) {
@@ -700,14 +701,14 @@ void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entr
     TIMER_MOD(2, img(m, k.ret + 0x1A));
     if (c->r[0] != 0 || rd8(c->r[13] + 87) != 2 || (int32_t)rds16(c->r[13] + 180) >= (int32_t)c->r[14])
         return leave(c, S, 0);
-    TASK_INTO_R14(320, img(m, eng::F_0609254A), img(m, k.ret + 0x30), true, goto counted);
+    TASK_INTO_R14(320, img(m, vs::F_0609254A), img(m, k.ret + 0x30), true, goto counted);
     wr8(c->r[14] + 86, k.action);
     wr8(c->r[14] + 263, k.mode);
     wr16(c->r[14] + 160, rd16(c->r[13] + 162) + 32u);
     GRANDOM(c, img(m, k.ret + 0x8A));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x94));
-    wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 124, rd32(bss(m, vs::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     wr32(c->r[14] + 128, k.from_above ? 0xFE000000u : rd32(c->r[13] + 128));
     GRANDOM(c, img(m, k.ret + 0xAA));
     c->r[1] = c->r[0];
@@ -729,7 +730,7 @@ void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entr
     }
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
-    GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x11C));
+    GCALL(c, img(m, vs::F_0607052C), img(m, k.ret + 0x11C));
 counted:
     wr16(c->r[13] + 180, rd16(c->r[13] + 180) + 1u);
     leave(c, S, 0);
@@ -739,13 +740,13 @@ counted:
 
 // 06090B1C (R3 = 0, R0 = 268, pushes R14), 06090B22 (R13), 06090B24 (PR, then the body): mode 40, the
 // rain of sky objects from 512 pixels above, up to stat +268 / 2 + 4 of them.
-SH2_BODY(eng_06090B1C, eng::F_06090B1C, eng::F_06090B22, eng::F_06090B24)
+SH2_BODY(eng_06090B1C, vs::F_06090B1C, vs::F_06090B22, vs::F_06090B24)
 void eng_06090B1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     sky_shower(c, m, SKY_40, entry);
 }
 // 06090CF4 (pushes R14), 06090CF6 (R13), 06090CF8 (PR, then the body): mode 41, the scatter of sky
 // objects at the caster's height, up to stat +268 / 4 + 3 of them.
-SH2_BODY(eng_06090CF4, eng::F_06090CF4, eng::F_06090CF6, eng::F_06090CF8)
+SH2_BODY(eng_06090CF4, vs::F_06090CF4, vs::F_06090CF6, vs::F_06090CF8)
 void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     sky_shower(c, m, SKY_41, entry);
 }
@@ -754,10 +755,10 @@ void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 42, one large sky object 64 pixels (scaled) in front of the caster, falling from 512 pixels above,
 // on the first tick of frame 2; its scale is the caster's x L / 256 with L = R2 x stat +268 + R1 (a
 // stack longword), its stats copied last by a tail jump.
-SH2_BODY(eng_06090EC8, eng::F_06090EC8, eng::F_06090ECE, eng::F_06090ED0)
+SH2_BODY(eng_06090EC8, vs::F_06090EC8, vs::F_06090ECE, vs::F_06090ED0)
 void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_SKY_ONE;
-    int at = entry == eng::F_06090ED0 ? 2 : entry == eng::F_06090ECE ? 1 : 0;
+    int at = entry == vs::F_06090ED0 ? 2 : entry == vs::F_06090ECE ? 1 : 0;
     if (at == 0) {
         c->r[1] = 256;
         c->r[2] = 88;
@@ -768,7 +769,7 @@ void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15], c->r[2] * rd8(c->r[13] + 268) + c->r[1]);
     if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
     if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
-    TASK_INTO_R14(320, img(m, eng::F_0609254A), img(m, 0x06090EFEu), true, return leave(c, S, 4));
+    TASK_INTO_R14(320, img(m, vs::F_0609254A), img(m, 0x06090EFEu), true, return leave(c, S, 4));
     {
         const uint32_t o = c->r[14], a = c->r[13];
         wr8(o + obj::ANIMATION, 255);

@@ -9,12 +9,13 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_pad.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06091AB6;
-const uint32_t FRONT_ENTRIES[] = {eng::F_06091AB6, eng::F_06091AB8, eng::F_06091ABC, eng::F_06091AC0};
+const sh2_saves &S = vs::SAVES_06091AB6;
+const uint32_t FRONT_ENTRIES[] = {vs::F_06091AB6, vs::F_06091AB8, vs::F_06091ABC, vs::F_06091AC0};
 
 }  // namespace
 
@@ -22,7 +23,7 @@ const uint32_t FRONT_ENTRIES[] = {eng::F_06091AB6, eng::F_06091AB8, eng::F_06091
 // body): the handler of control task R14, with the state limit 48 in R4. R13 = the actor, R12 = 0.
 // The end test comes first, then the hold byte and the pad words, then the state: 0 waits for the
 // actor and stands it, 16 steers, decides and guards, 48 and 49 free the task.
-SH2_BODY(eng_06091AB6, eng::F_06091AB6, eng::F_06091AB8, eng::F_06091ABC, eng::F_06091AC0)
+SH2_BODY(eng_06091AB6, vs::F_06091AB6, vs::F_06091AB8, vs::F_06091ABC, vs::F_06091AC0)
 void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int at = 0;
     while (FRONT_ENTRIES[at] != entry) ++at;
@@ -33,7 +34,7 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = 0;
     if (rd16(c->r[14] + ctl::STATE) < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13]) == 0))
         wr16(c->r[14] + ctl::STATE, 48);
-    if (rd8(eng::IDLE_BLOCK) != 0) {
+    if (rd8(k0::STORY_EVENT) != 0) {
         pop_saves(c, S);
         RTS(c);
         return;
@@ -46,7 +47,7 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rd16(c->r[13] + act::STATE) == 0) break;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06091B1Eu));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x06091B1Eu));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -56,7 +57,7 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 16:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06091B4Au));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, 0x06091B4Au));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x06091B52u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -65,17 +66,17 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, 0x06091B6Eu));
+            GCALL(c, img(m, vs::F_0606D806), img(m, 0x06091B6Eu));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06091B76u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, 0x06091B76u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06091BC8), img(m, 0x06091B84u));
+        GCALL(c, img(m, vs::F_06091BC8), img(m, 0x06091B84u));
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0606DCF0));
+        GJUMP(c, img(m, vs::F_0606DCF0));
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
@@ -89,7 +90,7 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-const sh2_saves &D = eng::SAVES_06091BC8;
+const sh2_saves &D = vs::SAVES_06091BC8;
 
 }  // namespace
 
@@ -113,7 +114,7 @@ const sh2_saves &D = eng::SAVES_06091BC8;
 // while in modes 36 to 38, then in the same depth lane the ladders of both standing, the actor standing
 // under a flying opponent, the actor above and both flying below the opponent (a ladder whose tests all
 // fail passes on to the next), in another lane the far commands. Each outcome ends the decisions.
-SH2_BODY(eng_06091BC8, eng::F_06091BC8)
+SH2_BODY(eng_06091BC8, vs::F_06091BC8)
 void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bool hit = false;
     push_saves(c, D);
@@ -122,7 +123,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = 1;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_06070050), img(m, 0x06091BDCu));
+    GCALL(c, img(m, vs::F_06070050), img(m, 0x06091BDCu));
     if ((c->r[0] & 0xFFu) == 0) goto done;
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x06091BEAu));
@@ -237,7 +238,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 turn:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x06091EC6u));
+    GCALL(c, img(m, vs::F_0606FFF6), img(m, 0x06091EC6u));
 done:
     c->r[15] += 4;
     pop_saves(c, D);

@@ -8,11 +8,12 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_0609254A;
+const sh2_saves &S = vs::SAVES_0609254A;
 
 // Speeds += accelerations, then X along the facing, height and depth by them.
 void move(uint32_t o) {
@@ -27,7 +28,7 @@ void move(uint32_t o) {
 // above the floor, or the animation ended; a leaving object is put into state 2.
 bool leaves(const sh2_reloc *m, uint32_t o) {
     const int32_t x = (int32_t)rd32(o + obj::X);
-    const uint32_t cam = bss(m, eng::CAMERA);
+    const uint32_t cam = bss(m, vs::CAMERA);
     if (x < (int32_t)(rd32(cam + cam::EDGE_L) + 0xFF800000u) ||
         x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x00800000u) ||
         (int32_t)rd32(o + obj::HEIGHT) < (int32_t)(rd32(o + obj::FLOOR) + 0xFD000000u) ||
@@ -66,7 +67,7 @@ void place(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] += obj::DRAW;
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060927BEu));
+    GCALL(c, img(m, vs::F_0606E3B4), img(m, 0x060927BEu));
     const int32_t x = (int16_t)rd16(c->r[14] + 28), w = sh2_wide_x;
     if (-128 - w < x && x < 448 + w) {
         c->r[2] = 0xFFFFFFC0u;
@@ -90,12 +91,12 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
 // mirror test of R3 (the facing), 0609273C the mirroring of the frame offsets, 06092748 the store of
 // -R3 at R14 + R0 (+96), 06092764 the frame displacement (R0 = 124, R2 = the x step << 16).
 void run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609267C) goto odd;
-    if (entry == eng::F_060926C4) goto mode1;
-    if (entry == eng::F_06092738) goto mirror_test;
-    if (entry == eng::F_0609273C) goto mirror;
-    if (entry == eng::F_06092748) goto mirror_store;
-    if (entry == eng::F_06092764) goto displace;
+    if (entry == vs::F_0609267C) goto odd;
+    if (entry == vs::F_060926C4) goto mode1;
+    if (entry == vs::F_06092738) goto mirror_test;
+    if (entry == vs::F_0609273C) goto mirror;
+    if (entry == vs::F_06092748) goto mirror_store;
+    if (entry == vs::F_06092764) goto displace;
     c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * (uint32_t)rds16(c->r[14] + obj::STRETCH_X);
     c->r[1] = c->macl;
     c->r[0] = c->r[10];
@@ -106,7 +107,7 @@ void run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = c->r[10];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609264Eu));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) != 0) return draw(c, m);
+    if (rd8(k0::STORY_PAUSE) != 0) return draw(c, m);
     if ((int32_t)rds16(c->r[14] + obj::HOLD) > 0) {
         wr16(c->r[14] + obj::HOLD, rd16(c->r[14] + obj::HOLD) - 1u);
         c->r[13] = rd8(c->r[14] + 277);
@@ -121,17 +122,17 @@ void run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd16(c->r[14] + obj::HOLD) == 0) {
         c->r[4] = c->r[14] + obj::ANIM;
-        GCALL(c, img(m, eng::F_0606E766), img(m, 0x060926B0u));
+        GCALL(c, img(m, vs::F_0606E766), img(m, 0x060926B0u));
         c->r[0] = rd8(c->r[14] + obj::STEP);
         c->r[4] = c->r[14];
         if (c->r[0] == 1) {
         mode1:
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0609217C), img(m, 0x060926CAu));
+            GCALL(c, img(m, vs::F_0609217C), img(m, 0x060926CAu));
         } else if (c->r[0] == 2) {
-            GCALL(c, img(m, eng::F_060922E4), img(m, 0x060926FCu));
+            GCALL(c, img(m, vs::F_060922E4), img(m, 0x060926FCu));
         } else if (c->r[0] == 3) {
-            GCALL(c, img(m, eng::F_06092412), img(m, 0x06092704u));
+            GCALL(c, img(m, vs::F_06092412), img(m, 0x06092704u));
         }
     }
     if (rd16(c->r[14] + obj::STATE) == 2) {
@@ -140,7 +141,7 @@ void run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         return;
     }
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x06092718u));
+    GCALL(c, img(m, vs::F_0606E7D6), img(m, 0x06092718u));
     if (rd8(c->r[14] + 90) != 0 && rd16(c->r[14] + obj::FRAME_TIMER) == 0 && rd16(c->r[14] + obj::HOLD) == 0)
         wr32(c->r[14] + obj::CONTACT, c->r[12]);
     c->r[3] = rd8(c->r[14] + obj::FACING);
@@ -165,7 +166,7 @@ mirror_test:
     c->r[5] = c->r[14] + obj::POS;
     c->r[6] = c->r[14] + obj::ANIM;
     c->r[7] = c->r[14] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606E87A), img(m, 0x0609278Au));
+    GCALL(c, img(m, vs::F_0606E87A), img(m, 0x0609278Au));
     draw(c, m);
 }
 
@@ -188,19 +189,19 @@ void release(sh2_ctx *c, const sh2_reloc *m) {
 // draws it once more with pattern 0 and frees it. The inner entries find the frame pushed and R14 = the
 // object: those of the running step and the drawing (above), 060927E8 the shared end of the tail jumps
 // (MACL and PR popped: it pops R10 to R14 and jumps to R3) and 06092800 the release.
-SH2_BODY(eng_0609254A, eng::F_0609254A, eng::F_0609267C, eng::F_060926C4, eng::F_06092738, eng::F_0609273C,
-         eng::F_06092748, eng::F_06092764, eng::F_060927B4, eng::F_060927D0, eng::F_060927E8, eng::F_06092800)
+SH2_BODY(eng_0609254A, vs::F_0609254A, vs::F_0609267C, vs::F_060926C4, vs::F_06092738, vs::F_0609273C,
+         vs::F_06092748, vs::F_06092764, vs::F_060927B4, vs::F_060927D0, vs::F_060927E8, vs::F_06092800)
 void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609267C || entry == eng::F_060926C4 || entry == eng::F_06092738 ||
-        entry == eng::F_0609273C || entry == eng::F_06092748 || entry == eng::F_06092764)
+    if (entry == vs::F_0609267C || entry == vs::F_060926C4 || entry == vs::F_06092738 ||
+        entry == vs::F_0609273C || entry == vs::F_06092748 || entry == vs::F_06092764)
         return run(c, m, entry);
-    if (entry == eng::F_060927B4) return place(c, m);
-    if (entry == eng::F_060927D0) return show(c);
-    if (entry == eng::F_060927E8) {
-        pop_saves(c, eng::SAVES_060927E8);
+    if (entry == vs::F_060927B4) return place(c, m);
+    if (entry == vs::F_060927D0) return show(c);
+    if (entry == vs::F_060927E8) {
+        pop_saves(c, vs::SAVES_060927E8);
         GJUMP(c, c->r[3]);
     }
-    if (entry == eng::F_06092800) return release(c, m);
+    if (entry == vs::F_06092800) return release(c, m);
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -209,20 +210,20 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[10] = 0x100;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         wr32(c->r[14] + obj::FLOOR, c->r[13]);
         wr8(c->r[14] + obj::SIDE, rd8(c->r[14] + obj::SAVED_SIDE));
         wr16(c->r[14] + obj::BASE_COLOUR, rd16(c->r[14] + obj::COLOUR));
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C04, img(m, 0x060925D4u));
         {
-            const uint32_t o = c->r[14], set = bss(m, eng::SKY_SPRITES);
+            const uint32_t o = c->r[14], set = bss(m, vs::SKY_SPRITES);
             wr16(o + 18, c->r[11]);
             wr32(o + 56, rd32(set));
             wr16(o + 24, c->r[13]);
             wr32(o + obj::ANIM, rd32(set + 4));
             wr32(o + obj::BOXES, rd32(set + 8));
-            wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+            wr32(o + obj::PARAMS, img(m, vs::OBJECT_PARAMS));
             wr16(o + obj::FRAME_TIMER, c->r[12]);
             wr8(o + obj::FRAME_LEN, 8);
             wr8(o + obj::FRAME, c->r[13]);
@@ -252,9 +253,9 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0609217C (canonical): mode 1 of sky object R4: it falls; its first landing (frame 0) bounces it up
 // with a third of its speed and random sideways and depth speeds, its landing in frame 3 settles it
 // (frame 4, speeds cleared by a tail jump). R14 = the object.
-SH2_BODY(eng_0609217C, eng::F_0609217C)
+SH2_BODY(eng_0609217C, vs::F_0609217C)
 void eng_0609217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &F = eng::SAVES_0609217C;
+    const sh2_saves &F = vs::SAVES_0609217C;
     push_saves(c, F);
     c->r[14] = c->r[4];
     move(c->r[14]);
@@ -276,7 +277,7 @@ void eng_0609217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd8(c->r[14] + obj::FRAME) == 3 && lands(c->r[14], 4)) {
             c->r[4] = c->r[14];
             pop_saves(c, F);
-            GJUMP(c, img(m, eng::F_0606D70A));
+            GJUMP(c, img(m, vs::F_0606D70A));
         }
     }
     pop_saves(c, F);
@@ -286,9 +287,9 @@ void eng_0609217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060922E4 (canonical): mode 2 of sky object R4: it stands; on the first tick of frame 3 it releases a
 // 320-byte object at its place (its owner's, with sprite 0x1850 and its stats), announced by sound 32
 // as a tail jump. R14 = the object, R13 = the new one.
-SH2_BODY(eng_060922E4, eng::F_060922E4)
+SH2_BODY(eng_060922E4, vs::F_060922E4)
 void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &F = eng::SAVES_060922E4;
+    const sh2_saves &F = vs::SAVES_060922E4;
     push_saves(c, F);
     c->r[14] = c->r[4];
     if (leaves(m, c->r[14]) || rd8(c->r[14] + obj::FRAME) != 3 || rd16(c->r[14] + obj::FRAME_TIMER) != 0) {
@@ -301,7 +302,7 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607E3FE);
+    c->r[7] = img(m, vs::F_0607E3FE);
     GCALL(c, k0::F_06009478, img(m, 0x06092382u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
@@ -310,15 +311,15 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return;
     }
     c->r[4] = c->r[13];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609238Eu));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x0609238Eu));
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06092396u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x06092396u));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609239Eu));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x0609239Eu));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060923A6u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060923A6u));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060923AEu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060923AEu));
     {
         const uint32_t n = c->r[13], o = c->r[14];
         wr16(n + obj::COLOUR, 0x1850);
@@ -336,7 +337,7 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060923FEu));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060923FEu));
     c->r[4] = 32;
     pop_saves(c, F);
     GJUMP(c, k0::F_060082B4);
@@ -344,21 +345,21 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06092412 (canonical): mode 3 of sky object R4: it falls; its landing (frame 0) stops it, and an
 // object of scale 512 or more shakes the screen with scale / 64 for 64 frames (a tail jump).
-SH2_BODY(eng_06092412, eng::F_06092412)
+SH2_BODY(eng_06092412, vs::F_06092412)
 void eng_06092412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &F = eng::SAVES_0609217C;
+    const sh2_saves &F = vs::SAVES_0609217C;
     push_saves(c, F);
     c->r[14] = c->r[4];
     move(c->r[14]);
     if (!leaves(m, c->r[14]) && rd8(c->r[14] + obj::FRAME) == 0 && lands(c->r[14], 1)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06092516u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, 0x06092516u));
         if ((int32_t)rds16(c->r[14] + obj::SCALE) > 0x1FF) {
-            c->r[4] = bss(m, eng::SHAKE);
+            c->r[4] = bss(m, vs::SHAKE);
             c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) / 64);
             c->r[6] = 64;
             pop_saves(c, F);
-            GJUMP(c, img(m, eng::F_06070164));
+            GJUMP(c, img(m, vs::F_06070164));
         }
     }
     pop_saves(c, F);

@@ -3,6 +3,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit);
@@ -34,7 +35,7 @@ const kind_values VALUES[] = {
 // A missing scale is 0x01000000 over the depth projection of unit. R14 = the placer, R13 = the index,
 // R12 = the kind, R11 = the handler and then the object.
 void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
-    push_saves(c, eng::SAVES_06076970);
+    push_saves(c, vs::SAVES_06076970);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
     {
@@ -45,13 +46,13 @@ void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
     }
     c->r[12] = rds16(c->r[14] + 20);
     if (c->r[12] >= 27) goto out;
-    c->r[0] = rds16(img(m, eng::STAGE_SPAWN_KINDS) + 2 * c->r[12]);
+    c->r[0] = rds16(img(m, vs::STAGE_SPAWN_KINDS) + 2 * c->r[12]);
     switch ((int16_t)c->r[0]) {
     case 56:
     case 124: goto out;
-    case 60: c->r[11] = img(m, eng::F_06075E48); break;
-    case 102: c->r[11] = img(m, eng::F_060761E0); break;
-    default: GJUMP(c, img(m, eng::STAGE_SPAWN_BASE) + c->r[0]);
+    case 60: c->r[11] = img(m, vs::F_06075E48); break;
+    case 102: c->r[11] = img(m, vs::F_060761E0); break;
+    default: GJUMP(c, img(m, vs::STAGE_SPAWN_BASE) + c->r[0]);
     }
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x060769EEu));
@@ -63,19 +64,19 @@ void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
     c->r[11] = c->r[0];
     if (c->r[11] == 0) goto out;
     c->r[4] = c->r[11];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06076A06u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x06076A06u));
     c->r[4] = c->r[11] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06076A10u));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x06076A10u));
     c->r[4] = c->r[11] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06076A1Au));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x06076A1Au));
     c->r[4] = c->r[11] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06076A24u));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x06076A24u));
     c->r[4] = c->r[11] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06076A2Eu));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x06076A2Eu));
     {
         const uint32_t o = c->r[11], p = c->r[14];
-        const uint32_t far = rd16(bss(m, eng::PROJECTION_A) + 8) << 16,
-                       near = rd16(bss(m, eng::PROJECTION_B) + 8) << 16;
+        const uint32_t far = rd16(bss(m, vs::PROJECTION_A) + 8) << 16,
+                       near = rd16(bss(m, vs::PROJECTION_B) + 8) << 16;
         wr16(o + obj::FRAME_TIMER, c->r[13]);
         wr8(o + obj::BOX_PATTERN, rd16(p + 22));
         wr32(o + obj::X, rd16(p + 24) << 16);
@@ -92,7 +93,7 @@ void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
     if (rd16(c->r[14] + 30) == 0) {
         c->r[4] = unit;
         c->r[5] = (uint32_t)((int32_t)rd32(c->r[11] + 132) >> 16);
-        GCALL(c, img(m, eng::F_060D2092), img(m, 0x06076A98u));
+        GCALL(c, img(m, vs::F_060D2092), img(m, 0x06076A98u));
         c->r[1] = 0x01000000u;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06076AA0u));
         wr16(c->r[11] + 164, c->r[0]);
@@ -100,7 +101,7 @@ void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
     eng_stage_object_tail(c, m, c->r[11], c->r[14], c->r[12], 156);
     return;
 out:
-    pop_saves(c, eng::SAVES_06076970);
+    pop_saves(c, vs::SAVES_06076970);
     RTS(c);
 }
 
@@ -115,16 +116,16 @@ void eng_stage_object_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t o, uint32_t 
         wr16(o + obj::COLOUR, rd16(p + 34));
         wr16(o + obj::DEPTH_BIAS, 0);
         wr32(o + obj::PARENT, p);
-        wr32(o + obj::PARAMS, img(m, eng::STAGE_PARAMS));
+        wr32(o + obj::PARAMS, img(m, vs::STAGE_PARAMS));
     }
     if (kind - 3 < 24) {
-        c->r[0] = rds16(img(m, eng::STAGE_KIND_VALUES) + 2 * (kind - 3));
+        c->r[0] = rds16(img(m, vs::STAGE_KIND_VALUES) + 2 * (kind - 3));
         const int16_t w = (int16_t)c->r[0];
         if (w == 666) goto out;
         const kind_values *k = nullptr;
         for (const kind_values &e : VALUES)
             if (e.value == w) k = &e;
-        if (!k) GJUMP(c, img(m, eng::STAGE_KIND_BASE) + c->r[0]);
+        if (!k) GJUMP(c, img(m, vs::STAGE_KIND_BASE) + c->r[0]);
         if (k->pinned) {
             wr32(o + 212, rd32(o + obj::X));
             wr32(o + 216, rd32(o + obj::HEIGHT));
@@ -135,6 +136,6 @@ void eng_stage_object_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t o, uint32_t 
         wr16(o + 256, k->response);
     }
 out:
-    pop_saves(c, eng::SAVES_06076970);
+    pop_saves(c, vs::SAVES_06076970);
     RTS(c);
 }

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "guest/common/eng.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,7 @@ void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
 }
 // PR and R14 popped, back to PR.
 void leave(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -29,13 +30,13 @@ void leave(sh2_ctx *c) {
 // The action reset (R14 = R4 in the call's slot) and the speed clear (R4 = R14 in its slot), through R3.
 #define ENG_STARTER_RESET(c, m, ret)                                                                         \
     do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[3] = img((m), vs::F_0606D6E8);                                                                \
         (c)->r[14] = (c)->r[4];                                                                              \
         GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)
 #define ENG_STARTER_SPEEDS(c, m, ret)                                                                        \
     do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
+        (c)->r[3] = img((m), vs::F_0606D70A);                                                                \
         (c)->r[4] = (c)->r[14];                                                                              \
         GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)

@@ -4,6 +4,7 @@
 // panel: n pixels at full size are (n x scale) >> 16.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -23,7 +24,7 @@ uint32_t sp(sh2_ctx *c, uint32_t off) {
 // The gauge number (ret = the first return point, in the module's addresses): R14 = the text object, R13 =
 // the value, R12 = the digits drawn, R11 = the step.
 void gauge_number(sh2_ctx *c, const sh2_reloc *m, uint32_t step, uint32_t glyphs, uint32_t ret) {
-    push_saves(c, eng::SAVES_0606501E);
+    push_saves(c, vs::SAVES_0606501E);
     c->r[14] = c->r[4] + TEXT;
     c->r[13] = c->r[5];
     c->r[0] = rd32(c->r[4] + SCALE) >> 8;
@@ -33,7 +34,7 @@ void gauge_number(sh2_ctx *c, const sh2_reloc *m, uint32_t step, uint32_t glyphs
     wr16(c->r[14] + 14, c->r[7] + 2);
     c->r[5] = rd32(c->r[4] + SCALE);
     c->r[4] = step;
-    GCALL(c, img(m, eng::F_060D2110), ret);
+    GCALL(c, img(m, vs::F_060D2110), ret);
     c->r[11] = c->r[0];
     for (c->r[12] = 0; c->r[12] < 6; ++c->r[12]) {
         wr16(c->r[14] + 12, rd16(c->r[14] + 12) - c->r[11]);
@@ -47,7 +48,7 @@ void gauge_number(sh2_ctx *c, const sh2_reloc *m, uint32_t step, uint32_t glyphs
         c->r[13] = c->r[0];
         if (c->r[13] == 0) break;
     }
-    pop_saves(c, eng::SAVES_0606501E);
+    pop_saves(c, vs::SAVES_0606501E);
     RTS(c);
 }
 
@@ -55,11 +56,11 @@ void gauge_number(sh2_ctx *c, const sh2_reloc *m, uint32_t step, uint32_t glyphs
 
 // 0606501E / 060650E0 (canonical): panel R4's value R5 (0 or more) right-aligned at X R6, Y R7 + 2, in large
 // (8 pixels a digit) or small digits (4), at most six digits.
-SH2_BODY(eng_0606501E, eng::F_0606501E)
+SH2_BODY(eng_0606501E, vs::F_0606501E)
 void eng_0606501E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     gauge_number(c, m, 8, LARGE_DIGITS, img(m, 0x06065042u));
 }
-SH2_BODY(eng_060650E0, eng::F_060650E0)
+SH2_BODY(eng_060650E0, vs::F_060650E0)
 void eng_060650E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     gauge_number(c, m, 4, SMALL_DIGITS, img(m, 0x06065104u));
 }
@@ -86,23 +87,23 @@ void eng_value_box(sh2_ctx *c, const sh2_reloc *m, bool corner_at_end, const sh2
     // The scaled lengths.
     c->r[4] = 28;
     c->r[5] = rd32(c->r[14] + SCALE);
-    GCALL(c, img(m, eng::F_060D2110), img(m, 0x060651BAu));
+    GCALL(c, img(m, vs::F_060D2110), img(m, 0x060651BAu));
     wr32(sp(c, S28), c->r[0]);
     c->r[4] = 1;
     c->r[5] = rd32(c->r[14] + SCALE);
-    GCALL(c, img(m, eng::F_060D2110), img(m, 0x060651C6u));
+    GCALL(c, img(m, vs::F_060D2110), img(m, 0x060651C6u));
     wr32(sp(c, S1), c->r[0]);
     c->r[4] = 6;
     c->r[5] = rd32(c->r[14] + SCALE);
-    GCALL(c, img(m, eng::F_060D2110), img(m, 0x060651D2u));
+    GCALL(c, img(m, vs::F_060D2110), img(m, 0x060651D2u));
     wr32(sp(c, S6), c->r[0]);
     c->r[4] = 22;
     c->r[5] = rd32(c->r[14] + SCALE);
-    GCALL(c, img(m, eng::F_060D2110), img(m, 0x060651DEu));
+    GCALL(c, img(m, vs::F_060D2110), img(m, 0x060651DEu));
     wr32(sp(c, S22), c->r[0]);
     c->r[4] = 4;
     c->r[5] = rd32(c->r[14] + SCALE);
-    GCALL(c, img(m, eng::F_060D2110), img(m, 0x060651EAu));
+    GCALL(c, img(m, vs::F_060D2110), img(m, 0x060651EAu));
     wr32(sp(c, S4), c->r[0]);
     // The number part, then the label part, over the same rows.
     {

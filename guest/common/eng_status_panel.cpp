@@ -5,6 +5,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,10 +33,10 @@ uint32_t miniature_of(uint32_t a, uint32_t k) {
 // 06064784 (canonical): one frame of the status panel R4. R14 = the panel, R13 = its actor; for the miniature
 // R12 = the fit, R11 = the fit at the panel's scale, R10 = Y + the vertical offset, R9 = the part
 // drawn, R8 = X - 28 s.
-SH2_BODY(eng_06064784, eng::F_06064784, eng::F_06064B84)
+SH2_BODY(eng_06064784, vs::F_06064784, vs::F_06064B84)
 void eng_06064784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06064B84) goto done;
-    push_saves(c, eng::SAVES_06064784);
+    if (entry == vs::F_06064B84) goto done;
+    push_saves(c, vs::SAVES_06064784);
     c->r[15] -= LOCALS;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ACTOR);
@@ -45,7 +46,7 @@ void eng_06064784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_06005D28, img(m, 0x060647B4u));
         c->r[4] = c->r[14];
         c->r[15] += LOCALS;
-        pop_saves(c, eng::SAVES_06064784);
+        pop_saves(c, vs::SAVES_06064784);
         GJUMP(c, k0::F_060093FA);
     }
     if (rd16(c->r[13] + 2) == 0) goto done;
@@ -71,11 +72,11 @@ void eng_06064784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd32(c->r[14] + SCALE) == 0) goto done;
     if (rd16(c->r[14] + FLAGS) & EMBLEM) {
-        GCALL_ARGS(c, img(m, eng::F_060D211A), img(m, 0x06064880u), 0xFFE00000u, rd32(c->r[14] + SCALE));
+        GCALL_ARGS(c, img(m, vs::F_060D211A), img(m, 0x06064880u), 0xFFE00000u, rd32(c->r[14] + SCALE));
         wr16(c->r[14] + PICTURE + 12, ipart(rd32(c->r[14] + PX)) + c->r[0]);
-        GCALL_ARGS(c, img(m, eng::F_060D211A), img(m, 0x06064892u), 0x00100000u, rd32(c->r[14] + SCALE));
+        GCALL_ARGS(c, img(m, vs::F_060D211A), img(m, 0x06064892u), 0x00100000u, rd32(c->r[14] + SCALE));
         wr16(c->r[14] + PICTURE + 14, ipart(rd32(c->r[14] + PY)) + c->r[0]);
-        GCALL_ARGS(c, img(m, eng::F_060D211A), img(m, 0x060648A4u), 0x01000000u, rd32(c->r[14] + SCALE));
+        GCALL_ARGS(c, img(m, vs::F_060D211A), img(m, 0x060648A4u), 0x01000000u, rd32(c->r[14] + SCALE));
         wr16(c->r[14] + PICTURE + 16, c->r[0]);
         wr16(c->r[14] + PICTURE + 18, c->r[0]);
         wr16(c->r[14] + PICTURE + 8, 225);
@@ -84,10 +85,10 @@ void eng_06064784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto gauges;
     }
     // The miniature: the actor's larger side W pixels, at (X - 28 s, Y + v).
-    GCALL_ARGS(c, img(m, eng::F_060D211A), img(m, 0x060648D4u),
+    GCALL_ARGS(c, img(m, vs::F_060D211A), img(m, 0x060648D4u),
                (rd16(c->r[14] + FLAGS) & SMALL) ? 0x000A0000u : 0x00140000u, rd32(c->r[14] + SCALE));
     c->r[10] = ipart(rd32(c->r[14] + PY)) + c->r[0];
-    GCALL_ARGS(c, img(m, eng::F_060D211A), img(m, 0x060648E6u), 0xFFE40000u, rd32(c->r[14] + SCALE));
+    GCALL_ARGS(c, img(m, vs::F_060D211A), img(m, 0x060648E6u), 0xFFE40000u, rd32(c->r[14] + SCALE));
     c->r[8] = ipart(rd32(c->r[14] + PX)) + c->r[0];
     c->r[2] = rd32(c->r[13] + 208);
     c->r[0] = rd32(c->r[2] + 24);
@@ -98,23 +99,23 @@ void eng_06064784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = c->r[0];
     c->r[4] = c->r[12];
     c->r[5] = rd32(c->r[14] + SCALE);
-    GCALL(c, img(m, eng::F_060D2110), img(m, 0x0606491Au));
+    GCALL(c, img(m, vs::F_060D2110), img(m, 0x0606491Au));
     c->r[11] = c->r[0];
     for (c->r[9] = 0; c->r[9] < 3; ++c->r[9]) {
         c->r[3] = miniature_of(c->r[13], c->r[9]);
         if (c->r[3] == 0) continue;
         c->r[4] = rds16(c->r[3] + 80);
         c->r[5] = c->r[11];
-        GCALL(c, img(m, eng::F_060D2110), img(m, 0x0606493Eu));
+        GCALL(c, img(m, vs::F_060D2110), img(m, 0x0606493Eu));
         wr16(miniature_of(c->r[13], c->r[9]) + 28, c->r[8] + c->r[0]);
         c->r[4] = rds16(miniature_of(c->r[13], c->r[9]) + 82);
         c->r[5] = c->r[11];
-        GCALL(c, img(m, eng::F_060D2110), img(m, 0x06064958u));
+        GCALL(c, img(m, vs::F_060D2110), img(m, 0x06064958u));
         c->r[3] = miniature_of(c->r[13], c->r[9]);
         wr16(c->r[3] + 30, c->r[10] + c->r[0]);
         wr16(c->r[3] + 50, rd16(c->r[3] + (c->r[9] == 0 ? 160 : 162)));
         wr16(c->r[3] + 44, PRIORITY);
-        GCALL_ARGS(c, img(m, eng::F_060D211A), img(m, 0x06064982u), c->r[12] << 8, rd32(c->r[14] + SCALE));
+        GCALL_ARGS(c, img(m, vs::F_060D211A), img(m, 0x06064982u), c->r[12] << 8, rd32(c->r[14] + SCALE));
         c->r[3] = miniature_of(c->r[13], c->r[9]);
         wr16(c->r[3] + 34, c->r[0]);
         wr16(c->r[3] + 32, c->r[0]);
@@ -124,11 +125,11 @@ void eng_06064784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 gauges:
     c->r[4] = c->r[14];
     c->r[15] += LOCALS;
-    pop_saves(c, eng::SAVES_06064784);
-    GJUMP(c, img(m, eng::F_06064B98));
+    pop_saves(c, vs::SAVES_06064784);
+    GJUMP(c, img(m, vs::F_06064B98));
 done:
     c->r[15] += LOCALS;
-    pop_saves(c, eng::SAVES_06064784);
+    pop_saves(c, vs::SAVES_06064784);
     RTS(c);
 }
 
@@ -194,18 +195,18 @@ uint32_t loc(sh2_ctx *c, uint32_t off) {
 // 06064BAA with R14..R8 pushed (R14 = the task, R0 = 168), 06064BD6 with the frame built, the length at
 // local +16 and the thickness in R2, 06064C34 (small layout, R13 = -9.0) and 06064C3E (R13 = the top
 // constant, R8 = 0xC0, R9 = the product routine, R10 = local +48, R11 = the scale). R12 = the bar.
-SH2_BODY(eng_06064B98, eng::F_06064B98, eng::F_06064BAA, eng::F_06064BD6, eng::F_06064C34, eng::F_06064C3E)
+SH2_BODY(eng_06064B98, vs::F_06064B98, vs::F_06064BAA, vs::F_06064BD6, vs::F_06064C34, vs::F_06064C3E)
 void eng_06064B98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06064BAA) goto frame;
-    if (entry == eng::F_06064BD6) goto offsets;
-    if (entry == eng::F_06064C34) goto small_top;
-    if (entry == eng::F_06064C3E) goto draw;
+    if (entry == vs::F_06064BAA) goto frame;
+    if (entry == vs::F_06064BD6) goto offsets;
+    if (entry == vs::F_06064C34) goto small_top;
+    if (entry == vs::F_06064C3E) goto draw;
     push(c, c->r[14]);
     c->r[14] = c->r[4];
     c->r[0] = ACTOR;
     for (uint32_t r = 13; r >= 8; --r) push(c, c->r[r]);
 frame:
-    push_saves(c, eng::SAVES_06064B98, 7);
+    push_saves(c, vs::SAVES_06064B98, 7);
     c->r[15] -= bars::FRAME;
     c->r[8] = 0xC0;
     wr32(loc(c, bars::FIGHTER), rd32(c->r[14] + c->r[0]));
@@ -213,7 +214,7 @@ frame:
     wr16(c->r[10], rd16(c->r[14] + PX));
     wr16(c->r[10] + 2, rd16(c->r[14] + PY));
     c->r[11] = rd32(c->r[14] + SCALE);
-    c->r[9] = img(m, eng::F_060D211A);
+    c->r[9] = img(m, vs::F_060D211A);
     if (rd16(c->r[14] + FLAGS) & SMALL) {
         wr32(loc(c, bars::LEN), 0x200000u);
         c->r[2] = 0x80000u;
@@ -255,9 +256,9 @@ draw:
         c->r[1] = rds16(c->r[3] + b.value);
         if ((int32_t)c->r[1] < 0) c->r[1] = 0;
         wr32(loc(c, bars::CUR), c->r[1]);
-        GCALL_ARGS(c, img(m, eng::F_060D2126), img(m, b.pc_div), c->r[1] << 16, rds16(c->r[3] + b.value + 2));
+        GCALL_ARGS(c, img(m, vs::F_060D2126), img(m, b.pc_div), c->r[1] << 16, rds16(c->r[3] + b.value + 2));
         if (b.fill_at != bars::NONE) wr32(loc(c, b.fill_at), c->r[0]);
-        GCALL_ARGS(c, img(m, eng::F_060D2110), img(m, b.pc_mul), c->r[0], c->r[11]);
+        GCALL_ARGS(c, img(m, vs::F_060D2110), img(m, b.pc_mul), c->r[0], c->r[11]);
         GCALL_ARGS(c, c->r[9], img(m, b.pc_hi), rd32(loc(c, bars::LEN)), c->r[0]);
         wr16(loc(c, bars::PART), c->r[0]);
         wr16(loc(c, bars::Q0X), rd16(c->r[10]) + rd16(loc(c, bars::LEFT)));
@@ -274,10 +275,10 @@ draw:
         if (c->r[3] != rd32(loc(c, bars::CUR))) {
             c->r[1] = c->r[3] - rd32(loc(c, bars::CUR));
             c->r[3] = rd32(loc(c, bars::FIGHTER));
-            GCALL_ARGS(c, img(m, eng::F_060D2126), img(m, b.pc_ldiv), c->r[1] << 16,
+            GCALL_ARGS(c, img(m, vs::F_060D2126), img(m, b.pc_ldiv), c->r[1] << 16,
                        rds16(c->r[3] + b.value + 2));
             wr32(loc(c, b.lag_at), c->r[0]);
-            GCALL_ARGS(c, img(m, eng::F_060D2110), img(m, b.pc_lmul), c->r[0], c->r[11]);
+            GCALL_ARGS(c, img(m, vs::F_060D2110), img(m, b.pc_lmul), c->r[0], c->r[11]);
             GCALL_ARGS(c, c->r[9], img(m, b.pc_lhi), rd32(loc(c, bars::LEN)), c->r[0]);
             wr16(loc(c, bars::PART), c->r[0]);
             wr16(loc(c, bars::Q0X), rd16(loc(c, bars::Q1X)));
@@ -301,20 +302,20 @@ draw:
         c->r[6] = rds16(loc(c, bars::Q1X));
         c->r[7] = rds16(loc(c, bars::Q1Y));
         if (rd16(c->r[14] + FLAGS) & SMALL)
-            GCALL(c, img(m, eng::F_060650E0), img(m, b.pc_small));
+            GCALL(c, img(m, vs::F_060650E0), img(m, b.pc_small));
         else
-            GCALL(c, img(m, eng::F_0606501E), img(m, b.pc_big));
+            GCALL(c, img(m, vs::F_0606501E), img(m, b.pc_big));
         if (c->r[12] == 0 && rds16(c->r[14] + MODE) != 0) {
             GCALL_ARGS(c, c->r[9], img(m, 0x06064D86u), 0x80000u, c->r[11]);
             c->r[6] = rds16(loc(c, bars::Q1Y)) - c->r[0];
             c->r[4] = c->r[14];
             c->r[5] = rds16(loc(c, bars::Q1X));
-            GCALL(c, img(m, eng::F_0606518C), img(m, 0x06064D94u));
+            GCALL(c, img(m, vs::F_0606518C), img(m, 0x06064D94u));
         }
         if (rd16(c->r[14] + FLAGS) & ONE_GAUGE) break;
     }
     c->r[15] += bars::FRAME;
-    pop_saves(c, eng::SAVES_06064B98);
+    pop_saves(c, vs::SAVES_06064B98);
     RTS(c);
 }
 

@@ -8,6 +8,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -143,7 +144,7 @@ struct status_frame {
     bool wide;
     int zero, box;
 };
-const status_frame NARROW{eng::SAVES_0607D932, false, 10, 11};
+const status_frame NARROW{vs::SAVES_0607D932, false, 10, 11};
 
 void leave(sh2_ctx *c, const status_frame &f) {
     if (f.wide) c->r[15] += 4;
@@ -165,8 +166,8 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p, const sta
     c->r[Z] = 0;
     switch (rd16(c->r[14] + 2)) {
     case 0:
-        if (rd8(eng::PAUSE) != 0) goto out;
-        wr32(c->r[14] + 208, img(m, eng::OBJECT_PARAMS));
+        if (rd8(k0::STORY_PAUSE) != 0) goto out;
+        wr32(c->r[14] + 208, img(m, vs::OBJECT_PARAMS));
         wr16(c->r[14] + 170, 0x100);
         wr16(c->r[14] + 172, 0x100);
         wr32(c->r[14] + 228, 0xFFFFFFFFu);
@@ -209,7 +210,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p, const sta
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, p.pc_sy));
     wr16(c->r[14] + 168, c->r[0]);
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         if (p.timed) goto out;
         goto end_test;
     }
@@ -233,7 +234,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p, const sta
         wr8(t + 115, 0);
         wr16(t + 104, 8);
         wr16(t + 106, 4);
-        c->r[B] = bss(m, eng::BOX_DESCRIPTION);
+        c->r[B] = bss(m, vs::BOX_DESCRIPTION);
         wr8(c->r[B] + 4, 0);
         wr16(c->r[B] + 6, 0);
         c->r[1] = (uint32_t)((int32_t)(0u - (uint32_t)body_h(c->r[13])) / 2);
@@ -252,7 +253,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p, const sta
         wr16(c->r[B] + 16, 8);
         c->r[4] = c->r[14];
         c->r[5] = c->r[B];
-        GCALL(c, img(m, eng::F_0606F5F0), img(m, p.pc_list));
+        GCALL(c, img(m, vs::F_0606F5F0), img(m, p.pc_list));
     }
     c->r[1] = p.timed ? rds16(c->r[14] + 84) : rds16(c->r[14] + 180);
     c->r[0] = p.period;
@@ -266,18 +267,18 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p, const sta
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(m, eng::F_06077CB0);
+    c->r[7] = img(m, vs::F_06077CB0);
     GCALL(c, k0::F_06009478, img(m, p.pc_alloc));
     c->r[12] = c->r[0];
     if (c->r[12] == 0) goto counters;
     c->r[4] = c->r[12];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, p.pc_setup[0]));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, p.pc_setup[0]));
     c->r[4] = c->r[12] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, p.pc_setup[1]));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, p.pc_setup[1]));
     c->r[4] = c->r[12] + obj::BOXES;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, p.pc_setup[2]));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, p.pc_setup[2]));
     c->r[4] = c->r[12] + obj::POS;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, p.pc_setup[3]));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, p.pc_setup[3]));
     {
         const uint32_t e = c->r[12];
         wr32(e + 8, p.timed ? c->r[13] : c->r[14]);
@@ -355,14 +356,14 @@ out:
 // 0607D932 (canonical): one frame of status task R4; the entry names the kind (0607D932 kind 8,
 // 0607DCD2 kind 9, 0607E060 kind 10). 0607E040 (VS.BIN's) is kind 9's last exit: the frame but MACL
 // still pushed, it pops the rest and jumps to R2 with R4 kept.
-SH2_BODY(eng_0607D932, eng::F_0607D932, eng::F_0607DCD2, eng::F_0607E060, eng::F_0607E040)
+SH2_BODY(eng_0607D932, vs::F_0607D932, vs::F_0607DCD2, vs::F_0607E060, vs::F_0607E040)
 void eng_0607D932(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0607E040) {
-        pop_saves(c, eng::SAVES_0607E040);
+    if (entry == vs::F_0607E040) {
+        pop_saves(c, vs::SAVES_0607E040);
         GJUMP(c, c->r[2]);
     }
-    if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9, NARROW, false);
-    if (entry == eng::F_0607E060) return status_task(c, m, KIND10, NARROW, false);
+    if (entry == vs::F_0607DCD2) return status_task(c, m, KIND9, NARROW, false);
+    if (entry == vs::F_0607E060) return status_task(c, m, KIND10, NARROW, false);
     status_task(c, m, KIND8, NARROW, false);
 }
 
@@ -371,7 +372,7 @@ void eng_0607D932(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // R12 = the spark, R13 = the owner, R14 = the task, R11 = 0 and the frame built.
 void eng_status_task_wide(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const sh2_saves &saves) {
     const status_frame wide{saves, true, 11, 10};
-    if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9, wide, false);
-    if (entry == eng::F_0607E060) return status_task(c, m, KIND10, wide, false);
-    status_task(c, m, KIND8, wide, entry == eng::F_0607DC68);
+    if (entry == vs::F_0607DCD2) return status_task(c, m, KIND9, wide, false);
+    if (entry == vs::F_0607E060) return status_task(c, m, KIND10, wide, false);
+    status_task(c, m, KIND8, wide, entry == vs::F_0607DC68);
 }

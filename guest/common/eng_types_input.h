@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "guest/common/eng.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,38 +26,38 @@ struct input_type {
 
 void input(sh2_ctx *c, const sh2_reloc *m, const input_type &t) {
     if (t.tail) {
-        push_saves(c, eng::SAVES_06085142);
-        c->r[3] = img(m, eng::F_0606DF66);
+        push_saves(c, vs::SAVES_06085142);
+        c->r[3] = img(m, vs::F_0606DF66);
         c->r[14] = c->r[4];
         GCALL(c, c->r[3], img(m, t.entry + t.first));
         for (uint32_t i = 0; i < t.n; ++i) {
-            c->r[3] = img(m, eng::F_06069058);
+            c->r[3] = img(m, vs::F_06069058);
             c->r[5] = img(m, t.slots[i].table);
             c->r[6] = t.slots[i].slot;
             c->r[4] = c->r[14];
             if (i + 1 == t.n) {
-                pop_saves(c, eng::SAVES_06085142);
+                pop_saves(c, vs::SAVES_06085142);
                 GJUMP(c, c->r[3]);
                 return;
             }
             GCALL(c, c->r[3], img(m, t.entry + t.slot0 + t.step * i));
         }
-        pop_saves(c, eng::SAVES_06085142);
+        pop_saves(c, vs::SAVES_06085142);
         RTS(c);
         return;
     }
-    push_saves(c, eng::SAVES_060A4C6E);
-    c->r[3] = img(m, eng::F_0606DF66);
+    push_saves(c, vs::SAVES_060A4C6E);
+    c->r[3] = img(m, vs::F_0606DF66);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, t.entry + t.first));
-    c->r[13] = img(m, eng::F_06069058);
+    c->r[13] = img(m, vs::F_06069058);
     for (uint32_t i = 0; i < t.n; ++i) {
         c->r[5] = img(m, t.slots[i].table);
         c->r[6] = t.slots[i].slot;
         c->r[4] = c->r[14];
         GCALL(c, c->r[13], img(m, t.entry + t.slot0 + t.step * i));
     }
-    pop_saves(c, eng::SAVES_060A4C6E);
+    pop_saves(c, vs::SAVES_060A4C6E);
     RTS(c);
 }
 

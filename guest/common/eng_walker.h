@@ -11,6 +11,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_b45fc_shape.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -66,12 +67,12 @@ void walker_reaction_step(sh2_ctx *c, const sh2_reloc *m, const walker_kind &k) 
     wr16(c->r[4] + c->r[0], c->r[1]);
     c->r[0] = act::REACTION;
     c->r[2] = rd8(c->r[4] + c->r[0]) - 2u;
-    if (c->r[2] >= 18) GJUMP(c, img(m, eng::F_0606A638));
+    if (c->r[2] >= 18) GJUMP(c, img(m, vs::F_0606A638));
     c->r[0] = (uint32_t)rds16(img(m, k.reactions) + c->r[2] * 2u);
     switch (c->r[0]) {
-    case 0x30: GJUMP(c, img(m, eng::F_0606C6AC));
-    case 0x36: GJUMP(c, img(m, eng::F_0606C794));
-    case 0x3C: GJUMP(c, img(m, eng::F_0606A638));
+    case 0x30: GJUMP(c, img(m, vs::F_0606C6AC));
+    case 0x36: GJUMP(c, img(m, vs::F_0606C794));
+    case 0x3C: GJUMP(c, img(m, vs::F_0606A638));
     default: GJUMP(c, img(m, k.reactions - 12u) + c->r[0]);
     }
 }
@@ -112,7 +113,7 @@ void walker_motion_step(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const wa
     if (k.mode26 && c->r[0] == 26) {
         GCALL(c, img(m, k.mode26), img(m, entry + 0x16u));
     } else {
-        GCALL(c, img(m, eng::F_0606A534), img(m, entry + 0x16u));
+        GCALL(c, img(m, vs::F_0606A534), img(m, entry + 0x16u));
     }
     c->r[0] = act::RERUN;
     if ((int8_t)rd8(c->r[14] + c->r[0]) == 1) {
@@ -143,9 +144,9 @@ void walker_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const walker_ki
     c->r[0] = rd8(c->r[14] + act::ACTION);
     if ((c->r[0] == 16 || c->r[0] == 1) && (held() & WALKER_DIRS)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, entry + 0x1Cu));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, entry + 0x1Cu));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, entry + 0x24u));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, entry + 0x24u));
         wr8(c->r[14] + act::ACTION, 22);
         c->r[0] = act::MOTION;
         c->r[2] = 0;
@@ -177,7 +178,7 @@ void walker_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const walker_ki
     }
     c->r[4] = c->r[14];
     pop_saves(c, *k.walk_saves);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }
 
 // Mode 26, the jump arc (leaf): x along the facing (any non-zero facing moves toward smaller x), the
@@ -199,7 +200,7 @@ void walker_arc(sh2_ctx *c, const sh2_reloc *m) {
     c->r[3] = rd32(c->r[4] + act::FLOOR);
     if ((int32_t)c->r[2] < (int32_t)c->r[3]) RTS(c);
     wr32(c->r[4] + act::HEIGHT, c->r[3]);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    GJUMP(c, img(m, vs::F_0606BAF8));
 }
 
 // Dash-and-attack check (the kind's frame; R13 = 1): outside action 23 a done slot 2 dashes facing 0,

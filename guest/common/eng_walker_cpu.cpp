@@ -10,6 +10,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct walker_cpu {
     const sh2_saves *saves;
 };
 
-constexpr walker_cpu CED54{eng::F_060CF056, 4, &eng::SAVES_060CF056};
+constexpr walker_cpu CED54{vs::F_060CF056, 4, &vs::SAVES_060CF056};
 
 constexpr uint32_t DONE_2 = act::COMMANDS + 4 * 2 + 2, DONE_3 = act::COMMANDS + 4 * 3 + 2;
 constexpr uint32_t MARGIN = 0x800000u;  // 128.0 past the view's edge
@@ -33,10 +34,10 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
         sh2_return(c);
     };
     auto off_right = [&]() {
-        return (int32_t)rd32(c->r[13] + act::X) > (int32_t)(rd32(bss(m, eng::CAMERA) + cam::EDGE_R) + MARGIN);
+        return (int32_t)rd32(c->r[13] + act::X) > (int32_t)(rd32(bss(m, vs::CAMERA) + cam::EDGE_R) + MARGIN);
     };
     auto off_left = [&]() {
-        return (int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(bss(m, eng::CAMERA) + cam::EDGE_L) - MARGIN);
+        return (int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(bss(m, vs::CAMERA) + cam::EDGE_L) - MARGIN);
     };
     auto end_walker = [&]() {
         wr16(c->r[14] + ctl::STATE, 48);
@@ -52,7 +53,7 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return leave();
+        if (rd8(k0::STORY_EVENT) != 0) return leave();
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
@@ -66,9 +67,9 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
         if (rd16(c->r[13] + act::STATE) == 0) return leave();
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, b + (walk ? 0xA4u : 0x6Cu)));
+        GCALL(c, img(m, vs::F_0606D6E8), img(m, b + (walk ? 0xA4u : 0x6Cu)));
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, b + (walk ? 0xAAu : 0x72u)));
+        GCALL(c, img(m, vs::F_0606D70A), img(m, b + (walk ? 0xAAu : 0x72u)));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 1);
         if (!walk) {
@@ -77,7 +78,7 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
         }
         wr8(c->r[13] + act::BOUNDS_OFF, 1);
         wr16(c->r[14] + ctl::STATE,
-             (int32_t)rd32(c->r[13] + act::X) >= (int32_t)rd32(bss(m, eng::CAMERA) + cam::X) ? 18 : 17);
+             (int32_t)rd32(c->r[13] + act::X) >= (int32_t)rd32(bss(m, vs::CAMERA) + cam::X) ? 18 : 17);
         return leave();
     }
     case 16: {
@@ -87,17 +88,17 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
             wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606FDEA), img(m, b + 0x10Au));
+            GCALL(c, img(m, vs::F_0606FDEA), img(m, b + 0x10Au));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, b + 0x112u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606D806), img(m, b + 0x122u));
+            GCALL(c, img(m, vs::F_0606D806), img(m, b + 0x122u));
         }
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, b + 0x12Cu));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, b + 0x12Cu));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return leave();
         c->r[11] = c->r[0];
@@ -106,7 +107,7 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
         GABS(c, rd32(c->r[13] + act::DEPTH) - rd32(c->r[11] + act::DEPTH), img(m, b + 0x150u));
         if ((int32_t)c->r[0] >= 0x100000) return leave();
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_06070050), img(m, b + 0x160u));
+        GCALL(c, img(m, vs::F_06070050), img(m, b + 0x160u));
         if ((c->r[0] & 0xFFu) != 1) return leave();
         GRANDOM(c, img(m, b + 0x16Au));
         wr16(c->r[13] + act::PRESSED, (c->r[0] & 1u) ? 1u : 4u);
@@ -141,7 +142,7 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
         // Flight: +24 set dashes toward smaller x. Dashing that way it turns once less than 160.0 right of
         // the nearest opponent on its depth line (within 16.0), the other way once less than 160.0 left.
         c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606FB20), img(m, b + 0x212u));
+        GCALL(c, img(m, vs::F_0606FB20), img(m, b + 0x212u));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[11] = c->r[0];
@@ -174,7 +175,7 @@ void walker_cpu_shape(sh2_ctx *c, const sh2_reloc *m, const walker_cpu &k) {
 
 }  // namespace
 
-SH2_BODY(eng_060CF056, eng::F_060CF056)
+SH2_BODY(eng_060CF056, vs::F_060CF056)
 void eng_060CF056(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_cpu_shape(c, m, CED54);
 }

@@ -8,52 +8,53 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_walker.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr walker_kind CFC9C{eng::CFC9C_PARAMS,
+constexpr walker_kind CFC9C{vs::CFC9C_PARAMS,
                             12,
-                            eng::CFC9C_REACTIONS,
-                            eng::F_060CFCAA,
-                            {{0x04, eng::F_0606C004}, {0, 0}},
+                            vs::CFC9C_REACTIONS,
+                            vs::F_060CFCAA,
+                            {{0x04, vs::F_0606C004}, {0, 0}},
                             0,
-                            eng::F_060CFD00,
-                            eng::F_060CFE3C,
-                            eng::F_060CFEA4,
-                            &eng::SAVES_060CFD00,
-                            &eng::SAVES_060CFE3C,
-                            &eng::SAVES_060CFEA4,
-                            &eng::SAVES_060CFEDA};
-constexpr walker_kind D03BC{eng::D03BC_PARAMS,
+                            vs::F_060CFD00,
+                            vs::F_060CFE3C,
+                            vs::F_060CFEA4,
+                            &vs::SAVES_060CFD00,
+                            &vs::SAVES_060CFE3C,
+                            &vs::SAVES_060CFEA4,
+                            &vs::SAVES_060CFEDA};
+constexpr walker_kind D03BC{vs::D03BC_PARAMS,
                             1,
-                            eng::D03BC_REACTIONS,
-                            eng::F_060D03CA,
-                            {{0x04, eng::F_060D03FC}, {0, 0}},
-                            eng::F_060D0440,
-                            eng::F_060D04CC,
-                            eng::F_060D0608,
-                            eng::F_060D066E,
-                            &eng::SAVES_060D04CC,
-                            &eng::SAVES_060D0608,
-                            &eng::SAVES_060D066E,
-                            &eng::SAVES_060D06A4};
-constexpr walker_kind D0B90{eng::D0B90_PARAMS,
+                            vs::D03BC_REACTIONS,
+                            vs::F_060D03CA,
+                            {{0x04, vs::F_060D03FC}, {0, 0}},
+                            vs::F_060D0440,
+                            vs::F_060D04CC,
+                            vs::F_060D0608,
+                            vs::F_060D066E,
+                            &vs::SAVES_060D04CC,
+                            &vs::SAVES_060D0608,
+                            &vs::SAVES_060D066E,
+                            &vs::SAVES_060D06A4};
+constexpr walker_kind D0B90{vs::D0B90_PARAMS,
                             4,
-                            eng::D0B90_REACTIONS,
-                            eng::F_060D0B9E,
-                            {{0x04, eng::F_0606C004}, {0, 0}},
+                            vs::D0B90_REACTIONS,
+                            vs::F_060D0B9E,
+                            {{0x04, vs::F_0606C004}, {0, 0}},
                             0,
-                            eng::F_060D0BF4,
-                            eng::F_060D0D30,
-                            eng::F_060D0D98,
-                            &eng::SAVES_060D0BF4,
-                            &eng::SAVES_060D0D30,
-                            &eng::SAVES_060D0D98,
-                            &eng::SAVES_060D0DCE};
+                            vs::F_060D0BF4,
+                            vs::F_060D0D30,
+                            vs::F_060D0D98,
+                            &vs::SAVES_060D0BF4,
+                            &vs::SAVES_060D0D30,
+                            &vs::SAVES_060D0D98,
+                            &vs::SAVES_060D0DCE};
 // The set-up 060D12B0: the design's set-up with its own record (the kind's other constants are unused).
-constexpr walker_kind D12B0{eng::D12B0_PARAMS, 0,       0,       0,      {{0, 0}, {0, 0}}, 0, 0, 0, 0,
-                            nullptr,           nullptr, nullptr, nullptr};
+constexpr walker_kind D12B0{vs::D12B0_PARAMS, 0,       0,       0,      {{0, 0}, {0, 0}}, 0, 0, 0, 0,
+                            nullptr,          nullptr, nullptr, nullptr};
 
 constexpr uint32_t N = B45_NONE;
 // action, mode, +272, x speed, y speed, x accel, y accel, momentum, +212, floor, facing
@@ -66,108 +67,108 @@ constexpr b45_start JUMP_160{160,   26,  0, 0x00040000u, 0xFFFD8000u, N, 0x2000u
 }  // namespace
 
 // Kind 060CFC9C.
-SH2_BODY(eng_060CFC9C, eng::F_060CFC9C)
+SH2_BODY(eng_060CFC9C, vs::F_060CFC9C)
 void eng_060CFC9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_setup(c, m, CFC9C);
 }
-SH2_BODY(eng_060CFCAA, eng::F_060CFCAA)
+SH2_BODY(eng_060CFCAA, vs::F_060CFCAA)
 void eng_060CFCAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, DASH_20);
 }
-SH2_BODY(eng_060CFD00, eng::F_060CFD00)
+SH2_BODY(eng_060CFD00, vs::F_060CFD00)
 void eng_060CFD00(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_walk(c, m, entry, CFC9C);
 }
-SH2_BODY(eng_060CFE3C, eng::F_060CFE3C)
+SH2_BODY(eng_060CFE3C, vs::F_060CFE3C)
 void eng_060CFE3C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_attack(c, m, entry, CFC9C);
 }
-SH2_BODY(eng_060CFEA4, eng::F_060CFEA4)
+SH2_BODY(eng_060CFEA4, vs::F_060CFEA4)
 void eng_060CFEA4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_runner(c, m, entry, CFC9C);
 }
-SH2_BODY(eng_060CFEDA, eng::F_060CFEDA)
+SH2_BODY(eng_060CFEDA, vs::F_060CFEDA)
 void eng_060CFEDA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_motion_step(c, m, entry, CFC9C);
 }
-SH2_BODY(eng_060CFF20, eng::F_060CFF20)
+SH2_BODY(eng_060CFF20, vs::F_060CFF20)
 void eng_060CFF20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_reaction_step(c, m, CFC9C);
 }
 
 // Kind 060D03BC.
-SH2_BODY(eng_060D03BC, eng::F_060D03BC)
+SH2_BODY(eng_060D03BC, vs::F_060D03BC)
 void eng_060D03BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_setup(c, m, D03BC);
 }
-SH2_BODY(eng_060D03CA, eng::F_060D03CA)
+SH2_BODY(eng_060D03CA, vs::F_060D03CA)
 void eng_060D03CA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, DASH_40);
 }
-SH2_BODY(eng_060D03FC, eng::F_060D03FC)
+SH2_BODY(eng_060D03FC, vs::F_060D03FC)
 void eng_060D03FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, JUMP_160);
 }
 // Mode 26 (leaf): while the animation shows frame 0 (+87, signed) nothing moves; then the jump arc.
-SH2_BODY(eng_060D0440, eng::F_060D0440)
+SH2_BODY(eng_060D0440, vs::F_060D0440)
 void eng_060D0440(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = act::FRAME;
     if (rd8(c->r[4] + c->r[0]) == 0) RTS(c);
     walker_arc(c, m);
 }
-SH2_BODY(eng_060D04CC, eng::F_060D04CC)
+SH2_BODY(eng_060D04CC, vs::F_060D04CC)
 void eng_060D04CC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_walk(c, m, entry, D03BC);
 }
-SH2_BODY(eng_060D0608, eng::F_060D0608)
+SH2_BODY(eng_060D0608, vs::F_060D0608)
 void eng_060D0608(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_attack(c, m, entry, D03BC);
 }
-SH2_BODY(eng_060D066E, eng::F_060D066E)
+SH2_BODY(eng_060D066E, vs::F_060D066E)
 void eng_060D066E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_runner(c, m, entry, D03BC);
 }
-SH2_BODY(eng_060D06A4, eng::F_060D06A4)
+SH2_BODY(eng_060D06A4, vs::F_060D06A4)
 void eng_060D06A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_motion_step(c, m, entry, D03BC);
 }
-SH2_BODY(eng_060D06F4, eng::F_060D06F4)
+SH2_BODY(eng_060D06F4, vs::F_060D06F4)
 void eng_060D06F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_reaction_step(c, m, D03BC);
 }
 
 // Kind 060D0B90.
-SH2_BODY(eng_060D0B90, eng::F_060D0B90)
+SH2_BODY(eng_060D0B90, vs::F_060D0B90)
 void eng_060D0B90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_setup(c, m, D0B90);
 }
-SH2_BODY(eng_060D0B9E, eng::F_060D0B9E)
+SH2_BODY(eng_060D0B9E, vs::F_060D0B9E)
 void eng_060D0B9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, DASH_25);
 }
-SH2_BODY(eng_060D0BF4, eng::F_060D0BF4)
+SH2_BODY(eng_060D0BF4, vs::F_060D0BF4)
 void eng_060D0BF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_walk(c, m, entry, D0B90);
 }
-SH2_BODY(eng_060D0D30, eng::F_060D0D30)
+SH2_BODY(eng_060D0D30, vs::F_060D0D30)
 void eng_060D0D30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_attack(c, m, entry, D0B90);
 }
-SH2_BODY(eng_060D0D98, eng::F_060D0D98)
+SH2_BODY(eng_060D0D98, vs::F_060D0D98)
 void eng_060D0D98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_runner(c, m, entry, D0B90);
 }
-SH2_BODY(eng_060D0DCE, eng::F_060D0DCE)
+SH2_BODY(eng_060D0DCE, vs::F_060D0DCE)
 void eng_060D0DCE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_motion_step(c, m, entry, D0B90);
 }
-SH2_BODY(eng_060D0E14, eng::F_060D0E14)
+SH2_BODY(eng_060D0E14, vs::F_060D0E14)
 void eng_060D0E14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_reaction_step(c, m, D0B90);
 }
 
 // The set-up 060D12B0.
-SH2_BODY(eng_060D12B0, eng::F_060D12B0)
+SH2_BODY(eng_060D12B0, vs::F_060D12B0)
 void eng_060D12B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_setup(c, m, D12B0);
 }

@@ -6,36 +6,37 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_walker.h"
 #include "guest/common/records.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr walker_kind CED54{eng::CED54_PARAMS,
+constexpr walker_kind CED54{vs::CED54_PARAMS,
                             8,
-                            eng::CED54_REACTIONS,
-                            eng::F_060CED62,
-                            {{0x04, eng::F_0606C004}, {0, 0}},
+                            vs::CED54_REACTIONS,
+                            vs::F_060CED62,
+                            {{0x04, vs::F_0606C004}, {0, 0}},
                             0,
-                            eng::F_060CEDB8,
-                            eng::F_060CEEF4,
-                            eng::F_060CEF5C,
-                            &eng::SAVES_060CEDB8,
-                            &eng::SAVES_060CEEF4,
-                            &eng::SAVES_060CEF5C,
-                            &eng::SAVES_060CEF92};
-constexpr walker_kind CF474{eng::CF474_PARAMS,
+                            vs::F_060CEDB8,
+                            vs::F_060CEEF4,
+                            vs::F_060CEF5C,
+                            &vs::SAVES_060CEDB8,
+                            &vs::SAVES_060CEEF4,
+                            &vs::SAVES_060CEF5C,
+                            &vs::SAVES_060CEF92};
+constexpr walker_kind CF474{vs::CF474_PARAMS,
                             16,
-                            eng::CF474_REACTIONS,
-                            eng::F_060CF482,
-                            {{0x04, eng::F_060CF4F8}, {0x01, eng::F_060CF4B4}},
-                            eng::F_060CF53C,
-                            eng::F_060CF5C8,
-                            eng::F_060CF704,
-                            eng::F_060CF77C,
-                            &eng::SAVES_060CF5C8,
-                            &eng::SAVES_060CF704,
-                            &eng::SAVES_060CF77C,
-                            &eng::SAVES_060CF7B2};
+                            vs::CF474_REACTIONS,
+                            vs::F_060CF482,
+                            {{0x04, vs::F_060CF4F8}, {0x01, vs::F_060CF4B4}},
+                            vs::F_060CF53C,
+                            vs::F_060CF5C8,
+                            vs::F_060CF704,
+                            vs::F_060CF77C,
+                            &vs::SAVES_060CF5C8,
+                            &vs::SAVES_060CF704,
+                            &vs::SAVES_060CF77C,
+                            &vs::SAVES_060CF7B2};
 
 constexpr uint32_t N = B45_NONE;
 // action, mode, +272, x speed, y speed, x accel, y accel, momentum, +212, floor, facing
@@ -49,74 +50,74 @@ constexpr b45_start JUMP_160{160,   26,  0, 0x00030000u, 0xFFFE0000u, N, 0x1400u
 }  // namespace
 
 // Kind 060CED54.
-SH2_BODY(eng_060CED54, eng::F_060CED54)
+SH2_BODY(eng_060CED54, vs::F_060CED54)
 void eng_060CED54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_setup(c, m, CED54);
 }
-SH2_BODY(eng_060CED62, eng::F_060CED62)
+SH2_BODY(eng_060CED62, vs::F_060CED62)
 void eng_060CED62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, DASH_30);
 }
-SH2_BODY(eng_060CEDB8, eng::F_060CEDB8)
+SH2_BODY(eng_060CEDB8, vs::F_060CEDB8)
 void eng_060CEDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_walk(c, m, entry, CED54);
 }
-SH2_BODY(eng_060CEEF4, eng::F_060CEEF4)
+SH2_BODY(eng_060CEEF4, vs::F_060CEEF4)
 void eng_060CEEF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_attack(c, m, entry, CED54);
 }
-SH2_BODY(eng_060CEF5C, eng::F_060CEF5C)
+SH2_BODY(eng_060CEF5C, vs::F_060CEF5C)
 void eng_060CEF5C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_runner(c, m, entry, CED54);
 }
-SH2_BODY(eng_060CEF92, eng::F_060CEF92)
+SH2_BODY(eng_060CEF92, vs::F_060CEF92)
 void eng_060CEF92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_motion_step(c, m, entry, CED54);
 }
-SH2_BODY(eng_060CEFD8, eng::F_060CEFD8)
+SH2_BODY(eng_060CEFD8, vs::F_060CEFD8)
 void eng_060CEFD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_reaction_step(c, m, CED54);
 }
 
 // Kind 060CF474.
-SH2_BODY(eng_060CF474, eng::F_060CF474)
+SH2_BODY(eng_060CF474, vs::F_060CF474)
 void eng_060CF474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_setup(c, m, CF474);
 }
-SH2_BODY(eng_060CF482, eng::F_060CF482)
+SH2_BODY(eng_060CF482, vs::F_060CF482)
 void eng_060CF482(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, DASH_20);
 }
-SH2_BODY(eng_060CF4B4, eng::F_060CF4B4)
+SH2_BODY(eng_060CF4B4, vs::F_060CF4B4)
 void eng_060CF4B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, JUMP_162);
 }
-SH2_BODY(eng_060CF4F8, eng::F_060CF4F8)
+SH2_BODY(eng_060CF4F8, vs::F_060CF4F8)
 void eng_060CF4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, JUMP_160);
 }
 // Mode 26, the jump arc (leaf, eng_walker.h).
-SH2_BODY(eng_060CF53C, eng::F_060CF53C)
+SH2_BODY(eng_060CF53C, vs::F_060CF53C)
 void eng_060CF53C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_arc(c, m);
 }
-SH2_BODY(eng_060CF5C8, eng::F_060CF5C8)
+SH2_BODY(eng_060CF5C8, vs::F_060CF5C8)
 void eng_060CF5C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_walk(c, m, entry, CF474);
 }
-SH2_BODY(eng_060CF704, eng::F_060CF704)
+SH2_BODY(eng_060CF704, vs::F_060CF704)
 void eng_060CF704(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_attack(c, m, entry, CF474);
 }
-SH2_BODY(eng_060CF77C, eng::F_060CF77C)
+SH2_BODY(eng_060CF77C, vs::F_060CF77C)
 void eng_060CF77C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_runner(c, m, entry, CF474);
 }
-SH2_BODY(eng_060CF7B2, eng::F_060CF7B2)
+SH2_BODY(eng_060CF7B2, vs::F_060CF7B2)
 void eng_060CF7B2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     walker_motion_step(c, m, entry, CF474);
 }
-SH2_BODY(eng_060CF800, eng::F_060CF800)
+SH2_BODY(eng_060CF800, vs::F_060CF800)
 void eng_060CF800(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     walker_reaction_step(c, m, CF474);
 }

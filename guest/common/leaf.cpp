@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 060602F8: copies one part of the package in low work RAM: R4 = destination, R5 = the package's
@@ -33,8 +34,8 @@ void vs_0606153A(sh2_ctx *c) {
 // 06061DEE: R0 = (event-mode byte) OR (pause byte), both sign-extended; R3 and R1 are left at the two
 // bytes' addresses and R2 at the pause byte.
 void vs_06061DEE(sh2_ctx *c) {
-    c->r[3] = eng::EVENT_MODE;
-    c->r[1] = eng::PAUSE;
+    c->r[3] = k0::STORY_EVENT;
+    c->r[1] = k0::STORY_PAUSE;
     c->r[0] = rds8(c->r[3]);
     c->r[2] = rds8(c->r[1]);
     c->r[0] |= c->r[2];
@@ -44,7 +45,7 @@ void vs_06061DEE(sh2_ctx *c) {
 // 06061DFC: R0 = 1 when player 1's slot byte equals R4, else 2 when player 2's does, else 0 (signed
 // byte compares). R5 is left at the party slots.
 void vs_06061DFC(sh2_ctx *c) {
-    c->r[5] = eng::PARTY;
+    c->r[5] = k0::STORY_PARTY;
     c->r[0] = 1;
     if (rds8(c->r[5] + 1) == c->r[4]) RTS(c);
     c->r[0] = 2;
@@ -55,7 +56,7 @@ void vs_06061DFC(sh2_ctx *c) {
 
 // 06061E18: R0 = the signed party slot byte R4.
 void vs_06061E18(sh2_ctx *c) {
-    c->r[0] = eng::PARTY;
+    c->r[0] = k0::STORY_PARTY;
     c->r[0] = rds8(c->r[0] + c->r[4]);
     RTS(c);
 }
@@ -238,7 +239,7 @@ void vs_06069058(sh2_ctx *c) {
 
 // 0606A50A: the shared epilogue of the frames that push R14 to R8, PR and MACL: pops them and returns.
 void vs_0606A50A(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0606A50A);
+    pop_saves(c, vs::SAVES_0606A50A);
     RTS(c);
 }
 
@@ -247,7 +248,7 @@ void vs_0606A50A(sh2_ctx *c) {
 void vs_0609EAF2(sh2_ctx *c) {
     c->r[0] = 1;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0609EAF2);
+    pop_saves(c, vs::SAVES_0609EAF2);
     RTS(c);
 }
 
@@ -268,7 +269,7 @@ void vs_060A142C(sh2_ctx *c) {
 
 // 0609C27E: pops R13 and R14 and jumps to the address in R2 (a tail call with the current R4).
 void vs_0609C27E(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0609C27E);
+    pop_saves(c, vs::SAVES_0609C27E);
     GJUMP(c, c->r[2]);
 }
 
@@ -288,7 +289,7 @@ void tvs_0609430C(sh2_ctx *c) {
     wr8(c->r[14] + 346, c->r[13]);
     c->r[0] = c->r[12];
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606FE9C);
+    pop_saves(c, vs::SAVES_0606FE9C);
     RTS(c);
 }
 
@@ -327,19 +328,19 @@ void vs_060C7E82(sh2_ctx *c) {
 // 0609B4C0: pushes R14 and continues in the airborne computer control at 0609B4C2 (R0 and R4 kept).
 void stage_0609B4C0(sh2_ctx *c) {
     push(c, c->r[14]);
-    GJUMP(c, eng::F_0609B4C2);
+    GJUMP(c, vs::F_0609B4C2);
 }
 
 // 06082E24: the shared epilogue of frames that push R14 down to R8: pops R11, R12, R13 and R14 (the
 // rest popped already) and jumps to the routine at R2, a tail call with the caller's R4 and PR.
 void vs_06082E24(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06082E24);
+    pop_saves(c, vs::SAVES_06082E24);
     GJUMP(c, c->r[2]);
 }
 
 // 0608562A: pops R14 and jumps to the routine at R2, a tail call with the caller's R4 and PR.
 void vs_0608562A(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0608562A);
+    pop_saves(c, vs::SAVES_0608562A);
     GJUMP(c, c->r[2]);
 }
 
@@ -426,7 +427,7 @@ void vs_060A5FAE(sh2_ctx *c) {
 // 060A0D84: the computer player's controller task's normal exit: PR, R11, R12, R13 and R14 popped, return
 // (R0 as set).
 void vs_060A0D84(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06098582);
+    pop_saves(c, vs::SAVES_06098582);
     RTS(c);
 }
 
@@ -494,7 +495,7 @@ void vs_06092A9C(sh2_ctx *c) {
 
 // 0606BCC8: the end of the jump take-off: PR and R14 popped, return.
 void vs_0606BCC8(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0606BC82);
+    pop_saves(c, vs::SAVES_0606BC82);
     RTS(c);
 }
 
@@ -504,7 +505,7 @@ void vs_0606C4EC(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0], c->r[3]);
     c->r[0] += 12;
     wr32(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, eng::SAVES_0606C264);
+    pop_saves(c, vs::SAVES_0606C264);
     RTS(c);
 }
 
@@ -515,7 +516,7 @@ void vs_0606D044(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[4]);
     c->r[0] -= 60;
     wr32(c->r[14] + c->r[0], c->r[4]);
-    pop_saves(c, eng::SAVES_0606C264);
+    pop_saves(c, vs::SAVES_0606C264);
     RTS(c);
 }
 
@@ -523,7 +524,7 @@ void vs_0606D044(sh2_ctx *c) {
 // and R14 popped, return.
 void vs_0606C25C(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[3]);
-    pop_saves(c, eng::SAVES_0606BAF8);
+    pop_saves(c, vs::SAVES_0606BAF8);
     RTS(c);
 }
 
@@ -531,7 +532,7 @@ void vs_0606C25C(sh2_ctx *c) {
 // R14 popped, return.
 void vs_0606C8B4(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0], c->r[3]);
-    pop_saves(c, eng::SAVES_0606C264);
+    pop_saves(c, vs::SAVES_0606C264);
     RTS(c);
 }
 
@@ -566,7 +567,7 @@ void vs_0609BFE2(sh2_ctx *c) {
 // popped, return.
 void vs_0609DF8E(sh2_ctx *c) {
     c->r[14] = pop(c);
-    pop_saves(c, eng::SAVES_0606BAF8);
+    pop_saves(c, vs::SAVES_0606BAF8);
     RTS(c);
 }
 
@@ -577,7 +578,7 @@ void vs_060A0CF8(sh2_ctx *c) {
     c->r[3] = 0;
     c->r[0] = act::RERUN;
     wr8(c->r[14] + c->r[0], c->r[3]);
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -586,7 +587,7 @@ void vs_060A0CF8(sh2_ctx *c) {
 void vs_060A148C(sh2_ctx *c) {
     c->r[0] = act::CARRY;
     wr32(c->r[14] + c->r[0], c->r[4]);
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -611,7 +612,7 @@ void vs_0609D480(sh2_ctx *c) {
 void vs_06093E4C(sh2_ctx *c) {
     c->r[0] = 1;
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_0606FE9C);
+    pop_saves(c, vs::SAVES_0606FE9C);
     RTS(c);
 }
 
@@ -620,7 +621,7 @@ void vs_06093E4C(sh2_ctx *c) {
 void vs_06089D50(sh2_ctx *c) {
     c->r[0] = 1;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_06089B52);
+    pop_saves(c, vs::SAVES_06089B52);
     RTS(c);
 }
 
@@ -628,19 +629,19 @@ void vs_06089D50(sh2_ctx *c) {
 // R12, R13 and R14 popped, return.
 void vs_060A0A28(sh2_ctx *c) {
     c->r[0] = 1;
-    pop_saves(c, eng::SAVES_0606FE9C);
+    pop_saves(c, vs::SAVES_0606FE9C);
     RTS(c);
 }
 
 // 060A1F7E: the common exit of kind 1424's ray mode: MACL, PR, R13 and R14 popped, return.
 void vs_060A1F7E(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0606E520);
+    pop_saves(c, vs::SAVES_0606E520);
     RTS(c);
 }
 
 // 0609390C: the exit of kind 8BA0's slot steps: the frame of 060938CE popped, return.
 void vs_0609390C(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_060938CE);
+    pop_saves(c, vs::SAVES_060938CE);
     RTS(c);
 }
 
@@ -648,7 +649,7 @@ void vs_0609390C(sh2_ctx *c) {
 // popped, return.
 void vs_060A1724(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -657,7 +658,7 @@ void vs_060A1724(sh2_ctx *c) {
 void vs_0609B87A(sh2_ctx *c) {
     c->r[0] = 212;
     wr32(c->r[14] + c->r[0], 0);
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -667,7 +668,7 @@ void vs_0609B90E(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0], c->r[3]);
     c->r[0] += 76;
     wr32(c->r[14] + c->r[0], c->r[4]);
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -685,7 +686,7 @@ void vs_060927E8(sh2_ctx *c) {
 void st111_0609B92A(sh2_ctx *c) {
     c->r[0] = 0;
     c->r[15] += 12;
-    pop_saves(c, eng::SAVES_0606FE9C);
+    pop_saves(c, vs::SAVES_0606FE9C);
     RTS(c);
 }
 
@@ -695,7 +696,7 @@ void st111_0609B92A(sh2_ctx *c) {
 void st103_060A3F08(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[13]);
     c->r[0] = 1;
-    pop_saves(c, eng::SAVES_0606FE9C);
+    pop_saves(c, vs::SAVES_0606FE9C);
     RTS(c);
 }
 
@@ -711,7 +712,7 @@ void tvs_060A185A(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0], c->r[3]);
     c->r[0] = 212;
     wr32(c->r[14] + c->r[0], c->r[4]);
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 

@@ -9,8 +9,8 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control_task.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -42,28 +42,28 @@ inline void stage_control_family(sh2_ctx *c, uint32_t chooser, const stage_contr
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, ret.standing, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, ret.standing, c->r[13]);
         stage_control_start_fields(c->r[13], c->r[12]);
         wr16(c->r[14] + ctl::STATE, ctl_task::AGGRESSIVE);
         goto done;
     case ctl_task::AGGRESSIVE:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) <= 0) {
-            GCALL_ARGS(c, stg::F_0606ECF2, ret.target, c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, ret.target, c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, ret.random);
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         } else {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, stg::F_0606C70E, ret.approach, c->r[14]);
-        GCALL_ARGS(c, stg::F_0606EA28, ret.nearest, c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, ret.approach, c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, ret.nearest, c->r[13]);
     nearest:
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         GCALL_ARGS(c, chooser, ret.chooser, c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, stg::F_0606CBF8);
+        GJUMP(c, game::F_0606CBF8);
     case ctl_task::ENDING: wr16(c->r[14] + ctl::STATE, ctl_task::FREEING); [[fallthrough]];
     case ctl_task::FREEING:
         c->r[4] = c->r[14];

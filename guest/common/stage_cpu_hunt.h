@@ -7,7 +7,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -24,14 +24,14 @@ inline bool stage_cpu_retarget(sh2_ctx *c, const stage_hunt_returns &r) {
         wr16(c->r[14] + STAGE_HUNT_TIMER, rd16(c->r[14] + STAGE_HUNT_TIMER) - 1);
     } else {
         c->r[4] = c->r[13];
-        GCALL_BOOL(c, stg::F_0606ECF2, r.target);
+        GCALL_BOOL(c, game::F_0606ECF2, r.target);
         wr32(c->r[14] + STAGE_HUNT_TARGET, c->r[0]);
         GCALL_BOOL(c, k0::F_06012336, r.random);
         wr16(c->r[14] + STAGE_HUNT_TIMER, c->r[0] & 0x04FFu);
     }
     if (rd32(c->r[14] + STAGE_HUNT_TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL_BOOL(c, stg::F_0606C70E, r.approach);
+        GCALL_BOOL(c, game::F_0606C70E, r.approach);
     }
     return true;
 }
@@ -39,7 +39,7 @@ inline bool stage_cpu_retarget(sh2_ctx *c, const stage_hunt_returns &r) {
 // The nearest opponent of the actor R13 stored in the record R14 and left in R0.
 inline bool stage_cpu_nearest(sh2_ctx *c, uint32_t ret) {
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, stg::F_0606EA28, ret);
+    GCALL_BOOL(c, game::F_0606EA28, ret);
     wr32(c->r[14] + STAGE_HUNT_NEAREST, c->r[0]);
     return true;
 }

@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 struct stage_call {
@@ -140,11 +140,11 @@ inline void stage_attack_check(sh2_ctx *c, const stage_attack_kind &k, uint32_t 
         }
     }
     {
-        const uint32_t q = stg::BOX_REQUEST;
+        const uint32_t q = game::BOX_REQUEST;
         wr8(q + 4, k.box_bytes[0]);
         wr8(q + 5, k.box_bytes[1]);
         for (int i = 0; i < 9; ++i) wr16(q + 6 + 2 * i, k.box_words[i]);
-        GCALL_ARGS(c, stg::F_0606E0E0, stage_shifted(k.box.ret, shift), c->r[14], q);
+        GCALL_ARGS(c, game::F_0606E0E0, stage_shifted(k.box.ret, shift), c->r[14], q);
     }
     stage_attack_end(c, k, 1);
 }

@@ -13,13 +13,13 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t REQ = stg::SPAWN_REQUEST;
+constexpr uint32_t REQ = game::SPAWN_REQUEST;
 
 void leave(sh2_ctx *c) {
     c->r[15] += 16;
@@ -157,7 +157,7 @@ void stage_fighter_charge(sh2_ctx *c, uint32_t at, uint32_t from) {
 step:
     wr32(c->r[15] + 4, (uint32_t)((int32_t)c->r[3] >> 2));
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        const uint32_t to = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00;
+        const uint32_t to = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
         c->r[4] = c->r[14];
         leave(c);
         GJUMP(c, to);
@@ -191,9 +191,9 @@ step:
             GABS(c, c->r[0], at + 0x154u);
             wr32(REQ + 12, rd32(c->r[14] + act::DEPTH) + c->r[0] + c->r[9]);
             particle_fields(c);
-            GCALL_ARGS(c, stg::F_06077FFC, at + 0x1CAu, REQ);
+            GCALL_ARGS(c, game::F_06077FFC, at + 0x1CAu, REQ);
         }
-        GCALL_ARGS(c, stg::F_0606D428, at + 0x1D2u, c->r[14], 1u);
+        GCALL_ARGS(c, game::F_0606D428, at + 0x1D2u, c->r[14], 1u);
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15] + 4));
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 &&
              (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
@@ -224,7 +224,7 @@ glow:
     wr16(REQ + 50, c->r[10]);
     wr8(REQ + 55, rd8(c->r[14] + act::FACING));
     wr16(REQ + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
-    GCALL_ARGS(c, stg::F_060780CA, at + 0x320u, c->r[11]);
+    GCALL_ARGS(c, game::F_060780CA, at + 0x320u, c->r[11]);
 gate:
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 4) {
         leave(c);
@@ -242,19 +242,19 @@ ring:
     GCALL_ARGS(c, k0::F_06009772, at + RING[k].cosine, (uint32_t)(int32_t)rds16(c->r[15]));
     wr16(c->r[15] + RING[k].cosine_at, c->r[0]);
     GCALL_ARGS(c, k0::F_060094F4, at + RING[k].size, 320u);
-    GCALL_ARGS(c, k0::F_06009478, at + RING[k].alloc, 176u, c->r[9], c->r[0], stg::F_0607B5EA);
+    GCALL_ARGS(c, k0::F_06009478, at + RING[k].alloc, 176u, c->r[9], c->r[0], game::F_0607B5EA);
     if (c->r[0] == 0) goto next;
     c->r[11] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, at + RING[k].clear[0], c->r[11]);
+    GCALL_ARGS(c, game::F_0606CCFC, at + RING[k].clear[0], c->r[11]);
 blocks:
-    GCALL_ARGS(c, stg::F_0606CD04, at + RING[k].clear[1], c->r[11] + obj::ANIM);
-    c->r[3] = stg::F_0606CD3A;
+    GCALL_ARGS(c, game::F_0606CD04, at + RING[k].clear[1], c->r[11] + obj::ANIM);
+    c->r[3] = game::F_0606CD3A;
     c->r[4] = c->r[11];
 clear3:
     c->r[4] += obj::BOXES;
     GCALL(c, c->r[3], at + RING[k].clear[2]);
-    GCALL_ARGS(c, stg::F_0606CD5C, at + RING[k].clear[3], c->r[11] + obj::POS);
-    GCALL_ARGS(c, stg::F_0606CDB8, at + RING[k].clear[4], c->r[11] + 196);
+    GCALL_ARGS(c, game::F_0606CD5C, at + RING[k].clear[3], c->r[11] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, at + RING[k].clear[4], c->r[11] + 196);
     wr8(c->r[11] + act::KIND, c->r[12]);
     wr8(c->r[11] + act::ACTION, c->r[8]);
     wr8(c->r[11] + act::MOTION, 6);
@@ -336,7 +336,7 @@ facing:
     c->r[5] = c->r[11];
 side:
     wr8(c->r[11] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-    c->r[3] = stg::F_0606F434;
+    c->r[3] = game::F_0606F434;
     c->r[5] = c->r[11];
 stats:
     c->r[4] = c->r[14];

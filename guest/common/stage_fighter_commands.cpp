@@ -3,35 +3,35 @@
 // the reduced check of bit 4, their lists.
 #include "guest/common/stage_fighter_commands.h"
 
-#include "guest/common/stage.h"
-#include "guest/common/stage_fighter_steps.h"
+#include "guest/game/game.h"
+#include "guest/st183/st183.h"
 
 const stage_command_row STAGE_COMMANDS_183A[15] = {
-    {0, 1, STAGE_KEEP_FACING, stg::F_0606C55E, 0x0609DBF0u},
-    {0, 10, 0, stg183a::F_0609C370, 0x0609DC0Au},
-    {0, 11, 1, stg183a::F_0609C370, 0x0609DC50u},
-    {0x0001, 14, 0, stg183a::F_0609C2A4, 0x0609DC9Cu},
-    {0x0001, 15, 1, stg183a::F_0609C2A4, 0x0609DCB4u},
-    {0x0001, 8, STAGE_KEEP_FACING, stg183a::F_0609C210, 0x0609DCC8u},
-    {0x0004, 20, 0, stg183a::F_0609C3A6, 0x0609DCE8u},
-    {0x0004, 21, 1, stg183a::F_0609C3A6, 0x0609DD02u},
-    {0x0004, 14, 0, stg183a::F_0609C2DC, 0x0609DD1Au},
-    {0x0004, 15, 1, stg183a::F_0609C2DC, 0x0609DD58u},
-    {0x0004, 12, 0, stg183a::F_0609C314, 0x0609DD72u},
-    {0x0004, 13, 1, stg183a::F_0609C314, 0x0609DD8Cu},
-    {0x0004, 8, STAGE_KEEP_FACING, stg183a::F_0609C25A, 0x0609DDA0u},
-    {0x1000, 9, STAGE_KEEP_FACING, stg183a::F_0609C3E8, 0x0609DDBCu},
-    {0x1000, 8, STAGE_KEEP_FACING, stg183a::F_0609C422, 0x0609DDD0u},
+    {0, 1, STAGE_KEEP_FACING, game::F_0606C55E, 0x0609DBF0u},
+    {0, 10, 0, st183::F_0609C370, 0x0609DC0Au},
+    {0, 11, 1, st183::F_0609C370, 0x0609DC50u},
+    {0x0001, 14, 0, st183::F_0609C2A4, 0x0609DC9Cu},
+    {0x0001, 15, 1, st183::F_0609C2A4, 0x0609DCB4u},
+    {0x0001, 8, STAGE_KEEP_FACING, st183::F_0609C210, 0x0609DCC8u},
+    {0x0004, 20, 0, st183::F_0609C3A6, 0x0609DCE8u},
+    {0x0004, 21, 1, st183::F_0609C3A6, 0x0609DD02u},
+    {0x0004, 14, 0, st183::F_0609C2DC, 0x0609DD1Au},
+    {0x0004, 15, 1, st183::F_0609C2DC, 0x0609DD58u},
+    {0x0004, 12, 0, st183::F_0609C314, 0x0609DD72u},
+    {0x0004, 13, 1, st183::F_0609C314, 0x0609DD8Cu},
+    {0x0004, 8, STAGE_KEEP_FACING, st183::F_0609C25A, 0x0609DDA0u},
+    {0x1000, 9, STAGE_KEEP_FACING, st183::F_0609C3E8, 0x0609DDBCu},
+    {0x1000, 8, STAGE_KEEP_FACING, st183::F_0609C422, 0x0609DDD0u},
 };
 const stage_command_row STAGE_COMMANDS_183A_REDUCED[6] = {
-    {0, 10, 0, stg183a::F_0609C370, 0x0609DE06u},      {0, 11, 1, stg183a::F_0609C370, 0x0609DE22u},
-    {0x0001, 14, 0, stg183a::F_0609C2A4, 0x0609DE86u}, {0x0001, 15, 1, stg183a::F_0609C2A4, 0x0609DE9Eu},
-    {0x0004, 14, 0, stg183a::F_0609C2DC, 0x0609DEBCu}, {0x0004, 15, 1, stg183a::F_0609C2DC, 0x0609DED4u},
+    {0, 10, 0, st183::F_0609C370, 0x0609DE06u},      {0, 11, 1, st183::F_0609C370, 0x0609DE22u},
+    {0x0001, 14, 0, st183::F_0609C2A4, 0x0609DE86u}, {0x0001, 15, 1, st183::F_0609C2A4, 0x0609DE9Eu},
+    {0x0004, 14, 0, st183::F_0609C2DC, 0x0609DEBCu}, {0x0004, 15, 1, st183::F_0609C2DC, 0x0609DED4u},
 };
 
 namespace {
 
-const sh2_saves &S = stg183a::SAVES_0609DBD4;
+const sh2_saves &S = st183::SAVES_0609DBD4;
 
 void fire(sh2_ctx *c, const stage_command_row &w, uint32_t shift, uint32_t locals) {
     stage_command_fire(c, S, locals, w, shift);

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace stage_moves {
@@ -24,19 +24,19 @@ inline uint32_t stage_movement(uint32_t a, uint32_t action, uint32_t held, uint3
     if (past_jump) *past_jump = true;
     if (from <= 1) {
         if (past_jump) *past_jump = false;
-        if (held & 0xA800u) return stg::F_0606C25C;
+        if (held & 0xA800u) return game::F_0606C25C;
         if (held & 0x0002u)
-            return (held & stage_moves::UP)     ? stg::F_0606AE20
-                   : (held & stage_moves::DOWN) ? stg::F_0606AE7C
-                                                : stg::F_0606ADC4;
-        if (action != 25 && (held & stage_moves::UP)) return stg::F_0606AB4E;
+            return (held & stage_moves::UP)     ? game::F_0606AE20
+                   : (held & stage_moves::DOWN) ? game::F_0606AE7C
+                                                : game::F_0606ADC4;
+        if (action != 25 && (held & stage_moves::UP)) return game::F_0606AB4E;
         if (past_jump) *past_jump = true;
     }
     if (from <= 5) {
         for (uint32_t turn_action : {17u, 19u}) {
             if (from == 5 && turn_action == 17) continue;
             if (action == turn_action || low != (turn_action == 17 ? 0 : 1)) continue;
-            const uint32_t setter = turn_action == 17 ? stg::F_0606AAAC : stg::F_0606AAF4;
+            const uint32_t setter = turn_action == 17 ? game::F_0606AAAC : game::F_0606AAF4;
             if (facing == 0 && (held & stage_moves::DIR_1)) {
                 wr8(a + act::FACING, 1);
                 return setter;
@@ -48,15 +48,15 @@ inline uint32_t stage_movement(uint32_t a, uint32_t action, uint32_t held, uint3
         }
     }
     if (from <= 6) {
-        if (action != 20 && low == 0 && (held & stage_moves::DOWN)) return stg::F_0606AA5C;
+        if (action != 20 && low == 0 && (held & stage_moves::DOWN)) return game::F_0606AA5C;
         if (action == 21) return 0;
-        if (low == 1 && !(held & stage_moves::DOWN)) return stg::F_0606AA84;
+        if (low == 1 && !(held & stage_moves::DOWN)) return game::F_0606AA84;
     }
     if ((action == 16 || (walk_from_1 && action == 1)) && low == 0) {
-        if (facing == 0 && (held & stage_moves::DIRS) == stage_moves::DIR_0) return stg::F_0606AB1C;
-        if (facing == 1 && (held & stage_moves::DIRS) == stage_moves::DIR_1) return stg::F_0606AB1C;
+        if (facing == 0 && (held & stage_moves::DIRS) == stage_moves::DIR_0) return game::F_0606AB1C;
+        if (facing == 1 && (held & stage_moves::DIRS) == stage_moves::DIR_1) return game::F_0606AB1C;
     }
-    if (action == 22 && (held & stage_moves::DIRS) == 0) return stg::F_0606AA00;
+    if (action == 22 && (held & stage_moves::DIRS) == 0) return game::F_0606AA00;
     return 0;
 }
 

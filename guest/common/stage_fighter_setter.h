@@ -9,7 +9,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace fset {
@@ -79,22 +79,22 @@ inline void set(sh2_ctx *c, const setter &k, bool spent = false) {
     c->r[14] = c->r[4];
     if (k.pre == CLEAR_CARRY) wr32(c->r[14] + c->r[0], c->r[3]);
     if (k.pre == ZERO_CARRY) wr32(c->r[14] + act::CARRY, 0);
-    if (k.pre == CARRY) GCALL_ARGS(c, stg::F_0606C62E, ret_of(k, n++), c->r[14]);
+    if (k.pre == CARRY) GCALL_ARGS(c, game::F_0606C62E, ret_of(k, n++), c->r[14]);
     if (k.pre == SPEND) {
-        GCALL_ARGS(c, stg::F_0606D428, ret_of(k, n++), c->r[14], k.spend);
+        GCALL_ARGS(c, game::F_0606D428, ret_of(k, n++), c->r[14], k.spend);
         c->r[0] &= 0xFFu;
     spent_test:
         n = 1;
         if (c->r[0] != 0) goto out;
     }
-    GCALL_ARGS(c, stg::F_0606C5F0, ret_of(k, n++), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, ret_of(k, n), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, ret_of(k, n++), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, ret_of(k, n), c->r[14]);
     stores(c, k);
     if (k.leave) c->r[0] = k.leave_r0, c->r[k.leave] = k.leave_value;
     if (k.face) {
         c->r[4] = c->r[14];
         pop_saves(c, SAVES);
-        GJUMP(c, stg::F_0606C66E);
+        GJUMP(c, game::F_0606C66E);
     }
 out:
     tail(c);

@@ -10,7 +10,7 @@
 #include "guest/common/stage_fighter_spawns.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -50,15 +50,15 @@ void placed(sh2_ctx *c, uint32_t o, int32_t dx, uint32_t up, uint32_t turn, uint
 // The clears of a new object R13, their five return points from `r` (R3 holds the first routine).
 #define CLEARS_REST(c, r1)                                                                                   \
     do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CD04, (r1), (c)->r[13] + obj::ANIM);                                      \
-        GCALL_ARGS((c), stg::F_0606CD3A, (r1) + 8u, (c)->r[13] + obj::BOXES);                                \
-        GCALL_ARGS((c), stg::F_0606CD5C, (r1) + 16u, (c)->r[13] + obj::POS);                                 \
-        GCALL_ARGS((c), stg::F_0606CDB8, (r1) + 24u, (c)->r[13] + 196);                                      \
+        GCALL_ARGS((c), game::F_0606CD04, (r1), (c)->r[13] + obj::ANIM);                                     \
+        GCALL_ARGS((c), game::F_0606CD3A, (r1) + 8u, (c)->r[13] + obj::BOXES);                               \
+        GCALL_ARGS((c), game::F_0606CD5C, (r1) + 16u, (c)->r[13] + obj::POS);                                \
+        GCALL_ARGS((c), game::F_0606CDB8, (r1) + 24u, (c)->r[13] + 196);                                     \
     } while (0)
 #define CLEARS(c, r0)                                                                                        \
     do {                                                                                                     \
-        (c)->r[3] = stg::F_0606CCFC;                                                                         \
-        GCALL_ARGS((c), stg::F_0606CCFC, (r0), (c)->r[13]);                                                  \
+        (c)->r[3] = game::F_0606CCFC;                                                                        \
+        GCALL_ARGS((c), game::F_0606CCFC, (r0), (c)->r[13]);                                                 \
         CLEARS_REST(c, (r0) + 8u);                                                                           \
     } while (0)
 // A 320-byte object of handler `h` into R13 (0 when no run is free).
@@ -85,12 +85,12 @@ void stage_fighter_spawns(sh2_ctx *c, uint32_t at, uint32_t from) {
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         if ((int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
-            c->r[2] = stg::F_0606C4EC;  // through the tail that pops R13 and R14 and jumps to R2
+            c->r[2] = game::F_0606C4EC;  // through the tail that pops R13 and R14 and jumps to R2
             leave(c);
-            GJUMP(c, stg::F_0606C4EC);
+            GJUMP(c, game::F_0606C4EC);
         }
         leave(c);
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     c->r[8] = 0xB0;
     c->r[9] = k0::F_060094F4;
@@ -100,17 +100,17 @@ tests:
     c->r[11] = k0::F_06009478;
     c->r[12] = 0x210;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 1) {
-        NEW_OBJECT(c, stg::F_0607D306, at + 0xA6u, at + 0xB0u);
+        NEW_OBJECT(c, game::F_0607D306, at + 0xA6u, at + 0xB0u);
         if (c->r[13] != 0) {
-            c->r[3] = stg::F_0606CCFC;
+            c->r[3] = game::F_0606CCFC;
         first_clears:
             GCALL_ARGS(c, c->r[3], at + 0xBCu, c->r[13]);
             CLEARS_REST(c, at + 0xC4u);
             placed(c, c->r[13], 0x800, 0x6A00u, 0, 16);
-            GCALL_ARGS(c, stg::F_0606F434, at + 0x152u, c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, at + 0x152u, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, at + 0x158u, 32u);
         }
-        NEW_OBJECT(c, stg::F_0607CBDA, at + 0x15Cu, at + 0x166u);
+        NEW_OBJECT(c, game::F_0607CBDA, at + 0x15Cu, at + 0x166u);
         if (c->r[13] != 0) {
             CLEARS(c, at + 0x172u);
             const uint32_t a = c->r[14], o = c->r[13];
@@ -122,12 +122,12 @@ tests:
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + act::STATUS_OBJ, o);
-            GCALL_ARGS(c, stg::F_0606F434, at + 0x1C4u, c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, at + 0x1C4u, c->r[14], c->r[13]);
         }
     }
 frame4:
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 4) {
-        NEW_OBJECT(c, stg::F_0607D306, at + 0x1E2u, at + 0x230u);
+        NEW_OBJECT(c, game::F_0607D306, at + 0x1E2u, at + 0x230u);
         if (c->r[13] != 0) {
             CLEARS(c, at + 0x23Cu);
             c->r[0] = obj::SCALE;
@@ -138,7 +138,7 @@ frame4:
         last_fields:
             placed(c, c->r[13], -0x2000, 0x4C00u, 256, 32);
             leave(c);
-            GJUMP(c, stg::F_0606F434);
+            GJUMP(c, game::F_0606F434);
         }
     }
 out:

@@ -4,7 +4,8 @@
 // move by its velocities; at the animation's end falling above the floor, else standing. Frame: R14, then
 // PR; R14 = the actor.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,21 +17,21 @@ void stage_fighter_trail_step(sh2_ctx *c);
 // From the start (R4 = the actor), or with `last_fields` from the afterimage's last fields (the frame
 // pushed, R4 = the description record, R1 = the facing sign-extended).
 void stage_fighter_trail(sh2_ctx *c, uint32_t at, bool last_fields) {
-    constexpr uint32_t Q = stg::SPAWN_REQUEST;
+    constexpr uint32_t Q = game::SPAWN_REQUEST;
     if (last_fields) goto last_fields;
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         const uint32_t to = (int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)
-                                ? stg::F_0606AD8C
-                                : stg::F_0606AA00;
+                                ? game::F_0606AD8C
+                                : game::F_0606AA00;
         pop_saves(c, SAVES);
         GJUMP(c, to);
     }
     c->r[1] = (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 3;
-    GCALL(c, stg::F_0601B7A4, at + 0x38u);
+    GCALL(c, k0::F_0601B7A4, at + 0x38u);
     if (c->r[0] == 0) {
         wr32(Q + 4, rd32(c->r[14] + act::X));
         wr32(Q + 8, rd32(c->r[14] + act::HEIGHT));
@@ -48,7 +49,7 @@ void stage_fighter_trail(sh2_ctx *c, uint32_t at, bool last_fields) {
         wr8(c->r[4] + 55, c->r[1]);
         wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
         wr32(c->r[4] + 0, c->r[14]);
-        GCALL(c, stg::F_060782CC, at + 0xA6u);
+        GCALL(c, game::F_060782CC, at + 0xA6u);
     }
     c->r[3] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER) + 1u;
     c->r[0] = act::MODE_TIMER;

@@ -7,7 +7,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -53,19 +53,19 @@ void leave(sh2_ctx *c) {
 #define EFFECT_PAIR(c, k, shift_, rets)                                                                      \
     do {                                                                                                     \
         const uint32_t a_ = (c)->r[14];                                                                      \
-        wr32(stg::EFFECT_REQUEST + 0, rd32(a_ + act::X));                                                    \
-        wr32(stg::EFFECT_REQUEST + 4,                                                                        \
+        wr32(game::EFFECT_REQUEST + 0, rd32(a_ + act::X));                                                   \
+        wr32(game::EFFECT_REQUEST + 4,                                                                       \
              rd32(a_ + act::HEIGHT) -                                                                        \
                  (uint32_t)((int32_t)rds16(a_ + act::SCALE_Y) * (int32_t)(k).height_unit));                  \
-        wr32(stg::EFFECT_REQUEST + 8, rd32(a_ + act::DEPTH));                                                \
-        wr32(stg::EFFECT_REQUEST + 12, rd32(a_ + act::X));                                                   \
-        wr32(stg::EFFECT_REQUEST + 16, rd32(a_ + act::HEIGHT));                                              \
-        wr32(stg::EFFECT_REQUEST + 20, rd32(a_ + act::DEPTH));                                               \
-        wr16(stg::EFFECT_REQUEST + 26, 4);                                                                   \
+        wr32(game::EFFECT_REQUEST + 8, rd32(a_ + act::DEPTH));                                               \
+        wr32(game::EFFECT_REQUEST + 12, rd32(a_ + act::X));                                                  \
+        wr32(game::EFFECT_REQUEST + 16, rd32(a_ + act::HEIGHT));                                             \
+        wr32(game::EFFECT_REQUEST + 20, rd32(a_ + act::DEPTH));                                              \
+        wr16(game::EFFECT_REQUEST + 26, 4);                                                                  \
         GCALL((c), (c)->r[(k).random_reg], shift_ + (rets)[0]);                                              \
         GBINARY((c), k0::F_0601B86C, (c)->r[0], 6u, shift_ + (rets)[1]);                                     \
         GCALL_ARGS((c), (c)->r[(k).abs_reg], shift_ + (rets)[2], (c)->r[0]);                                 \
-        wr16(stg::EFFECT_REQUEST + 24, 81 + (c)->r[0]);                                                      \
+        wr16(game::EFFECT_REQUEST + 24, 81 + (c)->r[0]);                                                     \
         GCALL_ARGS((c), (c)->r[(k).emit_reg], shift_ + (rets)[3], (c)->r[13]);                               \
         GCALL_ARGS((c), (c)->r[(k).emit_reg], shift_ + (rets)[4], (c)->r[13]);                               \
     } while (0)
@@ -78,13 +78,13 @@ void stage_form_change(sh2_ctx *c, const stage_form_kind &k, uint32_t shift, sta
     c->r[12] = 0;
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-        GCALL_ARGS(c, stg::F_06063760, shift + k.end_ret[0], 0u, 0u, 0u);
-        GCALL_ARGS(c, stg::F_06063796, shift + k.end_ret[1], 0u, 120u, k0::COLOUR_OFFSET_A,
+        GCALL_ARGS(c, game::F_06063760, shift + k.end_ret[0], 0u, 0u, 0u);
+        GCALL_ARGS(c, game::F_06063796, shift + k.end_ret[1], 0u, 120u, k0::COLOUR_OFFSET_A,
                    k0::COLOUR_OFFSET_TARGET);
         c->r[4] = rd32(k0::STORY_SUBTASKS + 4 * rd8(c->r[14] + act::SLOT));
         if (c->r[4] != 0) {
             GCALL(c, k0::F_060093FA, shift + k.end_ret[2]);
-            GCALL_ARGS(c, stg::F_06061C5E, shift + k.end_ret[3], c->r[14], k.subtask);
+            GCALL_ARGS(c, game::F_06061C5E, shift + k.end_ret[3], c->r[14], k.subtask);
         }
         GCALL_ARGS(c, k0::F_06005D28, shift + k.end_ret[4], c->r[14] + act::DRAW);
         wr8(c->r[14] + act::KIND, k.type);
@@ -106,8 +106,8 @@ void stage_form_change(sh2_ctx *c, const stage_form_kind &k, uint32_t shift, sta
             wr16(c->r[13] + act::BASE_COLOUR, rd16(k.mate_colour));
             wr16(c->r[13] + act::STATE, 0);
         }
-        GCALL_ARGS(c, stg::F_0606C5F0, shift + k.end_ret[7], c->r[14]);
-        GCALL_ARGS(c, stg::F_0606C612, shift + k.end_ret[8], c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, shift + k.end_ret[7], c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, shift + k.end_ret[8], c->r[14]);
         wr8(c->r[14] + act::ACTION, k.action);
         wr8(c->r[14] + act::MOTION, k.mode);
         wr8(c->r[14] + act::CROUCH, 0);
@@ -119,9 +119,9 @@ void stage_form_change(sh2_ctx *c, const stage_form_kind &k, uint32_t shift, sta
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x4000u);
     if (rd8(c->r[14] + act::FRAME) >= k.first && rd8(c->r[14] + act::FRAME) <= k.last) {
         c->r[k.abs_reg] = k0::F_0601BBBC;
-        c->r[k.emit_reg] = stg::F_0606F9C2;
+        c->r[k.emit_reg] = game::F_0606F9C2;
         c->r[k.random_reg] = k0::F_06012336;
-        c->r[13] = stg::EFFECT_REQUEST;
+        c->r[13] = game::EFFECT_REQUEST;
         GCALL(c, c->r[k.random_reg], shift + k.fx_ret[0]);
         GCALL_ARGS(c, c->r[k.abs_reg], shift + k.fx_ret[1], c->r[0] & 15u);
         if (c->r[0] == 0) EFFECT_PAIR(c, k, shift, &k.fx_ret[2]);
@@ -136,19 +136,19 @@ void stage_form_change(sh2_ctx *c, const stage_form_kind &k, uint32_t shift, sta
     }
     GCALL_ARGS(c, k0::F_060082B4, shift + k.burst_ret[0], 38u);
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-    GCALL_ARGS(c, stg::F_06063760, shift + k.burst_ret[1], 255u, k.ramp_b, 255u);
-    GCALL_ARGS(c, stg::F_06063796, shift + k.burst_ret[2], 0u, 120u, k0::COLOUR_OFFSET_A,
+    GCALL_ARGS(c, game::F_06063760, shift + k.burst_ret[1], 255u, k.ramp_b, 255u);
+    GCALL_ARGS(c, game::F_06063796, shift + k.burst_ret[2], 0u, 120u, k0::COLOUR_OFFSET_A,
                k0::COLOUR_OFFSET_TARGET);
-    GNEW_TASK(c, 212, 0xB0, 0x210, stg::F_06077D06, shift + k.burst_ret[3], shift + k.burst_ret[4]);
+    GNEW_TASK(c, 212, 0xB0, 0x210, game::F_06077D06, shift + k.burst_ret[3], shift + k.burst_ret[4]);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         leave(c);
         return;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, shift + k.burst_ret[5], c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, shift + k.burst_ret[6], c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, shift + k.burst_ret[7], c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, shift + k.burst_ret[8], c->r[13] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CCFC, shift + k.burst_ret[5], c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, shift + k.burst_ret[6], c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, shift + k.burst_ret[7], c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, shift + k.burst_ret[8], c->r[13] + obj::POS);
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr32(o + obj::X, rd32(a + act::X));

@@ -4,18 +4,17 @@
 // completed command slot, many of them ending in the turn toward the opponent.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_close_range.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg3vsctl;
 
 namespace {
 
 using namespace stage_close;
 
-const sh2_saves &SA = s::SAVES_0609CCAA;
+const sh2_saves &SA = st03vs::SAVES_0609CCAA;
 
 enum a_from : int { A_TOP, A_PUSHED, A_DEPTH, A_ODD_48, A_FACE, A_ABOVE, A_BELOW };
 
@@ -42,7 +41,7 @@ frame:
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609CCC4u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609CCC4u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     c->r[11] = k0::F_0601BBBC;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609CCD4u));
@@ -159,7 +158,7 @@ air:
     }
     goto leave;
 face:
-    GCALL_ARGS(c, s::F_0606EEFE, img(m, 0x0609CE80u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606EEFE, img(m, 0x0609CE80u), c->r[14], c->r[13]);
 leave:
     c->r[15] += 4;
     pop_saves(c, SA);
@@ -174,14 +173,14 @@ leave:
 // frame built. 0609CE74: the turn toward the opponent and the return. 0609CF68: the attack from above
 // past its 32.0 row, T = dx of 96.0 or more, R3 = 96.0, R8 = dy. 0609CFCE: the attack from below's dy
 // test, R1 = 96.0, R8 = dy, R10 = 4. Each inside the frame with R14 = me, R13 = the opponent.
-SH2_BODY(stg_0609CCAA, s::F_0609CCAA, s::F_0609CCB0, s::F_0609CCF0, s::F_0609CDD6, s::F_0609CE74,
-         s::F_0609CF68, s::F_0609CFCE)
+SH2_BODY(stg_0609CCAA, st03vs::F_0609CCAA, st03vs::F_0609CCB0, st03vs::F_0609CCF0, st03vs::F_0609CDD6,
+         st03vs::F_0609CE74, st03vs::F_0609CF68, st03vs::F_0609CFCE)
 void stg_0609CCAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609CCB0) return decide_a(c, m, A_PUSHED);
-    if (entry == s::F_0609CCF0) return decide_a(c, m, A_DEPTH);
-    if (entry == s::F_0609CDD6) return decide_a(c, m, A_ODD_48);
-    if (entry == s::F_0609CE74) return decide_a(c, m, A_FACE);
-    if (entry == s::F_0609CF68) return decide_a(c, m, A_ABOVE);
-    if (entry == s::F_0609CFCE) return decide_a(c, m, A_BELOW);
+    if (entry == st03vs::F_0609CCB0) return decide_a(c, m, A_PUSHED);
+    if (entry == st03vs::F_0609CCF0) return decide_a(c, m, A_DEPTH);
+    if (entry == st03vs::F_0609CDD6) return decide_a(c, m, A_ODD_48);
+    if (entry == st03vs::F_0609CE74) return decide_a(c, m, A_FACE);
+    if (entry == st03vs::F_0609CF68) return decide_a(c, m, A_ABOVE);
+    if (entry == st03vs::F_0609CFCE) return decide_a(c, m, A_BELOW);
     decide_a(c, m, A_TOP);
 }

@@ -7,8 +7,9 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_close_range.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace stg3vsctl {
@@ -57,7 +58,7 @@ void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, from at)
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
     setup:
         wr16(c->r[14] + ctl::RETARGET, 0);
-        GCALL_ARGS(c, s::F_0606C5F0, img(m, p.reset), c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, p.reset), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, 0);
@@ -73,13 +74,13 @@ void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, from at)
         if ((int32_t)c->r[0] > 0) {
             wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
         } else {
-            GCALL_ARGS(c, s::F_0606ECF2, img(m, p.retarget), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, p.retarget), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, p.random));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, p.chase), c->r[14]);
-        GCALL_ARGS(c, s::F_0606EA28, img(m, p.nearest), c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, p.chase), c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, p.nearest), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         if (p.task_a) {
@@ -90,10 +91,10 @@ void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, from at)
         GCALL_ARGS(c, img(m, p.decision), img(m, p.decide), c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, s::F_0606CBF8);
+        GJUMP(c, game::F_0606CBF8);
     case WATCHING:
         if (!p.task_a) goto done;
-        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609CC1Cu), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609CC1Cu), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         c->r[4] = c->r[14];
@@ -101,10 +102,10 @@ void control_task(sh2_ctx *c, const sh2_reloc *m, const task_points &p, from at)
         GJUMP(c, img(m, p.decision));
     case LEAVING:
         if (!p.task_a) goto done;
-        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609CC3Au), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609CC3Au), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) GCALL_ARGS(c, img(m, p.decision), img(m, 0x0609CC48u), c->r[14]);
-        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(s::CAMERA + cam::EDGE_L) + 0xFF000000u)) {
+        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) + 0xFF000000u)) {
             wr16(c->r[14] + ctl::STATE, ENDING);
             wr16(c->r[13] + act::STATE, 2);
         } else if (rds16(c->r[13] + act::POINTS) < rds16(c->r[13] + act::POINTS_MAX)) {
@@ -125,10 +126,12 @@ done:
     RTS(c);
 }
 
-const task_points TASK_A{&s::SAVES_0609CACC, 0x0609CB42u, 0x0609CBA2u,   0x0609CBACu, 0x0609CBC4u,
-                         0x0609CBD0u,        0,           s::F_0609CCAA, true};
-const task_points TASK_B{&s::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u,   0x0609E290u, 0x0609E2A8u,
-                         0x0609E2B4u,        0x0609E2C2u, s::F_0609E2F8, false};
+const task_points TASK_A{
+    &st03vs::SAVES_0609CACC, 0x0609CB42u, 0x0609CBA2u, 0x0609CBACu, 0x0609CBC4u, 0x0609CBD0u, 0,
+    st03vs::F_0609CCAA,      true};
+const task_points TASK_B{
+    &st03vs::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u, 0x0609E290u, 0x0609E2A8u, 0x0609E2B4u, 0x0609E2C2u,
+    st03vs::F_0609E2F8,      false};
 
 }  // namespace
 
@@ -141,21 +144,21 @@ const task_points TASK_B{&s::SAVES_0609E1EE, 0x0609E22Cu, 0x0609E286u,   0x0609E
 // states 1 and 2 that follow no longer match, so it leaves.
 // 0609CBF6: state 16's hand-over, R4 = the record, PR and R9..R12 popped: R13 and R14 popped, then the
 // decision by a jump.
-SH2_BODY(stg_0609CACC, s::F_0609CACC, s::F_0609CB6C, s::F_0609CB90, s::F_0609CBF6)
+SH2_BODY(stg_0609CACC, st03vs::F_0609CACC, st03vs::F_0609CB6C, st03vs::F_0609CB90, st03vs::F_0609CBF6)
 void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609CB90) {
+    if (entry == st03vs::F_0609CB90) {
         wr16(c->r[14] + ctl::STATE, c->r[11]);
-        pop_saves(c, s::SAVES_0609CACC);
+        pop_saves(c, st03vs::SAVES_0609CACC);
         RTS(c);
         return;
     }
-    if (entry == s::F_0609CBF6) {
+    if (entry == st03vs::F_0609CBF6) {
         c->r[13] = pop(c);
         c->r[14] = pop(c);
-        GJUMP(c, img(m, s::F_0609CCAA));
+        GJUMP(c, img(m, st03vs::F_0609CCAA));
     }
-    if (entry == s::F_0609CB6C) return control_task(c, m, TASK_A, from::setup);
-    push_saves(c, s::SAVES_0609CACC);
+    if (entry == st03vs::F_0609CB6C) return control_task(c, m, TASK_A, from::setup);
+    push_saves(c, st03vs::SAVES_0609CACC);
     c->r[14] = c->r[4];
     control_task(c, m, TASK_A, from::head);
 }
@@ -164,10 +167,10 @@ void stg_0609CACC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // reaction. The record is taken into R14 and R4 = 48 (ENDING) is the constant its state tests use.
 // 0609E274: the running state from its countdown test (R0 = the countdown, R13 = the actor, R14 = the
 // record, the frame pushed).
-SH2_BODY(stg_0609E1EE, s::F_0609E1EE, s::F_0609E274)
+SH2_BODY(stg_0609E1EE, st03vs::F_0609E1EE, st03vs::F_0609E274)
 void stg_0609E1EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609E274) return control_task(c, m, TASK_B, from::countdown);
-    push_saves(c, s::SAVES_0609E1EE);
+    if (entry == st03vs::F_0609E274) return control_task(c, m, TASK_B, from::countdown);
+    push_saves(c, st03vs::SAVES_0609E1EE);
     c->r[14] = c->r[4];
     c->r[4] = ENDING;
     control_task(c, m, TASK_B, from::head);
@@ -177,7 +180,7 @@ namespace {
 
 using namespace stage_close;
 
-const sh2_saves &SB = s::SAVES_0609E2F8;
+const sh2_saves &SB = st03vs::SAVES_0609E2F8;
 
 enum b_from : int { B_TOP, B_DY_SLOT, B_RARE, B_ODD_64, B_ODD_FAR, B_EVEN_DRAWN, B_HIGHER, B_EVEN_FAR };
 
@@ -200,7 +203,7 @@ void decide_b(sh2_ctx *c, const sh2_reloc *m, int from) {
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609E30Eu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609E30Eu), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     c->r[8] = k0::F_0601BBBC;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609E31Eu));
@@ -228,7 +231,7 @@ depth:
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x40u : 0x80u);
     c->r[12] = 1;
     c->r[9] = 4;
-    c->r[10] = s::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     if (!stands(c->r[14]) || !stands(c->r[13])) goto air;
     GRANDOM(c, img(m, 0x0609E3ACu));
     if (c->r[0] & 1u) {
@@ -329,7 +332,7 @@ higher:
     }
     goto leave;
 face:
-    GCALL_ARGS(c, s::F_0606EEFE, img(m, 0x0609E58Au), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606EEFE, img(m, 0x0609E58Au), c->r[14], c->r[13]);
 leave:
     c->r[15] += 8;
     pop_saves(c, SB);
@@ -346,15 +349,15 @@ leave:
 // 0609E334: dh's call's delay slot (R0 = dh, R8 = the absolute value's routine); 0609E4CC: the odd
 // table's far case (T = dx of 0x800000 or more); 0609E5BA: the even table's first chance's delay slot (R0
 // = the random number). The locals and R9 to R12 as set there.
-SH2_BODY(stg_0609E2F8, s::F_0609E2F8, s::F_0609E334, s::F_0609E36E, s::F_0609E47E, s::F_0609E4CC,
-         s::F_0609E5BA, s::F_0609E64C, s::F_0609E5FA)
+SH2_BODY(stg_0609E2F8, st03vs::F_0609E2F8, s::F_0609E334, st03vs::F_0609E36E, st03vs::F_0609E47E,
+         s::F_0609E4CC, s::F_0609E5BA, st03vs::F_0609E64C, st03vs::F_0609E5FA)
 void stg_0609E2F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609E334) return decide_b(c, m, B_DY_SLOT);
     if (entry == s::F_0609E4CC) return decide_b(c, m, B_ODD_FAR);
     if (entry == s::F_0609E5BA) return decide_b(c, m, B_EVEN_DRAWN);
-    if (entry == s::F_0609E5FA) return decide_b(c, m, B_EVEN_FAR);
-    if (entry == s::F_0609E36E) return decide_b(c, m, B_RARE);
-    if (entry == s::F_0609E47E) return decide_b(c, m, B_ODD_64);
-    if (entry == s::F_0609E64C) return decide_b(c, m, B_HIGHER);
+    if (entry == st03vs::F_0609E5FA) return decide_b(c, m, B_EVEN_FAR);
+    if (entry == st03vs::F_0609E36E) return decide_b(c, m, B_RARE);
+    if (entry == st03vs::F_0609E47E) return decide_b(c, m, B_ODD_64);
+    if (entry == st03vs::F_0609E64C) return decide_b(c, m, B_HIGHER);
     decide_b(c, m, B_TOP);
 }

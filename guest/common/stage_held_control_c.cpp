@@ -6,8 +6,9 @@
 // pressed word, then the turn toward the opponent.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 // The start step's ending and the endings of the working and end states are other stages' code too:
@@ -16,13 +17,10 @@ void st032_060A53EE(sh2_ctx *c);
 void st03vs_0609BB1C(sh2_ctx *c);
 void st03vs_0609BB5A(sh2_ctx *c);
 
-namespace s = stg3vsctl;
-namespace c3 = stg3vsc;
-
 namespace {
 
-const sh2_saves &SAVES_TASK = c3::SAVES_0609BA5E;
-const sh2_saves &SAVES_CHOICE = c3::SAVES_0609BB72;
+const sh2_saves &SAVES_TASK = st03vs::SAVES_0609BA5E;
+const sh2_saves &SAVES_CHOICE = st03vs::SAVES_0609BB72;
 
 // Task states.
 constexpr uint32_t START = 0, WORKING = 16, ENDING = 48, FREEING = 49;
@@ -44,7 +42,7 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, task_point at) {
     start:
         if (rd16(c->r[13] + act::STATE) == 0) return task_leave(c);
         wr16(c->r[14] + ctl::RETARGET, 0);
-        GCALL_ARGS(c, s::F_0606C5F0, img(m, 0x0609BAC6u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609BAC6u), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, 0);
@@ -56,19 +54,20 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, task_point at) {
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1);
         } else {
-            GCALL_ARGS(c, s::F_0606ECF2, img(m, 0x0609BAF0u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609BAF0u), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x0609BAF8u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & RETARGET_MASK);
         }
         // The chase call's slot is the last word before the nearest-opponent step, which the chase
         // test branches to.
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, c3::F_0609BB0C), c->r[14]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0)
+            GCALL_ARGS(c, game::F_0606C70E, img(m, st03vs::F_0609BB0C), c->r[14]);
     nearest:
-        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609BB12u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609BB12u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return task_leave(c);
-        GCALL_ARGS(c, img(m, c3::F_0609BB72), img(m, 0x0609BB1Eu), c->r[14]);
+        GCALL_ARGS(c, img(m, st03vs::F_0609BB72), img(m, 0x0609BB1Eu), c->r[14]);
         st03vs_0609BB1C(c);
         return;
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); return st03vs_0609BB5A(c);
@@ -102,11 +101,11 @@ void after_state_test(sh2_ctx *c, const sh2_reloc *m) {
 // 0609BA80: from the test of the actor's run length; 0609BAB8: the start state and 0609BB0C: the
 // working state's nearest-opponent step (both with R12 = 0, R13 = the actor, R14 = the record, the frame
 // pushed).
-SH2_BODY(stg_0609BA5E, c3::F_0609BA5E, c3::F_0609BA80, c3::F_0609BAB8, c3::F_0609BB0C)
+SH2_BODY(stg_0609BA5E, st03vs::F_0609BA5E, st03vs::F_0609BA80, st03vs::F_0609BAB8, st03vs::F_0609BB0C)
 void stg_0609BA5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == c3::F_0609BA80) return after_state_test(c, m);
-    if (entry == c3::F_0609BAB8) return dispatch(c, m, AT_START);
-    if (entry == c3::F_0609BB0C) return dispatch(c, m, AT_NEAREST);
+    if (entry == st03vs::F_0609BA80) return after_state_test(c, m);
+    if (entry == st03vs::F_0609BAB8) return dispatch(c, m, AT_START);
+    if (entry == st03vs::F_0609BB0C) return dispatch(c, m, AT_NEAREST);
     push_saves(c, SAVES_TASK);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -173,7 +172,7 @@ void choice(sh2_ctx *c, const sh2_reloc *m, choice_entry e) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606EF58, img(m, 0x0609BB8Cu));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609BB8Cu));
 roll:
     c->r[4] = c->r[14];
     if ((c->r[0] & 0xFFu) == 0) return choice_leave(c);
@@ -181,7 +180,7 @@ roll:
     c->r[12] = c->r[0];
     GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609BBACu));
     c->r[11] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, c3::F_0609BBBA));
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, st03vs::F_0609BBBA));
 depth:
     c->r[10] = c->r[0];
     if ((int32_t)c->r[10] > 0x00100000) return choice_leave(c);
@@ -257,7 +256,7 @@ set:
 write_pressed:
     c->r[8] = pressed;
     c->r[0] = PAD_PRESSED;
-    c->r[11] = s::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
 turn:
     wr16(c->r[14] + c->r[0], c->r[8]);
     GCALL_ARGS(c, c->r[11], img(m, 0x0609BD9Au), c->r[14], c->r[13]);
@@ -269,18 +268,19 @@ turn:
 // 0609BB72 (canonical): the close-range choice of control task C, R4 = its control record (opponent at
 // +16); its other entries join the choice inside its frame, 0609BD84 at the shared tail (the pressed
 // word from R8, the turn through R11).
-SH2_BODY(stg_0609BB72, c3::F_0609BB72, c3::F_0609BB8A, c3::F_0609BBBA, c3::F_0609BBE6, c3::F_0609BC2C,
-         c3::F_0609BC8E, c3::F_0609BCC0, c3::F_0609BCF2, c3::F_0609BD24, c3::F_0609BD7C, c3::F_0609BD84)
+SH2_BODY(stg_0609BB72, st03vs::F_0609BB72, st03vs::F_0609BB8A, st03vs::F_0609BBBA, st03vs::F_0609BBE6,
+         st03vs::F_0609BC2C, st03vs::F_0609BC8E, st03vs::F_0609BCC0, st03vs::F_0609BCF2, st03vs::F_0609BD24,
+         st03vs::F_0609BD7C, st03vs::F_0609BD84)
 void stg_0609BB72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == c3::F_0609BB8A) return choice(c, m, E_ROLL);
-    if (entry == c3::F_0609BBBA) return choice(c, m, E_DEPTH);
-    if (entry == c3::F_0609BBE6) return choice(c, m, E_STANDS);
-    if (entry == c3::F_0609BC2C) return choice(c, m, E_ODD);
-    if (entry == c3::F_0609BC8E) return choice(c, m, E_PRESS1);
-    if (entry == c3::F_0609BCC0) return choice(c, m, E_OPP_AIR);
-    if (entry == c3::F_0609BCF2) return choice(c, m, E_HEIGHTS);
-    if (entry == c3::F_0609BD24) return choice(c, m, E_SET_0_4);
-    if (entry == c3::F_0609BD7C) return choice(c, m, E_SET_20_4);
-    if (entry == c3::F_0609BD84) return choice(c, m, E_TURN);
+    if (entry == st03vs::F_0609BB8A) return choice(c, m, E_ROLL);
+    if (entry == st03vs::F_0609BBBA) return choice(c, m, E_DEPTH);
+    if (entry == st03vs::F_0609BBE6) return choice(c, m, E_STANDS);
+    if (entry == st03vs::F_0609BC2C) return choice(c, m, E_ODD);
+    if (entry == st03vs::F_0609BC8E) return choice(c, m, E_PRESS1);
+    if (entry == st03vs::F_0609BCC0) return choice(c, m, E_OPP_AIR);
+    if (entry == st03vs::F_0609BCF2) return choice(c, m, E_HEIGHTS);
+    if (entry == st03vs::F_0609BD24) return choice(c, m, E_SET_0_4);
+    if (entry == st03vs::F_0609BD7C) return choice(c, m, E_SET_20_4);
+    if (entry == st03vs::F_0609BD84) return choice(c, m, E_TURN);
     choice(c, m, E_START);
 }

@@ -8,11 +8,11 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_destructible.h"
-#include "guest/common/stage_destructible_labels.h"
 #include "guest/common/stage_kind_e.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -33,27 +33,27 @@ void defeat_leave(sh2_ctx *c) {
 // (R14, R13, R12 and PR pushed) by their canonical addresses; R12 = 0 from the frame tests on, R13 the
 // debris spawner, then the shot.
 void defeat(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A49A6) goto pushed;
-    if (entry == stg::F_060A4A02) goto step_slot;
-    if (entry == stg::F_060A4A46) goto debris_offsets;
-    if (entry == stg::F_060A4A48) goto debris_height;
-    if (entry == stg::F_060A4A78) goto debris_colour;
-    if (entry == stg::F_060A4AAA) goto shot_timer;
-    if (entry == stg::F_060A4ABC) goto shot_count;
-    if (entry == stg::F_060A4ADC) goto shot_clears;
-    if (entry == stg::F_060A4B0E) goto shot_colour;
-    if (entry == stg::F_060A4B98) goto shot_speeds;
-    if (entry == stg::F_060A4BD0) goto shot_facing;
-    if (entry == stg::F_060A4A42) goto debris_x_done;
-    if (entry == stg::F_060A4A74) {
+    if (entry == st032::F_060A49A6) goto pushed;
+    if (entry == st032::F_060A4A02) goto step_slot;
+    if (entry == st032::F_060A4A46) goto debris_offsets;
+    if (entry == st032::F_060A4A48) goto debris_height;
+    if (entry == st032::F_060A4A78) goto debris_colour;
+    if (entry == st032::F_060A4AAA) goto shot_timer;
+    if (entry == st032::F_060A4ABC) goto shot_count;
+    if (entry == st032::F_060A4ADC) goto shot_clears;
+    if (entry == st032::F_060A4B0E) goto shot_colour;
+    if (entry == st032::F_060A4B98) goto shot_speeds;
+    if (entry == st032::F_060A4BD0) goto shot_facing;
+    if (entry == st032::F_060A4A42) goto debris_x_done;
+    if (entry == st032::F_060A4A74) {
         // The debris's +54 from R12 by R0 = 54 (R4 = the request, R13 = the spawner).
         wr8(c->r[4] + c->r[0], c->r[12]);
         c->r[3] = 0x1840;
         goto debris_colour;
     }
-    if (entry == stg::F_060A4AD8) goto shot_reset;
-    if (entry == stg::F_060A4B30) goto shot_depth;
-    if (entry == stg::F_060A4B9E) goto shot_rest;
+    if (entry == st032::F_060A4AD8) goto shot_reset;
+    if (entry == st032::F_060A4B30) goto shot_depth;
+    if (entry == st032::F_060A4B9E) goto shot_rest;
     push(c, c->r[14]);
     c->r[0] = act::ANIM_END;
     c->r[14] = c->r[4];
@@ -86,8 +86,8 @@ pushed:
             wr16(c->r[15], c->r[0] - 16);
             GRANDOM_MOD_ABS(c, 48u, img(m, 0x060A4A0Au), img(m, 0x060A4A12u), img(m, 0x060A4A18u));
             c->r[5] = c->r[0] + 48;
-            wr32(stg::SPAWN_REQUEST + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
-            c->r[4] = stg::SPAWN_REQUEST;
+            wr32(game::SPAWN_REQUEST + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
+            c->r[4] = game::SPAWN_REQUEST;
         debris_x_done:
             c->r[0] = act::SCALE_Y;
             c->r[2] = rds16(c->r[14] + c->r[0]);
@@ -97,14 +97,14 @@ pushed:
             wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]) - ((c->r[5] * c->r[2]) << 8));
             stage_debris_fields(c->r[4], c->r[14], c->r[12]);
             c->r[3] = 0x1840;
-            c->r[13] = stg::F_060787A4;
+            c->r[13] = game::F_060787A4;
         debris_colour:
             wr16(c->r[4] + 50, c->r[3]);
             wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
             wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             GCALL(c, c->r[13], img(m, 0x060A4A86u));
-            GCALL_ARGS(c, c->r[13], img(m, 0x060A4A8Eu), stg::SPAWN_REQUEST);
-            GCALL_ARGS(c, c->r[13], img(m, 0x060A4A96u), stg::SPAWN_REQUEST);
+            GCALL_ARGS(c, c->r[13], img(m, 0x060A4A8Eu), game::SPAWN_REQUEST);
+            GCALL_ARGS(c, c->r[13], img(m, 0x060A4A96u), game::SPAWN_REQUEST);
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 1) {
@@ -125,23 +125,23 @@ shot_count:
     c->r[6] = c->r[0];
     c->r[4] = FIRST;
     c->r[5] = END;
-    c->r[7] = stg::F_0607B5EA;
+    c->r[7] = game::F_0607B5EA;
     GCALL(c, k0::F_06009478, img(m, 0x060A4AC6u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         defeat_leave(c);
         return;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A4AD8u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A4AD8u), c->r[13]);
 shot_reset:
     c->r[4] = c->r[13];
-    c->r[2] = stg::F_0606CD04;
+    c->r[2] = game::F_0606CD04;
 shot_clears:
     c->r[4] += act::ANIM;
     GCALL(c, c->r[2], img(m, 0x060A4AE0u));
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A4AE8u), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A4AF0u), c->r[13] + act::POS);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A4AF8u), c->r[13] + 196u);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A4AE8u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A4AF0u), c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A4AF8u), c->r[13] + 196u);
     wr8(c->r[13] + obj::KIND, 1);
     wr8(c->r[13] + obj::ANIMATION, 11);
     wr8(c->r[13] + obj::STEP, 44);
@@ -163,7 +163,7 @@ shot_facing:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     stage_shot_owner(c->r[13], c->r[14]);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606F434, img(m, 0x060A4BF0u));
+    GCALL(c, game::F_0606F434, img(m, 0x060A4BF0u));
     c->r[15] += 4;
     pop_saves(c, SAVES_DEFEAT);
     c->r[4] = 24;
@@ -182,7 +182,7 @@ shot_facing:
             GBINARY((c), k0::F_0601B86C, (c)->r[0], 6u, (ret) + 0x1Eu);                                      \
             GCALL_ARGS((c), (c)->r[11], (ret) + 0x24u, (c)->r[0]);                                           \
             wr16((c)->r[13] + 24, (c)->r[0] + 81);                                                           \
-            GCALL_ARGS((c), stg::F_0606F9C2, (ret) + 0x2Eu, (c)->r[13]);                                     \
+            GCALL_ARGS((c), game::F_0606F9C2, (ret) + 0x2Eu, (c)->r[13]);                                    \
         }                                                                                                    \
     } while (0)
 
@@ -191,13 +191,13 @@ shot_facing:
 void mode_end(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[14];
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_060A4C4C);
+    pop_saves(c, st032::SAVES_060A4C4C);
     c->r[4] = a;
     if (rd8(a + act::MOTION) == 17) {
         defeat(c, m, 0);
         return;
     }
-    GJUMP(c, stg::F_0606943C);
+    GJUMP(c, game::F_0606943C);
 }
 
 // From the first division on (R14 = the actor, R4 = its points, R5 = their full value); `entry` the
@@ -205,14 +205,14 @@ void mode_end(sh2_ctx *c, const sh2_reloc *m) {
 // request; 060A4C9A one step before, R0 = 168, R3 = +168 x 0xC00) or the spark's last fields (060A4E10: R13 =
 // the spawn request, R11 and R12 the absolute value and random routines, +52 written).
 void crackle(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A4E10) goto spark_fields;
-    if (entry == stg::F_060A4DA8) goto spark_position;
-    if (entry == stg::F_060A4E0C) goto spark_action;
-    if (entry == stg::F_060A4CA0) goto bolt_points;
-    if (entry == stg::F_060A4C9A) goto ratio_done;
+    if (entry == st032::F_060A4E10) goto spark_fields;
+    if (entry == st032::F_060A4DA8) goto spark_position;
+    if (entry == st032::F_060A4E0C) goto spark_action;
+    if (entry == st032::F_060A4CA0) goto bolt_points;
+    if (entry == st032::F_060A4C9A) goto ratio_done;
     GDIVIDE(c, c->r[4] << 8, c->r[5], img(m, 0x060A4C74u));
     c->r[10] = (int32_t)(int16_t)c->r[0] > 0 ? (uint32_t)(int16_t)c->r[0] : 1u;
-    c->r[13] = stg::EFFECT_REQUEST;
+    c->r[13] = game::EFFECT_REQUEST;
     c->r[0] = act::SCALE_Y;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) * 0xC00u;
 ratio_done:
@@ -243,7 +243,7 @@ bolt_points:
     }
     // A spark: sound 30, L = a draw AND 31 less 16 in the local, H = a draw modulo 48 plus 48, an effect
     // object off the object's body.
-    c->r[13] = stg::SPAWN_REQUEST;
+    c->r[13] = game::SPAWN_REQUEST;
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A4D44u), 30u);
     GCALL(c, c->r[12], img(m, 0x060A4D4Au));
     GCALL_ARGS(c, c->r[11], img(m, 0x060A4D52u), c->r[0] & 31u);
@@ -271,12 +271,12 @@ spark_fields:
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x060A4E1Eu), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x060A4E1Eu), c->r[13]);
     mode_end(c, m);
 }
 
 void motion_step(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg::SAVES_060A4C4C);
+    push_saves(c, st032::SAVES_060A4C4C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[4] = rds16(c->r[14] + act::POINTS);
@@ -312,23 +312,23 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
 // constant, so any of them the guest stored before is stored again with its value; in the motion step's
 // frame, 060A4DA8 the spark's position (R3 = its X, R4 = H, R0 = 124) and 060A4E0C its action from R1.
 // The shot's first block reset returns at 060A4AD8, the spark's action draw past its position stores.
-SH2_BODY(stg_060A4C4C, stg::F_060A4C4C, stg::F_060A49A6, stg::F_060A4A02, stg::F_060A4A46, stg::F_060A4A48,
-         stg::F_060A4A78, stg::F_060A4AAA, stg::F_060A4ABC, stg::F_060A4ADC, stg::F_060A4B0E, stg::F_060A4B98,
-         stg::F_060A4BD0, stg::F_060A4C6E, stg::F_060A4C9A, stg::F_060A4CA0, stg::F_060A4E10, stg::F_060A499A,
-         stg::F_060A4A42, stg::F_060A4A74, stg::F_060A4AD8, stg::F_060A4B30, stg::F_060A4B9E, stg::F_060A4DA8,
-         stg::F_060A4E0C)
+SH2_BODY(stg_060A4C4C, st032::F_060A4C4C, st032::F_060A49A6, st032::F_060A4A02, st032::F_060A4A46,
+         st032::F_060A4A48, st032::F_060A4A78, st032::F_060A4AAA, st032::F_060A4ABC, st032::F_060A4ADC,
+         st032::F_060A4B0E, st032::F_060A4B98, st032::F_060A4BD0, st032::F_060A4C6E, st032::F_060A4C9A,
+         st032::F_060A4CA0, st032::F_060A4E10, st032::F_060A499A, st032::F_060A4A42, st032::F_060A4A74,
+         st032::F_060A4AD8, st032::F_060A4B30, st032::F_060A4B9E, st032::F_060A4DA8, st032::F_060A4E0C)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A4C6E) return crackle(c, m, 0);
-    if (entry == stg::F_060A4E10 || entry == stg::F_060A4CA0 || entry == stg::F_060A4C9A ||
-        entry == stg::F_060A4DA8 || entry == stg::F_060A4E0C)
+    if (entry == st032::F_060A4C6E) return crackle(c, m, 0);
+    if (entry == st032::F_060A4E10 || entry == st032::F_060A4CA0 || entry == st032::F_060A4C9A ||
+        entry == st032::F_060A4DA8 || entry == st032::F_060A4E0C)
         return crackle(c, m, entry);
-    if (entry == stg::F_060A499A) return defeat(c, m, 0);
-    if (entry == stg::F_060A49A6 || entry == stg::F_060A4A02 || entry == stg::F_060A4A46 ||
-        entry == stg::F_060A4A48 || entry == stg::F_060A4A78 || entry == stg::F_060A4AAA ||
-        entry == stg::F_060A4ABC || entry == stg::F_060A4ADC || entry == stg::F_060A4B0E ||
-        entry == stg::F_060A4B98 || entry == stg::F_060A4BD0 || entry == stg::F_060A4A42 ||
-        entry == stg::F_060A4A74 || entry == stg::F_060A4AD8 || entry == stg::F_060A4B30 ||
-        entry == stg::F_060A4B9E)
+    if (entry == st032::F_060A499A) return defeat(c, m, 0);
+    if (entry == st032::F_060A49A6 || entry == st032::F_060A4A02 || entry == st032::F_060A4A46 ||
+        entry == st032::F_060A4A48 || entry == st032::F_060A4A78 || entry == st032::F_060A4AAA ||
+        entry == st032::F_060A4ABC || entry == st032::F_060A4ADC || entry == st032::F_060A4B0E ||
+        entry == st032::F_060A4B98 || entry == st032::F_060A4BD0 || entry == st032::F_060A4A42 ||
+        entry == st032::F_060A4A74 || entry == st032::F_060A4AD8 || entry == st032::F_060A4B30 ||
+        entry == st032::F_060A4B9E)
         return defeat(c, m, entry);
     motion_step(c, m);
 }
@@ -336,9 +336,9 @@ void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060A4E70 (canonical): the per-frame routine of the fixed object R4: its stun words at 9999, the side
 // copied, held at its start position while not beaten, its defeat (action 114) on a pending reaction once
 // beaten. 060A4E74: past the first two loads (R5 = 9999, R0 = 252).
-SH2_BODY(stg_060A4E70, stg::F_060A4E70, stg::F_060A4E74)
+SH2_BODY(stg_060A4E70, st032::F_060A4E70, st032::F_060A4E74)
 void stg_060A4E70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != stg::F_060A4E74) {
+    if (entry != st032::F_060A4E74) {
         c->r[5] = 9999;
         c->r[0] = act::STUN_MAX;
     }
@@ -350,24 +350,25 @@ void stg_060A4E70(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(a + act::X, rd32(a + START_X));
         wr32(a + act::HEIGHT, rd32(a + START_HEIGHT));
     }
-    if (rd8(a + act::REACTION) != 0 && (int32_t)rds16(a + act::POINTS) < 0) GJUMP(c, img(m, stg::F_060A496E));
+    if (rd8(a + act::REACTION) != 0 && (int32_t)rds16(a + act::POINTS) < 0)
+        GJUMP(c, img(m, st032::F_060A496E));
     RTS(c);
 }
 
 // 060A496E: the defeat starter of actor R4: its action fields reset and its motion cleared, action 114 in
 // motion mode 17, stance 0 and no carried speed.
-SH2_BODY(stg_060A496E, stg::F_060A496E)
+SH2_BODY(stg_060A496E, st032::F_060A496E)
 void stg_060A496E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A496E);
+    push_saves(c, st032::SAVES_060A496E);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x060A4984u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, img(m, 0x060A498Au), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x060A4984u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, img(m, 0x060A498Au), c->r[14]);
     wr8(c->r[14] + act::ACTION, 114);
     c->r[3] = 17;
     wr8(c->r[14] + act::MOTION, c->r[3]);
     wr8(c->r[14] + act::CROUCH, 0);
     wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, stg::SAVES_060A496E);
+    pop_saves(c, st032::SAVES_060A496E);
     RTS(c);
 }
 

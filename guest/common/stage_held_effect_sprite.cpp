@@ -6,16 +6,16 @@
 // animation has ended it draws pattern 0 once and frees the object.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_effect_sprite.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st042/st042.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &H = stgspr::SAVES_0609E098;
-const sh2_saves &SP = stgspr::SAVES_0609E278;
+const sh2_saves &H = st042::SAVES_0609E098;
+const sh2_saves &SP = st042::SAVES_0609E278;
 constexpr uint32_t DRAWN = 16;  // the drawn kernel record inside the object
 constexpr uint32_t SHOWN = 160, TURN = 176, SPAN = 196;
 
@@ -32,23 +32,23 @@ constexpr uint32_t SHOWN = 160, TURN = 176, SPAN = 196;
 // 0609E1DC: the turn mirrored (R4 = the angle, R14 = the sprite), stored, then the screen test.
 // 0609E1EA: the screen test (R0 = the screen X, R5 = -64 - the widening, R14 = the sprite).
 // 0609E24E: the ending (R0 = the state stored, R13 = 0, R14 = the sprite): pattern R13 drawn once, freed.
-SH2_BODY(stg_0609E098, stgspr::F_0609E098, stgspr::F_0609E0E8, stgspr::F_0609E106, stgspr::F_0609E146,
-         stgspr::F_0609E1DC, stgspr::F_0609E1EA, stgspr::F_0609E24E)
+SH2_BODY(stg_0609E098, st042::F_0609E098, st042::F_0609E0E8, st042::F_0609E106, st042::F_0609E146,
+         st042::F_0609E1DC, st042::F_0609E1EA, st042::F_0609E24E)
 void stg_0609E098(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o = 0;
-    if (entry == stgspr::F_0609E0E8) goto setup;
-    if (entry == stgspr::F_0609E106) goto setup_rest;
-    if (entry == stgspr::F_0609E146) goto first_scale;
-    if (entry == stgspr::F_0609E1DC) goto mirror;
-    if (entry == stgspr::F_0609E1EA) goto screen;
-    if (entry == stgspr::F_0609E24E) goto ending;
+    if (entry == st042::F_0609E0E8) goto setup;
+    if (entry == st042::F_0609E106) goto setup_rest;
+    if (entry == st042::F_0609E146) goto first_scale;
+    if (entry == st042::F_0609E1DC) goto mirror;
+    if (entry == st042::F_0609E1EA) goto screen;
+    if (entry == st042::F_0609E24E) goto ending;
     push_saves(c, H);
     c->r[14] = c->r[4];
     c->r[12] = 256;
     c->r[13] = 0;
     switch (rd16(c->r[14] + tsk::STATE)) {
     case 0:
-        if (rd8(stgspr::HOLD) != 0) goto done;
+        if (rd8(k0::STORY_PAUSE) != 0) goto done;
         c->r[2] = k0::F_06005C04;
         goto setup;
     case 1: goto playing;
@@ -62,10 +62,10 @@ setup:
     GCALL_ARGS(c, c->r[2], img(m, 0x0609E0F0u), c->r[14] + DRAWN);
     o = c->r[14];
     wr16(o + 18, 1);
-    wr32(o + 56, rd32(stgspr::SPRITES));
+    wr32(o + 56, rd32(game::SPRITES));
     wr16(o + 24, 0);
-    wr32(o + 76, rd32(stgspr::SPRITES + 4));
-    wr32(o + 100, rd32(stgspr::SPRITES + 8));
+    wr32(o + 76, rd32(game::SPRITES + 4));
+    wr32(o + 100, rd32(game::SPRITES + 8));
 setup_rest:
     o = c->r[14];
     wr16(o + act::FRAME_TIMER, 0xFFFF);
@@ -89,14 +89,14 @@ first_scale:
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 172) * (int32_t)rds16(c->r[14] + act::SCALE));
     GDIVIDE(c, c->macl, 256u, img(m, 0x0609E152u));
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(stgspr::HOLD) == 0) {
-        GCALL_ARGS(c, stgspr::F_0606D66E, img(m, 0x0609E164u), c->r[14] + 76);
+    if (rd8(k0::STORY_PAUSE) == 0) {
+        GCALL_ARGS(c, game::F_0606D66E, img(m, 0x0609E164u), c->r[14] + 76);
         if (rds8(c->r[14] + act::ANIM_END) == 1) {
             wr16(c->r[14] + tsk::STATE, 3);
             goto done;
         }
     }
-    GCALL_ARGS(c, stgspr::F_0606D6DE, img(m, 0x0609E178u), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606D6DE, img(m, 0x0609E178u), c->r[14] + 76);
     o = c->r[14];
     {
         const uint32_t facing = rd8(o + act::FACING);
@@ -104,7 +104,7 @@ first_scale:
         wr16(o + 36, (facing ^ rd8(o + 93)) * 16u);
         wr16(o + 24, rd8(o + 91));
     }
-    GCALL_ARGS(c, stgspr::F_0606D2BC, img(m, 0x0609E1A8u), c->r[14] + DRAWN, c->r[14] + 120, c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606D2BC, img(m, 0x0609E1A8u), c->r[14] + DRAWN, c->r[14] + 120, c->r[14] + 76);
     wr16(c->r[14] + 50, rd16(c->r[14] + SHOWN));
     c->r[4] = rds16(c->r[14] + TURN);
     if (rd8(c->r[14] + act::FACING) == 0) goto turned;
@@ -144,28 +144,28 @@ done:
 // 0609E282: its record count through R3 (the count service), then the rest.
 // 0609E2AE: its third clear through R3 (the block +100's), the fourth, then the copies.
 // 0609E31C: its last copies, the turn read at R13 + R0 (R0 = 44), the depth bias and the owner.
-SH2_BODY(stg_0609E278, stgspr::F_0609E278, stgspr::F_0609E282, stgspr::F_0609E2AE, stgspr::F_0609E31C)
+SH2_BODY(stg_0609E278, st042::F_0609E278, st042::F_0609E282, st042::F_0609E2AE, st042::F_0609E31C)
 void stg_0609E278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o = 0, q = 0;
-    if (entry == stgspr::F_0609E282) goto count;
-    if (entry == stgspr::F_0609E2AE) goto third;
-    if (entry == stgspr::F_0609E31C) goto last;
+    if (entry == st042::F_0609E282) goto count;
+    if (entry == st042::F_0609E2AE) goto third;
+    if (entry == st042::F_0609E31C) goto last;
     push_saves(c, SP);
     c->r[13] = c->r[4];
     c->r[3] = k0::F_060094F4;
 count:
     c->r[4] = 212;
     GCALL(c, c->r[3], img(m, 0x0609E28Au));
-    GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609E298u), 0xB0u, 0x210u, c->r[0], img(m, stgspr::F_0609E098));
+    GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609E298u), 0xB0u, 0x210u, c->r[0], img(m, st042::F_0609E098));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto out;
-    GCALL_ARGS(c, stgspr::F_0606CCFC, img(m, 0x0609E2A6u), c->r[14]);
-    GCALL_ARGS(c, stgspr::F_0606CD04, img(m, 0x0609E2ACu), c->r[14] + 76);
-    c->r[3] = stgspr::F_0606CD3A;
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609E2A6u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609E2ACu), c->r[14] + 76);
+    c->r[3] = game::F_0606CD3A;
 third:
     c->r[4] = c->r[14] + 100;
     GCALL(c, c->r[3], img(m, 0x0609E2B6u));
-    GCALL_ARGS(c, stgspr::F_0606CD5C, img(m, 0x0609E2BEu), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609E2BEu), c->r[14] + 120);
     o = c->r[14], q = c->r[13];
     wr16(o + SHOWN, rd16(q + 50));
     wr32(o + act::X, rd32(q + 4));

@@ -3,8 +3,8 @@
 // the actor's own checks. The return points are the caller's, mapped by `m`.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_close_range.h"
 #include "guest/common/stage_fighter_decide.h"
 #include "runtime/sh2_unit.h"
@@ -36,11 +36,11 @@ void stage_fighter_decide(sh2_ctx *c, const sh2_reloc *m, const fighter_decision
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[3] = stg3vsctl::F_0606EF58;
+    c->r[3] = game::F_0606EF58;
 roll:
     c->r[8] = 1;
     c->r[9] = 4;
-    c->r[11] = stg3vsctl::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, d.ret[0]));
     if ((c->r[0] & 0xFFu) == 0) goto leave;

@@ -3,7 +3,8 @@
 // actor and returns R0 = 1 when it started one of the kind's or GAME.BIN's actions, else 0; a command
 // move consumes its completed flag once it has started.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,12 +29,12 @@ void leave(sh2_ctx *c, const sh2_saves &s) {
 // stops it; then the newly pressed 0x01 (before 0x04) by the directions held: none, exactly one side,
 // exactly down, or any other group that holds down. 0609DD34 is the stop command's test and 0609DD54 the
 // buttons, each entered with that frame and those registers.
-SH2_BODY(stg_0609DCB4, stg::F_0609DCB4, stg::F_0609DD34, stg::F_0609DD54)
+SH2_BODY(stg_0609DCB4, st051::F_0609DCB4, st051::F_0609DD34, st051::F_0609DD54)
 void stg_0609DCB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg::SAVES_0609DCB4;
+    const sh2_saves &S = st051::SAVES_0609DCB4;
     uint32_t setter = 0;
-    if (entry == stg::F_0609DD34) goto stop;
-    if (entry == stg::F_0609DD54) goto buttons;
+    if (entry == st051::F_0609DD34) goto stop;
+    if (entry == st051::F_0609DD54) goto buttons;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -42,20 +43,20 @@ void stg_0609DCB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[12] == 23) goto stop;
     if (rd8(c->r[14] + done_of(2)) == 1) {
         wr8(c->r[14] + act::FACING, 0);
-        GCALL_ARGS(c, img(m, stg::F_0609D516), img(m, 0x0609DCE4u), c->r[14]);
+        GCALL_ARGS(c, img(m, st051::F_0609D516), img(m, 0x0609DCE4u), c->r[14]);
         wr8(c->r[14] + done_of(2), c->r[13]);
         goto yes;
     }
     if (rd8(c->r[14] + done_of(3)) == 1) {
         wr8(c->r[14] + act::FACING, 1);
-        GCALL_ARGS(c, img(m, stg::F_0609D516), img(m, 0x0609DD06u), c->r[14]);
+        GCALL_ARGS(c, img(m, st051::F_0609D516), img(m, 0x0609DD06u), c->r[14]);
         wr8(c->r[14] + done_of(3), c->r[13]);
         goto yes;
     }
     if (c->r[12] == 24) goto buttons;
 stop:
     if (rd8(c->r[14] + done_of(4)) == 1) {
-        GCALL_ARGS(c, img(m, stg::F_0609D548), img(m, 0x0609DD46u), c->r[14]);
+        GCALL_ARGS(c, img(m, st051::F_0609D548), img(m, 0x0609DD46u), c->r[14]);
         wr8(c->r[14] + done_of(4), c->r[13]);
         goto yes;
     }
@@ -65,14 +66,14 @@ buttons : {
     const uint32_t p = rd16(c->r[14] + act::PRESSED);
     uint32_t one = 0, four = 0;
     if (d == 0) {
-        one = stg::F_0606AF70;
-        four = stg::F_0606AF0C;
+        one = game::F_0606AF70;
+        four = game::F_0606AF0C;
     } else if (d == 0x80u || d == 0x40u) {
-        one = stg::F_0606AFA2;
-        four = img(m, stg::F_0609D5A8);
+        one = game::F_0606AFA2;
+        four = img(m, st051::F_0609D5A8);
     } else if (d == 0x20u) {
-        one = stg::F_0606B058;
-        four = stg::F_0606AFD4;
+        one = game::F_0606B058;
+        four = game::F_0606AFD4;
     }
     if (p & 0x01u)
         setter = one;
@@ -81,22 +82,22 @@ buttons : {
     if (setter == 0 && (h & 0x20u) != 0) {
         // Down with a side or with up: the crouching attacks.
         if (p & 0x01u)
-            setter = stg::F_0606B058;
+            setter = game::F_0606B058;
         else if (p & 0x04u)
-            setter = stg::F_0606AFD4;
+            setter = game::F_0606AFD4;
     }
 }
     if (setter == 0) goto no;
     c->r[4] = c->r[14];
-    if (setter != img(m, stg::F_0609D5A8)) {
+    if (setter != img(m, st051::F_0609D5A8)) {
         GCALL(c, setter, img(m, 0x0609DE04u));
         goto yes;
     }
     GCALL(c, setter, img(m, 0x0609DE0Cu));
-    wr8(stg::BOX_REQUEST + 4, 184);
-    wr8(stg::BOX_REQUEST + 5, 26);
-    for (uint32_t i = 0; i < 9; ++i) wr16(stg::BOX_REQUEST + 6 + 2 * i, DASH_BOX[i]);
-    GCALL_ARGS(c, stg::F_0606E0E0, img(m, 0x0609DE34u), c->r[14], stg::BOX_REQUEST);
+    wr8(game::BOX_REQUEST + 4, 184);
+    wr8(game::BOX_REQUEST + 5, 26);
+    for (uint32_t i = 0; i < 9; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, DASH_BOX[i]);
+    GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609DE34u), c->r[14], game::BOX_REQUEST);
 yes:
     c->r[0] = c->r[11];
     leave(c, S);
@@ -109,10 +110,10 @@ no:
 // 0609DE4A (canonical): the extra attack check of actor R4: outside action 178 a newly pressed 0x01
 // floats (178); a newly pressed 0x04 dives, action 177 with down held, else 176. 0609DE5C is entered
 // past its reads (PR pushed): R2 = 178, R3 = the action, R5 = the pressed word, R7 = the held word.
-SH2_BODY(stg_0609DE4A, stg::F_0609DE4A, stg::F_0609DE5C)
+SH2_BODY(stg_0609DE4A, st051::F_0609DE4A, st051::F_0609DE5C)
 void stg_0609DE4A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg::SAVES_0609DE4A;
-    if (entry != stg::F_0609DE5C) {
+    const sh2_saves &S = st051::SAVES_0609DE4A;
+    if (entry != st051::F_0609DE5C) {
         push_saves(c, S);
         c->r[2] = 178;
         c->r[3] = rd8(c->r[4] + act::ACTION);
@@ -121,9 +122,9 @@ void stg_0609DE4A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     uint32_t setter = 0;
     if (c->r[3] != c->r[2] && (c->r[5] & 0x01u) != 0)
-        setter = img(m, stg::F_0609D688);
+        setter = img(m, st051::F_0609D688);
     else if (c->r[5] & 0x04u)
-        setter = (c->r[7] & 0x20u) ? img(m, stg::F_0609D622) : img(m, stg::F_0609D5EC);
+        setter = (c->r[7] & 0x20u) ? img(m, st051::F_0609D622) : img(m, st051::F_0609D5EC);
     if (setter == 0) {
         c->r[0] = 0;
         return leave(c, S);
@@ -143,10 +144,10 @@ struct command_move {
     uint32_t start1, ret1, start4, ret4;
 };
 constexpr command_move MOVES[4] = {
-    {done_of(10), 0, stg::F_0609D6D2, 0x0609DF40u, stg::F_0609D718, 0x0609DFCEu},
-    {done_of(11), 1, stg::F_0609D6D2, 0x0609DF5Eu, stg::F_0609D718, 0x0609DFE6u},
-    {done_of(12), 0, stg::F_0609D75E, 0x0609DFA2u, stg::F_0609D790, 0x0609E002u},
-    {done_of(13), 1, stg::F_0609D75E, 0x0609DFB8u, stg::F_0609D790, 0x0609E01Cu},
+    {done_of(10), 0, st051::F_0609D6D2, 0x0609DF40u, st051::F_0609D718, 0x0609DFCEu},
+    {done_of(11), 1, st051::F_0609D6D2, 0x0609DF5Eu, st051::F_0609D718, 0x0609DFE6u},
+    {done_of(12), 0, st051::F_0609D75E, 0x0609DFA2u, st051::F_0609D790, 0x0609E002u},
+    {done_of(13), 1, st051::F_0609D75E, 0x0609DFB8u, st051::F_0609D790, 0x0609E01Cu},
 };
 
 // The glide-command check's return points (the model's addresses): 0x01 with slot 12, with slot 13,
@@ -162,20 +163,21 @@ constexpr uint32_t GLIDE_RET[4] = {0x0609E05Au, 0x0609E070u, 0x0609E08Cu, 0x0609
 // 0609DEA8 follows the pushes of R14 and R13 (R14 = the actor, R0 = 294). From the four flags' read on R6
 // = B and R1, R2, R3, R5 = the flags of slots 10 to 13: 0609DF96 is the slot 12 glide of 0x01 and
 // 0609DFD6 the 0x04 tests past slot 10. 0609DF74 is the shared tail: byte R14 + R0 = 0, R0 = 1.
-SH2_BODY(stg_0609DEA0, stg::F_0609DEA0, stg::F_0609DEA8, stg::F_0609DF74, stg::F_0609DF96, stg::F_0609DFD6)
+SH2_BODY(stg_0609DEA0, st051::F_0609DEA0, st051::F_0609DEA8, st051::F_0609DF74, st051::F_0609DF96,
+         st051::F_0609DFD6)
 void stg_0609DEA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg::SAVES_0609DEA0;
+    const sh2_saves &S = st051::SAVES_0609DEA0;
     int k = 0;
-    if (entry == stg::F_0609DF74) goto cleared;
-    if (entry == stg::F_0609DF96) {
+    if (entry == st051::F_0609DF74) goto cleared;
+    if (entry == st051::F_0609DF96) {
         k = 2;
         goto start1;
     }
-    if (entry == stg::F_0609DFD6) {
+    if (entry == st051::F_0609DFD6) {
         k = 1;
         goto tests4;
     }
-    if (entry == stg::F_0609DEA0) {
+    if (entry == st051::F_0609DEA0) {
         push(c, c->r[14]);
         push(c, c->r[13]);
         c->r[14] = c->r[4];
@@ -184,7 +186,7 @@ void stg_0609DEA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, 2);
     c->r[13] = 0;
     if (rd8(c->r[14] + c->r[0]) == 1) {
-        GCALL_ARGS(c, stg::F_0606C55E, img(m, 0x0609DEBAu), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C55E, img(m, 0x0609DEBAu), c->r[14]);
         c->r[0] = 294;
         goto cleared;
     }
@@ -192,11 +194,11 @@ void stg_0609DEA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rd8(c->r[14] + done_of(8)) == 1) {
         uint32_t to = 0, ret = 0;
         if (c->r[6] & 0x04u)
-            to = img(m, stg::F_0609D850), ret = img(m, 0x0609DEE6u);
+            to = img(m, st051::F_0609D850), ret = img(m, 0x0609DEE6u);
         else if (c->r[6] & 0x01u)
-            to = img(m, stg::F_0609D88C), ret = img(m, 0x0609DEF6u);
+            to = img(m, st051::F_0609D88C), ret = img(m, 0x0609DEF6u);
         else if (c->r[6] & 0x02u)
-            to = img(m, stg::F_0609D8C4), ret = img(m, 0x0609DF06u);
+            to = img(m, st051::F_0609D8C4), ret = img(m, 0x0609DF06u);
         if (to != 0) {
             GCALL_ARGS(c, to, ret, c->r[14]);
             c->r[0] = done_of(8);
@@ -244,9 +246,9 @@ cleared:
 
 // 0609E03C (canonical): the glide-command check of actor R4 (R14): slots 12 and 13 only, button 0x01
 // before 0x04 in the changed word, facing 0 for slot 12 and 1 for slot 13.
-SH2_BODY(stg_0609E03C, stg::F_0609E03C)
+SH2_BODY(stg_0609E03C, st051::F_0609E03C)
 void stg_0609E03C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = stg::SAVES_0609E03C;
+    const sh2_saves &S = st051::SAVES_0609E03C;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t b = rd16(c->r[14] + act::CHANGED);

@@ -10,8 +10,9 @@
 #include "guest/common/stage_control_task.h"
 #include "guest/common/stage_kind_a_choice.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,12 +30,12 @@ constexpr uint32_t done_of(uint32_t slot) {
 // = 48. 0609E23A follows the pushes of R14 to R11 (R14 = the record); 0609E34C is the nearest search's
 // return of states 16 and 17 (R0 = the opponent, the frame pushed); 0609E3AE follows state 18's attack
 // choice.
-SH2_BODY(stg_0609E230, stg::F_0609E230, stg::F_0609E23A, stg::F_0609E34C, stg::F_0609E3AE)
+SH2_BODY(stg_0609E230, st051::F_0609E230, st051::F_0609E23A, st051::F_0609E34C, st051::F_0609E3AE)
 void stg_0609E230(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg::SAVES_0609E230;
-    if (entry == stg::F_0609E34C) goto nearest;
-    if (entry == stg::F_0609E3AE) goto passive_after;
-    if (entry == stg::F_0609E230) {
+    const sh2_saves &S = st051::SAVES_0609E230;
+    if (entry == st051::F_0609E34C) goto nearest;
+    if (entry == st051::F_0609E3AE) goto passive_after;
+    if (entry == st051::F_0609E230) {
         for (uint32_t r : {14u, 13u, 12u, 11u}) push(c, c->r[r]);
         c->r[14] = c->r[4];
     }
@@ -57,7 +58,7 @@ states:
     case 2:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609E2B0u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609E2B0u), c->r[13]);
         stage_control_start_fields(c->r[13], c->r[12]);
         c->r[0] = rd16(c->r[14] + ctl::STATE);
         stage_control_started(c->r[14], c->r[13], c->r[0]);
@@ -66,28 +67,28 @@ states:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
-            GCALL_ARGS(c, stg::F_0606ECF2, img(m, 0x0609E2F6u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609E2F6u), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x0609E306u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, stg::F_0606C70E, img(m, 0x0609E326u), c->r[14]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609E326u), c->r[14]);
         [[fallthrough]];
     case REACTIVE:
-        GCALL_ARGS(c, stg::F_0606EA28, img(m, stg::F_0609E34C), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, st051::F_0609E34C), c->r[13]);
     nearest:
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, stg::F_0609E40E));
+        GJUMP(c, img(m, st051::F_0609E40E));
         return;
     case PASSIVE:
-        GCALL_ARGS(c, stg::F_0606EA28, img(m, 0x0609E392u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609E392u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] != 0) GCALL_ARGS(c, img(m, stg::F_0609E40E), img(m, stg::F_0609E3AE), c->r[14]);
+        if (c->r[0] != 0) GCALL_ARGS(c, img(m, st051::F_0609E40E), img(m, st051::F_0609E3AE), c->r[14]);
     passive_after:
-        stage_control_passive_exits(c->r[14], c->r[13], rd32(stg::CAMERA + cam::EDGE_L));
+        stage_control_passive_exits(c->r[14], c->r[13], rd32(game::CAMERA + cam::EDGE_L));
         goto done;
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
@@ -108,18 +109,18 @@ done:
 // words and lets GAME.BIN turn it into a turn toward N when A faces away; a command sets a completed
 // slot flag and the finishing button in the changed word. 0609E5D2 is the press (R1 = the held word, R2
 // = the pressed one); 0609E612 the tests from an actor on its floor on, both inside the frame.
-SH2_BODY(stg_0609E40E, stg::F_0609E40E, stg::F_0609E5D2, stg::F_0609E612)
+SH2_BODY(stg_0609E40E, st051::F_0609E40E, st051::F_0609E5D2, st051::F_0609E612)
 void stg_0609E40E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg::SAVES_0609E40E;
+    const sh2_saves &S = st051::SAVES_0609E40E;
     uint32_t slot = 0;
     stage_choice_press p{};
-    if (entry == stg::F_0609E5D2) goto press;
-    if (entry == stg::F_0609E612) goto on_floor;
+    if (entry == st051::F_0609E5D2) goto press;
+    if (entry == st051::F_0609E612) goto on_floor;
     push_saves(c, S);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = 1;
-    GCALL_ARGS(c, stg::F_0606EF58, img(m, 0x0609E424u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609E424u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609E436u));
     c->r[12] = c->r[0];
@@ -169,7 +170,7 @@ pressed:
 press:
     wr16(c->r[14] + act::HELD, c->r[1]);
     wr16(c->r[14] + act::PRESSED, c->r[2]);
-    GCALL_ARGS(c, stg::F_0606EEFE, img(m, 0x0609E5E4u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606EEFE, img(m, 0x0609E5E4u), c->r[14], c->r[13]);
     goto leave;
 command:
     stage_choice_command(c->r[14], slot, c->r[9], c->r[2]);

@@ -7,9 +7,9 @@
 // frees itself once the actor is gone.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_kind_a_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 // Past the call of the attack choice (0609DC4C): the frame popped, then GAME.BIN's guard reaction by a
@@ -31,16 +31,16 @@ constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, ENDED = 49;
 // (R3 = the event byte), the state dispatch (R0 = the state), the start of control (R3 = the action
 // reset), past the reset's action store (R3 = 2, R4 = 16) and at the running state's store of the new
 // re-target timer (R0 = the timer).
-SH2_BODY(stg_0609DB6C, stg21ka::F_0609DB6C, stg21ka::F_0609DB7E, stg21ka::F_0609DB9C, stg21ka::F_0609DBB2,
-         stg21ka::F_0609DBCE, stg21ka::F_0609DBDE, stg21ka::F_0609DC2C)
+SH2_BODY(stg_0609DB6C, st021::F_0609DB6C, st021::F_0609DB7E, st021::F_0609DB9C, st021::F_0609DBB2,
+         st021::F_0609DBCE, st021::F_0609DBDE, st021::F_0609DC2C)
 void stg_0609DB6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg21ka::SAVES_0609DB6C;
-    if (entry == stg21ka::F_0609DB7E) goto end_test;
-    if (entry == stg21ka::F_0609DB9C) goto event_test;
-    if (entry == stg21ka::F_0609DBB2) goto dispatch;
-    if (entry == stg21ka::F_0609DBCE) goto start_control;
-    if (entry == stg21ka::F_0609DBDE) goto started;
-    if (entry == stg21ka::F_0609DC2C) goto timer;
+    const sh2_saves &S = st021::SAVES_0609DB6C;
+    if (entry == st021::F_0609DB7E) goto end_test;
+    if (entry == st021::F_0609DB9C) goto event_test;
+    if (entry == st021::F_0609DBB2) goto dispatch;
+    if (entry == st021::F_0609DBCE) goto start_control;
+    if (entry == st021::F_0609DBDE) goto started;
+    if (entry == st021::F_0609DC2C) goto timer;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -64,7 +64,7 @@ dispatch:
     switch (c->r[0]) {
     case WAITING:
         if (rds16(c->r[13] + act::STATE) == 0) goto done;
-        c->r[3] = stg::F_0606C5F0;
+        c->r[3] = game::F_0606C5F0;
     start_control:
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
@@ -82,18 +82,18 @@ dispatch:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             c->r[0] = rd16(c->r[14] + ctl::RETARGET) - 1u;
         } else {
-            GCALL_ARGS(c, stg::F_0606ECF2, img(m, 0x0609DBF2u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609DBF2u), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x0609DBFCu));
             c->r[0] &= 0x04FFu;
         }
     timer:
         wr16(c->r[14] + ctl::RETARGET, c->r[0]);
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, stg::F_0606C70E, img(m, 0x0609DC3Au), c->r[14]);
-        GCALL_ARGS(c, stg::F_0606EA28, img(m, 0x0609DC44u), c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609DC3Au), c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609DC44u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
-        GCALL_ARGS(c, img(m, stg21ka::F_0609DC78), img(m, 0x0609DC4Cu), c->r[14]);
+        GCALL_ARGS(c, img(m, st021::F_0609DC78), img(m, 0x0609DC4Cu), c->r[14]);
         st112_0609FAF8(c);
         return;
     case ENDING: wr16(c->r[14] + ctl::STATE, ENDED); [[fallthrough]];

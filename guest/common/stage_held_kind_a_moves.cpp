@@ -5,8 +5,9 @@
 // mode, the crouch flag and the fields of that move.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -48,11 +49,11 @@ constexpr const setter *PLAIN[] = {&S_D516, &S_D5EC, &S_D622, &S_D6D2, &S_D718, 
 struct slot {
     uint32_t table, n, ret;
 };
-constexpr slot SLOTS[] = {{stg::KIND_A_SLOT8, 8, 0x0609DB0Cu},
-                          {stg::KIND_A_SLOT10, 10, 0x0609DB14u},
-                          {stg::KIND_A_SLOT11, 11, 0x0609DB1Cu},
-                          {stg::KIND_A_SLOT12, 12, 0x0609DB24u},
-                          {stg::KIND_A_SLOT13, 13, 0x0609DB2Cu}};
+constexpr slot SLOTS[] = {{game::KIND_A_SLOT8, 8, 0x0609DB0Cu},
+                          {game::KIND_A_SLOT10, 10, 0x0609DB14u},
+                          {game::KIND_A_SLOT11, 11, 0x0609DB1Cu},
+                          {game::KIND_A_SLOT12, 12, 0x0609DB24u},
+                          {game::KIND_A_SLOT13, 13, 0x0609DB2Cu}};
 
 // The teleports: the X each puts the actor at, from the camera X.
 struct teleport {
@@ -61,7 +62,7 @@ struct teleport {
 constexpr teleport TELEPORTS[] = {{0x0609D850u, 0xFF400000u}, {0x0609D88Cu, 0}, {0x0609D8C4u, 0x00C00000u}};
 
 void done(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_0609D516);
+    pop_saves(c, st051::SAVES_0609D516);
     RTS(c);
 }
 
@@ -69,18 +70,18 @@ void done(sh2_ctx *c) {
 // R4 = the actor, at the guest's return points from the entry on; false when a call returned elsewhere
 // (the routine ends there).
 bool prologue(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool carry, bool clear) {
-    push_saves(c, stg::SAVES_0609D516);
+    push_saves(c, st051::SAVES_0609D516);
     c->r[14] = c->r[4];
     uint32_t ret = entry + 0x0Au;
     if (carry) {
-        GCALL_BOOL(c, stg::F_0606C62E, img(m, ret));
+        GCALL_BOOL(c, game::F_0606C62E, img(m, ret));
         ret += 6;
     }
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, stg::F_0606C5F0, img(m, ret));
+    GCALL_BOOL(c, game::F_0606C5F0, img(m, ret));
     if (clear) {
         c->r[4] = c->r[14];
-        GCALL_BOOL(c, stg::F_0606C612, img(m, ret + 6));
+        GCALL_BOOL(c, game::F_0606C612, img(m, ret + 6));
     }
     return true;
 }
@@ -114,8 +115,8 @@ void dash_tail(sh2_ctx *c) {
     wr32(c->r[14] + act::VX, 0x60000u);
     wr32(c->r[14] + act::AX, 0xFFFFC000u);
     c->r[4] = c->r[14];
-    pop_saves(c, stg::SAVES_0609D516);
-    GJUMP(c, stg::F_0606C66E);
+    pop_saves(c, st051::SAVES_0609D516);
+    GJUMP(c, game::F_0606C66E);
 }
 
 // The float's stores (R14 = the actor): action 178 in the shared fall with a quarter of each speed
@@ -142,7 +143,7 @@ void request_tail(sh2_ctx *c, const sh2_reloc *m) {
     wr16(c->r[5] + 44, c->r[6]);
     wr16(c->r[5] + 46, rd16(c->r[4] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[5];
-    GJUMP(c, img(m, stg::F_0609E946));
+    GJUMP(c, img(m, st051::F_0609E946));
 }
 
 // The teleport's stores from the action on (R14 = the actor, R0 = the action's offset, R3 = 219): the
@@ -154,8 +155,8 @@ void teleport_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t ret, uint32_t offset
     wr8(c->r[14] + act::CROUCH, 0);
     wr32(c->r[14] + act::CARRY, 0);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, stg::F_0609D7FC), img(m, ret));
-    wr32(c->r[14] + act::X, rd32(stg::CAMERA_X) + offset);
+    GCALL(c, img(m, st051::F_0609D7FC), img(m, ret));
+    wr32(c->r[14] + act::X, rd32(game::CAMERA_X) + offset);
     done(c);
 }
 
@@ -168,10 +169,11 @@ void teleport_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t ret, uint32_t offset
 // R14 and PR pushed, but for the request's, which saves nothing. 0609D54E is the stop's first call
 // through R3 and 0609D5F4 the delay slot of the first leap's reset call (both R4 = the actor, R14 set
 // in the slot).
-SH2_BODY(stg_0609D516, stg::F_0609D516, stg::F_0609D548, stg::F_0609D54E, stg::F_0609D55E, stg::F_0609D574,
-         stg::F_0609D5A8, stg::F_0609D5C0, stg::F_0609D5EC, stg::F_0609D5F4, stg::F_0609D622, stg::F_0609D688,
-         stg::F_0609D6D2, stg::F_0609D718, stg::F_0609D72C, stg::F_0609D75E, stg::F_0609D790, stg::F_0609D7FC,
-         stg::F_0609D824, stg::F_0609D850, stg::F_0609D88C, stg::F_0609D8A0, stg::F_0609D8C4)
+SH2_BODY(stg_0609D516, st051::F_0609D516, st051::F_0609D548, st051::F_0609D54E, st051::F_0609D55E,
+         st051::F_0609D574, st051::F_0609D5A8, st051::F_0609D5C0, st051::F_0609D5EC, st051::F_0609D5F4,
+         st051::F_0609D622, st051::F_0609D688, st051::F_0609D6D2, st051::F_0609D718, st051::F_0609D72C,
+         st051::F_0609D75E, st051::F_0609D790, st051::F_0609D7FC, st051::F_0609D824, st051::F_0609D850,
+         st051::F_0609D88C, st051::F_0609D8A0, st051::F_0609D8C4)
 void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     for (const setter *k : PLAIN) {
         if (entry == k->entry) {
@@ -188,24 +190,24 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             return;
         }
     }
-    if (entry == stg::F_0609D548) {
+    if (entry == st051::F_0609D548) {
         if (!prologue(c, m, entry, false, true)) return;
         c->r[0] = act::ACTION;
         c->r[3] = 24;
         wr8(c->r[14] + c->r[0], c->r[3]);
         stop_tail(c);
-    } else if (entry == stg::F_0609D54E) {
+    } else if (entry == st051::F_0609D54E) {
         c->r[14] = c->r[4];
         GCALL(c, c->r[3], img(m, 0x0609D552u));
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C612, img(m, 0x0609D558u));
+        GCALL(c, game::F_0606C612, img(m, 0x0609D558u));
         c->r[0] = act::ACTION;
         c->r[3] = 24;
         wr8(c->r[14] + c->r[0], c->r[3]);
         stop_tail(c);
-    } else if (entry == stg::F_0609D55E) {
+    } else if (entry == st051::F_0609D55E) {
         stop_tail(c);
-    } else if (entry == stg::F_0609D574) {
+    } else if (entry == st051::F_0609D574) {
         if (!prologue(c, m, entry, false, true)) return;
         wr8(c->r[14] + act::ACTION, 184);
         wr8(c->r[14] + act::MOTION, 2);
@@ -213,24 +215,24 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[14] + act::CROUCH, 0);
         wr32(c->r[14] + act::CARRY, 0);
         done(c);
-    } else if (entry == stg::F_0609D5A8) {
+    } else if (entry == st051::F_0609D5A8) {
         if (!prologue(c, m, entry, true, true)) return;
         c->r[0] = act::ACTION;
         dash_tail(c);
-    } else if (entry == stg::F_0609D5C0) {
+    } else if (entry == st051::F_0609D5C0) {
         dash_tail(c);
-    } else if (entry == stg::F_0609D5F4) {
+    } else if (entry == st051::F_0609D5F4) {
         c->r[14] = c->r[4];
-        GCALL(c, stg::F_0606C612, img(m, 0x0609D5FCu));
+        GCALL(c, game::F_0606C612, img(m, 0x0609D5FCu));
         stores(c, S_D5EC);
-    } else if (entry == stg::F_0609D688) {
+    } else if (entry == st051::F_0609D688) {
         if (!prologue(c, m, entry, false, false)) return;
         float_tail(c, m);
-    } else if (entry == stg::F_0609D72C) {
+    } else if (entry == st051::F_0609D72C) {
         c->r[4] = c->r[14];
         stores(c, S_D718);
-    } else if (entry == stg::F_0609D7FC) {
-        c->r[5] = stg::SPAWN_REQUEST;
+    } else if (entry == st051::F_0609D7FC) {
+        c->r[5] = game::SPAWN_REQUEST;
         wr32(c->r[5] + 4, rd32(c->r[4] + act::X));
         wr32(c->r[5] + 8, rd32(c->r[4] + act::HEIGHT));
         wr32(c->r[5] + 12, rd32(c->r[4] + act::DEPTH));
@@ -239,9 +241,9 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[3] = rd16(c->r[4] + act::SCALE);
         c->r[2] = 218;
         request_tail(c, m);
-    } else if (entry == stg::F_0609D824) {
+    } else if (entry == st051::F_0609D824) {
         request_tail(c, m);
-    } else if (entry == stg::F_0609D8A0) {
+    } else if (entry == st051::F_0609D8A0) {
         teleport_tail(c, m, entry + 0x10u, 0);
     }
 }
@@ -254,13 +256,14 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // test's branch (T = animation step 3 or later), 0609D99E at the speed's bleed (R4 = the speed),
 // 0609D9D0 at the X store (R0 = 124, R4 = the new X), 0609DA02 at the gravity (R3 = the height
 // acceleration).
-SH2_BODY(stg_0609D980, stg::F_0609D980, stg::F_0609D990, stg::F_0609D99E, stg::F_0609D9D0, stg::F_0609DA02)
+SH2_BODY(stg_0609D980, st051::F_0609D980, st051::F_0609D990, st051::F_0609D99E, st051::F_0609D9D0,
+         st051::F_0609DA02)
 void stg_0609D980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609D990) goto frame_tested;
-    if (entry == stg::F_0609D99E) goto bleed;
-    if (entry == stg::F_0609D9D0) goto store_x;
-    if (entry == stg::F_0609DA02) goto gravity;
-    push_saves(c, stg::SAVES_0609D980);
+    if (entry == st051::F_0609D990) goto frame_tested;
+    if (entry == st051::F_0609D99E) goto bleed;
+    if (entry == st051::F_0609D9D0) goto store_x;
+    if (entry == st051::F_0609DA02) goto gravity;
+    push_saves(c, st051::SAVES_0609D980);
     c->r[14] = c->r[4];
     c->t = rd8(c->r[14] + act::FRAME) >= 3;
 frame_tested:
@@ -287,9 +290,9 @@ frame_tested:
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609DA08u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609DA08u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609DA0Eu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609DA0Eu));
     wr8(c->r[14] + act::ACTION, 178);
     wr8(c->r[14] + act::MOTION, 5);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -301,18 +304,18 @@ frame_tested:
 // kind's own slots 8, 10, 11, 12 and 13 through the recogniser held in R13. 0609DAF0 runs on into it;
 // 0609DB04 is entered past the standard ones with the frame pushed, R14 = the actor, R13 = the
 // recogniser; 0609DB14 the same way at slot 11's call (R5 = its table, R6 = 11).
-SH2_BODY(stg_0609DAF2, stg::F_0609DAF0, stg::F_0609DAF2, stg::F_0609DB04, stg::F_0609DB14)
+SH2_BODY(stg_0609DAF2, st051::F_0609DAF0, st051::F_0609DAF2, st051::F_0609DB04, st051::F_0609DB14)
 void stg_0609DAF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != stg::F_0609DB04 && entry != stg::F_0609DB14) {
-        push_saves(c, stg::SAVES_0609DAF2);
+    if (entry != st051::F_0609DB04 && entry != st051::F_0609DB14) {
+        push_saves(c, st051::SAVES_0609DAF2);
         c->r[14] = c->r[4];
-        GCALL(c, stg::F_0606CE6E, img(m, 0x0609DB00u));
-        c->r[13] = stg::F_0606925C;
+        GCALL(c, game::F_0606CE6E, img(m, 0x0609DB00u));
+        c->r[13] = game::F_0606925C;
     }
     for (const slot &s : SLOTS) {
-        if (entry == stg::F_0609DB14 && s.n < 11) continue;
+        if (entry == st051::F_0609DB14 && s.n < 11) continue;
         GCALL_ARGS(c, c->r[13], img(m, s.ret), c->r[14], s.table, s.n);
     }
-    pop_saves(c, stg::SAVES_0609DAF2);
+    pop_saves(c, st051::SAVES_0609DAF2);
     RTS(c);
 }

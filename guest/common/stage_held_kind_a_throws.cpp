@@ -6,9 +6,9 @@
 // distance ahead and the heading +176.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_kind_a_labels.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,7 +29,7 @@ void throw_tail(sh2_ctx *c) {
     wr32(c->r[13] + c->r[0], c->r[12]);
     stage_throw_tail(c->r[14], c->r[13], c->r[12], c->r[1] & 0xFFFFu);
     c->r[0] = obj::BIT;
-    c->r[3] = stg::F_0606F434;
+    c->r[3] = game::F_0606F434;
     c->r[5] = c->r[13];
 }
 // +261 and the owner; R4 = the actor for the stat copy (R5 = the child already).
@@ -45,25 +45,25 @@ void throw_owner(sh2_ctx *c) {
 // = the child). 0609CDD6: the same with R14 already pushed. Inside the frame-4 launch: 0609CE74 past its
 // X (R0 = 124), 0609CE9A from +140 (R0 = 140, R1 = the heading 128), 0609CEDA from +261 (R0 = 259, R3 =
 // the stat copy, R5 = the child).
-SH2_BODY(stg_0609CDD4, stg::F_0609CDD4, stg21ka::F_0609CDD6, stg21ka::F_0609CE74, stg21ka::F_0609CE9A,
-         stg21ka::F_0609CEDA)
+SH2_BODY(stg_0609CDD4, st021::F_0609CDD4, st021::F_0609CDD6, st021::F_0609CE74, st021::F_0609CE9A,
+         st021::F_0609CEDA)
 void stg_0609CDD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg21ka::SAVES_0609CDD4;
-    if (entry == stg21ka::F_0609CE74) goto first_rest;
-    if (entry == stg21ka::F_0609CE9A) goto first_tail;
-    if (entry == stg21ka::F_0609CEDA) goto first_owner;
-    push_saves(c, S, entry == stg21ka::F_0609CDD6 ? 1 : 0);
+    const sh2_saves &S = st021::SAVES_0609CDD4;
+    if (entry == st021::F_0609CE74) goto first_rest;
+    if (entry == st021::F_0609CE9A) goto first_tail;
+    if (entry == st021::F_0609CEDA) goto first_owner;
+    push_saves(c, S, entry == st021::F_0609CDD6 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609CDF4u), img(m, 0x0609CDFEu));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609CDF4u), img(m, 0x0609CDFEu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609CE08u), c->r[13]);
-            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609CE10u), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609CE18u), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609CE20u), c->r[13] + act::POS);
-            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609CE28u), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609CE08u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609CE10u), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609CE18u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609CE20u), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609CE28u), c->r[13] + act::STATUS_OBJ);
             stage_throw_head(c, c->r[14], c->r[13], 0x3000u);
             c->r[0] = obj::X;
         first_rest:
@@ -77,14 +77,14 @@ void stg_0609CDD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609CF16u), img(m, 0x0609CF20u));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609CF16u), img(m, 0x0609CF20u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609CF2Au), c->r[13]);
-            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609CF32u), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609CF3Au), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609CF42u), c->r[13] + act::POS);
-            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609CF4Au), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609CF2Au), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609CF32u), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609CF3Au), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609CF42u), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609CF4Au), c->r[13] + act::STATUS_OBJ);
             stage_throw_head(c, c->r[14], c->r[13], 0x4000u);
             c->r[0] = obj::X;
             throw_speeds(c, 0x0380);
@@ -97,6 +97,6 @@ void stg_0609CDD4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[4] = c->r[14];
     c->r[0] = rd8(c->r[14] + act::ANIM_END);
     pop_saves(c, S);
-    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }

@@ -2,8 +2,9 @@
 // addresses for the stages that hold the kinds at a shift (ST081.BIN's kinds C and D, 0x1020 lower, which
 // also enters kind D's check at its rows of a direction nibble and of nibble 0x20).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,18 +25,18 @@ struct attack_setters {
     bool r11_one;
 };
 
-const attack_setters KIND_C{stg::F_0609EED2,
-                            stg::F_0609EF08,
-                            stg::F_0609F02C,
-                            stg::F_0609F064,
-                            stg::F_0609F09C,
+const attack_setters KIND_C{st021::F_0609EED2,
+                            st021::F_0609EF08,
+                            st021::F_0609F02C,
+                            st021::F_0609F064,
+                            st021::F_0609F09C,
                             {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au},
                             true};
-const attack_setters KIND_B{stg::F_060A009A,
-                            stg::F_060A00D0,
-                            stg::F_060A0170,
-                            stg::F_060A01E0,
-                            stg::F_060A0218,
+const attack_setters KIND_B{st021::F_060A009A,
+                            st021::F_060A00D0,
+                            st021::F_060A0170,
+                            st021::F_060A01E0,
+                            st021::F_060A0218,
                             {0x060A0582u, 0x060A059Au, 0x060A05B6u, 0x060A0650u, 0x060A065Eu, 0x060A06A4u},
                             false};
 
@@ -47,7 +48,7 @@ const attack_setters KIND_B{stg::F_060A009A,
 // (the frame pushed, R14 = the actor, R11 = 1, R4 = the request, R3 = the box service). R0 = 1 when an
 // action was started, else 0.
 void ground_attacks(sh2_ctx *c, const sh2_reloc *m, const attack_setters &k, int entry) {
-    const sh2_saves &S = stg::SAVES_0609F408;
+    const sh2_saves &S = st021::SAVES_0609F408;
     uint32_t setter = 0;
     uint32_t a = 0, h = 0, d = 0, p = 0;
     if (entry == 1) goto nibble;
@@ -98,9 +99,9 @@ buttons:
     p = rd16(c->r[14] + act::PRESSED);
     if (d == 0) {
         if (p & 0x0001u)
-            setter = stg::F_0606AF70;
+            setter = game::F_0606AF70;
         else if (p & 0x0004u)
-            setter = stg::F_0606AF0C;
+            setter = game::F_0606AF0C;
         if (setter == 0) goto no;
         goto call;
     }
@@ -110,9 +111,9 @@ nibble:
     p = rd16(c->r[14] + act::PRESSED);
     if (d == DIR_0 || d == DIR_1) {
         if (p & 0x0001u)
-            setter = stg::F_0606AFA2;
+            setter = game::F_0606AFA2;
         else if (p & 0x0004u)
-            setter = stg::F_0606AF3E;
+            setter = game::F_0606AF3E;
     } else if (d == DOWN) {
         goto nibble_down;
     } else if (h & DOWN) {
@@ -126,23 +127,23 @@ nibble:
 nibble_down:
     p = rd16(c->r[14] + act::PRESSED);
     if (p & 0x0001u)
-        setter = stg::F_0606B058;
+        setter = game::F_0606B058;
     else if (p & 0x0004u)
         setter = img(m, k.down);
     if (setter == 0) goto no;
 call:
     c->r[4] = c->r[14];
-    if (setter != stg::F_0606AF3E) {
+    if (setter != game::F_0606AF3E) {
         GCALL(c, setter, img(m, k.ret[3]));
         goto yes;
     }
-    GCALL(c, stg::F_0606AF3E, img(m, k.ret[4]));
+    GCALL(c, game::F_0606AF3E, img(m, k.ret[4]));
     if (k.r11_one) {
         // Kind C writes the two bytes, then joins the nine words with R0 = R5 = 8, R3 = the box service
         // and R4 = the request, and calls R3.
-        wr8(stg::BOX_REQUEST + 4, 0xB8);
-        wr8(stg::BOX_REQUEST + 5, 26);
-        c->r[0] = 8, c->r[5] = 8, c->r[3] = stg::F_0606E0E0, c->r[4] = stg::BOX_REQUEST;
+        wr8(game::BOX_REQUEST + 4, 0xB8);
+        wr8(game::BOX_REQUEST + 5, 26);
+        c->r[0] = 8, c->r[5] = 8, c->r[3] = game::F_0606E0E0, c->r[4] = game::BOX_REQUEST;
     box_words:
         for (uint32_t i = 0; i < 9; ++i) wr16(c->r[4] + 6 + 2 * i, STAGE_BOX_161[i]);
         c->r[5] = c->r[4];
@@ -150,10 +151,10 @@ call:
         GCALL(c, c->r[3], img(m, k.ret[5]));
         goto yes;
     }
-    stage_box_template(stg::BOX_REQUEST, STAGE_BOX_161);
+    stage_box_template(game::BOX_REQUEST, STAGE_BOX_161);
     c->r[4] = c->r[14];
-    c->r[5] = stg::BOX_REQUEST;
-    GCALL(c, stg::F_0606E0E0, img(m, k.ret[5]));
+    c->r[5] = game::BOX_REQUEST;
+    GCALL(c, game::F_0606E0E0, img(m, k.ret[5]));
 yes:
     c->r[0] = k.r11_one ? c->r[11] : c->r[12];
     goto leave;
@@ -168,14 +169,14 @@ leave:
 
 // 0609F408 (canonical): kind C's ground attack check of actor R4; 0609F420: past its head; 0609F4FA: action
 // 161's box words (the frame pushed, R14 = the actor, R11 = 1, R4 = the request, R3 = the box service).
-SH2_BODY(stg_0609F408, stg::F_0609F408, stg::F_0609F420, stg::F_0609F4FA)
+SH2_BODY(stg_0609F408, st021::F_0609F408, st021::F_0609F420, st021::F_0609F4FA)
 void stg_0609F408(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    ground_attacks(c, m, KIND_C, entry == stg::F_0609F420 ? 3 : entry == stg::F_0609F4FA ? 4 : 0);
+    ground_attacks(c, m, KIND_C, entry == st021::F_0609F420 ? 3 : entry == st021::F_0609F4FA ? 4 : 0);
 }
 
 // 060A0562 (canonical): fighter kind B's ground attack check of actor R4; 060A061C and 060A067A: its rows
 // of a non-zero direction nibble and of nibble 0x20.
-SH2_BODY(stg_060A0562, stg::F_060A0562, stg::F_060A061C, stg::F_060A067A)
+SH2_BODY(stg_060A0562, st021::F_060A0562, st021::F_060A061C, st021::F_060A067A)
 void stg_060A0562(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    ground_attacks(c, m, KIND_B, entry == stg::F_060A061C ? 1 : entry == stg::F_060A067A ? 2 : 0);
+    ground_attacks(c, m, KIND_B, entry == st021::F_060A061C ? 1 : entry == st021::F_060A067A ? 2 : 0);
 }

@@ -4,8 +4,9 @@
 // row's action, motion mode, stance and speeds, and returns or turns the actor to its held direction by a
 // tail jump. Some end in stores from registers that other pieces share.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -51,9 +52,9 @@ void mode_2_end(sh2_ctx *c) {
 void setter_64(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609EFAAu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609EFAAu));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609EFB2u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609EFB2u));
     wr8(c->r[14] + act::ACTION, 64);
     mode_2_end(c);
 }
@@ -68,9 +69,9 @@ void long_end(sh2_ctx *c) {
 void setter_184(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609EFD6u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609EFD6u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609EFDEu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609EFDEu));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 184);
     wr8(a + act::MOTION, 2);
@@ -95,18 +96,18 @@ void slide_tail(sh2_ctx *c) {
     wr32(c->r[14] + act::AX, 0xFFFFC000u);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 // 060A0218: action 169 in motion mode 28 (the speed carried first), then its tail with R3 = 4.0.
 void slide_setter(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C62E, img(m, 0x060A0222u));
+    GCALL(c, game::F_0606C62E, img(m, 0x060A0222u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x060A022Au));
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A022Au));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x060A0232u));
+    GCALL(c, game::F_0606C612, img(m, 0x060A0232u));
     wr8(c->r[14] + act::ACTION, 169);
     wr8(c->r[14] + act::MOTION, 28);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -120,45 +121,47 @@ void slide_setter(sh2_ctx *c, const sh2_reloc *m) {
 // stores past its speed clear's call (the frame pushed, R14 = the actor); 0609EFB6, 0609EFBA, 0609EFF6 and
 // 0609F108 are the ends above (the frame pushed, R14 = the actor, the values in R0, R2 and R4); 0609F0A0
 // is the action 169 setter past its push (R14 and PR pushed, R4 = the actor; it sets R14 itself).
-SH2_BODY(stg_0609EED2, stg::F_0609EED2, stg::F_0609EF08, stg::F_0609EF42, stg::F_0609EF50, stg::F_0609EF74,
-         stg::F_0609EFA0, stg::F_0609EFB6, stg::F_0609EFBA, stg::F_0609EFCC, stg::F_0609EFF6, stg::F_0609F02C,
-         stg::F_0609F064, stg::F_0609F09C, stg::F_0609F0A0, stg::F_0609F0DA, stg::F_0609F108)
+SH2_BODY(stg_0609EED2, st021::F_0609EED2, st021::F_0609EF08, st021::F_0609EF42, st021::F_0609EF50,
+         st021::F_0609EF74, st021::F_0609EFA0, st021::F_0609EFB6, st021::F_0609EFBA, st021::F_0609EFCC,
+         st021::F_0609EFF6, st021::F_0609F02C, st021::F_0609F064, st021::F_0609F09C, st021::F_0609F0A0,
+         st021::F_0609F0DA, st021::F_0609F108)
 void stg_0609EED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609EF08) return set(c, SET_24, img(m, stg::F_0609EF08));
-    if (entry == stg::F_0609EF42) return set(c, SET_32, img(m, stg::F_0609EF42));
-    if (entry == stg::F_0609EF50) return set(c, SET_32, img(m, stg::F_0609EF42), true);
-    if (entry == stg::F_0609EF74) return set(c, SET_11, img(m, stg::F_0609EF74));
-    if (entry == stg::F_0609EFA0) return setter_64(c, m);
-    if (entry == stg::F_0609EFB6) return mode_2_end(c);
-    if (entry == stg::F_0609EFBA) return mode_end(c);
-    if (entry == stg::F_0609EFCC) return setter_184(c, m);
-    if (entry == stg::F_0609EFF6) return long_end(c);
-    if (entry == stg::F_0609F02C) return set(c, SET_168, img(m, stg::F_0609F02C));
-    if (entry == stg::F_0609F064) return set(c, SET_171, img(m, stg::F_0609F064));
-    if (entry == stg::F_0609F09C) return set(c, SET_169, img(m, stg::F_0609F09C));
-    if (entry == stg::F_0609F0A0) return set(c, SET_169, img(m, stg::F_0609F09C), false, true);
-    if (entry == stg::F_0609F0DA) return stage_set_216(c, img(m, stg::F_0609F0DA));
-    if (entry == stg::F_0609F108) return common_end(c);
-    set(c, SET_23, img(m, stg::F_0609EED2));
+    if (entry == st021::F_0609EF08) return set(c, SET_24, img(m, st021::F_0609EF08));
+    if (entry == st021::F_0609EF42) return set(c, SET_32, img(m, st021::F_0609EF42));
+    if (entry == st021::F_0609EF50) return set(c, SET_32, img(m, st021::F_0609EF42), true);
+    if (entry == st021::F_0609EF74) return set(c, SET_11, img(m, st021::F_0609EF74));
+    if (entry == st021::F_0609EFA0) return setter_64(c, m);
+    if (entry == st021::F_0609EFB6) return mode_2_end(c);
+    if (entry == st021::F_0609EFBA) return mode_end(c);
+    if (entry == st021::F_0609EFCC) return setter_184(c, m);
+    if (entry == st021::F_0609EFF6) return long_end(c);
+    if (entry == st021::F_0609F02C) return set(c, SET_168, img(m, st021::F_0609F02C));
+    if (entry == st021::F_0609F064) return set(c, SET_171, img(m, st021::F_0609F064));
+    if (entry == st021::F_0609F09C) return set(c, SET_169, img(m, st021::F_0609F09C));
+    if (entry == st021::F_0609F0A0) return set(c, SET_169, img(m, st021::F_0609F09C), false, true);
+    if (entry == st021::F_0609F0DA) return stage_set_216(c, img(m, st021::F_0609F0DA));
+    if (entry == st021::F_0609F108) return common_end(c);
+    set(c, SET_23, img(m, st021::F_0609EED2));
 }
 
 // 060A009A (canonical) .. 060A0256: the setters, R4 = the actor. 060A0104 is 060A00D0's end (R14 and PR
 // popped) and 060A0244 060A0218's tail (the frame pushed, R14 = the actor, R3 = the X speed); 060A0256's
 // common end lies at 060A0284.
-SH2_BODY(stg_060A009A, stg::F_060A009A, stg::F_060A00D0, stg::F_060A0104, stg::F_060A010A, stg::F_060A013C,
-         stg::F_060A0170, stg::F_060A01E0, stg::F_060A0218, stg::F_060A0244, stg::F_060A0256)
+SH2_BODY(stg_060A009A, st021::F_060A009A, st021::F_060A00D0, st021::F_060A0104, st021::F_060A010A,
+         st021::F_060A013C, st021::F_060A0170, st021::F_060A01E0, st021::F_060A0218, st021::F_060A0244,
+         st021::F_060A0256)
 void stg_060A009A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A00D0) return set(c, SET_24, img(m, stg::F_060A00D0));
-    if (entry == stg::F_060A0104) {
+    if (entry == st021::F_060A00D0) return set(c, SET_24, img(m, st021::F_060A00D0));
+    if (entry == st021::F_060A0104) {
         pop_saves(c, S);
         RTS(c);
     }
-    if (entry == stg::F_060A010A) return set(c, SET_32, img(m, stg::F_060A010A));
-    if (entry == stg::F_060A013C) return set(c, SET_184, img(m, stg::F_060A013C));
-    if (entry == stg::F_060A0170) return set(c, SET_168, img(m, stg::F_060A0170));
-    if (entry == stg::F_060A01E0) return set(c, SET_171, img(m, stg::F_060A01E0));
-    if (entry == stg::F_060A0218) return slide_setter(c, m);
-    if (entry == stg::F_060A0244) return slide_tail(c);
-    if (entry == stg::F_060A0256) return stage_set_216(c, img(m, stg::F_060A0256));
-    set(c, SET_23_20, img(m, stg::F_060A009A));
+    if (entry == st021::F_060A010A) return set(c, SET_32, img(m, st021::F_060A010A));
+    if (entry == st021::F_060A013C) return set(c, SET_184, img(m, st021::F_060A013C));
+    if (entry == st021::F_060A0170) return set(c, SET_168, img(m, st021::F_060A0170));
+    if (entry == st021::F_060A01E0) return set(c, SET_171, img(m, st021::F_060A01E0));
+    if (entry == st021::F_060A0218) return slide_setter(c, m);
+    if (entry == st021::F_060A0244) return slide_tail(c);
+    if (entry == st021::F_060A0256) return stage_set_216(c, img(m, st021::F_060A0256));
+    set(c, SET_23_20, img(m, st021::F_060A009A));
 }

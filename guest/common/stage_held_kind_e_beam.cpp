@@ -6,16 +6,17 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
 #include "guest/common/stage_script_calls.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 void beam_return(sh2_ctx *c) {
-    pop_saves(c, stg31e::SAVES_0609A044);
+    pop_saves(c, st031::SAVES_0609A044);
     RTS(c);
 }
 
@@ -31,24 +32,24 @@ void emitter_point(sh2_ctx *c, uint32_t p, uint32_t f) {
 // 0609A044 (canonical): mode 32, R4 = the actor. 0609A0EC: at the source object's test (T = the timer
 // is 0; the frame pushed, R14 = the actor, R12 = 0). 0609A156: at the source object's place, past its
 // first fields (R13 = the object, R0 = 166, R2 = the facing sign).
-SH2_BODY(stg_0609A044, stg31e::F_0609A044, stg31e::F_0609A0EC, stg31e::F_0609A156)
+SH2_BODY(stg_0609A044, st031::F_0609A044, st031::F_0609A0EC, st031::F_0609A156)
 void stg_0609A044(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg31e::F_0609A0EC) goto source_test;  // the selector is compared unmapped
-    if (entry == stg31e::F_0609A156) goto source_place;
-    push_saves(c, stg31e::SAVES_0609A044);
+    if (entry == st031::F_0609A0EC) goto source_test;  // the selector is compared unmapped
+    if (entry == st031::F_0609A156) goto source_place;
+    push_saves(c, st031::SAVES_0609A044);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
         c->r[4] = c->r[14];
-        pop_saves(c, stg31e::SAVES_0609A044);
-        GJUMP(c, landed ? stg31e::F_0606AA00 : img(m, stg31e::F_0609963A));
+        pop_saves(c, st031::SAVES_0609A044);
+        GJUMP(c, landed ? game::F_0606AA00 : img(m, st031::F_0609963A));
     }
     if (rd8(c->r[14] + act::FRAME) == 0) {
         GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x0609A06Cu));
-        c->r[4] = rd32(stg31e::COLOUR_DATA + 12) + (c->r[0] << 5);
+        c->r[4] = rd32(game::COLOUR_DATA + 12) + (c->r[0] << 5);
         c->r[5] = (rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
         c->r[6] = 15;
-        GCALL(c, stg31e::F_06063B00, img(m, 0x0609A082u));
+        GCALL(c, game::F_06063B00, img(m, 0x0609A082u));
     }
     if (rd8(c->r[14] + act::FRAME) != 1) {
         beam_return(c);
@@ -60,7 +61,7 @@ void stg_0609A044(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
 source_test:
     if (c->t) {
-        GNEW_TASK(c, 0x140u, 176u, 0x210u, stg31e::F_0607C074, img(m, 0x0609A0F8u), img(m, 0x0609A104u));
+        GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607C074, img(m, 0x0609A0F8u), img(m, 0x0609A104u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A10Eu));
@@ -80,15 +81,15 @@ source_test:
             wr16(c->r[13] + act::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 8));
         }
     }
-    emitter_point(c, stg::EFFECT_REQUEST, stage_ke_facing_sign(c->r[14]));
-    wr32(stg::EFFECT_REQUEST + 12, rd32(c->r[14] + act::VX));
-    wr32(stg::EFFECT_REQUEST + 16, rd32(c->r[14] + act::VHEIGHT));
-    wr32(stg::EFFECT_REQUEST + 20, rd32(c->r[14] + act::VDEPTH));
-    wr16(stg::EFFECT_REQUEST + 24, 0x1858);
-    GCALL_ARGS(c, stg31e::F_0606FDA0, img(m, 0x0609A1B0u), stg::EFFECT_REQUEST);
+    emitter_point(c, game::EFFECT_REQUEST, stage_ke_facing_sign(c->r[14]));
+    wr32(game::EFFECT_REQUEST + 12, rd32(c->r[14] + act::VX));
+    wr32(game::EFFECT_REQUEST + 16, rd32(c->r[14] + act::VHEIGHT));
+    wr32(game::EFFECT_REQUEST + 20, rd32(c->r[14] + act::VDEPTH));
+    wr16(game::EFFECT_REQUEST + 24, 0x1858);
+    GCALL_ARGS(c, game::F_0606FDA0, img(m, 0x0609A1B0u), game::EFFECT_REQUEST);
     GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x0609A1BAu));
     if (c->r[0] == 0) {
-        GNEW_TASK(c, 0x140u, 176u, 0x210u, stg::F_0607B5EA, img(m, 0x0609A1C6u), img(m, 0x0609A1D2u));
+        GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607B5EA, img(m, 0x0609A1C6u), img(m, 0x0609A1D2u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A1DCu));
@@ -107,7 +108,7 @@ source_test:
             wr16(c->r[13] + act::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 4) * 3);
             wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            GCALL_ARGS(c, stg31e::F_0606F434, img(m, 0x0609A28Cu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609A28Cu), c->r[14], c->r[13]);
             wr32(c->r[13] + act::AHEIGHT, 23);
         }
     }

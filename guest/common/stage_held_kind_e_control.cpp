@@ -14,9 +14,10 @@
 // opponent, R8 = 0, R10 = 1.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_script_calls.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr uint32_t ACTOR = 8, CHOSEN = 12, NEAREST = 16, TIMER = 24;
 constexpr uint32_t END = 48, FREE = 49;
 
 void task_return(sh2_ctx *c) {
-    pop_saves(c, stg31e::SAVES_0609B102);
+    pop_saves(c, st031::SAVES_0609B102);
     RTS(c);
 }
 
@@ -40,7 +41,7 @@ void leave_steps(sh2_ctx *c, const sh2_reloc *m) {
         wr8(c->r[14] + act::ACTION, 101);
         wr8(c->r[14] + act::MOTION, c->r[9]);
     }
-    if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(stg::CAMERA + cam::EDGE_L) - 0x00800000u)) {
+    if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - 0x00800000u)) {
         wr16(c->r[13] + tsk::STATE, END);
         wr16(c->r[14] + act::STATE, 2);
     }
@@ -58,8 +59,8 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
     wr16(c->r[14] + act::CHANGED, 0);
     c->r[8] = 16;
     c->r[9] = 1;
-    c->r[10] = stg::F_0606C612;
-    c->r[11] = stg::F_0606C5F0;
+    c->r[10] = game::F_0606C612;
+    c->r[11] = game::F_0606C5F0;
     c->r[12] = 0;
     switch (rd16(c->r[13] + tsk::STATE)) {
     case 0:
@@ -95,27 +96,27 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
         break;
     case 16:
         if ((int32_t)rds16(c->r[13] + TIMER) <= 0) {
-            GCALL_ARGS(c, stg::F_0606ECF2, img(m, 0x0609B1F6u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609B1F6u), c->r[14]);
             wr32(c->r[13] + CHOSEN, c->r[0]);
             GRANDOM(c, img(m, 0x0609B200u));
             wr16(c->r[13] + TIMER, c->r[0] & 0x4FFu);
         } else {
             wr16(c->r[13] + TIMER, rd16(c->r[13] + TIMER) - 1);
         }
-        if (rd32(c->r[13] + CHOSEN) != 0) GCALL_ARGS(c, stg::F_0606C70E, img(m, 0x0609B21Au), c->r[13]);
-        GCALL_ARGS(c, stg::F_0606EA28, img(m, 0x0609B222u), c->r[14]);
+        if (rd32(c->r[13] + CHOSEN) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609B21Au), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609B222u), c->r[14]);
         wr32(c->r[13] + NEAREST, c->r[0]);
         if (c->r[0] != 0) {
-            GCALL_ARGS(c, img(m, stg31e::F_0609B342), img(m, 0x0609B230u), c->r[13]);
-            GCALL_ARGS(c, stg::F_0606CBF8, img(m, 0x0609B238u), c->r[13]);
+            GCALL_ARGS(c, img(m, st031::F_0609B342), img(m, 0x0609B230u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CBF8, img(m, 0x0609B238u), c->r[13]);
         }
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR))
             wr16(c->r[13] + tsk::STATE, 17);
         break;
     case 17:
-        GCALL_ARGS(c, stg::F_0606EA28, img(m, 0x0609B25Au), c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609B25Au), c->r[14]);
         wr32(c->r[13] + NEAREST, c->r[0]);
-        if (c->r[0] != 0) GCALL_ARGS(c, img(m, stg31e::F_0609B4BE), img(m, 0x0609B266u), c->r[13]);
+        if (c->r[0] != 0) GCALL_ARGS(c, img(m, st031::F_0609B4BE), img(m, 0x0609B266u), c->r[13]);
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR))
             wr16(c->r[13] + tsk::STATE, c->r[8]);
         break;
@@ -123,7 +124,7 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
     case END: wr16(c->r[13] + tsk::STATE, FREE); [[fallthrough]];
     case FREE:
         c->r[4] = c->r[13];
-        pop_saves(c, stg31e::SAVES_0609B102);
+        pop_saves(c, st031::SAVES_0609B102);
         GJUMP(c, k0::F_060093FA);
     default: break;
     }
@@ -132,7 +133,7 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
 
 // The push chain from save k on (R3 = the ending state, R4 = the record), then the liveness test.
 void task(sh2_ctx *c, const sh2_reloc *m, int k) {
-    push_saves(c, stg31e::SAVES_0609B102, k);
+    push_saves(c, st031::SAVES_0609B102, k);
     if (k <= 2) c->r[13] = c->r[4];  // the push of R12 is followed by R13 = R4
     c->r[14] = rd32(c->r[13] + ACTOR);
     if (rd16(c->r[13] + tsk::STATE) < c->r[3] &&
@@ -145,7 +146,7 @@ void task(sh2_ctx *c, const sh2_reloc *m, int k) {
 // The decision routine's exit: the two locals dropped, the frame popped.
 void decide_return(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, stg31e::SAVES_0609B342);
+    pop_saves(c, st031::SAVES_0609B342);
     RTS(c);
 }
 
@@ -170,14 +171,14 @@ void jump_attack(sh2_ctx *c, const sh2_reloc *m) {
 
 // The decision from its head.
 void decide(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg31e::SAVES_0609B342);
+    push_saves(c, st031::SAVES_0609B342);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ACTOR);
     c->r[13] = rd32(c->r[4] + NEAREST);
-    c->r[11] = stg::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     c->r[8] = 0;
     c->r[10] = 1;
-    GCALL_ARGS(c, stg::F_0606EF58, img(m, 0x0609B35Eu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609B35Eu), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) {
         decide_return(c);
         return;
@@ -246,7 +247,7 @@ void or_held(uint32_t a, uint32_t bit) {
 // actor, R13 = the opponent, R12 = dx, R10 = dy, R9 = dz, R8 = the direction bit toward the opponent,
 // R11 = the absolute value routine, then 1 once the roll has passed.
 void keep(sh2_ctx *c, const sh2_reloc *m, keep_from from, int pushed) {
-    const sh2_saves &S = stg31e::SAVES_0609B4C0;
+    const sh2_saves &S = st031::SAVES_0609B4C0;
     uint32_t a, o;
     switch (from) {
     case K_CHAIN: break;
@@ -288,7 +289,7 @@ depth_bit:
     or_held(a, gt(rd32(a + c->r[0]), rd32(o + c->r[0])) ? 0x8000u : 0x0800u);
 roll:
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606EF58, img(m, 0x0609B5EAu));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609B5EAu));
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     c->r[11] = 1;
     if (!less(c->r[9], 0x00200000u)) goto bands;
@@ -331,7 +332,7 @@ far_band:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, stg::F_0606EEFE);
+    GJUMP(c, game::F_0606EEFE);
 leave:
     pop_saves(c, S);
     RTS(c);
@@ -343,21 +344,21 @@ leave:
 // (0609B104 R14 .. 0609B114 PR, each falling into the next; 0609B108 also sets R13 = R4) and the liveness
 // test; 0609B138 the state machine (R1 = the event-mode byte, the frame pushed); 0609B2A0 stores R0 as
 // the state and runs the walk off's steps, then returns (the state machine's registers and frame).
-SH2_BODY(stg_0609B102, stg31e::F_0609B102, stg31e::F_0609B104, stg31e::F_0609B106, stg31e::F_0609B108,
-         stg31e::F_0609B10C, stg31e::F_0609B10E, stg31e::F_0609B110, stg31e::F_0609B112, stg31e::F_0609B114,
-         stg31e::F_0609B138, stg31e::F_0609B2A0)
+SH2_BODY(stg_0609B102, st031::F_0609B102, st031::F_0609B104, st031::F_0609B106, st031::F_0609B108,
+         st031::F_0609B10C, st031::F_0609B10E, st031::F_0609B110, st031::F_0609B112, st031::F_0609B114,
+         st031::F_0609B138, st031::F_0609B2A0)
 void stg_0609B102(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    if (entry == stg31e::F_0609B104) return task(c, m, 0);
-    if (entry == stg31e::F_0609B106) return task(c, m, 1);
-    if (entry == stg31e::F_0609B108) return task(c, m, 2);
-    if (entry == stg31e::F_0609B10C) return task(c, m, 3);
-    if (entry == stg31e::F_0609B10E) return task(c, m, 4);
-    if (entry == stg31e::F_0609B110) return task(c, m, 5);
-    if (entry == stg31e::F_0609B112) return task(c, m, 6);
-    if (entry == stg31e::F_0609B114) return task(c, m, 7);
-    if (entry == stg31e::F_0609B138) return states(c, m);
-    if (entry == stg31e::F_0609B2A0) {
+    if (entry == st031::F_0609B104) return task(c, m, 0);
+    if (entry == st031::F_0609B106) return task(c, m, 1);
+    if (entry == st031::F_0609B108) return task(c, m, 2);
+    if (entry == st031::F_0609B10C) return task(c, m, 3);
+    if (entry == st031::F_0609B10E) return task(c, m, 4);
+    if (entry == st031::F_0609B110) return task(c, m, 5);
+    if (entry == st031::F_0609B112) return task(c, m, 6);
+    if (entry == st031::F_0609B114) return task(c, m, 7);
+    if (entry == st031::F_0609B138) return states(c, m);
+    if (entry == st031::F_0609B2A0) {
         wr16(c->r[13] + tsk::STATE, c->r[0]);
         return leave_steps(c, m);
     }
@@ -369,34 +370,34 @@ void stg_0609B102(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // distances to the nearest opponent a jump, a low attack, a button attack, a shot or an anti-air move.
 // 0609B480 is the anti-air button 4 alone, 0609B48E the anti-air jump attack (the frame and registers
 // above).
-SH2_BODY(stg_0609B342, stg31e::F_0609B342, stg31e::F_0609B480, stg31e::F_0609B48E)
+SH2_BODY(stg_0609B342, st031::F_0609B342, st031::F_0609B480, st031::F_0609B48E)
 void stg_0609B342(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg31e::F_0609B480) return press(c, c->r[8], 4, img(m, 0x0609B48Cu));
-    if (entry == stg31e::F_0609B48E) return jump_attack(c, m);
+    if (entry == st031::F_0609B480) return press(c, c->r[8], 4, img(m, 0x0609B48Cu));
+    if (entry == st031::F_0609B48E) return jump_attack(c, m);
     decide(c, m);
 }
 
 // 0609B4BE (canonical): the distance keeping step with R0 = 124 (the X offset of the first difference),
 // R4 = the control record; 0609B4C0 .. 0609B4CE the push chain (R14 .. R8, PR), each falling into the
 // next; 0609B4F2, 0609B552, 0609B5C0, 0609B63A and 0609B6A8 inner points of the step (the frame pushed).
-SH2_BODY(stg_0609B4BE, stg31e::F_0609B4BE, stg31e::F_0609B4C0, stg31e::F_0609B4C2, stg31e::F_0609B4C4,
-         stg31e::F_0609B4C6, stg31e::F_0609B4C8, stg31e::F_0609B4CA, stg31e::F_0609B4CC, stg31e::F_0609B4CE,
-         stg31e::F_0609B4F2, stg31e::F_0609B552, stg31e::F_0609B5C0, stg31e::F_0609B63A, stg31e::F_0609B6A8)
+SH2_BODY(stg_0609B4BE, st031::F_0609B4BE, st031::F_0609B4C0, st031::F_0609B4C2, st031::F_0609B4C4,
+         st031::F_0609B4C6, st031::F_0609B4C8, st031::F_0609B4CA, st031::F_0609B4CC, st031::F_0609B4CE,
+         st031::F_0609B4F2, st031::F_0609B552, st031::F_0609B5C0, st031::F_0609B63A, st031::F_0609B6A8)
 void stg_0609B4BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    if (entry == stg31e::F_0609B4C0) return keep(c, m, K_CHAIN, 0);
-    if (entry == stg31e::F_0609B4C2) return keep(c, m, K_CHAIN, 1);
-    if (entry == stg31e::F_0609B4C4) return keep(c, m, K_CHAIN, 2);
-    if (entry == stg31e::F_0609B4C6) return keep(c, m, K_CHAIN, 3);
-    if (entry == stg31e::F_0609B4C8) return keep(c, m, K_CHAIN, 4);
-    if (entry == stg31e::F_0609B4CA) return keep(c, m, K_CHAIN, 5);
-    if (entry == stg31e::F_0609B4CC) return keep(c, m, K_CHAIN, 6);
-    if (entry == stg31e::F_0609B4CE) return keep(c, m, K_CHAIN, 7);
-    if (entry == stg31e::F_0609B4F2) return keep(c, m, K_DEPTH, 8);
-    if (entry == stg31e::F_0609B552) return keep(c, m, K_TOWARD_X, 8);
-    if (entry == stg31e::F_0609B5C0) return keep(c, m, K_DEPTH_BIT, 8);
-    if (entry == stg31e::F_0609B63A) return keep(c, m, K_ONE_IN_16, 8);
-    if (entry == stg31e::F_0609B6A8) return keep(c, m, K_FAR_BAND, 8);
+    if (entry == st031::F_0609B4C0) return keep(c, m, K_CHAIN, 0);
+    if (entry == st031::F_0609B4C2) return keep(c, m, K_CHAIN, 1);
+    if (entry == st031::F_0609B4C4) return keep(c, m, K_CHAIN, 2);
+    if (entry == st031::F_0609B4C6) return keep(c, m, K_CHAIN, 3);
+    if (entry == st031::F_0609B4C8) return keep(c, m, K_CHAIN, 4);
+    if (entry == st031::F_0609B4CA) return keep(c, m, K_CHAIN, 5);
+    if (entry == st031::F_0609B4CC) return keep(c, m, K_CHAIN, 6);
+    if (entry == st031::F_0609B4CE) return keep(c, m, K_CHAIN, 7);
+    if (entry == st031::F_0609B4F2) return keep(c, m, K_DEPTH, 8);
+    if (entry == st031::F_0609B552) return keep(c, m, K_TOWARD_X, 8);
+    if (entry == st031::F_0609B5C0) return keep(c, m, K_DEPTH_BIT, 8);
+    if (entry == st031::F_0609B63A) return keep(c, m, K_ONE_IN_16, 8);
+    if (entry == st031::F_0609B6A8) return keep(c, m, K_FAR_BAND, 8);
     c->r[0] = 124;  // the head, through the push of R14
-    GJUMP(c, img(m, stg31e::F_0609B4C0));
+    GJUMP(c, img(m, st031::F_0609B4C0));
 }

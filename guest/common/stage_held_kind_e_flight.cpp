@@ -5,7 +5,9 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,7 +17,7 @@ constexpr int32_t LIMIT = 0x00040000;
 constexpr uint32_t TOP = 0xFE800000u, NEAR = 0xFF000000u, FAR = 0x04000000u;
 
 void flight_return(sh2_ctx *c) {
-    pop_saves(c, stg31e::SAVES_06099DA0);
+    pop_saves(c, st031::SAVES_06099DA0);
     RTS(c);
 }
 
@@ -45,14 +47,14 @@ void flight_rest(sh2_ctx *c, const sh2_reloc *m, bool x_braked) {
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
         c->r[4] = c->r[14];
-        pop_saves(c, stg31e::SAVES_06099DA0);
-        GJUMP(c, stg31e::F_0606AA00);
+        pop_saves(c, st031::SAVES_06099DA0);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd16(c->r[14] + act::CHANGED) & 0x1000u) {
         for (const uint32_t done : {SLOT8_DONE, SLOT9_DONE})
             if (rd8(c->r[14] + done) == 1) {
                 wr8(c->r[14] + act::FACING, done == SLOT8_DONE ? 0 : 1);
-                GCALL_ARGS(c, img(m, stg::F_06099854),
+                GCALL_ARGS(c, img(m, st031::F_06099854),
                            done == SLOT8_DONE ? img(m, 0x06099F9Eu) : img(m, 0x06099FBEu), c->r[14]);
                 wr8(c->r[14] + done, c->r[13]);
                 flight_return(c);
@@ -61,15 +63,15 @@ void flight_rest(sh2_ctx *c, const sh2_reloc *m, bool x_braked) {
     }
     uint32_t to = 0;
     if (rd16(c->r[14] + act::PRESSED) & 1u)
-        to = c->r[6] == 0x80 || c->r[6] == 0x40 ? img(m, stg::F_060997A8) : img(m, stg::F_06099758);
+        to = c->r[6] == 0x80 || c->r[6] == 0x40 ? img(m, st031::F_060997A8) : img(m, st031::F_06099758);
     else if (rd16(c->r[14] + act::PRESSED) & 4u)
-        to = img(m, stg::F_060997F8);
+        to = img(m, st031::F_060997F8);
     if (to == 0) {
         flight_return(c);
         return;
     }
     c->r[4] = c->r[14];
-    pop_saves(c, stg31e::SAVES_06099DA0);
+    pop_saves(c, st031::SAVES_06099DA0);
     GJUMP(c, to);
 }
 
@@ -80,10 +82,10 @@ void flight_rest(sh2_ctx *c, const sh2_reloc *m, bool x_braked) {
 // the air. 06099EC8: at the X speed's snap test (R0 = its offset, R3 = the braked speed; the frame
 // pushed, R14 = the actor, R5 the braking step, R6 the held directions, R12 and R13 the snap's mask and
 // zero).
-SH2_BODY(stg_06099DA0, stg31e::F_06099DA0, stg31e::F_06099EC8)
+SH2_BODY(stg_06099DA0, st031::F_06099DA0, st031::F_06099EC8)
 void stg_06099DA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg31e::F_06099EC8) return flight_rest(c, m, true);  // the selector is compared unmapped
-    push_saves(c, stg31e::SAVES_06099DA0);
+    if (entry == st031::F_06099EC8) return flight_rest(c, m, true);  // the selector is compared unmapped
+    push_saves(c, st031::SAVES_06099DA0);
     c->r[14] = c->r[4];
     c->r[6] = rd8(c->r[14] + act::HELD + 1) & 0xF0u;
     c->r[4] = 1;
@@ -91,7 +93,7 @@ void stg_06099DA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[7] = 0u - 0x2000u;
     c->r[12] = 0xFFFF0000u;
     c->r[13] = 0;
-    if (rds8(stg31e::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
+    if (rds8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
     const uint32_t held = rd16(c->r[14] + act::HELD);
     const uint32_t a = c->r[14];
     if ((held & 0x0040u) && (int32_t)rd32(a + act::VX) > -LIMIT) {

@@ -5,10 +5,11 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
 #include "guest/common/stage_script_calls.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr uint32_t OBJECT_SIZE = 0x140, FIRST = 176, END = 0x210;
 
 void end_return(sh2_ctx *c) {
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_06099890);
+    pop_saves(c, st031::SAVES_06099890);
     RTS(c);
 }
 
@@ -31,9 +32,9 @@ void large_tail(sh2_ctx *c, const sh2_reloc *m) {
     wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
     wr8(c->r[13] + act::SAVED_SIDE, 254);
     wr32(c->r[13] + 8, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x06099B2Cu), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x06099B2Cu), c->r[14], c->r[13]);
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_06099890);
+    pop_saves(c, st031::SAVES_06099890);
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);
 }
@@ -44,7 +45,7 @@ void large(sh2_ctx *c, const sh2_reloc *m) {
         end_return(c);
         return;
     }
-    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, stg::F_0607B5EA, img(m, 0x06099A52u), img(m, 0x06099A5Eu));
+    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607B5EA, img(m, 0x06099A52u), img(m, 0x06099A5Eu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         end_return(c);
@@ -74,7 +75,7 @@ void debris(sh2_ctx *c, const sh2_reloc *m) {
         end_return(c);
         return;
     }
-    c->r[13] = stg::SPAWN_REQUEST;
+    c->r[13] = game::SPAWN_REQUEST;
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x06099976u), 30u);
     GRANDOM(c, img(m, 0x0609997Cu));
     GBINARY(c, k0::F_0601B86C, c->r[0], 96u, img(m, 0x06099984u));
@@ -106,7 +107,7 @@ void debris_fields(sh2_ctx *c, const sh2_reloc *m) {
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x06099A32u), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x06099A32u), c->r[13]);
     end_return(c);
 }
 
@@ -117,25 +118,26 @@ void debris_fields(sh2_ctx *c, const sh2_reloc *m) {
 // at the debris roll's test, 06099A48 at step 1 (R2 = the frame timer), 06099AF0 at the large object's
 // +156 store (R0 = 156, R3 = the value, R2 = 64), 060999B4 at the debris fields (R13 = the request, R3 =
 // the X, MACL = the X scale times the facing times a, R4 = b), each inside the frame with its local word.
-SH2_BODY(stg_06099890, stg::F_06099890, stg::F_0609996C, stg::F_060999B4, stg::F_06099A48, stg::F_06099AF0)
+SH2_BODY(stg_06099890, st031::F_06099890, st031::F_0609996C, st031::F_060999B4, st031::F_06099A48,
+         st031::F_06099AF0)
 void stg_06099890(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060999B4) {
+    if (entry == st031::F_060999B4) {
         debris_fields(c, m);
         return;
     }
-    if (entry == stg::F_0609996C) {
+    if (entry == st031::F_0609996C) {
         debris(c, m);
         return;
     }
-    if (entry == stg::F_06099A48) {
+    if (entry == st031::F_06099A48) {
         large(c, m);
         return;
     }
-    if (entry == stg::F_06099AF0) {
+    if (entry == st031::F_06099AF0) {
         large_tail(c, m);
         return;
     }
-    push_saves(c, stg::SAVES_06099890);
+    push_saves(c, st031::SAVES_06099890);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
@@ -155,7 +157,7 @@ void stg_06099890(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[11] = k0::F_0601BBBC;
     c->r[12] = k0::F_06012336;
-    c->r[13] = stg::EFFECT_REQUEST;
+    c->r[13] = game::EFFECT_REQUEST;
     wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x5000u);
     wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
@@ -171,7 +173,7 @@ void stg_06099890(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GBINARY(c, k0::F_0601B86C, c->r[0], 6u, img(m, 0x060998EEu));
         GCALL_ARGS(c, c->r[11], img(m, 0x060998F4u), c->r[0]);
         wr16(c->r[13] + 24, c->r[0] + 81);
-        GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x060998FEu), c->r[13]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x060998FEu), c->r[13]);
     }
     GCALL(c, c->r[12], img(m, 0x06099906u));
     GCALL_ARGS(c, c->r[11], img(m, 0x0609990Eu), c->r[0] & 0xFu);
@@ -180,7 +182,7 @@ void stg_06099890(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GBINARY(c, k0::F_0601B86C, c->r[0], 6u, img(m, 0x0609991Eu));
         GCALL_ARGS(c, c->r[11], img(m, 0x06099924u), c->r[0]);
         wr16(c->r[13] + 24, c->r[0] + 81);
-        GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609992Eu), c->r[13]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609992Eu), c->r[13]);
     }
     // The debris roll, 1 in 8.
     GCALL(c, c->r[12], img(m, 0x06099960u));

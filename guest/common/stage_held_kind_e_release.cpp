@@ -5,10 +5,11 @@
 // animation has ended.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_kind_e.h"
 #include "guest/common/stage_script_calls.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,7 +29,7 @@ void missile(sh2_ctx *c, bool first) {
 }
 
 void release_return(sh2_ctx *c) {
-    pop_saves(c, stg31e::SAVES_0609A4C4);
+    pop_saves(c, st031::SAVES_0609A4C4);
     RTS(c);
 }
 
@@ -36,15 +37,15 @@ void release_return(sh2_ctx *c) {
 
 // 0609A4C4 (canonical): mode 35, R4 = the actor. 0609A52E: at the step-2 test (T = the step is 2,
 // R11 = 0x1850, R12 = 0; the frame pushed, R14 = the actor).
-SH2_BODY(stg_0609A4C4, stg31e::F_0609A4C4, stg31e::F_0609A52E)
+SH2_BODY(stg_0609A4C4, st031::F_0609A4C4, st031::F_0609A52E)
 void stg_0609A4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg31e::F_0609A52E) goto step2;  // the selector is compared unmapped
-    push_saves(c, stg31e::SAVES_0609A4C4);
+    if (entry == st031::F_0609A52E) goto step2;  // the selector is compared unmapped
+    push_saves(c, st031::SAVES_0609A4C4);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        pop_saves(c, stg31e::SAVES_0609A4C4);
-        GJUMP(c, img(m, stg31e::F_0609963A));
+        pop_saves(c, st031::SAVES_0609A4C4);
+        GJUMP(c, img(m, st031::F_0609963A));
     }
     c->r[11] = 0x1850;
     c->r[12] = 0;
@@ -52,13 +53,13 @@ void stg_0609A4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 step2:
     if (c->t) {
         GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x0609A4E8u));
-        c->r[4] = rd32(stg31e::COLOUR_DATA + 12) + (c->r[0] << 5);
+        c->r[4] = rd32(game::COLOUR_DATA + 12) + (c->r[0] << 5);
         c->r[5] = (rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
         c->r[6] = 15;
-        GCALL(c, stg31e::F_06063B00, img(m, 0x0609A4FEu));
+        GCALL(c, game::F_06063B00, img(m, 0x0609A4FEu));
         GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x0609A508u));
         if (c->r[0] == 0) {
-            c->r[13] = stg31e::SPAWN_REQUEST;
+            c->r[13] = game::SPAWN_REQUEST;
             wr32(c->r[13] + 4, point_x(c->r[14], true));
             wr32(c->r[13] + 8,
                  rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x8000u);
@@ -69,9 +70,9 @@ step2:
             wr16(c->r[13] + 50, c->r[11]);
             wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-            GCALL_ARGS(c, stg31e::F_060780CA, img(m, 0x0609A570u), c->r[13]);
+            GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609A570u), c->r[13]);
             wr32(c->r[13] + 4, point_x(c->r[14], false));
-            GCALL_ARGS(c, stg31e::F_060780CA, img(m, 0x0609A58Eu), c->r[13]);
+            GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609A58Eu), c->r[13]);
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
@@ -79,14 +80,14 @@ step2:
         return;
     }
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609A5A4u), 32u);
-    GNEW_TASK(c, 0x140u, 176u, 0x210u, stg31e::F_0607D306, img(m, 0x0609A5AEu), img(m, 0x0609A5BAu));
+    GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607D306, img(m, 0x0609A5AEu), img(m, 0x0609A5BAu));
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
         GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A5C4u));
         missile(c, false);
-        GCALL_ARGS(c, stg31e::F_0606F434, img(m, 0x0609A63Au), c->r[14], c->r[13]);
+        GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609A63Au), c->r[14], c->r[13]);
     }
-    GNEW_TASK(c, 0x140u, 176u, 0x210u, stg31e::F_0607D306, img(m, 0x0609A644u), img(m, 0x0609A650u));
+    GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607D306, img(m, 0x0609A644u), img(m, 0x0609A650u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         release_return(c);
@@ -96,6 +97,6 @@ step2:
     missile(c, true);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    pop_saves(c, stg31e::SAVES_0609A4C4);
-    GJUMP(c, stg31e::F_0606F434);
+    pop_saves(c, st031::SAVES_0609A4C4);
+    GJUMP(c, game::F_0606F434);
 }

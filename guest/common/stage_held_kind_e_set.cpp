@@ -2,7 +2,8 @@
 // a shift (ST052.BIN, 0x68EC higher). Each setter saves R14 and PR, resets the action fields, clears the
 // speeds where its row says, then writes the action, the motion mode and the fields of that action.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,13 +21,13 @@ constexpr setter S_963A{0x0609963Au, 52, 37, 0};
 constexpr const setter *SETTERS[] = {&S_95AA, &S_95DC, &S_960E, &S_963A};
 
 void done(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_060995AA);
+    pop_saves(c, st031::SAVES_060995AA);
     RTS(c);
 }
 
 // From the clearing of the speeds on, R14 = the actor.
 void cleared(sh2_ctx *c, const sh2_reloc *m, const setter &k) {
-    GCALL_ARGS(c, stg::F_0606C612, img(m, k.entry + 0x12u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, img(m, k.entry + 0x12u), c->r[14]);
     wr8(c->r[14] + act::ACTION, k.action);
     wr8(c->r[14] + act::MOTION, k.motion);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -38,10 +39,10 @@ void cleared(sh2_ctx *c, const sh2_reloc *m, const setter &k) {
 // The push of R14 and PR and the reset, return point entry + 10; false when the reset returned
 // elsewhere (the routine ends there).
 bool reset(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    push_saves(c, stg::SAVES_060995AA);
+    push_saves(c, st031::SAVES_060995AA);
     c->r[14] = c->r[4];
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, stg::F_0606C5F0, img(m, entry + 0x0Au));
+    GCALL_BOOL(c, game::F_0606C5F0, img(m, entry + 0x0Au));
     return true;
 }
 
@@ -71,8 +72,8 @@ void tail_176(sh2_ctx *c) {
 
 // Action 217's stores from the reset on, once the points are paid.
 void tail_217(sh2_ctx *c, const sh2_reloc *m) {
-    GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x06099870u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, img(m, 0x06099878u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x06099870u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, img(m, 0x06099878u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 217);
     wr8(c->r[14] + act::MOTION, 40);
     wr32(c->r[14] + act::MOTION_WORD, 0x00800000u);
@@ -93,10 +94,10 @@ void tail_170(sh2_ctx *c) {
 // 060995AA (canonical): the setters. 060995E4 and 06099616 are the delay slots of the reset's call in
 // the setters of actions 24 and 192 (R14 = R4, the reset skipped; the entrant pushed R14 and PR).
 // 060997A8's pop is the shared one at 060997F2, reached by a branch inside the routine.
-SH2_BODY(stg_060995AA, stg::F_060995AA, stg::F_060995DC, stg::F_060995E4, stg::F_0609960E, stg::F_06099616,
-         stg::F_0609963A, stg::F_06099666, stg::F_06099670, stg::F_06099688, stg::F_06099708, stg::F_06099758,
-         stg::F_06099770, stg::F_060997A8, stg::F_060997F2, stg::F_060997F8, stg::F_06099818, stg::F_06099854,
-         stg::F_06099866)
+SH2_BODY(stg_060995AA, st031::F_060995AA, st031::F_060995DC, st031::F_060995E4, st031::F_0609960E,
+         st031::F_06099616, st031::F_0609963A, st031::F_06099666, st031::F_06099670, st031::F_06099688,
+         st031::F_06099708, st031::F_06099758, st031::F_06099770, st031::F_060997A8, st031::F_060997F2,
+         st031::F_060997F8, st031::F_06099818, st031::F_06099854, st031::F_06099866)
 void stg_060995AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     for (const setter *k : SETTERS) {
         if (entry == k->entry) {
@@ -104,44 +105,44 @@ void stg_060995AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             return;
         }
     }
-    if (entry == stg::F_060995E4 || entry == stg::F_06099616) {
+    if (entry == st031::F_060995E4 || entry == st031::F_06099616) {
         c->r[14] = c->r[4];
-        cleared(c, m, entry == stg::F_060995E4 ? S_95DC : S_960E);
-    } else if (entry == stg::F_06099666) {
+        cleared(c, m, entry == st031::F_060995E4 ? S_95DC : S_960E);
+    } else if (entry == st031::F_06099666) {
         if (!reset(c, m, entry)) return;
         tail_170(c);
-    } else if (entry == stg::F_06099670) {
+    } else if (entry == st031::F_06099670) {
         tail_170(c);
-    } else if (entry == stg::F_06099688) {
+    } else if (entry == st031::F_06099688) {
         if (!reset(c, m, entry)) return;
         aim_162(c, 0x00800000u);
-    } else if (entry == stg::F_06099708) {
+    } else if (entry == st031::F_06099708) {
         if (!reset(c, m, entry)) return;
         aim_162(c, 0x01000000u);
-    } else if (entry == stg::F_06099758) {
+    } else if (entry == st031::F_06099758) {
         if (!reset(c, m, entry)) return;
         aim_162(c, 0x00A00000u);
-    } else if (entry == stg::F_06099770) {
+    } else if (entry == st031::F_06099770) {
         aim_162(c, 0x00A00000u);
-    } else if (entry == stg::F_060997A8) {
+    } else if (entry == st031::F_060997A8) {
         if (!reset(c, m, entry)) return;
         aim_162(c, 0x01800000u);
-    } else if (entry == stg::F_060997F2) {
+    } else if (entry == st031::F_060997F2) {
         done(c);
-    } else if (entry == stg::F_060997F8) {
+    } else if (entry == st031::F_060997F8) {
         if (!reset(c, m, entry)) return;
-        GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609980Au), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, 0x0609980Au), c->r[14]);
         wr8(c->r[14] + act::ACTION, 176);
         wr8(c->r[14] + act::MOTION, 35);
         c->r[0] = act::CROUCH;
         c->r[4] = 0;
         tail_176(c);
-    } else if (entry == stg::F_06099818) {
+    } else if (entry == st031::F_06099818) {
         tail_176(c);
-    } else if (entry == stg::F_06099854) {
-        push_saves(c, stg::SAVES_060995AA);
+    } else if (entry == st031::F_06099854) {
+        push_saves(c, st031::SAVES_060995AA);
         c->r[14] = c->r[4];
-        GCALL_ARGS(c, stg::F_0606D428, img(m, 0x06099860u), c->r[14], 64u);
+        GCALL_ARGS(c, game::F_0606D428, img(m, 0x06099860u), c->r[14], 64u);
         c->r[0] &= 0xFFu;
         if (c->r[0] == 0) {
             tail_217(c, m);

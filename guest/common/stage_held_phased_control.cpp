@@ -13,9 +13,10 @@
 // [R15] = the side toward the opponent with 0x20, [R15 + 4] = that side (0x80 or 0x40).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
 void st091_0609C624(sh2_ctx *c);     // the notice's set-up end (guest/common/stage_st091.cpp)
@@ -23,10 +24,10 @@ void st091_notice_last(sh2_ctx *c);  // its last fields (R0 = 164, R2 = the scal
 
 namespace {
 
-const sh2_saves &S = stg91::SAVES_0609C322;
+const sh2_saves &S = st091::SAVES_0609C322;
 
-constexpr uint32_t EDGE_L = stg::CAMERA + cam::EDGE_L;
-constexpr uint32_t EDGE_R = stg::CAMERA + cam::EDGE_R;
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t WAITS = 285;               // u8 1 while the actor waits
 constexpr uint32_t OFF_SCREEN = 0x00800000u;  // 128.0 beyond a screen edge
 constexpr int32_t OPEN_X = 0x00A00000;        // a waiting actor opens on an opponent this near in X
@@ -79,10 +80,10 @@ void finish(sh2_ctx *c, const sh2_reloc *m) {
 void fight_close_stored(sh2_ctx *c, const sh2_reloc *m, const fight_rets &r) {
     if (c->r[0] == 0) return done(c, m);
     c->r[4] = c->r[13];
-    GCALL(c, img(m, stg91::F_0609C840), img(m, r.close));
+    GCALL(c, img(m, st091::F_0609C840), img(m, r.close));
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, stg::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 }
 
 // The same from the search's return (R0 = the opponent), the store first.
@@ -107,7 +108,7 @@ void fight(sh2_ctx *c, const sh2_reloc *m, uint32_t steer, const fight_rets &r) 
     c->r[5] = (uint32_t)(int32_t)rds16(c->r[13] + ctl::RETARGET);
     if ((int32_t)c->r[5] <= 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606ECF2, img(m, r.target));
+        GCALL(c, game::F_0606ECF2, img(m, r.target));
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, r.random));
         wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -134,13 +135,13 @@ void notice_position(sh2_ctx *c, const sh2_reloc *) {
 // picture, time and frame word, then the position 72.0 above the actor.
 void notice_setup(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[13];
-    GCALL(c, stg::F_0606CCFC, img(m, 0x0609C5E6u));
+    GCALL(c, game::F_0606CCFC, img(m, 0x0609C5E6u));
     c->r[4] = c->r[13] + act::ANIM;
-    GCALL(c, stg::F_0606CD04, img(m, 0x0609C5EEu));
+    GCALL(c, game::F_0606CD04, img(m, 0x0609C5EEu));
     c->r[4] = c->r[13] + act::BOXES;
-    GCALL(c, stg::F_0606CD3A, img(m, 0x0609C5F6u));
+    GCALL(c, game::F_0606CD3A, img(m, 0x0609C5F6u));
     c->r[4] = c->r[13] + act::POS;
-    GCALL(c, stg::F_0606CD5C, img(m, 0x0609C5FEu));
+    GCALL(c, game::F_0606CD5C, img(m, 0x0609C5FEu));
     wr8(c->r[13] + 186, c->r[12]);
     wr8(c->r[13] + 91, 60);
     wr16(c->r[13] + 180, 16);
@@ -158,7 +159,7 @@ void open(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609C5B2u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609C5B8u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609C5B8u));
     wr8(c->r[14] + act::ACTION, 3);
     wr8(c->r[14] + act::MOTION, 2);
     wr8(c->r[14] + WAITS, c->r[12]);
@@ -173,7 +174,7 @@ void open(sh2_ctx *c, const sh2_reloc *m) {
     c->r[6] = c->r[0];
     c->r[4] = NOTICE_FIRST;
     c->r[5] = NOTICE_END;
-    c->r[7] = stg91::F_060776F8;
+    c->r[7] = game::F_060776F8;
     GCALL(c, k0::F_06009478, img(m, 0x0609C5DAu));
     if (c->r[0] == 0) return done(c, m);
     c->r[13] = c->r[0];
@@ -190,12 +191,12 @@ void wait_near(sh2_ctx *c, const sh2_reloc *m) {
         GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::DEPTH),
              img(m, 0x0609C56Cu));
         if ((int32_t)c->r[0] < NEAR_Z) {
-            c->r[3] = stg::F_0606C5F0;
+            c->r[3] = game::F_0606C5F0;
             return open(c, m);
         }
     }
     if (rd8(c->r[14] + act::ACTION) == WAITING) return done(c, m);
-    c->r[3] = stg::F_0606C5F0;
+    c->r[3] = game::F_0606C5F0;
     open(c, m);
 }
 
@@ -203,7 +204,7 @@ void wait_near(sh2_ctx *c, const sh2_reloc *m) {
 void wait(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(EDGE_L) - OFF_SCREEN)) return finish(c, m);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[9], img(m, stg91::F_0609C544));
+    GCALL(c, c->r[9], img(m, st091::F_0609C544));
     wait_near(c, m);
 }
 
@@ -230,7 +231,7 @@ void run_near(sh2_ctx *c, const sh2_reloc *m) {
 void run_left(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)c->r[4] < (int32_t)(rd32(EDGE_L) + c->r[2])) return finish(c, m);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[9], img(m, stg91::F_0609C7C6));
+    GCALL(c, c->r[9], img(m, st091::F_0609C7C6));
     run_near(c, m);
 }
 
@@ -257,9 +258,9 @@ void run_fields(sh2_ctx *c, const sh2_reloc *m) {
 void run_away(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(c->r[14] + act::ACTION) != 16) return run_edges(c, m);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609C72Cu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609C72Cu));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609C732u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609C732u));
     c->r[3] = RUN_SPEED;
     run_fields(c, m);
 }
@@ -271,7 +272,7 @@ void life_test(sh2_ctx *c, const sh2_reloc *m) {
         wr16(c->r[13] + ctl::STATE, 32);
         return done(c, m);
     }
-    fight(c, m, stg::F_0606C70E, FIGHT_19);
+    fight(c, m, game::F_0606C70E, FIGHT_19);
 }
 
 // State 0's tail (R3 = the action restart): standing in motion mode 1, then fighting in state 16.
@@ -279,7 +280,7 @@ void start_standing(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609C3D2u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609C3DAu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609C3DAu));
     wr8(c->r[14] + act::ACTION, 16);
     wr8(c->r[14] + act::MOTION, c->r[11]);
     wr16(c->r[13] + ctl::STATE, 16);
@@ -290,9 +291,9 @@ void start_standing(sh2_ctx *c, const sh2_reloc *m) {
 void start_waiting(sh2_ctx *c, const sh2_reloc *m) {
     wr16(c->r[13] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609C3F8u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609C3F8u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609C400u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609C400u));
     wr8(c->r[14] + act::ACTION, WAITING);
     wr8(c->r[14] + act::MOTION, c->r[11]);
     wr8(c->r[14] + WAITS, c->r[11]);
@@ -313,7 +314,7 @@ void phased(sh2_ctx *c, const sh2_reloc *m, int pushed = 0) {
     c->r[12] = 0;
     c->r[11] = 1;
     c->r[8] = 48;
-    c->r[9] = stg::F_0606EA28;
+    c->r[9] = game::F_0606EA28;
     c->r[10] = k0::STORY_ACTORS;
     if (rd16(c->r[13] + ctl::STATE) < c->r[8] &&
         (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0)) {
@@ -337,7 +338,7 @@ void suppressed(sh2_ctx *c, const sh2_reloc *m) {
 // The third pad word cleared (R0 = the second's offset, R8 = 48, R12 = 0, R13 = the record, R14 = its
 // actor, the frame pushed), then the state's handler.
 void third_pad(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[9] = stg::F_0606EA28;
+    c->r[9] = game::F_0606EA28;
     c->r[10] = k0::STORY_ACTORS;
     c->r[11] = 1;
     wr16(c->r[14] + c->r[0] + 2, c->r[12]);
@@ -347,7 +348,7 @@ void third_pad(sh2_ctx *c, const sh2_reloc *m) {
 // 0609C38E: the states other than 0, 1 and 16, by R0 (the state).
 void other_states(sh2_ctx *c, const sh2_reloc *m) {
     switch (c->r[0]) {
-    case 17: return fight(c, m, stg91::F_0606C8B4, FIGHT_17);
+    case 17: return fight(c, m, game::F_0606C8B4, FIGHT_17);
     case 18: return wait(c, m);
     case 19: return life_test(c, m);
     case 32: return run_away(c, m);
@@ -370,12 +371,12 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m) {
     case 0:
         if (c->r[4] == 0) return done(c, m);
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        c->r[3] = stg::F_0606C5F0;
+        c->r[3] = game::F_0606C5F0;
         return start_standing(c, m);
     case 1:
         if (c->r[4] == 0) return done(c, m);
         return start_waiting(c, m);
-    case 16: c->r[0] = 18; return fight(c, m, stg::F_0606C70E, FIGHT_16);
+    case 16: c->r[0] = 18; return fight(c, m, game::F_0606C70E, FIGHT_16);
     default: return other_states(c, m);
     }
 }
@@ -383,7 +384,7 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m) {
 // The close-range decision.
 namespace decision {
 
-const sh2_saves &S = stg91::SAVES_0609C840;
+const sh2_saves &S = st091::SAVES_0609C840;
 
 constexpr int32_t NEAR_Z = 0x00100000;  // nothing decided beyond 16.0 in depth
 constexpr int32_t JUMP_LO = 0x00800000, JUMP_HI = 0x00A00000;
@@ -573,40 +574,40 @@ void odd_from_64(sh2_ctx *c, const sh2_reloc *m) {
 // 0609C6F0 (R0 = its result); 0609C6F4, four bytes on, is taken past the result's store into +16 (R0
 // still the result): the native body holds exactly that there, and no interpreted path reaches either
 // point, the task's head and every other entry being rows.
-SH2_BODY(stg_0609C322, stg91::F_0609C322, stg91::F_0609C32A, stg91::F_0609C35C, stg91::F_0609C36C,
-         stg91::F_0609C38E, stg91::F_0609C3C2, stg91::F_0609C3CC, stg91::F_0609C430, stg91::F_0609C45C,
-         stg91::F_0609C4A0, stg91::F_0609C4D6, stg91::F_0609C544, stg91::F_0609C5A0, stg91::F_0609C5E0,
-         stg91::F_0609C61E, stg91::F_0609C64E, stg91::F_0609C6AA, stg91::F_0609C6F0, stg91::F_0609C6F4,
-         stg91::F_0609C720, stg91::F_0609C734, stg91::F_0609C752, stg91::F_0609C766, stg91::F_0609C7C6,
-         stg91::F_0609C7E8)
+SH2_BODY(stg_0609C322, st091::F_0609C322, st091::F_0609C32A, st091::F_0609C35C, st091::F_0609C36C,
+         st091::F_0609C38E, st091::F_0609C3C2, st091::F_0609C3CC, st091::F_0609C430, st091::F_0609C45C,
+         st091::F_0609C4A0, st091::F_0609C4D6, st091::F_0609C544, st091::F_0609C5A0, st091::F_0609C5E0,
+         st091::F_0609C61E, st091::F_0609C64E, st091::F_0609C6AA, st091::F_0609C6F0, st091::F_0609C6F4,
+         st091::F_0609C720, st091::F_0609C734, st091::F_0609C752, st091::F_0609C766, st091::F_0609C7C6,
+         st091::F_0609C7E8)
 void stg_0609C322(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91::F_0609C32A) return phased(c, m, 3);  // the selector is compared unmapped
-    if (entry == stg91::F_0609C35C) return suppressed(c, m);
-    if (entry == stg91::F_0609C36C) return third_pad(c, m);
-    if (entry == stg91::F_0609C38E) return other_states(c, m);
-    if (entry == stg91::F_0609C3C2) return done(c, m);
-    if (entry == stg91::F_0609C3CC) return start_standing(c, m);
-    if (entry == stg91::F_0609C430) {
+    if (entry == st091::F_0609C32A) return phased(c, m, 3);  // the selector is compared unmapped
+    if (entry == st091::F_0609C35C) return suppressed(c, m);
+    if (entry == st091::F_0609C36C) return third_pad(c, m);
+    if (entry == st091::F_0609C38E) return other_states(c, m);
+    if (entry == st091::F_0609C3C2) return done(c, m);
+    if (entry == st091::F_0609C3CC) return start_standing(c, m);
+    if (entry == st091::F_0609C430) {
         c->r[0] = 18;
-        return fight(c, m, stg::F_0606C70E, FIGHT_16);
+        return fight(c, m, game::F_0606C70E, FIGHT_16);
     }
-    if (entry == stg91::F_0609C45C) return fight_close(c, m, FIGHT_16);
-    if (entry == stg91::F_0609C4A0) return fight_steer(c, m, stg91::F_0606C8B4, FIGHT_17);
-    if (entry == stg91::F_0609C4D6) return wait(c, m);
-    if (entry == stg91::F_0609C544) return wait_near(c, m);
-    if (entry == stg91::F_0609C5A0) return open(c, m);
-    if (entry == stg91::F_0609C5E0) return notice_setup(c, m);
-    if (entry == stg91::F_0609C61E) return notice_position(c, m);
-    if (entry == stg91::F_0609C64E) return notice_last(c, m);
-    if (entry == stg91::F_0609C6AA) return life_test(c, m);
-    if (entry == stg91::F_0609C6F0) return fight_close(c, m, FIGHT_19);
-    if (entry == stg91::F_0609C6F4) return fight_close_stored(c, m, FIGHT_19);
-    if (entry == stg91::F_0609C720) return run_away(c, m);
-    if (entry == stg91::F_0609C734) return run_fields(c, m);
-    if (entry == stg91::F_0609C752) return run_left(c, m);
-    if (entry == stg91::F_0609C766) return credit(c, m);
-    if (entry == stg91::F_0609C7C6) return run_near(c, m);
-    if (entry == stg91::F_0609C7E8) return turn_away(c, m);
+    if (entry == st091::F_0609C45C) return fight_close(c, m, FIGHT_16);
+    if (entry == st091::F_0609C4A0) return fight_steer(c, m, game::F_0606C8B4, FIGHT_17);
+    if (entry == st091::F_0609C4D6) return wait(c, m);
+    if (entry == st091::F_0609C544) return wait_near(c, m);
+    if (entry == st091::F_0609C5A0) return open(c, m);
+    if (entry == st091::F_0609C5E0) return notice_setup(c, m);
+    if (entry == st091::F_0609C61E) return notice_position(c, m);
+    if (entry == st091::F_0609C64E) return notice_last(c, m);
+    if (entry == st091::F_0609C6AA) return life_test(c, m);
+    if (entry == st091::F_0609C6F0) return fight_close(c, m, FIGHT_19);
+    if (entry == st091::F_0609C6F4) return fight_close_stored(c, m, FIGHT_19);
+    if (entry == st091::F_0609C720) return run_away(c, m);
+    if (entry == st091::F_0609C734) return run_fields(c, m);
+    if (entry == st091::F_0609C752) return run_left(c, m);
+    if (entry == st091::F_0609C766) return credit(c, m);
+    if (entry == st091::F_0609C7C6) return run_near(c, m);
+    if (entry == st091::F_0609C7E8) return turn_away(c, m);
     phased(c, m);
 }
 
@@ -617,30 +618,30 @@ void stg_0609C322(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // the gates of the even rows below 64.0 and below 80.0 (R0 = the difficulty); 0609C9FE difficulty 1's
 // draw of the first through R1; 0609CA56 the choices by height (T = the actor on its floor, R4 = 96.0);
 // 0609CAC8 the turn and the exit; 0609CAF8 and 0609CB2A two outcomes.
-SH2_BODY(stg_0609C840, stg91::F_0609C840, stg91::F_0609C878, stg91::F_0609C91C, stg91::F_0609C92C,
-         stg91::F_0609C978, stg91::F_0609C9F6, stg91::F_0609C9FE, stg91::F_0609CA26, stg91::F_0609CA56,
-         stg91::F_0609CAC8, stg91::F_0609CAF8, stg91::F_0609CB2A)
+SH2_BODY(stg_0609C840, st091::F_0609C840, st091::F_0609C878, st091::F_0609C91C, st091::F_0609C92C,
+         st091::F_0609C978, st091::F_0609C9F6, st091::F_0609C9FE, st091::F_0609CA26, st091::F_0609CA56,
+         st091::F_0609CAC8, st091::F_0609CAF8, st091::F_0609CB2A)
 void stg_0609C840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91::F_0609C878) return decision::after_dx(c, m);
-    if (entry == stg91::F_0609C91C) return decision::jump_up(c);
-    if (entry == stg91::F_0609C92C) return decision::second_draw(c, m);
-    if (entry == stg91::F_0609C978) return decision::odd_from_64(c, m);
-    if (entry == stg91::F_0609C9F6) return decision::gate_64(c, m);
-    if (entry == stg91::F_0609C9FE) return decision::middle_draws(c, m);
-    if (entry == stg91::F_0609CA26) return decision::gate_80(c, m);
-    if (entry == stg91::F_0609CA56) return decision::by_height_from(c, m);
-    if (entry == stg91::F_0609CAC8) return decision::turn_exit(c, m);
-    if (entry == stg91::F_0609CAF8) return decision::press(c, m, 0x20, c->r[9]);
-    if (entry == stg91::F_0609CB2A) return decision::press(c, m, 0, c->r[8]);
-    push_saves(c, stg91::SAVES_0609C840);
+    if (entry == st091::F_0609C878) return decision::after_dx(c, m);
+    if (entry == st091::F_0609C91C) return decision::jump_up(c);
+    if (entry == st091::F_0609C92C) return decision::second_draw(c, m);
+    if (entry == st091::F_0609C978) return decision::odd_from_64(c, m);
+    if (entry == st091::F_0609C9F6) return decision::gate_64(c, m);
+    if (entry == st091::F_0609C9FE) return decision::middle_draws(c, m);
+    if (entry == st091::F_0609CA26) return decision::gate_80(c, m);
+    if (entry == st091::F_0609CA56) return decision::by_height_from(c, m);
+    if (entry == st091::F_0609CAC8) return decision::turn_exit(c, m);
+    if (entry == st091::F_0609CAF8) return decision::press(c, m, 0x20, c->r[9]);
+    if (entry == st091::F_0609CB2A) return decision::press(c, m, 0, c->r[8]);
+    push_saves(c, st091::SAVES_0609C840);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[8] = 1;
     c->r[9] = 4;
-    c->r[11] = stg::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606EF58, img(m, 0x0609C85Au));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609C85Au));
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     decision::decide(c, m);
 }

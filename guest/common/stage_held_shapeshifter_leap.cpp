@@ -5,14 +5,14 @@
 // Frame: R14, R13, R12, R11, PR, MACL, then two words (the sine's halfword at R15 + 4, the cosine's at
 // R15); R14 = the actor, R11 = its +156 (p), R12 = 0, R13 = the riser.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_shapeshifter.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st281/st281.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg281::SAVES_0609A628;
+const sh2_saves &S = st281::SAVES_0609A628;
 
 int32_t sx(uint32_t v) {
     return (int32_t)v;
@@ -32,15 +32,15 @@ void pop_frame(sh2_ctx *c) {
 // R11 = p, R7 = 256, R6 = 32, R5 = +166, R4 = k, R0 = 168); 0609A854: the falling phase (R2 = 0x3000,
 // R12 = 0); 0609A860: the height step (R0 = 140, R1 = +140, R3 = +152); 0609A8A8: the landing effect
 // (R4 = the request, R2 = X, R0 = 124). The frame built at each.
-SH2_BODY(stg_0609A628, stg281::F_0609A628, stg281::F_0609A748, stg281::F_0609A854, stg281::F_0609A860,
-         stg281::F_0609A8A8)
+SH2_BODY(stg_0609A628, st281::F_0609A628, st281::F_0609A748, st281::F_0609A854, st281::F_0609A860,
+         st281::F_0609A8A8)
 void stg_0609A628(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
     uint32_t a = r[14], b = r[13];
-    if (entry == stg281::F_0609A748) goto riser_rest;  // the selector is compared unmapped
-    if (entry == stg281::F_0609A854) goto falling;
-    if (entry == stg281::F_0609A860) goto height_step;
-    if (entry == stg281::F_0609A8A8) goto effect;
+    if (entry == st281::F_0609A748) goto riser_rest;  // the selector is compared unmapped
+    if (entry == st281::F_0609A854) goto falling;
+    if (entry == st281::F_0609A860) goto height_step;
+    if (entry == st281::F_0609A8A8) goto effect;
     push_saves(c, S);
     r[15] -= 8;
     r[14] = r[4];
@@ -69,16 +69,16 @@ void stg_0609A628(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             r[6] = r[0];
             r[4] = 176;
             r[5] = 528;
-            r[7] = stg281::F_0607B5EA;
+            r[7] = game::F_0607B5EA;
             GCALL(c, k0::F_06009478, img(m, 0x0609A6D0u));
             r[13] = r[0];
             b = r[13];
             if (b != 0) {
-                GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609A6DAu), b);
-                GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609A6E2u), b + 76u);
-                GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609A6EAu), b + 100u);
-                GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609A6F2u), b + 120u);
-                GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609A6FAu), b + 196u);
+                GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609A6DAu), b);
+                GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609A6E2u), b + 76u);
+                GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609A6EAu), b + 100u);
+                GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609A6F2u), b + 120u);
+                GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609A6FAu), b + 196u);
                 wr8(b + act::KIND, 1);
                 wr8(b + act::ACTION, 10);
                 wr8(b + act::MOTION, 35);
@@ -113,7 +113,7 @@ void stg_0609A628(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr16(b + 182, 32);  // the riser's +182
                 wr8(b + act::BIT, rd8(a + act::BIT) - 4u);
                 wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-                GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609A7B8u), a, b);
+                GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609A7B8u), a, b);
             }
         }
         wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1u);
@@ -147,7 +147,7 @@ height_step:
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
         wr16(a + act::FRAME_TIMER, 0);
         wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-        r[4] = stg::SPAWN_REQUEST;
+        r[4] = game::SPAWN_REQUEST;
         r[2] = rd32(a + act::X);
         r[0] = act::X;
     effect:
@@ -159,14 +159,14 @@ height_step:
         wr8(r[4] + 55, rd8(a + act::FACING));
         wr16(r[4] + 46, rd16(a + act::DEPTH_BIAS));
         pop_frame(c);
-        GJUMP(c, stg::F_0607862C);
+        GJUMP(c, game::F_0607862C);
     }
 end:
     a = r[14];
     if (rds8(a + act::ANIM_END) == 1) {
         pop_frame(c);
         r[4] = a;
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     pop_frame(c);
     RTS(c);

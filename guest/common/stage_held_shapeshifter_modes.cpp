@@ -6,14 +6,14 @@
 // delay slot is an entry follow from that entry; the others are chosen inside the routines.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_shapeshifter.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st281/st281.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg281::SAVES_0609A2C2;
+const sh2_saves &S = st281::SAVES_0609A2C2;
 
 int32_t sx(uint32_t v) {
     return (int32_t)v;
@@ -60,31 +60,31 @@ uint32_t mul16(uint32_t a, uint32_t b) {
 // kind; 0609A1BE the delay slot of its second emit; 0609A1E4 the ramp up (R2 = the publisher, R6 = R13 =
 // 0xFF); 0609A1F0 its start (R3, R5 = 120, R7); 0609A254/0609A256 the object's test (R13; T = none);
 // 0609A27C/0609A282 its height on; 0609A2AE its last word.
-SH2_BODY(stg_06099FC8, stg281::F_06099FC8, stg281::F_06099FCA, stg281::F_06099FD0, stg281::F_06099FFA,
-         stg281::F_0609A050, stg281::F_0609A080, stg281::F_0609A0E0, stg281::F_0609A110, stg281::F_0609A14A,
-         stg281::F_0609A1A0, stg281::F_0609A1B0, stg281::F_0609A1BE, stg281::F_0609A1E4, stg281::F_0609A1F0,
-         stg281::F_0609A254, stg281::F_0609A256, stg281::F_0609A27C, stg281::F_0609A282, stg281::F_0609A2AE)
+SH2_BODY(stg_06099FC8, st281::F_06099FC8, st281::F_06099FCA, st281::F_06099FD0, st281::F_06099FFA,
+         st281::F_0609A050, st281::F_0609A080, st281::F_0609A0E0, st281::F_0609A110, st281::F_0609A14A,
+         st281::F_0609A1A0, st281::F_0609A1B0, st281::F_0609A1BE, st281::F_0609A1E4, st281::F_0609A1F0,
+         st281::F_0609A254, st281::F_0609A256, st281::F_0609A27C, st281::F_0609A282, st281::F_0609A2AE)
 void stg_06099FC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &F = stg281::SAVES_06099FC8;
+    const sh2_saves &F = st281::SAVES_06099FC8;
     uint32_t *r = c->r;
-    if (entry == stg281::F_06099FCA) goto pushed_r14;  // the selector is compared unmapped
-    if (entry == stg281::F_06099FD0) goto pushed_r13;
-    if (entry == stg281::F_06099FFA) goto ramp_back;
-    if (entry == stg281::F_0609A050) goto link_released;
-    if (entry == stg281::F_0609A080) goto end_fields;
-    if (entry == stg281::F_0609A0E0) goto frame_test;
-    if (entry == stg281::F_0609A110) goto a_height;
-    if (entry == stg281::F_0609A14A) goto a_kind;
-    if (entry == stg281::F_0609A1A0) goto b_depth;
-    if (entry == stg281::F_0609A1B0) goto b_kind;
-    if (entry == stg281::F_0609A1BE) goto b_emitted;
-    if (entry == stg281::F_0609A1E4) goto ramp_up;
-    if (entry == stg281::F_0609A1F0) goto ramp_up_start;
-    if (entry == stg281::F_0609A254) goto object_test;
-    if (entry == stg281::F_0609A256) goto object_branch;
-    if (entry == stg281::F_0609A27C) goto object_height;
-    if (entry == stg281::F_0609A282) goto object_height;
-    if (entry == stg281::F_0609A2AE) goto object_last;
+    if (entry == st281::F_06099FCA) goto pushed_r14;  // the selector is compared unmapped
+    if (entry == st281::F_06099FD0) goto pushed_r13;
+    if (entry == st281::F_06099FFA) goto ramp_back;
+    if (entry == st281::F_0609A050) goto link_released;
+    if (entry == st281::F_0609A080) goto end_fields;
+    if (entry == st281::F_0609A0E0) goto frame_test;
+    if (entry == st281::F_0609A110) goto a_height;
+    if (entry == st281::F_0609A14A) goto a_kind;
+    if (entry == st281::F_0609A1A0) goto b_depth;
+    if (entry == st281::F_0609A1B0) goto b_kind;
+    if (entry == st281::F_0609A1BE) goto b_emitted;
+    if (entry == st281::F_0609A1E4) goto ramp_up;
+    if (entry == st281::F_0609A1F0) goto ramp_up_start;
+    if (entry == st281::F_0609A254) goto object_test;
+    if (entry == st281::F_0609A256) goto object_branch;
+    if (entry == st281::F_0609A27C) goto object_height;
+    if (entry == st281::F_0609A282) goto object_height;
+    if (entry == st281::F_0609A2AE) goto object_last;
     push(c, r[14]);
 pushed_r14:
     r[0] = act::ANIM_END;  // set between the pushes of R14 and R13
@@ -96,20 +96,20 @@ pushed_r13:
     if (rds8(r[14] + r[0]) == 1) {
         // The end of the move.
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-        GCALL_ARGS(c, stg::F_06063760, img(m, 0x06099FF0u), r[12], r[12], r[12]);
-        r[3] = stg::F_06063796, r[5] = 120, r[6] = k0::COLOUR_OFFSET_A, r[7] = k0::COLOUR_OFFSET_TARGET;
+        GCALL_ARGS(c, game::F_06063760, img(m, 0x06099FF0u), r[12], r[12], r[12]);
+        r[3] = game::F_06063796, r[5] = 120, r[6] = k0::COLOUR_OFFSET_A, r[7] = k0::COLOUR_OFFSET_TARGET;
     ramp_back:
         r[4] = r[12];
         GCALL(c, r[3], img(m, 0x06099FFEu));
         r[4] = rd32(k0::STORY_SUBTASKS + 4 * rd8(r[14] + act::SLOT));
         if (r[4] != 0) {
             GCALL(c, k0::F_060093FA, img(m, 0x0609A012u));
-            GCALL_ARGS(c, stg::F_06061C5E, img(m, 0x0609A01Au), r[14], 36u);
+            GCALL_ARGS(c, game::F_06061C5E, img(m, 0x0609A01Au), r[14], 36u);
         }
         GCALL_ARGS(c, k0::F_06005D28, img(m, 0x0609A024u), r[14] + act::DRAW);
         wr8(r[14] + act::KIND, 60);
-        wr16(r[14] + act::COLOUR, rd16(stg281::KIND60_DISPLAY));
-        wr16(r[14] + act::BASE_COLOUR, rd16(stg281::KIND60_DISPLAY));
+        wr16(r[14] + act::COLOUR, rd16(game::KIND60_DISPLAY));
+        wr16(r[14] + act::BASE_COLOUR, rd16(game::KIND60_DISPLAY));
         wr16(r[14] + act::GAUGE_MAX, 0xFFFF);
         wr16(r[14] + act::POINTS_MAX, 0xFFFF);
         wr16(r[14] + act::STATE, r[12]);
@@ -125,11 +125,11 @@ pushed_r13:
         r[4] = r[13] + act::DRAW;  // the slot's addition; its call is not made
     link_types:
         wr8(r[13] + act::KIND, 61);
-        wr16(r[13] + act::COLOUR, rd16(stg281::KIND61_DISPLAY));
-        wr16(r[13] + act::BASE_COLOUR, rd16(stg281::KIND61_DISPLAY));
+        wr16(r[13] + act::COLOUR, rd16(game::KIND61_DISPLAY));
+        wr16(r[13] + act::BASE_COLOUR, rd16(game::KIND61_DISPLAY));
         wr16(r[13] + act::STATE, r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609A06Au), r[14]);
-        GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609A072u), r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609A06Au), r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, 0x0609A072u), r[14]);
         wr8(r[14] + act::ACTION, 1);
         r[0] = act::MOTION;
         wr8(r[14] + r[0], 1);
@@ -142,7 +142,7 @@ pushed_r13:
     r[4] = (uint32_t)(int32_t)rds8(r[14] + act::FRAME);
 frame_test:
     if ((r[4] & 0xFFu) > 2) goto timer_test;
-    r[9] = stg::F_0606F9C2, r[10] = k0::F_06012336, r[11] = k0::F_0601BBBC, r[13] = stg::EFFECT_REQUEST;
+    r[9] = game::F_0606F9C2, r[10] = k0::F_06012336, r[11] = k0::F_0601BBBC, r[13] = game::EFFECT_REQUEST;
     GCALL(c, r[10], img(m, 0x0609A0FCu));
     GCALL_ARGS(c, r[11], img(m, 0x0609A104u), r[0] & 0x0Fu);
     if (r[0] == 0) {
@@ -203,25 +203,25 @@ timer_test:
     // The display effect.
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609A1DAu), 38u);
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-    r[2] = stg::F_06063760, r[6] = 0xFF, r[13] = 0xFF;
+    r[2] = game::F_06063760, r[6] = 0xFF, r[13] = 0xFF;
 ramp_up:
     r[4] = r[13], r[5] = r[13];
     GCALL(c, r[2], img(m, 0x0609A1EAu));
-    r[3] = stg::F_06063796, r[5] = 120, r[7] = k0::COLOUR_OFFSET_TARGET;
+    r[3] = game::F_06063796, r[5] = 120, r[7] = k0::COLOUR_OFFSET_TARGET;
 ramp_up_start:
     r[4] = 0, r[6] = k0::COLOUR_OFFSET_A;
     GCALL(c, r[3], img(m, 0x0609A1F8u));
     // The glow object.
-    GNEW_TASK(c, 212u, 0xB0u, 0x210u, stg::F_06077D06, img(m, 0x0609A202u), img(m, 0x0609A252u));
+    GNEW_TASK(c, 212u, 0xB0u, 0x210u, game::F_06077D06, img(m, 0x0609A202u), img(m, 0x0609A252u));
     r[13] = r[0];
 object_test:
     c->t = r[13] == 0;
 object_branch:
     if (c->t) return leave(c, F);
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609A25Eu), r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609A266u), r[13] + obj::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609A26Eu), r[13] + obj::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609A276u), r[13] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609A25Eu), r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609A266u), r[13] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609A26Eu), r[13] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609A276u), r[13] + obj::POS);
     wr32(r[13] + obj::X, rd32(r[14] + act::X));
 object_height:
     wr32(r[13] + obj::HEIGHT, rd32(r[14] + act::FLOOR));
@@ -238,7 +238,7 @@ object_last:
 // A child's run: R13 = it or 0.
 #define NEW_CHILD(c, ret)                                                                                    \
     do {                                                                                                     \
-        GNEW_TASK((c), 320u, 0xB0u, 0x210u, stg281::F_0607D306, (ret), (ret) + 12u);                         \
+        GNEW_TASK((c), 320u, 0xB0u, 0x210u, game::F_0607D306, (ret), (ret) + 12u);                           \
         (c)->r[13] = (c)->r[0];                                                                              \
     } while (0)
 
@@ -256,29 +256,29 @@ object_last:
 // 0609A522 its +261 on (R3 = the stats routine, R5 = the child); 0609A54C child B's second block on (R13 =
 // the child); 0609A578 its place (R0 = 166, R3 = the facing); 0609A5BC its last fields (R4 = the actor,
 // R5 = the child). The offsets are 32-bit products of the side and the scale words.
-SH2_BODY(stg_0609A322, stg281::F_0609A322, stg281::F_0609A328, stg281::F_0609A39A, stg281::F_0609A3A2,
-         stg281::F_0609A3A8, stg281::F_0609A3D2, stg281::F_0609A3E4, stg281::F_0609A416, stg281::F_0609A428,
-         stg281::F_0609A458, stg281::F_0609A488, stg281::F_0609A4B8, stg281::F_0609A522, stg281::F_0609A54C,
-         stg281::F_0609A578, stg281::F_0609A5BC)
+SH2_BODY(stg_0609A322, st281::F_0609A322, st281::F_0609A328, st281::F_0609A39A, st281::F_0609A3A2,
+         st281::F_0609A3A8, st281::F_0609A3D2, st281::F_0609A3E4, st281::F_0609A416, st281::F_0609A428,
+         st281::F_0609A458, st281::F_0609A488, st281::F_0609A4B8, st281::F_0609A522, st281::F_0609A54C,
+         st281::F_0609A578, st281::F_0609A5BC)
 void stg_0609A322(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &F = stg281::SAVES_0609A322;
+    const sh2_saves &F = st281::SAVES_0609A322;
     constexpr uint32_t LOOK = 0x1850;
     uint32_t *r = c->r;
-    if (entry == stg281::F_0609A328) goto pushed_r14;  // the selector is compared unmapped
-    if (entry == stg281::F_0609A39A) goto effect_x;
-    if (entry == stg281::F_0609A3A2) goto effect_height;
-    if (entry == stg281::F_0609A3A8) goto effect_below;
-    if (entry == stg281::F_0609A3D2) goto effect_size;
-    if (entry == stg281::F_0609A3E4) goto effect_facing;
-    if (entry == stg281::F_0609A416) goto timer_test;
-    if (entry == stg281::F_0609A428) goto frame_test;
-    if (entry == stg281::F_0609A458) goto a_third_block;
-    if (entry == stg281::F_0609A488) goto a_place;
-    if (entry == stg281::F_0609A4B8) goto a_bias;
-    if (entry == stg281::F_0609A522) goto a_side;
-    if (entry == stg281::F_0609A54C) goto b_second_block;
-    if (entry == stg281::F_0609A578) goto b_place;
-    if (entry == stg281::F_0609A5BC) goto b_last;
+    if (entry == st281::F_0609A328) goto pushed_r14;  // the selector is compared unmapped
+    if (entry == st281::F_0609A39A) goto effect_x;
+    if (entry == st281::F_0609A3A2) goto effect_height;
+    if (entry == st281::F_0609A3A8) goto effect_below;
+    if (entry == st281::F_0609A3D2) goto effect_size;
+    if (entry == st281::F_0609A3E4) goto effect_facing;
+    if (entry == st281::F_0609A416) goto timer_test;
+    if (entry == st281::F_0609A428) goto frame_test;
+    if (entry == st281::F_0609A458) goto a_third_block;
+    if (entry == st281::F_0609A488) goto a_place;
+    if (entry == st281::F_0609A4B8) goto a_bias;
+    if (entry == st281::F_0609A522) goto a_side;
+    if (entry == st281::F_0609A54C) goto b_second_block;
+    if (entry == st281::F_0609A578) goto b_place;
+    if (entry == st281::F_0609A5BC) goto b_last;
     push(c, r[14]);
     r[14] = r[4];
     r[0] = act::ANIM_END;
@@ -287,12 +287,12 @@ pushed_r14:
     if (rds8(r[14] + r[0]) == 1) {
         r[4] = r[14];
         pop_saves(c, F);
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     r[12] = LOOK;
     if (rd8(r[14] + act::FRAME) != 0 || rd16(r[14] + act::FRAME_TIMER) != 0) goto timer_test_r0;
     // The effect burst.
-    r[13] = stg::SPAWN_REQUEST;
+    r[13] = game::SPAWN_REQUEST;
     r[3] = (uint32_t)(side_of(r[14]) * (int32_t)rds16(r[14] + act::SCALE) * 0x1A00);
     r[1] = rd32(r[14] + act::X), r[0] = act::SCALE, r[5] = 0;
 effect_x:
@@ -319,10 +319,10 @@ effect_size:
 effect_facing:
     wr8(r[13] + 55, rd8(r[14] + r[0]));
     wr16(r[13] + 46, rd16(r[14] + act::DEPTH_BIAS) - 1u);
-    GCALL_ARGS(c, stg281::F_06077FFC, img(m, 0x0609A3F6u), r[13]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x0609A3F6u), r[13]);
     wr8(r[13] + 52, 5);
     wr16(r[13] + 46, rd16(r[14] + act::DEPTH_BIAS));
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609A40Au), r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609A40Au), r[13]);
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609A412u), 38u);
 timer_test_r0:
     r[0] = act::FRAME_TIMER;
@@ -334,13 +334,13 @@ frame_test:
     // Child A.
     NEW_CHILD(c, img(m, 0x0609A438u));
     if (r[13] == 0) goto child_b;
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609A450u), r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609A458u), r[13] + 76);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609A450u), r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609A458u), r[13] + 76);
     r[4] = r[13];
 a_third_block:
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609A460u), r[13] + 100);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609A468u), r[13] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609A470u), r[13] + 196);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609A460u), r[13] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609A468u), r[13] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609A470u), r[13] + 196);
     wr16(r[13] + obj::COLOUR, r[12]);
     r[3] = (uint32_t)(side_of(r[14]) * (int32_t)rds16(r[14] + act::SCALE_X)), r[2] = r[3];
     r[0] = obj::X, r[1] = rd32(r[14] + act::X);
@@ -356,7 +356,7 @@ a_bias:
     wr16(r[13] + 180, 16);
     wr16(r[13] + 176, 0x0100);
     wr8(r[13] + act::BIT, rd8(r[14] + act::BIT));
-    r[3] = stg::F_0606F434, r[5] = r[13], r[0] = act::BIT;
+    r[3] = game::F_0606F434, r[5] = r[13], r[0] = act::BIT;
 a_side:
     wr8(r[13] + act::SAVED_SIDE, rd8(r[14] + act::SAVED_SIDE));
     wr32(r[13] + 8, r[14]);
@@ -364,12 +364,12 @@ a_side:
 child_b:
     NEW_CHILD(c, img(m, 0x0609A534u));
     if (r[13] == 0) return leave(c, F);
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609A54Cu), r[13]);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609A54Cu), r[13]);
 b_second_block:
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609A554u), r[13] + 76);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609A55Cu), r[13] + 100);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609A564u), r[13] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609A56Cu), r[13] + 196);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609A554u), r[13] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609A55Cu), r[13] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609A564u), r[13] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609A56Cu), r[13] + 196);
     wr16(r[13] + obj::COLOUR, LOOK);
     r[0] = act::SCALE_X, r[3] = (uint32_t)(int32_t)rds8(r[14] + act::FACING);
 b_place:
@@ -388,7 +388,7 @@ b_last:
     wr8(r[5] + act::SAVED_SIDE, rd8(r[4] + act::SAVED_SIDE));
     wr32(r[5] + 8, r[4]);
     pop_saves(c, F);
-    GJUMP(c, stg::F_0606F434);
+    GJUMP(c, game::F_0606F434);
 }
 #undef NEW_CHILD
 
@@ -396,11 +396,11 @@ b_last:
 // the animation's end, or in action 23 at a new press of 0x0002, the fall with the checks run again for
 // check bit 0x10 alone. 0609A2F2: the end test, R0 = the end flag (sign-extended); 0609A2FC: the
 // break-off test, R0 = the action (sign-extended); R14 = the actor, the frame pushed at both.
-SH2_BODY(stg_0609A2C2, stg281::F_0609A2C2, stg281::F_0609A2F2, stg281::F_0609A2FC)
+SH2_BODY(stg_0609A2C2, st281::F_0609A2C2, st281::F_0609A2F2, st281::F_0609A2FC)
 void stg_0609A2C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg281::F_0609A2F2) goto end_test;  // the selector is compared unmapped
-    if (entry == stg281::F_0609A2FC) goto break_test;
+    if (entry == st281::F_0609A2F2) goto end_test;  // the selector is compared unmapped
+    if (entry == st281::F_0609A2FC) goto break_test;
     push_saves(c, S);
     r[14] = r[4];
     wr32(r[14] + act::X, stepped_x(r[14]));
@@ -413,7 +413,7 @@ break_test:
     if (r[0] != 23 || !(rd16(r[14] + act::PRESSED) & 0x0002u)) return leave(c);
 fall:
     r[4] = r[14];
-    GCALL(c, stg::F_0606AD8C, img(m, 0x0609A310u));
+    GCALL(c, game::F_0606AD8C, img(m, 0x0609A310u));
     wr8(r[14] + act::RERUN, 1);
     wr8(r[14] + act::CHECKS, 0x10);
     leave(c);
@@ -423,7 +423,7 @@ fall:
 // animation's end the fall above the floor, else the landing on it; before frame 4 X and depth on the
 // circle of radius 320 x sine, cosine about (+136, +144), the facing turned on frame 2's first tick, the
 // angle +180 stepped by +154; on frame 4 the depth back to +156.
-SH2_BODY(stg_0609A9E2, stg281::F_0609A9E2)
+SH2_BODY(stg_0609A9E2, st281::F_0609A9E2)
 void stg_0609A9E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t *r = c->r;
     push_saves(c, S);
@@ -433,9 +433,9 @@ void stg_0609A9E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         r[4] = r[14];
         r[15] += 4;
         pop_saves(c, S);
-        if (sx(rd32(r[4] + act::HEIGHT)) < sx(rd32(r[4] + act::FLOOR))) GJUMP(c, stg::F_0606AD8C);
+        if (sx(rd32(r[4] + act::HEIGHT)) < sx(rd32(r[4] + act::FLOOR))) GJUMP(c, game::F_0606AD8C);
         wr32(r[4] + act::HEIGHT, rd32(r[4] + act::FLOOR));
-        GJUMP(c, stg::F_0606ACC0);
+        GJUMP(c, game::F_0606ACC0);
     }
     if (rd8(r[14] + act::FRAME) < 4) {
         if (rd8(r[14] + act::FRAME) == 2 && rd16(r[14] + act::FRAME_TIMER) == 0)
@@ -460,14 +460,14 @@ void stg_0609A9E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // gravity, the landing on reaching the floor. 0609AB30: the dive test, R0 = the pressed word
 // (sign-extended); 0609AB86: the X step, R3 = the X speed, R0 = 124; 0609AB92: the vertical step,
 // R3 = the vertical acceleration, R0 = 140.
-SH2_BODY(stg_0609AB2C, stg281::F_0609AB2C, stg281::F_0609AB30, stg281::F_0609AB86, stg281::F_0609AB92)
+SH2_BODY(stg_0609AB2C, st281::F_0609AB2C, st281::F_0609AB30, st281::F_0609AB86, st281::F_0609AB92)
 void stg_0609AB2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
     const uint32_t a = r[4];
-    if (entry == stg281::F_0609AB86) goto x_step;
-    if (entry == stg281::F_0609AB92) goto vertical;
-    if (entry != stg281::F_0609AB30) r[0] = (uint32_t)(int32_t)rds16(a + act::PRESSED);
-    if ((r[0] & 0x0005u) && sx(rd32(a + act::VHEIGHT)) > -0x70000) GJUMP(c, img(m, stg281::F_06099F64));
+    if (entry == st281::F_0609AB86) goto x_step;
+    if (entry == st281::F_0609AB92) goto vertical;
+    if (entry != st281::F_0609AB30) r[0] = (uint32_t)(int32_t)rds16(a + act::PRESSED);
+    if ((r[0] & 0x0005u) && sx(rd32(a + act::VHEIGHT)) > -0x70000) GJUMP(c, img(m, st281::F_06099F64));
     if ((rd16(a + act::HELD) & 0x0040u) && sx(rd32(a + act::VX)) > -0x40000)
         wr32(a + act::VX, rd32(a + act::VX) - 0x8000u);
     if ((rd16(a + act::HELD) & 0x0080u) && sx(rd32(a + act::VX)) < 0x40000)
@@ -483,7 +483,7 @@ vertical:
     rise(a);
     if (sx(rd32(a + act::HEIGHT)) >= sx(rd32(a + act::FLOOR))) {
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        GJUMP(c, stg::F_0606ACC0);
+        GJUMP(c, game::F_0606ACC0);
     }
     RTS(c);
 }
@@ -493,12 +493,12 @@ vertical:
 // animation's end standing. R14 = the actor, the frame pushed at the inner entries: 0609AC06, the new X
 // in R4 stored at R14 + R0 (R0 = 124); 0609AC2C, the landing on the floor, R4 = the request, R2 = 0;
 // 0609AC66, the end test (the landing effect's return).
-SH2_BODY(stg_0609ABC0, stg281::F_0609ABC0, stg281::F_0609AC06, stg281::F_0609AC2C, stg281::F_0609AC66)
+SH2_BODY(stg_0609ABC0, st281::F_0609ABC0, st281::F_0609AC06, st281::F_0609AC2C, st281::F_0609AC66)
 void stg_0609ABC0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg281::F_0609AC66) goto end_test;
-    if (entry == stg281::F_0609AC06) goto store_x;
-    if (entry == stg281::F_0609AC2C) goto landing;
+    if (entry == st281::F_0609AC66) goto end_test;
+    if (entry == st281::F_0609AC06) goto store_x;
+    if (entry == st281::F_0609AC2C) goto landing;
     push_saves(c, S);
     r[14] = r[4];
     if (rds8(r[14] + act::FRAME) == 2) {
@@ -509,7 +509,7 @@ void stg_0609ABC0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         rise(r[14]);
         if (sx(rd32(r[14] + act::HEIGHT)) >= sx(rd32(r[14] + act::FLOOR))) {
             wr32(r[14] + act::HEIGHT, rd32(r[14] + act::FLOOR));
-            r[4] = stg::SPAWN_REQUEST;
+            r[4] = game::SPAWN_REQUEST;
             r[2] = 0;
         landing:
             wr8(r[14] + act::FRAME, rd8(r[14] + act::FRAME) + 1u);
@@ -520,14 +520,14 @@ void stg_0609ABC0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(r[4] + 42, rd16(r[14] + act::SCALE));
             wr8(r[4] + 55, rd8(r[14] + act::FACING));
             wr16(r[4] + 46, rd16(r[14] + act::DEPTH_BIAS));
-            GCALL(c, stg::F_0607862C, img(m, stg281::F_0609AC66));
+            GCALL(c, game::F_0607862C, img(m, st281::F_0609AC66));
         }
     }
 end_test:
     if (rds8(r[14] + act::ANIM_END) == 1) {
         r[4] = r[14];
         pop_saves(c, S);
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     leave(c);
 }

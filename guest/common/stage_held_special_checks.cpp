@@ -3,7 +3,8 @@
 // higher): the run and back-dash commands, then the pressed buttons by the held directions; the completed
 // slots with their finishing bits. Both return R0 = 1 when they started an action, else 0.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr uint16_t BOX_161[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
 void ground_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_0609C8D2);
+    pop_saves(c, st051::SAVES_0609C8D2);
     RTS(c);
 }
 
@@ -32,24 +33,24 @@ void ground_down(sh2_ctx *c, const sh2_reloc *m, bool down_class) {
     if ((c->r[6] & 0x20u) == 0) return ground_leave(c, 0);
     if (c->r[5] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606B058, img(m, 0x0609CA36u));
+        GCALL(c, game::F_0606B058, img(m, 0x0609CA36u));
         return ground_leave(c, 1);
     }
     if (c->r[4] == 0) return ground_leave(c, 0);
 a168:
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606AFD4, img(m, 0x0609CA4Eu));
+    GCALL(c, game::F_0606AFD4, img(m, 0x0609CA4Eu));
     ground_leave(c, 1);
 }
 
 // Action 161's attack box past its reaction code (R14 the fighter, the frame and local in place): the box
 // written, GAME.BIN's box service, R0 = 1.
 void box_161(sh2_ctx *c, const sh2_reloc *m) {
-    wr8(stg::BOX_REQUEST + 5, 26);
-    for (uint32_t i = 0; i < 9; ++i) wr16(stg::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
+    wr8(game::BOX_REQUEST + 5, 26);
+    for (uint32_t i = 0; i < 9; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
     c->r[4] = c->r[14];
-    c->r[5] = stg::BOX_REQUEST;
-    GCALL(c, stg::F_0606E0E0, img(m, 0x0609C9E6u));
+    c->r[5] = game::BOX_REQUEST;
+    GCALL(c, game::F_0606E0E0, img(m, 0x0609C9E6u));
     ground_leave(c, 1);
 }
 
@@ -59,7 +60,7 @@ void box_161(sh2_ctx *c, const sh2_reloc *m) {
 // (before 0x04) by H: none 162 or 160, one side 163 or 161 (with its attack box), down 170 or 168; any
 // other H that holds down 170 or 168.
 void ground_check(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg::SAVES_0609C8D2);
+    push_saves(c, st051::SAVES_0609C8D2);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -70,14 +71,14 @@ void ground_check(sh2_ctx *c, const sh2_reloc *m) {
         if (rds8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg::F_0609BED2), img(m, 0x0609C8FAu));
+            GCALL(c, img(m, st051::F_0609BED2), img(m, 0x0609C8FAu));
             wr8(c->r[14] + done_of(2), c->r[13]);
             return ground_leave(c, c->r[11]);
         }
         if (rds8(c->r[14] + done_of(3)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[11]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg::F_0609BED2), img(m, 0x0609C916u));
+            GCALL(c, img(m, st051::F_0609BED2), img(m, 0x0609C916u));
             wr8(c->r[14] + done_of(3), c->r[13]);
             return ground_leave(c, c->r[11]);
         }
@@ -85,7 +86,7 @@ void ground_check(sh2_ctx *c, const sh2_reloc *m) {
     }
     if (rds8(c->r[14] + done_of(4)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_0609BF04), img(m, 0x0609C934u));
+        GCALL(c, img(m, st051::F_0609BF04), img(m, 0x0609C934u));
         wr8(c->r[14] + done_of(4), c->r[13]);
         return ground_leave(c, c->r[11]);
     }
@@ -98,30 +99,30 @@ buttons : {
     if (h == 0) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606AF70, img(m, 0x0609C966u));
+            GCALL(c, game::F_0606AF70, img(m, 0x0609C966u));
             return ground_leave(c, 1);
         }
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606AF0C, img(m, 0x0609C976u));
+            GCALL(c, game::F_0606AF0C, img(m, 0x0609C976u));
             return ground_leave(c, 1);
         }
     } else if (h == 0x80u || h == 0x40u) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606AFA2, img(m, 0x0609C99Au));
+            GCALL(c, game::F_0606AFA2, img(m, 0x0609C99Au));
             return ground_leave(c, 1);
         }
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606AF3E, img(m, 0x0609C9AAu));
-            wr8(stg::BOX_REQUEST + 4, 0xB8);
+            GCALL(c, game::F_0606AF3E, img(m, 0x0609C9AAu));
+            wr8(game::BOX_REQUEST + 4, 0xB8);
             return box_161(c, m);
         }
     } else if (h == 0x20u) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606B058, img(m, 0x0609C9F8u));
+            GCALL(c, game::F_0606B058, img(m, 0x0609C9F8u));
             return ground_leave(c, 1);
         }
         return ground_down(c, m, true);
@@ -136,10 +137,10 @@ buttons : {
 // (R3 = the box service, R4 = the box request, R5 = 8, R13 = 0, R14 the fighter). 0609C9FE: from its down
 // buttons on (the frame and local in place, R14 the fighter, R4 = pressed & 0x04, R5 = pressed & 0x01, R6 the
 // held word): 0x04 starts action 168, else with down held 0x01 action 170 and 0x04 action 168.
-SH2_BODY(stg_0609C8D2, stg::F_0609C8D2, stg::F_0609C9BE, stg::F_0609C9FE)
+SH2_BODY(stg_0609C8D2, st051::F_0609C8D2, st051::F_0609C9BE, st051::F_0609C9FE)
 void stg_0609C8D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609C9BE) return box_161(c, m);
-    if (entry == stg::F_0609C9FE) return ground_down(c, m, true);
+    if (entry == st051::F_0609C9BE) return box_161(c, m);
+    if (entry == st051::F_0609C9FE) return ground_down(c, m, true);
     ground_check(c, m);
 }
 
@@ -154,16 +155,18 @@ struct command_row {
     uint32_t move;
 };
 constexpr command_row COMMANDS[] = {
-    {0x0001, 8, 0, stg::F_0609BF6A},  {0x0001, 9, 1, stg::F_0609BF6A},   {0x0001, 12, 0, stg::F_0609C034},
-    {0x0001, 13, 1, stg::F_0609C034}, {0x0004, 14, 0, stg::F_0609C098},  {0x0004, 15, 1, stg::F_0609C098},
-    {0x0004, 8, 0, stg::F_0609BFB0},  {0x0004, 9, 1, stg::F_0609BFB0},   {0x0004, 12, 0, stg::F_0609C066},
-    {0x0004, 13, 1, stg::F_0609C066}, {0x1000, 10, -1, stg::F_0609C0C4},
+    {0x0001, 8, 0, st051::F_0609BF6A},   {0x0001, 9, 1, st051::F_0609BF6A},
+    {0x0001, 12, 0, st051::F_0609C034},  {0x0001, 13, 1, st051::F_0609C034},
+    {0x0004, 14, 0, st051::F_0609C098},  {0x0004, 15, 1, st051::F_0609C098},
+    {0x0004, 8, 0, st051::F_0609BFB0},   {0x0004, 9, 1, st051::F_0609BFB0},
+    {0x0004, 12, 0, st051::F_0609C066},  {0x0004, 13, 1, st051::F_0609C066},
+    {0x1000, 10, -1, st051::F_0609C0C4},
 };
 
 void command_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 16;
-    pop_saves(c, stg::SAVES_0609CAF0);
+    pop_saves(c, st051::SAVES_0609CAF0);
     RTS(c);
 }
 
@@ -174,9 +177,9 @@ void command_leave(sh2_ctx *c, uint32_t r0) {
 // turns the fighter to the slot's side and starts its move. The slot's flag is consumed after the move
 // routine. The addresses of slots 8, 9, 12 and 13 are kept in the four local longwords and their flags read
 // once into R8 to R11; R12 the changed word, R13 = 0, R14 the fighter.
-SH2_BODY(stg_0609CAF0, stg::F_0609CAF0)
+SH2_BODY(stg_0609CAF0, st051::F_0609CAF0)
 void stg_0609CAF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_0609CAF0);
+    push_saves(c, st051::SAVES_0609CAF0);
     c->r[15] -= 16;
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -191,7 +194,7 @@ void stg_0609CAF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = rd16(c->r[14] + act::CHANGED);
     if (rds8(c->r[14] + done_of(1)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C55E, img(m, 0x0609CB2Cu));
+        GCALL(c, game::F_0606C55E, img(m, 0x0609CB2Cu));
         wr8(c->r[14] + done_of(1), c->r[13]);
         return command_leave(c, 1);
     }

@@ -2,9 +2,10 @@
 // overlays that hold it (ST05VS.BIN 0x1294 lower): its move starters, its command recognisers, its two
 // dashes (motion modes 27 and 28) and its point-costing attack (motion mode 29).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -36,7 +37,7 @@ void set_at(sh2_ctx *c, const sh2_reloc *m, const stage_setter &k) {
 void tail_c058(sh2_ctx *c) {
     wr32(c->r[14] + act::VX, c->r[3]);
     wr32(c->r[14] + act::CARRY, c->r[4]);
-    pop_saves(c, stg::SAVES_0609BED2);
+    pop_saves(c, st051::SAVES_0609BED2);
     RTS(c);
 }
 
@@ -46,8 +47,9 @@ void tail_c058(sh2_ctx *c) {
 // (216 and 217 carry the X speed into +212 first), then writes its action, motion mode, stance 0 and
 // speeds. 0609C034 (action 218) ends in the shared tail 0609C058 (R3 = the X speed, R4 = the carried
 // speed); 0609C0C4 (action 221) starts only when 64 points of the gauge could be spent.
-SH2_BODY(stg_0609BED2, stg::F_0609BED2, stg::F_0609BF04, stg::F_0609BF36, stg::F_0609BF6A, stg::F_0609BFB0,
-         stg::F_0609C034, stg::F_0609C058, stg::F_0609C066, stg::F_0609C098, stg::F_0609C0C4)
+SH2_BODY(stg_0609BED2, st051::F_0609BED2, st051::F_0609BF04, st051::F_0609BF36, st051::F_0609BF6A,
+         st051::F_0609BFB0, st051::F_0609C034, st051::F_0609C058, st051::F_0609C066, st051::F_0609C098,
+         st051::F_0609C0C4)
 void stg_0609BED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     for (const stage_setter *k : PLAIN) {
         if (entry == k->entry) {
@@ -55,13 +57,13 @@ void stg_0609BED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             return;
         }
     }
-    if (entry == stg::F_0609C058) {
+    if (entry == st051::F_0609C058) {
         tail_c058(c);
-    } else if (entry == stg::F_0609C034) {
-        push_saves(c, stg::SAVES_0609BED2);
+    } else if (entry == st051::F_0609C034) {
+        push_saves(c, st051::SAVES_0609BED2);
         c->r[14] = c->r[4];
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609C03Eu), c->r[14]);
-        GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609C046u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609C03Eu), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, 0x0609C046u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 218);
         wr8(c->r[14] + act::MOTION, 27);
         wr8(c->r[14] + act::CROUCH, 0);
@@ -70,20 +72,20 @@ void stg_0609BED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         tail_c058(c);
     } else {
         // 0609C0C4: the points first; R0's low byte 0 when they were spent.
-        push_saves(c, stg::SAVES_0609BED2);
+        push_saves(c, st051::SAVES_0609BED2);
         c->r[14] = c->r[4];
-        GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609C0D0u), c->r[14], 64u);
+        GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609C0D0u), c->r[14], 64u);
         if ((c->r[0] & 0xFFu) != 0) {
-            pop_saves(c, stg::SAVES_0609BED2);
+            pop_saves(c, st051::SAVES_0609BED2);
             RTS(c);
             return;
         }
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609C0DEu), c->r[14]);
-        GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609C0E6u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609C0DEu), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, 0x0609C0E6u), c->r[14]);
         wr8(c->r[14] + act::ACTION, SET_C0C4.action);
         wr8(c->r[14] + act::MOTION, SET_C0C4.motion);
         wr8(c->r[14] + act::CROUCH, 0);
-        pop_saves(c, stg::SAVES_0609BED2);
+        pop_saves(c, st051::SAVES_0609BED2);
         RTS(c);
     }
 }
@@ -95,26 +97,26 @@ struct slot {
     uint32_t table, n, ret;
 };
 constexpr slot SLOTS[] = {
-    {stg::CMD_SLOT8_2CBC, 8, 0x0609C6D8u},   {stg::CMD_SLOT9_2CD4, 9, 0x0609C6E2u},
-    {stg::CMD_SLOT10_2CEC, 10, 0x0609C6ECu}, {stg::CMD_SLOT12_2E96, 12, 0x0609C6F6u},
-    {stg::CMD_SLOT13_2EAE, 13, 0x0609C700u}, {stg::CMD_SLOT14_2D3A, 14, 0x0609C70Au},
+    {game::KIND_A_SLOT10, 8, 0x0609C6D8u},  {game::KIND_A_SLOT11, 9, 0x0609C6E2u},
+    {game::KIND_A_SLOT8, 10, 0x0609C6ECu},  {game::KIND_A_SLOT12, 12, 0x0609C6F6u},
+    {game::KIND_A_SLOT13, 13, 0x0609C700u}, {game::CMD_SLOT14_2D3A, 14, 0x0609C70Au},
 };
 
 }  // namespace
 
 // 0609C6C4 (model): the command recognisers of actor R4: GAME.BIN's standard slots, then slots 8, 9,
 // 10, 12, 13, 14 and 15 against GAME.BIN's command tables (the last one as a tail call).
-SH2_BODY(stg_0609C6C4, stg::F_0609C6C4)
+SH2_BODY(stg_0609C6C4, st051::F_0609C6C4)
 void stg_0609C6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_0609BED2);
+    push_saves(c, st051::SAVES_0609BED2);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606CE6E, img(m, 0x0609C6CEu));
-    for (const slot &s : SLOTS) GCALL_ARGS(c, stg::F_0606925C, img(m, s.ret), c->r[14], s.table, s.n);
+    GCALL(c, game::F_0606CE6E, img(m, 0x0609C6CEu));
+    for (const slot &s : SLOTS) GCALL_ARGS(c, game::F_0606925C, img(m, s.ret), c->r[14], s.table, s.n);
     c->r[4] = c->r[14];
-    c->r[5] = stg::CMD_SLOT15_2D2E;
+    c->r[5] = game::CMD_SLOT15_2D2E;
     c->r[6] = 15;
-    pop_saves(c, stg::SAVES_0609BED2);
-    GJUMP(c, stg::F_0606925C);
+    pop_saves(c, st051::SAVES_0609BED2);
+    GJUMP(c, game::F_0606925C);
 }
 
 namespace {
@@ -133,13 +135,13 @@ constexpr dash LONG_DASH{16, (1u << 1) | (1u << 5) | (1u << 9) | (1u << 13)};
 void dash_spawn(sh2_ctx *c) {
     wr8(c->r[4] + 55, 1u - rd8(c->r[14] + act::FACING));
     wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    pop_saves(c, stg::SAVES_0609BED2);
-    GJUMP(c, stg::F_06077FFC);
+    pop_saves(c, st051::SAVES_0609BED2);
+    GJUMP(c, game::F_06077FFC);
 }
 
 // The description record from the actor's position on (R14 = the actor, R0 = 124).
 void dash_record(sh2_ctx *c) {
-    const uint32_t a = c->r[14], q = stg::SPAWN_REQUEST;
+    const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
     wr32(q + 4, rd32(a + c->r[0]));
     wr32(q + 8, rd32(a + act::HEIGHT));
     wr32(q + 12, rd32(a + act::DEPTH));
@@ -162,18 +164,18 @@ void dash_move(sh2_ctx *c, const dash &d) {
         dash_record(c);
         return;
     }
-    pop_saves(c, stg::SAVES_0609BED2);
+    pop_saves(c, st051::SAVES_0609BED2);
     RTS(c);
 }
 
 void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
-    push_saves(c, stg::SAVES_0609BED2);
+    push_saves(c, st051::SAVES_0609BED2);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        GCALL_ARGS(c, stg::F_0606AA00, ret, c->r[14]);
+        GCALL_ARGS(c, game::F_0606AA00, ret, c->r[14]);
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
-        pop_saves(c, stg::SAVES_0609BED2);
+        pop_saves(c, st051::SAVES_0609BED2);
         RTS(c);
         return;
     }
@@ -181,7 +183,7 @@ void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
     c->r[4] = rd8(c->r[14] + act::FRAME);
     c->r[1] = d.frames - 1;
     if (c->r[4] == 0 || (int32_t)c->r[4] > (int32_t)c->r[1]) {
-        pop_saves(c, stg::SAVES_0609BED2);
+        pop_saves(c, st051::SAVES_0609BED2);
         RTS(c);
         return;
     }
@@ -199,15 +201,16 @@ void dash_run(sh2_ctx *c, const dash &d, uint32_t ret) {
 // (R14 = the actor, R14 and PR pushed); 0609C2D2: the record's last two fields and the spawn (R4 = the
 // record). 0609C2EC: motion mode 28, the long dash: frames 1 to 15, releases on 1, 5, 9 and 13;
 // 0609C378: its record and spawn (R0 = 124).
-SH2_BODY(stg_0609C208, stg::F_0609C208, stg::F_0609C24C, stg::F_0609C2D2, stg::F_0609C2EC, stg::F_0609C378)
+SH2_BODY(stg_0609C208, st051::F_0609C208, st051::F_0609C24C, st051::F_0609C2D2, st051::F_0609C2EC,
+         st051::F_0609C378)
 void stg_0609C208(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609C208) {
+    if (entry == st051::F_0609C208) {
         dash_run(c, SHORT_DASH, img(m, 0x0609C218u));
-    } else if (entry == stg::F_0609C24C) {
+    } else if (entry == st051::F_0609C24C) {
         dash_move(c, SHORT_DASH);
-    } else if (entry == stg::F_0609C2D2) {
+    } else if (entry == st051::F_0609C2D2) {
         dash_spawn(c);
-    } else if (entry == stg::F_0609C2EC) {
+    } else if (entry == st051::F_0609C2EC) {
         dash_run(c, LONG_DASH, img(m, 0x0609C2FCu));
     } else {
         dash_record(c);
@@ -233,15 +236,15 @@ constexpr uint32_t EFFECT_COLOUR = 0x1850;
 // The object blocks cleared in GAME.BIN's order (R13 = the object), return points from at (the holder's).
 #define SPECIAL_CLEAR(c, at)                                                                                 \
     do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CCFC, (at), (c)->r[13]);                                                  \
-        GCALL_ARGS((c), stg::F_0606CD04, (at) + 8u, (c)->r[13] + 76u);                                       \
-        GCALL_ARGS((c), stg::F_0606CD3A, (at) + 16u, (c)->r[13] + 100u);                                     \
-        GCALL_ARGS((c), stg::F_0606CD5C, (at) + 24u, (c)->r[13] + 120u);                                     \
-        GCALL_ARGS((c), stg::F_0606CDB8, (at) + 32u, (c)->r[13] + 196u);                                     \
+        GCALL_ARGS((c), game::F_0606CCFC, (at), (c)->r[13]);                                                 \
+        GCALL_ARGS((c), game::F_0606CD04, (at) + 8u, (c)->r[13] + 76u);                                      \
+        GCALL_ARGS((c), game::F_0606CD3A, (at) + 16u, (c)->r[13] + 100u);                                    \
+        GCALL_ARGS((c), game::F_0606CD5C, (at) + 24u, (c)->r[13] + 120u);                                    \
+        GCALL_ARGS((c), game::F_0606CDB8, (at) + 32u, (c)->r[13] + 196u);                                    \
     } while (0)
 
 void attack_leave(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_0609C3D4);
+    pop_saves(c, st051::SAVES_0609C3D4);
     RTS(c);
 }
 
@@ -264,20 +267,20 @@ void frame5_rest(sh2_ctx *c) {
     effect_rest(c, 256);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    pop_saves(c, stg::SAVES_0609C3D4);
-    GJUMP(c, stg::F_0606F434);
+    pop_saves(c, st051::SAVES_0609C3D4);
+    GJUMP(c, game::F_0606F434);
 }
 
 void attack(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg::SAVES_0609C3D4);
+    push_saves(c, st051::SAVES_0609C3D4);
     c->r[14] = c->r[4];
     c->r[12] = (rd8(c->r[14] + act::STATS + 2) << 3) & 0xFFFFu;
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, stg::SAVES_0609C3D4);
-        GJUMP(c, (int32_t)rds16(c->r[4] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00);
+        pop_saves(c, st051::SAVES_0609C3D4);
+        GJUMP(c, (int32_t)rds16(c->r[4] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00);
     }
     if (rds16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 2) {
-        SPECIAL_OBJECT(c, stg::F_0607D306, img(m, 0x0609C442u), img(m, 0x0609C452u));
+        SPECIAL_OBJECT(c, game::F_0607D306, img(m, 0x0609C442u), img(m, 0x0609C452u));
         if (c->r[13] != 0) {
             SPECIAL_CLEAR(c, img(m, 0x0609C45Cu));
             const uint32_t e = c->r[13], a = c->r[14];
@@ -287,10 +290,10 @@ void attack(sh2_ctx *c, const sh2_reloc *m) {
                  rd32(a + act::HEIGHT) - (uint32_t)(int32_t)rds16(a + act::SCALE_Y) * 0x6A00u);
             wr32(e + act::DEPTH, rd32(a + act::DEPTH));
             effect_rest(c, 0);
-            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609C4EAu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C4EAu), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609C4F2u), 32u);
         }
-        SPECIAL_OBJECT(c, stg::F_0607CBDA, img(m, 0x0609C4FAu), img(m, 0x0609C50Au));
+        SPECIAL_OBJECT(c, game::F_0607CBDA, img(m, 0x0609C4FAu), img(m, 0x0609C50Au));
         if (c->r[13] != 0) {
             SPECIAL_CLEAR(c, img(m, 0x0609C514u));
             const uint32_t o = c->r[13], a = c->r[14];
@@ -302,11 +305,11 @@ void attack(sh2_ctx *c, const sh2_reloc *m) {
             wr8(o + act::FACING, rd8(a + act::FACING));
             wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + act::STATUS_OBJ, o);
-            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609C572u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C572u), c->r[14], c->r[13]);
         }
     }
     if (rds16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 5) return attack_leave(c);
-    SPECIAL_OBJECT(c, stg::F_0607D306, img(m, 0x0609C57Eu), img(m, 0x0609C58Eu));
+    SPECIAL_OBJECT(c, game::F_0607D306, img(m, 0x0609C57Eu), img(m, 0x0609C58Eu));
     if (c->r[13] == 0) return attack_leave(c);
     SPECIAL_CLEAR(c, img(m, 0x0609C598u));
     {
@@ -331,9 +334,9 @@ void attack(sh2_ctx *c, const sh2_reloc *m) {
 // +196 names; on the first tick of frame 5: an effect object 36.0 ahead and 64.0 above. The objects'
 // scale grows by 8 per point of stat byte +268. 0609C624: the frame-5 object's set-up from its facing
 // on (R13 = the object, R14 = the actor, R12 = the added scale, R0 = 187, the frame pushed).
-SH2_BODY(stg_0609C3D4, stg::F_0609C3D4, stg::F_0609C624)
+SH2_BODY(stg_0609C3D4, st051::F_0609C3D4, st051::F_0609C624)
 void stg_0609C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609C624) {
+    if (entry == st051::F_0609C624) {
         frame5_rest(c);
         return;
     }

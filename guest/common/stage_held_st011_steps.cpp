@@ -3,8 +3,9 @@
 // (an idle action drawn now and then in actions 22 and 23, else the decisions the frame's check flags
 // select) and the motion step (the character's modes 26 to 29, GAME.BIN's motion step for the others).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,10 +17,10 @@ constexpr uint32_t CHECKS_AGAIN = 274;  // s8: 1 = run the input checks once mor
 
 // The reaction step from its two entries: the start (R14 = the actor) and the continuation at
 // 0609B604 (R0 = 86, the action's offset, PR and R14 pushed).
-SH2_BODY(stg_0609B5C6, stg11::F_0609B5C6, stg11::F_0609B604)
+SH2_BODY(stg_0609B5C6, st011::F_0609B5C6, st011::F_0609B604)
 void stg_0609B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg11::SAVES_0609B5C6;
-    if (entry == stg11::F_0609B604) goto rest;
+    const sh2_saves &S = st011::SAVES_0609B5C6;
+    if (entry == st011::F_0609B604) goto rest;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) {
@@ -34,29 +35,29 @@ rest : {
     if (action >= 0x60 && action < 0x63 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
         (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg11::F_0606B144, img(m, 0x0609B62Cu));
+        GCALL(c, game::F_0606B144, img(m, 0x0609B62Cu));
     }
 }
     c->r[4] = c->r[14];
     const uint32_t target =
-        rd8(c->r[14] + act::REACTION) == 0xB8 ? img(m, stg11::F_0609ADFC) : stg11::F_06069540;
+        rd8(c->r[14] + act::REACTION) == 0xB8 ? img(m, st011::F_0609ADFC) : game::F_06069540;
     pop_saves(c, S);
     GJUMP(c, target);
 }
 
 // 0609B08A: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 from their tables.
-SH2_BODY(stg_0609B08A, stg11::F_0609B08A)
+SH2_BODY(stg_0609B08A, st011::F_0609B08A)
 void stg_0609B08A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = stg11::SAVES_0609B5C6;
+    const sh2_saves &S = st011::SAVES_0609B5C6;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg11::F_0606CE6E, img(m, 0x0609B094u));
-    GCALL_ARGS(c, stg11::F_0606925C, img(m, 0x0609B09Eu), c->r[14], stg11::SLOT8_TABLE, 8);
+    GCALL(c, game::F_0606CE6E, img(m, 0x0609B094u));
+    GCALL_ARGS(c, game::F_0606925C, img(m, 0x0609B09Eu), c->r[14], game::ST061_B_SLOT8, 8);
     // The shared tail: R14 popped, on to the routine in R3.
     c->r[4] = c->r[14];
-    c->r[5] = stg11::SLOT9_TABLE;
+    c->r[5] = game::ST061_B_SLOT9;
     c->r[6] = 9;
-    c->r[3] = stg11::F_0606925C;
+    c->r[3] = game::F_0606925C;
     pop_saves(c, S);
     GJUMP(c, c->r[3]);
 }
@@ -64,12 +65,12 @@ void stg_0609B08A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // The input checks from their entries: the start, the random idle draw of actions 22 and 23 at
 // 0609B4C0 (R2 = the scene byte's address), its case 1 at 0609B4F2 (R13 = the drawn case) and the
 // flag bits 1 and 3 at 0609B526 (R0 = 273). R14 = the actor, R14, R13 and PR pushed.
-SH2_BODY(stg11_0609B49C, stg11::F_0609B49C, stg11::F_0609B4C0, stg11::F_0609B4F2, stg11::F_0609B526)
+SH2_BODY(stg11_0609B49C, st011::F_0609B49C, st011::F_0609B4C0, st011::F_0609B4F2, st011::F_0609B526)
 void stg11_0609B49C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg11::SAVES_0609B49C;
-    if (entry == stg11::F_0609B4C0) goto idle_draw;
-    if (entry == stg11::F_0609B4F2) goto idle_1;
-    if (entry == stg11::F_0609B526) goto bits_1_3;
+    const sh2_saves &S = st011::SAVES_0609B49C;
+    if (entry == st011::F_0609B4C0) goto idle_draw;
+    if (entry == st011::F_0609B4F2) goto idle_1;
+    if (entry == st011::F_0609B526) goto bits_1_3;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto done;
@@ -86,38 +87,38 @@ idle_draw:
     c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
     c->r[4] = c->r[14];
     if (c->r[13] == 0) {
-        GCALL(c, img(m, stg11::F_0609AD72), img(m, 0x0609B4ECu));
+        GCALL(c, img(m, st011::F_0609AD72), img(m, 0x0609B4ECu));
         goto done;
     }
     if (c->r[13] == 2) {
         pop_saves(c, S);
-        GJUMP(c, img(m, stg11::F_0609ADD0));
+        GJUMP(c, img(m, st011::F_0609ADD0));
     }
     if (c->r[13] != 1) goto done;
 idle_1:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, stg11::F_0609ADA4), img(m, 0x0609B4F8u));
+    GCALL(c, img(m, st011::F_0609ADA4), img(m, 0x0609B4F8u));
     goto done;
 flags:
     if ((rd8(c->r[14] + act::CHECKS) & 0x01u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg11::F_0609B0AC), img(m, 0x0609B50Cu));
+        GCALL(c, img(m, st011::F_0609B0AC), img(m, 0x0609B50Cu));
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg11::F_0609B436), img(m, 0x0609B51Cu));
+        GCALL(c, img(m, st011::F_0609B436), img(m, 0x0609B51Cu));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     c->r[0] = act::CHECKS;
 bits_1_3:
     if ((rd8(c->r[14] + c->r[0]) & 0x02u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg11::F_0609B238), img(m, 0x0609B530u));
+        GCALL(c, img(m, st011::F_0609B238), img(m, 0x0609B530u));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg11::F_0609B3C4), img(m, 0x0609B540u));
+        GCALL(c, img(m, st011::F_0609B3C4), img(m, 0x0609B540u));
     }
 done:
     pop_saves(c, S);
@@ -126,21 +127,21 @@ done:
 
 // 0609B568: the motion step: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then the
 // extra run of the input checks when one was asked for.
-SH2_BODY(stg_0609B568, stg11::F_0609B568)
+SH2_BODY(stg_0609B568, st011::F_0609B568)
 void stg_0609B568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = stg11::SAVES_0609B5C6;
+    const sh2_saves &S = st011::SAVES_0609B5C6;
     push_saves(c, S);
     c->r[14] = c->r[4];
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL(c, img(m, stg11::F_0609AF40), img(m, 0x0609B586u)); break;
-    case 27: GCALL(c, img(m, stg11::F_0609AFB4), img(m, 0x0609B58Eu)); break;
-    case 28: GCALL(c, img(m, stg11::F_0609AFEA), img(m, 0x0609B596u)); break;
-    case 29: GCALL(c, img(m, stg11::F_0609B04C), img(m, 0x0609B59Eu)); break;
-    default: GCALL(c, stg11::F_0606943C, img(m, 0x0609B5A6u)); break;
+    case 26: GCALL(c, img(m, st011::F_0609AF40), img(m, 0x0609B586u)); break;
+    case 27: GCALL(c, img(m, st011::F_0609AFB4), img(m, 0x0609B58Eu)); break;
+    case 28: GCALL(c, img(m, st011::F_0609AFEA), img(m, 0x0609B596u)); break;
+    case 29: GCALL(c, img(m, st011::F_0609B04C), img(m, 0x0609B59Eu)); break;
+    default: GCALL(c, game::F_0606943C, img(m, 0x0609B5A6u)); break;
     }
     if (rds8(c->r[14] + CHECKS_AGAIN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg11::F_0609B49C), img(m, 0x0609B5B6u));
+        GCALL(c, img(m, st011::F_0609B49C), img(m, 0x0609B5B6u));
         wr8(c->r[14] + CHECKS_AGAIN, 0);
     }
     // The shared tail: PR and R14 popped.

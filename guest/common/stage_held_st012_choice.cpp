@@ -6,9 +6,9 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st012_fighter_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -104,97 +104,97 @@ const row *const SLOT10_SHARED_END = &EVEN[3];
 // their addresses: the first roll at 0609B060, the mid-range draw at 0609B14A, the odd draw's rolls at
 // 0609B21A and 0609B252, the even rows' at 0609B302 and their turns at 0609B2AE and 0609B3CC, slot 10's
 // shared end's turn at 0609B31C, the rising slot-10 turn at 0609B478.
-SH2_BODY(stg_0609AFF4, stg12::F_0609AFF4, stg12::F_0609AFF6, stg12::F_0609B018, stg12::F_0609B034,
-         stg12::F_0609B03E, stg12::F_0609B064, stg12::F_0609B070, stg12::F_0609B0A8, stg12::F_0609B0DE,
-         stg12::F_0609B138, stg12::F_0609B146, stg12::F_0609B14C, stg12::F_0609B1A8, stg12::F_0609B226,
-         stg12::F_0609B256, stg12::F_0609B286, stg12::F_0609B2B2, stg12::F_0609B2F8, stg12::F_0609B314,
-         stg12::F_0609B328, stg12::F_0609B35A, stg12::F_0609B38C, stg12::F_0609B3BE, stg12::F_0609B40C,
-         stg12::F_0609B448, stg12::F_0609B480, stg12::F_0609B48E, stg12::F_0609B4F2, stg12::F_0609B526,
-         stg12::F_0609B564, stg12::F_0609B5C0)
+SH2_BODY(stg_0609AFF4, st012::F_0609AFF4, st012::F_0609AFF6, st012::F_0609B018, st012::F_0609B034,
+         st012::F_0609B03E, st012::F_0609B064, st012::F_0609B070, st012::F_0609B0A8, st012::F_0609B0DE,
+         st012::F_0609B138, st012::F_0609B146, st012::F_0609B14C, st012::F_0609B1A8, st012::F_0609B226,
+         st012::F_0609B256, st012::F_0609B286, st012::F_0609B2B2, st012::F_0609B2F8, st012::F_0609B314,
+         st012::F_0609B328, st012::F_0609B35A, st012::F_0609B38C, st012::F_0609B3BE, st012::F_0609B40C,
+         st012::F_0609B448, st012::F_0609B480, st012::F_0609B48E, st012::F_0609B4F2, st012::F_0609B526,
+         st012::F_0609B564, st012::F_0609B5C0)
 void stg_0609AFF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const row *rows = nullptr, *r = nullptr;
     size_t n = 0, i = 0;
-    if (entry == stg12::F_0609B034) goto depth_distance;
-    if (entry == stg12::F_0609B146) goto jump_chance;
-    if (entry == stg12::F_0609B314) goto slot10_end;
-    if (entry == stg12::F_0609B40C) goto anti_air;
-    if (entry == stg12::F_0609B564) goto air_attack;
-    if (entry == stg12::F_0609AFF6) {
-        push_saves(c, stg12::SAVES_0609AFF4, 1);
+    if (entry == st012::F_0609B034) goto depth_distance;
+    if (entry == st012::F_0609B146) goto jump_chance;
+    if (entry == st012::F_0609B314) goto slot10_end;
+    if (entry == st012::F_0609B40C) goto anti_air;
+    if (entry == st012::F_0609B564) goto air_attack;
+    if (entry == st012::F_0609AFF6) {
+        push_saves(c, st012::SAVES_0609AFF4, 1);
         goto frame;
     }
-    if (entry == stg12::F_0609B018) goto distances;
-    if (entry == stg12::F_0609B03E) goto tree;
-    if (entry == stg12::F_0609B064) {
+    if (entry == st012::F_0609B018) goto distances;
+    if (entry == st012::F_0609B03E) goto tree;
+    if (entry == st012::F_0609B064) {
         c->r[4] &= c->r[0];
         goto near_test;
     }
-    if (entry == stg12::F_0609B070) goto near_hit;
-    if (entry == stg12::F_0609B0A8) goto far_mask;
-    if (entry == stg12::F_0609B0DE) goto floors_test;
-    if (entry == stg12::F_0609B138) goto floors;
-    if (entry == stg12::F_0609B14C) goto mid_branch;
-    if (entry == stg12::F_0609B1A8) {
+    if (entry == st012::F_0609B070) goto near_hit;
+    if (entry == st012::F_0609B0A8) goto far_mask;
+    if (entry == st012::F_0609B0DE) goto floors_test;
+    if (entry == st012::F_0609B138) goto floors;
+    if (entry == st012::F_0609B14C) goto mid_branch;
+    if (entry == st012::F_0609B1A8) {
         rows = ODD, n = std::size(ODD), i = 2;
         goto hit;
     }
-    if (entry == stg12::F_0609B226) {
+    if (entry == st012::F_0609B226) {
         mark_slot(c->r[14], 14);
         wr16(c->r[14] + P3, 4);
         goto epilogue;
     }
-    if (entry == stg12::F_0609B256) {
+    if (entry == st012::F_0609B256) {
         c->r[4] &= c->r[0];
         rows = ODD, n = std::size(ODD), i = 6;
         goto roll_test;
     }
-    if (entry == stg12::F_0609B286) {
+    if (entry == st012::F_0609B286) {
         rows = EVEN, n = std::size(EVEN), i = 0;
         goto hit;
     }
-    if (entry == stg12::F_0609B2B2) {
+    if (entry == st012::F_0609B2B2) {
         rows = EVEN, n = std::size(EVEN), i = 2;
         goto tests;
     }
-    if (entry == stg12::F_0609B2F8) {
+    if (entry == st012::F_0609B2F8) {
         rows = EVEN, n = std::size(EVEN), i = 3;
         goto tests;
     }
-    if (entry == stg12::F_0609B328) {
+    if (entry == st012::F_0609B328) {
         rows = EVEN, n = std::size(EVEN), i = 4, r = &EVEN[4];
         goto hit_p2;
     }
-    if (entry == stg12::F_0609B35A) {
+    if (entry == st012::F_0609B35A) {
         wr16(c->r[14] + P3, 1);
         goto epilogue;
     }
-    if (entry == stg12::F_0609B38C) {
+    if (entry == st012::F_0609B38C) {
         mark_slot(c->r[14], 8);
         wr16(c->r[14] + P3, 0x1000);
         goto epilogue;
     }
-    if (entry == stg12::F_0609B3BE) {
+    if (entry == st012::F_0609B3BE) {
         rows = EVEN, n = std::size(EVEN), i = 7;
         goto hit;
     }
-    if (entry == stg12::F_0609B448) {
+    if (entry == st012::F_0609B448) {
         rows = RISING, n = std::size(RISING), i = 1;
         goto hit;
     }
-    if (entry == stg12::F_0609B480) goto higher;
-    if (entry == stg12::F_0609B48E) goto higher_close;
-    if (entry == stg12::F_0609B4F2) goto higher_far;
-    if (entry == stg12::F_0609B526) goto slot4_p1;
-    if (entry == stg12::F_0609B5C0) goto air;
-    push_saves(c, stg12::SAVES_0609AFF4);
+    if (entry == st012::F_0609B480) goto higher;
+    if (entry == st012::F_0609B48E) goto higher_close;
+    if (entry == st012::F_0609B4F2) goto higher_far;
+    if (entry == st012::F_0609B526) goto slot4_p1;
+    if (entry == st012::F_0609B5C0) goto air;
+    push_saves(c, st012::SAVES_0609AFF4);
 frame:
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[11] = rd32(c->r[4] + 16);
     c->r[8] = NEAR;
     c->r[13] = 1;
-    c->r[10] = stg12::F_0606EEFE;
-    GCALL_ARGS(c, stg12::F_0606EF58, img(m, 0x0609B012u), c->r[14]);
+    c->r[10] = game::F_0606EEFE;
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609B012u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto epilogue;
 distances:
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[11] + act::X), img(m, 0x0609B020u));
@@ -367,7 +367,7 @@ slot10_end:
     GCALL_ARGS(c, c->r[10], img(m, 0x0609B31Cu), c->r[14], c->r[11]);
 epilogue:
     c->r[15] += 8;
-    pop_saves(c, stg12::SAVES_0609AFF4);
+    pop_saves(c, st012::SAVES_0609AFF4);
     RTS(c);
 far_mask:
     // Entered at the delay slot: the mask alone, no call; R0 is tested as it came.

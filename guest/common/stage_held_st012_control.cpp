@@ -4,9 +4,9 @@
 // frees itself when the actor goes away.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st012_fighter_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // Control task states.
 constexpr uint32_t WAITING = 0, ENGAGED = 0x10, ENDING = 0x30, FREEING = 0x31;
 constexpr uint32_t RETARGET_MASK = 0x4FF;  // the retarget timer: 0-255 or 1024-1279 frames
-const sh2_saves &S = stg12::SAVES_0609AECA;
+const sh2_saves &S = st012::SAVES_0609AECA;
 
 }  // namespace
 
@@ -25,17 +25,17 @@ const sh2_saves &S = stg12::SAVES_0609AECA;
 // holds it), 0609AF50 state 0, 0609AF82 state 16's countdown store (R0 = the new countdown, the count less 1
 // or the draw masked), 0609AF96 state 16 from the nearest opponent's search on, 0609AFB4 state 48's end
 // (the state 49 stored, then the free).
-SH2_BODY(stg_0609AECA, stg12::F_0609AECA, stg12::F_0609AED4, stg12::F_0609AEDA, stg12::F_0609AF24,
-         stg12::F_0609AF32, stg12::F_0609AF50, stg12::F_0609AF82, stg12::F_0609AF96, stg12::F_0609AFB4)
+SH2_BODY(stg_0609AECA, st012::F_0609AECA, st012::F_0609AED4, st012::F_0609AEDA, st012::F_0609AF24,
+         st012::F_0609AF32, st012::F_0609AF50, st012::F_0609AF82, st012::F_0609AF96, st012::F_0609AFB4)
 void stg_0609AECA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg12::F_0609AEDA) goto alive;
-    if (entry == stg12::F_0609AF24) goto dispatch;
-    if (entry == stg12::F_0609AF32) goto late_states;
-    if (entry == stg12::F_0609AF50) goto waiting;
-    if (entry == stg12::F_0609AF82) goto countdown_store;
-    if (entry == stg12::F_0609AF96) goto nearest;
-    if (entry == stg12::F_0609AFB4) goto ending;
-    if (entry != stg12::F_0609AED4) {
+    if (entry == st012::F_0609AEDA) goto alive;
+    if (entry == st012::F_0609AF24) goto dispatch;
+    if (entry == st012::F_0609AF32) goto late_states;
+    if (entry == st012::F_0609AF50) goto waiting;
+    if (entry == st012::F_0609AF82) goto countdown_store;
+    if (entry == st012::F_0609AF96) goto nearest;
+    if (entry == st012::F_0609AFB4) goto ending;
+    if (entry != st012::F_0609AED4) {
         push_saves(c, S);
         c->r[14] = c->r[4];
         c->r[4] = ENDING;
@@ -66,7 +66,7 @@ late_states:
 waiting:
     if (rd16(c->r[13] + act::STATE) == 0) goto done;
     wr16(c->r[14] + ctl::RETARGET, 0);
-    GCALL_ARGS(c, stg12::F_0606C5F0, img(m, 0x0609AF60u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609AF60u), c->r[13]);
     wr8(c->r[13] + act::ACTION, 0x10);
     wr8(c->r[13] + act::MOTION, 2);
     wr32(c->r[13] + act::VX, 0);
@@ -77,22 +77,22 @@ engaged:
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         c->r[0] = rd16(c->r[14] + ctl::RETARGET) - 1;
     } else {
-        GCALL_ARGS(c, stg12::F_0606ECF2, img(m, 0x0609AF6Eu), c->r[13]);
+        GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609AF6Eu), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x0609AF78u));
         c->r[0] &= RETARGET_MASK;
     }
 countdown_store:
     wr16(c->r[14] + ctl::RETARGET, c->r[0]);
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, stg12::F_0606C70E, img(m, 0x0609AF90u), c->r[14]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609AF90u), c->r[14]);
 nearest:
-    GCALL_ARGS(c, stg12::F_0606EA28, img(m, 0x0609AF9Eu), c->r[13]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609AF9Eu), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto done;
-    GCALL_ARGS(c, img(m, stg12::F_0609AFF4), img(m, 0x0609AFA8u), c->r[14]);
+    GCALL_ARGS(c, img(m, st012::F_0609AFF4), img(m, 0x0609AFA8u), c->r[14]);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, stg12::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
     return;
 ending:
     wr16(c->r[14] + tsk::STATE, FREEING);

@@ -5,9 +5,10 @@
 // to 29). The set-up hook, the basic movement check and the leap are plain bodies (stage_st012.cpp); the
 // action setters and the reaction step stay each stage's own.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr uint32_t FRAME_TIMER = 84;  // u16 0 on the first tick of an animation
 constexpr uint32_t POINTS = 246;      // s16 points, spent by the missile action
 constexpr uint32_t BONUS_STAT = 268;  // u8 enlarges the missiles
 constexpr uint32_t CHECKS_AGAIN = 274;
-constexpr uint32_t SPAWN = stg12::SPAWN_REQUEST;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
 
 // Completed flags of the command recogniser slots (+288 + 4n + 2).
 constexpr uint32_t done_of(uint32_t slot) {
@@ -36,10 +37,10 @@ constexpr table_slot RECOGNISERS[] = {{0x06092CBCu, 8},  {0x06092CD4u, 9},  {0x0
 // 0609A7D0: the recogniser update: GAME.BIN's standard recognisers, then the kind's slots 8, 9, 10 and
 // 12 to 15 from their tables. 0609A804: slots 14 and 15 through the routine in R13 (0606925C; R14 = the
 // actor), then the return.
-SH2_BODY(stg_0609A7D0, stg12::F_0609A7D0, stg12::F_0609A804)
+SH2_BODY(stg_0609A7D0, st012::F_0609A7D0, st012::F_0609A804)
 void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg12::SAVES_0609A7D0;
-    if (entry == stg12::F_0609A804) {
+    const sh2_saves &S = st012::SAVES_0609A7D0;
+    if (entry == st012::F_0609A804) {
         GCALL_ARGS(c, c->r[13], img(m, 0x0609A7E4u) + 8u * 5, c->r[14], RECOGNISERS[5].table,
                    RECOGNISERS[5].slot);
         GCALL_ARGS(c, c->r[13], img(m, 0x0609A7E4u) + 8u * 6, c->r[14], RECOGNISERS[6].table,
@@ -50,10 +51,10 @@ void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg12::F_0606CE6E, img(m, 0x0609A7DAu));
+    GCALL(c, game::F_0606CE6E, img(m, 0x0609A7DAu));
     for (c->r[13] = 0; c->r[13] < 7; ++c->r[13]) {
         const table_slot &t = RECOGNISERS[c->r[13]];
-        GCALL_ARGS(c, stg12::F_0606925C, img(m, 0x0609A7E4u) + 8u * c->r[13], c->r[14], t.table, t.slot);
+        GCALL_ARGS(c, game::F_0606925C, img(m, 0x0609A7E4u) + 8u * c->r[13], c->r[14], t.table, t.slot);
     }
     pop_saves(c, S);
     RTS(c);
@@ -62,32 +63,32 @@ void stg_0609A7D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0609ADAC: the check dispatcher: nothing while a reaction is pending, else the checks of the flag bits
 // 0x01, 0x04, 0x02, 0x08 in that order, the second and third ending the run when they start an action.
 // 0609ADD0: back from the special command check (R0 = its result, R14 = the actor).
-SH2_BODY(stg_0609ADAC, stg12::F_0609ADAC, stg12::F_0609ADD0)
+SH2_BODY(stg_0609ADAC, st012::F_0609ADAC, st012::F_0609ADD0)
 void stg_0609ADAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg12::SAVES_0609ADAC;
-    if (entry == stg12::F_0609ADD0) goto special_done;
+    const sh2_saves &S = st012::SAVES_0609ADAC;
+    if (entry == st012::F_0609ADD0) goto special_done;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::REACTION);
     if (c->r[0] != 0) goto done;
     if ((rd8(c->r[14] + act::CHECKS) & 0x01u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609A81E), img(m, 0x0609ADC6u));
+        GCALL(c, img(m, st012::F_0609A81E), img(m, 0x0609ADC6u));
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609ABFC), img(m, stg12::F_0609ADD0));
+        GCALL(c, img(m, st012::F_0609ABFC), img(m, st012::F_0609ADD0));
     special_done:
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x02u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609A9DE), img(m, 0x0609ADEAu));
+        GCALL(c, img(m, st012::F_0609A9DE), img(m, 0x0609ADEAu));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609AB76), img(m, 0x0609ADFEu));
+        GCALL(c, img(m, st012::F_0609AB76), img(m, 0x0609ADFEu));
     }
 done:
     pop_saves(c, S);
@@ -96,23 +97,23 @@ done:
 
 // 0609AE1A: the motion dispatcher: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then
 // the checks once more when the run-checks-now flag is exactly 1. 0609AE4E: that test (R14 = the actor).
-SH2_BODY(stg_0609AE1A, stg12::F_0609AE1A, stg12::F_0609AE4E)
+SH2_BODY(stg_0609AE1A, st012::F_0609AE1A, st012::F_0609AE4E)
 void stg_0609AE1A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg12::SAVES_0609ADAC;
-    if (entry == stg12::F_0609AE4E) goto again;
+    const sh2_saves &S = st012::SAVES_0609ADAC;
+    if (entry == st012::F_0609AE4E) goto again;
     push_saves(c, S);
     c->r[14] = c->r[4];
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL(c, img(m, stg12::F_0609A206), img(m, 0x0609AE3Au)); break;
-    case 27: GCALL(c, img(m, stg12::F_0609A314), img(m, 0x0609AE42u)); break;
-    case 28: GCALL(c, img(m, stg12::F_0609A3F8), img(m, 0x0609AE4Au)); break;
-    case 29: GCALL(c, img(m, stg12::F_0609A4E0), img(m, 0x0609AE52u)); break;
-    default: GCALL(c, stg12::F_0606943C, img(m, 0x0609AE5Au)); break;
+    case 26: GCALL(c, img(m, st012::F_0609A206), img(m, 0x0609AE3Au)); break;
+    case 27: GCALL(c, img(m, st012::F_0609A314), img(m, 0x0609AE42u)); break;
+    case 28: GCALL(c, img(m, st012::F_0609A3F8), img(m, 0x0609AE4Au)); break;
+    case 29: GCALL(c, img(m, st012::F_0609A4E0), img(m, 0x0609AE52u)); break;
+    default: GCALL(c, game::F_0606943C, img(m, 0x0609AE5Au)); break;
     }
 again:
     if (rd8(c->r[14] + CHECKS_AGAIN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609ADAC), img(m, 0x0609AE6Au));
+        GCALL(c, img(m, st012::F_0609ADAC), img(m, 0x0609AE6Au));
         wr8(c->r[14] + CHECKS_AGAIN, 0);
     }
     pop_saves(c, S);
@@ -127,19 +128,19 @@ again:
 // 0609AAB8: the sideways direction's newly pressed 0x0004 attack (action 161) and its box, else R0 = 0,
 // in the frame and its word. Nothing but the head enters the check, so the registers are the head's
 // there (R14 the actor, R11 = 1) and the pressed word is read again from the actor.
-SH2_BODY(stg_0609A9DE, stg12::F_0609A9DE, stg12::F_0609AAB8, stg12::F_0609AB4C, stg12::F_0609AB5A)
+SH2_BODY(stg_0609A9DE, st012::F_0609A9DE, st012::F_0609AAB8, st012::F_0609AB4C, st012::F_0609AB5A)
 void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg12::SAVES_0609A9DE;
+    const sh2_saves &S = st012::SAVES_0609A9DE;
     uint32_t action;
-    if (entry == stg12::F_0609AB4C) goto crouch_pair;
-    if (entry == stg12::F_0609AB5A) goto crouch_four;
-    if (entry == stg12::F_0609AAB8) {
+    if (entry == st012::F_0609AB4C) goto crouch_pair;
+    if (entry == st012::F_0609AB5A) goto crouch_four;
+    if (entry == st012::F_0609AAB8) {
         if ((rd16(c->r[14] + act::PRESSED) & 0x04u) == 0) {
             c->r[0] = 0;
             goto leave;
         }
         c->r[4] = c->r[14];
-        GCALL(c, stg12::F_0606AF3E, img(m, 0x0609AAE6u));
+        GCALL(c, game::F_0606AF3E, img(m, 0x0609AAE6u));
         goto box;
     }
     push_saves(c, S);
@@ -153,14 +154,14 @@ void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rd8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg12::F_06099FDE), img(m, 0x0609AA12u));
+            GCALL(c, img(m, st012::F_06099FDE), img(m, 0x0609AA12u));
             wr8(c->r[14] + done_of(2), c->r[13]);
             goto started;
         }
         if (rd8(c->r[14] + done_of(3)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[11]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg12::F_06099FDE), img(m, 0x0609AA2Au));
+            GCALL(c, img(m, st012::F_06099FDE), img(m, 0x0609AA2Au));
             wr8(c->r[14] + done_of(3), c->r[13]);
             goto started;
         }
@@ -168,7 +169,7 @@ void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd8(c->r[14] + done_of(4)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg12::F_0609A010), img(m, 0x0609AA48u));
+        GCALL(c, img(m, st012::F_0609A010), img(m, 0x0609AA48u));
         wr8(c->r[14] + done_of(4), c->r[13]);
         goto started;
     }
@@ -177,31 +178,31 @@ attacks : {
     const uint32_t n = rd16(c->r[14] + act::PRESSED);
     uint32_t fn = 0;
     if (d == 0) {
-        fn = (n & 0x01u) ? stg12::F_0606AF70 : (n & 0x04u) ? stg12::F_0606AF0C : 0;
+        fn = (n & 0x01u) ? game::F_0606AF70 : (n & 0x04u) ? game::F_0606AF0C : 0;
     } else if (d == 0x80 || d == 0x40) {
-        fn = (n & 0x01u) ? stg12::F_0606AFA2 : (n & 0x04u) ? stg12::F_0606AF3E : 0;
+        fn = (n & 0x01u) ? game::F_0606AFA2 : (n & 0x04u) ? game::F_0606AF3E : 0;
     } else if ((rd16(c->r[14] + act::HELD) & 0x20u) != 0) {
-        fn = (n & 0x01u) ? stg12::F_0606B058 : (n & 0x04u) ? stg12::F_0606AFD4 : 0;
+        fn = (n & 0x01u) ? game::F_0606B058 : (n & 0x04u) ? game::F_0606AFD4 : 0;
     }
     if (fn == 0) {
         c->r[0] = 0;
         goto leave;
     }
     c->r[4] = c->r[14];
-    if (fn != stg12::F_0606AF3E) {
+    if (fn != game::F_0606AF3E) {
         GCALL(c, fn, img(m, 0x0609AADAu));
         goto started;
     }
-    GCALL(c, stg12::F_0606AF3E, img(m, 0x0609AAE6u));
+    GCALL(c, game::F_0606AF3E, img(m, 0x0609AAE6u));
 }
 box : {
-    const uint32_t box = stg12::BOX_REQUEST;
+    const uint32_t box = game::BOX_REQUEST;
     static constexpr uint16_t WORDS[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
     stage_box_template(box, WORDS);
     c->r[4] = c->r[14];
     c->r[5] = box;
 }
-    GCALL(c, stg12::F_0606E0E0, img(m, 0x0609AB3Au));
+    GCALL(c, game::F_0606E0E0, img(m, 0x0609AB3Au));
 started:
     c->r[0] = c->r[11];
 leave:
@@ -211,7 +212,7 @@ leave:
 crouch_pair:
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, stg12::F_0606B058, img(m, 0x0609AADAu));
+        GCALL(c, game::F_0606B058, img(m, 0x0609AADAu));
         goto started;
     }
 crouch_four:
@@ -220,19 +221,19 @@ crouch_four:
         goto leave;
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg12::F_0606AFD4, img(m, 0x0609AADAu));
+    GCALL(c, game::F_0606AFD4, img(m, 0x0609AADAu));
     goto started;
 }
 
 // 0609AB76: the air attack check: action 60 on the held bit 0x0002, else an airborne attack by the held
 // stance bit and the newly pressed bits (the held word kept in the local word). R0 = 1 when one started.
 // 0609ABBE: the newly pressed bit 0x0004's attack, T = 1 when it is clear (R4 = the actor).
-SH2_BODY(stg_0609AB76, stg12::F_0609AB76, stg12::F_0609ABBE)
+SH2_BODY(stg_0609AB76, st012::F_0609AB76, st012::F_0609ABBE)
 void stg_0609AB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg12::SAVES_0609AB76;
+    const sh2_saves &S = st012::SAVES_0609AB76;
     uint32_t n, fn;
-    if (entry == stg12::F_0609ABBE) {
-        fn = c->t ? 0 : (rd32(c->r[15]) & 0x0020u) != 0 ? stg12::F_0606B0DE : stg12::F_0606B0BC;
+    if (entry == st012::F_0609ABBE) {
+        fn = c->t ? 0 : (rd32(c->r[15]) & 0x0020u) != 0 ? game::F_0606B0DE : game::F_0606B0BC;
         goto call;
     }
     push_saves(c, S);
@@ -240,11 +241,11 @@ void stg_0609AB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15], rd16(c->r[4] + act::HELD));
     n = rd16(c->r[4] + act::PRESSED);
     if ((rd32(c->r[15]) & 0x0002u) != 0)
-        fn = stg12::F_0606AED8;
+        fn = game::F_0606AED8;
     else if ((rd32(c->r[15]) & 0x0020u) != 0)
-        fn = (n & 0x01u) ? stg12::F_0606B100 : (n & 0x04u) ? stg12::F_0606B0DE : 0;
+        fn = (n & 0x01u) ? game::F_0606B100 : (n & 0x04u) ? game::F_0606B0DE : 0;
     else
-        fn = (n & 0x01u) ? stg12::F_0606B100 : (n & 0x04u) ? stg12::F_0606B0BC : 0;
+        fn = (n & 0x01u) ? game::F_0606B100 : (n & 0x04u) ? game::F_0606B0BC : 0;
 call:
     c->r[0] = 0;
     if (fn != 0) {
@@ -260,13 +261,13 @@ call:
 // and four local longs; 0609AC66 goes on with R12 = 1, R13 = 0, R3 = 288, R4 = the changed word, R7 =
 // slot 8's completed byte, R0 = slot 9's; 0609AD0C is the return tail of slot 15. The completed bytes of
 // slots 8, 9, 12 and 13 are read once, before the tests (kept in the locals).
-SH2_BODY(stg_0609ABFC, stg12::F_0609ABFC, stg12::F_0609AC00, stg12::F_0609AC66, stg12::F_0609AD0C)
+SH2_BODY(stg_0609ABFC, st012::F_0609ABFC, st012::F_0609AC00, st012::F_0609AC66, st012::F_0609AD0C)
 void stg_0609ABFC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg12::SAVES_0609ABFC;
+    const sh2_saves &S = st012::SAVES_0609ABFC;
     uint32_t slot;  // the slot whose completed byte is cleared, set after the call
-    if (entry == stg12::F_0609AC00) goto rest;
-    if (entry == stg12::F_0609AC66) goto tests;
-    if (entry == stg12::F_0609AD0C) {
+    if (entry == st012::F_0609AC00) goto rest;
+    if (entry == st012::F_0609AC66) goto tests;
+    if (entry == st012::F_0609AD0C) {
         slot = 15;
         goto clear;
     }
@@ -279,7 +280,7 @@ rest:
     c->r[13] = 0;
     if (rd8(c->r[14] + done_of(1)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, stg12::F_0606C55E, img(m, 0x0609AC22u));
+        GCALL(c, game::F_0606C55E, img(m, 0x0609AC22u));
         wr8(c->r[14] + done_of(1), c->r[13]);
         goto started;
     }
@@ -327,17 +328,17 @@ tests:
         c->r[4] = c->r[14];
         // Each move clears its own slot's byte once its setter is back.
         switch (k - MOVES) {
-        case 0: GCALL(c, img(m, stg12::F_0609A076), img(m, 0x0609AC7Eu)); break;
-        case 1: GCALL(c, img(m, stg12::F_0609A076), img(m, 0x0609AC94u)); break;
-        case 2: GCALL(c, img(m, stg12::F_0609A140), img(m, 0x0609ACAAu)); break;
-        case 3: GCALL(c, img(m, stg12::F_0609A140), img(m, 0x0609ACC0u)); break;
-        case 4: GCALL(c, img(m, stg12::F_0609A1A4), img(m, 0x0609ACDEu)); break;
-        case 5: GCALL(c, img(m, stg12::F_0609A1A4), img(m, 0x0609AD02u)); break;
-        case 6: GCALL(c, img(m, stg12::F_0609A0BC), img(m, 0x0609AD1Eu)); break;
-        case 7: GCALL(c, img(m, stg12::F_0609A0BC), img(m, 0x0609AD32u)); break;
-        case 8: GCALL(c, img(m, stg12::F_0609A172), img(m, 0x0609AD46u)); break;
-        case 9: GCALL(c, img(m, stg12::F_0609A172), img(m, 0x0609AD56u)); break;
-        default: GCALL(c, img(m, stg12::F_0609A1D0), img(m, 0x0609AD7Eu)); break;
+        case 0: GCALL(c, img(m, st012::F_0609A076), img(m, 0x0609AC7Eu)); break;
+        case 1: GCALL(c, img(m, st012::F_0609A076), img(m, 0x0609AC94u)); break;
+        case 2: GCALL(c, img(m, st012::F_0609A140), img(m, 0x0609ACAAu)); break;
+        case 3: GCALL(c, img(m, st012::F_0609A140), img(m, 0x0609ACC0u)); break;
+        case 4: GCALL(c, img(m, st012::F_0609A1A4), img(m, 0x0609ACDEu)); break;
+        case 5: GCALL(c, img(m, st012::F_0609A1A4), img(m, 0x0609AD02u)); break;
+        case 6: GCALL(c, img(m, st012::F_0609A0BC), img(m, 0x0609AD1Eu)); break;
+        case 7: GCALL(c, img(m, st012::F_0609A0BC), img(m, 0x0609AD32u)); break;
+        case 8: GCALL(c, img(m, st012::F_0609A172), img(m, 0x0609AD46u)); break;
+        case 9: GCALL(c, img(m, st012::F_0609A172), img(m, 0x0609AD56u)); break;
+        default: GCALL(c, img(m, st012::F_0609A1D0), img(m, 0x0609AD7Eu)); break;
         }
         slot = k->slot;
     }
@@ -366,12 +367,12 @@ void rush_fields(sh2_ctx *c) {
 // the slide along the facing and an object left behind on the first tick of a spawn frame. 0609A488 is
 // mode 28's spawn tail (R0 = 124, R4 = the record, R5 = 0).
 void rush(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t last_frame) {
-    const sh2_saves &S = stg12::SAVES_0609A314;
-    if (entry == stg12::F_0609A488) goto spawn;
+    const sh2_saves &S = st012::SAVES_0609A314;
+    if (entry == st012::F_0609A488) goto spawn;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        GCALL(c, stg12::F_0606AA00, img(m, entry + 0x10u));
+        GCALL(c, game::F_0606AA00, img(m, entry + 0x10u));
         wr8(c->r[14] + CHECKS_AGAIN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
         goto done;
@@ -390,7 +391,7 @@ spawn:
     rush_fields(c);
     c->r[4] = SPAWN;
     pop_saves(c, S);
-    GJUMP(c, stg12::F_06077FFC);
+    GJUMP(c, game::F_06077FFC);
 done:
     pop_saves(c, S);
     RTS(c);
@@ -398,11 +399,11 @@ done:
 
 }  // namespace
 
-SH2_BODY(stg_0609A314, stg12::F_0609A314)
+SH2_BODY(stg_0609A314, st012::F_0609A314)
 void stg_0609A314(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     rush(c, m, entry, 7);
 }
-SH2_BODY(stg_0609A3F8, stg12::F_0609A3F8, stg12::F_0609A488)
+SH2_BODY(stg_0609A3F8, st012::F_0609A3F8, st012::F_0609A488)
 void stg_0609A3F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     rush(c, m, entry, 15);
 }
@@ -425,15 +426,15 @@ namespace {
         (c)->r[13] = (c)->r[0];                                                                              \
         if ((c)->r[13] != 0) {                                                                               \
             (c)->r[4] = (c)->r[13];                                                                          \
-            GCALL((c), stg12::F_0606CCFC, (ret) + 0x14u);                                                    \
+            GCALL((c), game::F_0606CCFC, (ret) + 0x14u);                                                     \
             (c)->r[4] = (c)->r[13] + 76u;                                                                    \
-            GCALL((c), stg12::F_0606CD04, (ret) + 0x1Cu);                                                    \
+            GCALL((c), game::F_0606CD04, (ret) + 0x1Cu);                                                     \
             (c)->r[4] = (c)->r[13] + 100u;                                                                   \
-            GCALL((c), stg12::F_0606CD3A, (ret) + 0x24u);                                                    \
+            GCALL((c), game::F_0606CD3A, (ret) + 0x24u);                                                     \
             (c)->r[4] = (c)->r[13] + 120u;                                                                   \
-            GCALL((c), stg12::F_0606CD5C, (ret) + 0x2Cu);                                                    \
+            GCALL((c), game::F_0606CD5C, (ret) + 0x2Cu);                                                     \
             (c)->r[4] = (c)->r[13] + 196u;                                                                   \
-            GCALL((c), stg12::F_0606CDB8, (ret) + 0x34u);                                                    \
+            GCALL((c), game::F_0606CDB8, (ret) + 0x34u);                                                     \
         }                                                                                                    \
     } while (0)
 
@@ -446,9 +447,9 @@ void missile_fields(sh2_ctx *c, bool second) {
 // 0609A4E0: motion mode 29, the missile action: on the first tick of frame 2 a missile (with sound 32) and
 // a companion object, on the first tick of frame 5 a second missile; when the animation ends the actor
 // stands, or holds in action 9 when the action drove its points below zero.
-SH2_BODY(stg_0609A4E0, stg12::F_0609A4E0)
+SH2_BODY(stg_0609A4E0, st012::F_0609A4E0)
 void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = stg12::SAVES_0609A4E0;
+    const sh2_saves &S = st012::SAVES_0609A4E0;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -457,7 +458,7 @@ void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, (int32_t)rds16(c->r[4] + POINTS) < 0 ? stg12::F_0606C4EC : stg12::F_0606AA00);
+        GJUMP(c, (int32_t)rds16(c->r[4] + POINTS) < 0 ? game::F_0606C4EC : game::F_0606AA00);
     }
     c->r[8] = k0::F_060094F4;
     c->r[9] = 176;
@@ -465,30 +466,30 @@ void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[11] = 320;
     c->r[12] = 528;
     if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 2) {
-        MISSILE_OBJECT(c, stg12::F_0607D306, img(m, 0x0609A52Cu));
+        MISSILE_OBJECT(c, game::F_0607D306, img(m, 0x0609A52Cu));
         if (c->r[13] != 0) {
             missile_fields(c, false);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, stg12::F_0606F434, img(m, 0x0609A5C8u));
+            GCALL(c, game::F_0606F434, img(m, 0x0609A5C8u));
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, img(m, 0x0609A5D0u));
         }
-        MISSILE_OBJECT(c, stg12::F_0607CBDA, img(m, 0x0609A5D8u));
+        MISSILE_OBJECT(c, game::F_0607CBDA, img(m, 0x0609A5D8u));
         if (c->r[13] != 0) {
             const uint32_t a = c->r[14], o = c->r[13];
             stage_missile_companion(a, o);
             c->r[4] = a;
             c->r[5] = o;
-            GCALL(c, stg12::F_0606F434, img(m, 0x0609A650u));
+            GCALL(c, game::F_0606F434, img(m, 0x0609A650u));
         }
     }
     if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
-        MISSILE_OBJECT(c, stg12::F_0607D306, img(m, 0x0609A660u));
+        MISSILE_OBJECT(c, game::F_0607D306, img(m, 0x0609A660u));
         if (c->r[13] != 0) {
             missile_fields(c, true);
             // The common epilogue ends in a jump through R3 (ST271.BIN's 0609B0E4 pops R11 to R14 there).
-            c->r[3] = stg12::F_0606F434;
+            c->r[3] = game::F_0606F434;
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             c->r[15] += 4;

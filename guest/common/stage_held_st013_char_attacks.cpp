@@ -3,10 +3,9 @@
 // GAME.BIN's ground attacks by the newly pressed button and the held direction, and the kind's action 161
 // with its attack box.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg13e;
 
 namespace {
 
@@ -25,32 +24,32 @@ constexpr uint32_t done_of(uint32_t slot) {
 // test (T = it is skipped); 0609B85E and 0609B88A the delay slots of the calls of GAME.BIN's actions 162
 // and 163, then the exit with R0 = 1; 0609B8F8 the rule for the bit 0x20 (T = 0x0001 not pressed, R4 =
 // the 0x0004 bit, R5 = the 0x0001 bit, R6 = the held word, R11 = 0x20).
-SH2_BODY(stg_0609B7CE, s::F_0609B7CE, s::F_0609B7E2, s::F_0609B7F8, s::F_0609B80E, s::F_0609B82A,
-         s::F_0609B854, s::F_0609B858, s::F_0609B85E, s::F_0609B866, s::F_0609B884, s::F_0609B88A,
-         s::F_0609B8B6, s::F_0609B8CA, s::F_0609B8E8, s::F_0609B8F8, s::F_0609B8FE, s::F_0609B91A,
-         s::F_0609B92A)
+SH2_BODY(stg_0609B7CE, st013::F_0609B7CE, st013::F_0609B7E2, st013::F_0609B7F8, st013::F_0609B80E,
+         st013::F_0609B82A, st013::F_0609B854, st013::F_0609B858, st013::F_0609B85E, st013::F_0609B866,
+         st013::F_0609B884, st013::F_0609B88A, st013::F_0609B8B6, st013::F_0609B8CA, st013::F_0609B8E8,
+         st013::F_0609B8F8, st013::F_0609B8FE, st013::F_0609B91A, st013::F_0609B92A)
 void stg_0609B7CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609B7CE;
+    const sh2_saves &S = st013::SAVES_0609B7CE;
     uint32_t slot = 0, starter = 0, ret = 0;
-    if (entry == s::F_0609B7E2) goto reserve;
-    if (entry == s::F_0609B7F8) goto slot2;
-    if (entry == s::F_0609B80E) goto rule3;
-    if (entry == s::F_0609B82A) goto slot4;
-    if (entry == s::F_0609B854) {
+    if (entry == st013::F_0609B7E2) goto reserve;
+    if (entry == st013::F_0609B7F8) goto slot2;
+    if (entry == st013::F_0609B80E) goto rule3;
+    if (entry == st013::F_0609B82A) goto slot4;
+    if (entry == st013::F_0609B854) {
         c->r[4] &= c->r[7], c->t = c->r[5] == 0;
         goto d0;
     }
-    if (entry == s::F_0609B858) goto d0;
-    if (entry == s::F_0609B85E || entry == s::F_0609B88A) goto delay_slot;
-    if (entry == s::F_0609B866) goto d0_n4;
-    if (entry == s::F_0609B884) goto horizontal;
-    if (entry == s::F_0609B8B6) goto box;
-    if (entry == s::F_0609B8CA) goto box_words;
-    if (entry == s::F_0609B8E8) goto box_call;
-    if (entry == s::F_0609B8F8) goto stance_held;
-    if (entry == s::F_0609B8FE) goto started;
-    if (entry == s::F_0609B91A) goto stance_dir;
-    if (entry == s::F_0609B92A) goto stance_n4;
+    if (entry == st013::F_0609B858) goto d0;
+    if (entry == st013::F_0609B85E || entry == st013::F_0609B88A) goto delay_slot;
+    if (entry == st013::F_0609B866) goto d0_n4;
+    if (entry == st013::F_0609B884) goto horizontal;
+    if (entry == st013::F_0609B8B6) goto box;
+    if (entry == st013::F_0609B8CA) goto box_words;
+    if (entry == st013::F_0609B8E8) goto box_call;
+    if (entry == st013::F_0609B8F8) goto stance_held;
+    if (entry == st013::F_0609B8FE) goto started;
+    if (entry == st013::F_0609B91A) goto stance_dir;
+    if (entry == st013::F_0609B92A) goto stance_n4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::HELD;
@@ -71,19 +70,19 @@ reserve:
 slot2:
     if (rds8(c->r[14] + c->r[0]) == 1) {
         wr8(c->r[14] + act::FACING, c->r[13]);
-        slot = 2, starter = img(m, s::F_0609AA5A), ret = img(m, 0x0609B808u);
+        slot = 2, starter = img(m, st013::F_0609AA5A), ret = img(m, 0x0609B808u);
         goto serve;
     }
 rule3:
     if (rds8(c->r[14] + done_of(3)) == 1) {
         wr8(c->r[14] + act::FACING, c->r[11]);
-        slot = 3, starter = img(m, s::F_0609AA5A), ret = img(m, 0x0609B81Cu);
+        slot = 3, starter = img(m, st013::F_0609AA5A), ret = img(m, 0x0609B81Cu);
         goto serve;
     }
     c->t = c->r[4] == 24;
 slot4:
     if (!c->t && rds8(c->r[14] + done_of(4)) == 1) {
-        slot = 4, starter = img(m, s::F_0609AA8C), ret = img(m, 0x0609B836u);
+        slot = 4, starter = img(m, st013::F_0609AA8C), ret = img(m, 0x0609B836u);
         goto serve;
     }
     c->r[12] = rd16(c->r[15]);
@@ -103,27 +102,27 @@ slot4:
     }
 d0:
     if (!c->t) {
-        starter = s::F_0606AF70, ret = img(m, 0x0609B862u);
+        starter = game::F_0606AF70, ret = img(m, 0x0609B862u);
         goto call;
     }
     c->t = c->r[4] == 0;
 d0_n4:
     if (!c->t) {
-        starter = s::F_0606AF0C, ret = img(m, 0x0609B870u);
+        starter = game::F_0606AF0C, ret = img(m, 0x0609B870u);
         goto call;
     }
     goto none;
 horizontal:
     if (!c->t) {
-        starter = s::F_0606AFA2, ret = img(m, 0x0609B88Eu);
+        starter = game::F_0606AFA2, ret = img(m, 0x0609B88Eu);
         goto call;
     }
     if (c->r[4] == 0) goto none;
-    GCALL_ARGS(c, img(m, s::F_0609AAC6), img(m, s::F_0609B8B6), c->r[14]);
+    GCALL_ARGS(c, img(m, st013::F_0609AAC6), img(m, st013::F_0609B8B6), c->r[14]);
 box:
     c->r[5] = 8;
-    c->r[3] = s::F_0606E0E0;
-    c->r[4] = s::ATTACK_BOX;
+    c->r[3] = game::F_0606E0E0;
+    c->r[4] = game::BOX_REQUEST;
     wr8(c->r[4] + 4, 0xB8);
     wr8(c->r[4] + 5, 26);
     wr16(c->r[4] + 6, c->r[5]);
@@ -145,12 +144,12 @@ stance_held:
     if ((c->r[6] & c->r[11]) == 0) goto none;
 stance_dir:
     if (!c->t) {
-        starter = s::F_0606B058, ret = img(m, 0x0609B924u);
+        starter = game::F_0606B058, ret = img(m, 0x0609B924u);
         goto call;
     }
 stance_n4:
     if (c->r[4] == 0) goto none;
-    starter = s::F_0606AFD4, ret = img(m, 0x0609B932u);
+    starter = game::F_0606AFD4, ret = img(m, 0x0609B932u);
 call:
     c->r[4] = c->r[14];
     GCALL(c, starter, ret);

@@ -4,10 +4,9 @@
 // the held guard bit in the air, else 178, 177 or 176 on a newly pressed button; and the kind's special
 // moves from their completed command slots and the changed pad word.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg13e;
 
 namespace {
 
@@ -28,15 +27,15 @@ constexpr table_slot SEQUENCES[] = {{0x06092C50u, 8},  {0x06092CECu, 10}, {0x060
 
 // 0609B5D0: the command recognisers of actor R4; 0609B604: at the last two sequences (R13 = the
 // advancing routine, R14 = the actor, the frame pushed).
-SH2_BODY(stg_0609B5D0, s::F_0609B5D0, s::F_0609B604)
+SH2_BODY(stg_0609B5D0, st013::F_0609B5D0, st013::F_0609B604)
 void stg_0609B5D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609B5D0;
+    const sh2_saves &S = st013::SAVES_0609B5D0;
     uint32_t first = 5;
-    if (entry != s::F_0609B604) {
+    if (entry != st013::F_0609B604) {
         push_saves(c, S);
         c->r[14] = c->r[4];
-        GCALL(c, s::F_0606CE6E, img(m, 0x0609B5DAu));
-        c->r[13] = s::F_0606925C;
+        GCALL(c, game::F_0606CE6E, img(m, 0x0609B5DAu));
+        c->r[13] = game::F_0606925C;
         first = 0;
     }
     for (uint32_t i = first; i < 7; ++i)
@@ -51,12 +50,12 @@ void stg_0609B5D0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // started. 0609B94C: the local stored from R3. 0609B972: the button tests (R0 = the held word, R4 = the
 // actor, R5 = the newly pressed word, R6 = 4, R7 = its bit 0x0001). The return points of the calls are
 // chosen inside the routine.
-SH2_BODY(stg_0609B944, s::F_0609B944, s::F_0609B94C, s::F_0609B972)
+SH2_BODY(stg_0609B944, st013::F_0609B944, st013::F_0609B94C, st013::F_0609B972)
 void stg_0609B944(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609B944;
+    const sh2_saves &S = st013::SAVES_0609B944;
     uint32_t fn = 0, ret = 0;
-    if (entry == s::F_0609B972) goto buttons;
-    if (entry != s::F_0609B94C) {
+    if (entry == st013::F_0609B972) goto buttons;
+    if (entry != st013::F_0609B94C) {
         push_saves(c, S);
         c->r[15] -= 4;
         c->r[0] = act::HELD;
@@ -64,7 +63,7 @@ void stg_0609B944(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     wr16(c->r[15], c->r[3]);
     if ((rd16(c->r[15]) & 0x0002u) != 0) {
-        fn = s::F_0606AED8, ret = img(m, 0x0609B964u);
+        fn = game::F_0606AED8, ret = img(m, 0x0609B964u);
         goto start;
     }
     c->r[0] = rd16(c->r[15]);
@@ -73,11 +72,11 @@ void stg_0609B944(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[7] = c->r[5] & 0x0001u;
 buttons:
     if (c->r[7] != 0)
-        fn = s::F_0606B100, ret = img(m, 0x0609B976u);
+        fn = game::F_0606B100, ret = img(m, 0x0609B976u);
     else if ((c->r[5] & c->r[6]) != 0 && (c->r[0] & 0x0020u) != 0)
-        fn = s::F_0606B0DE, ret = img(m, 0x0609B990u);
+        fn = game::F_0606B0DE, ret = img(m, 0x0609B990u);
     else if ((c->r[5] & c->r[6]) != 0)
-        fn = s::F_0606B0BC, ret = img(m, 0x0609B9D4u);
+        fn = game::F_0606B0BC, ret = img(m, 0x0609B9D4u);
 start:
     c->r[0] = 0;
     if (fn != 0) {
@@ -98,28 +97,29 @@ start:
 // 0x0001; 0609BAEA slot 15 without 0x0001 (R7 = slot 14's completed byte, R11 = slot 15's); 0609BB1A
 // slot 15 with 0x1000; 0609BB1C the last test (R11 = slot 15's completed byte). The return points of the
 // calls are chosen inside the routine.
-SH2_BODY(stg_0609B9EE, s::F_0609B9EE, s::F_0609BA12, s::F_0609BA3C, s::F_0609BA7C, s::F_0609BA80,
-         s::F_0609BABA, s::F_0609BADC, s::F_0609BAEA, s::F_0609BB1A, s::F_0609BB1C)
+SH2_BODY(stg_0609B9EE, st013::F_0609B9EE, st013::F_0609BA12, st013::F_0609BA3C, st013::F_0609BA7C,
+         st013::F_0609BA80, st013::F_0609BABA, st013::F_0609BADC, st013::F_0609BAEA, st013::F_0609BB1A,
+         st013::F_0609BB1C)
 void stg_0609B9EE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609B9EE;
+    const sh2_saves &S = st013::SAVES_0609B9EE;
     uint32_t slot = 0, starter = 0, ret = 0;
     int facing = -1;
-    if (entry == s::F_0609BA12) goto after_slot1;
-    if (entry == s::F_0609BA3C) goto slot8_b4;
-    if (entry == s::F_0609BA7C) goto far_slots;
-    if (entry == s::F_0609BA80) goto slot14;
-    if (entry == s::F_0609BABA) goto slot14_b4;
-    if (entry == s::F_0609BADC) goto slot15_b1;
-    if (entry == s::F_0609BAEA) goto slot15_b4;
-    if (entry == s::F_0609BB1A) goto slot15_charge;
-    if (entry == s::F_0609BB1C) goto last;
+    if (entry == st013::F_0609BA12) goto after_slot1;
+    if (entry == st013::F_0609BA3C) goto slot8_b4;
+    if (entry == st013::F_0609BA7C) goto far_slots;
+    if (entry == st013::F_0609BA80) goto slot14;
+    if (entry == st013::F_0609BABA) goto slot14_b4;
+    if (entry == st013::F_0609BADC) goto slot15_b1;
+    if (entry == st013::F_0609BAEA) goto slot15_b4;
+    if (entry == st013::F_0609BB1A) goto slot15_charge;
+    if (entry == st013::F_0609BB1C) goto last;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[12] = 1;
     if (rds8(c->r[14] + done_of(1)) == 1) {
-        slot = 1, starter = s::F_0606C55E, ret = img(m, 0x0609BA0Au);
+        slot = 1, starter = game::F_0606C55E, ret = img(m, 0x0609BA0Au);
         goto serve;
     }
 after_slot1:
@@ -129,22 +129,22 @@ after_slot1:
     c->r[5] = c->r[6] & 0x0004u;
     if (rds8(c->r[14] + done_of(8)) == 1) {
         if (c->r[4] != 0) {
-            slot = 8, starter = img(m, s::F_0609AB42), ret = img(m, 0x0609BA2Cu);
+            slot = 8, starter = img(m, st013::F_0609AB42), ret = img(m, 0x0609BA2Cu);
             goto serve;
         }
     slot8_b4:
         if (c->r[5] != 0) {
-            slot = 8, starter = img(m, s::F_0609ABD4), ret = img(m, 0x0609BA4Cu);
+            slot = 8, starter = img(m, st013::F_0609ABD4), ret = img(m, 0x0609BA4Cu);
             goto serve;
         }
     }
     if (rds8(c->r[14] + done_of(10)) == 1) {
         if (c->r[4] != 0) {
-            slot = 10, starter = img(m, s::F_0609AC1E), ret = img(m, 0x0609BA56u);
+            slot = 10, starter = img(m, st013::F_0609AC1E), ret = img(m, 0x0609BA56u);
             goto serve;
         }
         if (c->r[5] != 0) {
-            slot = 10, starter = img(m, s::F_0609AC52), ret = img(m, 0x0609BA66u);
+            slot = 10, starter = img(m, st013::F_0609AC52), ret = img(m, 0x0609BA66u);
             goto serve;
         }
     }
@@ -156,7 +156,7 @@ far_slots:
 slot14:
     if (c->t) {
         if (c->r[4] != 0) {
-            slot = 14, facing = 0, starter = img(m, s::F_0609AC86), ret = img(m, 0x0609BA8Cu);
+            slot = 14, facing = 0, starter = img(m, st013::F_0609AC86), ret = img(m, 0x0609BA8Cu);
             goto serve;
         }
         if (c->r[5] != 0) {
@@ -174,26 +174,26 @@ slot14:
     goto charge;
 slot14_b4:
     wr8(c->r[14] + c->r[0], 0);
-    slot = 14, starter = img(m, s::F_0609ACB4), ret = img(m, 0x0609BAC8u);
+    slot = 14, starter = img(m, st013::F_0609ACB4), ret = img(m, 0x0609BAC8u);
     goto serve;
 slot15_b1:
-    slot = 15, facing = 1, starter = img(m, s::F_0609AC86), ret = img(m, 0x0609BAE8u);
+    slot = 15, facing = 1, starter = img(m, st013::F_0609AC86), ret = img(m, 0x0609BAE8u);
     goto serve;
 slot15_b4:
     if (c->r[5] != 0) {
-        slot = 15, facing = 1, starter = img(m, s::F_0609ACB4), ret = img(m, 0x0609BAF8u);
+        slot = 15, facing = 1, starter = img(m, st013::F_0609ACB4), ret = img(m, 0x0609BAF8u);
         goto serve;
     }
 charge:
     if ((c->r[6] & 0x1000u) == 0) goto none;
     if (c->r[7] == 1) {
-        slot = 14, facing = 0, starter = img(m, s::F_0609AD18), ret = img(m, 0x0609BB10u);
+        slot = 14, facing = 0, starter = img(m, st013::F_0609AD18), ret = img(m, 0x0609BB10u);
         goto serve;
     }
 last:
     if (c->r[11] == 1) {
     slot15_charge:
-        slot = 15, facing = 1, starter = img(m, s::F_0609AD18), ret = img(m, 0x0609BB28u);
+        slot = 15, facing = 1, starter = img(m, st013::F_0609AD18), ret = img(m, 0x0609BB28u);
         goto serve;
     }
 none:

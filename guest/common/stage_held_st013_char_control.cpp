@@ -6,11 +6,10 @@
 // words or a completed command slot.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg13d;
 
 namespace {
 
@@ -47,36 +46,37 @@ constexpr uint16_t TOWARD = 0xFFFF;
 // the air; 0609C05C the same (R1 = O's height, R3 = O's floor); 0609C0B4 the second rule above O (R3 =
 // 0x800000, R4 = O's height); 0609C0EC the first rule below O past its dx test (R1 = 0x500000); 0609C122
 // the press of 0x0004 alone. The return points of the calls are chosen inside the routine.
-SH2_BODY(stg_0609BD74, s::F_0609BD74, s::F_0609BD7C, s::F_0609BDB4, s::F_0609BDB8, s::F_0609BDEA,
-         s::F_0609BE14, s::F_0609BE92, s::F_0609BEC2, s::F_0609BEF2, s::F_0609BF1E, s::F_0609BF64,
-         s::F_0609BF94, s::F_0609BFC6, s::F_0609BFF4, s::F_0609BFF8, s::F_0609C058, s::F_0609C05C,
-         s::F_0609C0B4, s::F_0609C0EC, s::F_0609C122)
+SH2_BODY(stg_0609BD74, st013::F_0609BD74, st013::F_0609BD7C, st013::F_0609BDB4, st013::F_0609BDB8,
+         st013::F_0609BDEA, st013::F_0609BE14, st013::F_0609BE92, st013::F_0609BEC2, st013::F_0609BEF2,
+         st013::F_0609BF1E, st013::F_0609BF64, st013::F_0609BF94, st013::F_0609BFC6, st013::F_0609BFF4,
+         st013::F_0609BFF8, st013::F_0609C058, st013::F_0609C05C, st013::F_0609C0B4, st013::F_0609C0EC,
+         st013::F_0609C122)
 void stg_0609BD74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609BD74;
+    const sh2_saves &S = st013::SAVES_0609BD74;
     pads out{0, 0};
     uint32_t slot = 0;
-    if (entry == s::F_0609BD7C) {
+    if (entry == st013::F_0609BD7C) {
         push_saves(c, S, 4);
         goto frame_rest;
     }
-    if (entry == s::F_0609BDB4) goto dy;
-    if (entry == s::F_0609BDB8) goto dy_back;
-    if (entry == s::F_0609BDEA) goto toward;
-    if (entry == s::F_0609BE14) goto ground;
-    if (entry == s::F_0609BE92) goto press_1000;
-    if (entry == s::F_0609BEC2) goto changed_r3;
-    if (entry == s::F_0609BEF2) goto pressed_1;
-    if (entry == s::F_0609BF1E) goto face;
-    if (entry == s::F_0609BF64) goto odd_far;
-    if (entry == s::F_0609BF94) goto odd_farther;
-    if (entry == s::F_0609BFC6) goto even;
-    if (entry == s::F_0609BFF4) goto flag_r0;
-    if (entry == s::F_0609BFF8) goto changed_r11;
-    if (entry == s::F_0609C058) goto step6;
-    if (entry == s::F_0609C05C) goto step6_loaded;
-    if (entry == s::F_0609C0B4) goto above_second;
-    if (entry == s::F_0609C0EC) goto below_first;
-    if (entry == s::F_0609C122) {
+    if (entry == st013::F_0609BDB4) goto dy;
+    if (entry == st013::F_0609BDB8) goto dy_back;
+    if (entry == st013::F_0609BDEA) goto toward;
+    if (entry == st013::F_0609BE14) goto ground;
+    if (entry == st013::F_0609BE92) goto press_1000;
+    if (entry == st013::F_0609BEC2) goto changed_r3;
+    if (entry == st013::F_0609BEF2) goto pressed_1;
+    if (entry == st013::F_0609BF1E) goto face;
+    if (entry == st013::F_0609BF64) goto odd_far;
+    if (entry == st013::F_0609BF94) goto odd_farther;
+    if (entry == st013::F_0609BFC6) goto even;
+    if (entry == st013::F_0609BFF4) goto flag_r0;
+    if (entry == st013::F_0609BFF8) goto changed_r11;
+    if (entry == st013::F_0609C058) goto step6;
+    if (entry == st013::F_0609C05C) goto step6_loaded;
+    if (entry == st013::F_0609C0B4) goto above_second;
+    if (entry == st013::F_0609C0EC) goto below_first;
+    if (entry == st013::F_0609C122) {
         out = {0, 4};
         goto turn;
     }
@@ -86,14 +86,14 @@ frame_rest:
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, s::F_0606EF58, img(m, 0x0609BD8Cu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609BD8Cu), c->r[14]);
     if (c->r[0] == 0) goto leave;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609BD9Cu));
     c->r[12] = c->r[0];
     c->r[3] = k0::F_0601BBBC;
     c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
 dy:
-    GCALL(c, c->r[3], img(m, s::F_0609BDB8));
+    GCALL(c, c->r[3], img(m, st013::F_0609BDB8));
 dy_back:
     c->r[8] = c->r[0];
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609BDC6u));
@@ -103,7 +103,7 @@ dy_back:
 toward:
     wr32(c->r[15], c->r[1]);
     c->r[9] = 4;
-    c->r[10] = s::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     c->r[11] = 1;
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto step6;
     c->r[3] = 0x800000;
@@ -277,20 +277,20 @@ constexpr uint32_t RETARGET_MASK = 0x04FF;  // 0-255 or 1024-1279 frames
 // reset of the action fields; 0609BCF2 the countdown; 0609BD24 the new countdown (R0 = the random
 // number); 0609BD4A the way out to GAME.BIN's guard reaction (R14 = C, PR popped). The return points of
 // the calls are chosen inside the routine.
-SH2_BODY(stg_0609BC68, s::F_0609BC68, s::F_0609BC84, s::F_0609BC8E, s::F_0609BCC0, s::F_0609BCD0,
-         s::F_0609BCF2, s::F_0609BD24, s::F_0609BD4A)
+SH2_BODY(stg_0609BC68, st013::F_0609BC68, st013::F_0609BC84, st013::F_0609BC8E, st013::F_0609BCC0,
+         st013::F_0609BCD0, st013::F_0609BCF2, st013::F_0609BD24, st013::F_0609BD4A)
 void stg_0609BC68(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609BC68;
-    if (entry == s::F_0609BC84) {
+    const sh2_saves &S = st013::SAVES_0609BC68;
+    if (entry == st013::F_0609BC84) {
         c->r[4] = ENDING;
         goto alive;
     }
-    if (entry == s::F_0609BC8E) goto live;
-    if (entry == s::F_0609BCC0) goto start;
-    if (entry == s::F_0609BCD0) goto started;
-    if (entry == s::F_0609BCF2) goto count_down;
-    if (entry == s::F_0609BD24) goto drawn;
-    if (entry == s::F_0609BD4A) goto guard;
+    if (entry == st013::F_0609BC8E) goto live;
+    if (entry == st013::F_0609BCC0) goto start;
+    if (entry == st013::F_0609BCD0) goto started;
+    if (entry == st013::F_0609BCF2) goto count_down;
+    if (entry == st013::F_0609BD24) goto drawn;
+    if (entry == st013::F_0609BD4A) goto guard;
 
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -322,7 +322,7 @@ states:
     start:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, s::F_0606C5F0, img(m, s::F_0609BCD0), c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, st013::F_0609BCD0), c->r[13]);
     started:
         wr8(c->r[13] + act::ACTION, 16);
         c->r[0] = act::MOTION, c->r[3] = 2, c->r[4] = RUNNING;
@@ -336,24 +336,24 @@ states:
         count_down:
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
-            GCALL_ARGS(c, s::F_0606ECF2, img(m, 0x0609BD1Au), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609BD1Au), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, img(m, s::F_0609BD24));
+            GRANDOM(c, img(m, st013::F_0609BD24));
         drawn:
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & RETARGET_MASK);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, 0x0609BD36u), c->r[14]);
-        GCALL_ARGS(c, s::F_0606EA28, img(m, 0x0609BD40u), c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609BD36u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609BD40u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
-        GCALL_ARGS(c, img(m, s::F_0609BD74), img(m, 0x0609BD46u), c->r[14]);
+        GCALL_ARGS(c, img(m, st013::F_0609BD74), img(m, 0x0609BD46u), c->r[14]);
         c->pr = pop(c);
     guard:
         c->r[4] = c->r[14];
         c->r[12] = pop(c);
         c->r[13] = pop(c);
         c->r[14] = pop(c);
-        GJUMP(c, s::F_0606CBF8);
+        GJUMP(c, game::F_0606CBF8);
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
         c->r[4] = c->r[14];

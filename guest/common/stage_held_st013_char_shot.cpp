@@ -6,11 +6,10 @@
 // below zero.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg13e;
 
 namespace {
 
@@ -51,20 +50,20 @@ void charge_size(sh2_ctx *c) {
 // 0609B48E from +263 on; 0609B4C0 from +128 on (R0 = 164, MACL = scale x 0x2C00); 0609B4F2 from +174 on
 // (R0 = 174); 0609B526 the owner, the stats, the sound and the slide (R5 = the shot). The return points
 // of the calls are chosen inside the routine.
-SH2_BODY(stg_0609B158, s::F_0609B158, s::F_0609B310, s::F_0609B470, s::F_0609B480, s::F_0609B48E,
-         s::F_0609B4C0, s::F_0609B4F2, s::F_0609B526)
+SH2_BODY(stg_0609B158, st013::F_0609B158, st013::F_0609B310, st013::F_0609B470, st013::F_0609B480,
+         st013::F_0609B48E, st013::F_0609B4C0, st013::F_0609B4F2, st013::F_0609B526)
 void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609B158;
-    if (entry == s::F_0609B310) goto lines;
-    if (entry == s::F_0609B470) goto position_block;
-    if (entry == s::F_0609B480) {
+    const sh2_saves &S = st013::SAVES_0609B158;
+    if (entry == st013::F_0609B310) goto lines;
+    if (entry == st013::F_0609B470) goto position_block;
+    if (entry == st013::F_0609B480) {
         c->r[4] += c->r[13];
         goto state_block;
     }
-    if (entry == s::F_0609B48E) goto fields_263;
-    if (entry == s::F_0609B4C0) goto fields_128;
-    if (entry == s::F_0609B4F2) goto fields_174;
-    if (entry == s::F_0609B526) goto owner;
+    if (entry == st013::F_0609B48E) goto fields_263;
+    if (entry == st013::F_0609B4C0) goto fields_128;
+    if (entry == st013::F_0609B4F2) goto fields_174;
+    if (entry == st013::F_0609B526) goto owner;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -73,7 +72,7 @@ void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[15] += 4;
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, (int32_t)rds16(c->r[4] + act::GAUGE) < 0 ? s::F_0606C4EC : s::F_0606AA00);
+        GJUMP(c, (int32_t)rds16(c->r[4] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00);
     }
     c->r[9] = 256;
     c->r[8] = 0;
@@ -82,7 +81,7 @@ void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[11] = ahead(c, c->r[14]);
         c->macl = rds16(c->r[14] + act::SCALE) * 0x2C00u;
         c->r[10] = rd32(c->r[14] + act::HEIGHT) - c->macl;
-        c->r[13] = s::SPAWN_REQUEST;
+        c->r[13] = game::SPAWN_REQUEST;
         wr32(c->r[13] + 4, c->r[11]);
         wr32(c->r[13] + 8, c->r[10]);
         wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
@@ -94,7 +93,7 @@ void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[13] + 50, 0x1850);
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + HANDED_ON) - 1u);
-        GCALL_ARGS(c, s::F_060780CA, img(m, 0x0609B1DEu), c->r[13]);
+        GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609B1DEu), c->r[13]);
         // The second effect at a random angle on the circle of the charge size.
         GRANDOM(c, img(m, 0x0609B1E6u));
         GABS(c, c->r[0] & 0x3FFu, img(m, 0x0609B1F0u));
@@ -115,23 +114,23 @@ void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[13] + 50, 0x1850);
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + HANDED_ON));
-        GCALL_ARGS(c, s::F_060780CA, img(m, 0x0609B25Au), c->r[13]);
+        GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609B25Au), c->r[13]);
         // The cross of line effects, each drawn twice.
-        c->r[12] = s::EFFECT_REQUEST;
+        c->r[12] = game::EFFECT_REQUEST;
         c->r[3] = rd32(c->r[14] + act::DEPTH);
     lines:
         line(c, c->r[11] + (rds16(c->r[13] + 42) << 12), c->r[10], c->r[11] - (rds16(c->r[13] + 42) << 12),
              c->r[10]);
-        GCALL_ARGS(c, s::F_0606F9C2, img(m, 0x0609B336u), c->r[12]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609B336u), c->r[12]);
         wr16(c->r[12] + 24, 0x1854);
-        GCALL_ARGS(c, s::F_0606F9C2, img(m, 0x0609B342u), c->r[12]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609B342u), c->r[12]);
         line(c, c->r[11], c->r[10] - (rds16(c->r[13] + 42) << 12), c->r[11],
              c->r[10] + (rds16(c->r[13] + 42) << 12));
-        GCALL_ARGS(c, s::F_0606F9C2, img(m, 0x0609B37Eu), c->r[12]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609B37Eu), c->r[12]);
         wr16(c->r[12] + 24, 0x1854);
-        GCALL_ARGS(c, s::F_0606F9C2, img(m, 0x0609B38Au), c->r[12]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609B38Au), c->r[12]);
         // The gauge point, the charge and the recoil; the frame ends on a newly pressed button.
-        GCALL_ARGS(c, s::F_0606D428, img(m, 0x0609B394u), c->r[14], 1);
+        GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609B394u), c->r[14], 1);
         {
             const uint32_t a = c->r[14];
             const uint32_t charge = rd32(a + act::MOTION_WORD) + 4u;
@@ -146,16 +145,16 @@ void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd8(c->r[14] + act::FRAME) != 2) goto end;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, s::F_0607B5EA, img(m, 0x0609B43Cu), img(m, 0x0609B446u));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609B43Cu), img(m, 0x0609B446u));
         c->r[13] = c->r[0];
         if (c->r[13] == 0) goto slide;
-        GCALL_ARGS(c, s::F_0606CCFC, img(m, 0x0609B450u), c->r[13]);
-        GCALL_ARGS(c, s::F_0606CD04, img(m, 0x0609B45Au), c->r[13] + act::ANIM);
-        GCALL_ARGS(c, s::F_0606CD3A, img(m, 0x0609B466u), c->r[13] + act::BOXES);
+        GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609B450u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609B45Au), c->r[13] + act::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609B466u), c->r[13] + act::BOXES);
     position_block:
-        GCALL_ARGS(c, s::F_0606CD5C, img(m, 0x0609B47Au), c->r[13] + act::POS);
+        GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609B47Au), c->r[13] + act::POS);
         c->r[4] = c->r[13] + act::STATUS_OBJ;
-        GCALL(c, s::F_0606CDB8, img(m, 0x0609B482u));
+        GCALL(c, game::F_0606CDB8, img(m, 0x0609B482u));
     state_block:
         wr8(c->r[13] + act::KIND, 1);
         wr8(c->r[13] + act::ACTION, 15);
@@ -187,7 +186,7 @@ void stg_0609B158(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[5] = c->r[13];
     owner:
         wr32(c->r[13] + 8, c->r[14]);
-        GCALL_ARGS(c, s::F_0606F434, img(m, 0x0609B530u), c->r[14], c->r[13]);
+        GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609B530u), c->r[14], c->r[13]);
         GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609B538u), 29);
     }
 slide : {
@@ -204,6 +203,6 @@ end:
     c->r[15] += 4;
     c->macl = pop(c);
     c->pr = pop(c);
-    pop_saves(c, s::SAVES_0609B5C0);
+    pop_saves(c, st013::SAVES_0609B5C0);
     RTS(c);
 }

@@ -4,12 +4,11 @@
 // GAME.BIN's thrown-object handler with sound 34; standing once the animation ends.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg13e;
 
 namespace {
 
@@ -31,29 +30,29 @@ void throw_head(sh2_ctx *c, uint32_t k) {
 // throw from its colour word on (R0 = 263, R3 = 0x1880), then the end; 0609B0E4 the rest of the second
 // throw (R0 = 140, R1 = +176); 0609B138 the end (R0 = the signed end byte). The return points of the
 // calls are chosen inside the routine.
-SH2_BODY(stg_0609AED0, s::F_0609AED0, s::F_0609AF38, s::F_0609AF9E, s::F_0609AFD8, s::F_0609B03E,
-         s::F_0609B098, s::F_0609B0E4, s::F_0609B138)
+SH2_BODY(stg_0609AED0, st013::F_0609AED0, st013::F_0609AF38, st013::F_0609AF9E, st013::F_0609AFD8,
+         st013::F_0609B03E, st013::F_0609B098, st013::F_0609B0E4, st013::F_0609B138)
 void stg_0609AED0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609AED0;
-    if (entry == s::F_0609AF38) goto first_type;
-    if (entry == s::F_0609AF9E) goto first_height;
-    if (entry == s::F_0609AFD8) goto first_end;
-    if (entry == s::F_0609B03E) goto second_state;
-    if (entry == s::F_0609B098) goto second_colour;
-    if (entry == s::F_0609B0E4) goto second_tail;
-    if (entry == s::F_0609B138) goto end;
+    const sh2_saves &S = st013::SAVES_0609AED0;
+    if (entry == st013::F_0609AF38) goto first_type;
+    if (entry == st013::F_0609AF9E) goto first_height;
+    if (entry == st013::F_0609AFD8) goto first_end;
+    if (entry == st013::F_0609B03E) goto second_state;
+    if (entry == st013::F_0609B098) goto second_colour;
+    if (entry == st013::F_0609B0E4) goto second_tail;
+    if (entry == st013::F_0609B138) goto end;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, s::F_0607B5EA, img(m, 0x0609AEF0u), img(m, 0x0609AEFAu));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609AEF0u), img(m, 0x0609AEFAu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, s::F_0606CCFC, img(m, 0x0609AF04u), c->r[13]);
-            GCALL_ARGS(c, s::F_0606CD04, img(m, 0x0609AF0Cu), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, s::F_0606CD3A, img(m, 0x0609AF14u), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, s::F_0606CD5C, img(m, 0x0609AF1Cu), c->r[13] + act::POS);
-            GCALL_ARGS(c, s::F_0606CDB8, img(m, 0x0609AF24u), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609AF04u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609AF0Cu), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609AF14u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609AF1Cu), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609AF24u), c->r[13] + act::STATUS_OBJ);
         first_type:
             throw_head(c, 0x3000u);
             wr32(c->r[13] + obj::ADEPTH, c->r[12]);
@@ -62,7 +61,7 @@ void stg_0609AED0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             stage_throw_tail_height(c->r[14], c->r[13], c->r[12], c->r[1]);
             c->r[5] = c->r[13];
             c->r[0] = act::SAVED_SIDE;
-            c->r[3] = s::F_0606F434;
+            c->r[3] = game::F_0606F434;
         first_end:
             wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
             wr32(c->r[13] + 8, c->r[14]);
@@ -72,15 +71,15 @@ void stg_0609AED0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, s::F_0607B5EA, img(m, 0x0609B012u), img(m, 0x0609B01Cu));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609B012u), img(m, 0x0609B01Cu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, s::F_0606CCFC, img(m, 0x0609B026u), c->r[13]);
-            GCALL_ARGS(c, s::F_0606CD04, img(m, 0x0609B02Eu), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, s::F_0606CD3A, img(m, 0x0609B036u), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, s::F_0606CD5C, img(m, 0x0609B03Eu), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609B026u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609B02Eu), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609B036u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609B03Eu), c->r[13] + act::POS);
         second_state:
-            GCALL_ARGS(c, s::F_0606CDB8, img(m, 0x0609B046u), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609B046u), c->r[13] + act::STATUS_OBJ);
             wr8(c->r[13] + obj::KIND, 1);
             wr8(c->r[13] + obj::ANIMATION, 10);
             wr8(c->r[13] + obj::STEP, 35);
@@ -94,7 +93,7 @@ void stg_0609AED0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + 8, c->r[14]);
             c->r[5] = c->r[13];
-            GCALL_ARGS(c, s::F_0606F434, img(m, 0x0609B128u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609B128u), c->r[14]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609B130u), 34);
         }
     }
@@ -102,6 +101,6 @@ void stg_0609AED0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 end:
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    if (c->r[0] == 1) GJUMP(c, s::F_0606AA00);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }

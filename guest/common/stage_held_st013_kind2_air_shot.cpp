@@ -3,20 +3,21 @@
 // the effect object's description filled every frame and one object ahead of the actor on the first tick
 // of each of the steps 1 to 4 (the stage's own spawner), landing on the floor.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
+constexpr uint32_t D = game::SPAWN_REQUEST;
 
 // The landing test and the exit of the shot.
 void shot_end(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     c->r[4] = a;
     const bool landed = (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR);
-    pop_saves(c, stg13k2::SAVES_0609CACE);
-    if (landed) GJUMP(c, stg13k2::F_0606ACC0);
+    pop_saves(c, st013::SAVES_0609CACE);
+    if (landed) GJUMP(c, game::F_0606ACC0);
     RTS(c);
 }
 
@@ -25,11 +26,11 @@ void shot_end(sh2_ctx *c) {
 // 0609CACE: motion mode 27 of actor R4 (R14 = the actor). The inner entries run with the frame pushed and
 // R4 = the description: 0609CB42 from the description's +46 on (R1 = the actor's +174), 0609CB72 from
 // the shot's position on (R3 = the actor's X, MACL = (2 x facing - 1) x the effective X scale).
-SH2_BODY(stg_0609CACE, stg13k2::F_0609CACE, stg13k2::F_0609CB42, stg13k2::F_0609CB72)
+SH2_BODY(stg_0609CACE, st013::F_0609CACE, st013::F_0609CB42, st013::F_0609CB72)
 void stg_0609CACE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609CB42) goto depth_bias;
-    if (entry == stg13k2::F_0609CB72) goto position;
-    push_saves(c, stg13k2::SAVES_0609CACE);
+    if (entry == st013::F_0609CB42) goto depth_bias;
+    if (entry == st013::F_0609CB72) goto position;
+    push_saves(c, st013::SAVES_0609CACE);
     c->r[14] = c->r[4];
     {
         const uint32_t a = c->r[14];
@@ -65,6 +66,6 @@ position : {
     wr16(D + 44, 0x140);
 }
     c->r[4] = D;
-    GCALL(c, img(m, stg13k2::F_0609DD68), img(m, 0x0609CB9Eu));
+    GCALL(c, img(m, st013::F_0609DD68), img(m, 0x0609CB9Eu));
     shot_end(c);
 }

@@ -6,15 +6,16 @@
 // animation ends. Every random test passes its masked draw, and every remainder, through the kernel's
 // absolute value before it is tested or used.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
-constexpr uint32_t E = stg13k2::EFFECT_REQUEST;
-const sh2_saves &S = stg13k2::SAVES_0609C224;
+constexpr uint32_t D = game::SPAWN_REQUEST;
+constexpr uint32_t E = game::EFFECT_REQUEST;
+const sh2_saves &S = st013::SAVES_0609C224;
 
 void break_up_return(sh2_ctx *c) {
     c->r[15] += 4;
@@ -42,7 +43,7 @@ void break_up_return(sh2_ctx *c) {
             ABS_OF((c), (c)->r[0], (ret) + 24u);                                                             \
             wr16(E + 24, 81u + (c)->r[0]);                                                                   \
             (c)->r[4] = E;                                                                                   \
-            GCALL((c), stg13k2::F_0606F9C2, (ret) + 30u);                                                    \
+            GCALL((c), game::F_0606F9C2, (ret) + 30u);                                                       \
         }                                                                                                    \
     } while (0)
 
@@ -51,9 +52,9 @@ void break_up_return(sh2_ctx *c) {
 // 0609C224: motion mode 17 of actor R4: pushes R14 to R10, R14 = the actor, R0 = 88. 0609C232 (R14 = the
 // actor, R0 = 88): pushes PR and MACL, reserves the local halfword (the burst's horizontal offset) and
 // does all the work with R10 = 0, R11 = the absolute value and R12 = the random routine.
-SH2_BODY(stg_0609C224, stg13k2::F_0609C224, stg13k2::F_0609C232)
+SH2_BODY(stg_0609C224, st013::F_0609C224, st013::F_0609C232)
 void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != stg13k2::F_0609C232) {
+    if (entry != st013::F_0609C232) {
         for (int r = 14; r >= 10; --r) push(c, c->r[r]);  // the frame's first five saves
         c->r[14] = c->r[4];
         c->r[0] = act::ANIM_END;
@@ -112,7 +113,7 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(D + 55, rd8(c->r[14] + act::FACING));
             wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[4] = D;
-            GCALL(c, stg13k2::F_060780CA, img(m, 0x0609C38Eu));
+            GCALL(c, game::F_060780CA, img(m, 0x0609C38Eu));
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
@@ -125,18 +126,18 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    c->r[7] = stg::F_0607B5EA;
+    c->r[7] = game::F_0607B5EA;
     GCALL(c, k0::F_06009478, img(m, 0x0609C3B4u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         break_up_return(c);
         return;
     }
-    GCALL_ARGS(c, stg13k2::F_0606CCFC, img(m, 0x0609C3C2u), c->r[13]);
-    GCALL_ARGS(c, stg13k2::F_0606CD04, img(m, 0x0609C3CAu), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, stg13k2::F_0606CD3A, img(m, 0x0609C3D2u), c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, stg13k2::F_0606CD5C, img(m, 0x0609C3DAu), c->r[13] + obj::POS);
-    GCALL_ARGS(c, stg13k2::F_0606CDB8, img(m, 0x0609C3E2u), c->r[13] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C3C2u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C3CAu), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C3D2u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C3DAu), c->r[13] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609C3E2u), c->r[13] + obj::STATE_BLOCK);
     {
         const uint32_t n = c->r[13], a = c->r[14];
         wr8(n + obj::KIND, 1);
@@ -160,7 +161,7 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(n + obj::SAVED_SIDE, 0xFE);
         wr32(n + obj::PARENT, a);
     }
-    GCALL_ARGS(c, stg13k2::F_0606F434, img(m, 0x0609C438u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C438u), c->r[14], c->r[13]);
     c->r[4] = 0x18;
     c->r[15] += 4;
     pop_saves(c, S);

@@ -10,19 +10,20 @@
 // labels at their instructions; the return points of its calls are chosen between them, in the order the
 // entries' registers show.
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/common/stage.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
-constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
-constexpr uint32_t E = stg13k2::EFFECT_REQUEST;
-constexpr uint32_t CAM = stg13k2::CAMERA;
+constexpr uint32_t D = game::SPAWN_REQUEST;
+constexpr uint32_t E = game::EFFECT_REQUEST;
+constexpr uint32_t CAM = game::CAMERA;
 constexpr uint32_t RELEASE = 12;     // u32 of the actor: its release record, 0 = none
 constexpr uint32_t STAT_RATE = 268;  // u8 stat byte that sets the charge rate
-const sh2_saves &S = stg13k2::SAVES_0609CBD8;
+const sh2_saves &S = st013::SAVES_0609CBD8;
 
 uint32_t facing_d(uint32_t a) {
     return 2u * (uint32_t)rds8(a + act::FACING) - 1u;
@@ -66,50 +67,49 @@ void leave(sh2_ctx *c) {
 // (R0 = 187, R4 = the camera, R6 = the count); 0609D134: its clamps (R0 = the stored X, R6 = the right
 // edge - 0x100000); 0609D178: its height and depth (R0 = 128, R2 = 4 x the count, R3 = the height list).
 // 0609D1A4: the fade (R0 = 156, R3 = the fade step).
-SH2_BODY(stg_0609CBD8, stg13k2::F_0609CBD8, stg13k2::F_0609CBF8, stg13k2::F_0609CC58, stg13k2::F_0609CC88,
-         stg13k2::F_0609CCB0, stg13k2::F_0609CCC2, stg13k2::F_0609CD18, stg13k2::F_0609CD28,
-         stg13k2::F_0609CD36, stg13k2::F_0609CD5C, stg13k2::F_0609CD68, stg13k2::F_0609CDCC,
-         stg13k2::F_0609CDCE, stg13k2::F_0609CDD6, stg13k2::F_0609CDF4, stg13k2::F_0609CDFA,
-         stg13k2::F_0609CE26, stg13k2::F_0609CE34, stg13k2::F_0609CE6A, stg13k2::F_0609CE74,
-         stg13k2::F_0609CEA0, stg13k2::F_0609CED6, stg13k2::F_0609CF12, stg13k2::F_0609CF1A,
-         stg13k2::F_0609CF8E, stg13k2::F_0609CFA0, stg13k2::F_0609CFD0, stg13k2::F_0609D000,
-         stg13k2::F_0609D030, stg13k2::F_0609D060, stg13k2::F_0609D088, stg13k2::F_0609D09A,
-         stg13k2::F_0609D134, stg13k2::F_0609D178, stg13k2::F_0609D1A4)
+SH2_BODY(stg_0609CBD8, st013::F_0609CBD8, st013::F_0609CBF8, st013::F_0609CC58, st013::F_0609CC88,
+         st013::F_0609CCB0, st013::F_0609CCC2, st013::F_0609CD18, st013::F_0609CD28, st013::F_0609CD36,
+         st013::F_0609CD5C, st013::F_0609CD68, st013::F_0609CDCC, st013::F_0609CDCE, st013::F_0609CDD6,
+         st013::F_0609CDF4, st013::F_0609CDFA, st013::F_0609CE26, st013::F_0609CE34, st013::F_0609CE6A,
+         st013::F_0609CE74, st013::F_0609CEA0, st013::F_0609CED6, st013::F_0609CF12, st013::F_0609CF1A,
+         st013::F_0609CF8E, st013::F_0609CFA0, st013::F_0609CFD0, st013::F_0609D000, st013::F_0609D030,
+         st013::F_0609D060, st013::F_0609D088, st013::F_0609D09A, st013::F_0609D134, st013::F_0609D178,
+         st013::F_0609D1A4)
 void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609CBF8) goto increment;
-    if (entry == stg13k2::F_0609CC58) goto spark_test;
-    if (entry == stg13k2::F_0609CC88) goto spark_x;
-    if (entry == stg13k2::F_0609CCB0) goto spark_hand;
-    if (entry == stg13k2::F_0609CCC2) goto spark_height;
-    if (entry == stg13k2::F_0609CD18) goto spark_target;
-    if (entry == stg13k2::F_0609CD28) goto spark_depth;
-    if (entry == stg13k2::F_0609CD36) goto spark_bytes;
-    if (entry == stg13k2::F_0609CD5C) goto spend;
-    if (entry == stg13k2::F_0609CD68) goto store_charge;
-    if (entry == stg13k2::F_0609CDCC) goto release_exit;
-    if (entry == stg13k2::F_0609CDCE) goto release_timer;
-    if (entry == stg13k2::F_0609CDD6) goto glow;
-    if (entry == stg13k2::F_0609CDF4) goto glow_x;
-    if (entry == stg13k2::F_0609CDFA) goto glow_position;
-    if (entry == stg13k2::F_0609CE26) goto glow_depth;
-    if (entry == stg13k2::F_0609CE34) goto glow_second;
-    if (entry == stg13k2::F_0609CE6A) goto glow_done;
-    if (entry == stg13k2::F_0609CE74) goto firing;
-    if (entry == stg13k2::F_0609CEA0) goto firing_height;
-    if (entry == stg13k2::F_0609CED6) goto firing_reach;
-    if (entry == stg13k2::F_0609CF12) goto negative_charge;
-    if (entry == stg13k2::F_0609CF1A) goto countdown_set;
-    if (entry == stg13k2::F_0609CF8E) goto clear_boxes;
-    if (entry == stg13k2::F_0609CFA0) goto clear_last;
-    if (entry == stg13k2::F_0609CFD0) goto record_scale;
-    if (entry == stg13k2::F_0609D000) goto record_update;
-    if (entry == stg13k2::F_0609D030) goto record_position;
-    if (entry == stg13k2::F_0609D060) goto reach;
-    if (entry == stg13k2::F_0609D088) goto tip;
-    if (entry == stg13k2::F_0609D09A) goto tip_x;
-    if (entry == stg13k2::F_0609D134) goto tip_clamps;
-    if (entry == stg13k2::F_0609D178) goto tip_lists;
-    if (entry == stg13k2::F_0609D1A4) goto fade;
+    if (entry == st013::F_0609CBF8) goto increment;
+    if (entry == st013::F_0609CC58) goto spark_test;
+    if (entry == st013::F_0609CC88) goto spark_x;
+    if (entry == st013::F_0609CCB0) goto spark_hand;
+    if (entry == st013::F_0609CCC2) goto spark_height;
+    if (entry == st013::F_0609CD18) goto spark_target;
+    if (entry == st013::F_0609CD28) goto spark_depth;
+    if (entry == st013::F_0609CD36) goto spark_bytes;
+    if (entry == st013::F_0609CD5C) goto spend;
+    if (entry == st013::F_0609CD68) goto store_charge;
+    if (entry == st013::F_0609CDCC) goto release_exit;
+    if (entry == st013::F_0609CDCE) goto release_timer;
+    if (entry == st013::F_0609CDD6) goto glow;
+    if (entry == st013::F_0609CDF4) goto glow_x;
+    if (entry == st013::F_0609CDFA) goto glow_position;
+    if (entry == st013::F_0609CE26) goto glow_depth;
+    if (entry == st013::F_0609CE34) goto glow_second;
+    if (entry == st013::F_0609CE6A) goto glow_done;
+    if (entry == st013::F_0609CE74) goto firing;
+    if (entry == st013::F_0609CEA0) goto firing_height;
+    if (entry == st013::F_0609CED6) goto firing_reach;
+    if (entry == st013::F_0609CF12) goto negative_charge;
+    if (entry == st013::F_0609CF1A) goto countdown_set;
+    if (entry == st013::F_0609CF8E) goto clear_boxes;
+    if (entry == st013::F_0609CFA0) goto clear_last;
+    if (entry == st013::F_0609CFD0) goto record_scale;
+    if (entry == st013::F_0609D000) goto record_update;
+    if (entry == st013::F_0609D030) goto record_position;
+    if (entry == st013::F_0609D060) goto reach;
+    if (entry == st013::F_0609D088) goto tip;
+    if (entry == st013::F_0609D09A) goto tip_x;
+    if (entry == st013::F_0609D134) goto tip_clamps;
+    if (entry == st013::F_0609D178) goto tip_lists;
+    if (entry == st013::F_0609D1A4) goto fade;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -124,7 +124,7 @@ increment:
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, stg13k2::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     c->r[11] = 0x1840;
     c->r[13] = D;
@@ -204,13 +204,13 @@ spark_bytes:
     wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     wr32(D + 0, c->r[14]);
     c->r[4] = c->r[13];
-    GCALL(c, stg13k2::F_06077FFC, img(m, 0x0609CD58u));
+    GCALL(c, game::F_06077FFC, img(m, 0x0609CD58u));
 spend_point:
-    c->r[2] = stg13k2::F_0606D428;
+    c->r[2] = game::F_0606D428;
     c->r[5] = 1;
 spend:
     c->r[4] = c->r[14];
-    GCALL(c, stg13k2::F_0606D428, img(m, 0x0609CD60u));
+    GCALL(c, game::F_0606D428, img(m, 0x0609CD60u));
     c->r[2] = rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]);
     c->r[0] = act::MOTION_WORD;
 store_charge:
@@ -267,7 +267,7 @@ glow_second:
     wr8(D + 55, rd8(c->r[14] + act::FACING));
     wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[13];
-    GCALL(c, stg13k2::F_060780CA, img(m, 0x0609CE66u));
+    GCALL(c, game::F_060780CA, img(m, 0x0609CE66u));
     c->r[0] = (uint32_t)rds8(c->r[14] + act::FRAME);
 glow_done:
     if (c->r[0] != 5) {
@@ -287,7 +287,7 @@ firing_height:
     c->macl = (uint32_t)(shar(rd32(c->r[14] + act::MOTION_WORD), 18) * facing_d(c->r[14])) *
               (uint32_t)rds16(c->r[14] + act::SCALE_X);
     c->r[0] = act::DEPTH;
-    c->r[10] = stg13k2::F_0606F9C2;
+    c->r[10] = game::F_0606F9C2;
 firing_reach:
     wr32(c->r[13] + 12, rd32(c->r[13] + 0) + (c->macl << 8));
     wr32(c->r[13] + 16, rd32(c->r[13] + 4));
@@ -323,23 +323,23 @@ countdown_set:
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    c->r[7] = stg13k2::F_0607E040;
+    c->r[7] = game::F_0607E040;
     GCALL(c, k0::F_06009478, img(m, 0x0609CF6Eu));
     c->r[13] = c->r[0];
     wr32(c->r[14] + RELEASE, c->r[13]);
     if (c->r[13] == 0) goto record_update;
     c->r[4] = c->r[13];
-    GCALL(c, stg13k2::F_0606CCFC, img(m, 0x0609CF86u));
+    GCALL(c, game::F_0606CCFC, img(m, 0x0609CF86u));
     c->r[4] = c->r[13] + obj::ANIM;
-    GCALL(c, stg13k2::F_0606CD04, img(m, 0x0609CF8Eu));
+    GCALL(c, game::F_0606CD04, img(m, 0x0609CF8Eu));
 clear_boxes:
     c->r[4] = c->r[13] + obj::BOXES;
-    GCALL(c, stg13k2::F_0606CD3A, img(m, 0x0609CF96u));
+    GCALL(c, game::F_0606CD3A, img(m, 0x0609CF96u));
     c->r[4] = c->r[13] + obj::POS;
-    GCALL(c, stg13k2::F_0606CD5C, img(m, 0x0609CFA0u));
+    GCALL(c, game::F_0606CD5C, img(m, 0x0609CFA0u));
 clear_last:
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
-    GCALL(c, stg13k2::F_0606CDB8, img(m, 0x0609CFA8u));
+    GCALL(c, game::F_0606CDB8, img(m, 0x0609CFA8u));
     wr16(c->r[13] + obj::COLOUR, c->r[11]);
     wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
@@ -361,7 +361,7 @@ record_scale:
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, stg13k2::F_0606F434, img(m, 0x0609CFF8u));
+    GCALL(c, game::F_0606F434, img(m, 0x0609CFF8u));
 record_next:
     c->r[13] = rd32(c->r[14] + RELEASE);
 record_update:

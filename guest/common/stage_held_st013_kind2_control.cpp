@@ -6,17 +6,18 @@
 // heights, draws and the gauge.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg13k2::SAVES_0609D71C;
+const sh2_saves &S = st013::SAVES_0609D71C;
 
 // The end of the task from 0609D8A0 on (PR popped, R4 = the task).
 void free_task(sh2_ctx *c) {
-    pop_saves(c, stg13k2::SAVES_0609D8A0);
+    pop_saves(c, st013::SAVES_0609D8A0);
     GJUMP(c, k0::F_060093FA);
 }
 
@@ -31,13 +32,13 @@ void done(sh2_ctx *c) {
 // R14 = the controlled actor, R10 = 2, R11 = 48. 0609D77E: the states past 0, 1 and 16 (R0 = the state);
 // 0609D880: the leaving state's exit test by the screen's left edge; 0609D88C: the leaving state's retire
 // (the task to 48, the actor to 2); 0609D8A0: the end (PR popped, R4 = the task).
-SH2_BODY(stg_0609D71C, stg13k2::F_0609D71C, stg13k2::F_0609D77E, stg13k2::F_0609D880, stg13k2::F_0609D88C,
-         stg13k2::F_0609D8A0)
+SH2_BODY(stg_0609D71C, st013::F_0609D71C, st013::F_0609D77E, st013::F_0609D880, st013::F_0609D88C,
+         st013::F_0609D8A0)
 void stg_0609D71C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609D8A0) return free_task(c);
-    if (entry == stg13k2::F_0609D77E) goto other_states;
-    if (entry == stg13k2::F_0609D880) goto exit_test;
-    if (entry == stg13k2::F_0609D88C) goto retire;
+    if (entry == st013::F_0609D8A0) return free_task(c);
+    if (entry == st013::F_0609D77E) goto other_states;
+    if (entry == st013::F_0609D880) goto exit_test;
+    if (entry == st013::F_0609D88C) goto retire;
     push_saves(c, S);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
@@ -54,7 +55,7 @@ void stg_0609D71C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] == 0 || c->r[0] == 1) {
         if (rd16(c->r[14] + act::STATE) == 0) return done(c);
         wr16(c->r[13] + ctl::RETARGET, 0);
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609D782u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609D782u), c->r[14]);
         wr8(c->r[14] + act::ACTION, 16);
         wr8(c->r[14] + act::MOTION, 2);
         wr32(c->r[14] + act::VX, 0);
@@ -65,7 +66,7 @@ void stg_0609D71C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] == 16) {
         c->r[12] = (uint32_t)rds16(c->r[13] + ctl::RETARGET);
         if ((int32_t)c->r[12] <= 0) {
-            GCALL_ARGS(c, stg13k2::F_0606ECF2, img(m, 0x0609D7BAu), c->r[14]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609D7BAu), c->r[14]);
             wr32(c->r[13] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x0609D7C2u));
             c->r[12] = c->r[0] & 0x4FFu;
@@ -73,22 +74,21 @@ void stg_0609D71C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[12] -= 1;
         }
         wr16(c->r[13] + ctl::RETARGET, c->r[12]);
-        if (rd32(c->r[13] + ctl::TARGET) != 0)
-            GCALL_ARGS(c, stg13k2::F_0606C70E, img(m, 0x0609D7D6u), c->r[13]);
-        GCALL_ARGS(c, stg13k2::F_0606EA28, img(m, 0x0609D7DEu), c->r[14]);
+        if (rd32(c->r[13] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609D7D6u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609D7DEu), c->r[14]);
         wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return done(c);
-        GCALL_ARGS(c, img(m, stg13k2::F_0609D8EC), img(m, 0x0609D7EAu), c->r[13]);
+        GCALL_ARGS(c, img(m, st013::F_0609D8EC), img(m, 0x0609D7EAu), c->r[13]);
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, stg13k2::F_0606CBF8);
+        GJUMP(c, game::F_0606CBF8);
     }
 other_states:
     switch (c->r[0]) {
     case 17:
         if (rd8(c->r[14] + act::ACTION) == 107) {
-            GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609D808u), c->r[14]);
-            GCALL_ARGS(c, stg::F_0606C612, img(m, 0x0609D810u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609D808u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606C612, img(m, 0x0609D810u), c->r[14]);
             wr8(c->r[14] + act::ACTION, 101);
             wr8(c->r[14] + act::MOTION, 1);
         }
@@ -104,7 +104,7 @@ other_states:
     default: return done(c);
     }
 exit_test : {
-    if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)(rd32(stg13k2::CAMERA + cam::EDGE_L) - 0x00800000u))
+    if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - 0x00800000u))
         return done(c);
 }
 retire:
@@ -115,7 +115,7 @@ retire:
 
 namespace {
 
-const sh2_saves &T = stg13k2::SAVES_0609D71C;
+const sh2_saves &T = st013::SAVES_0609D71C;
 
 // The ending from 0609DAD0 on: R8 = the held word, R3 = the newly pressed word; the turn toward the
 // opponent, then the three longwords and the saves.
@@ -124,7 +124,7 @@ void write_words(sh2_ctx *c, const sh2_reloc *m) {
     wr16(c->r[14] + act::PRESSED, c->r[3]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, stg13k2::F_0606EEFE, img(m, 0x0609DADEu));
+    GCALL(c, game::F_0606EEFE, img(m, 0x0609DADEu));
     c->r[15] += 12;
     pop_saves(c, T);
     RTS(c);
@@ -189,7 +189,7 @@ void ground_choice(sh2_ctx *c, const sh2_reloc *m) {
     if (dx < 0x00280000) return words(c, m, toward, 0x0004);
     if (dx < 0x00600000) return words(c, m, 0, 0x0001);
     if (dx <= 0x01FFFFFF && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-        GCALL(c, k0::F_06012336, img(m, stg13k2::F_0609DA32));
+        GCALL(c, k0::F_06012336, img(m, st013::F_0609DA32));
         arm_or_not(c, m);
         return;
     }
@@ -202,10 +202,10 @@ void ground_choice(sh2_ctx *c, const sh2_reloc *m) {
 // nearest opponent, R12 = dx; three longwords below the saves: dy, the direction toward the opponent
 // and that direction with the crouch bit. 0609DA32: past the special-move draw (R0 = the draw, R4 = 15,
 // the locals below the saves); 0609DAD0: the words written (R8 = held, R3 = pressed) and the turn.
-SH2_BODY(stg_0609D8EC, stg13k2::F_0609D8EC, stg13k2::F_0609DA32, stg13k2::F_0609DAD0)
+SH2_BODY(stg_0609D8EC, st013::F_0609D8EC, st013::F_0609DA32, st013::F_0609DAD0)
 void stg_0609D8EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609DA32) return arm_or_not(c, m);
-    if (entry == stg13k2::F_0609DAD0) return write_words(c, m);
+    if (entry == st013::F_0609DA32) return arm_or_not(c, m);
+    if (entry == st013::F_0609DAD0) return write_words(c, m);
     push_saves(c, T);
     c->r[15] -= 12;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -213,9 +213,9 @@ void stg_0609D8EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[8] = 0;
     c->r[9] = 0x00600000;
     c->r[10] = 1;
-    c->r[11] = stg13k2::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     c->r[4] = c->r[14];
-    GCALL(c, stg13k2::F_0606EF58, img(m, 0x0609D90Cu));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609D90Cu));
     if ((c->r[0] & 0xFFu) == 0) return choice_return(c);
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609D91Cu));

@@ -3,12 +3,13 @@
 // frames 1 to 8 it spawns two or four effect objects (through the stage's own spawner) ahead of and above
 // the actor, spread in proportion to the actor's effective scales; standing once the animation ends.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t D = stg13k2::SPAWN_REQUEST;
+constexpr uint32_t D = game::SPAWN_REQUEST;
 constexpr int32_t KEEP = -1;  // the field keeps the previous spawn's value
 
 // One spawn: the X multiplier of the effective X scale (ahead along the facing), the height
@@ -74,13 +75,13 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
         for (; i < grp.count; ++i, ++n, positioned = false) {
             spawn_at(c, g, i, positioned);
             if (g == GROUP_COUNT - 1 && i == grp.count - 1) {
-                pop_saves(c, stg13k2::SAVES_0609C540);
-                GJUMP(c, img(m, stg13k2::F_0609DD68));
+                pop_saves(c, st013::SAVES_0609C540);
+                GJUMP(c, img(m, st013::F_0609DD68));
             }
-            GCALL(c, img(m, stg13k2::F_0609DD68), img(m, spawn_ret(n)));
+            GCALL(c, img(m, st013::F_0609DD68), img(m, spawn_ret(n)));
         }
     }
-    pop_saves(c, stg13k2::SAVES_0609C540);
+    pop_saves(c, st013::SAVES_0609C540);
     RTS(c);
 }
 
@@ -96,62 +97,61 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
 // the first spawn of frames 5 and 6; 0609C9C2 its call (R4 = the description, +4 and +8 written); 0609C9F6
 // their second spawn's height (MACL = B x 0x2C00); 0609CA22 the guard of frames 7 and 8 (T = the frame timer
 // is 0); 0609CA9C their second spawn's height and the tail call (R12 = 0x3C00, D+4 written).
-SH2_BODY(stg_0609C540, stg13k2::F_0609C540, stg13k2::F_0609C582, stg13k2::F_0609C60A, stg13k2::F_0609C61A,
-         stg13k2::F_0609C624, stg13k2::F_0609C950, stg13k2::F_0609C95E, stg13k2::F_0609C990,
-         stg13k2::F_0609C9C2, stg13k2::F_0609C9F6, stg13k2::F_0609C9FE, stg13k2::F_0609CA22,
-         stg13k2::F_0609CA9C)
+SH2_BODY(stg_0609C540, st013::F_0609C540, st013::F_0609C582, st013::F_0609C60A, st013::F_0609C61A,
+         st013::F_0609C624, st013::F_0609C950, st013::F_0609C95E, st013::F_0609C990, st013::F_0609C9C2,
+         st013::F_0609C9F6, st013::F_0609C9FE, st013::F_0609CA22, st013::F_0609CA9C)
 void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg13k2::F_0609C582) goto set_up_rest;
-    if (entry == stg13k2::F_0609C60A) return volley(c, m, 0, 1, false);
-    if (entry == stg13k2::F_0609C950 || entry == stg13k2::F_0609C95E) return volley(c, m, 3, 3, false);
-    if (entry == stg13k2::F_0609C990) return volley(c, m, 4, 0, false);
-    if (entry == stg13k2::F_0609C9C2) {
+    if (entry == st013::F_0609C582) goto set_up_rest;
+    if (entry == st013::F_0609C60A) return volley(c, m, 0, 1, false);
+    if (entry == st013::F_0609C950 || entry == st013::F_0609C95E) return volley(c, m, 3, 3, false);
+    if (entry == st013::F_0609C990) return volley(c, m, 4, 0, false);
+    if (entry == st013::F_0609C9C2) {
         // Its +44 as the row gives it (the same value whether it was stored before this point or not).
         c->r[11] = 0x0100;
         c->r[0] = 44;
         wr16(D + c->r[0], c->r[11]);
         return volley(c, m, 4, 0, true);
     }
-    if (entry == stg13k2::F_0609CA22) {
+    if (entry == st013::F_0609CA22) {
         if (c->t) return volley(c, m, 5, 0, false);
-        pop_saves(c, stg13k2::SAVES_0609C540);
+        pop_saves(c, st013::SAVES_0609C540);
         RTS(c);
         return;
     }
-    if (entry == stg13k2::F_0609CA9C) {
+    if (entry == st013::F_0609CA9C) {
         wr32(D + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x3C00u);
         wr16(D + 44, 0x00C0);
         c->r[4] = D;
-        pop_saves(c, stg13k2::SAVES_0609C540);
-        GJUMP(c, img(m, stg13k2::F_0609DD68));
+        pop_saves(c, st013::SAVES_0609C540);
+        GJUMP(c, img(m, st013::F_0609DD68));
         return;
     }
-    if (entry == stg13k2::F_0609C61A) {
+    if (entry == st013::F_0609C61A) {
         c->r[1] = rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x1400u;
         c->r[11] = 0x0180;
     }
-    if (entry == stg13k2::F_0609C61A || entry == stg13k2::F_0609C624) {
+    if (entry == st013::F_0609C61A || entry == st013::F_0609C624) {
         wr32(c->r[13] + 8, c->r[1]);
         wr16(c->r[13] + 44, c->r[11]);
         return volley(c, m, 0, 1, true);
     }
-    if (entry == stg13k2::F_0609C9F6) {
+    if (entry == st013::F_0609C9F6) {
         c->macl = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x2C00u;
         wr32(D + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
     }
-    if (entry == stg13k2::F_0609C9F6 || entry == stg13k2::F_0609C9FE) {
+    if (entry == st013::F_0609C9F6 || entry == st013::F_0609C9FE) {
         c->r[11] = 0x0100;
         c->r[0] = 44;
         wr16(c->r[13] + 44, c->r[11]);
         return volley(c, m, 4, 1, true);
     }
-    push_saves(c, stg13k2::SAVES_0609C540);
+    push_saves(c, st013::SAVES_0609C540);
     c->r[14] = c->r[4];
     c->r[13] = D;
     c->r[12] = 0;
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, stg13k2::SAVES_0609C540);
-        GJUMP(c, stg13k2::F_0606AA00);
+        pop_saves(c, st013::SAVES_0609C540);
+        GJUMP(c, game::F_0606AA00);
     }
     wr32(D + 12, rd32(c->r[14] + act::DEPTH));
     for (uint32_t off = 36; off >= 16; off -= 4) wr32(D + off, 0);
@@ -162,7 +162,7 @@ set_up_rest:
     wr8(D + 55, rd8(c->r[14] + act::FACING));
     wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) {
-        pop_saves(c, stg13k2::SAVES_0609C540);
+        pop_saves(c, st013::SAVES_0609C540);
         RTS(c);
         return;
     }

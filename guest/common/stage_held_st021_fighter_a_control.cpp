@@ -8,14 +8,15 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_decide.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg21fa::SAVES_0609F836;
+const sh2_saves &S = st021::SAVES_0609F836;
 constexpr uint32_t FIGHT = 16, FIGHT_2 = 17, WAIT = 18, WATCH = 19, FLEE = 32, FREEING = 49;
 constexpr uint32_t BEYOND = 0x00800000u;  // 128.0 past a screen edge
 constexpr uint32_t HELD_BACK = 285;       // u8 of the actor: 1 while it waits out of the fight
@@ -40,15 +41,15 @@ void leave_screen(sh2_ctx *c) {
 // A reset to `action` in motion mode `mode` (the reset and the clear of the speeds first).
 #define RESET_ACTION_HELD(c, action, mode, ret)                                                              \
     do {                                                                                                     \
-        GCALL_ARGS((c), stg3vsctl::F_0606C5F0, (ret), (c)->r[14]);                                           \
-        GCALL_ARGS((c), stg3vs364::F_0606C612, (ret) + 6u, (c)->r[14]);                                      \
+        GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14]);                                                \
+        GCALL_ARGS((c), game::F_0606C612, (ret) + 6u, (c)->r[14]);                                           \
         wr8((c)->r[14] + act::ACTION, (action));                                                             \
         wr8((c)->r[14] + act::MOTION, (mode));                                                               \
     } while (0)
 
 void fight(sh2_ctx *c, const sh2_reloc *m, uint32_t steer) {
     if ((int32_t)rds16(c->r[13] + ctl::RETARGET) <= 0) {
-        GCALL_ARGS(c, stg3vsctl::F_0606ECF2, img(m, 0x0609F9A4u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609F9A4u), c->r[14]);
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x0609F9AEu));
         wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x04FFu);
@@ -56,13 +57,13 @@ void fight(sh2_ctx *c, const sh2_reloc *m, uint32_t steer) {
         wr16(c->r[13] + ctl::RETARGET, rd16(c->r[13] + ctl::RETARGET) - 1u);
     }
     if (rd32(c->r[13] + ctl::TARGET) != 0) GCALL_ARGS(c, steer, img(m, 0x0609F9C6u), c->r[13]);
-    GCALL_ARGS(c, stg3vsctl::F_0606EA28, img(m, 0x0609F9D0u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609F9D0u), c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return done(c);
-    GCALL_ARGS(c, img(m, stg21fa::F_0609FD54), img(m, 0x0609F9DCu), c->r[13]);
+    GCALL_ARGS(c, img(m, st021::F_0609FD54), img(m, 0x0609F9DCu), c->r[13]);
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, stg3vsctl::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 }
 
 enum from : int { TOP, TURNED, OBJECT_REST };
@@ -71,7 +72,7 @@ enum from : int { TOP, TURNED, OBJECT_REST };
 // the effect object; from 0609FB2A R13 = the object, R3 = 60.
 void turn_to_fight(sh2_ctx *c, const sh2_reloc *m, int from) {
     if (from == OBJECT_REST) goto object_rest;
-    GCALL_ARGS(c, stg3vs364::F_0606C612, img(m, 0x0609FAC0u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, img(m, 0x0609FAC0u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 3);
     wr8(c->r[14] + act::MOTION, 2);
     wr8(c->r[14] + HELD_BACK, c->r[12]);
@@ -80,13 +81,13 @@ void turn_to_fight(sh2_ctx *c, const sh2_reloc *m, int from) {
     GCALL_ARGS(c, c->r[9], img(m, 0x0609FAD8u), c->r[14]);
     wr32(c->r[13] + ctl::TARGET, c->r[0]);
     wr16(c->r[13] + ctl::RETARGET, 256);
-    GNEW_TASK(c, 212, 176, 528, stg21fa::F_060776F8, img(m, 0x0609FAEAu), img(m, 0x0609FAF4u));
+    GNEW_TASK(c, 212, 176, 528, game::F_060776F8, img(m, 0x0609FAEAu), img(m, 0x0609FAF4u));
     if (c->r[0] == 0) return done(c);
     c->r[13] = c->r[0];
-    GCALL_ARGS(c, stg3vs364::F_0606CCFC, img(m, 0x0609FB02u), c->r[13]);
-    GCALL_ARGS(c, stg3vs364::F_0606CD04, img(m, 0x0609FB0Au), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg3vs364::F_0606CD3A, img(m, 0x0609FB12u), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg3vs364::F_0606CD5C, img(m, 0x0609FB1Au), c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609FB02u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609FB0Au), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609FB12u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609FB1Au), c->r[13] + act::POS);
     wr8(c->r[13] + obj::KIND, c->r[12]);
     c->r[3] = 60;
     wr8(c->r[13] + obj::FRAME_PATTERN, c->r[3]);
@@ -108,9 +109,9 @@ object_rest : {
 
 void wait_step(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[14];
-    if ((int32_t)rd32(a + act::X) < (int32_t)(rd32(stg3vsctl::CAMERA + cam::EDGE_L) - BEYOND))
+    if ((int32_t)rd32(a + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - BEYOND))
         return leave_screen(c);
-    GCALL_ARGS(c, stg3vsctl::F_0606EA28, img(m, 0x0609FA3Cu), a);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609FA3Cu), a);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return done(c);
     GABS(c, rd32(a + act::X) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X), img(m, 0x0609FA52u));
@@ -123,8 +124,8 @@ void wait_step(sh2_ctx *c, const sh2_reloc *m) {
 turn:
     wr8(a + act::FACING,
         (int32_t)rd32(a + act::X) > (int32_t)rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X) ? 1u : 0u);
-    c->r[9] = stg3vsctl::F_0606EA28;
-    GCALL_ARGS(c, stg3vsctl::F_0606C5F0, img(m, 0x0609FAB8u), a);
+    c->r[9] = game::F_0606EA28;
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609FAB8u), a);
     turn_to_fight(c, m, TURNED);
 }
 
@@ -135,10 +136,10 @@ void flee_step(sh2_ctx *c, const sh2_reloc *m) {
         wr8(a + act::BOUNDS_OFF, c->r[11]);
         wr32(a + act::VX, 0x00030000);
     }
-    if ((int32_t)rd32(a + act::X) > (int32_t)(rd32(stg3vsctl::CAMERA + cam::EDGE_R) + BEYOND) ||
-        (int32_t)rd32(a + act::X) < (int32_t)(rd32(stg3vsctl::CAMERA + cam::EDGE_L) - BEYOND))
+    if ((int32_t)rd32(a + act::X) > (int32_t)(rd32(game::CAMERA + cam::EDGE_R) + BEYOND) ||
+        (int32_t)rd32(a + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - BEYOND))
         return leave_screen(c);
-    GCALL_ARGS(c, stg3vsctl::F_0606EA28, img(m, 0x0609FBE4u), a);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609FBE4u), a);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return done(c);
     if (rd8(a + act::ACTION) != 65) return done(c);
@@ -156,13 +157,13 @@ void flee_step(sh2_ctx *c, const sh2_reloc *m) {
 // 0609F836 (canonical): the control task of record R4; 0609F838: with R14 pushed by the caller.
 // 0609FAB8: the turn to fight past its reset; 0609FB2A: its effect object from the colour on (R13 = the
 // object, R3 = 60); 0609FAF8: the exit.
-SH2_BODY(stg_0609F836, stg21fa::F_0609F836, stg21fa::F_0609F838, stg21fa::F_0609FAB8, stg21fa::F_0609FAF8,
-         stg21fa::F_0609FB2A)
+SH2_BODY(stg_0609F836, st021::F_0609F836, st021::F_0609F838, st021::F_0609FAB8, st021::F_0609FAF8,
+         st021::F_0609FB2A)
 void stg_0609F836(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg21fa::F_0609FAB8) return turn_to_fight(c, m, TURNED);
-    if (entry == stg21fa::F_0609FB2A) return turn_to_fight(c, m, OBJECT_REST);
-    if (entry == stg21fa::F_0609FAF8) return done(c);
-    push_saves(c, S, entry == stg21fa::F_0609F838 ? 1 : 0);
+    if (entry == st021::F_0609FAB8) return turn_to_fight(c, m, TURNED);
+    if (entry == st021::F_0609FB2A) return turn_to_fight(c, m, OBJECT_REST);
+    if (entry == st021::F_0609FAF8) return done(c);
+    push_saves(c, S, entry == st021::F_0609F838 ? 1 : 0);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
     c->r[8] = 48;
@@ -193,8 +194,8 @@ void stg_0609F836(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(a + act::BOUNDS_OFF, c->r[11]);
         wr16(c->r[13] + ctl::STATE, WAIT);
         return done(c);
-    case FIGHT: return fight(c, m, stg3vsctl::F_0606C70E);
-    case FIGHT_2: return fight(c, m, stg21fa::F_0606C8B4);
+    case FIGHT: return fight(c, m, game::F_0606C70E);
+    case FIGHT_2: return fight(c, m, game::F_0606C8B4);
     case WAIT: return wait_step(c, m);
     case WATCH:
         if (rd16(a + act::STATE) == 1 &&
@@ -202,7 +203,7 @@ void stg_0609F836(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[13] + ctl::STATE, FLEE);
             return done(c);
         }
-        return fight(c, m, stg3vsctl::F_0606C70E);
+        return fight(c, m, game::F_0606C70E);
     case FLEE: return flee_step(c, m);
     case 48: wr16(c->r[13] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
@@ -214,7 +215,7 @@ void stg_0609F836(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 namespace {
 
-const fighter_decision DECISION{&stg21fa::SAVES_0609FD54,
+const fighter_decision DECISION{&st021::SAVES_0609FD54,
                                 true,
                                 {0x0609FD6Eu, 0x0609FD7Eu, 0x0609FD8Cu, 0x0609FD9Au, 0x0609FDE2u, 0x0609FE0Au,
                                  0x0609FEE2u, 0x0609FF1Au, 0x0609FF4Cu, 0x0609FFF6u}};
@@ -225,13 +226,13 @@ const fighter_decision DECISION{&stg21fa::SAVES_0609FD54,
 // comparison (R3 = the direction toward the opponent), 0609FE90 at the toward-and-4 answer (R1 =
 // toward), 0609FF02 at the even answers from 32.0 on, 0609FF70 in the air rules with A on its floor (O's
 // test in the air next; the registers and locals of the decision).
-SH2_BODY(stg_0609FD54, stg21fa::F_0609FD54, stg21fa::F_0609FDB8, stg21fa::F_0609FE90, stg21fa::F_0609FF02,
-         stg21fa::F_0609FF70)
+SH2_BODY(stg_0609FD54, st021::F_0609FD54, st021::F_0609FDB8, st021::F_0609FE90, st021::F_0609FF02,
+         st021::F_0609FF70)
 void stg_0609FD54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg21fa::F_0609FF70) return stage_fighter_decide(c, m, DECISION, FD_AIR_STANDS);
-    if (entry == stg21fa::F_0609FDB8) return stage_fighter_decide(c, m, DECISION, FD_COMPARED);
-    if (entry == stg21fa::F_0609FE90) return stage_fighter_decide(c, m, DECISION, FD_TOWARD_4);
-    if (entry == stg21fa::F_0609FF02) return stage_fighter_decide(c, m, DECISION, FD_EVEN_64);
+    if (entry == st021::F_0609FF70) return stage_fighter_decide(c, m, DECISION, FD_AIR_STANDS);
+    if (entry == st021::F_0609FDB8) return stage_fighter_decide(c, m, DECISION, FD_COMPARED);
+    if (entry == st021::F_0609FE90) return stage_fighter_decide(c, m, DECISION, FD_TOWARD_4);
+    if (entry == st021::F_0609FF02) return stage_fighter_decide(c, m, DECISION, FD_EVEN_64);
     stage_fighter_decide(c, m, DECISION, FD_TOP);
 }
 

@@ -3,7 +3,8 @@
 // change, the charge, the projectiles and the two point-costing specials), command recognisers, the three
 // flag checks with their dispatcher and the motion step over the kind's own modes.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr uint32_t done_of(uint32_t slot) {
 }
 constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u, UP = 0x0010u;
 constexpr uint32_t PLANE_1 = 0x00600000u, PLANE_2 = 0x00C00000u;
-const sh2_saves &SET = stg21d::SAVES_060A221A;
+const sh2_saves &SET = st021::SAVES_060A221A;
 
 // The setters' common ending once the action fields are reset and the motion longwords cleared:
 // action, mode, stance 0, then pop and return.
@@ -29,10 +30,10 @@ void set_action(sh2_ctx *c, const sh2_reloc *, uint8_t action, uint8_t mode) {
 void setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint8_t mode, bool clear) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606C5F0, entry + 0x0Au);
+    GCALL(c, game::F_0606C5F0, entry + 0x0Au);
     if (clear) {
         c->r[4] = c->r[14];
-        GCALL(c, stg21d::F_0606C612, entry + 0x12u);
+        GCALL(c, game::F_0606C612, entry + 0x12u);
     }
     set_action(c, m, action, mode);
 }
@@ -53,16 +54,16 @@ void costly_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t cost
                    uint8_t mode, int variant) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg21d::F_0606D428, entry + 0x0Cu, c->r[14], cost);
+    GCALL_ARGS(c, game::F_0606D428, entry + 0x0Cu, c->r[14], cost);
     if ((c->r[0] & 0xFFu) != 0) {
         pop_saves(c, SET);
         RTS(c);
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg21d::F_0606C5F0, entry + 0x16u);
+    GCALL(c, game::F_0606C5F0, entry + 0x16u);
     c->r[4] = c->r[14];
-    GCALL(c, stg21d::F_0606C612, entry + 0x1Eu);
+    GCALL(c, game::F_0606C612, entry + 0x1Eu);
     if (variant == 0) {
         c->r[3] = action;
         return variant_0_tail(c, m);
@@ -78,13 +79,13 @@ static void entry_060A2224(sh2_ctx *c, const sh2_reloc *m);
 static void entry_060A221A(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606C5F0, img(m, 0x060A2224u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A2224u));
     entry_060A2224(c, m);
 }
 // 060A2224: past the reset's call (the frame pushed, R14 = the actor).
 static void entry_060A2224(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
-    GCALL(c, stg21d::F_0606C612, img(m, 0x060A222Cu));
+    GCALL(c, game::F_0606C612, img(m, 0x060A222Cu));
     wr32(c->r[14] + act::VX, PLANE_1);
     set_action(c, m, 23, 26);
 }
@@ -93,7 +94,7 @@ static void entry_060A2224(sh2_ctx *c, const sh2_reloc *m) {
 namespace {
 void dash_back(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
-    GCALL(c, stg21d::F_0606C612, img(m, 0x060A225Au));
+    GCALL(c, game::F_0606C612, img(m, 0x060A225Au));
     wr32(c->r[14] + act::VX, 0xFFA00000u);
     set_action(c, m, 24, 26);
 }
@@ -101,7 +102,7 @@ void dash_back(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A2248(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606C5F0, img(m, 0x060A2252u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A2252u));
     dash_back(c, m);
 }
 static void entry_060A2252(sh2_ctx *c, const sh2_reloc *m) {
@@ -122,13 +123,13 @@ static void entry_060A227C(sh2_ctx *c, const sh2_reloc *m);
 static void entry_060A2276(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    c->r[3] = stg21d::F_0606C5F0;
+    c->r[3] = game::F_0606C5F0;
     entry_060A227C(c, m);
 }
 static void entry_060A227C(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, c->r[3], img(m, 0x060A2280u));
     c->r[4] = c->r[14];
-    GCALL(c, stg21d::F_0606C612, img(m, 0x060A2288u));
+    GCALL(c, game::F_0606C612, img(m, 0x060A2288u));
     wr8(c->r[14] + act::ACTION, 50);
     wr8(c->r[14] + act::MOTION, 27);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -173,9 +174,9 @@ void mode_tail(sh2_ctx *c, const sh2_reloc *) {
 static void entry_060A2348(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606C5F0, img(m, 0x060A2352u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A2352u));
     c->r[4] = c->r[14];
-    GCALL(c, stg21d::F_0606C612, img(m, 0x060A235Au));
+    GCALL(c, game::F_0606C612, img(m, 0x060A235Au));
     wr8(c->r[14] + act::ACTION, 216);
     c->r[2] = 28;
     mode_tail(c, m);
@@ -205,8 +206,8 @@ void projectile_tail(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A23B4(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606C5F0, img(m, 0x060A23BEu));
-    c->r[2] = stg21d::F_0606C612;
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A23BEu));
+    c->r[2] = game::F_0606C612;
     projectile_tail(c, m);
 }
 static void entry_060A23C0(sh2_ctx *c, const sh2_reloc *m) {
@@ -232,13 +233,13 @@ static void entry_060A24A0(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A38B4(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606CE6E, img(m, 0x060A38BEu));
-    GCALL_ARGS(c, stg21d::F_0606925C, img(m, 0x060A38C8u), c->r[14], stg21d::SLOT8, 8);
+    GCALL(c, game::F_0606CE6E, img(m, 0x060A38BEu));
+    GCALL_ARGS(c, game::F_0606925C, img(m, 0x060A38C8u), c->r[14], game::SLOT8, 8);
     c->r[4] = c->r[14];
-    c->r[5] = stg21d::SLOT9;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 9;
     pop_saves(c, SET);
-    GJUMP(c, stg21d::F_0606925C);
+    GJUMP(c, game::F_0606925C);
 }
 
 namespace {
@@ -259,18 +260,18 @@ void ground_turns(sh2_ctx *c, const sh2_reloc *, bool crouched = false) {
             to = setter;
         }
     };
-    if (!crouched && act_no != 17 && s == 0) turn(stg21d::F_0606AAAC);
-    if (to == 0 && (crouched || (act_no != 19 && s == 1))) turn(stg21d::F_0606AAF4);
-    if (to == 0 && act_no != 20 && s == 0 && (h & DOWN)) to = stg21d::F_0606AA5C;
+    if (!crouched && act_no != 17 && s == 0) turn(game::F_0606AAAC);
+    if (to == 0 && (crouched || (act_no != 19 && s == 1))) turn(game::F_0606AAF4);
+    if (to == 0 && act_no != 20 && s == 0 && (h & DOWN)) to = game::F_0606AA5C;
     if (to == 0 && act_no != 21) {
         if (s == 1 && (h & DOWN) == 0)
-            to = stg21d::F_0606AA84;
+            to = game::F_0606AA84;
         else if ((act_no == 16 || act_no == 1) && s == 0 &&
                  ((f == 0 && (h & DIRS) == DIR_0) || (f == 1 && (h & DIRS) == DIR_1)))
-            to = stg21d::F_0606AB1C;
+            to = game::F_0606AB1C;
     }
-    if (to == 0 && act_no == 22 && (h & DIRS) == 0) to = stg21d::F_0606AA00;
-    pop_saves(c, stg21d::SAVES_060A38D6);
+    if (to == 0 && act_no == 22 && (h & DIRS) == 0) to = game::F_0606AA00;
+    pop_saves(c, st021::SAVES_060A38D6);
     if (to != 0) GJUMP(c, to);
     RTS(c);
 }
@@ -280,16 +281,16 @@ void ground_turns(sh2_ctx *c, const sh2_reloc *, bool crouched = false) {
 // 060A38D6: the ground control of actor R4 from the held pad: plane change, jump, turn, stance, walk or
 // stand, by a tail call of the setter (which returns to the dispatcher), or nothing.
 static void entry_060A38D6(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A38D6);
+    push_saves(c, st021::SAVES_060A38D6);
     c->r[5] = rd16(c->r[4] + act::HELD);
     c->r[14] = rd8(c->r[4] + act::ACTION);
     if (c->r[5] & 0xA800u) {
-        pop_saves(c, stg21d::SAVES_060A38D6);
-        GJUMP(c, img(m, stg21d::F_060A2276));
+        pop_saves(c, st021::SAVES_060A38D6);
+        GJUMP(c, img(m, st021::F_060A2276));
     }
     if (c->r[14] != 25 && (c->r[5] & UP)) {
-        pop_saves(c, stg21d::SAVES_060A38D6);
-        GJUMP(c, stg21d::F_0606AB4E);
+        pop_saves(c, st021::SAVES_060A38D6);
+        GJUMP(c, game::F_0606AB4E);
     }
     c->r[0] = act::FACING;
     ground_turns(c, m);
@@ -304,10 +305,10 @@ static void entry_060A39DC(sh2_ctx *c, const sh2_reloc *) {
     uint32_t to = 0;
     if ((c->t || act_no == 1) && rd8(a + act::CROUCH) == 0 &&
         ((f == 0 && (h & DIRS) == DIR_0) || (f == 1 && (h & DIRS) == DIR_1)))
-        to = stg21d::F_0606AB1C;
+        to = game::F_0606AB1C;
     else if (act_no == 22 && (h & DIRS) == 0)
-        to = stg21d::F_0606AA00;
-    pop_saves(c, stg21d::SAVES_060A38D6);
+        to = game::F_0606AA00;
+    pop_saves(c, st021::SAVES_060A38D6);
     if (to != 0) GJUMP(c, to);
     RTS(c);
 }
@@ -323,7 +324,7 @@ namespace {
 void dash_leave(sh2_ctx *c, const sh2_reloc *, uint32_t result) {
     c->r[0] = result;
     c->r[15] += 8;
-    pop_saves(c, stg21d::SAVES_060A3A2A);
+    pop_saves(c, st021::SAVES_060A3A2A);
     RTS(c);
 }
 
@@ -341,12 +342,12 @@ void dash_down(sh2_ctx *c, const sh2_reloc *m) {
     const bool down_only = c->t != 0;
     if (down_only || (h & DOWN)) {
         if (p & 1u) {
-            if (!dash_call(c, m, stg21d::F_0606B058, img(m, 0x060A3B40u), 0, 0)) return;
+            if (!dash_call(c, m, game::F_0606B058, img(m, 0x060A3B40u), 0, 0)) return;
             dash_leave(c, m, c->r[12]);
             return;
         }
         if (p & 4u) {
-            if (!dash_call(c, m, img(m, stg21d::F_060A23B4), img(m, 0x060A3B4Cu), act::AX,
+            if (!dash_call(c, m, img(m, st021::F_060A23B4), img(m, 0x060A3B4Cu), act::AX,
                            down_only ? 0u : 1u))
                 return;
             dash_leave(c, m, c->r[12]);
@@ -361,7 +362,7 @@ void dash_down(sh2_ctx *c, const sh2_reloc *m) {
 // 060A3A2A: dashes (slots 2, 3 and 4), the first button and the held or newly pressed third button by
 // the held directions. R0 = 1 when an action was started.
 static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A3A2A);
+    push_saves(c, st021::SAVES_060A3A2A);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
@@ -376,7 +377,7 @@ static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
         for (uint32_t slot = 2; slot <= 3; slot++) {
             if (rd8(a + done_of(slot)) != 1) continue;
             wr8(a + act::FACING, (uint8_t)(slot - 2));
-            if (!dash_call(c, m, img(m, stg21d::F_060A221A),
+            if (!dash_call(c, m, img(m, st021::F_060A221A),
                            slot == 2 ? img(m, 0x060A3A52u) : img(m, 0x060A3A6Cu), 0, 0))
                 return;
             wr8(c->r[14] + done_of(slot), 0);
@@ -386,7 +387,7 @@ static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
         if (action == 24) dashes = false;
     }
     if (dashes && rd8(a + done_of(4)) == 1) {
-        if (!dash_call(c, m, img(m, stg21d::F_060A2248), img(m, 0x060A3A86u), 0, 0)) return;
+        if (!dash_call(c, m, img(m, st021::F_060A2248), img(m, 0x060A3A86u), 0, 0)) return;
         wr8(c->r[14] + done_of(4), 0);
         dash_leave(c, m, c->r[12]);
         return;
@@ -394,14 +395,13 @@ static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = rd16(a + act::PRESSED);
     if (d == 0 || d == DIR_0 || d == DIR_1) {
         if (p & 1u) {
-            if (!dash_call(c, m, stg21d::F_0606AF70, d == 0 ? img(m, 0x060A3AA2u) : img(m, 0x060A3AE0u), 0,
-                           0))
+            if (!dash_call(c, m, game::F_0606AF70, d == 0 ? img(m, 0x060A3AA2u) : img(m, 0x060A3AE0u), 0, 0))
                 return;
             dash_leave(c, m, c->r[12]);
             return;
         }
         if (h & 4u) {
-            if (!dash_call(c, m, img(m, stg21d::F_060A2348),
+            if (!dash_call(c, m, img(m, st021::F_060A2348),
                            d == 0 ? img(m, 0x060A3AB2u) : img(m, 0x060A3AF0u), act::AHEIGHT, d == 0 ? 0 : 1))
                 return;
             dash_leave(c, m, c->r[12]);
@@ -423,23 +423,23 @@ static void entry_060A3B30(sh2_ctx *c, const sh2_reloc *m) {
 // the changed button (4, 1, 2: variants 2, 1, 0). The command is taken whether or not its points were
 // there; R0 = 1 when one was taken.
 static void entry_060A3BB6(sh2_ctx *c, const sh2_reloc *m) {
-    const sh2_saves &S = stg21d::SAVES_060A3BB6;
+    const sh2_saves &S = st021::SAVES_060A3BB6;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     if (rd8(c->r[14] + done_of(8)) == 1 && (rd16(c->r[14] + act::HELD) & DIRS) == 0) {
-        GCALL(c, img(m, stg21d::F_060A23DC), img(m, 0x060A3BD4u));
+        GCALL(c, img(m, st021::F_060A23DC), img(m, 0x060A3BD4u));
         wr8(c->r[14] + done_of(8), 0);
         c->r[13] = 1;
     } else if (rd8(c->r[14] + done_of(9)) == 1) {
         const uint32_t ch = rd16(c->r[14] + act::CHANGED);
         uint32_t to = 0;
         if (ch & 4u)
-            to = img(m, stg21d::F_060A24A0);
+            to = img(m, st021::F_060A24A0);
         else if (ch & 1u)
-            to = img(m, stg21d::F_060A244C);
+            to = img(m, st021::F_060A244C);
         else if (ch & 2u)
-            to = img(m, stg21d::F_060A2412);
+            to = img(m, st021::F_060A2412);
         if (to != 0) {
             c->r[4] = c->r[14];
             GCALL(c, to, img(m, 0x060A3C1Cu));
@@ -460,17 +460,17 @@ static void entry_060A3C60(sh2_ctx *c, const sh2_reloc *m) {
     if (c->r[0] != 0) goto done;
     if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg21d::F_060A38D6), img(m, 0x060A3C76u));
+        GCALL(c, img(m, st021::F_060A38D6), img(m, 0x060A3C76u));
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg21d::F_060A3BB6), img(m, 0x060A3C86u));
+        GCALL(c, img(m, st021::F_060A3BB6), img(m, 0x060A3C86u));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     c->r[0] = rd8(c->r[14] + act::CHECKS) & 0x10u;
     if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg21d::F_060A3A2A), img(m, 0x060A3CA0u));
+        GCALL(c, img(m, st021::F_060A3A2A), img(m, 0x060A3CA0u));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     c->r[0] = rd8(c->r[14] + act::CHECKS) & 0x08u;
@@ -485,7 +485,7 @@ namespace {
 void motion_rerun(sh2_ctx *c, const sh2_reloc *m) {
     if (rds8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg21d::F_060A3C60), img(m, 0x060A3D62u));
+        GCALL(c, img(m, st021::F_060A3C60), img(m, 0x060A3D62u));
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, SET);
@@ -494,11 +494,11 @@ void motion_rerun(sh2_ctx *c, const sh2_reloc *m) {
 
 // From 060A3CDC: R0 = the motion mode; modes 31 to 33, GAME.BIN's motion step for the others.
 void motion_late(sh2_ctx *c, const sh2_reloc *m) {
-    uint32_t to = stg21d::F_0606943C, ret = img(m, 0x060A3D50u);
+    uint32_t to = game::F_0606943C, ret = img(m, 0x060A3D50u);
     switch (c->r[0] & 0xFFu) {
-    case 31: to = img(m, stg21d::F_060A334C), ret = img(m, 0x060A3D2Cu); break;
-    case 32: to = img(m, stg21d::F_060A34D2), ret = img(m, 0x060A3D38u); break;
-    case 33: to = img(m, stg21d::F_060A371C), ret = img(m, 0x060A3D44u); break;
+    case 31: to = img(m, st021::F_060A334C), ret = img(m, 0x060A3D2Cu); break;
+    case 32: to = img(m, st021::F_060A34D2), ret = img(m, 0x060A3D38u); break;
+    case 33: to = img(m, st021::F_060A371C), ret = img(m, 0x060A3D44u); break;
     default: break;
     }
     c->r[4] = c->r[14];
@@ -516,12 +516,12 @@ static void entry_060A3CB8(sh2_ctx *c, const sh2_reloc *m) {
     c->r[0] = rd8(c->r[14] + act::MOTION);
     uint32_t to = 0, ret = 0;
     switch (c->r[0]) {
-    case 16: to = img(m, stg21d::F_060A2834), ret = img(m, 0x060A3CF6u); break;
-    case 26: to = img(m, stg21d::F_060A24DC), ret = img(m, 0x060A3D02u); break;
-    case 27: to = img(m, stg21d::F_060A2672), ret = img(m, 0x060A3D0Eu); break;
-    case 28: to = img(m, stg21d::F_060A2AC2), ret = img(m, 0x060A3D1Au); break;
-    case 29: to = img(m, stg21d::F_060A2D56), ret = img(m, 0x060A3D20u); break;
-    case 30: to = img(m, stg21d::F_060A302C), ret = img(m, 0x060A3D26u); break;
+    case 16: to = img(m, st021::F_060A2834), ret = img(m, 0x060A3CF6u); break;
+    case 26: to = img(m, st021::F_060A24DC), ret = img(m, 0x060A3D02u); break;
+    case 27: to = img(m, st021::F_060A2672), ret = img(m, 0x060A3D0Eu); break;
+    case 28: to = img(m, st021::F_060A2AC2), ret = img(m, 0x060A3D1Au); break;
+    case 29: to = img(m, st021::F_060A2D56), ret = img(m, 0x060A3D20u); break;
+    case 30: to = img(m, st021::F_060A302C), ret = img(m, 0x060A3D26u); break;
     default: motion_late(c, m); return;
     }
     c->r[4] = c->r[14];
@@ -535,44 +535,44 @@ static void entry_060A3CDC(sh2_ctx *c, const sh2_reloc *m) {
 // The entries (canonical): 060A221A, 060A2248, 060A2252, 060A2276, 060A2348, 060A2360, 060A2370, 060A2392,
 // 060A23B4, 060A23C0, 060A23DC, 060A2412, 060A244C, 060A24A0, 060A38B4, 060A38D6, 060A3904, 060A3A2A,
 // 060A3B30, 060A3BB6, 060A3C60, 060A3CB8, 060A3CDC.
-SH2_BODY(stg_060A221A, stg21d::F_060A221A, stg21d::F_060A2224, stg21d::F_060A227C, stg21d::F_060A22EA,
-         stg21d::F_060A2432, stg21d::F_060A2248, stg21d::F_060A2252, stg21d::F_060A2276, stg21d::F_060A2348,
-         stg21d::F_060A2360, stg21d::F_060A2370, stg21d::F_060A2392, stg21d::F_060A23B4, stg21d::F_060A23C0,
-         stg21d::F_060A23DC, stg21d::F_060A2412, stg21d::F_060A244C, stg21d::F_060A24A0, stg21d::F_060A38B4,
-         stg21d::F_060A38D6, stg21d::F_060A3904, stg21d::F_060A3960, stg21d::F_060A39DC, stg21d::F_060A3A2A,
-         stg21d::F_060A3B30, stg21d::F_060A3BB6, stg21d::F_060A3C60, stg21d::F_060A3CB8, stg21d::F_060A3CDC)
+SH2_BODY(stg_060A221A, st021::F_060A221A, st021::F_060A2224, st021::F_060A227C, st021::F_060A22EA,
+         st021::F_060A2432, st021::F_060A2248, st021::F_060A2252, st021::F_060A2276, st021::F_060A2348,
+         st021::F_060A2360, st021::F_060A2370, st021::F_060A2392, st021::F_060A23B4, st021::F_060A23C0,
+         st021::F_060A23DC, st021::F_060A2412, st021::F_060A244C, st021::F_060A24A0, st021::F_060A38B4,
+         st021::F_060A38D6, st021::F_060A3904, st021::F_060A3960, st021::F_060A39DC, st021::F_060A3A2A,
+         st021::F_060A3B30, st021::F_060A3BB6, st021::F_060A3C60, st021::F_060A3CB8, st021::F_060A3CDC)
 void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg21d::F_060A2248) return entry_060A2248(c, m);
-    if (entry == stg21d::F_060A2252) return entry_060A2252(c, m);
-    if (entry == stg21d::F_060A2224) return entry_060A2224(c, m);
-    if (entry == stg21d::F_060A2276) return entry_060A2276(c, m);
-    if (entry == stg21d::F_060A227C) return entry_060A227C(c, m);
-    if (entry == stg21d::F_060A22EA) return entry_060A22EA(c, m);
-    if (entry == stg21d::F_060A2432) {
+    if (entry == st021::F_060A2248) return entry_060A2248(c, m);
+    if (entry == st021::F_060A2252) return entry_060A2252(c, m);
+    if (entry == st021::F_060A2224) return entry_060A2224(c, m);
+    if (entry == st021::F_060A2276) return entry_060A2276(c, m);
+    if (entry == st021::F_060A227C) return entry_060A227C(c, m);
+    if (entry == st021::F_060A22EA) return entry_060A22EA(c, m);
+    if (entry == st021::F_060A2432) {
         variant_0_tail(c, m);
         return;
     }
-    if (entry == stg21d::F_060A2348) return entry_060A2348(c, m);
-    if (entry == stg21d::F_060A2360) return entry_060A2360(c, m);
-    if (entry == stg21d::F_060A2370) return entry_060A2370(c, m);
-    if (entry == stg21d::F_060A2392) return entry_060A2392(c, m);
-    if (entry == stg21d::F_060A23B4) return entry_060A23B4(c, m);
-    if (entry == stg21d::F_060A23C0) return entry_060A23C0(c, m);
-    if (entry == stg21d::F_060A23DC) return entry_060A23DC(c, m);
-    if (entry == stg21d::F_060A2412) return entry_060A2412(c, m);
-    if (entry == stg21d::F_060A244C) return entry_060A244C(c, m);
-    if (entry == stg21d::F_060A24A0) return entry_060A24A0(c, m);
-    if (entry == stg21d::F_060A38B4) return entry_060A38B4(c, m);
-    if (entry == stg21d::F_060A38D6) return entry_060A38D6(c, m);
-    if (entry == stg21d::F_060A39DC) return entry_060A39DC(c, m);
-    if (entry == stg21d::F_060A3904) return entry_060A3904(c, m);
-    if (entry == stg21d::F_060A3960) return entry_060A3960(c, m);
-    if (entry == stg21d::F_060A3A2A) return entry_060A3A2A(c, m);
-    if (entry == stg21d::F_060A3B30) return entry_060A3B30(c, m);
-    if (entry == stg21d::F_060A3BB6) return entry_060A3BB6(c, m);
-    if (entry == stg21d::F_060A3C60) return entry_060A3C60(c, m);
-    if (entry == stg21d::F_060A3CB8) return entry_060A3CB8(c, m);
-    if (entry == stg21d::F_060A3CDC) return entry_060A3CDC(c, m);
+    if (entry == st021::F_060A2348) return entry_060A2348(c, m);
+    if (entry == st021::F_060A2360) return entry_060A2360(c, m);
+    if (entry == st021::F_060A2370) return entry_060A2370(c, m);
+    if (entry == st021::F_060A2392) return entry_060A2392(c, m);
+    if (entry == st021::F_060A23B4) return entry_060A23B4(c, m);
+    if (entry == st021::F_060A23C0) return entry_060A23C0(c, m);
+    if (entry == st021::F_060A23DC) return entry_060A23DC(c, m);
+    if (entry == st021::F_060A2412) return entry_060A2412(c, m);
+    if (entry == st021::F_060A244C) return entry_060A244C(c, m);
+    if (entry == st021::F_060A24A0) return entry_060A24A0(c, m);
+    if (entry == st021::F_060A38B4) return entry_060A38B4(c, m);
+    if (entry == st021::F_060A38D6) return entry_060A38D6(c, m);
+    if (entry == st021::F_060A39DC) return entry_060A39DC(c, m);
+    if (entry == st021::F_060A3904) return entry_060A3904(c, m);
+    if (entry == st021::F_060A3960) return entry_060A3960(c, m);
+    if (entry == st021::F_060A3A2A) return entry_060A3A2A(c, m);
+    if (entry == st021::F_060A3B30) return entry_060A3B30(c, m);
+    if (entry == st021::F_060A3BB6) return entry_060A3BB6(c, m);
+    if (entry == st021::F_060A3C60) return entry_060A3C60(c, m);
+    if (entry == st021::F_060A3CB8) return entry_060A3CB8(c, m);
+    if (entry == st021::F_060A3CDC) return entry_060A3CDC(c, m);
     entry_060A221A(c, m);
 }

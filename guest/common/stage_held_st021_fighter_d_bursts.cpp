@@ -4,15 +4,15 @@
 // sound 51; mode 26 shifts it once by its X speed, mode 27 moves its depth to the action's target depth.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st021_fighter_d_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg21d::SAVES_060A24DC;
-constexpr uint32_t Q = stg21d::SPAWN_REQUEST;
+const sh2_saves &S = st021::SAVES_060A24DC;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
 constexpr uint32_t TARGET_DEPTH = act::MOTION_WORD;
 constexpr uint32_t SPREAD_W = 24, SPREAD_H = 28;  // of the kind's actor_params
 constexpr uint32_t LOW = 0x00200000u;             // the second burst of mode 16 lies 32.0 higher
@@ -122,7 +122,7 @@ void mode_26(sh2_ctx *c, const sh2_reloc *m, int from) {
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[15] += 8;
         c->r[4] = c->r[13];
-        c->r[2] = stg21d::F_0606AA00;
+        c->r[2] = game::F_0606AA00;
         pop_saves(c, S);
         GJUMP(c, c->r[2]);
     }
@@ -149,7 +149,7 @@ dy:
     BURST_SPARE(c, 10, 11, img(m, 0x060A25C0u));
     place_a(c->r[13], c->r[15]);
     fill_rest(c->r[13], c->r[12], 0xFFFF0000u, 0x1880, true);
-    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A264Cu), c->r[14]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x060A264Cu), c->r[14]);
     if (--c->r[9] != 0) goto next;
     leave_sound(c, m, 8);
 }
@@ -178,7 +178,7 @@ end_test:
     end:
         c->r[15] += 8;
         pop_saves(c, S);
-        GJUMP(c, stg21d::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(c->r[13] + act::FRAME) == 1 && rd16(c->r[13] + act::FRAME_TIMER) == 16)
         wr32(c->r[13] + act::DEPTH, rd32(c->r[13] + TARGET_DEPTH));
@@ -220,7 +220,7 @@ scale_sum : {
     wr8(Q + 55, rd8(a + act::FACING));
     wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
 }
-    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A27CEu), c->r[14]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x060A27CEu), c->r[14]);
     if (--c->r[9] != 0) goto next;
     leave_sound(c, m, 8);
 }
@@ -244,7 +244,7 @@ void mode_16(sh2_ctx *c, const sh2_reloc *m, int from) {
         c->r[15] += 12;
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, (int32_t)rds16(c->r[4] + act::STUN) < 0 ? stg21d::F_0606C528 : stg21d::F_0606AA00);
+        GJUMP(c, (int32_t)rds16(c->r[4] + act::STUN) < 0 ? game::F_0606C528 : game::F_0606AA00);
     }
     c->r[8] = 0xFFFF0000u;
     c->r[9] = 0x1880;
@@ -279,7 +279,7 @@ height_remainder:
         wr32(Q + 12, rd32(a + act::DEPTH));
         fill_rest(a, c->r[12], c->r[8], c->r[9], true);
     }
-    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A2960u), c->r[14]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x060A2960u), c->r[14]);
     wr32(c->r[15], rd32(c->r[15]) - 1u);
     if (rd32(c->r[15]) != 0) goto first;
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2976u), 51u);
@@ -301,7 +301,7 @@ low_height : {
     wr32(Q + 12, rd32(a + act::DEPTH));
     fill_rest(a, c->r[12], c->r[8], c->r[9], true);
 }
-    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A2AA4u), c->r[14]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x060A2AA4u), c->r[14]);
     wr32(c->r[15], rd32(c->r[15]) - 1u);
     if (rd32(c->r[15]) != 0) goto second;
     leave_sound(c, m, 12);
@@ -321,7 +321,7 @@ static void entry_060A25B6(sh2_ctx *c, const sh2_reloc *m) {
 }
 // 060A2506: pops R11 to R14 and jumps to R2 (PR kept).
 static void entry_060A2506(sh2_ctx *c, const sh2_reloc *) {
-    pop_saves(c, stg21d::SAVES_060A2506);
+    pop_saves(c, st021::SAVES_060A2506);
     GJUMP(c, c->r[2]);
 }
 
@@ -368,26 +368,26 @@ static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
 
 // The entries (canonical): 060A24DC, 060A2510, 060A25B6, 060A2506, 060A2672, 060A268C, 060A2690, 060A26F4,
 // 060A2798, 060A27B0, 060A2834, 060A28DE, 060A28E8, 060A298E, 060A2A36.
-SH2_BODY(stg_060A24DC, stg21d::F_060A24DC, stg21d::F_060A2510, stg21d::F_060A25B6, stg21d::F_060A2506,
-         stg21d::F_060A2672, stg21d::F_060A268C, stg21d::F_060A2690, stg21d::F_060A26F4, stg21d::F_060A2798,
-         stg21d::F_060A27B0, stg21d::F_060A2834, stg21d::F_060A28DE, stg21d::F_060A28E8, stg21d::F_060A298E,
-         stg21d::F_060A2A36)
+SH2_BODY(stg_060A24DC, st021::F_060A24DC, st021::F_060A2510, st021::F_060A25B6, st021::F_060A2506,
+         st021::F_060A2672, st021::F_060A268C, st021::F_060A2690, st021::F_060A26F4, st021::F_060A2798,
+         st021::F_060A27B0, st021::F_060A2834, st021::F_060A28DE, st021::F_060A28E8, st021::F_060A298E,
+         st021::F_060A2A36)
 void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg21d::F_060A2510) return entry_060A2510(c, m);
-    if (entry == stg21d::F_060A2690) return entry_060A2690(c, m);
-    if (entry == stg21d::F_060A26F4) return entry_060A26F4(c, m);
-    if (entry == stg21d::F_060A28E8) return entry_060A28E8(c, m);
-    if (entry == stg21d::F_060A25B6) return entry_060A25B6(c, m);
-    if (entry == stg21d::F_060A2506) return entry_060A2506(c, m);
-    if (entry == stg21d::F_060A2672) return entry_060A2672(c, m);
-    if (entry == stg21d::F_060A268C) return entry_060A268C(c, m);
-    if (entry == stg21d::F_060A2798) return entry_060A2798(c, m);
-    if (entry == stg21d::F_060A27B0) return entry_060A27B0(c, m);
-    if (entry == stg21d::F_060A2834) return entry_060A2834(c, m);
-    if (entry == stg21d::F_060A28DE) return entry_060A28DE(c, m);
-    if (entry == stg21d::F_060A298E) return entry_060A298E(c, m);
-    if (entry == stg21d::F_060A2A36) return entry_060A2A36(c, m);
+    if (entry == st021::F_060A2510) return entry_060A2510(c, m);
+    if (entry == st021::F_060A2690) return entry_060A2690(c, m);
+    if (entry == st021::F_060A26F4) return entry_060A26F4(c, m);
+    if (entry == st021::F_060A28E8) return entry_060A28E8(c, m);
+    if (entry == st021::F_060A25B6) return entry_060A25B6(c, m);
+    if (entry == st021::F_060A2506) return entry_060A2506(c, m);
+    if (entry == st021::F_060A2672) return entry_060A2672(c, m);
+    if (entry == st021::F_060A268C) return entry_060A268C(c, m);
+    if (entry == st021::F_060A2798) return entry_060A2798(c, m);
+    if (entry == st021::F_060A27B0) return entry_060A27B0(c, m);
+    if (entry == st021::F_060A2834) return entry_060A2834(c, m);
+    if (entry == st021::F_060A28DE) return entry_060A28DE(c, m);
+    if (entry == st021::F_060A298E) return entry_060A298E(c, m);
+    if (entry == st021::F_060A2A36) return entry_060A2A36(c, m);
     entry_060A24DC(c, m);
 }
 

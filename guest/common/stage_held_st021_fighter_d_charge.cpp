@@ -6,14 +6,14 @@
 // character C, 0x68D8 lower).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st021_fighter_d_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t Q = stg21d::SPAWN_REQUEST, E = stg21d::EFFECT_REQUEST;
+constexpr uint32_t Q = game::SPAWN_REQUEST, E = game::EFFECT_REQUEST;
 constexpr uint32_t STRENGTH = act::AX, VARIANT = act::AHEIGHT, COUNTER = act::MOTION_WORD;
 
 // The spread radius of the charge: R0 = counter * scale / 256, stored in the spawn request's scale.
@@ -26,7 +26,7 @@ constexpr uint32_t STRENGTH = act::AX, VARIANT = act::AHEIGHT, COUNTER = act::MO
 
 void leave_28(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += 4;
-    pop_saves(c, stg21d::SAVES_060A2AC2);
+    pop_saves(c, st021::SAVES_060A2AC2);
     RTS(c);
 }
 
@@ -82,9 +82,9 @@ void mode_28_angle(sh2_ctx *c, const sh2_reloc *m) {
         wr8(Q + 55, rd8(a + act::FACING));
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
     }
-    GCALL_ARGS(c, stg21d::F_060780CA, img(m, 0x060A2C4Cu), Q);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x060A2C4Cu), Q);
     // The first pair of effects spans the charge point horizontally, the second vertically.
-    c->r[9] = stg21d::F_0606F9C2;
+    c->r[9] = game::F_0606F9C2;
     c->r[12] = E;
     const uint32_t d = (uint32_t)(int32_t)rds16(c->r[13] + 42) << 12;
     if (!line_pair(c, m, c->r[11] + d, c->r[10], c->r[11] - d, c->r[10], 0x060A2C7Cu)) return;
@@ -109,7 +109,7 @@ void mode_28_first(sh2_ctx *c, const sh2_reloc *m) {
         wr8(Q + 55, rd8(a + act::FACING));
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
-    GCALL_ARGS(c, stg21d::F_060780CA, img(m, 0x060A2BD0u), Q);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x060A2BD0u), Q);
     GRANDOM(c, img(m, 0x060A2BD8u));
     c->r[0] &= 0x3FFu;
     c->r[4] = c->r[0];
@@ -121,7 +121,7 @@ void mode_28_first(sh2_ctx *c, const sh2_reloc *m) {
 
 // 060A2AC2: motion mode 28 of actor R4.
 static void entry_060A2AC2(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A2AC2);
+    push_saves(c, st021::SAVES_060A2AC2);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
@@ -131,8 +131,8 @@ static void entry_060A2AC2(sh2_ctx *c, const sh2_reloc *m) {
         if (v == 0 || v == 1) {
             c->r[4] = a;
             c->r[15] += 4;
-            pop_saves(c, stg21d::SAVES_060A2AC2);
-            GJUMP(c, v == 0 ? img(m, stg21d::F_060A2370) : img(m, stg21d::F_060A2392));
+            pop_saves(c, st021::SAVES_060A2AC2);
+            GJUMP(c, v == 0 ? img(m, st021::F_060A2370) : img(m, st021::F_060A2392));
         }
     }
     if (rd8(a + act::FRAME) != 0) return leave_28(c, m);
@@ -154,12 +154,12 @@ static void entry_060A2BE2(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The entries (canonical): 060A2AC2, 060A2B88, 060A2BE2, 060A2CC2.
-SH2_BODY(stg_060A2AC2, stg21d::F_060A2AC2, stg21d::F_060A2B88, stg21d::F_060A2BE2, stg21d::F_060A2CC2)
+SH2_BODY(stg_060A2AC2, st021::F_060A2AC2, st021::F_060A2B88, st021::F_060A2BE2, st021::F_060A2CC2)
 void stg_060A2AC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg21d::F_060A2CC2) return vertical_pair(c, m);
-    if (entry == stg21d::F_060A2B88) return entry_060A2B88(c, m);
-    if (entry == stg21d::F_060A2BE2) return entry_060A2BE2(c, m);
+    if (entry == st021::F_060A2CC2) return vertical_pair(c, m);
+    if (entry == st021::F_060A2B88) return entry_060A2B88(c, m);
+    if (entry == st021::F_060A2BE2) return entry_060A2BE2(c, m);
     entry_060A2AC2(c, m);
 }
 

@@ -5,17 +5,17 @@
 // words or completed command bytes for the kind's own flag checks.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st021_fighter_d_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
 constexpr uint32_t KEEP = 0xFFFFFFFFu;
-const sh2_saves &TS = stg21d::SAVES_060A3D82;
-const sh2_saves &DS = stg21d::SAVES_060A3E82;
+const sh2_saves &TS = st021::SAVES_060A3D82;
+const sh2_saves &DS = st021::SAVES_060A3E82;
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
@@ -33,7 +33,7 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
     case START:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg21d::F_0606C5F0, img(m, 0x060A3DD6u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x060A3DD6u), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -44,20 +44,19 @@ void states(sh2_ctx *c, const sh2_reloc *m) {
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
-            GCALL_ARGS(c, stg21d::F_0606ECF2, img(m, 0x060A3E08u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x060A3E08u), c->r[13]);
             c->r[3] = k0::F_06012336;
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, c->r[3], img(m, 0x060A3E12u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0)
-            GCALL_ARGS(c, stg21d::F_0606C8B4, img(m, 0x060A3E2Au), c->r[14]);
-        GCALL_ARGS(c, stg21d::F_0606EA28, img(m, 0x060A3E34u), c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C8B4, img(m, 0x060A3E2Au), c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, 0x060A3E34u), c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         c->r[4] = c->r[14];
         pop_saves(c, TS);
-        GJUMP(c, img(m, stg21d::F_060A3E82));
+        GJUMP(c, img(m, st021::F_060A3E82));
         return;
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
@@ -150,7 +149,7 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, stg21d::F_0606EF58, img(m, 0x060A3E94u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x060A3E94u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return decide_leave(c);
     const uint32_t a = c->r[14], o = c->r[13];
     GABS(c, rd32(a + act::X) - rd32(o + act::X), img(m, 0x060A3EA2u));
@@ -164,7 +163,7 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
     wr32(c->r[15] + 4, toward);
     c->r[8] = 0x00600000;
     c->r[10] = 1;
-    c->r[11] = stg21d::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     const int32_t dx = (int32_t)c->r[12];
     if (grounded(a) && grounded(o)) {
         if (dx > 0x800000 && dx < 0xA00000) {
@@ -206,15 +205,15 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
 // = A, R13 = O, R10 = 1, R11 = the turn routine, the locals pushed): the completed byte of slot 8 from
 // R10, nothing held, the turn. 060A3D94 and 060A3DB4: the task at its end test and past it (registers as
 // task_end_test and task_rest state). 060A416C: the decision's exit.
-SH2_BODY(stg_060A3D82, stg21d::F_060A3D82, stg21d::F_060A3D94, stg21d::F_060A3DB4, stg21d::F_060A3E82,
-         stg21d::F_060A3F08, stg21d::F_060A3FD4, stg21d::F_060A416C)
+SH2_BODY(stg_060A3D82, st021::F_060A3D82, st021::F_060A3D94, st021::F_060A3DB4, st021::F_060A3E82,
+         st021::F_060A3F08, st021::F_060A3FD4, st021::F_060A416C)
 void stg_060A3D82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg21d::F_060A3D94) return task_end_test(c, m);
-    if (entry == stg21d::F_060A3DB4) return task_rest(c, m);
-    if (entry == stg21d::F_060A416C) return decide_leave(c);
-    if (entry == stg21d::F_060A3E82) return decide(c, m);
-    if (entry == stg21d::F_060A3F08) return decide_general(c, m);
-    if (entry == stg21d::F_060A3FD4) {
+    if (entry == st021::F_060A3D94) return task_end_test(c, m);
+    if (entry == st021::F_060A3DB4) return task_rest(c, m);
+    if (entry == st021::F_060A416C) return decide_leave(c);
+    if (entry == st021::F_060A3E82) return decide(c, m);
+    if (entry == st021::F_060A3F08) return decide_general(c, m);
+    if (entry == st021::F_060A3FD4) {
         wr8(c->r[14] + done_of(8), (uint8_t)c->r[10]);
         return decide_turn(c, m, 0, KEEP, KEEP);
     }

@@ -3,14 +3,14 @@
 // addresses for the stages that hold the kind at a shift (ST152.BIN's character C, 0x68D8 lower).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st021_fighter_d_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg21d::SAVES_060A371C;
+const sh2_saves &S = st021::SAVES_060A371C;
 constexpr uint32_t VARIANT = act::AX;  // the setter's variant 0, 1 or 2
 
 // From the store of the action: R13 = the actor, R14 = the object, R3 = the action, R4 = 0.
@@ -50,7 +50,7 @@ static void entry_060A371C(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         pop_saves(c, S);
-        GJUMP(c, stg21d::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(a + act::FRAME) != 2) {
         pop_saves(c, S);
@@ -65,21 +65,21 @@ static void tick_test(sh2_ctx *c, const sh2_reloc *m) {
         pop_saves(c, S);
         RTS(c);
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, stg21d::F_0607C524, img(m, 0x060A3758u), img(m, 0x060A3766u));
+    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607C524, img(m, 0x060A3758u), img(m, 0x060A3766u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
         pop_saves(c, S);
         RTS(c);
     }
-    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, 0x060A3772u), c->r[14]);
-    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, 0x060A377Cu), c->r[14] + act::ANIM);
-    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A3786u), c->r[14] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A3772u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A377Cu), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A3786u), c->r[14] + act::BOXES);
     last_clears(c, m);
 }
 // 060A378C: mode 33's object from its +120 clear on (R14 = the object, R13 = the actor).
 static void last_clears(sh2_ctx *c, const sh2_reloc *m) {
-    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A3796u), c->r[14] + act::POS);
-    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A37A0u), c->r[14] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A3796u), c->r[14] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A37A0u), c->r[14] + act::STATUS_OBJ);
     wr8(c->r[14] + obj::KIND, 0);
     c->r[3] = 70;
     c->r[4] = 0;
@@ -90,11 +90,11 @@ static void entry_060A37A6(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The entries (canonical): 060A371C, 060A374C, 060A378C, 060A37A6.
-SH2_BODY(stg_060A371C, stg21d::F_060A371C, stg21d::F_060A374C, stg21d::F_060A378C, stg21d::F_060A37A6)
+SH2_BODY(stg_060A371C, st021::F_060A371C, st021::F_060A374C, st021::F_060A378C, st021::F_060A37A6)
 void stg_060A371C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg21d::F_060A378C) return last_clears(c, m);
-    if (entry == stg21d::F_060A374C) return tick_test(c, m);
-    if (entry == stg21d::F_060A37A6) return entry_060A37A6(c, m);
+    if (entry == st021::F_060A378C) return last_clears(c, m);
+    if (entry == st021::F_060A374C) return tick_test(c, m);
+    if (entry == st021::F_060A37A6) return entry_060A37A6(c, m);
     entry_060A371C(c, m);
 }

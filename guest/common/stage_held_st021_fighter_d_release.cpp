@@ -8,14 +8,14 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st021_fighter_d_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t Q = stg21d::SPAWN_REQUEST;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
 constexpr uint32_t STRENGTH = act::AX;
 constexpr uint32_t ODD = 176;  // s16 of the projectile, cleared
 
@@ -26,12 +26,12 @@ struct release {
     uint16_t life;
     bool speed;  // the projectile gets the X speed 4.0 and its motion longwords written
 };
-constexpr release MODE_29{0x060A2D56u, 0x060A2DF0u, 0x1850, stg21d::F_0607D306, 64, false};
-constexpr release MODE_30{0x060A302Cu, 0x060A3150u, 0x1840, stg21d::F_0607DBEE, 32, true};
+constexpr release MODE_29{0x060A2D56u, 0x060A2DF0u, 0x1850, game::F_0607D306, 64, false};
+constexpr release MODE_30{0x060A302Cu, 0x060A3150u, 0x1840, game::F_0607DBEE, 32, true};
 
 void leave(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += 4;
-    pop_saves(c, stg21d::SAVES_060A302C);
+    pop_saves(c, st021::SAVES_060A302C);
     RTS(c);
 }
 
@@ -48,12 +48,12 @@ void projectile_tail(sh2_ctx *c, const sh2_reloc *m, const release &v) {
         wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(b + 8, a);
     }
-    c->r[3] = stg21d::F_0606F434;
+    c->r[3] = game::F_0606F434;
     c->r[5] = c->r[13];
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, v.at) + 0x2F0u);
     c->r[15] += 4;
-    pop_saves(c, stg21d::SAVES_060A302C);
+    pop_saves(c, st021::SAVES_060A302C);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
@@ -77,10 +77,10 @@ void projectile_30(sh2_ctx *c, const sh2_reloc *m) {
 // The projectile past its first clear (R13 = the projectile, R14 = the actor): the other four clears and
 // its set-up up to its X (mode 30: up to +136).
 void projectile_set(sh2_ctx *c, const sh2_reloc *m, const release &v) {
-    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, v.at) + 0x224u, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, v.at) + 0x22Cu, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, v.at) + 0x234u, c->r[13] + act::POS);
-    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, v.at) + 0x23Cu, c->r[13] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, v.at) + 0x224u, c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, v.at) + 0x22Cu, c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, v.at) + 0x234u, c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, v.at) + 0x23Cu, c->r[13] + act::STATUS_OBJ);
     const uint32_t a = c->r[14], b = c->r[13];
     wr16(b + act::COLOUR, v.colour);
     const int32_t d = 2 * rds8(a + act::FACING) - 1;
@@ -103,7 +103,7 @@ void projectile(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     GNEW_TASK(c, 320, 0xB0, 0x210, v.handler, img(m, v.at) + 0x1E0u, img(m, v.at) + 0x1EEu);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave(c, m);
-    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, v.at) + 0x21Cu, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, v.at) + 0x21Cu, c->r[13]);
     projectile_set(c, m, v);
 }
 
@@ -151,8 +151,8 @@ void sparks(sh2_ctx *c, const sh2_reloc *m, const release &v) {
         wr8(Q + 55, rd8(a + act::FACING));
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
-    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, v.at) + 0x7Cu, Q);
-    c->r[8] = stg21d::F_06077FFC;
+    GCALL_ARGS(c, game::F_06077FFC, img(m, v.at) + 0x7Cu, Q);
+    c->r[8] = game::F_06077FFC;
     c->r[9] = 255;
     c->r[10] = 384;
     c->r[0] = 52;
@@ -167,8 +167,8 @@ void release_step(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         c->r[15] += 4;
-        pop_saves(c, stg21d::SAVES_060A302C);
-        GJUMP(c, stg21d::F_0606AA00);
+        pop_saves(c, st021::SAVES_060A302C);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) return projectile(c, m, v);
     c->r[13] = Q;
@@ -181,21 +181,21 @@ void release_step(sh2_ctx *c, const sh2_reloc *m, const release &v) {
 
 // 060A2D56: motion mode 29 of actor R4.
 static void entry_060A2D56(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A2D56);
+    push_saves(c, st021::SAVES_060A2D56);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
-    push_saves(c, stg21d::SAVES_060A302C, 6);
+    push_saves(c, st021::SAVES_060A302C, 6);
     c->r[15] -= 4;
     release_step(c, m, MODE_29);
 }
 static void entry_060A2D66(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A302C, 6);
+    push_saves(c, st021::SAVES_060A302C, 6);
     c->r[15] -= 4;
     if (rd8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
-        pop_saves(c, stg21d::SAVES_060A302C);
-        GJUMP(c, stg21d::F_0606AA00);
+        pop_saves(c, st021::SAVES_060A302C);
+        GJUMP(c, game::F_0606AA00);
     }
     release_step(c, m, MODE_29);
 }
@@ -209,7 +209,7 @@ static void entry_060A2FBA(sh2_ctx *c, const sh2_reloc *m) {
 
 // 060A302C: motion mode 30 of actor R4.
 static void entry_060A302C(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A302C);
+    push_saves(c, st021::SAVES_060A302C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     release_step(c, m, MODE_30);
@@ -228,7 +228,7 @@ static void entry_060A3318(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A331Cu));
     c->r[15] += 4;
-    pop_saves(c, stg21d::SAVES_060A302C);
+    pop_saves(c, st021::SAVES_060A302C);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
@@ -239,15 +239,15 @@ namespace {
 // object, kept in R14, set up in front of the fighter.
 void mode_31_object(sh2_ctx *c, const sh2_reloc *m) {
     c->r[6] = c->r[0];
-    c->r[7] = stg21d::F_0607BA42;
+    c->r[7] = game::F_0607BA42;
     GCALL(c, k0::F_06009478, img(m, 0x060A33D2u));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, 0x060A33E0u), c->r[14]);
-        GCALL_ARGS(c, stg21d::F_0606CD04, img(m, 0x060A33E8u), c->r[14] + act::ANIM);
-        GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A33F0u), c->r[14] + act::BOXES);
-        GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A33F8u), c->r[14] + act::POS);
-        GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A3400u), c->r[14] + act::STATUS_OBJ);
+        GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A33E0u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A33E8u), c->r[14] + act::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A33F0u), c->r[14] + act::BOXES);
+        GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A33F8u), c->r[14] + act::POS);
+        GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A3400u), c->r[14] + act::STATUS_OBJ);
         {
             const uint32_t a = c->r[13], b = c->r[14];
             const int32_t s = rds16(a + act::SCALE), d = 2 * rds8(a + act::FACING) - 1;
@@ -273,7 +273,7 @@ void mode_31_object(sh2_ctx *c, const sh2_reloc *m) {
         wr8(b + act::BIT, rd8(a + act::BIT));
         wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     }
-    pop_saves(c, stg21d::SAVES_060A334C);
+    pop_saves(c, st021::SAVES_060A334C);
     RTS(c);
 }
 
@@ -281,15 +281,15 @@ void mode_31_object(sh2_ctx *c, const sh2_reloc *m) {
 
 // 060A334C: motion mode 31 of actor R4: one object at step 2, timer 0; action 18 at the end.
 static void entry_060A334C(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, stg21d::SAVES_060A334C);
+    push_saves(c, st021::SAVES_060A334C);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
-        pop_saves(c, stg21d::SAVES_060A334C);
-        GJUMP(c, stg21d::F_0606AA36);
+        pop_saves(c, st021::SAVES_060A334C);
+        GJUMP(c, game::F_0606AA36);
     }
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) {
-        pop_saves(c, stg21d::SAVES_060A334C);
+        pop_saves(c, st021::SAVES_060A334C);
         RTS(c);
         return;
     }
@@ -311,27 +311,27 @@ static void entry_060A34AC(sh2_ctx *c, const sh2_reloc *) {
     wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
     wr8(b + act::BIT, rd8(a + act::BIT));
     wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-    pop_saves(c, stg21d::SAVES_060A334C);
+    pop_saves(c, st021::SAVES_060A334C);
     RTS(c);
 }
 
 // The entries (canonical): 060A2D56, 060A2D66, 060A2F74, 060A2FBA, 060A302C, 060A30C8, 060A3138, 060A32D4,
 // 060A3318, 060A334C, 060A33CE, 060A34AC.
-SH2_BODY(stg_060A2D56, stg21d::F_060A2D56, stg21d::F_060A2D66, stg21d::F_060A2F74, stg21d::F_060A2FBA,
-         stg21d::F_060A302C, stg21d::F_060A30C8, stg21d::F_060A3138, stg21d::F_060A32D4, stg21d::F_060A3318,
-         stg21d::F_060A334C, stg21d::F_060A33CE, stg21d::F_060A34AC)
+SH2_BODY(stg_060A2D56, st021::F_060A2D56, st021::F_060A2D66, st021::F_060A2F74, st021::F_060A2FBA,
+         st021::F_060A302C, st021::F_060A30C8, st021::F_060A3138, st021::F_060A32D4, st021::F_060A3318,
+         st021::F_060A334C, st021::F_060A33CE, st021::F_060A34AC)
 void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg21d::F_060A2F74) return entry_060A2F74(c, m);
-    if (entry == stg21d::F_060A3138) return entry_060A3138(c, m);
-    if (entry == stg21d::F_060A2D66) return entry_060A2D66(c, m);
-    if (entry == stg21d::F_060A2FBA) return entry_060A2FBA(c, m);
-    if (entry == stg21d::F_060A302C) return entry_060A302C(c, m);
-    if (entry == stg21d::F_060A30C8) return entry_060A30C8(c, m);
-    if (entry == stg21d::F_060A32D4) return entry_060A32D4(c, m);
-    if (entry == stg21d::F_060A3318) return entry_060A3318(c, m);
-    if (entry == stg21d::F_060A334C) return entry_060A334C(c, m);
-    if (entry == stg21d::F_060A33CE) return entry_060A33CE(c, m);
-    if (entry == stg21d::F_060A34AC) return entry_060A34AC(c, m);
+    if (entry == st021::F_060A2F74) return entry_060A2F74(c, m);
+    if (entry == st021::F_060A3138) return entry_060A3138(c, m);
+    if (entry == st021::F_060A2D66) return entry_060A2D66(c, m);
+    if (entry == st021::F_060A2FBA) return entry_060A2FBA(c, m);
+    if (entry == st021::F_060A302C) return entry_060A302C(c, m);
+    if (entry == st021::F_060A30C8) return entry_060A30C8(c, m);
+    if (entry == st021::F_060A32D4) return entry_060A32D4(c, m);
+    if (entry == st021::F_060A3318) return entry_060A3318(c, m);
+    if (entry == st021::F_060A334C) return entry_060A334C(c, m);
+    if (entry == st021::F_060A33CE) return entry_060A33CE(c, m);
+    if (entry == st021::F_060A34AC) return entry_060A34AC(c, m);
     entry_060A2D56(c, m);
 }

@@ -4,15 +4,15 @@
 // character C, 0x68D8 lower).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st021_fighter_d_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg21d::SAVES_060A34D2;
-constexpr uint32_t Q = stg21d::SPAWN_REQUEST;
+const sh2_saves &S = st021::SAVES_060A34D2;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
 
 void leave(sh2_ctx *c, const sh2_reloc *) {
     pop_saves(c, S);
@@ -27,7 +27,7 @@ void effect_last(sh2_ctx *c, const sh2_reloc *) {
     wr8(c->r[4] + 55, rd8(b + obj::FACING));
     wr16(c->r[4] + 46, rd16(b + obj::DEPTH_BIAS));
     pop_saves(c, S);
-    GJUMP(c, stg21d::F_06077FFC);
+    GJUMP(c, game::F_06077FFC);
 }
 
 // From the random draw: R13 = the actor, R14 = the projectile, R0 = the offset of the vertical draw
@@ -48,7 +48,7 @@ void projectile_rest(sh2_ctx *c, const sh2_reloc *m) {
         wr8(b + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(b + obj::PARENT, a);
     }
-    GCALL_ARGS(c, stg21d::F_0606F434, img(m, 0x060A365Au), c->r[13], c->r[14]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x060A365Au), c->r[13], c->r[14]);
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A3662u), 29u);
     {
         const uint32_t b = c->r[14];
@@ -77,20 +77,20 @@ static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, stg21d::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(c->r[13] + act::FRAME) != 4 || (int32_t)rds16(c->r[13] + act::FRAME_TIMER) >= 32)
         return leave(c, m);
     GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 4, img(m, 0x060A3508u));
     if (c->r[0] != 0) return leave(c, m);
-    GNEW_TASK(c, 320, 0xB0, 0x210, stg21d::F_0607B5EA, img(m, 0x060A3516u), img(m, 0x060A3524u));
+    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, img(m, 0x060A3516u), img(m, 0x060A3524u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c, m);
-    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, 0x060A3530u), c->r[14]);
-    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, 0x060A3538u), c->r[14] + act::ANIM);
-    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A3540u), c->r[14] + act::BOXES);
-    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A3548u), c->r[14] + act::POS);
-    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A3550u), c->r[14] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A3530u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A3538u), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A3540u), c->r[14] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A3548u), c->r[14] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A3550u), c->r[14] + act::STATUS_OBJ);
     wr8(c->r[14] + obj::KIND, 1);
     wr8(c->r[14] + obj::ANIMATION, 7);
     c->r[0] = obj::STEP;
@@ -124,11 +124,11 @@ static void projectile_step(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The entries (canonical): 060A34D2, 060A35BE, 060A35FC, 060A3696.
-SH2_BODY(stg_060A34D2, stg21d::F_060A34D2, stg21d::F_060A35BE, stg21d::F_060A35FC, stg21d::F_060A3696)
+SH2_BODY(stg_060A34D2, st021::F_060A34D2, st021::F_060A35BE, st021::F_060A35FC, st021::F_060A3696)
 void stg_060A34D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg21d::F_060A35BE) return projectile_step(c, m);
-    if (entry == stg21d::F_060A35FC) return entry_060A35FC(c, m);
-    if (entry == stg21d::F_060A3696) return entry_060A3696(c, m);
+    if (entry == st021::F_060A35BE) return projectile_step(c, m);
+    if (entry == st021::F_060A35FC) return entry_060A35FC(c, m);
+    if (entry == st021::F_060A3696) return entry_060A3696(c, m);
     entry_060A34D2(c, m);
 }

@@ -5,33 +5,32 @@
 // words or a completed command slot for the actor's own checks.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_kind_control.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg21b;
 
 // 0609E974: the control task of record R4, entered along its push chain (0609E978 to 0609E97E: that many
 // of its saves pushed, R14 = the record from the first, R4 = 48 from the second), or at its dispatch on
 // the state 0609E9BC (R0 = the state, T = it is 0, R12 = 0, R13 = the actor, R14 = the record).
-SH2_BODY(stg_0609E974, s::F_0609E974, s::F_0609E978, s::F_0609E97C, s::F_0609E97E, s::F_0609E9BC)
+SH2_BODY(stg_0609E974, st021::F_0609E974, st021::F_0609E978, st021::F_0609E97C, st021::F_0609E97E,
+         st021::F_0609E9BC)
 void stg_0609E974(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const kind_control_points P{img(m, 0x0609E9D0u),  img(m, 0x0609EA02u), img(m, 0x0609EA0Cu),
-                                img(m, 0x0609EA1Eu),  img(m, 0x0609EA28u), img(m, 0x0609EA38u),
-                                img(m, s::F_0609EA88)};
-    if (entry == s::F_0609E9BC) {
-        kind_control_task(c, s::SAVES_0609E974, P, KC_STATES);
+    const kind_control_points P{img(m, 0x0609E9D0u),      img(m, 0x0609EA02u), img(m, 0x0609EA0Cu),
+                                img(m, 0x0609EA1Eu),      img(m, 0x0609EA28u), img(m, 0x0609EA38u),
+                                img(m, st021::F_0609EA88)};
+    if (entry == st021::F_0609E9BC) {
+        kind_control_task(c, st021::SAVES_0609E974, P, KC_STATES);
         return;
     }
-    const int pushed = entry == s::F_0609E978   ? 1
-                       : entry == s::F_0609E97C ? 2
-                       : entry == s::F_0609E97E ? 3
-                                                : 0;
-    push_saves(c, s::SAVES_0609E974, pushed);
+    const int pushed = entry == st021::F_0609E978   ? 1
+                       : entry == st021::F_0609E97C ? 2
+                       : entry == st021::F_0609E97E ? 3
+                                                    : 0;
+    push_saves(c, st021::SAVES_0609E974, pushed);
     if (pushed == 0) c->r[14] = c->r[4];
     if (pushed <= 1) c->r[4] = 48;
-    kind_control_task(c, s::SAVES_0609E974, P);
+    kind_control_task(c, st021::SAVES_0609E974, P);
 }
 
 namespace {
@@ -44,22 +43,22 @@ constexpr uint32_t BY_FACING = 0x8000u;  // a flag offset: this one for facing 0
 // 0609EA88: the move choice of control record R4, entered along its chain of pushes (0609EA8A to
 // 0609EA96: that many of its saves pushed already) or at the gauge test 0609EBF0 (R14 = A, R13 = O,
 // R12 = dx, R8 = dh, R9 = 4, R10 = the turn routine, R11 = 1, the direction word in the frame's word).
-SH2_BODY(stg_0609EA88, s::F_0609EA88, s::F_0609EA8A, s::F_0609EA8C, s::F_0609EA8E, s::F_0609EA90,
-         s::F_0609EA92, s::F_0609EA94, s::F_0609EA96, s::F_0609EBF0)
+SH2_BODY(stg_0609EA88, st021::F_0609EA88, st021::F_0609EA8A, st021::F_0609EA8C, st021::F_0609EA8E,
+         st021::F_0609EA90, st021::F_0609EA92, st021::F_0609EA94, st021::F_0609EA96, st021::F_0609EBF0)
 void stg_0609EA88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609EA88;
+    const sh2_saves &S = st021::SAVES_0609EA88;
     uint32_t held = 0, pressed = 0, flag = 0, changed = 0;
     bool turn_after_flag = false;
-    if (entry == s::F_0609EBF0) goto gauge_test;
+    if (entry == st021::F_0609EBF0) goto gauge_test;
     {
         int pushed = 0;
-        if (entry == s::F_0609EA8A) pushed = 1;
-        if (entry == s::F_0609EA8C) pushed = 2;
-        if (entry == s::F_0609EA8E) pushed = 3;
-        if (entry == s::F_0609EA90) pushed = 4;
-        if (entry == s::F_0609EA92) pushed = 5;
-        if (entry == s::F_0609EA94) pushed = 6;
-        if (entry == s::F_0609EA96) pushed = 7;
+        if (entry == st021::F_0609EA8A) pushed = 1;
+        if (entry == st021::F_0609EA8C) pushed = 2;
+        if (entry == st021::F_0609EA8E) pushed = 3;
+        if (entry == st021::F_0609EA90) pushed = 4;
+        if (entry == st021::F_0609EA92) pushed = 5;
+        if (entry == st021::F_0609EA94) pushed = 6;
+        if (entry == st021::F_0609EA96) pushed = 7;
         const uint32_t ret[4] = {img(m, 0x0609EAA8u), img(m, 0x0609EAB8u), img(m, 0x0609EAC6u),
                                  img(m, 0x0609EAD4u)};
         if (!kind_choice_start(c, S, pushed, ret)) return;

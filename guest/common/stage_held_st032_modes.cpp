@@ -5,17 +5,16 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-namespace a32 = stg32a;
-
-constexpr uint32_t DESC = a32::SPAWN_REQUEST;  // the spawn_description of the effect objects
-constexpr uint32_t LINE = a32::LINE_REQUEST;   // the line_request of the jagged lines
-constexpr uint32_t CHARGE = act::MOTION_WORD;  // s32 the charge, 64 at the start, +4 a frame
+constexpr uint32_t DESC = game::SPAWN_REQUEST;   // the spawn_description of the effect objects
+constexpr uint32_t LINE = game::EFFECT_REQUEST;  // the line_request of the jagged lines
+constexpr uint32_t CHARGE = act::MOTION_WORD;    // s32 the charge, 64 at the start, +4 a frame
 
 // A projectile's fields (R13 = the projectile, R14 = the actor, R12 = 0), in the guest's order: the
 // head to X with `ahead` per unit of scale before the facing's sign, the middle from the height to
@@ -60,58 +59,59 @@ constexpr uint32_t OBJ_BYTES = 320, FIRST_OBJ = 176, OBJ_END = 528;
 // standing once the animation ends. Entered inside its frame at the first projectile's +174, at the
 // second's allocation (R0), at its height and at its scale.
 void mode28(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = a32::SAVES_0609C494;
-    if (entry == a32::F_0609C574) goto first_174;
-    if (entry == a32::F_0609C5DA) goto second_allocated;
-    if (entry == a32::F_0609C680) goto second_middle;
-    if (entry == a32::F_0609C6D4) goto second_tail;
+    const sh2_saves &S = st032::SAVES_0609C494;
+    if (entry == st032::F_0609C574) goto first_174;
+    if (entry == st032::F_0609C5DA) goto second_allocated;
+    if (entry == st032::F_0609C680) goto second_middle;
+    if (entry == st032::F_0609C6D4) goto second_tail;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         GCALL_ARGS(c, k0::F_060094F4, img(m, 0x0609C4AEu), OBJ_BYTES);
-        GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609C4BCu), FIRST_OBJ, OBJ_END, c->r[0], a32::F_0607B5EA);
+        GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609C4BCu), FIRST_OBJ, OBJ_END, c->r[0], game::F_0607B5EA);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, a32::F_0606CCFC, img(m, 0x0609C4C4u), c->r[13]);
-            GCALL_ARGS(c, a32::F_0606CD04, img(m, 0x0609C4CCu), c->r[13] + 76);
-            GCALL_ARGS(c, a32::F_0606CD3A, img(m, 0x0609C4D4u), c->r[13] + 100);
-            GCALL_ARGS(c, a32::F_0606CD5C, img(m, 0x0609C4DCu), c->r[13] + 120);
-            GCALL_ARGS(c, a32::F_0606CDB8, img(m, 0x0609C4E4u), c->r[13] + 196);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C4C4u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C4CCu), c->r[13] + 76);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C4D4u), c->r[13] + 100);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C4DCu), c->r[13] + 120);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609C4E4u), c->r[13] + 196);
             projectile_head(c, 0x3000);
             projectile_middle(c, 0x0080);
         first_174:
             projectile_174(c);
             projectile_tail(c);
-            GCALL_ARGS(c, a32::F_0606F434, img(m, 0x0609C5A0u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C5A0u), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609C5A8u), 34u);
         }
     }
     if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         GCALL_ARGS(c, k0::F_060094F4, img(m, 0x0609C5CAu), OBJ_BYTES);
-        GCALL_ARGS(c, k0::F_06009478, img(m, a32::F_0609C5DA), FIRST_OBJ, OBJ_END, c->r[0], a32::F_0607B5EA);
+        GCALL_ARGS(c, k0::F_06009478, img(m, st032::F_0609C5DA), FIRST_OBJ, OBJ_END, c->r[0],
+                   game::F_0607B5EA);
     second_allocated:
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, a32::F_0606CCFC, img(m, 0x0609C5E4u), c->r[13]);
-            GCALL_ARGS(c, a32::F_0606CD04, img(m, 0x0609C5ECu), c->r[13] + 76);
-            GCALL_ARGS(c, a32::F_0606CD3A, img(m, 0x0609C5F4u), c->r[13] + 100);
-            GCALL_ARGS(c, a32::F_0606CD5C, img(m, 0x0609C5FCu), c->r[13] + 120);
-            GCALL_ARGS(c, a32::F_0606CDB8, img(m, 0x0609C604u), c->r[13] + 196);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C5E4u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C5ECu), c->r[13] + 76);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C5F4u), c->r[13] + 100);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C5FCu), c->r[13] + 120);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609C604u), c->r[13] + 196);
             projectile_head(c, 0x4000);
         second_middle:
             projectile_middle(c, 0x0380);
             projectile_174(c);
         second_tail:
             projectile_tail(c);
-            GCALL_ARGS(c, a32::F_0606F434, img(m, 0x0609C6F8u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C6F8u), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609C700u), 34u);
         }
     }
     c->r[4] = c->r[14];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
-        GJUMP(c, a32::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     pop_saves(c, S);
     RTS(c);
@@ -141,11 +141,11 @@ void beam_back(sh2_ctx *c) {
 // frame at the recoil speed's store (R0 = 136, R2 = the speed), at the release phase, and at the beam's
 // fields from +160 and from +156 (R13 = the beam).
 void mode29(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = a32::SAVES_0609C71C;
-    if (entry == a32::F_0609C9B2) goto recoil_store;
-    if (entry == a32::F_0609C9FE) goto release_phase;
-    if (entry == a32::F_0609CA58) goto beam_from_160;
-    if (entry == a32::F_0609CAAC) goto beam_from_156;
+    const sh2_saves &S = st032::SAVES_0609C71C;
+    if (entry == st032::F_0609C9B2) goto recoil_store;
+    if (entry == st032::F_0609C9FE) goto release_phase;
+    if (entry == st032::F_0609CA58) goto beam_from_160;
+    if (entry == st032::F_0609CAAC) goto beam_from_156;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -156,7 +156,7 @@ void mode29(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         const bool debt = (int32_t)rds16(c->r[14] + act::GAUGE) < 0;
         c->r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, debt ? a32::F_0606C4EC : a32::F_0606AA00);
+        GJUMP(c, debt ? game::F_0606C4EC : game::F_0606AA00);
     }
     if (rd8(c->r[14] + act::FRAME) != 1) goto phase_test;
 
@@ -178,7 +178,7 @@ void mode29(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(DESC + 50, 0x1850);
     wr8(DESC + 55, rd8(c->r[14] + act::FACING));
     wr16(DESC + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
-    GCALL_ARGS(c, a32::F_060780CA, img(m, 0x0609C7CEu), DESC);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609C7CEu), DESC);
 
     // The second on a random point of a circle around F, H.
     GCALL(c, k0::F_06012336, img(m, 0x0609C7D4u));
@@ -206,7 +206,7 @@ void mode29(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(DESC + 50, 0x1850);
     wr8(DESC + 55, rd8(c->r[14] + act::FACING));
     wr16(DESC + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    GCALL_ARGS(c, a32::F_060780CA, img(m, 0x0609C872u), DESC);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609C872u), DESC);
 
     // Two pairs of jagged lines through F, H, each in two colours.
     for (int vertical = 0; vertical < 2; ++vertical) {
@@ -220,13 +220,13 @@ void mode29(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(LINE + 20, z);
         wr16(LINE + 26, 4);
         wr16(LINE + 24, 0x1852);
-        GCALL_ARGS(c, a32::F_0606F9C2, vertical ? img(m, 0x0609C8F4u) : img(m, 0x0609C8A6u), LINE);
+        GCALL_ARGS(c, game::F_0606F9C2, vertical ? img(m, 0x0609C8F4u) : img(m, 0x0609C8A6u), LINE);
         wr16(LINE + 24, 0x1854);
-        GCALL_ARGS(c, a32::F_0606F9C2, vertical ? img(m, 0x0609C900u) : img(m, 0x0609C8B2u), LINE);
+        GCALL_ARGS(c, game::F_0606F9C2, vertical ? img(m, 0x0609C900u) : img(m, 0x0609C8B2u), LINE);
     }
 
     // A point spent, the charge up by 4, the backward speed from it; a pressed button releases early.
-    GCALL_ARGS(c, a32::F_0606D428, img(m, 0x0609C90Cu), c->r[14], 1u);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609C90Cu), c->r[14], 1u);
     wr32(c->r[14] + CHARGE, rd32(c->r[14] + CHARGE) + 4);
     c->r[2] = 0u - ((uint32_t)((int32_t)rd32(c->r[14] + CHARGE) / 32) << 16);
     c->r[0] = act::VX;
@@ -243,14 +243,14 @@ phase_test:
 release_phase:
     if (rds16(c->r[14] + act::FRAME_TIMER) == 0) {
         GCALL_ARGS(c, k0::F_060094F4, img(m, 0x0609CA0Cu), OBJ_BYTES);
-        GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609CA1Cu), FIRST_OBJ, OBJ_END, c->r[0], a32::F_0607B5EA);
+        GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609CA1Cu), FIRST_OBJ, OBJ_END, c->r[0], game::F_0607B5EA);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, a32::F_0606CCFC, img(m, 0x0609CA28u), c->r[13]);
-            GCALL_ARGS(c, a32::F_0606CD04, img(m, 0x0609CA30u), c->r[13] + 76);
-            GCALL_ARGS(c, a32::F_0606CD3A, img(m, 0x0609CA38u), c->r[13] + 100);
-            GCALL_ARGS(c, a32::F_0606CD5C, img(m, 0x0609CA40u), c->r[13] + 120);
-            GCALL_ARGS(c, a32::F_0606CDB8, img(m, 0x0609CA48u), c->r[13] + 196);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609CA28u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609CA30u), c->r[13] + 76);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609CA38u), c->r[13] + 100);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609CA40u), c->r[13] + 120);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609CA48u), c->r[13] + 196);
             wr8(c->r[13] + act::KIND, 1);
             wr8(c->r[13] + act::ACTION, 15);
             wr8(c->r[13] + act::MOTION, 43);
@@ -266,7 +266,7 @@ release_phase:
             wr8(c->r[13] + 259, rd8(c->r[14] + 259));
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + 8, c->r[14]);
-            GCALL_ARGS(c, a32::F_0606F434, img(m, 0x0609CADAu), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609CADAu), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609CAE2u), 29u);
         }
     }
@@ -289,14 +289,14 @@ leave:
 
 // 0609C494: motion mode 28, R4 = the actor; its entries inside the frame (R14 = the actor, R12 = 0,
 // R13 = the projectile or R0 = the allocation's result).
-SH2_BODY(stg_0609C494, stg32a::F_0609C494, stg32a::F_0609C574, stg32a::F_0609C5DA, stg32a::F_0609C680,
-         stg32a::F_0609C6D4)
+SH2_BODY(stg_0609C494, st032::F_0609C494, st032::F_0609C574, st032::F_0609C5DA, st032::F_0609C680,
+         st032::F_0609C6D4)
 void stg_0609C494(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     mode28(c, m, entry);
 }
 // 0609C71C: motion mode 29, R4 = the actor; its entries inside the frame.
-SH2_BODY(stg_0609C71C, stg32a::F_0609C71C, stg32a::F_0609C9B2, stg32a::F_0609C9FE, stg32a::F_0609CA58,
-         stg32a::F_0609CAAC)
+SH2_BODY(stg_0609C71C, st032::F_0609C71C, st032::F_0609C9B2, st032::F_0609C9FE, st032::F_0609CA58,
+         st032::F_0609CAAC)
 void stg_0609C71C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     mode29(c, m, entry);
 }

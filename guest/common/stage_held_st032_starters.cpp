@@ -3,7 +3,8 @@
 // new action, motion mode and starting speeds; the carrying ones take the X speed first and the facing
 // from the pad last, and action 221 starts only when 64 points can be spent.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,8 +44,8 @@ enum start_point { P_START, P_CHAIN, P_AFTER_RESET };
 // The facing tail: R4 = the actor, the frame popped, then the facing from the held pad word.
 void facing_tail(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    pop_saves(c, stg32a::SAVES_0609C01E);
-    GJUMP(c, stg::F_0606C66E);
+    pop_saves(c, st032::SAVES_0609C01E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 void start(sh2_ctx *c, const sh2_reloc *m, which w, start_point p) {
@@ -54,19 +55,19 @@ void start(sh2_ctx *c, const sh2_reloc *m, which w, start_point p) {
         goto clear;
     }
     if (p == P_START) {
-        push_saves(c, stg32a::SAVES_0609C01E);
+        push_saves(c, st032::SAVES_0609C01E);
     } else {
-        push_saves(c, stg32a::SAVES_0609C01E, 1);
+        push_saves(c, st032::SAVES_0609C01E, 1);
     }
     c->r[14] = c->r[4];
     if (w == S_221) {
-        GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609C2E8u), c->r[14], 64u);
+        GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609C2E8u), c->r[14], 64u);
         if ((c->r[0] & 0xFFu) != 0) goto leave;
     }
-    if (s.carry) GCALL_ARGS(c, stg::F_0606C62E, img(m, s.ret_carry), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C5F0, img(m, s.ret_reset), c->r[14]);
+    if (s.carry) GCALL_ARGS(c, game::F_0606C62E, img(m, s.ret_carry), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, s.ret_reset), c->r[14]);
 clear:
-    GCALL_ARGS(c, stg::F_0606C612, img(m, s.ret_clear), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, img(m, s.ret_clear), c->r[14]);
     wr8(c->r[14] + act::ACTION, s.action);
     wr8(c->r[14] + act::MOTION, s.mode);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -80,47 +81,47 @@ clear:
         return;
     }
 leave:
-    pop_saves(c, stg32a::SAVES_0609C01E);
+    pop_saves(c, st032::SAVES_0609C01E);
     RTS(c);
 }
 
 }  // namespace
 
-SH2_BODY(stg_0609C01E, stg32a::F_0609C01E, stg32a::F_0609C050, stg32a::F_0609C058, stg32a::F_0609C08A,
-         stg32a::F_0609C0D2, stg32a::F_0609C106, stg32a::F_0609C198, stg32a::F_0609C1D4, stg32a::F_0609C1E2,
-         stg32a::F_0609C216, stg32a::F_0609C24A, stg32a::F_0609C24C, stg32a::F_0609C278, stg32a::F_0609C2DC)
+SH2_BODY(stg_0609C01E, st032::F_0609C01E, st032::F_0609C050, st032::F_0609C058, st032::F_0609C08A,
+         st032::F_0609C0D2, st032::F_0609C106, st032::F_0609C198, st032::F_0609C1D4, st032::F_0609C1E2,
+         st032::F_0609C216, st032::F_0609C24A, st032::F_0609C24C, st032::F_0609C278, st032::F_0609C2DC)
 void stg_0609C01E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The entry is compared unmapped.
-    if (entry == stg32a::F_0609C1D4) {
+    if (entry == st032::F_0609C1D4) {
         // Action 217's last stores: R3 at the actor R14 + R0, R2 four bytes on, then the facing tail.
         wr32(c->r[14] + c->r[0], c->r[3]);
         wr32(c->r[14] + c->r[0] + 4, c->r[2]);
         facing_tail(c);
         return;
     }
-    if (entry == stg32a::F_0609C24A) {  // pushes R14, then falls into 0609C24C, which pushes PR
+    if (entry == st032::F_0609C24A) {  // pushes R14, then falls into 0609C24C, which pushes PR
         c->r[15] -= 4;
         wr32(c->r[15], c->r[14]);
         start(c, m, S_222_SLOW, P_CHAIN);
         return;
     }
-    if (entry == stg32a::F_0609C24C) {
+    if (entry == st032::F_0609C24C) {
         start(c, m, S_222_SLOW, P_CHAIN);
         return;
     }
-    if (entry == stg32a::F_0609C058) {  // the reset's delay slot: R14 = R4, then the clear and the writes
+    if (entry == st032::F_0609C058) {  // the reset's delay slot: R14 = R4, then the clear and the writes
         start(c, m, S_24, P_AFTER_RESET);
         return;
     }
     which w = S_221;
-    if (entry == stg32a::F_0609C01E) w = S_23;
-    if (entry == stg32a::F_0609C050) w = S_24;
-    if (entry == stg32a::F_0609C08A) w = S_161;
-    if (entry == stg32a::F_0609C0D2) w = S_184;
-    if (entry == stg32a::F_0609C106) w = S_216;
-    if (entry == stg32a::F_0609C198) w = S_217;
-    if (entry == stg32a::F_0609C1E2) w = S_218;
-    if (entry == stg32a::F_0609C216) w = S_219;
-    if (entry == stg32a::F_0609C278) w = S_222_FAST;
+    if (entry == st032::F_0609C01E) w = S_23;
+    if (entry == st032::F_0609C050) w = S_24;
+    if (entry == st032::F_0609C08A) w = S_161;
+    if (entry == st032::F_0609C0D2) w = S_184;
+    if (entry == st032::F_0609C106) w = S_216;
+    if (entry == st032::F_0609C198) w = S_217;
+    if (entry == st032::F_0609C1E2) w = S_218;
+    if (entry == st032::F_0609C216) w = S_219;
+    if (entry == st032::F_0609C278) w = S_222_FAST;
     start(c, m, w, P_START);
 }

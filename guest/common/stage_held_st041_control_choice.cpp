@@ -5,7 +5,9 @@
 // is higher, its facing, its gauge points and random draws. Outcomes that turn the fighter share one call
 // of GAME.BIN's facing check.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
 void st041_0609B8FE(sh2_ctx *c);  // P3's press for facing 0 (guest/common/stage_st041.cpp)
@@ -68,10 +70,10 @@ uint32_t pair(uint32_t a, uint32_t k) {
 // A 1-in-16 draw: the low four bits of one draw through the absolute value; true when they are 0.
 #define DRAW16_MASKED(c, ret_rand, ret_abs)                                                                  \
     do {                                                                                                     \
-        GCALL(c, stg41::F_06012336, ret_rand);                                                               \
+        GCALL(c, k0::F_06012336, ret_rand);                                                                  \
         c->r[0] &= 15u;                                                                                      \
         c->r[4] = c->r[0];                                                                                   \
-        GCALL(c, stg41::F_0601BBBC, ret_abs);                                                                \
+        GCALL(c, k0::F_0601BBBC, ret_abs);                                                                   \
     } while (0)
 
 namespace {
@@ -79,7 +81,7 @@ namespace {
 // R14 = the fighter, R11 = the opponent, R12 = dx, R9 = dy, R8 = 0x800000, R13 = 1, R10 = the facing
 // check; the stack words hold T (the direction toward the opponent) and T | 0x20.
 void choose(sh2_ctx *c, const sh2_reloc *m, choice_entry e) {
-    const sh2_saves &S = stg::SAVES_0609B834;
+    const sh2_saves &S = st041::SAVES_0609B834;
     switch (e) {
     case E_START: break;
     case E_ROLLED: goto rolled;
@@ -116,20 +118,20 @@ void choose(sh2_ctx *c, const sh2_reloc *m, choice_entry e) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, stg41::F_0606EF58, img(m, 0x0609B854u));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609B854u));
     c->t = (c->r[0] & 0xFFu) == 0;
 rolled:
     if (c->t) goto leave;
 measure:
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[11] + act::X);
-    GCALL(c, stg41::F_0601BBBC, img(m, 0x0609B866u));
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B866u));
 got_dx:
     c->r[12] = c->r[0];
     c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[11] + act::HEIGHT);
-    GCALL(c, stg41::F_0601BBBC, img(m, 0x0609B872u));
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B872u));
     c->r[9] = c->r[0];
     c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[11] + act::DEPTH);
-    GCALL(c, stg41::F_0601BBBC, img(m, 0x0609B87Eu));
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B87Eu));
     c->r[4] = c->r[0];
     c->r[8] = 0x800000;
     c->r[3] = 0x100000;
@@ -155,10 +157,10 @@ decide:
     }
     if ((int32_t)c->r[12] >= 0x1000000) goto leave;
     if (gauge(c->r[14]) <= 128) goto leave;
-    GCALL(c, stg41::F_06012336, img(m, 0x0609B8E4u));
+    GCALL(c, k0::F_06012336, img(m, 0x0609B8E4u));
     c->r[0] &= 15u;
     c->r[4] = c->r[0];
-    GCALL(c, stg41::F_0601BBBC, img(m, 0x0609B8EAu));
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B8EAu));
     goto p3_test;
 p3_slot:
     c->r[4] = c->r[0];
@@ -183,14 +185,14 @@ same_lane:
 lane_right:
     wr32(c->r[15], c->r[3]);
     wr32(c->r[15] + 4, c->r[2]);
-    c->r[10] = stg41::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     c->t = grounded(c->r[14]);
 same_plane:
     if (!c->t || !grounded(c->r[11])) goto heights;
 
     // Both on the ground: the jump in the middle band, then by one draw's parity.
     if ((int32_t)c->r[12] > (int32_t)c->r[8] && (int32_t)c->r[12] <= 0x9FFFFF) {
-        GCALL(c, stg41::F_06012336, img(m, 0x0609B93Au));
+        GCALL(c, k0::F_06012336, img(m, 0x0609B93Au));
         if ((c->r[0] & 15u) == 0) {
             if (rd32(c->r[15]) != 0x80) {
                 c->r[0] = act::HELD;
@@ -202,7 +204,7 @@ same_plane:
             goto leave;
         }
     }
-    GCALL(c, stg41::F_06012336, img(m, 0x0609B9B0u));
+    GCALL(c, k0::F_06012336, img(m, 0x0609B9B0u));
     if ((c->r[0] & c->r[13]) == 0) goto even;
 
     // Odd.
@@ -300,10 +302,10 @@ f1:
         }
     }
     if ((int32_t)c->r[12] < 0x1800000 && gauge(c->r[14]) > 64) {
-        GCALL(c, stg41::F_06012336, img(m, 0x0609BBB6u));
+        GCALL(c, k0::F_06012336, img(m, 0x0609BBB6u));
         c->r[0] &= 15u;
         c->r[4] = c->r[0];
-        GCALL(c, stg41::F_0601BBBC, img(m, 0x0609BBBCu));
+        GCALL(c, k0::F_0601BBBC, img(m, 0x0609BBBCu));
         goto f3_test;
     f3_slot:
         c->r[4] = c->r[0];
@@ -386,11 +388,11 @@ h:
         goto leave;
     }
     if ((int32_t)c->r[12] <= (int32_t)c->r[8] || (int32_t)c->r[9] <= (int32_t)c->r[8]) goto leave;
-    GCALL(c, stg41::F_06012336, img(m, 0x0609BD7Cu));
+    GCALL(c, k0::F_06012336, img(m, 0x0609BD7Cu));
 h4_slot:
     c->r[0] &= 15u;
     c->r[4] = c->r[0];
-    GCALL(c, stg41::F_0601BBBC, img(m, 0x0609BD86u));
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609BD86u));
     if (c->r[0] == 0) {
         wr8(c->r[14] + done_byte(4), c->r[13]);
         wr16(c->r[14] + act::CHANGED, 4);
@@ -424,7 +426,7 @@ store_r1:
 turn:
     c->r[4] = c->r[14];
     c->r[5] = c->r[11];
-    GCALL(c, stg41::F_0606EEFE, img(m, 0x0609BE32u));
+    GCALL(c, game::F_0606EEFE, img(m, 0x0609BE32u));
 leave:
     c->r[15] += 8;
     pop_saves(c, S);
@@ -447,41 +449,41 @@ leave:
 // higher (acts when T).
 // 0609B964: the same plane past the words (T = the fighter on its floor), 0609BA8A the odd rows' slot
 // 16/17 draw past its gauge test, 0609BD3C the shared press (0x0020 held, 0x0004 pressed) and the turn.
-SH2_BODY(stg_0609B834, stg41::F_0609B834, stg41::F_0609B854, stg41::F_0609B858, stg41::F_0609B866,
-         stg41::F_0609B884, stg41::F_0609B898, stg41::F_0609B8B6, stg41::F_0609B8CA, stg41::F_0609B8E8,
-         stg41::F_0609B91A, stg41::F_0609B964, stg41::F_0609B998, stg41::F_0609B9A4, stg41::F_0609B9DC,
-         stg41::F_0609BA12, stg41::F_0609BA80, stg41::F_0609BA8A, stg41::F_0609BADC, stg41::F_0609BB5A,
-         stg41::F_0609BB8A, stg41::F_0609BBBA, stg41::F_0609BBE6, stg41::F_0609BC5C, stg41::F_0609BC8E,
-         stg41::F_0609BCC0, stg41::F_0609BD24, stg41::F_0609BD3C, stg41::F_0609BD7C, stg41::F_0609BDB4)
+SH2_BODY(stg_0609B834, st041::F_0609B834, st041::F_0609B854, st041::F_0609B858, st041::F_0609B866,
+         st041::F_0609B884, st041::F_0609B898, st041::F_0609B8B6, st041::F_0609B8CA, st041::F_0609B8E8,
+         st041::F_0609B91A, st041::F_0609B964, st041::F_0609B998, st041::F_0609B9A4, st041::F_0609B9DC,
+         st041::F_0609BA12, st041::F_0609BA80, st041::F_0609BA8A, st041::F_0609BADC, st041::F_0609BB5A,
+         st041::F_0609BB8A, st041::F_0609BBBA, st041::F_0609BBE6, st041::F_0609BC5C, st041::F_0609BC8E,
+         st041::F_0609BCC0, st041::F_0609BD24, st041::F_0609BD3C, st041::F_0609BD7C, st041::F_0609BDB4)
 void stg_0609B834(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg41::F_0609B854) return choose(c, m, E_ROLLED);
-    if (entry == stg41::F_0609B858) return choose(c, m, E_MEASURE);
-    if (entry == stg41::F_0609B866) return choose(c, m, E_DX);
-    if (entry == stg41::F_0609B884) return choose(c, m, E_DECIDE);
-    if (entry == stg41::F_0609B898) return choose(c, m, E_P1_DRAW);
-    if (entry == stg41::F_0609B8B6) return choose(c, m, E_P1_STORE);
-    if (entry == stg41::F_0609B8CA) return choose(c, m, E_EPILOGUE);
-    if (entry == stg41::F_0609B8E8) return choose(c, m, E_P3_SLOT);
-    if (entry == stg41::F_0609B91A) return choose(c, m, E_LANE_RIGHT);
-    if (entry == stg41::F_0609B964) return choose(c, m, E_SAME_PLANE);
-    if (entry == stg41::F_0609B998) return choose(c, m, E_D1_RIGHT);
-    if (entry == stg41::F_0609B9A4) return choose(c, m, E_STORE_R1);
-    if (entry == stg41::F_0609B9DC) return choose(c, m, E_D3_PRESS);
-    if (entry == stg41::F_0609BA12) return choose(c, m, E_D3_FAR);
-    if (entry == stg41::F_0609BA80) return choose(c, m, E_D4);
-    if (entry == stg41::F_0609BA8A) return choose(c, m, E_D4_DRAW);
-    if (entry == stg41::F_0609BADC) return choose(c, m, E_E_MID);
-    if (entry == stg41::F_0609BB5A) return choose(c, m, E_F1);
-    if (entry == stg41::F_0609BB8A) return choose(c, m, E_F2_STORE);
-    if (entry == stg41::F_0609BBBA) return choose(c, m, E_F3_SLOT);
-    if (entry == stg41::F_0609BBE6) return choose(c, m, E_F4);
-    if (entry == stg41::F_0609BC5C) return choose(c, m, E_C2);
-    if (entry == stg41::F_0609BC8E) return choose(c, m, E_C1B_STORE);
-    if (entry == stg41::F_0609BCC0) return choose(c, m, E_H);
-    if (entry == stg41::F_0609BD24) return choose(c, m, E_H1_MISS);
-    if (entry == stg41::F_0609BD3C) return choose(c, m, E_LOW_PRESS);
-    if (entry == stg41::F_0609BD7C) return choose(c, m, E_H4_SLOT);
-    if (entry == stg41::F_0609BDB4) return choose(c, m, E_L);
+    if (entry == st041::F_0609B854) return choose(c, m, E_ROLLED);
+    if (entry == st041::F_0609B858) return choose(c, m, E_MEASURE);
+    if (entry == st041::F_0609B866) return choose(c, m, E_DX);
+    if (entry == st041::F_0609B884) return choose(c, m, E_DECIDE);
+    if (entry == st041::F_0609B898) return choose(c, m, E_P1_DRAW);
+    if (entry == st041::F_0609B8B6) return choose(c, m, E_P1_STORE);
+    if (entry == st041::F_0609B8CA) return choose(c, m, E_EPILOGUE);
+    if (entry == st041::F_0609B8E8) return choose(c, m, E_P3_SLOT);
+    if (entry == st041::F_0609B91A) return choose(c, m, E_LANE_RIGHT);
+    if (entry == st041::F_0609B964) return choose(c, m, E_SAME_PLANE);
+    if (entry == st041::F_0609B998) return choose(c, m, E_D1_RIGHT);
+    if (entry == st041::F_0609B9A4) return choose(c, m, E_STORE_R1);
+    if (entry == st041::F_0609B9DC) return choose(c, m, E_D3_PRESS);
+    if (entry == st041::F_0609BA12) return choose(c, m, E_D3_FAR);
+    if (entry == st041::F_0609BA80) return choose(c, m, E_D4);
+    if (entry == st041::F_0609BA8A) return choose(c, m, E_D4_DRAW);
+    if (entry == st041::F_0609BADC) return choose(c, m, E_E_MID);
+    if (entry == st041::F_0609BB5A) return choose(c, m, E_F1);
+    if (entry == st041::F_0609BB8A) return choose(c, m, E_F2_STORE);
+    if (entry == st041::F_0609BBBA) return choose(c, m, E_F3_SLOT);
+    if (entry == st041::F_0609BBE6) return choose(c, m, E_F4);
+    if (entry == st041::F_0609BC5C) return choose(c, m, E_C2);
+    if (entry == st041::F_0609BC8E) return choose(c, m, E_C1B_STORE);
+    if (entry == st041::F_0609BCC0) return choose(c, m, E_H);
+    if (entry == st041::F_0609BD24) return choose(c, m, E_H1_MISS);
+    if (entry == st041::F_0609BD3C) return choose(c, m, E_LOW_PRESS);
+    if (entry == st041::F_0609BD7C) return choose(c, m, E_H4_SLOT);
+    if (entry == st041::F_0609BDB4) return choose(c, m, E_L);
     choose(c, m, E_START);
 }

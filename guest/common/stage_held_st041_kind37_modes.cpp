@@ -5,15 +5,17 @@
 // mode 29 (action 221, paid with points) calls up two children on the first tick of frame 2 and a
 // third on the first tick of frame 5, and ends standing, or in action 9 when the points are negative.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
 void st041_0609AD0C(sh2_ctx *c);  // the throw request's +46, PR and R14 popped, the spawn by a tail jump
 
 namespace {
 
-const sh2_saves &S = stg41::SAVES_0609A81E;
-constexpr uint32_t REQ = stg41::SPAWN_REQUEST;
+const sh2_saves &S = st041::SAVES_0609A81E;
+constexpr uint32_t REQ = game::SPAWN_REQUEST;
 
 struct mode {
     uint32_t last_frame;  // the actor moves on frames 1 to this one
@@ -38,7 +40,7 @@ void carried(sh2_ctx *c, const sh2_reloc *m, const mode &k, mode_entry e) {
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, stg41::F_0606AA00, img(m, k.stand_ret));
+        GCALL(c, game::F_0606AA00, img(m, k.stand_ret));
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
         pop_saves(c, S);
@@ -80,18 +82,18 @@ done:
 
 // 0609AB54 (canonical): mode 27. 0609AC00: its throw past the position and speeds (R4 = the request, R2
 // = the object's action, R5 = 0, R0 = the scale's offset).
-SH2_BODY(stg_0609AB54, stg41::F_0609AB54, stg41::F_0609AC00)
+SH2_BODY(stg_0609AB54, st041::F_0609AB54, st041::F_0609AC00)
 void stg_0609AB54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    carried(c, m, MODE_27, entry == stg41::F_0609AC00 ? M_REST : M_START);  // compared unmapped
+    carried(c, m, MODE_27, entry == st041::F_0609AC00 ? M_REST : M_START);  // compared unmapped
 }
 
 // 0609AC38 (canonical): mode 28. 0609AC66: its frame test (R4 = the frame, R3 = 1). 0609ACA8: the
 // throw frames after the first, past the walk (R4 = the frame). R14 = the actor, the frame pushed.
-SH2_BODY(stg_0609AC38, stg41::F_0609AC38, stg41::F_0609AC66, stg41::F_0609ACA8)
+SH2_BODY(stg_0609AC38, st041::F_0609AC38, st041::F_0609AC66, st041::F_0609ACA8)
 void stg_0609AC38(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     carried(c, m, MODE_28,  // the selector is compared unmapped
-            entry == stg41::F_0609AC66   ? M_FRAME_TEST
-            : entry == stg41::F_0609ACA8 ? M_LATER_FRAMES
+            entry == st041::F_0609AC66   ? M_FRAME_TEST
+            : entry == st041::F_0609ACA8 ? M_LATER_FRAMES
                                          : M_START);
 }
 
@@ -109,11 +111,11 @@ constexpr sh2_saves FRAME_TOP{9, 8, SH2_PR, SH2_MACL};
 // The child run b cleared by GAME.BIN's five clear routines; each returns to its own point.
 #define CLEAR_BLOCK(c, m, b, base)                                                                           \
     do {                                                                                                     \
-        GCALL_ARGS(c, stg41::F_0606CCFC, img(m, (base)), (b));                                               \
-        GCALL_ARGS(c, stg41::F_0606CD04, img(m, (base) + 8u), (b) + 76u);                                    \
-        GCALL_ARGS(c, stg41::F_0606CD3A, img(m, (base) + 16u), (b) + 100u);                                  \
-        GCALL_ARGS(c, stg41::F_0606CD5C, img(m, (base) + 24u), (b) + 120u);                                  \
-        GCALL_ARGS(c, stg41::F_0606CDB8, img(m, (base) + 32u), (b) + 196u);                                  \
+        GCALL_ARGS(c, game::F_0606CCFC, img(m, (base)), (b));                                                \
+        GCALL_ARGS(c, game::F_0606CD04, img(m, (base) + 8u), (b) + 76u);                                     \
+        GCALL_ARGS(c, game::F_0606CD3A, img(m, (base) + 16u), (b) + 100u);                                   \
+        GCALL_ARGS(c, game::F_0606CD5C, img(m, (base) + 24u), (b) + 120u);                                   \
+        GCALL_ARGS(c, game::F_0606CDB8, img(m, (base) + 32u), (b) + 196u);                                   \
     } while (0)
 
 // A thrown child's fields at frame 2 (second = false) or 5 from actor a, G = the scale growth.
@@ -157,7 +159,7 @@ enum throw_entry { T_START, T_SECOND_END, T_EXIT };
 
 // R14 = the actor, R13 = the new run, G = 8 x the stat byte as the halfword of the 4-byte local.
 void summon(sh2_ctx *c, const sh2_reloc *m, throw_entry e) {
-    const sh2_saves &F = stg41::SAVES_0609AD20;
+    const sh2_saves &F = st041::SAVES_0609AD20;
     switch (e) {
     case T_START: break;
     case T_SECOND_END: goto second_end;
@@ -166,14 +168,14 @@ void summon(sh2_ctx *c, const sh2_reloc *m, throw_entry e) {
     push_saves(c, F);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[8] = stg41::F_060094F4;
+    c->r[8] = k0::F_060094F4;
     c->r[9] = 0xB0u;
-    c->r[10] = stg41::F_06009478;
+    c->r[10] = k0::F_06009478;
     c->r[11] = BLOCK_BYTES;
     c->r[12] = 0x210u;
     wr16(c->r[15], 8u * rd8(c->r[14] + STAT));
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[2] = (int32_t)rds16(c->r[14] + POINTS) < 0 ? stg41::F_0606C4EC : stg41::F_0606AA00;
+        c->r[2] = (int32_t)rds16(c->r[14] + POINTS) < 0 ? game::F_0606C4EC : game::F_0606AA00;
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, FRAME_TOP);
@@ -181,23 +183,23 @@ void summon(sh2_ctx *c, const sh2_reloc *m, throw_entry e) {
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto done;
     if (rd8(c->r[14] + act::FRAME) == 2) {
-        ASK_RUN(c, m, 0x0609AD8Au, 0x0609AD98u, stg41::F_0607D306);
+        ASK_RUN(c, m, 0x0609AD8Au, 0x0609AD98u, game::F_0607D306);
         if (c->r[13] != 0) {
             CLEAR_BLOCK(c, m, c->r[13], 0x0609ADA2u);
             fill_thrown(c->r[13], c->r[14], rd16(c->r[15]), false);
-            GCALL_ARGS(c, stg41::F_0606F434, img(m, 0x0609AE40u), c->r[14], c->r[13]);
-            GCALL_ARGS(c, stg41::F_060082B4, img(m, 0x0609AE48u), 32u);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609AE40u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609AE48u), 32u);
         }
-        ASK_RUN(c, m, 0x0609AE52u, 0x0609AE60u, stg41::F_0607CBDA);
+        ASK_RUN(c, m, 0x0609AE52u, 0x0609AE60u, game::F_0607CBDA);
         if (c->r[13] == 0) goto done;
         CLEAR_BLOCK(c, m, c->r[13], 0x0609AE6Au);
         fill_companion(c->r[13], c->r[14]);
         wr32(c->r[14] + COMPANION, c->r[13]);
-        GCALL_ARGS(c, stg41::F_0606F434, img(m, 0x0609AEC0u), c->r[14], c->r[13]);
+        GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609AEC0u), c->r[14], c->r[13]);
         goto done;
     }
     if (rd8(c->r[14] + act::FRAME) != 5) goto done;
-    ASK_RUN(c, m, 0x0609AED2u, 0x0609AEE0u, stg41::F_0607D306);
+    ASK_RUN(c, m, 0x0609AED2u, 0x0609AEE0u, game::F_0607D306);
     if (c->r[13] == 0) goto done;
     CLEAR_BLOCK(c, m, c->r[13], 0x0609AEEAu);
     fill_thrown(c->r[13], c->r[14], rd16(c->r[15]), true);
@@ -206,14 +208,14 @@ second_end:
     c->r[5] = c->r[13];
     c->r[15] += 4;
     pop_saves(c, F);
-    GJUMP(c, stg41::F_0606F434);
+    GJUMP(c, game::F_0606F434);
 done:
     c->r[15] += 4;
     pop_saves(c, F);
     RTS(c);
     return;
 shared_exit:
-    pop_saves(c, stg41::SAVES_0609AD60);
+    pop_saves(c, st041::SAVES_0609AD60);
     GJUMP(c, c->r[2]);
 }
 
@@ -221,11 +223,11 @@ shared_exit:
 
 // 0609AD20 (canonical): mode 29. 0609AFD8: past the third child's fields (R13 = it, R14 = the actor):
 // the stat copy as the tail call. 0609AD60: the exit that pops R10 to R14 and jumps to R2.
-SH2_BODY(stg_0609AD20, stg41::F_0609AD20, stg41::F_0609AD60, stg41::F_0609AFD8)
+SH2_BODY(stg_0609AD20, st041::F_0609AD20, st041::F_0609AD60, st041::F_0609AFD8)
 void stg_0609AD20(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     summon(c, m,  // the selector is compared unmapped
-           entry == stg41::F_0609AFD8   ? T_SECOND_END
-           : entry == stg41::F_0609AD60 ? T_EXIT
+           entry == st041::F_0609AFD8   ? T_SECOND_END
+           : entry == st041::F_0609AD60 ? T_EXIT
                                         : T_START);
 }
 

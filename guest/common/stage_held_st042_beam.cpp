@@ -4,23 +4,24 @@
 // when the points are short); its command recognisers, its second attack input, its motion step and its
 // reaction step. Each saves R14 and PR and sets R14 = the actor.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg42b::SAVES_0609C66A;
+const sh2_saves &S = st042::SAVES_0609C66A;
 
 }  // namespace
 
 // 0609C66A: reaction 184: back onto the floor (action 184, GAME.BIN's mode 2), no carried speed.
-SH2_BODY(stg_0609C66A, stg42b::F_0609C66A)
+SH2_BODY(stg_0609C66A, st042::F_0609C66A)
 void stg_0609C66A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg42b::F_0606C5F0, img(m, 0x0609C674u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609C674u));
     c->r[4] = c->r[14];
-    GCALL(c, stg42b::F_0606C612, img(m, 0x0609C67Au));
+    GCALL(c, game::F_0606C612, img(m, 0x0609C67Au));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 184);
     wr8(a + act::MOTION, 2);
@@ -32,30 +33,30 @@ void stg_0609C66A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0609C69E: action 161 (mode 26): the X speed carried, the resets, then the facing from the pad.
-SH2_BODY(stg_0609C69E, stg42b::F_0609C69E)
+SH2_BODY(stg_0609C69E, st042::F_0609C69E)
 void stg_0609C69E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg42b::F_0606C62E, img(m, 0x0609C6A8u));
+    GCALL(c, game::F_0606C62E, img(m, 0x0609C6A8u));
     c->r[4] = c->r[14];
-    GCALL(c, stg42b::F_0606C5F0, img(m, 0x0609C6AEu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609C6AEu));
     c->r[4] = c->r[14];
-    GCALL(c, stg42b::F_0606C612, img(m, 0x0609C6B4u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609C6B4u));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 161);
     wr8(a + act::MOTION, 26);
     wr8(a + act::CROUCH, 0);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, stg42b::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 // 0609C6D0: action 176 (mode 27): the action fields reset, the speeds and accelerations kept.
-SH2_BODY(stg_0609C6D0, stg42b::F_0609C6D0)
+SH2_BODY(stg_0609C6D0, st042::F_0609C6D0)
 void stg_0609C6D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg42b::F_0606C5F0, img(m, 0x0609C6DAu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609C6DAu));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 176);
     wr8(a + act::MOTION, 27);
@@ -66,17 +67,17 @@ void stg_0609C6D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0609C6F2: action 216 (mode 28, low posture): only when 64 points could be spent; the charge starts
 // at 8.0 and the carried speed is cleared.
-SH2_BODY(stg_0609C6F2, stg42b::F_0609C6F2)
+SH2_BODY(stg_0609C6F2, st042::F_0609C6F2)
 void stg_0609C6F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = 64;
-    GCALL(c, stg42b::F_0606D428, img(m, 0x0609C6FEu));
+    GCALL(c, game::F_0606D428, img(m, 0x0609C6FEu));
     if ((c->r[0] & 0xFFu) == 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg42b::F_0606C5F0, img(m, 0x0609C708u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609C708u));
         c->r[4] = c->r[14];
-        GCALL(c, stg42b::F_0606C612, img(m, 0x0609C70Eu));
+        GCALL(c, game::F_0606C612, img(m, 0x0609C70Eu));
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 216);
         wr8(a + act::MOTION, 28);
@@ -89,36 +90,36 @@ void stg_0609C6F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0609D6EC: command recognisers: the standard slots, then slots 16 and 17 from GAME.BIN's tables.
-SH2_BODY(stg_0609D6EC, stg42b::F_0609D6EC)
+SH2_BODY(stg_0609D6EC, st042::F_0609D6EC)
 void stg_0609D6EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg42b::F_0606CE6E, img(m, 0x0609D6F6u));
-    GCALL_ARGS(c, stg42b::F_0606925C, img(m, 0x0609D700u), c->r[14], stg42b::SLOT16, 16u);
+    GCALL(c, game::F_0606CE6E, img(m, 0x0609D6F6u));
+    GCALL_ARGS(c, game::F_0606925C, img(m, 0x0609D700u), c->r[14], game::KIND_E_SLOT8, 16u);
     c->r[4] = c->r[14];
-    c->r[5] = stg42b::SLOT17;
+    c->r[5] = game::KIND_E_SLOT9;
     c->r[6] = 17;
     pop_saves(c, S);
-    GJUMP(c, stg42b::F_0606925C);
+    GJUMP(c, game::F_0606925C);
 }
 
 // 0609DB44: motion step: the kind's modes 17 and 26 to 28, GAME.BIN's common step for the others;
 // then the input step again when the re-run flag is 1.
-SH2_BODY(stg_0609DB44, stg42b::F_0609DB44)
+SH2_BODY(stg_0609DB44, st042::F_0609DB44)
 void stg_0609DB44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::MOTION);
-    c->r[3] = c->r[0] == 17   ? img(m, stg42b::F_0609C734)
-              : c->r[0] == 26 ? img(m, stg42b::F_0609CA50)
-              : c->r[0] == 27 ? img(m, stg42b::F_0609CFDE)
-              : c->r[0] == 28 ? img(m, stg42b::F_0609D0E8)
-                              : stg42b::F_0606943C;
+    c->r[3] = c->r[0] == 17   ? img(m, st042::F_0609C734)
+              : c->r[0] == 26 ? img(m, st042::F_0609CA50)
+              : c->r[0] == 27 ? img(m, st042::F_0609CFDE)
+              : c->r[0] == 28 ? img(m, st042::F_0609D0E8)
+                              : game::F_0606943C;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609DB7Cu));
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg42b::F_0609DACC), img(m, 0x0609DB8Au));
+        GCALL(c, img(m, st042::F_0609DACC), img(m, 0x0609DB8Au));
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, S);
@@ -127,7 +128,7 @@ void stg_0609DB44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0609DBA6: reaction step: the stun pair held at 9999, the escape from actions 96 to 98 (action 192
 // on button 0x04 while the X acceleration is negative), then reaction 184 of the kind's own or
 // GAME.BIN's reaction dispatcher.
-SH2_BODY(stg_0609DBA6, stg42b::F_0609DBA6)
+SH2_BODY(stg_0609DBA6, st042::F_0609DBA6)
 void stg_0609DBA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -137,13 +138,13 @@ void stg_0609DBA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t action = rd8(a + act::ACTION);
     if (action >= 96 && action <= 98 && (int32_t)rd32(a + act::AX) < 0 && (rd16(a + act::PRESSED) & 0x04u)) {
         c->r[4] = c->r[14];
-        GCALL(c, stg42b::F_0606B144, img(m, 0x0609DBDAu));
+        GCALL(c, game::F_0606B144, img(m, 0x0609DBDAu));
     }
     c->r[4] = c->r[14];
     c->r[0] = rd8(c->r[14] + act::REACTION);
     pop_saves(c, S);
-    if (c->r[0] == 184) GJUMP(c, img(m, stg42b::F_0609C66A));
-    GJUMP(c, stg42b::F_06069540);
+    if (c->r[0] == 184) GJUMP(c, img(m, st042::F_0609C66A));
+    GJUMP(c, game::F_06069540);
 }
 
 namespace {
@@ -151,7 +152,7 @@ namespace {
 void second_end(sh2_ctx *c, uint32_t r) {
     c->r[0] = r;
     c->r[15] += 4;
-    pop_saves(c, stg42b::SAVES_0609D9C6);
+    pop_saves(c, st042::SAVES_0609D9C6);
     RTS(c);
 }
 
@@ -159,18 +160,18 @@ void second_end(sh2_ctx *c, uint32_t r) {
 
 // 0609D9C6: second attack input: held 0x0002: action 60; else newly pressed 0x0001: action 178;
 // else newly pressed 0x0004: the leap 176. R0 = 1 when one started.
-SH2_BODY(stg_0609D9C6, stg42b::F_0609D9C6)
+SH2_BODY(stg_0609D9C6, st042::F_0609D9C6)
 void stg_0609D9C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg42b::SAVES_0609D9C6);
+    push_saves(c, st042::SAVES_0609D9C6);
     c->r[15] -= 4;
     const uint32_t h = rd16(c->r[4] + act::HELD), n = rd16(c->r[4] + act::PRESSED);
     wr16(c->r[15], h);
     if (h & 0x0002u) {
-        GCALL(c, stg42b::F_0606AED8, img(m, 0x0609D9DEu));
+        GCALL(c, game::F_0606AED8, img(m, 0x0609D9DEu));
     } else if (n & 0x0001u) {
-        GCALL(c, stg42b::F_0606B100, img(m, 0x0609D9F0u));
+        GCALL(c, game::F_0606B100, img(m, 0x0609D9F0u));
     } else if (n & 0x0004u) {
-        GCALL(c, img(m, stg42b::F_0609C6D0), img(m, 0x0609DA02u));
+        GCALL(c, img(m, st042::F_0609C6D0), img(m, 0x0609DA02u));
     } else {
         return second_end(c, 0);
     }
@@ -181,11 +182,11 @@ void stg_0609D9C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // gravity; at the first tick of each of the frames 1 to 4 an effect object 32.0 ahead and above; the
 // landing on the floor. Saves R14, PR and MACL.
 // 0609D088: the spawn, R1 = the facing's sign x the X scale << 10, R3 = the new X.
-SH2_BODY(stg_0609CFDE, stg42b::F_0609CFDE, stg42b::F_0609D088)
+SH2_BODY(stg_0609CFDE, st042::F_0609CFDE, st042::F_0609D088)
 void stg_0609CFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const uint32_t q = stg42b::SPAWN_REQUEST;
-    if (entry == stg42b::F_0609D088) goto spawn;
-    push_saves(c, stg42b::SAVES_0609CFDE);
+    const uint32_t q = game::SPAWN_REQUEST;
+    if (entry == st042::F_0609D088) goto spawn;
+    push_saves(c, st042::SAVES_0609CFDE);
     c->r[14] = c->r[4];
     {
         const uint32_t a = c->r[14], vx = rd32(a + act::VX);
@@ -209,11 +210,11 @@ spawn:
     wr32(q + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 8192u);
     wr16(q + 44, 0x140);
     c->r[4] = q;
-    GCALL(c, img(m, stg42b::F_0609E278), img(m, 0x0609D0B4u));
+    GCALL(c, img(m, st042::F_0609E278), img(m, 0x0609D0B4u));
 land:
     c->r[4] = c->r[14];
     const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
-    pop_saves(c, stg42b::SAVES_0609CFDE);
-    if (landed) GJUMP(c, stg42b::F_0606ACC0);
+    pop_saves(c, st042::SAVES_0609CFDE);
+    if (landed) GJUMP(c, game::F_0606ACC0);
     RTS(c);
 }

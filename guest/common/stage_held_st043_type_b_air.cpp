@@ -5,10 +5,11 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_moves.h"
 #include "guest/common/stage_st043_type_b.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr uint32_t LOCALS = 8;                    // the cosine and sine words
 // The locals and the frame removed.
 inline void unframe(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += LOCALS;
-    pop_saves(c, stg::SAVES_060A135E);
+    pop_saves(c, st043::SAVES_060A135E);
 }
 
 // Where a routine is entered: its heads, then its inner entries (by the step they lie in).
@@ -88,7 +89,7 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     switch (e) {
     case AIR_HEAD: break;
     case AIR_PUSHED:
-        push_saves(c, stg::SAVES_060A135E, 4);
+        push_saves(c, st043::SAVES_060A135E, 4);
         c->r[15] -= LOCALS;
         goto moved;
     case AIR_FELL: goto fell;
@@ -173,7 +174,7 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     case STAND_BIAS: goto bias;
     }
     // The airborne head: the frame, the fall, the further jump, then the throw on its tick.
-    push_saves(c, stg::SAVES_060A135E);
+    push_saves(c, st043::SAVES_060A135E);
     c->r[15] -= LOCALS;
     c->r[13] = c->r[4];
 moved:
@@ -185,23 +186,23 @@ fell:
     wr32(c->r[13] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) + c->r[3]);
     if ((rd16(c->r[13] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[13];
-        GCALL(c, stg::AIR_JUMP, img(m, 0x060A13A0u));
+        GCALL(c, game::F_0606ABD6, img(m, 0x060A13A0u));
     }
     a = c->r[13];
     if (rd8(a + act::FRAME) != 2 || rd16(a + act::FRAME_TIMER) != 0) goto landing;
     goto draw;
 stand:
-    push_saves(c, stg::SAVES_060A16C0);
+    push_saves(c, st043::SAVES_060A16C0);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
 framed:
-    push_saves(c, stg::SAVES_060A135E, 4);
+    push_saves(c, st043::SAVES_060A135E, 4);
     c->r[15] -= LOCALS;
     if (rd8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
     end:
         unframe(c, m);
-        GJUMP(c, img(m, stg::F_060A0244));
+        GJUMP(c, img(m, st043::F_060A0244));
     }
     if (rd8(c->r[13] + act::FRAME) != 2) goto leave;
 timer:
@@ -234,15 +235,15 @@ allocated:
         if (air) goto landing;
         goto leave;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, air ? img(m, 0x060A1412u) : img(m, 0x060A177Au), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CCFC, air ? img(m, 0x060A1412u) : img(m, 0x060A177Au), c->r[14]);
 cleared1:
-    GCALL_ARGS(c, stg::F_0606CD04, air ? img(m, 0x060A141Au) : img(m, 0x060A1784u), c->r[14] + 76);
-    GCALL_ARGS(c, stg::F_0606CD3A, air ? img(m, 0x060A1424u) : img(m, 0x060A178Eu), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD04, air ? img(m, 0x060A141Au) : img(m, 0x060A1784u), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, air ? img(m, 0x060A1424u) : img(m, 0x060A178Eu), c->r[14] + 100);
 cleared3:
-    GCALL_ARGS(c, stg::F_0606CD5C, air ? img(m, 0x060A142Cu) : img(m, 0x060A1796u), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CD5C, air ? img(m, 0x060A142Cu) : img(m, 0x060A1796u), c->r[14] + 120);
     c->r[4] = 196;
 cleared4:
-    c->r[3] = stg::F_0606CDB8;
+    c->r[3] = game::F_0606CDB8;
 clear5:
     c->r[4] += c->r[14];
     GCALL(c, c->r[3], air ? img(m, 0x060A1432u) : img(m, 0x060A17A0u));
@@ -299,11 +300,11 @@ mark:
     wr32(c->r[14] + 8, a);
     c->r[4] = a;
     c->r[5] = c->r[14];
-    GCALL(c, stg::F_0606F434, air ? img(m, 0x060A14DEu) : img(m, 0x060A1848u));
+    GCALL(c, game::F_0606F434, air ? img(m, 0x060A14DEu) : img(m, 0x060A1848u));
 copied:
     GCALL_ARGS(c, k0::F_060082B4, air ? img(m, 0x060A14E4u) : img(m, 0x060A184Eu), 29u);
 sounded:
-    c->r[4] = stg::SPAWN_REQUEST;
+    c->r[4] = game::SPAWN_REQUEST;
     p = c->r[14];
     wr32(c->r[4] + 4, rd32(p + act::X));
     wr32(c->r[4] + 8, rd32(p + act::HEIGHT));
@@ -332,314 +333,314 @@ bias:
     wr16(c->r[4] + c->r[0], c->r[2]);
     if (!air) {
         unframe(c, m);
-        GJUMP(c, stg::F_06077FFC);
+        GJUMP(c, game::F_06077FFC);
     }
-    GCALL(c, stg::F_06077FFC, img(m, 0x060A1586u));
+    GCALL(c, game::F_06077FFC, img(m, 0x060A1586u));
 landing:
     a = c->r[13];
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         unframe(c, m);
         c->r[4] = a;
-        GJUMP(c, stg::F_0606ACC0);
+        GJUMP(c, game::F_0606ACC0);
     }
 leave:
     unframe(c, m);
     RTS(c);
 spawn:
-    GCALL(c, stg::F_06077FFC, img(m, 0x060A1578u));
+    GCALL(c, game::F_06077FFC, img(m, 0x060A1578u));
     goto landing;
 }
 
 }  // namespace
 
 // 060A135E: the airborne throw.
-SH2_BODY(stg_060A135E, stg::F_060A135E)
+SH2_BODY(stg_060A135E, st043::F_060A135E)
 void stg_060A135E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_HEAD);
 }
 // 060A136A: R14 to PR pushed, R13 the actor: MACL and the locals on.
-SH2_BODY(stg_060A136A, stg::F_060A136A)
+SH2_BODY(stg_060A136A, st043::F_060A136A)
 void stg_060A136A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_PUSHED);
 }
 // 060A13C0: the landing test and exit (full frame).
-SH2_BODY(stg_060A13C0, stg::F_060A13C0)
+SH2_BODY(stg_060A13C0, st043::F_060A13C0)
 void stg_060A13C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_LAND);
 }
 // 060A13D0: the throw from its random draw on (full frame).
-SH2_BODY(stg_060A13D0, stg::F_060A13D0)
+SH2_BODY(stg_060A13D0, st043::F_060A13D0)
 void stg_060A13D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_DRAW);
 }
 // 060A13DE: R14 = random AND 63 plus R3 (320) as the angle: the sine, cosine and allocation on.
-SH2_BODY(stg_060A13DE, stg::F_060A13DE)
+SH2_BODY(stg_060A13DE, st043::F_060A13DE)
 void stg_060A13DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_ANGLE);
 }
 // 060A1404: the null test of the object in R14 on.
-SH2_BODY(stg_060A1404, stg::F_060A1404)
+SH2_BODY(stg_060A1404, st043::F_060A1404)
 void stg_060A1404(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_ALLOCATED);
 }
 // 060A1410: the first block service's delay slot (R4 = R14), the other services on.
-SH2_BODY(stg_060A1410, stg::F_060A1410)
+SH2_BODY(stg_060A1410, st043::F_060A1410)
 void stg_060A1410(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_CLEARED1);
 }
 // 060A1424: after the child's box block service (R13 the actor, R14 the child, frame and locals).
-SH2_BODY(stg_060A1424, stg::F_060A1424)
+SH2_BODY(stg_060A1424, st043::F_060A1424)
 void stg_060A1424(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_CLEARED3);
 }
 // 060A1432: after the child's last block service.
-SH2_BODY(stg_060A1432, stg::F_060A1432)
+SH2_BODY(stg_060A1432, st043::F_060A1432)
 void stg_060A1432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_CLEARED5);
 }
 // 060A1442: the object's mode from R2 (4) and colour word from R4 (64) on.
-SH2_BODY(stg_060A1442, stg::F_060A1442)
+SH2_BODY(stg_060A1442, st043::F_060A1442)
 void stg_060A1442(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_MOTION);
 }
 // 060A1448: the object's colour word from R4 at R0 (160) on.
-SH2_BODY(stg_060A1448, stg::F_060A1448)
+SH2_BODY(stg_060A1448, st043::F_060A1448)
 void stg_060A1448(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_COLOUR);
 }
 // 060A1464: the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
-SH2_BODY(stg_060A1464, stg::F_060A1464)
+SH2_BODY(stg_060A1464, st043::F_060A1464)
 void stg_060A1464(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_X);
 }
 // 060A1474: R3 = the height scale << 12: R1 = 136, then the height, depth and speeds on.
-SH2_BODY(stg_060A1474, stg::F_060A1474)
+SH2_BODY(stg_060A1474, st043::F_060A1474)
 void stg_060A1474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_ABOVE);
 }
 // 060A1476: the same with R1 = 136 (the X speed's offset).
-SH2_BODY(stg_060A1476, stg::F_060A1476)
+SH2_BODY(stg_060A1476, st043::F_060A1476)
 void stg_060A1476(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_ABOVE_VX);
 }
 // 060A1496: the child's height speed from R3 (the cosine) on; R12 = 0.
-SH2_BODY(stg_060A1496, stg::F_060A1496)
+SH2_BODY(stg_060A1496, st043::F_060A1496)
 void stg_060A1496(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_VH);
 }
 // 060A149C: the height speed from R3 (32 x the cosine) at R0 (140) on.
-SH2_BODY(stg_060A149C, stg::F_060A149C)
+SH2_BODY(stg_060A149C, st043::F_060A149C)
 void stg_060A149C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_VH32);
 }
 // 060A14A2: the accelerations from R12 (0) at R0 (144) on.
-SH2_BODY(stg_060A14A2, stg::F_060A14A2)
+SH2_BODY(stg_060A14A2, st043::F_060A14A2)
 void stg_060A14A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_ZEROS);
 }
 // 060A14CA: the child's +182 on (R12 = 0).
-SH2_BODY(stg_060A14CA, stg::F_060A14CA)
+SH2_BODY(stg_060A14CA, st043::F_060A14CA)
 void stg_060A14CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_LOOK);
 }
 // 060A14CE: the object's +259 from R3 at R5 + R0 on.
-SH2_BODY(stg_060A14CE, stg::F_060A14CE)
+SH2_BODY(stg_060A14CE, st043::F_060A14CE)
 void stg_060A14CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_BIT);
 }
 // 060A14DC: the stat copy's delay slot (R4 = R13), the sound on.
-SH2_BODY(stg_060A14DC, stg::F_060A14DC)
+SH2_BODY(stg_060A14DC, st043::F_060A14DC)
 void stg_060A14DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_COPIED);
 }
 // 060A1548: the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on.
-SH2_BODY(stg_060A1548, stg::F_060A1548)
+SH2_BODY(stg_060A1548, st043::F_060A1548)
 void stg_060A1548(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_DESC);
 }
 // 060A154E: the same past the request's +36 and +32 (R4 the request, R12 = 0, R2 = 16, R0 = 164).
-SH2_BODY(stg_060A154E, stg::F_060A154E)
+SH2_BODY(stg_060A154E, st043::F_060A154E)
 void stg_060A154E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_DESC_ZEROS);
 }
 // 060A1570: the flash's spawn from the filled request in R4, then the landing test.
-SH2_BODY(stg_060A1570, stg::F_060A1570)
+SH2_BODY(stg_060A1570, st043::F_060A1570)
 void stg_060A1570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_SPAWN);
 }
 // 060A157E: the request's +46 from R2 (R0 = 46), the flash's spawn and the landing test.
-SH2_BODY(stg_060A157E, stg::F_060A157E)
+SH2_BODY(stg_060A157E, st043::F_060A157E)
 void stg_060A157E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_BIAS);
 }
 // 060A1360, 060A1396, 060A1460, 060A14A0, 060A14DE, 060A153E, 060A156A: the airborne throw at the
 // points another copy of the routine is entered at: 1360 past the head's R0 = 124 (R4 the actor, nothing
 // pushed), the others in the full frame with R13 the actor and R14 the object (see the entries above).
-SH2_BODY(stg_060A1360, stg::F_060A1360)
+SH2_BODY(stg_060A1360, st043::F_060A1360)
 void stg_060A1360(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_HEAD);
 }
-SH2_BODY(stg_060A1396, stg::F_060A1396)
+SH2_BODY(stg_060A1396, st043::F_060A1396)
 void stg_060A1396(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_FELL);
 }
-SH2_BODY(stg_060A1460, stg::F_060A1460)
+SH2_BODY(stg_060A1460, st043::F_060A1460)
 void stg_060A1460(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_X8);
 }
-SH2_BODY(stg_060A14A0, stg::F_060A14A0)
+SH2_BODY(stg_060A14A0, st043::F_060A14A0)
 void stg_060A14A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_VH_DONE);
 }
-SH2_BODY(stg_060A14DE, stg::F_060A14DE)
+SH2_BODY(stg_060A14DE, st043::F_060A14DE)
 void stg_060A14DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_SOUND);
 }
-SH2_BODY(stg_060A153E, stg::F_060A153E)
+SH2_BODY(stg_060A153E, st043::F_060A153E)
 void stg_060A153E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_DESC_H);
 }
-SH2_BODY(stg_060A156A, stg::F_060A156A)
+SH2_BODY(stg_060A156A, st043::F_060A156A)
 void stg_060A156A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_DESC_KIND);
 }
 // 060A16C0: the standing throw.
-SH2_BODY(stg_060A16C0, stg::F_060A16C0)
+SH2_BODY(stg_060A16C0, st043::F_060A16C0)
 void stg_060A16C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_HEAD);
 }
 // 060A16CC: R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.
-SH2_BODY(stg_060A16CC, stg::F_060A16CC)
+SH2_BODY(stg_060A16CC, st043::F_060A16CC)
 void stg_060A16CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_FRAMED);
 }
 // 060A16D8: the end flag's exit: the frame removed, on to action 53 (R4 the actor).
-SH2_BODY(stg_060A16D8, stg::F_060A16D8)
+SH2_BODY(stg_060A16D8, st043::F_060A16D8)
 void stg_060A16D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_END);
 }
 // 060A172C: frame 2 found (full frame): the timer test on.
-SH2_BODY(stg_060A172C, stg::F_060A172C)
+SH2_BODY(stg_060A172C, st043::F_060A172C)
 void stg_060A172C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_TIMER);
 }
 // 060A1738: the spawn from the random draw on (the actor in R13, the full frame).
-SH2_BODY(stg_060A1738, stg::F_060A1738)
+SH2_BODY(stg_060A1738, st043::F_060A1738)
 void stg_060A1738(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_DRAW);
 }
 // 060A1742: the angle from R0 (random) AND 63 plus R3 (320): the sine, cosine and allocation on.
-SH2_BODY(stg_060A1742, stg::F_060A1742)
+SH2_BODY(stg_060A1742, st043::F_060A1742)
 void stg_060A1742(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_ANGLE);
 }
 // 060A175C: the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
-SH2_BODY(stg_060A175C, stg::F_060A175C)
+SH2_BODY(stg_060A175C, st043::F_060A175C)
 void stg_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_COUNT);
 }
 // 060A176C: the allocation's result in R0 on.
-SH2_BODY(stg_060A176C, stg::F_060A176C)
+SH2_BODY(stg_060A176C, st043::F_060A176C)
 void stg_060A176C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_ALLOCATED);
 }
 // 060A176E: the object's test (R14 the object or 0) on.
-SH2_BODY(stg_060A176E, stg::F_060A176E)
+SH2_BODY(stg_060A176E, st043::F_060A176E)
 void stg_060A176E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_TESTED);
 }
 // 060A1796: after the part block's service: R4 = 196, the last block service on.
-SH2_BODY(stg_060A1796, stg::F_060A1796)
+SH2_BODY(stg_060A1796, st043::F_060A1796)
 void stg_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_CLEARED4);
 }
 // 060A1798: the last block service through R3 on the block R4 (196) past R14 on.
-SH2_BODY(stg_060A1798, stg::F_060A1798)
+SH2_BODY(stg_060A1798, st043::F_060A1798)
 void stg_060A1798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_CLEAR5);
 }
 // 060A17D4: the child's X stored (R0 = 124, R4 = 64): R12 = 0, then its height on.
-SH2_BODY(stg_060A17D4, stg::F_060A17D4)
+SH2_BODY(stg_060A17D4, st043::F_060A17D4)
 void stg_060A17D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_XED);
 }
 // 060A17DC: the object's height from R3 (the height scale << 10) on.
-SH2_BODY(stg_060A17DC, stg::F_060A17DC)
+SH2_BODY(stg_060A17DC, st043::F_060A17DC)
 void stg_060A17DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_ABOVE);
 }
 // 060A17EC: the child's height on (R12 = 0).
-SH2_BODY(stg_060A17EC, stg::F_060A17EC)
+SH2_BODY(stg_060A17EC, st043::F_060A17EC)
 void stg_060A17EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_HEIGHT);
 }
 // 060A17FC: the child's height speed from the cosine under the frame on.
-SH2_BODY(stg_060A17FC, stg::F_060A17FC)
+SH2_BODY(stg_060A17FC, st043::F_060A17FC)
 void stg_060A17FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = rds16(c->r[15]);
     body(c, m, STAND_VH);
 }
 // 060A180A: the child's accelerations (R12 = 0) on.
-SH2_BODY(stg_060A180A, stg::F_060A180A)
+SH2_BODY(stg_060A180A, st043::F_060A180A)
 void stg_060A180A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_ZEROS);
 }
 // 060A1820: the object's facing from R3 at R5 + R0 (187) on.
-SH2_BODY(stg_060A1820, stg::F_060A1820)
+SH2_BODY(stg_060A1820, st043::F_060A1820)
 void stg_060A1820(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_FACING);
 }
 // 060A1830: the child's scale word on.
-SH2_BODY(stg_060A1830, stg::F_060A1830)
+SH2_BODY(stg_060A1830, st043::F_060A1830)
 void stg_060A1830(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_SCALE);
 }
 // 060A1838: the child's copy of the actor's +259 (R13 the actor, R14 the child) on.
-SH2_BODY(stg_060A1838, stg::F_060A1838)
+SH2_BODY(stg_060A1838, st043::F_060A1838)
 void stg_060A1838(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_COPY259);
 }
 // 060A183C: the child's second mark (R0 = 261 into R5) on.
-SH2_BODY(stg_060A183C, stg::F_060A183C)
+SH2_BODY(stg_060A183C, st043::F_060A183C)
 void stg_060A183C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_MARK);
 }
 // 060A184C: the sound request's delay slot (R4 = 29), the flash's request on.
-SH2_BODY(stg_060A184C, stg::F_060A184C)
+SH2_BODY(stg_060A184C, st043::F_060A184C)
 void stg_060A184C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_SOUNDED);
 }
 // 060A186E: the flash's request from the child's scale word on (R4 the request, R0 = 164).
-SH2_BODY(stg_060A186E, stg::F_060A186E)
+SH2_BODY(stg_060A186E, st043::F_060A186E)
 void stg_060A186E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_REQ);
 }
 // 060A1874: the request's scale word from R3 and action from R2 on.
-SH2_BODY(stg_060A1874, stg::F_060A1874)
+SH2_BODY(stg_060A1874, st043::F_060A1874)
 void stg_060A1874(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_REQ_SCALE);
 }
 // 060A1878: the request's +52 and +54 (R2 = 16, R4 the request, R14 the child) on.
-SH2_BODY(stg_060A1878, stg::F_060A1878)
+SH2_BODY(stg_060A1878, st043::F_060A1878)
 void stg_060A1878(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_REQ_BYTES);
 }
 // 060A18E6: the request's +46 from the child's +174 (R4 the request, R14 the child) on.
-SH2_BODY(stg_060A18E6, stg::F_060A18E6)
+SH2_BODY(stg_060A18E6, st043::F_060A18E6)
 void stg_060A18E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_BIAS_LOAD);
 }
 // 060A18EA: the request's +46 from R2 (R0 = 46), then the flash's spawn as a tail jump.
-SH2_BODY(stg_060A18EA, stg::F_060A18EA)
+SH2_BODY(stg_060A18EA, st043::F_060A18EA)
 void stg_060A18EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_BIAS);
 }
 // 060A18FA: an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 // R13 and R14 popped; return.
-SH2_BODY(stg_060A18FA, stg::F_060A18FA)
+SH2_BODY(stg_060A18FA, st043::F_060A18FA)
 void stg_060A18FA(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     c->r[14] = rd32(c->r[15]);
     c->r[15] += 12;
-    pop_saves(c, stg::SAVES_060A135E);
+    pop_saves(c, st043::SAVES_060A135E);
     RTS(c);
 }

@@ -6,9 +6,9 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_type_b_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 void vs_06092A9C(sh2_ctx *c);  // R14 popped, return (guest/common/leaf.cpp)
@@ -21,17 +21,17 @@ constexpr uint32_t CHILD_LO = 0xB0, CHILD_HI = 0x210;
 // The five block set-ups of a new child (R14), each with its return point.
 #define CHILD_BLOCKS(c, r1, r2, r3, r4, r5)                                                                  \
     do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CCFC, (r1), (c)->r[14]);                                                  \
-        GCALL_ARGS((c), stg::F_0606CD04, (r2), (c)->r[14] + 76);                                             \
-        GCALL_ARGS((c), stg::F_0606CD3A, (r3), (c)->r[14] + 100);                                            \
-        GCALL_ARGS((c), stg::F_0606CD5C, (r4), (c)->r[14] + 120);                                            \
-        GCALL_ARGS((c), stg::F_0606CDB8, (r5), (c)->r[14] + 196);                                            \
+        GCALL_ARGS((c), game::F_0606CCFC, (r1), (c)->r[14]);                                                 \
+        GCALL_ARGS((c), game::F_0606CD04, (r2), (c)->r[14] + 76);                                            \
+        GCALL_ARGS((c), game::F_0606CD3A, (r3), (c)->r[14] + 100);                                           \
+        GCALL_ARGS((c), game::F_0606CD5C, (r4), (c)->r[14] + 120);                                           \
+        GCALL_ARGS((c), game::F_0606CDB8, (r5), (c)->r[14] + 196);                                           \
     } while (0)
 
 // The trail effect's request from the actor `a`, from the zeroed speeds on: scale k + k16 / 2, colour
 // `colour`, action 65.
 inline void trail_tail(uint32_t k, uint32_t k16, uint32_t colour) {
-    const uint32_t s = stg::SPAWN_REQUEST;
+    const uint32_t s = game::SPAWN_REQUEST;
     for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
     wr16(s + 42, k + (uint32_t)((int32_t)k16 / 2));
     wr8(s + 52, 65);
@@ -39,7 +39,7 @@ inline void trail_tail(uint32_t k, uint32_t k16, uint32_t colour) {
     wr16(s + 50, colour);
 }
 inline void trail_position(uint32_t a) {
-    const uint32_t s = stg::SPAWN_REQUEST;
+    const uint32_t s = game::SPAWN_REQUEST;
     wr32(s + 4, rd32(a + act::X));
     wr32(s + 8, rd32(a + act::HEIGHT));
     wr32(s + 12, rd32(a + act::DEPTH));
@@ -57,7 +57,7 @@ void takeoff_body(sh2_ctx *c, const sh2_reloc *m, takeoff_from from) {
     case T_TRAIL: goto trail;
     case T_SPAWN: goto spawn;
     }
-    push_saves(c, stg::SAVES_060A1BF4);
+    push_saves(c, st043::SAVES_060A1BF4);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 16) {
         c->r[0] = act::HEIGHT;
@@ -67,7 +67,7 @@ void takeoff_body(sh2_ctx *c, const sh2_reloc *m, takeoff_from from) {
     if (rd8(c->r[14] + act::FRAME) >= 16) goto end_test;
     GREMAINDER(c, rd32(c->r[14] + act::MOTION_WORD), 20, img(m, 0x060A1C26u));
     if (c->r[0] != 0) goto count;
-    c->r[4] = stg::SPAWN_REQUEST;
+    c->r[4] = game::SPAWN_REQUEST;
     trail_position(c->r[14]);
     c->r[1] = 0;
     for (uint32_t off : {36u, 32u, 28u, 24u, 20u}) wr32(c->r[4] + off, c->r[1]);
@@ -87,7 +87,7 @@ trail:
     c->r[0] = act::DEPTH_BIAS;
 spawn:
     wr16(c->r[4] + 46, rd16(c->r[14] + c->r[0]));
-    GCALL(c, stg::F_06077FFC, img(m, 0x060A1C82u));
+    GCALL(c, game::F_06077FFC, img(m, 0x060A1C82u));
 count:
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1);
     goto end_test;
@@ -96,8 +96,8 @@ lift:
 end_test:
     c->r[4] = c->r[14];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, stg::SAVES_060A1BF4);
-        GJUMP(c, img(m, stg::F_060A0244));
+        pop_saves(c, st043::SAVES_060A1BF4);
+        GJUMP(c, img(m, st043::F_060A0244));
     }
     // PR popped, then the shared epilogue's pop of R14 and the return, run in place (ST043.BIN jumps to
     // its copy at 060A1CA0; other holders have no entry there).
@@ -141,11 +141,11 @@ void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
         c->r[5] = 32;
         goto last;
     }
-    push_saves(c, stg::SAVES_060A1CA4);
+    push_saves(c, st043::SAVES_060A1CA4);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
-        pop_saves(c, stg::SAVES_060A1CA4);
-        GJUMP(c, stg::F_0606AA00);
+        pop_saves(c, st043::SAVES_060A1CA4);
+        GJUMP(c, game::F_0606AA00);
     }
 frame:
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto done;
@@ -156,7 +156,7 @@ count:
     c->r[2] = k0::F_06009478;
     c->r[4] = CHILD_LO;
     c->r[5] = CHILD_HI;
-    c->r[7] = stg::F_0607C074;
+    c->r[7] = game::F_0607C074;
 alloc:
     // R0 = the record count, R2 = the allocation, R4, R5, R7 its arguments: R6 takes the count.
     c->r[6] = c->r[0];
@@ -164,16 +164,16 @@ alloc:
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
 made:
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1D16u), c->r[14]);
-    c->r[2] = stg::F_0606CD04;
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A1D16u), c->r[14]);
+    c->r[2] = game::F_0606CD04;
     c->r[4] = c->r[14];
 blocks:
     // R2 = the animation block's set-up, R4 = the child.
     c->r[4] += 76;
     GCALL(c, c->r[2], img(m, 0x060A1D1Eu));
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1D26u), c->r[14] + 100);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1D2Eu), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1D34u), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A1D26u), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A1D2Eu), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A1D34u), c->r[14] + 196);
 fields182:
     // R13 the actor, R14 the child: its fields from +182 on (R5 = 32, set again here).
     c->r[5] = 32;
@@ -222,7 +222,7 @@ last:
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::SCALE, rd16(a + act::SCALE));
 done:
-    pop_saves(c, stg::SAVES_060A1CA4);
+    pop_saves(c, st043::SAVES_060A1CA4);
     RTS(c);
 }
 
@@ -275,7 +275,7 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     push(c, c->r[13]);
     c->r[13] = c->r[4];
 rest:
-    push_saves(c, stg::SAVES_060A1D9E, 2);
+    push_saves(c, st043::SAVES_060A1D9E, 2);
     c->r[10] = 256;
 locals:
     c->r[15] -= 8;
@@ -291,8 +291,8 @@ size5:
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
-        pop_saves(c, stg::SAVES_060A1D9E);
-        GJUMP(c, stg::F_0606AA00);
+        pop_saves(c, st043::SAVES_060A1D9E);
+        GJUMP(c, game::F_0606AA00);
     }
     c->r[12] = 0;
     c->r[3] = (uint32_t)rds8(c->r[13] + act::FRAME);
@@ -304,7 +304,7 @@ trail_block:
     c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[11];
     GREMAINDER(c, rd32(c->r[13] + act::MOTION_WORD), 20, img(m, 0x060A1E0Cu));
     if (c->r[0] != 0) goto count;
-    c->r[4] = stg::SPAWN_REQUEST;
+    c->r[4] = game::SPAWN_REQUEST;
     c->r[0] = act::X;
 trail:
     // R0 = 124, R4 = the request: the position, the zeroed speeds, the scale and the colour.
@@ -325,7 +325,7 @@ spawn:
     // R1 = the facing, R4 = the request.
     wr8(c->r[4] + 55, c->r[1]);
     wr16(c->r[4] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
-    GCALL(c, stg::F_06077FFC, img(m, 0x060A1E88u));
+    GCALL(c, game::F_06077FFC, img(m, 0x060A1E88u));
 count:
     wr32(c->r[13] + act::MOTION_WORD, rd32(c->r[13] + act::MOTION_WORD) + 1);
 burst:
@@ -343,19 +343,19 @@ burst:
 new_child:
     // The sine and cosine words stored: the child's record count and allocation, then its blocks (the
     // third one's call at 060A1F16 with R3 its routine and R4 the child, +100 added in its slot).
-    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A1EECu), img(m, 0x060A1EFCu));
+    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, game::F_0607B5EA, img(m, 0x060A1EECu), img(m, 0x060A1EFCu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1F08u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A1F10u), c->r[14] + 76);
-    c->r[3] = stg::F_0606CD3A;
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A1F08u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A1F10u), c->r[14] + 76);
+    c->r[3] = game::F_0606CD3A;
     c->r[4] = c->r[14];
 blocks3:
     // R3 = the third block's set-up, R4 = the child: the last three blocks.
     c->r[4] += 100;
     GCALL(c, c->r[3], img(m, 0x060A1F1Au));
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1F22u), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1F2Au), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A1F22u), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A1F2Au), c->r[14] + 196);
     o = c->r[14];
     a = c->r[13];
     wr8(o + obj::KIND, 1);
@@ -411,11 +411,11 @@ life:
     c->r[4] = a;
     c->r[5] = o;
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A1D9E);
-    GJUMP(c, stg::F_0606F434);
+    pop_saves(c, st043::SAVES_060A1D9E);
+    GJUMP(c, game::F_0606F434);
 done:
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A1D9E);
+    pop_saves(c, st043::SAVES_060A1D9E);
     RTS(c);
 }
 
@@ -464,7 +464,7 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     case R_LAST: goto last;
     case R_MASK: goto mask;
     }
-    push_saves(c, stg::SAVES_060A22D4);
+    push_saves(c, st043::SAVES_060A22D4);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     c->r[11] = 256;
@@ -474,8 +474,8 @@ size:
     c->r[12] = (c->r[12] & 0xFFu) * 16 + c->r[11];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += 8;
-        pop_saves(c, stg::SAVES_060A22D4);
-        GJUMP(c, stg::F_0606AA00);
+        pop_saves(c, st043::SAVES_060A22D4);
+        GJUMP(c, game::F_0606AA00);
     }
     // The frame-2 test and the remainder by 64 lie before the plain exit at 060A2332; the sound and the
     // even-tick test follow from 060A2344 on, ahead of the angle (060A235A).
@@ -516,18 +516,18 @@ count_slot:
 alloc:
     // R0 = the record count, R5 = the end index.
     c->r[4] = CHILD_LO;
-    c->r[7] = stg::F_0607B5EA;
+    c->r[7] = game::F_0607B5EA;
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, img(m, 0x060A238Eu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A239Cu), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A23A4u), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A239Cu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A23A4u), c->r[14] + 76);
 blocks3:
     // R14 the child: its last three blocks.
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A23ACu), c->r[14] + 100);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A23B4u), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A23BCu), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A23ACu), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A23B4u), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A23BCu), c->r[14] + 196);
     c->r[2] = 1;
 fields:
     // R2 = 1, R11 = 256, R12 = K.
@@ -589,11 +589,11 @@ last:
     c->r[4] = a;
     c->r[5] = o;
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A22D4);
-    GJUMP(c, stg::F_0606F434);
+    pop_saves(c, st043::SAVES_060A22D4);
+    GJUMP(c, game::F_0606F434);
 done:
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A22D4);
+    pop_saves(c, st043::SAVES_060A22D4);
     RTS(c);
 }
 
@@ -650,7 +650,7 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     case A_OBTAINED: c->r[14] = c->r[0]; goto spray;
     case A_DEPTH_SPEED: goto depth_speed;
     }
-    push_saves(c, stg::SAVES_060A2066);
+    push_saves(c, st043::SAVES_060A2066);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
     c->r[12] = CHILD_LO;
@@ -658,8 +658,8 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
-        pop_saves(c, stg::SAVES_060A2066);
-        GJUMP(c, stg::F_0606AA00);
+        pop_saves(c, st043::SAVES_060A2066);
+        GJUMP(c, game::F_0606AA00);
     }
     c->t = rd8(c->r[13] + act::FRAME) == 2;
 frame_t:
@@ -672,7 +672,7 @@ frame_t:
         c->r[2] = k0::F_06009478;
         c->r[5] = CHILD_HI;
         c->r[6] = c->r[0];
-        c->r[7] = stg::F_0607CBDA;
+        c->r[7] = game::F_0607CBDA;
     companion:
         // R2 = the allocation, R5 = the end index, R6 = the count, R7 = the companion's handler, R12 = 176.
         c->r[4] = c->r[12];
@@ -682,13 +682,13 @@ frame_t:
         made:
             // R14 the companion: its blocks after the allocation's test (the calls at the same distances
             // as the spray child's, from its own entry past the allocation).
-            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A20EAu), c->r[14]);
-            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A20F2u), c->r[14] + 76);
-            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A20FAu), c->r[14] + 100);
-            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A2102u), c->r[14] + 120);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A20EAu), c->r[14]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A20F2u), c->r[14] + 76);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A20FAu), c->r[14] + 100);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A2102u), c->r[14] + 120);
         made5:
             // The same from the last block's call on (entered in the fourth's delay slot).
-            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A210Au), c->r[14] + 196);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A210Au), c->r[14] + 196);
             c->r[2] = 64;
         made_fields:
             // R2 = 64, R14 the companion: its fields.
@@ -705,7 +705,7 @@ frame_t:
             c->r[4] = a;
             c->r[5] = o;
             // Returns just ahead of the remainder routine's load, where the paths without a companion join.
-            GCALL(c, stg::F_0606F434, img(m, 0x060A213Au));
+            GCALL(c, game::F_0606F434, img(m, 0x060A213Au));
         }
     }
     c->r[3] = k0::F_0601B7A4;
@@ -733,7 +733,7 @@ counted2:
     c->r[6] = c->r[0];
     c->r[2] = k0::F_06009478;
     c->r[5] = CHILD_HI;
-    c->r[7] = stg::F_0607DBEE;
+    c->r[7] = game::F_0607DBEE;
 alloc:
     // R2 = the allocation, R5 = the end index, R6 = the record count, R7 = the spray's handler.
     c->r[4] = c->r[12];
@@ -742,15 +742,15 @@ alloc:
     c->r[14] = c->r[0];
 spray:
     // R14 the spray child, R11 = its size, the locals.
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A2190u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A2198u), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A2190u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A2198u), c->r[14] + 76);
 blocks3:
     // The same from the third block's call on.
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A21A0u), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A21A0u), c->r[14] + 100);
 blocks4:
     // The same from the fourth block's call on (entered in the third's delay slot: R4 is set again).
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A21A8u), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A21B0u), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A21A8u), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A21B0u), c->r[14] + 196);
     a = c->r[13];
     o = c->r[14];
     wr16(o + obj::COLOUR, 0x1850);
@@ -799,215 +799,215 @@ from148:
     c->r[4] = a;
     c->r[5] = o;
     // Returns just ahead of the epilogue at 060A22B6.
-    GCALL(c, stg::F_0606F434, img(m, 0x060A22B2u));
+    GCALL(c, game::F_0606F434, img(m, 0x060A22B2u));
     c->r[4] = 32;
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A2066);
+    pop_saves(c, st043::SAVES_060A2066);
     GJUMP(c, k0::F_060082B4);
 done:
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A2066);
+    pop_saves(c, st043::SAVES_060A2066);
     RTS(c);
 }
 
 }  // namespace
 
 // 060A1BF4: the take-off, once per frame (R4 = the actor).
-SH2_BODY(stg_060A1BF4, stg::F_060A1BF4)
+SH2_BODY(stg_060A1BF4, st043::F_060A1BF4)
 void stg_060A1BF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     takeoff_body(c, m, T_START);
 }
 // 060A1C08: the climb of frame 16 (R0 = 128, R3 = -8.0, R14 the actor), then the end test.
-SH2_BODY(stg_060A1C08, stg::F_060A1C08)
+SH2_BODY(stg_060A1C08, st043::F_060A1C08)
 void stg_060A1C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     takeoff_body(c, m, T_LIFT);
 }
 // 060A1C4C: the trail effect's request from its last zero speed (R0 = 164, R1 = 0, R4 = the request,
 // R5 = 0).
-SH2_BODY(stg_060A1C4C, stg::F_060A1C4C)
+SH2_BODY(stg_060A1C4C, st043::F_060A1C4C)
 void stg_060A1C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     takeoff_body(c, m, T_TRAIL);
 }
 // 060A1C78: its drawing order (R0 = 174, R4 = the request), the spawn and the count.
-SH2_BODY(stg_060A1C78, stg::F_060A1C78)
+SH2_BODY(stg_060A1C78, st043::F_060A1C78)
 void stg_060A1C78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     takeoff_body(c, m, T_SPAWN);
 }
 // 060A1CA4: the single child, once per frame (R4 = the actor).
-SH2_BODY(stg_060A1CA4, stg::F_060A1CA4)
+SH2_BODY(stg_060A1CA4, st043::F_060A1CA4)
 void stg_060A1CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_START);
 }
 // 060A1CE0: from its frame test (R13 the actor).
-SH2_BODY(stg_060A1CE0, stg::F_060A1CE0)
+SH2_BODY(stg_060A1CE0, st043::F_060A1CE0)
 void stg_060A1CE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_FRAME);
 }
 // 060A1CF4: the child's record count (R4 = 320, R13 the actor, R14, R13 and PR pushed).
-SH2_BODY(stg_060A1CF4, stg::F_060A1CF4)
+SH2_BODY(stg_060A1CF4, st043::F_060A1CF4)
 void stg_060A1CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_COUNT);
 }
 // 060A1D02: the allocation call through R2 (R0 the record count, R4 = 0xB0, R5 = 0x210, R7 the handler).
-SH2_BODY(stg_060A1D02, stg::F_060A1D02)
+SH2_BODY(stg_060A1D02, st043::F_060A1D02)
 void stg_060A1D02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_ALLOC);
 }
 // 060A1D34: past the last block's set-up, the child's fields from +182 on (R14 the child, R5 = 32).
-SH2_BODY(stg_060A1D34, stg::F_060A1D34)
+SH2_BODY(stg_060A1D34, st043::F_060A1D34)
 void stg_060A1D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_FIELDS182);
 }
 // 060A1D66: the child's height (R0 = 128, R3 = the height offset, R4 = 0, R5 = 32), then the rest.
-SH2_BODY(stg_060A1D66, stg::F_060A1D66)
+SH2_BODY(stg_060A1D66, st043::F_060A1D66)
 void stg_060A1D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_HEIGHT);
 }
 // 060A1D16: from the animation block's set-up (R2 = its routine, R4 = the child).
-SH2_BODY(stg_060A1D16, stg::F_060A1D16)
+SH2_BODY(stg_060A1D16, st043::F_060A1D16)
 void stg_060A1D16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_BLOCKS);
 }
 // 060A1D4C: from the colour (R0 = 108, R3 = 0x1850, R4 = 0).
-SH2_BODY(stg_060A1D4C, stg::F_060A1D4C)
+SH2_BODY(stg_060A1D4C, st043::F_060A1D4C)
 void stg_060A1D4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_FIELDS);
 }
 // 060A1D0C: past the allocation (R13 the actor, R14 the child). 060A1D70: from the depth (R0 = 132, R3
 // = the depth, R4 = 0, R5 = 32).
-SH2_BODY(stg_060A1D0C, stg::F_060A1D0C)
+SH2_BODY(stg_060A1D0C, st043::F_060A1D0C)
 void stg_060A1D0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_MADE);
 }
-SH2_BODY(stg_060A1D70, stg::F_060A1D70)
+SH2_BODY(stg_060A1D70, st043::F_060A1D70)
 void stg_060A1D70(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_DEPTH);
 }
 // 060A1D50: from the position (R4 = 0, R5 = 32), after the colour's store.
-SH2_BODY(stg_060A1D50, stg::F_060A1D50)
+SH2_BODY(stg_060A1D50, st043::F_060A1D50)
 void stg_060A1D50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_POSITION);
 }
 // 060A1D82: from the X speed (R0 = 140).
-SH2_BODY(stg_060A1D82, stg::F_060A1D82)
+SH2_BODY(stg_060A1D82, st043::F_060A1D82)
 void stg_060A1D82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_LAST);
 }
 // 060A1D9E: the spiral burst, once per frame (R4 = the actor).
-SH2_BODY(stg_060A1D9E, stg::F_060A1D9E)
+SH2_BODY(stg_060A1D9E, st043::F_060A1D9E)
 void stg_060A1D9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_START);
 }
 // 060A1DA4: the rest of its frame (R14 and R13 pushed, R13 the actor).
-SH2_BODY(stg_060A1DA4, stg::F_060A1DA4)
+SH2_BODY(stg_060A1DA4, st043::F_060A1DA4)
 void stg_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_REST);
 }
 // 060A1DB2: the spiral burst past its pushes and R10 = 256: the locals and the rest.
-SH2_BODY(stg_060A1DB2, stg::F_060A1DB2)
+SH2_BODY(stg_060A1DB2, st043::F_060A1DB2)
 void stg_060A1DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_LOCALS);
 }
 // 060A1DB4: the body, the registers pushed and the locals reserved. A stage that enters here names only
 // the frame; the registers are the head's (R13 = R4 = the actor, R10 = 256): nothing but the head's own
 // run-on reaches the point.
-SH2_BODY(stg_060A1DB4, stg::F_060A1DB4)
+SH2_BODY(stg_060A1DB4, st043::F_060A1DB4)
 void stg_060A1DB4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_BODY);
 }
 // 060A1DBE: from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
-SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
+SH2_BODY(stg_060A1DBE, st043::F_060A1DBE)
 void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SIZE);
 }
 // 060A1DC6: the size base from 5 x the stat byte in R11 (R0 = the end flag, R10 = 256).
-SH2_BODY(stg_060A1DC6, stg::F_060A1DC6)
+SH2_BODY(stg_060A1DC6, st043::F_060A1DC6)
 void stg_060A1DC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SIZE5);
 }
 // 060A1E1E: from its frame test (R3 = the frame, R12 = 0).
-SH2_BODY(stg_060A1E1E, stg::F_060A1E1E)
+SH2_BODY(stg_060A1E1E, st043::F_060A1E1E)
 void stg_060A1E1E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_FRAME);
 }
 // 060A1E26: the spiral burst at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first.
-SH2_BODY(stg_060A1E26, stg::F_060A1E26)
+SH2_BODY(stg_060A1E26, st043::F_060A1E26)
 void stg_060A1E26(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TRAIL_BLOCK);
 }
 // 060A1E3A: its trail effect's request (R0 = 124, R4 = the request).
-SH2_BODY(stg_060A1E3A, stg::F_060A1E3A)
+SH2_BODY(stg_060A1E3A, st043::F_060A1E3A)
 void stg_060A1E3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TRAIL);
 }
 // 060A1E40: the trail effect's request from its +8 on (R0 = 128, R4 = the request, +4 written).
-SH2_BODY(stg_060A1E40, stg::F_060A1E40)
+SH2_BODY(stg_060A1E40, st043::F_060A1E40)
 void stg_060A1E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TRAIL8);
 }
 // 060A1E7A: the request's facing (R1) and drawing order, the spawn, then the burst.
-SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
+SH2_BODY(stg_060A1E7A, st043::F_060A1E7A)
 void stg_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SPAWN);
 }
 // 060A1EE6: the spiral burst's child from its record count on, the sine and cosine words stored.
-SH2_BODY(stg_060A1EE6, stg::F_060A1EE6)
+SH2_BODY(stg_060A1EE6, st043::F_060A1EE6)
 void stg_060A1EE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_NEW);
 }
 // 060A1F16: its child's third block call (R3 = its routine, R4 = the child), then the rest.
-SH2_BODY(stg_060A1F16, stg::F_060A1F16)
+SH2_BODY(stg_060A1F16, st043::F_060A1F16)
 void stg_060A1F16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_BLOCKS3);
 }
 // 060A1FCC: its child from the height copy on (R0 = 124, R1 = the actor's +168).
-SH2_BODY(stg_060A1FCC, stg::F_060A1FCC)
+SH2_BODY(stg_060A1FCC, st043::F_060A1FCC)
 void stg_060A1FCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_HEIGHT);
 }
 // 060A1FFC: its child from the speeds on (R0 = 136, R3 = the height speed, R12 = 0).
-SH2_BODY(stg_060A1FFC, stg::F_060A1FFC)
+SH2_BODY(stg_060A1FFC, st043::F_060A1FFC)
 void stg_060A1FFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SPEEDS);
 }
 // 060A202C: its child's life (R0 = 182, R5 = 32), the attribute bytes and the stats copy.
-SH2_BODY(stg_060A202C, stg::F_060A202C)
+SH2_BODY(stg_060A202C, st043::F_060A202C)
 void stg_060A202C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_LIFE);
 }
 // 060A1F34: the spiral burst past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size).
-SH2_BODY(stg_060A1F34, stg::F_060A1F34)
+SH2_BODY(stg_060A1F34, st043::F_060A1F34)
 void stg_060A1F34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_TYPED);
 }
 // 060A1FEC: the child's depth and the rest (R2 = the actor's depth field, MACL the offset, R3 = K16 << 8, R5
 // = 32).
-SH2_BODY(stg_060A1FEC, stg::F_060A1FEC)
+SH2_BODY(stg_060A1FEC, st043::F_060A1FEC)
 void stg_060A1FEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_DEPTH);
 }
 // 060A2066: the anchored spray, once per frame (R4 = the actor).
-SH2_BODY(stg_060A2066, stg::F_060A2066)
+SH2_BODY(stg_060A2066, st043::F_060A2066)
 void stg_060A2066(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_START);
 }
 // 060A20DA: the anchored spray at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176).
-SH2_BODY(stg_060A20DA, stg::F_060A20DA)
+SH2_BODY(stg_060A20DA, st043::F_060A20DA)
 void stg_060A20DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_COMPANION);
 }
 // 060A20E4: the anchored spray past its companion's allocation (R14 the companion).
-SH2_BODY(stg_060A20E4, stg::F_060A20E4)
+SH2_BODY(stg_060A20E4, st043::F_060A20E4)
 void stg_060A20E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_MADE);
 }
 // 060A217C: the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
-SH2_BODY(stg_060A217C, stg::F_060A217C)
+SH2_BODY(stg_060A217C, st043::F_060A217C)
 void stg_060A217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_ALLOC);
 }
 // 060A218A: the anchored spray past its spray child's allocation (R14 the child, R11 the size).
-SH2_BODY(stg_060A218A, stg::F_060A218A)
+SH2_BODY(stg_060A218A, st043::F_060A218A)
 void stg_060A218A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_SPRAY);
 }
@@ -1017,177 +1017,177 @@ void stg_060A218A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // into R14 as the body does; R11 = K, R12 = 176, R13 the actor). 060A226C: the spray child from its depth
 // speed on, the division included (R11 = K, R14 the child). 060A236A: the radial burst from the angle's
 // mask (R14 = the timer x 32, R3 = 0x3FF).
-SH2_BODY(stg_060A2188, stg::F_060A2188)
+SH2_BODY(stg_060A2188, st043::F_060A2188)
 void stg_060A2188(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_OBTAINED);
 }
-SH2_BODY(stg_060A226C, stg::F_060A226C)
+SH2_BODY(stg_060A226C, st043::F_060A226C)
 void stg_060A226C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_DEPTH_SPEED);
 }
-SH2_BODY(stg_060A236A, stg::F_060A236A)
+SH2_BODY(stg_060A236A, st043::F_060A236A)
 void stg_060A236A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_MASK);
 }
 // 060A21DE: the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
-SH2_BODY(stg_060A21DE, stg::F_060A21DE)
+SH2_BODY(stg_060A21DE, st043::F_060A21DE)
 void stg_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_FIELDS);
 }
 // 060A21F6: the delay slot of the spray child's first division (R0 = R5, the call not made).
-SH2_BODY(stg_060A21F6, stg::F_060A21F6)
+SH2_BODY(stg_060A21F6, st043::F_060A21F6)
 void stg_060A21F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_SLOT);
 }
 // 060A227A: the anchored spray's child from its +148 store on (R0 = 152).
-SH2_BODY(stg_060A227A, stg::F_060A227A)
+SH2_BODY(stg_060A227A, st043::F_060A227A)
 void stg_060A227A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_FROM148);
 }
 // 060A22D4: the radial burst, once per frame (R4 = the actor).
-SH2_BODY(stg_060A22D4, stg::F_060A22D4)
+SH2_BODY(stg_060A22D4, st043::F_060A22D4)
 void stg_060A22D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_START);
 }
 // 060A235A: the angle from the timer on (the even tick's branch).
-SH2_BODY(stg_060A235A, stg::F_060A235A)
+SH2_BODY(stg_060A235A, st043::F_060A235A)
 void stg_060A235A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_TIMER);
 }
 // 060A2360: from the angle (R0 = 84, R3 = 0x3FF).
-SH2_BODY(stg_060A2360, stg::F_060A2360)
+SH2_BODY(stg_060A2360, st043::F_060A2360)
 void stg_060A2360(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_ANGLE);
 }
 // 060A236C: the radial burst at its sine call (R2 the sine, R14 the angle).
-SH2_BODY(stg_060A236C, stg::F_060A236C)
+SH2_BODY(stg_060A236C, st043::F_060A236C)
 void stg_060A236C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_SINE);
 }
 // 060A2380: the radial burst at its record count call's slot (R0 the count; R11 = 256, R12 = K, R13 the
 // actor and the sine and cosine in the locals, as the head leaves them: nothing else reaches the point).
-SH2_BODY(stg_060A2380, stg::F_060A2380)
+SH2_BODY(stg_060A2380, st043::F_060A2380)
 void stg_060A2380(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_COUNT_SLOT);
 }
 // 060A2384: the radial burst at its allocation (R0 the record count, R5 = 528).
-SH2_BODY(stg_060A2384, stg::F_060A2384)
+SH2_BODY(stg_060A2384, st043::F_060A2384)
 void stg_060A2384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_ALLOC);
 }
 // 060A23C0: the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
-SH2_BODY(stg_060A23C0, stg::F_060A23C0)
+SH2_BODY(stg_060A23C0, st043::F_060A23C0)
 void stg_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_FIELDS);
 }
 // 060A23C4: the child's type byte and action (R0 = 186, R2 = 1, R3 = 17, R14 the child).
-SH2_BODY(stg_060A23C4, stg::F_060A23C4)
+SH2_BODY(stg_060A23C4, st043::F_060A23C4)
 void stg_060A23C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_TYPE);
 }
 
 // 060A2198: the spray child's blocks from the third's call on (R14 the child, R11 the size, the locals).
-SH2_BODY(stg_060A2198, stg::F_060A2198)
+SH2_BODY(stg_060A2198, st043::F_060A2198)
 void stg_060A2198(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_BLOCKS3);
 }
 // 060A219E: the third block call's delay slot, the call not made: from the fourth's call on.
-SH2_BODY(stg_060A219E, stg::F_060A219E)
+SH2_BODY(stg_060A219E, st043::F_060A219E)
 void stg_060A219E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_BLOCKS4);
 }
 // 060A21CA: the spray child's X from MACL = s x the width (R0 = 124) on.
-SH2_BODY(stg_060A21CA, stg::F_060A21CA)
+SH2_BODY(stg_060A21CA, st043::F_060A21CA)
 void stg_060A21CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_X_MACL);
 }
 // 060A21D8: the spray child's X from R3 = s x the width x 0x900 (R0 = 124) on.
-SH2_BODY(stg_060A21D8, stg::F_060A21D8)
+SH2_BODY(stg_060A21D8, st043::F_060A21D8)
 void stg_060A21D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_X_900);
 }
 // 060A22EE: the radial burst from its size (R11 = 256, R12 = the stat byte, R13 the actor, the frame).
-SH2_BODY(stg_060A22EE, stg::F_060A22EE)
+SH2_BODY(stg_060A22EE, st043::F_060A22EE)
 void stg_060A22EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_SIZE);
 }
 // 060A2374: the radial burst's cosine call (R3 = the cosine, R14 = the angle) on.
-SH2_BODY(stg_060A2374, stg::F_060A2374)
+SH2_BODY(stg_060A2374, st043::F_060A2374)
 void stg_060A2374(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_COS);
 }
 // 060A23A4: the radial child's blocks from the third's call on (R14 the child).
-SH2_BODY(stg_060A23A4, stg::F_060A23A4)
+SH2_BODY(stg_060A23A4, st043::F_060A23A4)
 void stg_060A23A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_BLOCKS3);
 }
 // 060A2404: the radial child from its height (R2 = h x 0x2400, the last shift by 2 to do).
-SH2_BODY(stg_060A2404, stg::F_060A2404)
+SH2_BODY(stg_060A2404, st043::F_060A2404)
 void stg_060A2404(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_HEIGHT);
 }
 // 060A243E: the second division's delay slot, the call not made: the depth speed from R0 = R11 (256).
-SH2_BODY(stg_060A243E, stg::F_060A243E)
+SH2_BODY(stg_060A243E, st043::F_060A243E)
 void stg_060A243E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_QUOTIENT2);
 }
 // 060A2468: the radial child from its drawing order (R0 = 174) on.
-SH2_BODY(stg_060A2468, stg::F_060A2468)
+SH2_BODY(stg_060A2468, st043::F_060A2468)
 void stg_060A2468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_ORDER);
 }
 // 060A24D8: the radial child's last attribute byte (+261) and the stats copy by a jump.
-SH2_BODY(stg_060A24D8, stg::F_060A24D8)
+SH2_BODY(stg_060A24D8, st043::F_060A24D8)
 void stg_060A24D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_LAST);
 }
 // 060A23D4: the radial child from its colour word (R0 = 160, R3 = 0x1850) on.
-SH2_BODY(stg_060A23D4, stg::F_060A23D4)
+SH2_BODY(stg_060A23D4, st043::F_060A23D4)
 void stg_060A23D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_COLOUR);
 }
 // 060A20BC: the anchored spray from its frame test's result in T.
-SH2_BODY(stg_060A20BC, stg::F_060A20BC)
+SH2_BODY(stg_060A20BC, st043::F_060A20BC)
 void stg_060A20BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_FRAME_T);
 }
 // 060A20CC: the anchored spray at its companion's record count (R12 = 176).
-SH2_BODY(stg_060A20CC, stg::F_060A20CC)
+SH2_BODY(stg_060A20CC, st043::F_060A20CC)
 void stg_060A20CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_COUNT);
 }
 // 060A2100: the fourth block call's delay slot: the companion from its last block on.
-SH2_BODY(stg_060A2100, stg::F_060A2100)
+SH2_BODY(stg_060A2100, st043::F_060A2100)
 void stg_060A2100(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_MADE5);
 }
 // 060A210C: the companion's fields (R2 = 64, R14 the companion).
-SH2_BODY(stg_060A210C, stg::F_060A210C)
+SH2_BODY(stg_060A210C, st043::F_060A210C)
 void stg_060A210C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_MADE_FIELDS);
 }
 // 060A213E: the anchored spray's every-fourth-tick test (R3 = the remainder routine).
-SH2_BODY(stg_060A213E, stg::F_060A213E)
+SH2_BODY(stg_060A213E, st043::F_060A213E)
 void stg_060A213E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_REM4);
 }
 // 060A2144: its result in T (0: the remainder not 0, the exit).
-SH2_BODY(stg_060A2144, stg::F_060A2144)
+SH2_BODY(stg_060A2144, st043::F_060A2144)
 void stg_060A2144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_REM4_T);
 }
 // 060A2170: the spray child's record count and allocation.
-SH2_BODY(stg_060A2170, stg::F_060A2170)
+SH2_BODY(stg_060A2170, st043::F_060A2170)
 void stg_060A2170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_COUNT2);
 }
 // 060A2172: the count call's delay slot: the allocation with R0 as the count.
-SH2_BODY(stg_060A2172, stg::F_060A2172)
+SH2_BODY(stg_060A2172, st043::F_060A2172)
 void stg_060A2172(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_COUNTED2);
 }
 // 060A2344: the radial burst's sound on a multiple of 64, then the even-tick test.
-SH2_BODY(stg_060A2344, stg::F_060A2344)
+SH2_BODY(stg_060A2344, st043::F_060A2344)
 void stg_060A2344(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_SOUND64);
 }

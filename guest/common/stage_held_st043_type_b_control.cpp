@@ -6,16 +6,16 @@
 // task once the actor is gone), the engagement chooser and the close-combat step.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_type_b_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SH = stg::SAVES_060A3E36;
-const sh2_saves &SC = stg::SAVES_060A43D8;
-const sh2_saves &SE = stg::SAVES_060A3FB2;
+const sh2_saves &SH = st043::SAVES_060A3E36;
+const sh2_saves &SC = st043::SAVES_060A43D8;
+const sh2_saves &SE = st043::SAVES_060A3FB2;
 
 constexpr uint32_t SLOT8 = 322, SLOT9 = 326, SLOT10 = 330, SLOT11 = 334, SLOT12 = 338, SLOT13 = 342,
                    SLOT14 = 346;  // the completed bytes of the kind's sequence slots
@@ -32,16 +32,16 @@ void handler_end(sh2_ctx *c, const sh2_reloc *) {
 void roam(sh2_ctx *c, const sh2_reloc *m) {
     if (c->t == 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C70E, img(m, 0x060A3F0Eu));
+        GCALL(c, game::F_0606C70E, img(m, 0x060A3F0Eu));
     }
     c->r[4] = c->r[13];
-    GCALL(c, stg::F_0606EA28, img(m, 0x060A3F16u));
+    GCALL(c, game::F_0606EA28, img(m, 0x060A3F16u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_060A3FB2), img(m, 0x060A3F22u));
+        GCALL(c, img(m, st043::F_060A3FB2), img(m, 0x060A3F22u));
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606CBF8, img(m, 0x060A3F2Au));
+        GCALL(c, game::F_0606CBF8, img(m, 0x060A3F2Au));
     }
     if (rd8(c->r[13] + act::ACTION) == 216) wr16(c->r[14] + ctl::STATE, 17);
     handler_end(c, m);
@@ -64,7 +64,7 @@ void handler_tested(sh2_ctx *c, const sh2_reloc *m, bool below) {
         if (rd16(a + tsk::STATE) == 0) return handler_end(c, m);
         wr16(c->r[14] + ctl::RETARGET, 0);
         c->r[4] = c->r[13];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x060A3E8Au));
+        GCALL(c, game::F_0606C5F0, img(m, 0x060A3E8Au));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, 0);
@@ -75,7 +75,7 @@ void handler_tested(sh2_ctx *c, const sh2_reloc *m, bool below) {
         const int32_t t = (int32_t)rds16(c->r[14] + ctl::RETARGET);
         if (t <= 0) {
             c->r[4] = c->r[13];
-            GCALL(c, stg::F_0606ECF2, img(m, 0x060A3EE2u));
+            GCALL(c, game::F_0606ECF2, img(m, 0x060A3EE2u));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x060A3EEAu));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
@@ -87,11 +87,11 @@ void handler_tested(sh2_ctx *c, const sh2_reloc *m, bool below) {
     }
     case 17: {
         c->r[4] = c->r[13];
-        GCALL(c, stg::F_0606EA28, img(m, 0x060A3F4Au));
+        GCALL(c, game::F_0606EA28, img(m, 0x060A3F4Au));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg::F_060A43D8), img(m, 0x060A3F72u));
+            GCALL(c, img(m, st043::F_060A43D8), img(m, 0x060A3F72u));
         }
         const uint32_t n = rd8(c->r[13] + act::ACTION);
         if (n < 40 || n - 96u < 64u) wr16(c->r[14] + ctl::STATE, 16);
@@ -165,7 +165,7 @@ void close_turn(sh2_ctx *c, const sh2_reloc *) {
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, SC);
-    GJUMP(c, stg::F_0606EEFE);
+    GJUMP(c, game::F_0606EEFE);
 }
 
 // Both pad words set, then the turn.
@@ -198,7 +198,7 @@ void close_step(sh2_ctx *c, const sh2_reloc *m) {
         wr16(a + act::HELD, held);
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606EF58, img(m, 0x060A44C6u));
+    GCALL(c, game::F_0606EF58, img(m, 0x060A44C6u));
     if ((c->r[0] & 0xFFu) == 0) return close_end(c, m);
     if (rd8(c->r[14] + act::MOTION) == 47) {
         if (lt(c->r[12], 0x00800000u)) wr16(c->r[14] + act::PRESSED, 0x1000);
@@ -300,7 +300,7 @@ void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606EF58, img(m, 0x060A3FC6u));
+    GCALL(c, game::F_0606EF58, img(m, 0x060A3FC6u));
     if ((c->r[0] & 0xFFu) == 0) return choose_end(c, m);
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060A3FDAu));
     c->r[12] = c->r[0];
@@ -321,7 +321,7 @@ void choose(sh2_ctx *c, const sh2_reloc *m, choose_from from) {
     }
     c->r[8] = 0x00800000;
     c->r[9] = 1;
-    c->r[11] = stg::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     // Depth apart: the moves of slots 10/11 near, 12/13 farther.
     if (gt(c->r[6], 0x00100000u)) {
         if (!on_floor(a)) return choose_end(c, m);
@@ -407,7 +407,7 @@ slot8:
 }  // namespace
 
 // 060A3E36: the control task's handler, R4 = its record.
-SH2_BODY(stg_060A3E36, stg::F_060A3E36)
+SH2_BODY(stg_060A3E36, st043::F_060A3E36)
 void stg_060A3E36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler(c, m);
 }
@@ -415,33 +415,33 @@ void stg_060A3E36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // R12 and of R14 to R11. 060A3E4C: its states with the frame pushed (R14 the record, R13 the actor, R4 =
 // 48, T = the state >= 48). 060A3EB6: with the frame pushed and R0 = the state, the free of state 49
 // (R4 = the record), any other state the return.
-SH2_BODY(stg_060A3E38, stg::F_060A3E38)
+SH2_BODY(stg_060A3E38, st043::F_060A3E38)
 void stg_060A3E38(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_pushing(c, m, 1);
 }
-SH2_BODY(stg_060A3E3C, stg::F_060A3E3C)
+SH2_BODY(stg_060A3E3C, st043::F_060A3E3C)
 void stg_060A3E3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_pushing(c, m, 2);
 }
-SH2_BODY(stg_060A3E40, stg::F_060A3E40)
+SH2_BODY(stg_060A3E40, st043::F_060A3E40)
 void stg_060A3E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_pushing(c, m, 3);
 }
-SH2_BODY(stg_060A3E42, stg::F_060A3E42)
+SH2_BODY(stg_060A3E42, st043::F_060A3E42)
 void stg_060A3E42(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_pushing(c, m, 4);
 }
 // 060A3E44: the handler with its five words pushed (R14 the record, R4 = 48): the actor, the state's
 // test, then the states.
-SH2_BODY(stg_060A3E44, stg::F_060A3E44)
+SH2_BODY(stg_060A3E44, st043::F_060A3E44)
 void stg_060A3E44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_pushing(c, m, 5);
 }
-SH2_BODY(stg_060A3E4C, stg::F_060A3E4C)
+SH2_BODY(stg_060A3E4C, st043::F_060A3E4C)
 void stg_060A3E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler_tested(c, m, !c->t);
 }
-SH2_BODY(stg_060A3EB6, stg::F_060A3EB6)
+SH2_BODY(stg_060A3EB6, st043::F_060A3EB6)
 void stg_060A3EB6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[0] != 49) return handler_end(c, m);
     c->r[4] = c->r[14];
@@ -450,22 +450,22 @@ void stg_060A3EB6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 // 060A3F08: state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
 // target, the frame pushed).
-SH2_BODY(stg_060A3F08, stg::F_060A3F08)
+SH2_BODY(stg_060A3F08, st043::F_060A3F08)
 void stg_060A3F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     roam(c, m);
 }
 // 060A3FB2: the engagement chooser of control record R4 (its +16 the nearest opponent).
-SH2_BODY(stg_060A3FB2, stg::F_060A3FB2)
+SH2_BODY(stg_060A3FB2, st043::F_060A3FB2)
 void stg_060A3FB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CH_HEAD);
 }
 // 060A4120: the chooser's 0x90/0x50 press (its frame, R13 the opponent, R14 the actor).
-SH2_BODY(stg_060A4120, stg::F_060A4120)
+SH2_BODY(stg_060A4120, st043::F_060A4120)
 void stg_060A4120(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CH_PRESS);
 }
 // 060A417E: the chooser's slot-8 move from its third pad word (R0 = 322, R10 = 4, R11 the turn).
-SH2_BODY(stg_060A417E, stg::F_060A417E)
+SH2_BODY(stg_060A417E, st043::F_060A417E)
 void stg_060A417E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CH_SLOT8);
 }
@@ -473,22 +473,22 @@ void stg_060A417E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // R3 = the absolute value, the frame and registers past the far-away rule). 060A410A: the chooser's rules
 // of both on the floor (R14 the actor, R13 the opponent, R12 = |dX|, R8 = 0x800000, R9 = 1, R10 = 4, R11
 // the turn, the locals).
-SH2_BODY(stg_060A40CA, stg::F_060A40CA)
+SH2_BODY(stg_060A40CA, st043::F_060A40CA)
 void stg_060A40CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CH_FAR_ABS);
 }
-SH2_BODY(stg_060A410A, stg::F_060A410A)
+SH2_BODY(stg_060A410A, st043::F_060A410A)
 void stg_060A410A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     choose(c, m, CH_GROUND);
 }
 // 060A43D8: the close-combat step of control record R4 (its +16 the nearest opponent).
-SH2_BODY(stg_060A43D8, stg::F_060A43D8)
+SH2_BODY(stg_060A43D8, st043::F_060A43D8)
 void stg_060A43D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     close_step(c, m);
 }
 // 060A4574: the close-combat step's shared tail (R14 the actor, R13 the opponent, the frame pushed): on
 // to GAME.BIN's turn toward the opponent.
-SH2_BODY(stg_060A4574, stg::F_060A4574)
+SH2_BODY(stg_060A4574, st043::F_060A4574)
 void stg_060A4574(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     close_turn(c, m);
 }

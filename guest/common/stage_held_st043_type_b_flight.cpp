@@ -1,8 +1,9 @@
 // Motion mode 41 of ST043.BIN's type B character, the free flight, written once against ST043.BIN's
 // addresses for the stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -65,7 +66,7 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     uint32_t a;
     switch (from) {
     case H_START: break;
-    case H_PUSHED2: push_saves(c, stg::SAVES_060A1910, 2); goto pushed;
+    case H_PUSHED2: push_saves(c, st043::SAVES_060A1910, 2); goto pushed;
     case H_FORCED: goto forced;
     case H_FORCED_STORE: goto forced_store;
     case H_LEFT_T: goto left_t;
@@ -103,7 +104,7 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     case H_SLOT12: goto slot12;
     case H_SLOT13_CLEAR: goto slot13_clear;
     }
-    push_saves(c, stg::SAVES_060A1910);
+    push_saves(c, st043::SAVES_060A1910);
     c->r[14] = c->r[4];
 pushed:
     c->t = rd8(k0::STORY_EVENT) == 0;
@@ -233,8 +234,8 @@ near_done:
     if ((int32_t)rd32(a + act::DEPTH) > (int32_t)FAR_DEPTH) wr32(a + act::DEPTH, FAR_DEPTH);
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         c->r[4] = a;
-        pop_saves(c, stg::SAVES_060A1910);
-        GJUMP(c, stg::F_0606ACC0);
+        pop_saves(c, st043::SAVES_060A1910);
+        GJUMP(c, game::F_0606ACC0);
     }
     c->r[4] = rd32(a + act::VX);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060A1B1Cu));
@@ -244,7 +245,7 @@ near_done:
     }
     if (rd8(c->r[14] + act::ACTION) == 53) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B58u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x060A1B58u));
         c->r[0] = act::ACTION;
         c->r[3] = 54;
         goto action_store;
@@ -253,7 +254,7 @@ near_done:
 still:
     if ((c->r[0] & 0xFFu) == 54) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B40u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x060A1B40u));
         c->r[0] = act::ACTION;
         c->r[3] = 53;
     action_store:
@@ -266,19 +267,19 @@ slot12:
     if (c->r[0] == 1) {
         wr8(c->r[14] + act::FACING, c->r[13]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_060A037A), img(m, 0x060A1B7Eu));
+        GCALL(c, img(m, st043::F_060A037A), img(m, 0x060A1B7Eu));
         wr8(c->r[14] + SLOT12_DONE, c->r[13]);
-        pop_saves(c, stg::SAVES_060A1910);
+        pop_saves(c, st043::SAVES_060A1910);
         RTS(c);
         return;
     }
     if (rds8(c->r[14] + SLOT13_DONE) != 1) goto buttons;
     wr8(c->r[14] + act::FACING, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, stg::F_060A037A), img(m, 0x060A1B94u));
+    GCALL(c, img(m, st043::F_060A037A), img(m, 0x060A1B94u));
     c->r[0] = SLOT13_DONE;
     wr8(c->r[14] + c->r[0], c->r[13]);
-    pop_saves(c, stg::SAVES_060A1910);
+    pop_saves(c, st043::SAVES_060A1910);
     RTS(c);
     return;
 slot13_clear:
@@ -288,14 +289,14 @@ buttons:
     c->r[0] = rd16(c->r[14] + act::PRESSED);
     c->r[4] = c->r[14];
     if ((c->r[0] & c->r[12]) != 0) {
-        pop_saves(c, stg::SAVES_060A1910);
-        GJUMP(c, img(m, stg::F_060A0166));
+        pop_saves(c, st043::SAVES_060A1910);
+        GJUMP(c, img(m, st043::F_060A0166));
     }
     if ((c->r[0] & 0x0004) != 0) {
-        pop_saves(c, stg::SAVES_060A1910);
-        GJUMP(c, img(m, stg::F_060A012C));
+        pop_saves(c, st043::SAVES_060A1910);
+        GJUMP(c, img(m, st043::F_060A012C));
     }
-    pop_saves(c, stg::SAVES_060A1910);
+    pop_saves(c, st043::SAVES_060A1910);
     RTS(c);
     return;
 }
@@ -303,14 +304,14 @@ buttons:
 }  // namespace
 
 // 060A1910: the hover, once per frame (R4 = the actor).
-SH2_BODY(stg_060A1910, stg::F_060A1910)
+SH2_BODY(stg_060A1910, st043::F_060A1910)
 void stg_060A1910(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_START);
 }
 // 060A1916: R14 the actor with R14 and R13 pushed: the rest of the frame, then the event byte's test on.
 // The push order is R14, R13, R12, PR with R14 set after the first, and the event byte is loaded and
 // tested in the six bytes before 060A1920 (T from it): 060A1916 is the push of R12.
-SH2_BODY(stg_060A1916, stg::F_060A1916)
+SH2_BODY(stg_060A1916, st043::F_060A1916)
 void stg_060A1916(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_PUSHED2);
 }
@@ -318,162 +319,162 @@ void stg_060A1916(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // are the routine's own there: R4/R5 the steps, R12 = 1, R13 = 0, R6 = 0x20 up to the down step and
 // 0xFFFF0000 from the braking on, the four saves pushed.
 // 060A1942: the left step's change of the X speed by R4, then its facing.
-SH2_BODY(stg_060A1942, stg::F_060A1942)
+SH2_BODY(stg_060A1942, st043::F_060A1942)
 void stg_060A1942(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_LEFT_STEP);
 }
 // 060A1988: the up step's change of the height speed by R4, then the down step.
-SH2_BODY(stg_060A1988, stg::F_060A1988)
+SH2_BODY(stg_060A1988, st043::F_060A1988)
 void stg_060A1988(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_UP_STEP);
 }
 // 060A19B8: bit 0x8000 held: the depth speed's test against -6.0 and its step, then the rest.
-SH2_BODY(stg_060A19B8, stg::F_060A19B8)
+SH2_BODY(stg_060A19B8, st043::F_060A19B8)
 void stg_060A19B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH_SPEED);
 }
 // 060A19EA: the braking from its test of the held word (read again) on.
-SH2_BODY(stg_060A19EA, stg::F_060A19EA)
+SH2_BODY(stg_060A19EA, st043::F_060A19EA)
 void stg_060A19EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_BRAKING);
 }
 // 060A1A80: a depth speed above 0 braked by R4, its zeroing, then the move.
-SH2_BODY(stg_060A1A80, stg::F_060A1A80)
+SH2_BODY(stg_060A1A80, st043::F_060A1A80)
 void stg_060A1A80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH_POSITIVE);
 }
 // 060A1AD8: the depth set to the near bound in R4, then the far bound and the rest.
-SH2_BODY(stg_060A1AD8, stg::F_060A1AD8)
+SH2_BODY(stg_060A1AD8, st043::F_060A1AD8)
 void stg_060A1AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_NEAR_SET);
 }
 // 060A1920: the forced held word from T (clear when the event byte is set), then the left step.
-SH2_BODY(stg_060A1920, stg::F_060A1920)
+SH2_BODY(stg_060A1920, st043::F_060A1920)
 void stg_060A1920(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_FORCED);
 }
 // 060A193E: the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
 // 060A1926: the forced held word's store (R0 = 418, R6 = 0x20) on.
-SH2_BODY(stg_060A1926, stg::F_060A1926)
+SH2_BODY(stg_060A1926, st043::F_060A1926)
 void stg_060A1926(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_FORCED_STORE);
 }
-SH2_BODY(stg_060A193E, stg::F_060A193E)
+SH2_BODY(stg_060A193E, st043::F_060A193E)
 void stg_060A193E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_LEFT_T);
 }
 // 060A1948: the left step's facing (R12 = 1), then the right step.
-SH2_BODY(stg_060A1948, stg::F_060A1948)
+SH2_BODY(stg_060A1948, st043::F_060A1948)
 void stg_060A1948(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_LEFT_FACING);
 }
 // 060A1956: the right step from T (clear when right is held; R4/R5 the steps, R6 = 0x20, R12 = 1).
-SH2_BODY(stg_060A1956, stg::F_060A1956)
+SH2_BODY(stg_060A1956, st043::F_060A1956)
 void stg_060A1956(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_RIGHT_T);
 }
 // 060A1974: the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
-SH2_BODY(stg_060A1974, stg::F_060A1974)
+SH2_BODY(stg_060A1974, st043::F_060A1974)
 void stg_060A1974(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_HEIGHT);
 }
 // 060A1978: the up step from T (clear when up is held; R13 = 0).
-SH2_BODY(stg_060A1978, stg::F_060A1978)
+SH2_BODY(stg_060A1978, st043::F_060A1978)
 void stg_060A1978(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_UP_T);
 }
 // 060A1992: the down step on R2 (the held word) AND R6 (0x20), then the depth steps.
-SH2_BODY(stg_060A1992, stg::F_060A1992)
+SH2_BODY(stg_060A1992, st043::F_060A1992)
 void stg_060A1992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DOWN);
 }
 // 060A1998: the height speed's ramp of bit 0x20 (R3 = 6.0, R4/R5 the steps, R6 = 0x20, R12 = 1, R13 = 0).
-SH2_BODY(stg_060A1998, stg::F_060A1998)
+SH2_BODY(stg_060A1998, st043::F_060A1998)
 void stg_060A1998(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_RAMP);
 }
 // 060A19AA: the depth steps (R0 = 418, R4/R5 the steps).
-SH2_BODY(stg_060A19AA, stg::F_060A19AA)
+SH2_BODY(stg_060A19AA, st043::F_060A19AA)
 void stg_060A19AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH);
 }
 // 060A19DC: R5 (0.375) added to the depth speed, then the damping.
-SH2_BODY(stg_060A19DC, stg::F_060A19DC)
+SH2_BODY(stg_060A19DC, st043::F_060A19DC)
 void stg_060A19DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH_ADD);
 }
 // 060A19E6: the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
-SH2_BODY(stg_060A19E6, stg::F_060A19E6)
+SH2_BODY(stg_060A19E6, st043::F_060A19E6)
 void stg_060A19E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DAMP_TEST);
 }
 // 060A19EE: the damping from T = no horizontal input.
-SH2_BODY(stg_060A19EE, stg::F_060A19EE)
+SH2_BODY(stg_060A19EE, st043::F_060A19EE)
 void stg_060A19EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DAMP);
 }
 // 060A1A30: the X damping's zeroing (R3 = the damped speed, R6 = 0xFFFF0000, R13 = 0).
-SH2_BODY(stg_060A1A30, stg::F_060A1A30)
+SH2_BODY(stg_060A1A30, st043::F_060A1A30)
 void stg_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_ZERO_X);
 }
 // 060A1A4E: the height speed above 0 braked: R1 the speed, R0 = 140, R6 = 0xFFFF0000.
-SH2_BODY(stg_060A1A4E, stg::F_060A1A4E)
+SH2_BODY(stg_060A1A4E, st043::F_060A1A4E)
 void stg_060A1A4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_HEIGHT_POSITIVE);
 }
 // 060A1A62: the height damping's zeroing from T (R13 = 0).
-SH2_BODY(stg_060A1A62, stg::F_060A1A62)
+SH2_BODY(stg_060A1A62, st043::F_060A1A62)
 void stg_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_ZERO_HEIGHT);
 }
 // 060A1A74: the depth damping (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0), then the move.
-SH2_BODY(stg_060A1A74, stg::F_060A1A74)
+SH2_BODY(stg_060A1A74, st043::F_060A1A74)
 void stg_060A1A74(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DAMP_DEPTH);
 }
 // 060A1AA4: the move from the X store (R0 = 124, R2 = X, R3 = the X speed, R4 = the ceiling).
-SH2_BODY(stg_060A1AA4, stg::F_060A1AA4)
+SH2_BODY(stg_060A1AA4, st043::F_060A1AA4)
 void stg_060A1AA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_MOVE);
 }
 // 060A1AD4: the near depth bound from T (R4 = the bound), then the rest.
-SH2_BODY(stg_060A1AD4, stg::F_060A1AD4)
+SH2_BODY(stg_060A1AD4, st043::F_060A1AD4)
 void stg_060A1AD4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_NEAR_CLAMP);
 }
 // 060A1B34: the switch for an X speed of 0 (R0 = the action byte as loaded).
-SH2_BODY(stg_060A1B34, stg::F_060A1B34)
+SH2_BODY(stg_060A1B34, st043::F_060A1B34)
 void stg_060A1B34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_STILL);
 }
 // 060A1B44: the action byte from R3 at R0 (86) after the switch to 53, then the commands.
-SH2_BODY(stg_060A1B44, stg::F_060A1B44)
+SH2_BODY(stg_060A1B44, st043::F_060A1B44)
 void stg_060A1B44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_ACTION_STORE);
 }
 // 060A1B5C: the same store after the switch to 54 (a second copy of it in the routine).
-SH2_BODY(stg_060A1B5C, stg::F_060A1B5C)
+SH2_BODY(stg_060A1B5C, st043::F_060A1B5C)
 void stg_060A1B5C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_ACTION_STORE);
 }
 // 060A1B6E: the commands from slot 12's test (R0 = its completed byte).
-SH2_BODY(stg_060A1B6E, stg::F_060A1B6E)
+SH2_BODY(stg_060A1B6E, st043::F_060A1B6E)
 void stg_060A1B6E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_SLOT12);
 }
 // 060A1B98: the clear of R14 + R0 (R13 = 0), then the buttons.
-SH2_BODY(stg_060A1B98, stg::F_060A1B98)
+SH2_BODY(stg_060A1B98, st043::F_060A1B98)
 void stg_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_SLOT13_CLEAR);
 }
 // 060A19AE: the depth steps from their first test (R2 = the held word, R3 = 0x8000, R4/R5 the steps).
-SH2_BODY(stg_060A19AE, stg::F_060A19AE)
+SH2_BODY(stg_060A19AE, st043::F_060A19AE)
 void stg_060A19AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH_TEST);
 }
 // 060A19BE: the depth speed's step down by R4, then the rest.
-SH2_BODY(stg_060A19BE, stg::F_060A19BE)
+SH2_BODY(stg_060A19BE, st043::F_060A19BE)
 void stg_060A19BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH_SUB);
 }

@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_type_b_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_moves.h"
 #include "guest/common/stage_st043_type_b.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr uint32_t STRIKE_HANDLER = 0x0607D306u;     // GAME.BIN's handler of th
 constexpr uint32_t LINK = 12;                        // the actor's linked companion
 constexpr uint32_t ENDING = 2;                       // a companion's task state from its ending on
 
-constexpr sh2_saves SAVES = stg::SAVES_060A0432;  // R14, R13, PR, MACL: every routine here
+constexpr sh2_saves SAVES = st043::SAVES_060A0432;  // R14, R13, PR, MACL: every routine here
 
 // The tick on which the animation shows frame 2 with the timer at 0.
 inline bool spawn_tick(uint32_t a) {
@@ -64,7 +64,7 @@ void hold_body(sh2_ctx *c, const sh2_reloc *m, hold_from from) {
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
 test:
-    if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], stg::F_0606AA00);
+    if (rd8(c->r[14] + c->r[0]) == 1) TB_LEAVE(c, c->r[14], game::F_0606AA00);
     if (spawn_tick(c->r[14])) {
         GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
         c->r[13] = c->r[0];
@@ -85,7 +85,7 @@ test:
             wr32(c->r[13] + 8, c->r[14]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A0E5Cu));
+            GCALL(c, game::F_0606F434, img(m, 0x060A0E5Cu));
         }
     }
     // Through frame 2 the linked companion (unlinked when it is ending, placed all the same).
@@ -104,19 +104,19 @@ place:
 
 }  // namespace
 
-SH2_BODY(stg_060A0D90, stg::F_060A0D90)
+SH2_BODY(stg_060A0D90, st043::F_060A0D90)
 void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_HEAD);
 }
-SH2_BODY(stg_060A0D9A, stg::F_060A0D9A)
+SH2_BODY(stg_060A0D9A, st043::F_060A0D9A)
 void stg_060A0D9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_TEST);
 }
-SH2_BODY(stg_060A0E40, stg::F_060A0E40)
+SH2_BODY(stg_060A0E40, st043::F_060A0E40)
 void stg_060A0E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_SCALE);
 }
-SH2_BODY(stg_060A0E94, stg::F_060A0E94)
+SH2_BODY(stg_060A0E94, st043::F_060A0E94)
 void stg_060A0E94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hold_body(c, m, H_PLACE);
 }
@@ -148,7 +148,7 @@ bit:
     wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
     c->r[5] = p;
-    GCALL(c, stg::F_0606F434, img(m, 0x060A1018u));
+    GCALL(c, game::F_0606F434, img(m, 0x060A1018u));
     pop_saves(c, SAVES);
     c->r[4] = 31;
     GJUMP(c, k0::F_060082B4);
@@ -201,7 +201,7 @@ void part_inside(sh2_ctx *c, const sh2_reloc *m, part_from from) {
     case P_STORE: goto store;
     }
     push_saves(c, SAVES, 3);
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
     if (!spawn_tick(c->r[13])) TB_RETURN(c);
     c->r[3] = k0::F_060094F4;
     c->r[4] = 320;
@@ -212,12 +212,12 @@ count:
     GCALL(c, k0::F_06009478, img(m, 0x060A10AEu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) TB_RETURN(c);
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A10B8u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A10C0u), c->r[14] + 76);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A10CAu), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A10B8u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A10C0u), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A10CAu), c->r[14] + 100);
 cleared:
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A10D4u), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A10DEu), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A10D4u), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A10DEu), c->r[14] + 196);
     a = c->r[13], p = c->r[14];
     wr8(p + act::KIND, 0);
     c->r[5] = 6;
@@ -317,7 +317,7 @@ timer:
 owner:
     wr32(c->r[5] + 8, c->r[14]);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606F434, img(m, 0x060A12A8u));
+    GCALL(c, game::F_0606F434, img(m, 0x060A12A8u));
 hold:
     if (rd8(c->r[14] + act::FRAME) != 2 || rd32(c->r[14] + LINK) == 0) goto land;
     c->r[5] = ENDING;
@@ -337,11 +337,11 @@ place_height:
     wr32(c->r[4] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
         wr16(c->r[4] + tsk::STATE, c->r[5]);
-        TB_LEAVE(c, c->r[14], stg::F_0606ACC0);
+        TB_LEAVE(c, c->r[14], game::F_0606ACC0);
     }
 land:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR))
-        TB_LEAVE(c, c->r[14], stg::F_0606ACC0);
+        TB_LEAVE(c, c->r[14], game::F_0606ACC0);
     TB_RETURN(c);
 }
 
@@ -418,7 +418,7 @@ pushed:
 test:
     c->t = rd8(c->r[13] + c->r[0]) == 1;
 end_test:
-    if (c->t) TB_LEAVE(c, c->r[13], img(m, stg::F_060A0244));
+    if (c->t) TB_LEAVE(c, c->r[13], img(m, st043::F_060A0244));
     c->r[0] = rds8(c->r[13] + act::FRAME);
 frame:
     c->t = c->r[0] == 2;
@@ -437,13 +437,13 @@ result:
     c->t = c->r[14] == 0;
 allocated:
     if (c->t) TB_RETURN(c);
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1620u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A162Au), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A1620u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A162Au), c->r[14] + 76);
 cleared2:
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1634u), c->r[14] + 100);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A163Eu), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A1634u), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A163Eu), c->r[14] + 120);
 last_block:
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1644u), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A1644u), c->r[14] + 196);
     c->r[0] = act::COLOUR;
     c->r[4] = 0;
 colour:
@@ -487,7 +487,7 @@ mark:
     wr32(c->r[14] + 8, a);
     c->r[4] = a;
     c->r[5] = c->r[14];
-    GCALL(c, stg::F_0606F434, img(m, 0x060A16A8u));
+    GCALL(c, game::F_0606F434, img(m, 0x060A16A8u));
 exit:
     pop_saves(c, SAVES);
     c->r[4] = 32;
@@ -522,35 +522,35 @@ void effect_made(sh2_ctx *c, const sh2_reloc *m) {
 
 // 060A0ED6: on frame 2's first tick an effect child 80.0 in front at the actor's height, at rest
 // (+156 = 8), stats copied, then sound 31; at the end of the animation on to action 18.
-SH2_BODY(stg_060A0ED6, stg::F_060A0ED6)
+SH2_BODY(stg_060A0ED6, st043::F_060A0ED6)
 void stg_060A0ED6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
     if (!spawn_tick(c->r[13])) TB_RETURN(c);
     GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0F04u), img(m, 0x060A0F10u));
     effect_made(c, m);
 }
 // 060A0F54: 060A0ED6 from its allocation (R0 = the record count, R4 = 0xB0, R5 = 0x210, R7 = the
 // handler, R13 the actor, the frame pushed).
-SH2_BODY(stg_060A0F54, stg::F_060A0F54)
+SH2_BODY(stg_060A0F54, st043::F_060A0F54)
 void stg_060A0F54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, img(m, 0x060A0F10u));
     effect_made(c, m);
 }
 // 060A0FF0: the effect child from its X speed on (R0 = 136, R3 = 8, R4 = 0, R13 the actor, R14 the child).
-SH2_BODY(stg_060A0FF0, stg::F_060A0FF0)
+SH2_BODY(stg_060A0FF0, st043::F_060A0FF0)
 void stg_060A0FF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     effect_tail(c, m);
 }
 // 060A0FF8: the effect child from its facing on (R0 = 187, R13 the actor, R14 the child).
-SH2_BODY(stg_060A0FF8, stg::F_060A0FF8)
+SH2_BODY(stg_060A0FF8, st043::F_060A0FF8)
 void stg_060A0FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     effect_tail(c, m, E_FACING);
 }
 // 060A1006: the effect child from its +259 on (R0 = 259, R2 = the actor's +259).
-SH2_BODY(stg_060A1006, stg::F_060A1006)
+SH2_BODY(stg_060A1006, st043::F_060A1006)
 void stg_060A1006(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     effect_tail(c, m, E_BIT);
 }
@@ -558,11 +558,11 @@ void stg_060A1006(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060A102E: on frame 2's first tick a thrown part (action 71, mode 6) 80.0 per unit of the scale word
 // in front, moving at 4.0, three quarters of the quarter scale; no stats, no owner, no sound; at the end
 // of the animation on to action 18.
-SH2_BODY(stg_060A102E, stg::F_060A102E)
+SH2_BODY(stg_060A102E, st043::F_060A102E)
 void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
     if (!spawn_tick(c->r[13])) TB_RETURN(c);
     GNEW_TASK(c, 320, 0xB0, 0x210, PART_HANDLER, img(m, 0x060A105Cu), img(m, 0x060A1068u));
     c->r[14] = c->r[0];
@@ -575,37 +575,37 @@ void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 // 060A1038, 060A109E, 060A10CA, 060A10F6, 060A1144: the thrown part entered inside its set-up (see
 // part_inside).
-SH2_BODY(stg_060A1038, stg::F_060A1038)
+SH2_BODY(stg_060A1038, st043::F_060A1038)
 void stg_060A1038(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_PUSHED);
 }
-SH2_BODY(stg_060A109E, stg::F_060A109E)
+SH2_BODY(stg_060A109E, st043::F_060A109E)
 void stg_060A109E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_COUNT);
 }
-SH2_BODY(stg_060A10CA, stg::F_060A10CA)
+SH2_BODY(stg_060A10CA, st043::F_060A10CA)
 void stg_060A10CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_CLEARED);
 }
-SH2_BODY(stg_060A10F6, stg::F_060A10F6)
+SH2_BODY(stg_060A10F6, st043::F_060A10F6)
 void stg_060A10F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_X);
 }
-SH2_BODY(stg_060A1144, stg::F_060A1144)
+SH2_BODY(stg_060A1144, st043::F_060A1144)
 void stg_060A1144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_SCALE);
 }
-SH2_BODY(stg_060A1148, stg::F_060A1148)
+SH2_BODY(stg_060A1148, st043::F_060A1148)
 void stg_060A1148(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_STORE);
 }
 // 060A10DE: the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
-SH2_BODY(stg_060A10DE, stg::F_060A10DE)
+SH2_BODY(stg_060A10DE, st043::F_060A10DE)
 void stg_060A10DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_tail(c, m, false);
 }
 // 060A10EE: the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
-SH2_BODY(stg_060A10EE, stg::F_060A10EE)
+SH2_BODY(stg_060A10EE, st043::F_060A10EE)
 void stg_060A10EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_tail(c, m, true);
 }
@@ -614,7 +614,7 @@ void stg_060A10EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // and 16.0 up through frame 2 (half the scale, timer 64, step 352); on reaching the floor the companion
 // placed this tick is ended and the actor lands. The actor is in R14 from the head on, the companion in
 // R13, as at the routine's inner entries.
-SH2_BODY(stg_060A1180, stg::F_060A1180)
+SH2_BODY(stg_060A1180, st043::F_060A1180)
 void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
@@ -626,144 +626,144 @@ void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // jump_inside).
 // 060A11DC, 060A121C, 060A124E, 060A1282, 060A12AE: the same at the points another copy of the
 // routine is entered at (see jump_inside).
-SH2_BODY(stg_060A11DC, stg::F_060A11DC)
+SH2_BODY(stg_060A11DC, st043::F_060A11DC)
 void stg_060A11DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_SPEED);
 }
-SH2_BODY(stg_060A121C, stg::F_060A121C)
+SH2_BODY(stg_060A121C, st043::F_060A121C)
 void stg_060A121C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_TESTED);
 }
-SH2_BODY(stg_060A124E, stg::F_060A124E)
+SH2_BODY(stg_060A124E, st043::F_060A124E)
 void stg_060A124E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_FACING);
 }
-SH2_BODY(stg_060A1282, stg::F_060A1282)
+SH2_BODY(stg_060A1282, st043::F_060A1282)
 void stg_060A1282(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_OWNER);
 }
-SH2_BODY(stg_060A12AE, stg::F_060A12AE)
+SH2_BODY(stg_060A12AE, st043::F_060A12AE)
 void stg_060A12AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_PLACE_X);
 }
-SH2_BODY(stg_060A11EA, stg::F_060A11EA)
+SH2_BODY(stg_060A11EA, st043::F_060A11EA)
 void stg_060A11EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_HEIGHT);
 }
-SH2_BODY(stg_060A121A, stg::F_060A121A)
+SH2_BODY(stg_060A121A, st043::F_060A121A)
 void stg_060A121A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_ALLOCATED);
 }
-SH2_BODY(stg_060A1270, stg::F_060A1270)
+SH2_BODY(stg_060A1270, st043::F_060A1270)
 void stg_060A1270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_TIMER);
 }
-SH2_BODY(stg_060A12A0, stg::F_060A12A0)
+SH2_BODY(stg_060A12A0, st043::F_060A12A0)
 void stg_060A12A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_RELEASE);
 }
-SH2_BODY(stg_060A12D0, stg::F_060A12D0)
+SH2_BODY(stg_060A12D0, st043::F_060A12D0)
 void stg_060A12D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_PLACE_HEIGHT);
 }
-SH2_BODY(stg_060A1300, stg::F_060A1300)
+SH2_BODY(stg_060A1300, st043::F_060A1300)
 void stg_060A1300(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_LAND);
 }
 
 // 060A15B2: on frame 2's first tick an owned ground strike 48.0 in front at height 0, then sound 32; at
 // the end of the animation on to action 53.
-SH2_BODY(stg_060A15B2, stg::F_060A15B2)
+SH2_BODY(stg_060A15B2, st043::F_060A15B2)
 void stg_060A15B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_HEAD);
 }
 // 060A15BA: past the pushes of R14, R13 and PR (R0 = 88, R4 the actor).
-SH2_BODY(stg_060A15BA, stg::F_060A15BA)
+SH2_BODY(stg_060A15BA, st043::F_060A15BA)
 void stg_060A15BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_PUSHED);
 }
 // 060A15C2: the end flag's branch (T set when the flag is 1).
-SH2_BODY(stg_060A15C2, stg::F_060A15C2)
+SH2_BODY(stg_060A15C2, st043::F_060A15C2)
 void stg_060A15C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_END_TEST);
 }
 // 060A15F2: the frame test on R0 (the frame byte), then the timer's.
-SH2_BODY(stg_060A15F2, stg::F_060A15F2)
+SH2_BODY(stg_060A15F2, st043::F_060A15F2)
 void stg_060A15F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_FRAME);
 }
 // 060A1604: the record count's delay slot (R4 = 320), the allocation with the count in R0 on.
-SH2_BODY(stg_060A1604, stg::F_060A1604)
+SH2_BODY(stg_060A1604, st043::F_060A1604)
 void stg_060A1604(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_COUNTED);
 }
 // 060A1616: after the allocation (T set when it failed, R13 the actor, R14 the strike).
-SH2_BODY(stg_060A1616, stg::F_060A1616)
+SH2_BODY(stg_060A1616, st043::F_060A1616)
 void stg_060A1616(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_ALLOCATED);
 }
 // 060A1636: the strike's last block service (R14 the strike) on.
-SH2_BODY(stg_060A1636, stg::F_060A1636)
+SH2_BODY(stg_060A1636, st043::F_060A1636)
 void stg_060A1636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_LAST_BLOCK);
 }
 // 060A1646: the strike from its colour on (R0 = 160, R4 = 0).
-SH2_BODY(stg_060A1646, stg::F_060A1646)
+SH2_BODY(stg_060A1646, st043::F_060A1646)
 void stg_060A1646(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_COLOUR);
 }
 // 060A1648: the strike's placement (the facing read at R0 = 187, its height from R4 = 0) on.
-SH2_BODY(stg_060A1648, stg::F_060A1648)
+SH2_BODY(stg_060A1648, st043::F_060A1648)
 void stg_060A1648(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_PLACE);
 }
 // 060A1676: the strike's facing from its load (R0 = 187, R13 the actor, R14 the strike).
-SH2_BODY(stg_060A1676, stg::F_060A1676)
+SH2_BODY(stg_060A1676, st043::F_060A1676)
 void stg_060A1676(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_FACING_LOAD);
 }
 // 060A1678: the strike's facing from R2 at R0 (187), its +176 from R4 (0) on.
-SH2_BODY(stg_060A1678, stg::F_060A1678)
+SH2_BODY(stg_060A1678, st043::F_060A1678)
 void stg_060A1678(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_FACING);
 }
 // 060A169C: the strike from its second mark on (R0 = 261, R5 = the strike).
-SH2_BODY(stg_060A169C, stg::F_060A169C)
+SH2_BODY(stg_060A169C, st043::F_060A169C)
 void stg_060A169C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_MARK);
 }
 // 060A15B4, 060A15F4, 060A1612, 060A1626, 060A1644, 060A165A, 060A1686: the first flight attack at
 // the points another copy of the routine is entered at (see strike).
-SH2_BODY(stg_060A15B4, stg::F_060A15B4)
+SH2_BODY(stg_060A15B4, st043::F_060A15B4)
 void stg_060A15B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_SAVES);
 }
-SH2_BODY(stg_060A15F4, stg::F_060A15F4)
+SH2_BODY(stg_060A15F4, st043::F_060A15F4)
 void stg_060A15F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_FRAME_TESTED);
 }
-SH2_BODY(stg_060A1612, stg::F_060A1612)
+SH2_BODY(stg_060A1612, st043::F_060A1612)
 void stg_060A1612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_RESULT);
 }
-SH2_BODY(stg_060A1626, stg::F_060A1626)
+SH2_BODY(stg_060A1626, st043::F_060A1626)
 void stg_060A1626(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_CLEARED2);
 }
-SH2_BODY(stg_060A1644, stg::F_060A1644)
+SH2_BODY(stg_060A1644, st043::F_060A1644)
 void stg_060A1644(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_KIND);
 }
-SH2_BODY(stg_060A165A, stg::F_060A165A)
+SH2_BODY(stg_060A165A, st043::F_060A165A)
 void stg_060A165A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_PLACED_AT);
 }
-SH2_BODY(stg_060A1686, stg::F_060A1686)
+SH2_BODY(stg_060A1686, st043::F_060A1686)
 void stg_060A1686(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_SCALE);
 }
 // 060A16A8: the routine's end: R14, R13, PR and MACL popped, on to sound 32.
-SH2_BODY(stg_060A16A8, stg::F_060A16A8)
+SH2_BODY(stg_060A16A8, st043::F_060A16A8)
 void stg_060A16A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_EXIT);
 }

@@ -5,10 +5,11 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/common/stage_st043_type_b.h"
-#include "guest/common/stage_type_b_labels.h"
+#include "guest/st021/st021.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr uint32_t DEBRIS_HANDLER = 0x0607B5EAu;  // GAME.BIN's handler of the d
         const uint32_t actor_ = (a);                                                                         \
         pop_saves((c), (saves));                                                                             \
         (c)->r[4] = actor_;                                                                                  \
-        GJUMP((c), stg::F_0606AA00);                                                                         \
+        GJUMP((c), game::F_0606AA00);                                                                        \
     } while (0)
 
 // The tick on which the animation shows `frame` with the timer at `timer`.
@@ -107,12 +108,12 @@ mark:
     wr32(p + 8, a);
     c->r[4] = a;
     c->r[5] = p;
-    GCALL(c, stg::F_0606F434, img(m, 0x060A0D24u));
+    GCALL(c, game::F_0606F434, img(m, 0x060A0D24u));
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A0D2Cu), 29u);
     tb_request_from(c->r[14]);
-    pop_saves(c, stg::SAVES_060A0958);
-    c->r[4] = stg::SPAWN_REQUEST;
-    GJUMP(c, stg::F_06077FFC);
+    pop_saves(c, st043::SAVES_060A0958);
+    c->r[4] = game::SPAWN_REQUEST;
+    GJUMP(c, game::F_06077FFC);
 }
 
 // 060A084A's strike from its colour on (R2 = 0x1860, R4 = 0), from its X on (R2 = the actor's X scale,
@@ -140,8 +141,8 @@ facing:
     tb_owned(a, p);
     c->r[4] = a;
     c->r[5] = p;
-    GCALL(c, stg::F_0606F434, img(m, 0x060A0936u));
-    pop_saves(c, stg::SAVES_060A0432);
+    GCALL(c, game::F_0606F434, img(m, 0x060A0936u));
+    pop_saves(c, st043::SAVES_060A0432);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
@@ -160,45 +161,45 @@ void gauge_request(sh2_ctx *c, const sh2_reloc *m) {
     wr8(s + 55, rd8(a + act::FACING));
     wr16(s + 44, 0);
     wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1u);
-    pop_saves(c, stg::SAVES_060A0400);
+    pop_saves(c, st043::SAVES_060A0400);
     c->r[4] = s;
-    GJUMP(c, img(m, stg::F_060A47B8));
+    GJUMP(c, img(m, st043::F_060A47B8));
 }
 
 // 060A0BAE from the return of the animation block's service on: the other block services, then the fields.
 void debris_blocks(sh2_ctx *c, const sh2_reloc *m) {
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A0C22u), c->r[14] + 100);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A0C2Cu), c->r[14] + 120);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A0C36u), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A0C22u), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A0C2Cu), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A0C36u), c->r[14] + 196);
     debris(c, m, D_HEAD);
 }
 
 }  // namespace
 
 // 060A0400: the recovery: at the end of the animation action 114, common mode 17, speeds cleared.
-SH2_BODY(stg_060A0400, stg::F_060A0400)
+SH2_BODY(stg_060A0400, st043::F_060A0400)
 void stg_060A0400(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A0400);
+    push_saves(c, st043::SAVES_060A0400);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        GCALL(c, stg::F_0606C5F0, img(m, 0x060A0414u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x060A0414u));
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C612, img(m, 0x060A041Au));
+        GCALL(c, game::F_0606C612, img(m, 0x060A041Au));
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 114);
         wr8(a + act::MOTION, 17);
         wr8(a + act::CROUCH, 0);
     }
-    pop_saves(c, stg::SAVES_060A0400);
+    pop_saves(c, st043::SAVES_060A0400);
     RTS(c);
 }
 
 // 060A0432: one effect child 32.0 in front (48.0 up) on frame 2's first tick.
-SH2_BODY(stg_060A0432, stg::F_060A0432)
+SH2_BODY(stg_060A0432, st043::F_060A0432)
 void stg_060A0432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A0432);
+    push_saves(c, st043::SAVES_060A0432);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0432, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0432, c->r[13]);
     if (at(c->r[13], 2, 0)) {
         GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0460u), img(m, 0x060A046Cu));
         c->r[14] = c->r[0];
@@ -209,7 +210,7 @@ void stg_060A0432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             effect_end(c->r[13], c->r[14]);
         }
     }
-    pop_saves(c, stg::SAVES_060A0432);
+    pop_saves(c, st043::SAVES_060A0432);
     RTS(c);
 }
 
@@ -219,11 +220,11 @@ void stg_060A0432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 namespace {
 void pair_body(sh2_ctx *c, const sh2_reloc *m, bool from_alloc) {
     if (from_alloc) goto alloc;
-    push_saves(c, stg::SAVES_060A0568);
+    push_saves(c, st043::SAVES_060A0568);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0568, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0568, c->r[13]);
     if (!at(c->r[13], 2, 0)) {
-        pop_saves(c, stg::SAVES_060A0568);
+        pop_saves(c, st043::SAVES_060A0568);
         RTS(c);
         return;
     }
@@ -245,7 +246,7 @@ alloc:
     GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0686u), img(m, 0x060A0692u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
-        pop_saves(c, stg::SAVES_060A0568);
+        pop_saves(c, st043::SAVES_060A0568);
         RTS(c);
         return;
     }
@@ -253,21 +254,21 @@ alloc:
              img(m, 0x060A06C4u));
     effect_fields(c->r[13], c->r[14], 0xFFFFFFFFu, 0xFFFC0000u, false);
     effect_end(c->r[13], c->r[14]);
-    pop_saves(c, stg::SAVES_060A0568);
+    pop_saves(c, st043::SAVES_060A0568);
     RTS(c);
 }
 }  // namespace
 
-SH2_BODY(stg_060A0568, stg::F_060A0568)
+SH2_BODY(stg_060A0568, st043::F_060A0568)
 void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pair_body(c, m, false);
 }
-SH2_BODY(stg_060A05BC, stg::F_060A05BC)
+SH2_BODY(stg_060A05BC, st043::F_060A05BC)
 void stg_060A05BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pair_body(c, m, true);
 }
 // 060A0708: the rear child from its depth on (R3 = the actor's depth, R13 the actor, R14 the child).
-SH2_BODY(stg_060A0708, stg::F_060A0708)
+SH2_BODY(stg_060A0708, st043::F_060A0708)
 void stg_060A0708(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     const uint32_t a = c->r[13], p = c->r[14];
     wr32(p + act::DEPTH, c->r[3]);
@@ -275,23 +276,23 @@ void stg_060A0708(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(p + off, 0);
     wr32(p + act::MOTION_WORD, 0x20);
     effect_end(a, p);
-    pop_saves(c, stg::SAVES_060A0568);
+    pop_saves(c, st043::SAVES_060A0568);
     RTS(c);
 }
 // 060A075C: the pair's last part, R13 the actor, R14 the second child (fields up to +156 written).
-SH2_BODY(stg_060A075C, stg::F_060A075C)
+SH2_BODY(stg_060A075C, st021::F_060A075C)
 void stg_060A075C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     effect_end(c->r[13], c->r[14]);
-    pop_saves(c, stg::SAVES_060A0568);
+    pop_saves(c, st043::SAVES_060A0568);
     RTS(c);
 }
 
 // 060A0774: the gauge gathering: the gauge rises by a 256th of its maximum (at least 1) every tick up to
 // the maximum; the effect requested on the animation's first tick; at its end standing, with the
 // movement, command and sequence checks enabled and run again this frame.
-SH2_BODY(stg_060A0774, stg::F_060A0774)
+SH2_BODY(stg_060A0774, st043::F_060A0774)
 void stg_060A0774(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A0400);
+    push_saves(c, st043::SAVES_060A0400);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     int32_t g = (int32_t)rds16(a + act::GAUGE_MAX) / 256;
@@ -300,23 +301,23 @@ void stg_060A0774(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)rds16(a + act::GAUGE) > (int32_t)rds16(a + act::GAUGE_MAX))
         wr16(a + act::GAUGE, rd16(a + act::GAUGE_MAX));
     if (rds8(a + act::ANIM_END) == 1) {
-        GCALL(c, stg::F_0606AA00, img(m, 0x060A07B0u));
+        GCALL(c, game::F_0606AA00, img(m, 0x060A07B0u));
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
-        pop_saves(c, stg::SAVES_060A0400);
+        pop_saves(c, st043::SAVES_060A0400);
         RTS(c);
         return;
     }
     if (at(a, 0, 0)) {
-        c->r[4] = stg::SPAWN_REQUEST;
+        c->r[4] = game::SPAWN_REQUEST;
         c->r[0] = act::X;
         return gauge_request(c, m);
     }
-    pop_saves(c, stg::SAVES_060A0400);
+    pop_saves(c, st043::SAVES_060A0400);
     RTS(c);
 }
 // 060A07EC: the gauge charge's effect request (R4 = the request, R14 the actor, R14 and PR pushed).
-SH2_BODY(stg_060A07EC, stg::F_060A07EC)
+SH2_BODY(stg_060A07EC, st043::F_060A07EC)
 void stg_060A07EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     gauge_request(c, m);
 }
@@ -333,12 +334,12 @@ void strike_made(sh2_ctx *c, const sh2_reloc *m) {
         ground_fields(c->r[13], c->r[14], 32, false);
         c->r[4] = c->r[13];
         c->r[5] = c->r[14];
-        GCALL(c, stg::F_0606F434, img(m, 0x060A0936u));
-        pop_saves(c, stg::SAVES_060A0432);
+        GCALL(c, game::F_0606F434, img(m, 0x060A0936u));
+        pop_saves(c, st043::SAVES_060A0432);
         c->r[4] = 32;
         GJUMP(c, k0::F_060082B4);
     }
-    pop_saves(c, stg::SAVES_060A0432);
+    pop_saves(c, st043::SAVES_060A0432);
     RTS(c);
 }
 
@@ -359,8 +360,8 @@ void spray_tail(sh2_ctx *c, const sh2_reloc *m, bool from_176) {
     wr16(p + c->r[0], c->r[12]);
     tb_owned(a, p);
     c->r[4] = a;
-    GCALL(c, stg::F_0606F434, img(m, 0x060A0B8Eu));
-    pop_saves(c, stg::SAVES_060A0958);
+    GCALL(c, game::F_0606F434, img(m, 0x060A0B8Eu));
+    pop_saves(c, st043::SAVES_060A0958);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
@@ -369,37 +370,37 @@ void spray_tail(sh2_ctx *c, const sh2_reloc *m, bool from_176) {
 
 // 060A084A: one ground strike 48.0 in front on frame 2's first tick, owned, then sound 32.
 // 060A0852 is the routine past its pushes of R14, R13 and PR (R0 = 88): MACL pushed, R13 = the actor.
-SH2_BODY(stg_060A084A, stg::F_060A084A, stg::F_060A0852)
+SH2_BODY(stg_060A084A, st043::F_060A084A, st043::F_060A0852)
 void stg_060A084A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A0852)
-        push_saves(c, stg::SAVES_060A0432, 3);
+    if (entry == st043::F_060A0852)
+        push_saves(c, st043::SAVES_060A0432, 3);
     else
-        push_saves(c, stg::SAVES_060A0432);
+        push_saves(c, st043::SAVES_060A0432);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0432, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0432, c->r[13]);
     if (at(c->r[13], 2, 0)) {
         GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A0878u), img(m, 0x060A0884u));
         return strike_made(c, m);
     }
-    pop_saves(c, stg::SAVES_060A0432);
+    pop_saves(c, st043::SAVES_060A0432);
     RTS(c);
 }
 
 // 060A0848: the word on the stack popped into R14, then the whole of 060A084A.
-SH2_BODY(stg_060A0848, stg::F_060A0848)
+SH2_BODY(stg_060A0848, st043::F_060A0848)
 void stg_060A0848(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = pop(c);
-    stg_060A084A(c, m, stg::F_060A084A);
+    stg_060A084A(c, m, st043::F_060A084A);
 }
 // 060A08D8: the strike from the load of its colour on (R4 = 0, R13 the actor, R14 the child).
-SH2_BODY(stg_060A08D8, stg::F_060A08D8)
+SH2_BODY(stg_060A08D8, st043::F_060A08D8)
 void stg_060A08D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = 0x1860;
     strike_tail(c, m, false);
 }
 // 060A08A0: 060A084A from its allocation (R0 = the record count, R5 = 0x210, R13 the actor, the frame
 // pushed).
-SH2_BODY(stg_060A08A0, stg::F_060A08A0)
+SH2_BODY(stg_060A08A0, st043::F_060A08A0)
 void stg_060A08A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = 0xB0;
     c->r[6] = c->r[0];
@@ -408,26 +409,26 @@ void stg_060A08A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike_made(c, m);
 }
 // 060A090E: the strike from its facing on (R0 = 187, R4 = 0, R13 the actor, R14 the child).
-SH2_BODY(stg_060A090E, stg::F_060A090E)
+SH2_BODY(stg_060A090E, st043::F_060A090E)
 void stg_060A090E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike_tail(c, m, false, true);
 }
 // 060A0B18, 060A0B7C: 060A0958's spray from its +144 on and from its +176 on (the frame pushed).
-SH2_BODY(stg_060A0B18, stg::F_060A0B18)
+SH2_BODY(stg_060A0B18, st043::F_060A0B18)
 void stg_060A0B18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_tail(c, m, false);
 }
-SH2_BODY(stg_060A0B7C, stg::F_060A0B7C)
+SH2_BODY(stg_060A0B7C, st043::F_060A0B7C)
 void stg_060A0B7C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_tail(c, m, true);
 }
 // 060A08DA: the strike from its colour on (R2 = 0x1860, R4 = 0, R13 the actor, R14 the child).
-SH2_BODY(stg_060A08DA, stg::F_060A08DA)
+SH2_BODY(stg_060A08DA, st043::F_060A08DA)
 void stg_060A08DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike_tail(c, m, false);
 }
 // 060A08EA: the strike from its X on (R2 = the actor's X scale, R3 = 2 x facing - 1, R4 = 0).
-SH2_BODY(stg_060A08EA, stg::F_060A08EA)
+SH2_BODY(stg_060A08EA, st043::F_060A08EA)
 void stg_060A08EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike_tail(c, m, true);
 }
@@ -436,12 +437,12 @@ void stg_060A08EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // (sound 32), both owned; R14 the actor, R13 the child, R12 = 0. 060A09D4: the strike's allocation after
 // the record count (R0 = the count, R4 = 0xB0, R5 = 0x210, R12 = 0, R14 the actor, the frame pushed), then
 // the rest.
-SH2_BODY(stg_060A0958, stg::F_060A0958, stg::F_060A09D4)
+SH2_BODY(stg_060A0958, st043::F_060A0958, st043::F_060A09D4)
 void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A09D4) goto strike_alloc;
-    push_saves(c, stg::SAVES_060A0958);
+    if (entry == st043::F_060A09D4) goto strike_alloc;
+    push_saves(c, st043::SAVES_060A0958);
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0958, c->r[14]);
+    if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[14]);
     c->r[12] = 0;
     if (at(c->r[14], 2, 0)) {
         c->r[4] = 320;
@@ -459,7 +460,7 @@ void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             ground_fields(c->r[14], c->r[13], 16, false);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A0A46u));
+            GCALL(c, game::F_0606F434, img(m, 0x060A0A46u));
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A0A4Eu), 32u);
         }
     }
@@ -472,74 +473,74 @@ void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             ground_fields(c->r[14], c->r[13], 48, true);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A0B8Eu));
-            pop_saves(c, stg::SAVES_060A0958);
+            GCALL(c, game::F_0606F434, img(m, 0x060A0B8Eu));
+            pop_saves(c, st043::SAVES_060A0958);
             c->r[4] = 32;
             GJUMP(c, k0::F_060082B4);
         }
     }
-    pop_saves(c, stg::SAVES_060A0958);
+    pop_saves(c, st043::SAVES_060A0958);
     RTS(c);
 }
 
 // 060A0BAE: on frame 1's first tick a debris child 36.0 in front and 50.0 up, moving away at 4.0 and
 // slowing, owned; then sound 29 and a flash at the child through GAME.BIN's spawn.
-SH2_BODY(stg_060A0BAE, stg::F_060A0BAE)
+SH2_BODY(stg_060A0BAE, st043::F_060A0BAE)
 void stg_060A0BAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A0958);
+    push_saves(c, st043::SAVES_060A0958);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0958, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[13]);
     if (!at(c->r[13], 1, 0)) {
-        pop_saves(c, stg::SAVES_060A0958);
+        pop_saves(c, st043::SAVES_060A0958);
         RTS(c);
         return;
     }
     GNEW_TASK(c, 320, 0xB0, 0x210, DEBRIS_HANDLER, img(m, 0x060A0BF6u), img(m, 0x060A0C02u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
-        pop_saves(c, stg::SAVES_060A0958);
+        pop_saves(c, st043::SAVES_060A0958);
         RTS(c);
         return;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A0C0Eu), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A0C18u), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A0C0Eu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A0C18u), c->r[14] + 76);
     debris_blocks(c, m);
 }
 // 060A0C2A: 060A0BAE at its last block service (R4 = 196, R13 the actor, R14 the child), then the
 // child's fields.
-SH2_BODY(stg_060A0C2A, stg::F_060A0C2A)
+SH2_BODY(stg_060A0C2A, st043::F_060A0C2A)
 void stg_060A0C2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A0C36u), c->r[14] + c->r[4]);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A0C36u), c->r[14] + c->r[4]);
     debris(c, m, D_HEAD);
 }
 // 060A0C18: 060A0BAE after the animation block's service (R13 the actor, R14 the child): the other
 // block services, then the child's fields.
-SH2_BODY(stg_060A0C18, stg::F_060A0C18)
+SH2_BODY(stg_060A0C18, st043::F_060A0C18)
 void stg_060A0C18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris_blocks(c, m);
 }
 // 060A0C7E: the child's fields from its depth on (its height written).
-SH2_BODY(stg_060A0C7E, stg::F_060A0C7E)
+SH2_BODY(stg_060A0C7E, st043::F_060A0C7E)
 void stg_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris(c, m, D_DEPTH);
 }
 // 060A0D06: the child's fields from its scale word on.
-SH2_BODY(stg_060A0D06, stg::F_060A0D06)
+SH2_BODY(stg_060A0D06, st043::F_060A0D06)
 void stg_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris(c, m, D_SCALE);
 }
 // 060A0D34: the flash at the child, its height loaded (R2; R0 = 128, R4 = the request). A stage that
 // enters here names those three; R13 = the actor, R14 = the child and the frame are the head's: nothing
 // but the head's own run-on reaches the point.
-SH2_BODY(stg_060A0D34, stg::F_060A0D34)
+SH2_BODY(stg_060A0D34, st043::F_060A0D34)
 void stg_060A0D34(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     tb_request_from(c->r[14], c->r[2]);
-    pop_saves(c, stg::SAVES_060A0958);
-    c->r[4] = stg::SPAWN_REQUEST;
-    GJUMP(c, stg::F_06077FFC);
+    pop_saves(c, st043::SAVES_060A0958);
+    c->r[4] = game::SPAWN_REQUEST;
+    GJUMP(c, game::F_06077FFC);
 }
 // 060A0D16: the child's fields from its second mark on.
-SH2_BODY(stg_060A0D16, stg::F_060A0D16)
+SH2_BODY(stg_060A0D16, st043::F_060A0D16)
 void stg_060A0D16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     debris(c, m, D_MARK);
 }

@@ -4,9 +4,10 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_type_b_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Locals (from R15): the angle, the counter, the angle's copy, its sine, and the charge step (the
 // launch keeps the cosine in its upper half).
 constexpr uint32_t L_ANGLE = 0, L_COUNT = 4, L_ARG = 8, L_SINE = 12, L_STEP = 16, L_BYTES = 20;
-constexpr uint32_t DESC = stg::SPAWN_REQUEST;
+constexpr uint32_t DESC = game::SPAWN_REQUEST;
 
 // Return points of one copy of the ring's iteration.
 struct ring_copy {
@@ -154,7 +155,7 @@ enum launch_step {
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += L_BYTES;
-    pop_saves(c, stg::SAVES_060A2500);
+    pop_saves(c, st043::SAVES_060A2500);
     RTS(c);
 }
 
@@ -215,7 +216,7 @@ count:
 counted:
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    c->r[7] = stg::F_0607B5EA;
+    c->r[7] = game::F_0607B5EA;
     c->r[2] = k0::F_06009478;
 alloc_call:
     // R0 = the count, moved into R6 in the call's delay slot.
@@ -224,16 +225,16 @@ alloc_call:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
 clear:
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
 cleared1:
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
 cleared2:
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
 cleared3:
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, LAUNCH[k].b3), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, LAUNCH[k].b3), c->r[14] + 120);
     c->r[4] = c->r[14] + 196;
 cleared4:
-    GCALL(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4));
+    GCALL(c, game::F_0606CDB8, img(m, LAUNCH[k].b4));
     c->r[2] = 1;
 typed:
     o = c->r[14];
@@ -305,7 +306,7 @@ scaled:
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
 side_a:
     // R0 = 259, R5 = R14 = the child.
-    c->r[3] = stg::F_0606F434;
+    c->r[3] = game::F_0606F434;
     c->r[0] += 2;
     c->r[2] = (uint32_t)rds8(c->r[13] + c->r[0]);
 side:
@@ -359,7 +360,7 @@ void ring_tail(sh2_ctx *c, const sh2_reloc *m, tail_from from = T_SOUND) {
     if (from == T_TEST) goto test;
     if (from == T_RELEASE) goto release;
     if (rds16(a + act::FRAME_TIMER) == 1) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2E3Au), 46);
-    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x060A2E46u), c->r[13], 1);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x060A2E46u), c->r[13], 1);
     a = c->r[13];
     wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15] + L_STEP));
 test:
@@ -505,7 +506,7 @@ draw:
     // R3 = +174, R4 = the request: the draw order one lower, then the ring object.
     wr16(c->r[4] + 46, c->r[3] - 1);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_060780CA, img(m, RING[k].ring));
+    GCALL(c, game::F_060780CA, img(m, RING[k].ring));
 scatter:
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 8, img(m, RING[k].rem));
     if (c->r[0] != 0) goto next;
@@ -575,7 +576,7 @@ order:
     wr16(c->r[4] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
 spark_call:
     wr32(c->r[4] + 0, c->r[13]);
-    GCALL(c, stg::F_06077FFC, img(m, RING[k].scatter));
+    GCALL(c, game::F_06077FFC, img(m, RING[k].scatter));
 next:
     wr16(c->r[15] + L_COUNT, local16(c, L_COUNT) + 1);
     wr16(c->r[15] + L_ANGLE, local16(c, L_ANGLE) + c->r[9]);
@@ -612,7 +613,7 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, driver_from from) {
         push(c, c->r[12]);
     }
     c->r[13] = c->r[4];
-    push_saves(c, stg::SAVES_060A2500, 3);
+    push_saves(c, st043::SAVES_060A2500, 3);
     c->r[10] = 64;
     c->r[15] -= L_BYTES;
     c->r[0] = act::STATS + 2;
@@ -627,8 +628,8 @@ charge:
     if (rds8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         c->r[15] += L_BYTES;
-        pop_saves(c, stg::SAVES_060A2500);
-        GJUMP(c, img(m, stg::F_060A0244));
+        pop_saves(c, st043::SAVES_060A2500);
+        GJUMP(c, img(m, st043::F_060A0244));
     }
     c->r[8] = 11;
     c->r[9] = 170;
@@ -654,338 +655,338 @@ charge:
 }  // namespace
 
 // 060A2500: the ring charge, once per frame (R4 = the actor).
-SH2_BODY(stg_060A2500, stg::F_060A2500)
+SH2_BODY(stg_060A2500, st043::F_060A2500)
 void stg_060A2500(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_body(c, m, D_HEAD);
 }
 // 060A251C: the charge step's division, the prologue done (R0 = 268, R3 = the division, R10 = 64).
-SH2_BODY(stg_060A251C, stg::F_060A251C)
+SH2_BODY(stg_060A251C, st043::F_060A251C)
 void stg_060A251C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_body(c, m, D_CHARGE);
 }
 // 060A2570: the first tick's sound call (R3 = the sound request), then the ring.
-SH2_BODY(stg_060A2570, stg::F_060A2570)
+SH2_BODY(stg_060A2570, st043::F_060A2570)
 void stg_060A2570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_body(c, m, D_SOUND);
 }
 // 060A2506: the same with R14, R13 and R12 pushed.
-SH2_BODY(stg_060A2506, stg::F_060A2506)
+SH2_BODY(stg_060A2506, st043::F_060A2506)
 void stg_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_body(c, m, D_PUSHED);
 }
 // Inside the ring loop (the driver's frame and registers, R14 the request).
 // 060A25B0: the first copy's cosine call's slot, the call not made: R4 = R0, then on as past the call.
-SH2_BODY(stg_060A25B0, stg::F_060A25B0)
+SH2_BODY(stg_060A25B0, st043::F_060A25B0)
 void stg_060A25B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_COSINE);
 }
 // 060A2562: the step-3 test (R13 the actor, the driver's frame and registers).
-SH2_BODY(stg_060A2562, stg::F_060A2562)
+SH2_BODY(stg_060A2562, st043::F_060A2562)
 void stg_060A2562(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_step3(c, m);
 }
 // 060A25B6: the first copy after the cosine (R4 = the cosine, R2 = the division).
-SH2_BODY(stg_060A25B6, stg::F_060A25B6)
+SH2_BODY(stg_060A25B6, st043::F_060A25B6)
 void stg_060A25B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_X);
 }
 // 060A25F4: the first copy's height from its base (R1 = the centre height, R4 = the cosine, R5 = +168).
-SH2_BODY(stg_060A25F4, stg::F_060A25F4)
+SH2_BODY(stg_060A25F4, st043::F_060A25F4)
 void stg_060A25F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_BASE);
 }
 // 060A260A: the ring's first copy at its height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre
 // height).
-SH2_BODY(stg_060A260A, stg::F_060A260A)
+SH2_BODY(stg_060A260A, st043::F_060A260A)
 void stg_060A260A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_STORE3);
 }
 // 060A2614: the first copy's height store (R1 = 156, R2 = the height).
-SH2_BODY(stg_060A2614, stg::F_060A2614)
+SH2_BODY(stg_060A2614, st043::F_060A2614)
 void stg_060A2614(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_STORED);
 }
 // 060A265E: the first copy after the ring object's spawn.
-SH2_BODY(stg_060A265E, stg::F_060A265E)
+SH2_BODY(stg_060A265E, st032::F_060A265E)
 void stg_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_SCATTER);
 }
 // 060A275C: the ring's second iteration at its cosine call's slot (R4 = R0; R0 the cosine on the own path).
-SH2_BODY(stg_060A275C, stg::F_060A275C)
+SH2_BODY(stg_060A275C, st043::F_060A275C)
 void stg_060A275C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_COSINE);
 }
 // 060A2798: the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
-SH2_BODY(stg_060A2798, stg::F_060A2798)
+SH2_BODY(stg_060A2798, st043::F_060A2798)
 void stg_060A2798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_HEIGHT);
 }
 // 060A27B0: the second copy after the height division (R0 = the quotient, R2 = the centre height).
-SH2_BODY(stg_060A27B0, stg::F_060A27B0)
+SH2_BODY(stg_060A27B0, st043::F_060A27B0)
 void stg_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_HEIGHT_Q);
 }
 // 060A27B6: the ring's second copy at its height store (as 060A260A).
-SH2_BODY(stg_060A27B6, stg::F_060A27B6)
+SH2_BODY(stg_060A27B6, st043::F_060A27B6)
 void stg_060A27B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_STORE3);
 }
 // 060A2834: the second copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124.
-SH2_BODY(stg_060A2834, stg::F_060A2834)
+SH2_BODY(stg_060A2834, st043::F_060A2834)
 void stg_060A2834(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_DX_VALUE);
 }
 // 060A293A: the ring's third copy inside its height (R0 = 168, R3 = R5 = +168, R4 = the cosine).
-SH2_BODY(stg_060A293A, stg::F_060A293A)
+SH2_BODY(stg_060A293A, st043::F_060A293A)
 void stg_060A293A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_HEIGHT_S);
 }
 // 060A298E: the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 // the request).
-SH2_BODY(stg_060A298E, stg::F_060A298E)
+SH2_BODY(stg_060A298E, st043::F_060A298E)
 void stg_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_SIZE);
 }
 // 060A29CC: the third copy's scatter after the request's +28 and +32 were copied.
-SH2_BODY(stg_060A29CC, stg::F_060A29CC)
+SH2_BODY(stg_060A29CC, st043::F_060A29CC)
 void stg_060A29CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_SPARK36);
 }
 // 060A2A36: the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
-SH2_BODY(stg_060A2A36, stg::F_060A2A36)
+SH2_BODY(stg_060A2A36, st043::F_060A2A36)
 void stg_060A2A36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_LAST);
 }
 // 060A2AFA: the fourth copy's height from its base (as 060A25F4).
-SH2_BODY(stg_060A2AFA, stg::F_060A2AFA)
+SH2_BODY(stg_060A2AFA, st043::F_060A2AFA)
 void stg_060A2AFA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_BASE);
 }
 // 060A2B14: the ring's fourth copy at its height store (R0 = 48 x the quotient, R1 = 156, R2 = the centre
 // height).
-SH2_BODY(stg_060A2B14, stg::F_060A2B14)
+SH2_BODY(stg_060A2B14, st043::F_060A2B14)
 void stg_060A2B14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_STORE48);
 }
 // 060A2B76: the fourth copy's scatter from its copy of the ring point on.
-SH2_BODY(stg_060A2B76, stg::F_060A2B76)
+SH2_BODY(stg_060A2B76, st043::F_060A2B76)
 void stg_060A2B76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_COPY);
 }
 // 060A2B88: the fourth copy's delay slot of the absolute value (R0, R4 as found: R4 &= R0, the X from R0).
-SH2_BODY(stg_060A2B88, stg::F_060A2B88)
+SH2_BODY(stg_060A2B88, st043::F_060A2B88)
 void stg_060A2B88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DX);
 }
 // 060A2B8E: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124.
-SH2_BODY(stg_060A2B8E, stg::F_060A2B8E)
+SH2_BODY(stg_060A2B8E, st043::F_060A2B8E)
 void stg_060A2B8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DX_VALUE);
 }
 // 060A2BC4: the fourth copy's scatter from its depth on (its height stored).
-SH2_BODY(stg_060A2BC4, stg::F_060A2BC4)
+SH2_BODY(stg_060A2BC4, st043::F_060A2BC4)
 void stg_060A2BC4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_REST);
 }
 // 060A2BE2: the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
-SH2_BODY(stg_060A2BE2, stg::F_060A2BE2)
+SH2_BODY(stg_060A2BE2, st043::F_060A2BE2)
 void stg_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_LAST);
 }
 // 060A2C0C: the loop's test after the fourth copy, where the driver enters the loop.
-SH2_BODY(stg_060A2C0C, stg::F_060A2C0C)
+SH2_BODY(stg_060A2C0C, st043::F_060A2C0C)
 void stg_060A2C0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_TOP);
 }
 // 060A2C9C: the further copy from its height on (R4 = the cosine, the X stored).
-SH2_BODY(stg_060A2C9C, stg::F_060A2C9C)
+SH2_BODY(stg_060A2C9C, st043::F_060A2C9C)
 void stg_060A2C9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_X_STORED);
 }
 // 060A2CF0: the further copy after the size divisions (R0 = the size word).
-SH2_BODY(stg_060A2CF0, stg::F_060A2CF0)
+SH2_BODY(stg_060A2CF0, st043::F_060A2CF0)
 void stg_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_SIZE);
 }
 // 060A2D20: the further copy's scatter test.
-SH2_BODY(stg_060A2D20, stg::F_060A2D20)
+SH2_BODY(stg_060A2D20, st043::F_060A2D20)
 void stg_060A2D20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_SCATTER);
 }
 // 060A2D66: the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
-SH2_BODY(stg_060A2D66, stg::F_060A2D66)
+SH2_BODY(stg_060A2D66, st043::F_060A2D66)
 void stg_060A2D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_DH);
 }
 // Inside the launch (the driver's frame and registers, R14 the child).
 // 060A2E40: the ring phase's release test.
-SH2_BODY(stg_060A2E40, stg::F_060A2E40)
+SH2_BODY(stg_060A2E40, st043::F_060A2E40)
 void stg_060A2E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_tail(c, m, T_TEST);
 }
 // 060A2E50: the ring phase's release: the next frame, the timer at -1, the return.
-SH2_BODY(stg_060A2E50, stg::F_060A2E50)
+SH2_BODY(stg_060A2E50, st043::F_060A2E50)
 void stg_060A2E50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_tail(c, m, T_RELEASE);
 }
 // 060A2E5E: the launch test (frame 3, timer 0) after the ring phase.
-SH2_BODY(stg_060A2E5E, stg::F_060A2E5E)
+SH2_BODY(stg_060A2E5E, st043::F_060A2E5E)
 void stg_060A2E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_step3(c, m);
 }
 // 060A2EA8: the launch's first body at its record count (R4 = 320).
-SH2_BODY(stg_060A2EA8, stg::F_060A2EA8)
+SH2_BODY(stg_060A2EA8, st043::F_060A2EA8)
 void stg_060A2EA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_COUNT);
 }
 // 060A2ED2: the launch's first body after its second block service (R14 the child).
-SH2_BODY(stg_060A2ED2, stg::F_060A2ED2)
+SH2_BODY(stg_060A2ED2, st043::F_060A2ED2)
 void stg_060A2ED2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_CLEARED2);
 }
 // 060A2EEC: the first body from the child's type byte on (R2 = 1, R14 the cleared child).
-SH2_BODY(stg_060A2EEC, stg::F_060A2EEC)
+SH2_BODY(stg_060A2EEC, st043::F_060A2EEC)
 void stg_060A2EEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_TYPED);
 }
 // 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
-SH2_BODY(stg_060A2F40, stg::F_060A2F40)
+SH2_BODY(stg_060A2F40, st043::F_060A2F40)
 void stg_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_HEIGHT_Q);
 }
 // 060A2FA2: the first body from the child's scale word on (R0 = the size word).
-SH2_BODY(stg_060A2FA2, stg::F_060A2FA2)
+SH2_BODY(stg_060A2FA2, st043::F_060A2FA2)
 void stg_060A2FA2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_SIZED);
 }
 // 060A2FBA: body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
-SH2_BODY(stg_060A2FBA, stg::F_060A2FBA)
+SH2_BODY(stg_060A2FBA, st043::F_060A2FBA)
 void stg_060A2FBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_SIDE);
 }
 // 060A30C8: body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
-SH2_BODY(stg_060A30C8, stg::F_060A30C8)
+SH2_BODY(stg_060A30C8, st043::F_060A30C8)
 void stg_060A30C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 1, N_HEIGHT_LOAD);
 }
 // 060A3224: body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
-SH2_BODY(stg_060A3224, stg::F_060A3224)
+SH2_BODY(stg_060A3224, st043::F_060A3224)
 void stg_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 2, N_X_Q);
 }
 // 060A326A: body C at its height store (R0 = 2 x the quotient, R3 = the quotient, R2 = the centre height).
-SH2_BODY(stg_060A326A, stg::F_060A326A)
+SH2_BODY(stg_060A326A, st043::F_060A326A)
 void stg_060A326A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 2, N_HEIGHT_STORE);
 }
 // 060A3280: body C from the child's speeds on (its height and depth stored).
-SH2_BODY(stg_060A3280, stg::F_060A3280)
+SH2_BODY(stg_060A3280, st043::F_060A3280)
 void stg_060A3280(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 2, N_ZEROS);
 }
 // 060A32D4: body C's owner and stat copy (R3 = the stat copy, R5 = the child).
-SH2_BODY(stg_060A32D4, stg::F_060A32D4)
+SH2_BODY(stg_060A32D4, st043::F_060A32D4)
 void stg_060A32D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 2, N_OWNER);
 }
 // 060A3318: body D without a child: the counter and the angle.
-SH2_BODY(stg_060A3318, stg::F_060A3318)
+SH2_BODY(stg_060A3318, st043::F_060A3318)
 void stg_060A3318(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_NEXT);
 }
 // 060A333C: body D before its last block service (R4 = 196, R14 the child).
-SH2_BODY(stg_060A333C, stg::F_060A333C)
+SH2_BODY(stg_060A333C, st043::F_060A333C)
 void stg_060A333C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_CLEARED4);
 }
 // 060A33CE: body D from the load of +168 (R0 = 168).
-SH2_BODY(stg_060A33CE, stg::F_060A33CE)
+SH2_BODY(stg_060A33CE, st043::F_060A33CE)
 void stg_060A33CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_HEIGHT_S);
 }
 // 060A34D8: body E at its last two block services (R4 = R14 = the child).
-SH2_BODY(stg_060A34D8, stg::F_060A34D8)
+SH2_BODY(stg_060A34D8, st043::F_060A34D8)
 void stg_060A34D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_CLEARED3);
 }
 // 060A3458: body D from the stat copy's load (R0 = 259, R5 = the child).
-SH2_BODY(stg_060A3458, stg::F_060A3458)
+SH2_BODY(stg_060A3458, st043::F_060A3458)
 void stg_060A3458(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_SIDE_A);
 }
 // 060A35FC: body E from the stat copy's load (R0 = 259, R5 = the child).
-SH2_BODY(stg_060A35FC, stg::F_060A35FC)
+SH2_BODY(stg_060A35FC, st043::F_060A35FC)
 void stg_060A35FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_SIDE_A);
 }
 // 060A2F2E: body A's height offset from R3 = R4 = +168 (R0 = 168, the X stored).
-SH2_BODY(stg_060A2F2E, stg::F_060A2F2E)
+SH2_BODY(stg_060A2F2E, st043::F_060A2F2E)
 void stg_060A2F2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_H_TIMES);
 }
 // 060A3068: body B at its fourth block service (R4 = R14 = the child).
-SH2_BODY(stg_060A3068, stg::F_060A3068)
+SH2_BODY(stg_060A3068, st043::F_060A3068)
 void stg_060A3068(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 1, N_CLEARED3);
 }
 // 060A3080: body B after the type byte (R0 = 86, R2 = 1, R3 = 7).
-SH2_BODY(stg_060A3080, stg::F_060A3080)
+SH2_BODY(stg_060A3080, st043::F_060A3080)
 void stg_060A3080(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 1, N_TYPE_DONE);
 }
 // 060A325E: body C at its height product (R0 = the cosine, R2 = the centre height, R3 = the division, R4 =
 // +168).
-SH2_BODY(stg_060A325E, stg::F_060A325E)
+SH2_BODY(stg_060A325E, st043::F_060A325E)
 void stg_060A325E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 2, N_H_PRODUCT);
 }
 // 060A3306: body D after its record count (R0 = the count).
-SH2_BODY(stg_060A3306, stg::F_060A3306)
+SH2_BODY(stg_060A3306, st043::F_060A3306)
 void stg_060A3306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_COUNTED);
 }
 // 060A34B2: body E at its allocation call (R0 = the count, R2 = the allocation, R4, R5, R7 set).
-SH2_BODY(stg_060A34B2, stg::F_060A34B2)
+SH2_BODY(stg_060A34B2, st043::F_060A34B2)
 void stg_060A34B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_ALLOC_CALL);
 }
 // 060A35C0: body E after its speeds and +156 (R0 = 156).
-SH2_BODY(stg_060A35C0, stg::F_060A35C0)
+SH2_BODY(stg_060A35C0, st043::F_060A35C0)
 void stg_060A35C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_ZEROS_152);
 }
 // 060A25E6: the ring's first copy at its height offset (R3 = 2 x +168, R5 = +168).
-SH2_BODY(stg_060A25E6, stg::F_060A25E6)
+SH2_BODY(stg_060A25E6, st043::F_060A25E6)
 void stg_060A25E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_H3X);
 }
 // 060A261C: the first copy's depth (R0 = 132, R3 = the depth, R1 = the address of +156).
-SH2_BODY(stg_060A261C, stg::F_060A261C)
+SH2_BODY(stg_060A261C, st043::F_060A261C)
 void stg_060A261C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_DEPTH);
 }
 // 060A2652: the first copy's draw order (R3 = +174, R4 = the request).
-SH2_BODY(stg_060A2652, stg::F_060A2652)
+SH2_BODY(stg_060A2652, st043::F_060A2652)
 void stg_060A2652(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_DRAW);
 }
 // 060A2674: the first copy's scatter after the request's +28 and +32 were copied.
-SH2_BODY(stg_060A2674, stg::F_060A2674)
+SH2_BODY(stg_060A2674, st043::F_060A2674)
 void stg_060A2674(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_SPARK36);
 }
 // 060A268E: the first copy's scatter X (R0 = X + the offset, R2 = -0x200000).
-SH2_BODY(stg_060A268E, stg::F_060A268E)
+SH2_BODY(stg_060A268E, st043::F_060A268E)
 void stg_060A268E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_DX_SUM);
 }
 // 060A26D8: the first copy's scatter byte +52 (R0 = 52, R3 = 17, R1 = 19).
-SH2_BODY(stg_060A26D8, stg::F_060A26D8)
+SH2_BODY(stg_060A26D8, st043::F_060A26D8)
 void stg_060A26D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_MARK52);
 }
 // 060A2840: the second copy's scatter height (R0 = 164, the X written).
-SH2_BODY(stg_060A2840, stg::F_060A2840)
+SH2_BODY(stg_060A2840, st043::F_060A2840)
 void stg_060A2840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_DX_STORED);
 }
@@ -993,42 +994,42 @@ void stg_060A2840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060A2B32: the fourth copy's second size division at its call (R1 = the first quotient, R2 = the
 // division; R0 = R11 in the slot). 060A2BD0: the fourth copy's scatter at its depth store (R3 = the depth,
 // R0 = 42, R1 = 19, R4 = the request).
-SH2_BODY(stg_060A2B32, stg::F_060A2B32)
+SH2_BODY(stg_060A2B32, st043::F_060A2B32)
 void stg_060A2B32(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DIV2);
 }
-SH2_BODY(stg_060A2BD0, stg::F_060A2BD0)
+SH2_BODY(stg_060A2BD0, st043::F_060A2BD0)
 void stg_060A2BD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DEPTH_SET);
 }
 // 060A2F44: body A's height product before the division's load (R0 = the cosine, R2 = the centre height,
 // R4 = +168, R14 the child). 060A2FA8: body A's scale store through R1 (R0 = the size word, R1 = child +
 // 164, R5 the child).
-SH2_BODY(stg_060A2F44, stg::F_060A2F44)
+SH2_BODY(stg_060A2F44, st043::F_060A2F44)
 void stg_060A2F44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_H_DIVISION);
 }
-SH2_BODY(stg_060A2FA8, stg::F_060A2FA8)
+SH2_BODY(stg_060A2FA8, st043::F_060A2FA8)
 void stg_060A2FA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_SCALE_AT);
 }
 // 060A3056: body B past its first block service (R14 the new child).
-SH2_BODY(stg_060A3056, stg::F_060A3056)
+SH2_BODY(stg_060A3056, st043::F_060A3056)
 void stg_060A3056(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 1, N_CLEARED1);
 }
 // 060A331C: body D's first block service on its new child (R14). 060A342E: body D's draw order store
 // (R0 = 174, R3 = the actor's + 1). 060A3474: the loop's angle update after body D (R3 = the step's
 // angle, the counter counted), then its test.
-SH2_BODY(stg_060A331C, stg::F_060A331C)
+SH2_BODY(stg_060A331C, st043::F_060A331C)
 void stg_060A331C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_CLEAR);
 }
-SH2_BODY(stg_060A342E, stg::F_060A342E)
+SH2_BODY(stg_060A342E, st043::F_060A342E)
 void stg_060A342E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_BIAS);
 }
-SH2_BODY(stg_060A3474, stg::F_060A3474)
+SH2_BODY(stg_060A3474, st043::F_060A3474)
 void stg_060A3474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_ANGLE);
 }
@@ -1042,47 +1043,47 @@ void stg_060A3474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // call's slot. 060A2C9A: the further copy's height (R4 = the cosine, the X stored). 060A2D50: the further
 // copy's scatter X store (R0 = X + the offset). 060A2D80: the further copy's scatter height from its
 // offset (R0, the centre on the stack). 060A2DB0: the further copy's scatter draw order on.
-SH2_BODY(stg_060A2644, stg::F_060A2644)
+SH2_BODY(stg_060A2644, st043::F_060A2644)
 void stg_060A2644(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_FIFTY);
 }
-SH2_BODY(stg_060A26AA, stg::F_060A26AA)
+SH2_BODY(stg_060A26AA, st043::F_060A26AA)
 void stg_060A26AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_DH_X);
 }
-SH2_BODY(stg_060A2A78, stg::F_060A2A78)
+SH2_BODY(stg_060A2A78, st043::F_060A2A78)
 void stg_060A2A78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_X_R4);
 }
-SH2_BODY(stg_060A2AEA, stg::F_060A2AEA)
+SH2_BODY(stg_060A2AEA, st043::F_060A2AEA)
 void stg_060A2AEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_X_STORED);
 }
-SH2_BODY(stg_060A2B1E, stg::F_060A2B1E)
+SH2_BODY(stg_060A2B1E, st043::F_060A2B1E)
 void stg_060A2B1E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DEPTH_LOAD);
 }
-SH2_BODY(stg_060A2B4A, stg::F_060A2B4A)
+SH2_BODY(stg_060A2B4A, st043::F_060A2B4A)
 void stg_060A2B4A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_FIFTY);
 }
-SH2_BODY(stg_060A2C6A, stg::F_060A2C6A)
+SH2_BODY(stg_060A2C6A, st043::F_060A2C6A)
 void stg_060A2C6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_COSINE);
 }
-SH2_BODY(stg_060A2C9A, stg::F_060A2C9A)
+SH2_BODY(stg_060A2C9A, st043::F_060A2C9A)
 void stg_060A2C9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_X_STORED);
 }
-SH2_BODY(stg_060A2D50, stg::F_060A2D50)
+SH2_BODY(stg_060A2D50, st043::F_060A2D50)
 void stg_060A2D50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_DX_SUM_R0);
 }
-SH2_BODY(stg_060A2D80, stg::F_060A2D80)
+SH2_BODY(stg_060A2D80, st043::F_060A2D80)
 void stg_060A2D80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_POPPED);
 }
-SH2_BODY(stg_060A2DB0, stg::F_060A2DB0)
+SH2_BODY(stg_060A2DB0, st043::F_060A2DB0)
 void stg_060A2DB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_ORDER);
 }
@@ -1092,28 +1093,28 @@ void stg_060A2DB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // call's slot). 060A2B22: the fourth copy's depth (R0 = 132, R3 = the depth, R1 = the address of +156).
 // 060A2C90: the further copy's X store (R0 = 3 x the quotient, R3 = X, R0 x 128 added to R3; R4 the
 // cosine, which the X's division keeps).
-SH2_BODY(stg_060A270A, stg::F_060A270A)
+SH2_BODY(stg_060A270A, st043::F_060A270A)
 void stg_060A270A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_SINE);
 }
-SH2_BODY(stg_060A2858, stg::F_060A2858)
+SH2_BODY(stg_060A2858, st043::F_060A2858)
 void stg_060A2858(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_PUSH_H);
 }
 // 060A2A0C: the third copy's second absolute value's slot, the call not made: R0 taken as the offset.
-SH2_BODY(stg_060A2A0C, stg::F_060A2A0C)
+SH2_BODY(stg_060A2A0C, st043::F_060A2A0C)
 void stg_060A2A0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_R2_TAKEN);
 }
-SH2_BODY(stg_060A2A4C, stg::F_060A2A4C)
+SH2_BODY(stg_060A2A4C, st043::F_060A2A4C)
 void stg_060A2A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_SPARK_CALL);
 }
-SH2_BODY(stg_060A2B22, stg::F_060A2B22)
+SH2_BODY(stg_060A2B22, st043::F_060A2B22)
 void stg_060A2B22(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DEPTH);
 }
-SH2_BODY(stg_060A2C90, stg::F_060A2C90)
+SH2_BODY(stg_060A2C90, st043::F_060A2C90)
 void stg_060A2C90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_X3);
 }

@@ -4,8 +4,9 @@
 // for some a speed, the floor height or the move's target. The paid ones spend gauge points first and
 // change nothing when the actor has too few.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_type_b_labels.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,7 +33,7 @@ void stores(sh2_ctx *c, const starter &k) {
     wr8(a + act::CROUCH, 0);
     if (k.vx) wr32(a + act::VX, k.vx);
     if (k.carry0) wr32(a + act::CARRY, 0);
-    pop_saves(c, stg::SAVES_0609FE02);
+    pop_saves(c, st043::SAVES_0609FE02);
     RTS(c);
 }
 
@@ -42,11 +43,11 @@ void resets(sh2_ctx *c, const sh2_reloc *m, const starter &k, bool from_speeds) 
     const uint32_t ret = img(m, k.at) + (k.cost ? 0x1Cu : 10u);
     if (!from_speeds) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, ret);
+        GCALL(c, game::F_0606C5F0, ret);
     }
     if (k.speeds) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C612, ret + 6u);
+        GCALL(c, game::F_0606C612, ret + 6u);
     }
     stores(c, k);
 }
@@ -59,7 +60,7 @@ void resets(sh2_ctx *c, const sh2_reloc *m, const starter &k, bool from_speeds) 
         (c)->r[4] = (c)->r[14];                                                                              \
         GCALL((c), (c)->r[3], img(m, (k).at) + 14u);                                                         \
         if (((c)->r[0] & 0xFFu) != 0) {                                                                      \
-            pop_saves((c), stg::SAVES_0609FE02);                                                             \
+            pop_saves((c), st043::SAVES_0609FE02);                                                           \
             RTS(c);                                                                                          \
             return;                                                                                          \
         }                                                                                                    \
@@ -67,10 +68,10 @@ void resets(sh2_ctx *c, const sh2_reloc *m, const starter &k, bool from_speeds) 
 
 // A starter from its head.
 void start(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
-    push_saves(c, stg::SAVES_0609FE02);
+    push_saves(c, st043::SAVES_0609FE02);
     c->r[14] = c->r[4];
     if (k.cost) {
-        c->r[3] = stg::F_0606D428;
+        c->r[3] = game::F_0606D428;
         PAY_OR_LEAVE(c, k);
     }
     resets(c, m, k, false);
@@ -110,49 +111,49 @@ constexpr starter K_037A{0x060A037Au, 226, 47, 64, true, 0, false};
 // 0x28 past the head (R14 the actor, the frame pushed; 060A01E4 is entered there).
 void start_or_chain(sh2_ctx *c, const sh2_reloc *m, const starter &k, uint32_t then, bool at_reset = false) {
     if (at_reset) goto reset;
-    push_saves(c, stg::SAVES_0609FE02);
+    push_saves(c, st043::SAVES_0609FE02);
     c->r[14] = c->r[4];
-    c->r[3] = stg::F_0606D428;
+    c->r[3] = game::F_0606D428;
     PAY_OR_LEAVE(c, k);
     if (rd8(c->r[14] + act::ACTION) == 225) {
         c->r[4] = c->r[14];
-        pop_saves(c, stg::SAVES_0609FE02);
+        pop_saves(c, st043::SAVES_0609FE02);
         GJUMP(c, img(m, then));
     }
 reset:
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, k.at) + 0x2Eu);
+    GCALL(c, game::F_0606C5F0, img(m, k.at) + 0x2Eu);
     stores(c, k);
 }
 
 // The setters' shared tail: the longword at R14 + R0 - 60 = R4, PR and R14 popped, return.
 void setter_tail(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0] - 60u, c->r[4]);
-    pop_saves(c, stg::SAVES_0609FE02);
+    pop_saves(c, st043::SAVES_0609FE02);
     RTS(c);
 }
 
 }  // namespace
 
 // 0609FE02 (canonical): action 23, common mode 19, X speed 6.0.
-SH2_BODY(stg_0609FE02, stg::F_0609FE02)
+SH2_BODY(stg_0609FE02, st043::F_0609FE02)
 void stg_0609FE02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_FE02);
 }
 // 0609FE34 (canonical): action 24, common mode 19, X speed -6.0.
-SH2_BODY(stg_0609FE34, stg::F_0609FE34)
+SH2_BODY(stg_0609FE34, st043::F_0609FE34)
 void stg_0609FE34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_FE34);
 }
 // 0609FE66 (canonical): action 184, mode 27, back onto the floor; the carried speed cleared by the
 // shared tail, run in place (ST043.BIN jumps to it at 0609FE90; other holders have no entry there).
-SH2_BODY(stg_0609FE66, stg::F_0609FE66)
+SH2_BODY(stg_0609FE66, st043::F_0609FE66)
 void stg_0609FE66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_0609FE02);
+    push_saves(c, st043::SAVES_0609FE02);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609FE70u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609FE70u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609FE76u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609FE76u));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 184);
     wr8(a + act::MOTION, 27);
@@ -163,45 +164,45 @@ void stg_0609FE66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     setter_tail(c);
 }
 // 0609FE90 (canonical): the shared tail: the longword at R14 + R0 - 60 = R4, PR and R14 popped, return.
-SH2_BODY(stg_0609FE90, stg::F_0609FE90)
+SH2_BODY(stg_0609FE90, st043::F_0609FE90)
 void stg_0609FE90(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     setter_tail(c);
 }
 // 0609FE9A (canonical): action 192, mode 28.
-SH2_BODY(stg_0609FE9A, stg::F_0609FE9A)
+SH2_BODY(stg_0609FE9A, st043::F_0609FE9A)
 void stg_0609FE9A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_FE9A);
 }
 // 0609FEC6 (canonical): action 52, mode 30. 0609FECC runs it from its call of the reset routine in R3
 // (R4 the actor, the frame pushed); 0609FED0 after its action reset (R14 the actor, the frame pushed):
 // the speeds on.
-SH2_BODY(stg_0609FEC6, stg::F_0609FEC6, stg::F_0609FECC, stg::F_0609FED0)
+SH2_BODY(stg_0609FEC6, st043::F_0609FEC6, st043::F_0609FECC, st043::F_0609FED0)
 void stg_0609FEC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609FECC) {
+    if (entry == st043::F_0609FECC) {
         c->r[14] = c->r[4];
-        GCALL(c, c->r[3], img(m, stg::F_0609FED0));
+        GCALL(c, c->r[3], img(m, st043::F_0609FED0));
         return resets(c, m, K_FEC6, true);
     }
-    if (entry == stg::F_0609FED0) return resets(c, m, K_FEC6, true);
+    if (entry == st043::F_0609FED0) return resets(c, m, K_FEC6, true);
     start(c, m, K_FEC6);
 }
 // 0609FEF2 (canonical): action 64, mode 29. 0609FF02 runs it after both resets (R14 the actor, the frame
 // pushed): the stores on.
-SH2_BODY(stg_0609FEF2, stg::F_0609FEF2, stg::F_0609FF02)
+SH2_BODY(stg_0609FEF2, st043::F_0609FEF2, st043::F_0609FF02)
 void stg_0609FEF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609FF02) return stores(c, K_FEF2);
+    if (entry == st043::F_0609FF02) return stores(c, K_FEF2);
     start(c, m, K_FEF2);
 }
 // 0609FF40 (canonical): action 50, mode 26: the depth-lane change. The target is the next lane of the cycle
 // 0, 96.0, 192.0, backward when the held pad has any of the bits 0x8020; a depth off the lanes leaves the
 // target 0.
-SH2_BODY(stg_0609FF40, stg::F_0609FF40)
+SH2_BODY(stg_0609FF40, st043::F_0609FF40)
 void stg_0609FF40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_0609FE02);
+    push_saves(c, st043::SAVES_0609FE02);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609FF4Au));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609FF4Au));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609FF50u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609FF50u));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 50);
     wr8(a + act::MOTION, 26);
@@ -218,132 +219,132 @@ void stg_0609FF40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + act::MOTION_WORD, LANE_BACK);
     else if (d == LANE_BACK)
         wr32(a + act::MOTION_WORD, 0);
-    pop_saves(c, stg::SAVES_0609FE02);
+    pop_saves(c, st043::SAVES_0609FE02);
     RTS(c);
 }
 // 0609FFE6 (canonical): action 160, mode 31, 16 points; the speeds kept.
-SH2_BODY(stg_0609FFE6, stg::F_0609FFE6)
+SH2_BODY(stg_0609FFE6, st043::F_0609FFE6)
 void stg_0609FFE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_FFE6);
 }
 // 060A0016 (canonical): action 161, mode 32, 16 points; the speeds kept.
-SH2_BODY(stg_060A0016, stg::F_060A0016)
+SH2_BODY(stg_060A0016, st043::F_060A0016)
 void stg_060A0016(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_0016);
 }
 // 060A006C (canonical): action 162, mode 33, 4 points; the speeds kept.
-SH2_BODY(stg_060A006C, stg::F_060A006C)
+SH2_BODY(stg_060A006C, st043::F_060A006C)
 void stg_060A006C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_006C);
 }
 // 060A009C (canonical): action 163, mode 34, 8 points; the speeds kept.
-SH2_BODY(stg_060A009C, stg::F_060A009C)
+SH2_BODY(stg_060A009C, st043::F_060A009C)
 void stg_060A009C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_009C);
 }
 // 060A00CC (canonical): action 168, mode 35, 16 points; the speeds kept.
-SH2_BODY(stg_060A00CC, stg::F_060A00CC)
+SH2_BODY(stg_060A00CC, st043::F_060A00CC)
 void stg_060A00CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_00CC);
 }
 // 060A00FC (canonical): action 169, mode 36, 16 points; the speeds kept. 060A0104 runs it with its frame
 // pushed, R14 the actor and the payment routine in R3: the payment on.
-SH2_BODY(stg_060A00FC, stg::F_060A00FC, stg::F_060A0104)
+SH2_BODY(stg_060A00FC, st043::F_060A00FC, st021::F_060A0104)
 void stg_060A00FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A0104) return start_paying(c, m, K_00FC);
+    if (entry == st021::F_060A0104) return start_paying(c, m, K_00FC);
     start(c, m, K_00FC);
 }
 // 060A012C (canonical): action 224, mode 39, 16 points.
-SH2_BODY(stg_060A012C, stg::F_060A012C)
+SH2_BODY(stg_060A012C, st043::F_060A012C)
 void stg_060A012C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_012C);
 }
 // 060A0166 (canonical): action 225, mode 40, 4 points.
-SH2_BODY(stg_060A0166, stg::F_060A0166)
+SH2_BODY(stg_060A0166, st043::F_060A0166)
 void stg_060A0166(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_0166);
 }
 // 060A01BC (canonical): 16 points; from action 225 on to 060A012C, else action 176, mode 37 (speeds kept).
-SH2_BODY(stg_060A01BC, stg::F_060A01BC)
+SH2_BODY(stg_060A01BC, st043::F_060A01BC)
 void stg_060A01BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    start_or_chain(c, m, K_01BC, stg::F_060A012C);
+    start_or_chain(c, m, K_01BC, st043::F_060A012C);
 }
 // 060A01E4: that starter's own continuation, the action fields reset and action 176 from there (R14 the
 // actor, R14 and PR pushed).
-SH2_BODY(stg_060A01E4, stg::F_060A01E4)
+SH2_BODY(stg_060A01E4, st043::F_060A01E4)
 void stg_060A01E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    start_or_chain(c, m, K_01BC, stg::F_060A012C, true);
+    start_or_chain(c, m, K_01BC, st043::F_060A012C, true);
 }
 // 060A0200 (canonical): 4 points; from action 225 on to 060A0166, else action 178, mode 38 (speeds kept).
-SH2_BODY(stg_060A0200, stg::F_060A0200)
+SH2_BODY(stg_060A0200, st043::F_060A0200)
 void stg_060A0200(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    start_or_chain(c, m, K_0200, stg::F_060A0166);
+    start_or_chain(c, m, K_0200, st043::F_060A0166);
 }
 // 060A0244 (canonical): action 53, mode 41.
-SH2_BODY(stg_060A0244, stg::F_060A0244)
+SH2_BODY(stg_060A0244, st043::F_060A0244)
 void stg_060A0244(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_0244);
 }
 // 060A0270 (canonical): action 216, mode 42.
-SH2_BODY(stg_060A0270, stg::F_060A0270)
+SH2_BODY(stg_060A0270, st043::F_060A0270)
 void stg_060A0270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_0270);
 }
 // 060A0298 (canonical): action 219, mode 43.
-SH2_BODY(stg_060A0298, stg::F_060A0298)
+SH2_BODY(stg_060A0298, st043::F_060A0298)
 void stg_060A0298(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_0298);
 }
 // 060A02D8 (canonical): action 220, mode 44, 32 points.
-SH2_BODY(stg_060A02D8, stg::F_060A02D8)
+SH2_BODY(stg_060A02D8, st043::F_060A02D8)
 void stg_060A02D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_02D8);
 }
 // 060A030E (canonical): action 221, mode 45, 32 points. 060A0330 is its tail (R14 the actor, R14 and PR
 // pushed): the byte R14 + R0 (86) = R3 (the action), the mode, the posture, return; the two resets before
 // it return at 060A0326 and 060A032C (a choice: ST103.BIN enters the tail there, past R0 and R3's loads).
-SH2_BODY(stg_060A030E, stg::F_060A030E, stg::F_060A0330)
+SH2_BODY(stg_060A030E, st043::F_060A030E, st043::F_060A0330)
 void stg_060A030E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A0330) goto tail;
-    push_saves(c, stg::SAVES_0609FE02);
+    if (entry == st043::F_060A0330) goto tail;
+    push_saves(c, st043::SAVES_0609FE02);
     c->r[14] = c->r[4];
-    c->r[3] = stg::F_0606D428;
+    c->r[3] = game::F_0606D428;
     PAY_OR_LEAVE(c, K_030E);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x060A0326u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A0326u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x060A032Cu));
+    GCALL(c, game::F_0606C612, img(m, 0x060A032Cu));
     c->r[0] = act::ACTION;
     c->r[3] = K_030E.action;
 tail:
     wr8(c->r[14] + c->r[0], c->r[3]);
     wr8(c->r[14] + act::MOTION, K_030E.mode);
     wr8(c->r[14] + act::CROUCH, 0);
-    pop_saves(c, stg::SAVES_0609FE02);
+    pop_saves(c, st043::SAVES_0609FE02);
     RTS(c);
 }
 // 060A0344 (canonical): action 221, mode 46, 32 points.
-SH2_BODY(stg_060A0344, stg::F_060A0344)
+SH2_BODY(stg_060A0344, st043::F_060A0344)
 void stg_060A0344(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_0344);
 }
 // 060A037A (canonical): action 226, mode 47, 64 points; the move's target 48.0.
-SH2_BODY(stg_060A037A, stg::F_060A037A)
+SH2_BODY(stg_060A037A, st043::F_060A037A)
 void stg_060A037A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_0609FE02);
+    push_saves(c, st043::SAVES_0609FE02);
     c->r[14] = c->r[4];
-    c->r[3] = stg::F_0606D428;
+    c->r[3] = game::F_0606D428;
     PAY_OR_LEAVE(c, K_037A);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x060A0396u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x060A0396u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x060A039Cu));
+    GCALL(c, game::F_0606C612, img(m, 0x060A039Cu));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 226);
     wr8(a + act::MOTION, 47);
     wr32(a + act::MOTION_WORD, 0x00300000u);
     wr8(a + act::CROUCH, 0);
-    pop_saves(c, stg::SAVES_0609FE02);
+    pop_saves(c, st043::SAVES_0609FE02);
     RTS(c);
 }
 

@@ -10,14 +10,14 @@
 // words toward-and-down (+0) and toward (+4) the opponent.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_attack_choice_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg51a::SAVES_0609AA1C;
+const sh2_saves &S = st051::SAVES_0609AA1C;
 constexpr uint32_t LOCALS = 8;
 
 void done(sh2_ctx *c) {
@@ -88,7 +88,7 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
     c->r[15] -= LOCALS;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, stg51a::F_0606EF58, img(m, 0x0609AA36u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609AA36u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return done(c);
     c->r[11] = k0::F_0601BBBC;
     GCALL_ARGS(c, c->r[11], img(m, 0x0609AA48u), rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
@@ -103,7 +103,7 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
     wr32(c->r[15], toward | 0x0020u);
     c->r[8] = 1;
     c->r[9] = 4;
-    c->r[11] = stg51a::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     if (!stands(c->r[14]) || !stands(c->r[13])) return heights(c, m);
     if ((int32_t)c->r[12] > 0x00800000 && (int32_t)c->r[12] < 0x00A00000) {
         GRANDOM(c, img(m, 0x0609AAC2u));
@@ -135,10 +135,10 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
 // 0609AC00: the attack input of the held word R3 with button R8, then the turn; 0609ACBA: the same with
 // R0 = the held word's offset; 0609AC50: the actor higher than the opponent with |dX| below 48.0, T =
 // (|dY| >= 80.0) (the registers and the frame as above).
-SH2_BODY(stg_0609AA1C, stg51a::F_0609AA1C, stg51a::F_0609AC00, stg51a::F_0609AC50, stg51a::F_0609ACBA)
+SH2_BODY(stg_0609AA1C, st051::F_0609AA1C, st051::F_0609AC00, st051::F_0609AC50, st051::F_0609ACBA)
 void stg_0609AA1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg51a::F_0609AC00) return fire(c, m, c->r[3], c->r[8]);
-    if (entry == stg51a::F_0609AC50) return higher(c, m);
-    if (entry == stg51a::F_0609ACBA) return fire_at(c, m);
+    if (entry == st051::F_0609AC00) return fire(c, m, c->r[3], c->r[8]);
+    if (entry == st051::F_0609AC50) return higher(c, m);
+    if (entry == st051::F_0609ACBA) return fire_at(c, m);
     decide(c, m);
 }

@@ -13,29 +13,30 @@
 // R9 = 4, R11 = the turn routine; [R15] = the direction toward the opponent with 0x20, [R15 + 4] = the
 // direction.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg52::SAVES_0609C082;
+const sh2_saves &S = st052::SAVES_0609C082;
 
 constexpr uint32_t FAR = 0x01000000u;  // 256.0 beyond a screen edge: the actor is gone
-constexpr uint32_t EDGE_L = stg::CAMERA + cam::EDGE_L;
-constexpr uint32_t EDGE_R = stg::CAMERA + cam::EDGE_R;
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 
 // The engagement step's input step and return points (its two E1 calls, E2, E3, E4).
 struct engage_user {
     uint32_t input;
     uint32_t ret[5];
 };
-constexpr engage_user STATE16{stg52::F_0606C70E,
+constexpr engage_user STATE16{game::F_0606C70E,
                               {0x0609C19Cu, 0x0609C1A2u, 0x0609C1B4u, 0x0609C1B8u, 0x0609C1C8u}};
-constexpr engage_user STATE17{stg52::F_0606C8B4,
+constexpr engage_user STATE17{game::F_0606C8B4,
                               {0x0609C1EEu, 0x0609C1F4u, 0x0609C206u, 0x0609C20Au, 0x0609C21Au}};
-constexpr engage_user STATE19{stg52::F_0606C70E,
+constexpr engage_user STATE19{game::F_0606C70E,
                               {0x0609C3E4u, 0x0609C3EAu, 0x0609C3FCu, 0x0609C400u, 0x0609C410u}};
 
 void leave(sh2_ctx *c) {
@@ -48,7 +49,7 @@ void engage_opponent(sh2_ctx *c, const sh2_reloc *m, const engage_user &u);
 // From E2 on: the input step toward a target, the nearest opponent.
 void engage_input(sh2_ctx *c, const sh2_reloc *m, const engage_user &u) {
     if (rd32(c->r[13] + ctl::TARGET) != 0) GCALL_ARGS(c, u.input, img(m, u.ret[2]), c->r[13]);
-    GCALL_ARGS(c, stg52::F_0606EA28, img(m, u.ret[3]), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, u.ret[3]), c->r[14]);
     engage_opponent(c, m, u);
 }
 
@@ -56,7 +57,7 @@ void engage_input(sh2_ctx *c, const sh2_reloc *m, const engage_user &u) {
 // attacked and guarded against.
 void engage(sh2_ctx *c, const sh2_reloc *m, const engage_user &u) {
     if ((int32_t)c->r[5] <= 0) {
-        GCALL_ARGS(c, stg52::F_0606ECF2, img(m, u.ret[0]), c->r[14]);
+        GCALL_ARGS(c, game::F_0606ECF2, img(m, u.ret[0]), c->r[14]);
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         GCALL(c, k0::F_06012336, img(m, u.ret[1]));
         wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -70,10 +71,10 @@ void engage(sh2_ctx *c, const sh2_reloc *m, const engage_user &u) {
 void engage_opponent(sh2_ctx *c, const sh2_reloc *m, const engage_user &u) {
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
-    GCALL_ARGS(c, img(m, stg52::F_0609C528), img(m, u.ret[4]), c->r[13]);
+    GCALL_ARGS(c, img(m, st052::F_0609C528), img(m, u.ret[4]), c->r[13]);
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, stg52::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 }
 
 // The actor's removal state (the actor routine removes it), then the exit.
@@ -96,13 +97,13 @@ void gone(sh2_ctx *c) {
 
 // The alert's display object from its allocation on (R0 = its record count).
 void alert_object(sh2_ctx *c, const sh2_reloc *m) {
-    GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609C2EEu), 0xB0u, 0x210u, c->r[0], stg52::F_060776F8);
+    GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609C2EEu), 0xB0u, 0x210u, c->r[0], game::F_060776F8);
     c->r[12] = c->r[0];
     if (c->r[12] == 0) return leave(c);
-    GCALL_ARGS(c, stg52::F_0606CCFC, img(m, 0x0609C2FEu), c->r[12]);
-    GCALL_ARGS(c, stg52::F_0606CD04, img(m, 0x0609C306u), c->r[12] + 76);
-    GCALL_ARGS(c, stg52::F_0606CD3A, img(m, 0x0609C30Eu), c->r[12] + 100);
-    GCALL_ARGS(c, stg52::F_0606CD5C, img(m, 0x0609C316u), c->r[12] + 120);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C2FEu), c->r[12]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C306u), c->r[12] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C30Eu), c->r[12] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C316u), c->r[12] + 120);
     stage_notice_fields(c->r[12], c->r[14], 60);
     stage_notice_end(c->r[12]);
     c->r[12] = 0;
@@ -113,7 +114,7 @@ void alert_object(sh2_ctx *c, const sh2_reloc *m) {
 // 17, and the display object over the actor.
 void alert(sh2_ctx *c, const sh2_reloc *m) {
     wr8(c->r[14] + act::FACING, c->t ? 1 : 0);
-    GCALL_ARGS(c, stg52::F_0606C5F0, img(m, 0x0609C2C4u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609C2C4u), c->r[14]);
     GCALL_ARGS(c, c->r[8], img(m, 0x0609C2C8u), c->r[14]);
     wr8(c->r[14] + act::ACTION, 3);
     wr8(c->r[14] + act::MOTION, 2);
@@ -127,7 +128,7 @@ void alert(sh2_ctx *c, const sh2_reloc *m) {
 
 void watch(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(EDGE_L) - FAR)) return gone(c);
-    GCALL_ARGS(c, stg52::F_0606EA28, img(m, 0x0609C264u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609C264u), c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
     c->r[10] = c->r[0];
@@ -146,7 +147,7 @@ near:
 void retreat_bounds(sh2_ctx *c, const sh2_reloc *m) {
     const int32_t x = (int32_t)rd32(c->r[14] + act::X);
     if (x > (int32_t)(rd32(EDGE_R) + FAR) || x < (int32_t)(rd32(EDGE_L) - FAR)) return gone(c);
-    GCALL_ARGS(c, stg52::F_0606EA28, img(m, 0x0609C4A8u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609C4A8u), c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
     c->r[10] = c->r[0];
@@ -172,7 +173,7 @@ void retreat_set(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 void retreat_start(sh2_ctx *c, const sh2_reloc *m) {
-    GCALL_ARGS(c, stg52::F_0606C5F0, img(m, 0x0609C436u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609C436u), c->r[14]);
     GCALL_ARGS(c, c->r[8], img(m, 0x0609C43Au), c->r[14]);
     retreat_set(c, m);
 }
@@ -198,7 +199,7 @@ void last_states(sh2_ctx *c, const sh2_reloc *m) {
 void start(sh2_ctx *c, const sh2_reloc *m, bool watch_first) {
     if (c->r[4] == 0) return leave(c);
     wr16(c->r[13] + ctl::RETARGET, 0);
-    GCALL_ARGS(c, stg52::F_0606C5F0, watch_first ? img(m, 0x0609C172u) : img(m, 0x0609C14Eu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, watch_first ? img(m, 0x0609C172u) : img(m, 0x0609C14Eu), c->r[14]);
     GCALL_ARGS(c, c->r[8], watch_first ? img(m, 0x0609C176u) : img(m, 0x0609C152u), c->r[14]);
     if (watch_first) {
         wr8(c->r[14] + act::ACTION, 64);
@@ -244,8 +245,8 @@ void body(sh2_ctx *c, const sh2_reloc *m) {
             wr16(c->r[14] + act::HELD, 0);
         }
     }
-    c->r[8] = stg52::F_0606C612;
-    c->r[10] = stg52::F_0606EA28;
+    c->r[8] = game::F_0606C612;
+    c->r[10] = game::F_0606EA28;
     c->r[4] = rd16(c->r[14] + act::STATE);
     c->r[5] = (uint32_t)(int32_t)rds16(c->r[13] + ctl::RETARGET);
     c->r[11] = 1;
@@ -264,54 +265,54 @@ void body(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
-SH2_BODY(stg_0609C082, stg52::F_0609C082, stg52::F_0609C096, stg52::F_0609C104, stg52::F_0609C160,
-         stg52::F_0609C1A0, stg52::F_0609C1DE, stg52::F_0609C20E, stg52::F_0609C24C, stg52::F_0609C26A,
-         stg52::F_0609C2B0, stg52::F_0609C2E0, stg52::F_0609C3CC, stg52::F_0609C400, stg52::F_0609C430,
-         stg52::F_0609C438, stg52::F_0609C46E)
+SH2_BODY(stg_0609C082, st052::F_0609C082, st052::F_0609C096, st052::F_0609C104, st052::F_0609C160,
+         st052::F_0609C1A0, st052::F_0609C1DE, st052::F_0609C20E, st052::F_0609C24C, st052::F_0609C26A,
+         st052::F_0609C2B0, st052::F_0609C2E0, st052::F_0609C3CC, st052::F_0609C400, st052::F_0609C430,
+         st052::F_0609C438, st052::F_0609C46E)
 void stg_0609C082(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg52::F_0609C082) {
+    if (entry == st052::F_0609C082) {
         push_saves(c, S);
         c->r[13] = c->r[4];
         c->r[9] = 48;
         return body(c, m);
     }
-    if (entry == stg52::F_0609C096) return body(c, m);
-    if (entry == stg52::F_0609C104) return last_states(c, m);
-    if (entry == stg52::F_0609C160) return start(c, m, true);
-    if (entry == stg52::F_0609C1A0) {  // the target R0 stored in the random call's slot, then its value
+    if (entry == st052::F_0609C096) return body(c, m);
+    if (entry == st052::F_0609C104) return last_states(c, m);
+    if (entry == st052::F_0609C160) return start(c, m, true);
+    if (entry == st052::F_0609C1A0) {  // the target R0 stored in the random call's slot, then its value
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
         return engage_input(c, m, STATE16);
     }
-    if (entry == stg52::F_0609C1DE) return engage(c, m, STATE17);
-    if (entry == stg52::F_0609C20E) return engage_opponent(c, m, STATE17);
-    if (entry == stg52::F_0609C24C) return watch(c, m);
-    if (entry == stg52::F_0609C26A) {  // the opponent R0 stored in a branch's slot on the way out
+    if (entry == st052::F_0609C1DE) return engage(c, m, STATE17);
+    if (entry == st052::F_0609C20E) return engage_opponent(c, m, STATE17);
+    if (entry == st052::F_0609C24C) return watch(c, m);
+    if (entry == st052::F_0609C26A) {  // the opponent R0 stored in a branch's slot on the way out
         wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
         return leave(c);
     }
-    if (entry == stg52::F_0609C2B0) return alert(c, m);
-    if (entry == stg52::F_0609C2E0) {  // the state stored in the count call's slot, R0 the count
+    if (entry == st052::F_0609C2B0) return alert(c, m);
+    if (entry == st052::F_0609C2E0) {  // the state stored in the count call's slot, R0 the count
         wr16(c->r[13] + ctl::STATE, c->r[0]);
         return alert_object(c, m);
     }
-    if (entry == stg52::F_0609C3CC) {
+    if (entry == st052::F_0609C3CC) {
         if (!c->t) {
             wr16(c->r[13] + ctl::STATE, 32);
             return leave(c);
         }
         return engage(c, m, STATE19);
     }
-    if (entry == stg52::F_0609C400) return engage_opponent(c, m, STATE19);
-    if (entry == stg52::F_0609C430) return retreat_start(c, m);
-    if (entry == stg52::F_0609C438) return retreat_set(c, m);
+    if (entry == st052::F_0609C400) return engage_opponent(c, m, STATE19);
+    if (entry == st052::F_0609C430) return retreat_start(c, m);
+    if (entry == st052::F_0609C438) return retreat_set(c, m);
     removal(c);  // 0609C46E
 }
 
 // The attack decision.
 namespace {
 
-const sh2_saves &SD = stg52::SAVES_0609C528;
+const sh2_saves &SD = st052::SAVES_0609C528;
 
 void decision_leave(sh2_ctx *c) {
     c->r[15] += 8;
@@ -370,11 +371,11 @@ void ladder_1(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
-SH2_BODY(stg_0609C528, stg52::F_0609C528, stg52::F_0609C624, stg52::F_0609C678, stg52::F_0609C6DC)
+SH2_BODY(stg_0609C528, st052::F_0609C528, st052::F_0609C624, st052::F_0609C678, st052::F_0609C6DC)
 void stg_0609C528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg52::F_0609C624) return ladder_1(c, m);
-    if (entry == stg52::F_0609C678) return write_pair(c, m, c->r[1], c->r[8]);
-    if (entry == stg52::F_0609C6DC) {  // the held word written before (R0 = its offset)
+    if (entry == st052::F_0609C624) return ladder_1(c, m);
+    if (entry == st052::F_0609C678) return write_pair(c, m, c->r[1], c->r[8]);
+    if (entry == st052::F_0609C6DC) {  // the held word written before (R0 = its offset)
         wr16(c->r[14] + act::PRESSED, c->r[9]);
         return turn(c, m);
     }
@@ -382,7 +383,7 @@ void stg_0609C528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, stg52::F_0606EF58, img(m, 0x0609C544u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609C544u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) return decision_leave(c);
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609C55Au));
@@ -395,7 +396,7 @@ void stg_0609C528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((int32_t)c->r[0] > 0x100000) return decision_leave(c);
     c->r[8] = 1;
     c->r[9] = 4;
-    c->r[11] = stg52::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     c->r[1] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
     wr32(c->r[15] + 4, c->r[1]);
     wr32(c->r[15] + 0, c->r[1] | 0x20u);

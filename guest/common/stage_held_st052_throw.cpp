@@ -5,7 +5,7 @@
 // standing at the end.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -28,10 +28,10 @@ void stg_0609CB92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(c->r[14] + act::FRAME) <= 2) {
-        const uint32_t a = c->r[14], q = stg::SPAWN_REQUEST;
+        const uint32_t a = c->r[14], q = game::SPAWN_REQUEST;
         wr32(q + 4, rd32(a + act::X));
         wr32(q + 8, rd32(a + act::HEIGHT));
         wr32(q + 12, rd32(a + act::DEPTH));
@@ -42,17 +42,17 @@ void stg_0609CB92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, rd16(a + act::DEPTH_BIAS) + 1u);
         wr32(q + 0, a);
-        GCALL_ARGS(c, stg52t::F_060781D0, img(m, 0x0609CBF0u), stg::SPAWN_REQUEST);
+        GCALL_ARGS(c, stg52t::F_060781D0, img(m, 0x0609CBF0u), game::SPAWN_REQUEST);
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) goto leave;
-    GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609CC12u), img(m, 0x0609CC1Cu));
+    GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609CC12u), img(m, 0x0609CC1Cu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto leave;
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609CC26u), c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609CC2Eu), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609CC36u), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609CC3Eu), c->r[13] + act::POS);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609CC46u), c->r[13] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609CC26u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609CC2Eu), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609CC36u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609CC3Eu), c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609CC46u), c->r[13] + act::STATUS_OBJ);
     wr8(c->r[13] + act::KIND, 3);
     wr8(c->r[13] + act::ACTION, 0xFE);
     wr8(c->r[13] + act::MOTION, 51);

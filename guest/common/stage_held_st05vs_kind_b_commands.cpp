@@ -2,7 +2,8 @@
 // for the stages that hold them (ST05VS.BIN in place, ST092.BIN's fighter D 0x1E10 higher). Each returns
 // R0 = 1 when it started a move (the completed flag consumed), else 0.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,9 +25,10 @@ struct command_row {
 };
 // The locals: slot 14, slot 15, slot 8.
 constexpr command_row COMMANDS[] = {
-    {0x0001, 0, 0, stg5b::F_0609E992}, {0x0001, 1, 1, stg5b::F_0609E992}, {0x0001, 2, -1, stg5b::F_0609E8FC},
-    {0x0004, 0, 0, stg5b::F_0609E9BE}, {0x0004, 1, 1, stg5b::F_0609E9BE}, {0x0004, 2, -1, stg5b::F_0609E964},
-    {0x1000, 0, 0, stg5b::F_0609EA6A}, {0x1000, 1, 1, stg5b::F_0609EA6A},
+    {0x0001, 0, 0, st05vs::F_0609E992},  {0x0001, 1, 1, st05vs::F_0609E992},
+    {0x0001, 2, -1, st05vs::F_0609E8FC}, {0x0004, 0, 0, st05vs::F_0609E9BE},
+    {0x0004, 1, 1, st05vs::F_0609E9BE},  {0x0004, 2, -1, st05vs::F_0609E964},
+    {0x1000, 0, 0, st05vs::F_0609EA6A},  {0x1000, 1, 1, st05vs::F_0609EA6A},
 };
 
 void command_leave(sh2_ctx *c, uint32_t r0) {
@@ -55,7 +57,7 @@ void commands(sh2_ctx *c, const sh2_reloc *m) {
     c->r[12] = rd16(c->r[14] + act::CHANGED);
     if (rds8(c->r[14] + done_of(1)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C55E, img(m, 0x0609F424u));
+        GCALL(c, game::F_0606C55E, img(m, 0x0609F424u));
         wr8(c->r[14] + done_of(1), c->r[13]);
         return command_leave(c, 1);
     }
@@ -84,10 +86,10 @@ void slot8(sh2_ctx *c, const sh2_reloc *m) {
     const bool done = rds8(c->r[14] + done_of(8)) == 1;
     if (done && (changed & 0x01u)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg5b::F_0609E9FC), img(m, 0x0609F558u));
+        GCALL(c, img(m, st05vs::F_0609E9FC), img(m, 0x0609F558u));
     } else if (done && (changed & 0x04u)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg5b::F_0609EA32), img(m, 0x0609F574u));
+        GCALL(c, img(m, st05vs::F_0609EA32), img(m, 0x0609F574u));
     } else {
         c->r[0] = 0;
         pop_saves(c, S);
@@ -103,8 +105,8 @@ void slot8(sh2_ctx *c, const sh2_reloc *m) {
 }  // namespace
 
 // 0609F3EA (canonical): the command-move check, R4 = the fighter; 0609F536: the slot-8 move check.
-SH2_BODY(stg_0609F3EA, stg5b::F_0609F3EA, stg5b::F_0609F536)
+SH2_BODY(stg_0609F3EA, st05vs::F_0609F3EA, st05vs::F_0609F536)
 void stg_0609F3EA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg5b::F_0609F536) return slot8(c, m);
+    if (entry == st05vs::F_0609F536) return slot8(c, m);
     commands(c, m);
 }

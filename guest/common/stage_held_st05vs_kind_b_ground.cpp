@@ -2,7 +2,8 @@
 // that hold it (ST05VS.BIN in place, ST092.BIN's fighter D 0x1E10 higher): the run and back-dash
 // commands, then the pressed buttons by the held directions. R0 = 1 when it started an action, else 0.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,7 +29,7 @@ void ground_leave(sh2_ctx *c, uint32_t r0) {
 // 0609F328's piece: action 168, then the exit with R0 = 1.
 void ground_168(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606AFD4, img(m, 0x0609F330u));
+    GCALL(c, game::F_0606AFD4, img(m, 0x0609F330u));
     ground_leave(c, 1);
 }
 
@@ -49,14 +50,14 @@ void ground(sh2_ctx *c, const sh2_reloc *m) {
         if (rds8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg5b::F_0609E7F2), img(m, 0x0609F1FAu));
+            GCALL(c, img(m, st05vs::F_0609E7F2), img(m, 0x0609F1FAu));
             wr8(c->r[14] + done_of(2), c->r[13]);
             return ground_leave(c, c->r[11]);
         }
         if (rds8(c->r[14] + done_of(3)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[11]);
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg5b::F_0609E7F2), img(m, 0x0609F216u));
+            GCALL(c, img(m, st05vs::F_0609E7F2), img(m, 0x0609F216u));
             wr8(c->r[14] + done_of(3), c->r[13]);
             return ground_leave(c, c->r[11]);
         }
@@ -64,7 +65,7 @@ void ground(sh2_ctx *c, const sh2_reloc *m) {
     }
     if (rds8(c->r[14] + done_of(4)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg5b::F_0609E824), img(m, 0x0609F234u));
+        GCALL(c, img(m, st05vs::F_0609E824), img(m, 0x0609F234u));
         wr8(c->r[14] + done_of(4), c->r[13]);
         return ground_leave(c, c->r[11]);
     }
@@ -75,12 +76,12 @@ buttons : {
     if (h == 0) {
         if (n & 0x01u) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606AF70, img(m, stg5b::F_0609F282));  // returns into the exit with R0 = 1
+            GCALL(c, game::F_0606AF70, img(m, st05vs::F_0609F282));  // returns into the exit with R0 = 1
             return ground_leave(c, 1);
         }
         if (n & 0x04u) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606AF0C, img(m, 0x0609F29Au));
+            GCALL(c, game::F_0606AF0C, img(m, 0x0609F29Au));
             return ground_leave(c, 1);
         }
         return ground_leave(c, 0);
@@ -88,18 +89,18 @@ buttons : {
     if (h == 0x80u || h == 0x40u) {
         if (n & 0x01u) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg5b::F_0609E8C4), img(m, 0x0609F2BAu));
+            GCALL(c, img(m, st05vs::F_0609E8C4), img(m, 0x0609F2BAu));
             return ground_leave(c, 1);
         }
         if (n & 0x04u) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, stg5b::F_0609E892), img(m, 0x0609F2CAu));
-            wr8(stg::BOX_REQUEST + 4, 0xB8);
-            wr8(stg::BOX_REQUEST + 5, 28);
-            for (uint32_t i = 0; i < 9; ++i) wr16(stg::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
+            GCALL(c, img(m, st05vs::F_0609E892), img(m, 0x0609F2CAu));
+            wr8(game::BOX_REQUEST + 4, 0xB8);
+            wr8(game::BOX_REQUEST + 5, 28);
+            for (uint32_t i = 0; i < 9; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
             c->r[4] = c->r[14];
-            c->r[5] = stg::BOX_REQUEST;
-            GCALL(c, stg::F_0606E0E0, img(m, 0x0609F30Au));
+            c->r[5] = game::BOX_REQUEST;
+            GCALL(c, game::F_0606E0E0, img(m, 0x0609F30Au));
             return ground_leave(c, 1);
         }
         return ground_leave(c, 0);
@@ -107,7 +108,7 @@ buttons : {
     if (h == 0x20u) {
         if (n & 0x01u) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606B058, img(m, 0x0609F31Eu));
+            GCALL(c, game::F_0606B058, img(m, 0x0609F31Eu));
             return ground_leave(c, 1);
         }
         if (n & 0x04u) return ground_168(c, m);
@@ -117,7 +118,7 @@ buttons : {
     if ((held & 0x20u) != 0) {
         if (n & 0x01u) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606B058, img(m, 0x0609F34Cu));
+            GCALL(c, game::F_0606B058, img(m, 0x0609F34Cu));
             return ground_leave(c, 1);
         }
         if (n & 0x04u) return ground_168(c, m);
@@ -130,8 +131,8 @@ buttons : {
 
 // 0609F1D2 (canonical): the ground-attack check of fighter R4; 0609F328: action 168 for fighter R14
 // (the check's frame and local in place), then R0 = 1 and the exit.
-SH2_BODY(stg_0609F1D2, stg5b::F_0609F1D2, stg5b::F_0609F328)
+SH2_BODY(stg_0609F1D2, st05vs::F_0609F1D2, st05vs::F_0609F328)
 void stg_0609F1D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg5b::F_0609F328) return ground_168(c, m);
+    if (entry == st05vs::F_0609F328) return ground_168(c, m);
     ground(c, m);
 }

@@ -2,7 +2,8 @@
 // it (ST05VS.BIN in place, ST092.BIN's fighter D 0x1E10 higher): the kind's own modes 26 to 30 and 34,
 // GAME.BIN's shared step for every other, then the asked-for second run of the flag checks.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,7 +20,7 @@ void leave(sh2_ctx *c) {
 void rerun(sh2_ctx *c, const sh2_reloc *m) {
     if (rds8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg5b::F_0609F590), img(m, 0x0609F670u));
+        GCALL(c, img(m, st05vs::F_0609F590), img(m, 0x0609F670u));
         wr8(c->r[14] + act::RERUN, 0);
     }
     leave(c);
@@ -35,9 +36,9 @@ void step(sh2_ctx *c, const sh2_reloc *m, uint32_t fn) {
 
 // Mode 30 when T is set, else mode 34, else the shared step (R14 the fighter, its frame pushed).
 void late_modes(sh2_ctx *c, const sh2_reloc *m) {
-    if (c->t) return step(c, m, img(m, stg5b::F_0609EDAC));
-    if (rd8(c->r[14] + act::MOTION) == 34) return step(c, m, img(m, stg5b::F_0609EE94));
-    step(c, m, stg::F_0606943C);
+    if (c->t) return step(c, m, img(m, st05vs::F_0609EDAC));
+    if (rd8(c->r[14] + act::MOTION) == 34) return step(c, m, img(m, st05vs::F_0609EE94));
+    step(c, m, game::F_0606943C);
 }
 
 }  // namespace
@@ -45,28 +46,28 @@ void late_modes(sh2_ctx *c, const sh2_reloc *m) {
 // 0609F604 (canonical): the motion step of fighter R4; 0609F614 from the mode's tests past 26 (R0 = the
 // mode); 0609F622 from mode 30's test (T = the mode is 30); 0609F654 mode 34's call; 0609F65A the arm
 // for every other mode (the frame pushed, R14 the fighter).
-SH2_BODY(stg_0609F604, stg5b::F_0609F604, stg5b::F_0609F614, stg5b::F_0609F622, stg5b::F_0609F654,
-         stg5b::F_0609F65A)
+SH2_BODY(stg_0609F604, st05vs::F_0609F604, st05vs::F_0609F614, st05vs::F_0609F622, st05vs::F_0609F654,
+         st05vs::F_0609F65A)
 void stg_0609F604(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg5b::F_0609F65A) return step(c, m, stg::F_0606943C);
-    if (entry == stg5b::F_0609F654) return step(c, m, img(m, stg5b::F_0609EE94));
-    if (entry == stg5b::F_0609F622) return late_modes(c, m);
-    if (entry == stg5b::F_0609F614) {
-        if (c->r[0] == 27) return step(c, m, img(m, stg5b::F_0609EB06));
-        if (c->r[0] == 28) return step(c, m, img(m, stg5b::F_0609EB6C));
-        if (c->r[0] == 29) return step(c, m, img(m, stg5b::F_0609EB9A));
+    if (entry == st05vs::F_0609F65A) return step(c, m, game::F_0606943C);
+    if (entry == st05vs::F_0609F654) return step(c, m, img(m, st05vs::F_0609EE94));
+    if (entry == st05vs::F_0609F622) return late_modes(c, m);
+    if (entry == st05vs::F_0609F614) {
+        if (c->r[0] == 27) return step(c, m, img(m, st05vs::F_0609EB06));
+        if (c->r[0] == 28) return step(c, m, img(m, st05vs::F_0609EB6C));
+        if (c->r[0] == 29) return step(c, m, img(m, st05vs::F_0609EB9A));
         c->t = c->r[0] == 30;
         return late_modes(c, m);
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: return step(c, m, img(m, stg5b::F_0609EAD0));
-    case 27: return step(c, m, img(m, stg5b::F_0609EB06));
-    case 28: return step(c, m, img(m, stg5b::F_0609EB6C));
-    case 29: return step(c, m, img(m, stg5b::F_0609EB9A));
-    case 30: return step(c, m, img(m, stg5b::F_0609EDAC));
-    case 34: return step(c, m, img(m, stg5b::F_0609EE94));
-    default: return step(c, m, stg::F_0606943C);
+    case 26: return step(c, m, img(m, st05vs::F_0609EAD0));
+    case 27: return step(c, m, img(m, st05vs::F_0609EB06));
+    case 28: return step(c, m, img(m, st05vs::F_0609EB6C));
+    case 29: return step(c, m, img(m, st05vs::F_0609EB9A));
+    case 30: return step(c, m, img(m, st05vs::F_0609EDAC));
+    case 34: return step(c, m, img(m, st05vs::F_0609EE94));
+    default: return step(c, m, game::F_0606943C);
     }
 }

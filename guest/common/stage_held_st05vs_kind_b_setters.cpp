@@ -4,8 +4,9 @@
 // action, the motion mode, the crouch flag and the fields of that move; the two point-costing setters
 // first pay their points, and the run ends in the shared tail of its block.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,24 +26,24 @@ struct setter {
     bool face;
 };
 constexpr setter ROWS[] = {
-    {stg5b::F_0609E824,
+    {st05vs::F_0609E824,
      false,
      24,
      21,
      {{act::VX, 0xFFFC0000u}, {act::VHEIGHT, 0xFFFD0000u}, {act::AHEIGHT, 0x4000u}},
      false},
-    {stg5b::F_0609E892, true, 161, 27, {}, true},
-    {stg5b::F_0609E8C4, true, 163, 26, {{act::VX, 0x30000u}}, true},
-    {stg5b::F_0609E8FC, true, 216, 2, {}, false},
-    {stg5b::F_0609E964, true, 217, 2, {}, false},
-    {stg5b::F_0609E992, false, 218, 28, {{act::CARRY, 0}}, false},
-    {stg5b::F_0609E9FC,
+    {st05vs::F_0609E892, true, 161, 27, {}, true},
+    {st05vs::F_0609E8C4, true, 163, 26, {{act::VX, 0x30000u}}, true},
+    {st05vs::F_0609E8FC, true, 216, 2, {}, false},
+    {st05vs::F_0609E964, true, 217, 2, {}, false},
+    {st05vs::F_0609E992, false, 218, 28, {{act::CARRY, 0}}, false},
+    {st05vs::F_0609E9FC,
      false,
      220,
      30,
      {{act::VX, 0x40000u}, {act::VHEIGHT, 0x40000u}, {act::CARRY, 0}},
      false},
-    {stg5b::F_0609EA32,
+    {st05vs::F_0609EA32,
      false,
      220,
      30,
@@ -60,13 +61,13 @@ void done(sh2_ctx *c) {
 bool calls(sh2_ctx *c, uint32_t ret, bool carry) {
     if (carry) {
         c->r[4] = c->r[14];
-        GCALL_BOOL(c, stg::F_0606C62E, ret);
+        GCALL_BOOL(c, game::F_0606C62E, ret);
         ret += 6;
     }
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, stg::F_0606C5F0, ret);
+    GCALL_BOOL(c, game::F_0606C5F0, ret);
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, stg::F_0606C612, ret + 6);
+    GCALL_BOOL(c, game::F_0606C612, ret + 6);
     return true;
 }
 
@@ -83,7 +84,7 @@ void stores(sh2_ctx *c, const setter &k) {
     }
     pop_saves(c, SS);
     c->r[4] = a;
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 void setter_at(sh2_ctx *c, const sh2_reloc *m, const setter &k) {
@@ -99,7 +100,7 @@ bool paid(sh2_ctx *c, uint32_t cost, uint32_t ret) {
     c->r[14] = c->r[4];
     c->r[4] = c->r[14];
     c->r[5] = cost;
-    GCALL_BOOL(c, stg::F_0606D428, ret);
+    GCALL_BOOL(c, game::F_0606D428, ret);
     if ((c->r[0] & 0xFFu) != 0) {
         done(c);
         return false;
@@ -124,39 +125,39 @@ void paid_move(sh2_ctx *c, uint8_t action, uint8_t mode, bool counter) {
 void run(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SS);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609E7FCu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609E7FCu));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609E802u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609E802u));
     wr8(c->r[14] + act::ACTION, 23);
     wr8(c->r[14] + act::MOTION, 19);
     wr8(c->r[14] + act::CROUCH, 0);
     c->r[0] = act::VX;
     c->r[3] = 0x00050000u;
     c->r[4] = 0;
-    GJUMP(c, img(m, stg5b::F_0609E818));
+    GJUMP(c, img(m, st05vs::F_0609E818));
 }
 
 // 0609E85E: reaction 184: motion mode 2, the height put on the floor, carried speed 0.
 void grounded(sh2_ctx *c, const sh2_reloc *m) {
-    const stage_setter k{img(m, stg5b::F_0609E85E), false, false, 184, 2, 0, 0, 0, 0, 0,
-                         S_FLOOR | S_CARRY,         false};
+    const stage_setter k{img(m, st05vs::F_0609E85E), false, false, 184, 2, 0, 0, 0, 0, 0,
+                         S_FLOOR | S_CARRY,          false};
     stage_set(c, k, false);
 }
 
 }  // namespace
 
 // 0609E7F2 (canonical) .. 0609EA6A: the setters, R4 = the actor.
-SH2_BODY(stg_0609E7F2, stg5b::F_0609E7F2, stg5b::F_0609E824, stg5b::F_0609E85E, stg5b::F_0609E892,
-         stg5b::F_0609E8C4, stg5b::F_0609E8FC, stg5b::F_0609E964, stg5b::F_0609E992, stg5b::F_0609E9BE,
-         stg5b::F_0609E9FC, stg5b::F_0609EA32, stg5b::F_0609EA6A)
+SH2_BODY(stg_0609E7F2, st05vs::F_0609E7F2, st05vs::F_0609E824, st05vs::F_0609E85E, st05vs::F_0609E892,
+         st05vs::F_0609E8C4, st05vs::F_0609E8FC, st05vs::F_0609E964, st05vs::F_0609E992, st05vs::F_0609E9BE,
+         st05vs::F_0609E9FC, st05vs::F_0609EA32, st05vs::F_0609EA6A)
 void stg_0609E7F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg5b::F_0609E7F2) return run(c, m);
-    if (entry == stg5b::F_0609E85E) return grounded(c, m);
-    if (entry == stg5b::F_0609E9BE) {
+    if (entry == st05vs::F_0609E7F2) return run(c, m);
+    if (entry == st05vs::F_0609E85E) return grounded(c, m);
+    if (entry == st05vs::F_0609E9BE) {
         if (paid(c, 32, img(m, 0x0609E9CAu))) paid_move(c, 219, 29, true);
         return;
     }
-    if (entry == stg5b::F_0609EA6A) {
+    if (entry == st05vs::F_0609EA6A) {
         if (paid(c, 64, img(m, 0x0609EA76u))) paid_move(c, 222, 34, false);
         return;
     }

@@ -5,15 +5,16 @@
 // the recoil pushes the fighter back.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg::SAVES_0609ABAC;
-constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, BURST = stg::EFFECT_REQUEST;
+const sh2_saves &S = st071::SAVES_0609ABAC;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST, BURST = game::EFFECT_REQUEST;
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -60,7 +61,7 @@ void charged_shot(sh2_ctx *c, const sh2_reloc *m, charge_entry e) {
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00;
+        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
         c->r[15] += 4;
         pop_saves(c, S);
         GJUMP(c, c->r[2]);
@@ -96,7 +97,7 @@ first_bias:
     // R0 = 46, R3 = the actor's +174 (0609ACA8): the first spark's +46 one lower, then the spark. The call
     // and the five after it return past that point (a choice: ST103.BIN enters there, before the call).
     wr16(c->r[13] + c->r[0], c->r[3] - 1);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609ACB0u), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609ACB0u), c->r[13]);
     // The second spark on a circle of radius S around the point, at a random angle.
     GRANDOM(c, img(m, 0x0609ACB6u));
     GABS(c, c->r[0] & 0x3FFu, img(m, 0x0609ACBEu));
@@ -125,7 +126,7 @@ second_spark:
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609AD44u), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609AD44u), c->r[13]);
     c->r[12] = BURST;
     wr32(c->r[12] + 0, c->r[11] + rds16(c->r[13] + 42) * 0x1000u);
     c->r[0] = act::DEPTH;
@@ -138,9 +139,9 @@ bursts : {
     wr32(c->r[12] + 20, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[12] + 26, 4);
     wr16(c->r[12] + 24, 0x1852);
-    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609AD8Au), c->r[12]);
+    GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609AD8Au), c->r[12]);
     wr16(c->r[12] + 24, 0x1854);
-    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609AD92u), c->r[12]);
+    GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609AD92u), c->r[12]);
 }
     {
         const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
@@ -152,13 +153,13 @@ bursts : {
         wr32(BURST + 20, rd32(c->r[14] + act::DEPTH));
         wr16(BURST + 26, 4);
         wr16(BURST + 24, 0x1852);
-        GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609ADCEu), c->r[12]);
+        GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609ADCEu), c->r[12]);
     }
 last_burst:
     // The last burst of the step, the same points as the one before (R12 = the burst request).
     wr16(BURST + 24, 0x1854);
-    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609ADD6u), c->r[12]);
-    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609ADE0u), c->r[14], 1u);
+    GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609ADD6u), c->r[12]);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609ADE0u), c->r[14], 1u);
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
     wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
     if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) <= 1) goto step2;
@@ -172,14 +173,14 @@ button:
 step2:
     if (rd8(c->r[14] + act::FRAME) != 2) return leave(c);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609AE30u), img(m, 0x0609AE3Au));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609AE30u), img(m, 0x0609AE3Au));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609AE44u), c->r[13]);
-            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609AE4Cu), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609AE54u), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609AE5Cu), c->r[13] + act::POS);
-            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609AE64u), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609AE44u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609AE4Cu), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609AE54u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609AE5Cu), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609AE64u), c->r[13] + act::STATUS_OBJ);
             stage_leaper_spark_point(c, c->r[14]);
             stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
         shot_size:
@@ -191,7 +192,7 @@ step2:
         stats:
             // R5 = R13 = the shot (0609AF7C): the stat copy and the sound, which return past that point (a
             // choice: ST103.BIN enters there).
-            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609AF82u), c->r[14], c->r[5]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609AF82u), c->r[14], c->r[5]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609AF8Au), 29u);
         }
     }
@@ -212,22 +213,22 @@ recoil:
 // and 0609AE82 step 2 (R8 = 0, R9 = 0x100). 0609ACA8 is the first spark's +46 store (R0 = 46, R3 = the
 // actor's +174), 0609AD12 the second spark's height (R0 = the cosine / 512, R2 = the request's +42) and
 // 0609AF7C the shot's stat copy (R5 = R13 = the shot).
-SH2_BODY(stg_0609ABAC, stg::F_0609ABAC, stg::F_0609AC66, stg::F_0609ACA8, stg::F_0609AD0C, stg::F_0609AD12,
-         stg::F_0609AD28, stg::F_0609AD60, stg::F_0609AE10, stg::F_0609AE50, stg::F_0609AE82, stg::F_0609AEC0,
-         stg::F_0609AF7C, stg::F_0609AFEE)
+SH2_BODY(stg_0609ABAC, st071::F_0609ABAC, st071::F_0609AC66, st071::F_0609ACA8, st071::F_0609AD0C,
+         st071::F_0609AD12, st071::F_0609AD28, st071::F_0609AD60, st071::F_0609AE10, st071::F_0609AE50,
+         st071::F_0609AE82, st071::F_0609AEC0, st071::F_0609AF7C, st071::F_0609AFEE)
 void stg_0609ABAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge_entry e = C_START;
-    if (entry == stg::F_0609AC66) e = C_HEIGHT;
-    if (entry == stg::F_0609ACA8) e = C_FIRST_BIAS;
-    if (entry == stg::F_0609AD0C) e = C_SECOND_HEIGHT;
-    if (entry == stg::F_0609AD12) e = C_SECOND_HEIGHT_Q;
-    if (entry == stg::F_0609AD28) e = C_SECOND_SPARK;
-    if (entry == stg::F_0609AD60) e = C_BURSTS;
-    if (entry == stg::F_0609AE10) e = C_LAST_BURST;
-    if (entry == stg::F_0609AE50) e = C_BUTTON;
-    if (entry == stg::F_0609AE82) e = C_STEP2;
-    if (entry == stg::F_0609AEC0) e = C_SHOT_SIZE;
-    if (entry == stg::F_0609AF7C) e = C_STATS;
-    if (entry == stg::F_0609AFEE) e = C_RECOIL;
+    if (entry == st071::F_0609AC66) e = C_HEIGHT;
+    if (entry == st071::F_0609ACA8) e = C_FIRST_BIAS;
+    if (entry == st071::F_0609AD0C) e = C_SECOND_HEIGHT;
+    if (entry == st071::F_0609AD12) e = C_SECOND_HEIGHT_Q;
+    if (entry == st071::F_0609AD28) e = C_SECOND_SPARK;
+    if (entry == st071::F_0609AD60) e = C_BURSTS;
+    if (entry == st071::F_0609AE10) e = C_LAST_BURST;
+    if (entry == st071::F_0609AE50) e = C_BUTTON;
+    if (entry == st071::F_0609AE82) e = C_STEP2;
+    if (entry == st071::F_0609AEC0) e = C_SHOT_SIZE;
+    if (entry == st071::F_0609AF7C) e = C_STATS;
+    if (entry == st071::F_0609AFEE) e = C_RECOIL;
     charged_shot(c, m, e);
 }

@@ -6,8 +6,9 @@
 // fighter is gone.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,15 +23,15 @@ constexpr uint32_t START = 0, RUNNING = 16, GONE = 48, FREEING = 49;
 // state is 2 or more), 0609B704 its state dispatch (R0 = the state, T = state 0), 0609B744 the retarget timer
 // of state 16 (T = the timer is above 0), 0609B782 state 16 past the retarget (T = no target), 0609B7B2 the
 // end past PR's pop (R12 to R14 popped, the record freed by a tail call).
-SH2_BODY(stg_0609B6BC, stg::F_0609B6BC, stg::F_0609B6DC, stg::F_0609B704, stg::F_0609B744, stg::F_0609B782,
-         stg::F_0609B7B2)
+SH2_BODY(stg_0609B6BC, st071::F_0609B6BC, st071::F_0609B6DC, st071::F_0609B704, st071::F_0609B744,
+         st071::F_0609B782, st071::F_0609B7B2)
 void stg_0609B6BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg::SAVES_0609B6BC;
-    if (entry == stg::F_0609B6DC) goto gone_test;
-    if (entry == stg::F_0609B704) goto dispatch;
-    if (entry == stg::F_0609B744) goto retarget;
-    if (entry == stg::F_0609B782) goto after_retarget;
-    if (entry == stg::F_0609B7B2) goto freed;
+    const sh2_saves &S = st071::SAVES_0609B6BC;
+    if (entry == st071::F_0609B6DC) goto gone_test;
+    if (entry == st071::F_0609B704) goto dispatch;
+    if (entry == st071::F_0609B744) goto retarget;
+    if (entry == st071::F_0609B782) goto after_retarget;
+    if (entry == st071::F_0609B7B2) goto freed;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -54,7 +55,7 @@ dispatch:
     if (c->t) {
         if (rd16(c->r[13] + act::STATE) == 0) goto leave;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609B71Au), c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609B71Au), c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -73,26 +74,26 @@ retarget:
     if (c->t) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, stg::F_0606ECF2, img(m, 0x0609B758u), c->r[13]);
+        GCALL_ARGS(c, game::F_0606ECF2, img(m, 0x0609B758u), c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, 0x0609B762u));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
     }
     c->t = rd32(c->r[14] + ctl::TARGET) == 0;
 after_retarget:
-    if (!c->t) GCALL_ARGS(c, stg::F_0606C70E, img(m, 0x0609B78Eu), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606EA28, img(m, 0x0609B796u), c->r[13]);
+    if (!c->t) GCALL_ARGS(c, game::F_0606C70E, img(m, 0x0609B78Eu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, 0x0609B796u), c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto leave;
-    GCALL_ARGS(c, img(m, stg::F_0609B7C8), img(m, 0x0609B7A0u), c->r[14]);
+    GCALL_ARGS(c, img(m, st071::F_0609B7C8), img(m, 0x0609B7A0u), c->r[14]);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, stg::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 end:
     c->pr = pop(c);
 freed:
     c->r[4] = c->r[14];
-    pop_saves(c, stg::SAVES_0609B7B2);
+    pop_saves(c, st071::SAVES_0609B7B2);
     GJUMP(c, k0::F_060093FA);
 leave:
     pop_saves(c, S);

@@ -5,7 +5,8 @@
 // pending) and the motion step (its own modes 26 to 29, GAME.BIN's common step for the others, then the
 // asked-for re-run of the checks).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr uint32_t CHECKS_OFFSET = act::CHECKS;
 
 void leave(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_0609B5A4);
+    pop_saves(c, st071::SAVES_0609B5A4);
     RTS(c);
 }
 
@@ -22,33 +23,33 @@ void leave(sh2_ctx *c) {
 // 0609B5A4 (canonical): the input checks of actor R4 by its check flags: bit 0 (its result unused), then
 // bits 2 and 1 (either ends the sequence when it started an action) and bit 3, each bit read afresh.
 // 0609B5C0 continues from the flags' second reading (R0 = 273, R14 = the actor, the frame pushed).
-SH2_BODY(stg_0609B5A4, stg::F_0609B5A4, stg::F_0609B5C0)
+SH2_BODY(stg_0609B5A4, st071::F_0609B5A4, st071::F_0609B5C0)
 void stg_0609B5A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609B5C0) goto bit2;
-    push_saves(c, stg::SAVES_0609B5A4);
+    if (entry == st071::F_0609B5C0) goto bit2;
+    push_saves(c, st071::SAVES_0609B5A4);
     c->r[14] = c->r[4];
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
     if (c->r[0] != 0) return leave(c);
     if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_0609B072), img(m, 0x0609B5B8u));
+        GCALL(c, img(m, st071::F_0609B072), img(m, 0x0609B5B8u));
     }
     c->r[0] = CHECKS_OFFSET;
 bit2:
     c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + c->r[0]);
     if (c->r[3] & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_0609B442), img(m, 0x0609B5C8u));
+        GCALL(c, img(m, st071::F_0609B442), img(m, 0x0609B5C8u));
         if ((c->r[0] & 0xFFu) != 0) return leave(c);
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_0609B222), img(m, 0x0609B5DCu));
+        GCALL(c, img(m, st071::F_0609B222), img(m, 0x0609B5DCu));
         if ((c->r[0] & 0xFFu) != 0) return leave(c);
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_0609B398), img(m, 0x0609B5F0u));
+        GCALL(c, img(m, st071::F_0609B398), img(m, 0x0609B5F0u));
     }
     leave(c);
 }
@@ -57,26 +58,26 @@ bit2:
 // the others, every mode's routine returning to the re-run test at 0609B63A; then the checks again when
 // the re-run flag is 1, and the flag cleared. 0609B604 is the mode dispatch past the pushes and 0609B63A
 // the re-run test (R14 = the actor, the frame pushed).
-SH2_BODY(stg_0609B5FE, stg::F_0609B5FE, stg::F_0609B604, stg::F_0609B63A)
+SH2_BODY(stg_0609B5FE, st071::F_0609B5FE, st071::F_0609B604, st071::F_0609B63A)
 void stg_0609B5FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609B63A) goto rerun;
-    if (entry == stg::F_0609B5FE) {
-        push_saves(c, stg::SAVES_0609B5A4);
+    if (entry == st071::F_0609B63A) goto rerun;
+    if (entry == st071::F_0609B5FE) {
+        push_saves(c, st071::SAVES_0609B5A4);
         c->r[14] = c->r[4];
     }
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: c->r[3] = img(m, stg::F_0609A7A8); break;
-    case 27: c->r[3] = img(m, stg::F_0609A8C0); break;
-    case 28: c->r[3] = img(m, stg::F_0609A924); break;
-    case 29: c->r[3] = img(m, stg::F_0609ABAC); break;
-    default: c->r[3] = stg::F_0606943C; break;
+    case 26: c->r[3] = img(m, st071::F_0609A7A8); break;
+    case 27: c->r[3] = img(m, st071::F_0609A8C0); break;
+    case 28: c->r[3] = img(m, st071::F_0609A924); break;
+    case 29: c->r[3] = img(m, st071::F_0609ABAC); break;
+    default: c->r[3] = game::F_0606943C; break;
     }
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609B63Au));
 rerun:
     if (rds8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg::F_0609B5A4), img(m, 0x0609B646u));
+        GCALL(c, img(m, st071::F_0609B5A4), img(m, 0x0609B646u));
         wr8(c->r[14] + act::RERUN, 0);
     }
     leave(c);
@@ -85,26 +86,26 @@ rerun:
 // 0609B668 (canonical): the reaction step of actor R4: action 192 from actions 96 to 98 on a new 0x0004
 // while the X acceleration is negative, then the pending reaction (184 to the kind's own starter) by a
 // tail jump. 0609B6A8 is the hand-over to that starter (R14 = the actor, the frame pushed).
-SH2_BODY(stg_0609B668, stg::F_0609B668, stg::F_0609B6A8)
+SH2_BODY(stg_0609B668, st071::F_0609B668, st071::F_0609B6A8)
 void stg_0609B668(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609B6A8) goto own;
-    push_saves(c, stg::SAVES_0609B5A4);
+    if (entry == st071::F_0609B6A8) goto own;
+    push_saves(c, st071::SAVES_0609B5A4);
     c->r[14] = c->r[4];
     {
         const uint32_t action = rd8(c->r[14] + act::ACTION);
         if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
             (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg::F_0606B144, img(m, 0x0609B68Eu));
+            GCALL(c, game::F_0606B144, img(m, 0x0609B68Eu));
         }
     }
     c->r[4] = c->r[14];
     if (rd8(c->r[14] + act::REACTION) != 184) {
-        pop_saves(c, stg::SAVES_0609B5A4);
-        GJUMP(c, stg::F_06069540);
+        pop_saves(c, st071::SAVES_0609B5A4);
+        GJUMP(c, game::F_06069540);
     }
 own:
     c->r[4] = c->r[14];
-    pop_saves(c, stg::SAVES_0609B5A4);
-    GJUMP(c, img(m, stg::F_0609A562));
+    pop_saves(c, st071::SAVES_0609B5A4);
+    GJUMP(c, img(m, st071::F_0609A562));
 }

@@ -3,9 +3,10 @@
 // sub-step of animation steps 4 and 6 (48.0 and 64.0 times the scale ahead of the thrower), standing at
 // the end of the animation.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,20 +32,20 @@ constexpr throw_points SECOND{
 // From the block clear `first` on (0: from the allocation; else R13 = the projectile, the clears before
 // it made). False when a callee ended elsewhere.
 bool throw_one(sh2_ctx *c, const sh2_reloc *m, const throw_points &p, int first = 0) {
-    const uint32_t base = img(m, stg::F_0609A924);
+    const uint32_t base = img(m, st071::F_0609A924);
     if (first == 0) {
         c->r[4] = 320;
         GCALL_BOOL(c, k0::F_060094F4, base + p.ret[0]);
         c->r[6] = c->r[0];
         c->r[4] = 176;
         c->r[5] = 528;
-        c->r[7] = stg::F_0607B5EA;
+        c->r[7] = game::F_0607B5EA;
         GCALL_BOOL(c, k0::F_06009478, base + p.ret[1]);
         c->r[13] = c->r[0];
         if (c->r[13] == 0) return true;
     }
-    const uint32_t clears[5] = {stg::F_0606CCFC, stg::F_0606CD04, stg::F_0606CD3A, stg::F_0606CD5C,
-                                stg::F_0606CDB8};
+    const uint32_t clears[5] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                                game::F_0606CDB8};
     const uint32_t blocks[5] = {0, act::ANIM, act::BOXES, act::POS, act::STATUS_OBJ};
     for (int i = first; i < 5; ++i) {
         c->r[4] = c->r[13] + blocks[i];
@@ -54,7 +55,7 @@ bool throw_one(sh2_ctx *c, const sh2_reloc *m, const throw_points &p, int first 
     throw_rest(c, p.turn);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL_BOOL(c, stg::F_0606F434, base + p.ret[7]);
+    GCALL_BOOL(c, game::F_0606F434, base + p.ret[7]);
     c->r[4] = 34;
     GCALL_BOOL(c, k0::F_060082B4, base + p.ret[8]);
     return true;
@@ -63,11 +64,11 @@ bool throw_one(sh2_ctx *c, const sh2_reloc *m, const throw_points &p, int first 
 // The second shot's fields from its height on (or from its accelerations on: `from_tail`), its stat copy
 // and its sound; R12 = 0, R13 = the shot, R14 = the thrower. False when a callee ended elsewhere.
 bool second_rest(sh2_ctx *c, const sh2_reloc *m, bool from_tail) {
-    const uint32_t base = img(m, stg::F_0609A924);
+    const uint32_t base = img(m, st071::F_0609A924);
     throw_rest(c, SECOND.turn, from_tail);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL_BOOL(c, stg::F_0606F434, base + SECOND.ret[7]);
+    GCALL_BOOL(c, game::F_0606F434, base + SECOND.ret[7]);
     c->r[4] = 34;
     GCALL_BOOL(c, k0::F_060082B4, base + SECOND.ret[8]);
     return true;
@@ -77,8 +78,8 @@ bool second_rest(sh2_ctx *c, const sh2_reloc *m, bool from_tail) {
 void throw_end(sh2_ctx *c) {
     c->r[4] = c->r[14];
     c->r[0] = rd8(c->r[14] + act::ANIM_END);
-    pop_saves(c, stg::SAVES_0609A924);
-    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    pop_saves(c, st071::SAVES_0609A924);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 // The second shot on frame 6's first tick, then the end.
@@ -96,22 +97,23 @@ void second_and_end(sh2_ctx *c, const sh2_reloc *m) {
 // shot), its fields, stat copy, sound and the end test; 0609AAE8 the second shot's fields from its height
 // on, its stat copy, its sound and the end test; 0609AB08 the same from the shot's accelerations on (its
 // height, depth and speeds written).
-SH2_BODY(stg_0609A924, stg::F_0609A924, stg::F_0609AA38, stg::F_0609AA78, stg::F_0609AAE8, stg::F_0609AB08)
+SH2_BODY(stg_0609A924, st071::F_0609A924, st071::F_0609AA38, st071::F_0609AA78, st071::F_0609AAE8,
+         st071::F_0609AB08)
 void stg_0609A924(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609AA38) {
+    if (entry == st071::F_0609AA38) {
         c->r[4] = 34;
-        GCALL(c, k0::F_060082B4, img(m, stg::F_0609A924) + FIRST.ret[8]);
+        GCALL(c, k0::F_060082B4, img(m, st071::F_0609A924) + FIRST.ret[8]);
         return second_and_end(c, m);
     }
-    if (entry == stg::F_0609AA78) {
+    if (entry == st071::F_0609AA78) {
         if (!throw_one(c, m, SECOND, 1)) return;
         goto end;
     }
-    if (entry != stg::F_0609A924) {
-        if (!second_rest(c, m, entry == stg::F_0609AB08)) return;
+    if (entry != st071::F_0609A924) {
+        if (!second_rest(c, m, entry == st071::F_0609AB08)) return;
         goto end;
     }
-    push_saves(c, stg::SAVES_0609A924);
+    push_saves(c, st071::SAVES_0609A924);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0 && !throw_one(c, m, FIRST))
@@ -121,7 +123,7 @@ end:
     throw_end(c);
 }
 // 0609A93A: the throw at its second shot's test (R14 the thrower, the frame pushed; R12 = 0 again).
-SH2_BODY(stg_0609A93A, stg::F_0609A93A)
+SH2_BODY(stg_0609A93A, st071::F_0609A93A)
 void stg_0609A93A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 0;
     second_and_end(c, m);

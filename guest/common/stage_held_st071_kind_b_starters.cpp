@@ -4,13 +4,14 @@
 // starting speeds; the low attacks first carry their X speed and end in the facing from the held
 // directions. Each saves R14 and PR.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg71b::SAVES_0609BBAE;
+const sh2_saves &S = st071::SAVES_0609BBAE;
 
 // {entry, carry first, carry cleared first, action, mode, stance, vx, vh, ax, ah, stores, faces}; the
 // entries are filled in per module.
@@ -41,9 +42,9 @@ void clear_then_store(sh2_ctx *c, const stage_setter &k, uint32_t entry) {
 void back_hop(sh2_ctx *c, const sh2_reloc *m, int pushed) {
     push_saves(c, S, pushed);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609BBEEu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609BBEEu));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609BBF6u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609BBF6u));
     {
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 24);
@@ -71,9 +72,9 @@ void common_tail(sh2_ctx *c) {
 void walk_in(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609BC86u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609BC86u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609BC8Eu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609BC8Eu));
     c->r[3] = 64;
     common_tail(c);
 }
@@ -93,9 +94,9 @@ void floor_stores(sh2_ctx *c) {
 void onto_floor(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609BCB2u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609BCB2u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609BCBAu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609BCBAu));
     wr8(c->r[14] + act::ACTION, 184);
     c->r[2] = 2;
     floor_stores(c);
@@ -111,17 +112,17 @@ void low168_stores(sh2_ctx *c) {
     wr32(a + act::VX, 0x38000u);
     c->r[4] = a;
     pop_saves(c, S);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 // 0609BD08: action 168, the low attack at 3.5 (mode 27), its X speed carried first.
 void low168(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C62E, img(m, 0x0609BD12u));
+    GCALL(c, game::F_0606C62E, img(m, 0x0609BD12u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609BD1Au));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609BD1Au));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609BD22u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609BD22u));
     c->r[0] = act::ACTION;
     c->r[2] = 168;
     c->r[3] = 27;
@@ -132,12 +133,12 @@ void low168(sh2_ctx *c, const sh2_reloc *m) {
 void slide_pushed(sh2_ctx *c, const sh2_reloc *m) {
     c->r[14] = c->r[4];
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C62E, img(m, 0x0609BD82u));
+    GCALL(c, game::F_0606C62E, img(m, 0x0609BD82u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609BD8Au));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609BD8Au));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609BD92u));
-    set(c, SLIDE, img(m, stg71b::F_0609BD78), true);
+    GCALL(c, game::F_0606C612, img(m, 0x0609BD92u));
+    set(c, SLIDE, img(m, st071::F_0609BD78), true);
 }
 
 }  // namespace
@@ -147,36 +148,36 @@ void slide_pushed(sh2_ctx *c, const sh2_reloc *m) {
 // hop with R14 pushed; 0609BC8E the common tail (R3 = the action); 0609BCC0 action 184's stores (R2 = the
 // mode); 0609BD24 action 168's stores (R0 = 86, R2 = the action, R3 = the mode); 0609BD7C the slide
 // past its pushes; 0609BDB4 and 0609BDEA a last pop (R14) and on into the next routine.
-SH2_BODY(stg_0609BBAE, stg71b::F_0609BBAE, stg71b::F_0609BBBA, stg71b::F_0609BBE4, stg71b::F_0609BBE6,
-         stg71b::F_0609BC1E, stg71b::F_0609BC50, stg71b::F_0609BC5C, stg71b::F_0609BC7C, stg71b::F_0609BC8E,
-         stg71b::F_0609BCA8, stg71b::F_0609BCC0, stg71b::F_0609BD08, stg71b::F_0609BD24, stg71b::F_0609BD40,
-         stg71b::F_0609BD78, stg71b::F_0609BD7C, stg71b::F_0609BDB4, stg71b::F_0609BDB6, stg71b::F_0609BDEA)
+SH2_BODY(stg_0609BBAE, st071::F_0609BBAE, st071::F_0609BBBA, st071::F_0609BBE4, st071::F_0609BBE6,
+         st071::F_0609BC1E, st071::F_0609BC50, st071::F_0609BC5C, st071::F_0609BC7C, st071::F_0609BC8E,
+         st071::F_0609BCA8, st071::F_0609BCC0, st071::F_0609BD08, st071::F_0609BD24, st071::F_0609BD40,
+         st071::F_0609BD78, st071::F_0609BD7C, st071::F_0609BDB4, st071::F_0609BDB6, st071::F_0609BDEA)
 void stg_0609BBAE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
-    if (entry == stg71b::F_0609BBBA) return clear_then_store(c, RUN, img(m, stg71b::F_0609BBAE));
-    if (entry == stg71b::F_0609BBE4) return back_hop(c, m, 0);
-    if (entry == stg71b::F_0609BBE6) return back_hop(c, m, 1);
-    if (entry == stg71b::F_0609BC1E) return set(c, IDLE32, img(m, stg71b::F_0609BC1E), false);
-    if (entry == stg71b::F_0609BC50) return set(c, IDLE11, img(m, stg71b::F_0609BC50), false);
-    if (entry == stg71b::F_0609BC5C) return clear_then_store(c, IDLE11, img(m, stg71b::F_0609BC50));
-    if (entry == stg71b::F_0609BC7C) return walk_in(c, m);
-    if (entry == stg71b::F_0609BC8E) return common_tail(c);
-    if (entry == stg71b::F_0609BCA8) return onto_floor(c, m);
-    if (entry == stg71b::F_0609BCC0) return floor_stores(c);
-    if (entry == stg71b::F_0609BD08) return low168(c, m);
-    if (entry == stg71b::F_0609BD24) return low168_stores(c);
-    if (entry == stg71b::F_0609BD40) return set(c, LOW171, img(m, stg71b::F_0609BD40), false);
-    if (entry == stg71b::F_0609BD78) return set(c, SLIDE, img(m, stg71b::F_0609BD78), false);
-    if (entry == stg71b::F_0609BD7C) return slide_pushed(c, m);
-    if (entry == stg71b::F_0609BDB4) {
-        pop_saves(c, stg71b::SAVES_0609BDB4);
-        return set(c, SPECIAL, img(m, stg71b::F_0609BDB6), false);
+    if (entry == st071::F_0609BBBA) return clear_then_store(c, RUN, img(m, st071::F_0609BBAE));
+    if (entry == st071::F_0609BBE4) return back_hop(c, m, 0);
+    if (entry == st071::F_0609BBE6) return back_hop(c, m, 1);
+    if (entry == st071::F_0609BC1E) return set(c, IDLE32, img(m, st071::F_0609BC1E), false);
+    if (entry == st071::F_0609BC50) return set(c, IDLE11, img(m, st071::F_0609BC50), false);
+    if (entry == st071::F_0609BC5C) return clear_then_store(c, IDLE11, img(m, st071::F_0609BC50));
+    if (entry == st071::F_0609BC7C) return walk_in(c, m);
+    if (entry == st071::F_0609BC8E) return common_tail(c);
+    if (entry == st071::F_0609BCA8) return onto_floor(c, m);
+    if (entry == st071::F_0609BCC0) return floor_stores(c);
+    if (entry == st071::F_0609BD08) return low168(c, m);
+    if (entry == st071::F_0609BD24) return low168_stores(c);
+    if (entry == st071::F_0609BD40) return set(c, LOW171, img(m, st071::F_0609BD40), false);
+    if (entry == st071::F_0609BD78) return set(c, SLIDE, img(m, st071::F_0609BD78), false);
+    if (entry == st071::F_0609BD7C) return slide_pushed(c, m);
+    if (entry == st071::F_0609BDB4) {
+        pop_saves(c, st071::SAVES_0609BDB4);
+        return set(c, SPECIAL, img(m, st071::F_0609BDB6), false);
     }
-    if (entry == stg71b::F_0609BDB6) return set(c, SPECIAL, img(m, stg71b::F_0609BDB6), false);
-    if (entry == stg71b::F_0609BDEA) {
-        pop_saves(c, stg71b::SAVES_0609BDB4);
-        GJUMP(c, img(m, stg71b::F_0609BDEC));
+    if (entry == st071::F_0609BDB6) return set(c, SPECIAL, img(m, st071::F_0609BDB6), false);
+    if (entry == st071::F_0609BDEA) {
+        pop_saves(c, st071::SAVES_0609BDB4);
+        GJUMP(c, img(m, st071::F_0609BDEC));
         return;
     }
-    set(c, RUN, img(m, stg71b::F_0609BBAE), false);
+    set(c, RUN, img(m, st071::F_0609BBAE), false);
 }

@@ -5,15 +5,16 @@
 // reaction; and that attack chooser.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 void task_tail(sh2_ctx *c, uint32_t to) {
     c->r[4] = c->r[14];
-    pop_saves(c, stg71c::SAVES_0609DB56);
+    pop_saves(c, st071::SAVES_0609DB56);
     GJUMP(c, to);
 }
 
@@ -23,11 +24,11 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 // fighter, R12 = 0. 0609DB54: the caller's R14 popped first (the delay slot of the previous routine's
 // return), then the task. 0609DB9E: inside the frame at the test of the event byte R3 (= 0601DD73) of a
 // fighter that is not going away, then the pads' clears and the states.
-SH2_BODY(stg_0609DB56, stg71c::F_0609DB56, stg71c::F_0609DB54, stg71c::F_0609DB9E)
+SH2_BODY(stg_0609DB56, st071::F_0609DB56, st071::F_0609DB54, st071::F_0609DB9E)
 void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71c::F_0609DB9E) goto event_test;  // the selector is compared unmapped
-    if (entry == stg71c::F_0609DB54) c->r[14] = pop(c);
-    push_saves(c, stg71c::SAVES_0609DB56);
+    if (entry == st071::F_0609DB9E) goto event_test;  // the selector is compared unmapped
+    if (entry == st071::F_0609DB54) c->r[14] = pop(c);
+    push_saves(c, st071::SAVES_0609DB56);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
@@ -47,7 +48,7 @@ void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609DBB4u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609DBB4u));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -59,28 +60,28 @@ void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, stg71c::F_0606ECF2, img(m, 0x0609DBEAu));
+            GCALL(c, game::F_0606ECF2, img(m, 0x0609DBEAu));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, 0x0609DBF2u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg71c::F_0606C70E, img(m, 0x0609DC06u));
+            GCALL(c, game::F_0606C70E, img(m, 0x0609DC06u));
         }
         c->r[4] = c->r[13];
-        GCALL(c, stg71c::F_0606EA28, img(m, 0x0609DC0Eu));
+        GCALL(c, game::F_0606EA28, img(m, 0x0609DC0Eu));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg71c::F_0609DC80), img(m, 0x0609DC1Au));
-        return task_tail(c, stg71c::F_0606CBF8);
-    case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, stg71c::F_060093FA);
-    case 49: return task_tail(c, stg71c::F_060093FA);
+        GCALL(c, img(m, st071::F_0609DC80), img(m, 0x0609DC1Au));
+        return task_tail(c, game::F_0606CBF8);
+    case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, k0::F_060093FA);
+    case 49: return task_tail(c, k0::F_060093FA);
     default: break;
     }
 done:
-    pop_saves(c, stg71c::SAVES_0609DB56);
+    pop_saves(c, st071::SAVES_0609DB56);
     RTS(c);
 }
 
@@ -129,15 +130,15 @@ void chooser(sh2_ctx *c, const sh2_reloc *m, chooser_from e) {
         wr16(c->r[14] + c->r[0] + 2, 4);
         goto face;
     }
-    push_saves(c, stg71c::SAVES_0609DC80);
+    push_saves(c, st071::SAVES_0609DC80);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[10] = stg71c::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     c->r[11] = 1;
     c->r[9] = 0x600000;
     c->r[4] = c->r[14];
-    GCALL(c, stg71c::F_0606EF58, img(m, 0x0609DC98u));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609DC98u));
 rolled:
     if ((c->r[0] & 0xFFu) == 0) goto end;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609DCB2u));
@@ -276,7 +277,7 @@ face:
     GCALL(c, c->r[10], img(m, 0x0609DFB4u));
 end:
     c->r[15] += 4;
-    pop_saves(c, stg71c::SAVES_0609DC80);
+    pop_saves(c, st071::SAVES_0609DC80);
     RTS(c);
 }
 
@@ -291,20 +292,20 @@ end:
 // the far case of the even draw, then the chain; 0609DCB0, the first absolute value's delay slot (R4 -= R3,
 // then R0 taken as dx: the call's return point lies past the slot, so the distances' chosen return
 // points follow it); 0609DF36, 0x20 and 4 stored at the fighter + R0 (R0 = 418), then the turn.
-SH2_BODY(stg_0609DC80, stg71c::F_0609DC80, stg71c::F_0609DC98, stg71c::F_0609DCB0, stg71c::F_0609DD10,
-         stg71c::F_0609DE16, stg71c::F_0609DE46, stg71c::F_0609DE76, stg71c::F_0609DEA8, stg71c::F_0609DF36,
-         stg71c::F_0609DFAE)
+SH2_BODY(stg_0609DC80, st071::F_0609DC80, st071::F_0609DC98, st071::F_0609DCB0, st071::F_0609DD10,
+         st071::F_0609DE16, st071::F_0609DE46, st071::F_0609DE76, st071::F_0609DEA8, st071::F_0609DF36,
+         st071::F_0609DFAE)
 void stg_0609DC80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     chooser(c, m,
-            entry == stg71c::F_0609DC98   ? CH_ROLLED
-            : entry == stg71c::F_0609DCB0 ? CH_DX_SLOT
-            : entry == stg71c::F_0609DF36 ? CH_HELD_20
-            : entry == stg71c::F_0609DD10 ? CH_OTHER_LINE
-            : entry == stg71c::F_0609DE16 ? CH_SLIDE_10
-            : entry == stg71c::F_0609DE46 ? CH_TURN
-            : entry == stg71c::F_0609DE76 ? CH_HELD_PRESSED
-            : entry == stg71c::F_0609DEA8 ? CH_FAR
-            : entry == stg71c::F_0609DFAE ? CH_TURN
-                                          : CH_TOP);
+            entry == st071::F_0609DC98   ? CH_ROLLED
+            : entry == st071::F_0609DCB0 ? CH_DX_SLOT
+            : entry == st071::F_0609DF36 ? CH_HELD_20
+            : entry == st071::F_0609DD10 ? CH_OTHER_LINE
+            : entry == st071::F_0609DE16 ? CH_SLIDE_10
+            : entry == st071::F_0609DE46 ? CH_TURN
+            : entry == st071::F_0609DE76 ? CH_HELD_PRESSED
+            : entry == st071::F_0609DEA8 ? CH_FAR
+            : entry == st071::F_0609DFAE ? CH_TURN
+                                         : CH_TOP);
 }

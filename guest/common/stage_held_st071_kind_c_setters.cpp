@@ -5,8 +5,9 @@
 // motion mode, the stance and the move's speeds; the back hop and the first slide end in the register
 // stores other routines share (guest/common/leaf.cpp).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606C4EC(sh2_ctx *c);  // long R14 + R0 = R3, long R14 + R0 + 12 = R2; PR and R14 popped
@@ -14,7 +15,7 @@ void vs_0606BCC8(sh2_ctx *c);  // PR and R14 popped, return
 
 namespace {
 
-const sh2_saves &S = stg71c::SAVES_0609CD76;
+const sh2_saves &S = st071::SAVES_0609CD76;
 
 // {entry, carry first, carry cleared first, action, mode, stance, vx, vh, ax, ah, stores, faces}; the
 // entries are filled in per module.
@@ -37,10 +38,10 @@ void back_hop(sh2_ctx *c, const sh2_reloc *m, bool from_slot) {
     } else {
         push_saves(c, S);
         c->r[14] = c->r[4];
-        GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609CDB2u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609CDB2u));
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg71c::F_0606C612, img(m, 0x0609CDBAu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609CDBAu));
     {
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 24);
@@ -58,9 +59,9 @@ void back_hop(sh2_ctx *c, const sh2_reloc *m, bool from_slot) {
 void slide_216(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609CE52u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609CE52u));
     c->r[4] = c->r[14];
-    GCALL(c, stg71c::F_0606C612, img(m, 0x0609CE5Au));
+    GCALL(c, game::F_0606C612, img(m, 0x0609CE5Au));
     {
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 216);
@@ -76,16 +77,16 @@ void slide_216(sh2_ctx *c, const sh2_reloc *m) {
 // return point. Short points pop the frame and change nothing.
 void paid_from_charge(sh2_ctx *c, uint32_t ret, uint8_t action, uint8_t mode, bool clears_timer) {
     c->r[4] = c->r[14];
-    GCALL(c, stg71c::F_0606D428, ret);
+    GCALL(c, game::F_0606D428, ret);
     if ((c->r[0] & 0xFFu) != 0) {
         pop_saves(c, S);
         RTS(c);
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg71c::F_0606C5F0, ret + 0x0Au);
+    GCALL(c, game::F_0606C5F0, ret + 0x0Au);
     c->r[4] = c->r[14];
-    GCALL(c, stg71c::F_0606C612, ret + 0x12u);
+    GCALL(c, game::F_0606C612, ret + 0x12u);
     {
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, action);
@@ -126,16 +127,16 @@ void paid_219(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0609CD76 (canonical) .. 0609CF30: the setters, R4 = the actor. 0609CEF4 is the power move past the
 // load of its cost (the frame pushed, R14 = the actor, R5 = the full points, 15 added when negative).
-SH2_BODY(stg_0609CD76, stg71c::F_0609CD76, stg71c::F_0609CDA8, stg71c::F_0609CDB0, stg71c::F_0609CDE2,
-         stg71c::F_0609CE48, stg71c::F_0609CE7A, stg71c::F_0609CEE4, stg71c::F_0609CEF4, stg71c::F_0609CF30)
+SH2_BODY(stg_0609CD76, st071::F_0609CD76, st071::F_0609CDA8, st071::F_0609CDB0, st071::F_0609CDE2,
+         st071::F_0609CE48, st071::F_0609CE7A, st071::F_0609CEE4, st071::F_0609CEF4, st071::F_0609CF30)
 void stg_0609CD76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71c::F_0609CDA8) return back_hop(c, m, false);  // the selector is compared unmapped
-    if (entry == stg71c::F_0609CDB0) return back_hop(c, m, true);
-    if (entry == stg71c::F_0609CDE2) return set(c, LOW_SHOT, img(m, stg71c::F_0609CDE2));
-    if (entry == stg71c::F_0609CE48) return slide_216(c, m);
-    if (entry == stg71c::F_0609CE7A) return set(c, SLIDE_217, img(m, stg71c::F_0609CE7A));
-    if (entry == stg71c::F_0609CEE4) return paid_220(c, m);
-    if (entry == stg71c::F_0609CEF4) return paid_220_from_cost(c, m);
-    if (entry == stg71c::F_0609CF30) return paid_219(c, m);
-    set(c, RUN, img(m, stg71c::F_0609CD76));
+    if (entry == st071::F_0609CDA8) return back_hop(c, m, false);  // the selector is compared unmapped
+    if (entry == st071::F_0609CDB0) return back_hop(c, m, true);
+    if (entry == st071::F_0609CDE2) return set(c, LOW_SHOT, img(m, st071::F_0609CDE2));
+    if (entry == st071::F_0609CE48) return slide_216(c, m);
+    if (entry == st071::F_0609CE7A) return set(c, SLIDE_217, img(m, st071::F_0609CE7A));
+    if (entry == st071::F_0609CEE4) return paid_220(c, m);
+    if (entry == st071::F_0609CEF4) return paid_220_from_cost(c, m);
+    if (entry == st071::F_0609CF30) return paid_219(c, m);
+    set(c, RUN, img(m, st071::F_0609CD76));
 }

@@ -6,8 +6,9 @@
 // where they are entered and the credit a flight off the screen gives the actor that hurt the runner.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 void vs_06099AD2(sh2_ctx *c);  // R12, R13 and R14 popped, then the routine at R3 (leaf.cpp)
@@ -95,7 +96,7 @@ enum task_entry {
 // R9 = the absolute value, R11 = the camera, R4 = the actor table, R5 = -128.0, R12 = 1. A local
 // longword holds the nearest opponent in state 34.
 void control_task(sh2_ctx *c, const sh2_reloc *m, const task &t, task_entry e) {
-    const sh2_saves &S = stg::SAVES_0609F598;
+    const sh2_saves &S = st071::SAVES_0609F598;
     uint32_t a;
     switch (e) {
     case E_START: break;
@@ -180,7 +181,7 @@ pause_t:
 setup:
     c->r[6] = 34;
     c->r[9] = k0::F_0601BBBC;
-    c->r[11] = stg71w::CAMERA;
+    c->r[11] = game::CAMERA;
     c->r[4] = k0::STORY_ACTORS;
     c->r[5] = 0xFF800000u;
     c->r[12] = 1;
@@ -192,8 +193,8 @@ setup:
         if (c->r[0] == 0) goto leave;
     state0_go:
         wr16(c->r[13] + ctl::RETARGET, c->r[8]);
-        GCALL_ARGS(c, stg71w::F_0606C5F0, img(m, t.s0_c5), c->r[14]);
-        GCALL_ARGS(c, stg71w::F_0606C612, img(m, t.s0_c6), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, t.s0_c5), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, t.s0_c6), c->r[14]);
         wr8(c->r[14] + act::ACTION, 16);
         wr8(c->r[14] + act::MOTION, c->r[12]);
         c->r[0] = 16;
@@ -205,8 +206,8 @@ setup:
         c->r[0] = c->r[8];
     st1_active:
         wr16(c->r[13] + ctl::RETARGET, c->r[0]);
-        GCALL_ARGS(c, stg71w::F_0606C5F0, img(m, t.s1_c5), c->r[14]);
-        GCALL_ARGS(c, stg71w::F_0606C612, img(m, t.s1_c6), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, t.s1_c5), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, t.s1_c6), c->r[14]);
         st071_060A180A(c);
         return;
     }
@@ -238,7 +239,7 @@ dispatch:
         if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(c->r[11] + cam::EDGE_L) + c->r[5]))
             goto run_exit;
         goto leave;
-    case 34: GCALL_ARGS(c, stg71w::F_0606EA28, img(m, t.s34_near), c->r[14]); goto st34_searched;
+    case 34: GCALL_ARGS(c, game::F_0606EA28, img(m, t.s34_near), c->r[14]); goto st34_searched;
     case 48: goto st48;
     case 49: goto free_record;
     default: goto leave;
@@ -251,7 +252,7 @@ st16_timer:
         wr16(c->r[13] + ctl::RETARGET, c->r[0] - 1u);
         goto st16_target;
     }
-    c->r[2] = stg71w::F_0606ECF2;
+    c->r[2] = game::F_0606ECF2;
 retarget:
     GCALL_ARGS(c, c->r[2], img(m, t.s16_pick), c->r[14]);
     wr32(c->r[13] + ctl::TARGET, c->r[0]);
@@ -260,8 +261,8 @@ retarget:
 st16_target:
     c->t = rd32(c->r[13] + ctl::TARGET) == 0;
 st16_step:
-    if (!c->t) GCALL_ARGS(c, stg71w::F_0606C70E, img(m, t.s16_step), c->r[13]);
-    GCALL_ARGS(c, stg71w::F_0606EA28, img(m, t.s16_near), c->r[14]);
+    if (!c->t) GCALL_ARGS(c, game::F_0606C70E, img(m, t.s16_step), c->r[13]);
+    GCALL_ARGS(c, game::F_0606EA28, img(m, t.s16_near), c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto leave;
 st16_opp:
@@ -280,7 +281,7 @@ dx_test:
     GCALL_ARGS(c, c->r[9], img(m, t.s16_dz), rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
     if ((int32_t)c->r[0] >= 0x100000) goto leave;
 roll:
-    GCALL_ARGS(c, stg71w::F_0606EF58, img(m, t.s16_roll), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, t.s16_roll), c->r[14]);
     if ((uint32_t)(int32_t)(int8_t)c->r[0] != 1) goto leave;
 press:
     GRANDOM(c, img(m, t.s16_press));
@@ -402,9 +403,9 @@ leave:
 
 // 0609FFD6 (canonical): walker 1's control task; 060A0266 enters at the crossing exit's slot-2 credit,
 // untested (R4 = the actor table).
-SH2_BODY(stg_0609FFD6, stg71w::F_0609FFD6, stg71w::F_060A0266)
+SH2_BODY(stg_0609FFD6, st071::F_0609FFD6, st071::F_060A0266)
 void stg_0609FFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71w::F_060A0266) return control_task(c, m, T1, E_SLOT2_CREDIT);
+    if (entry == st071::F_060A0266) return control_task(c, m, T1, E_SLOT2_CREDIT);
     control_task(c, m, T1, E_START);
 }
 
@@ -412,84 +413,84 @@ void stg_0609FFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0), 060A08A6 at state 0 (R0 = 0), 060A08A8 at its test of the actor's state (R0, sign-extended),
 // 060A0906 at state 1 past its test, 060A0B10 at state 34's window test toward -X (R4 = the actor's X
 // minus the opponent's), 060A0B6E at its depth test (R0 = 132, R1 = the opponent).
-SH2_BODY(stg_060A07FE, stg71w::F_060A07FE, stg71w::F_060A083C, stg71w::F_060A08A6, stg71w::F_060A08A8,
-         stg71w::F_060A0906, stg71w::F_060A0B10, stg71w::F_060A0B6E)
+SH2_BODY(stg_060A07FE, st071::F_060A07FE, st071::F_060A083C, st071::F_060A08A6, st071::F_060A08A8,
+         st071::F_060A0906, st071::F_060A0B10, st071::F_060A0B6E)
 void stg_060A07FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71w::F_060A083C) return control_task(c, m, T2, E_PAUSE_T);
-    if (entry == stg71w::F_060A08A6) return control_task(c, m, T2, E_STATE0);
-    if (entry == stg71w::F_060A08A8) return control_task(c, m, T2, E_STATE0_TEST);
-    if (entry == stg71w::F_060A0906) return control_task(c, m, T2, E_ST1_GO);
-    if (entry == stg71w::F_060A0B10) return control_task(c, m, T2, E_SIDE1_X);
-    if (entry == stg71w::F_060A0B6E) return control_task(c, m, T2, E_SIDE1_DEPTH);
+    if (entry == st071::F_060A083C) return control_task(c, m, T2, E_PAUSE_T);
+    if (entry == st071::F_060A08A6) return control_task(c, m, T2, E_STATE0);
+    if (entry == st071::F_060A08A8) return control_task(c, m, T2, E_STATE0_TEST);
+    if (entry == st071::F_060A0906) return control_task(c, m, T2, E_ST1_GO);
+    if (entry == st071::F_060A0B10) return control_task(c, m, T2, E_SIDE1_X);
+    if (entry == st071::F_060A0B6E) return control_task(c, m, T2, E_SIDE1_DEPTH);
     control_task(c, m, T2, E_START);
 }
 
 // 060A0F1E: walker 3's control task with its entries at the state store, the two presses and the walk's
 // pad word; 060A117C at state 18's pad store (R2 = 0x40), 060A11AE at the crossing exit's slot-2 credit,
 // untested (R4 = the actor table).
-SH2_BODY(stg_060A0F1E, stg71w::F_060A0F1E, stg71w::F_060A1056, stg71w::F_060A10DE, stg71w::F_060A10EE,
-         stg71w::F_060A117C, stg71w::F_060A11AE)
+SH2_BODY(stg_060A0F1E, st071::F_060A0F1E, st071::F_060A1056, st071::F_060A10DE, st071::F_060A10EE,
+         st071::F_060A117C, st071::F_060A11AE)
 void stg_060A0F1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71w::F_060A117C) return control_task(c, m, T3, E_ST18_PAD);
-    if (entry == stg71w::F_060A11AE) return control_task(c, m, T3, E_SLOT2_CREDIT);
-    if (entry == stg71w::F_060A1056) return control_task(c, m, T3, E_STORE_STATE);
-    if (entry == stg71w::F_060A10DE) return control_task(c, m, T3, E_PRESS_BOTH);
-    if (entry == stg71w::F_060A10EE) return control_task(c, m, T3, E_ST17_PAD);
+    if (entry == st071::F_060A117C) return control_task(c, m, T3, E_ST18_PAD);
+    if (entry == st071::F_060A11AE) return control_task(c, m, T3, E_SLOT2_CREDIT);
+    if (entry == st071::F_060A1056) return control_task(c, m, T3, E_STORE_STATE);
+    if (entry == st071::F_060A10DE) return control_task(c, m, T3, E_PRESS_BOTH);
+    if (entry == st071::F_060A10EE) return control_task(c, m, T3, E_ST17_PAD);
     control_task(c, m, T3, E_START);
 }
 
 // 060A16F2: the actor control task, with the entries inside it that the stage's table names; 060A1A08 is
 // the delay slot of state 34's distance call toward -X (R2 = -80.0, R4 = the actor's X minus the
 // opponent's, R0 = the distance already taken): R4 += R2, then the test of R0.
-SH2_BODY(stg_060A16F2, stg71w::F_060A16F2, stg71w::F_060A16FC, stg71w::F_060A172C, stg71w::F_060A175C,
-         stg71w::F_060A17FC, stg71w::F_060A1830, stg71w::F_060A183C, stg71w::F_060A186E, stg71w::F_060A1874,
-         stg71w::F_060A18A2, stg71w::F_060A18C8, stg71w::F_060A18CE, stg71w::F_060A18FA, stg71w::F_060A193E,
-         stg71w::F_060A1948, stg71w::F_060A1974, stg71w::F_060A19AA, stg71w::F_060A19E6, stg71w::F_060A19EE,
-         stg71w::F_060A1A08, stg71w::F_060A1A1E, stg71w::F_060A1A62, stg71w::F_060A1A74, stg71w::F_060A1AA4)
+SH2_BODY(stg_060A16F2, st071::F_060A16F2, st071::F_060A16FC, st071::F_060A172C, st071::F_060A175C,
+         st071::F_060A17FC, st071::F_060A1830, st071::F_060A183C, st071::F_060A186E, st071::F_060A1874,
+         st071::F_060A18A2, st071::F_060A18C8, st071::F_060A18CE, st071::F_060A18FA, st071::F_060A193E,
+         st071::F_060A1948, st071::F_060A1974, st071::F_060A19AA, st071::F_060A19E6, st071::F_060A19EE,
+         st071::F_060A1A08, st071::F_060A1A1E, st071::F_060A1A62, st071::F_060A1A74, st071::F_060A1AA4)
 void stg_060A16F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71w::F_060A16FC) return control_task(c, m, T230, E_PUSH_REST);
-    if (entry == stg71w::F_060A172C) return control_task(c, m, T230, E_PAUSE);
-    if (entry == stg71w::F_060A175C) return control_task(c, m, T230, E_DISPATCH);
-    if (entry == stg71w::F_060A17FC) return control_task(c, m, T230, E_ST1_ACTIVE);
-    if (entry == stg71w::F_060A1830) return control_task(c, m, T230, E_ST16_TIMER);
-    if (entry == stg71w::F_060A183C) return control_task(c, m, T230, E_RETARGET);
-    if (entry == stg71w::F_060A186E) return control_task(c, m, T230, E_ATTACK);
-    if (entry == stg71w::F_060A1874) return control_task(c, m, T230, E_ATTACK_SUB);
-    if (entry == stg71w::F_060A18A2) return control_task(c, m, T230, E_PRESS);
-    if (entry == stg71w::F_060A18C8) return control_task(c, m, T230, E_ST17);
-    if (entry == stg71w::F_060A18CE) return control_task(c, m, T230, E_RIGHT_TEST);
-    if (entry == stg71w::F_060A18FA) return control_task(c, m, T230, E_CREDIT2_STORE);
-    if (entry == stg71w::F_060A193E) return control_task(c, m, T230, E_HURT);
-    if (entry == stg71w::F_060A1948) return control_task(c, m, T230, E_HURT_YES);
-    if (entry == stg71w::F_060A1974) return control_task(c, m, T230, E_LEFT_CREDIT);
-    if (entry == stg71w::F_060A19AA) return control_task(c, m, T230, E_ST32);
-    if (entry == stg71w::F_060A19E6) return control_task(c, m, T230, E_ST34_SEARCHED);
-    if (entry == stg71w::F_060A19EE) return control_task(c, m, T230, E_ST34_FOUND);
-    if (entry == stg71w::F_060A1A08) return control_task(c, m, T230, E_SIDE1_SLOT);
-    if (entry == stg71w::F_060A1A1E) return control_task(c, m, T230, E_SIDE0);
-    if (entry == stg71w::F_060A1A62) return control_task(c, m, T230, E_SIDE1_DEPTH);
-    if (entry == stg71w::F_060A1A74) return control_task(c, m, T230, E_RUN);
-    if (entry == stg71w::F_060A1AA4) return control_task(c, m, T230, E_FLEE);
+    if (entry == st071::F_060A16FC) return control_task(c, m, T230, E_PUSH_REST);
+    if (entry == st071::F_060A172C) return control_task(c, m, T230, E_PAUSE);
+    if (entry == st071::F_060A175C) return control_task(c, m, T230, E_DISPATCH);
+    if (entry == st071::F_060A17FC) return control_task(c, m, T230, E_ST1_ACTIVE);
+    if (entry == st071::F_060A1830) return control_task(c, m, T230, E_ST16_TIMER);
+    if (entry == st071::F_060A183C) return control_task(c, m, T230, E_RETARGET);
+    if (entry == st071::F_060A186E) return control_task(c, m, T230, E_ATTACK);
+    if (entry == st071::F_060A1874) return control_task(c, m, T230, E_ATTACK_SUB);
+    if (entry == st071::F_060A18A2) return control_task(c, m, T230, E_PRESS);
+    if (entry == st071::F_060A18C8) return control_task(c, m, T230, E_ST17);
+    if (entry == st071::F_060A18CE) return control_task(c, m, T230, E_RIGHT_TEST);
+    if (entry == st071::F_060A18FA) return control_task(c, m, T230, E_CREDIT2_STORE);
+    if (entry == st071::F_060A193E) return control_task(c, m, T230, E_HURT);
+    if (entry == st071::F_060A1948) return control_task(c, m, T230, E_HURT_YES);
+    if (entry == st071::F_060A1974) return control_task(c, m, T230, E_LEFT_CREDIT);
+    if (entry == st071::F_060A19AA) return control_task(c, m, T230, E_ST32);
+    if (entry == st071::F_060A19E6) return control_task(c, m, T230, E_ST34_SEARCHED);
+    if (entry == st071::F_060A19EE) return control_task(c, m, T230, E_ST34_FOUND);
+    if (entry == st071::F_060A1A08) return control_task(c, m, T230, E_SIDE1_SLOT);
+    if (entry == st071::F_060A1A1E) return control_task(c, m, T230, E_SIDE0);
+    if (entry == st071::F_060A1A62) return control_task(c, m, T230, E_SIDE1_DEPTH);
+    if (entry == st071::F_060A1A74) return control_task(c, m, T230, E_RUN);
+    if (entry == st071::F_060A1AA4) return control_task(c, m, T230, E_FLEE);
     control_task(c, m, T230, E_START);
 }
 
 // 060A1E12: the second actor control task; 060A1EC4 enters at state 0 past its test, 060A1FB2 at state
 // 16's success roll, 060A1FC2 at its press, 060A212C at state 34's window decision (R0 = the distance,
 // R3 = 80.0), 060A2192 at the store of the chosen side (R0).
-SH2_BODY(stg_060A1E12, stg71w::F_060A1E12, stg71w::F_060A1E3A, stg71w::F_060A1E7A, stg71w::F_060A1EC4,
-         stg71w::F_060A1F70, stg71w::F_060A1F88, stg71w::F_060A1FB2, stg71w::F_060A1FC2, stg71w::F_060A212C,
-         stg71w::F_060A217C, stg71w::F_060A2192, stg71w::F_060A21DE)
+SH2_BODY(stg_060A1E12, st071::F_060A1E12, st071::F_060A1E3A, st071::F_060A1E7A, st071::F_060A1EC4,
+         st071::F_060A1F70, st071::F_060A1F88, st071::F_060A1FB2, st071::F_060A1FC2, st071::F_060A212C,
+         st071::F_060A217C, st071::F_060A2192, st071::F_060A21DE)
 void stg_060A1E12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg71w::F_060A1EC4) return control_task(c, m, T231, E_STATE0_GO);
-    if (entry == stg71w::F_060A1FB2) return control_task(c, m, T231, E_ROLL);
-    if (entry == stg71w::F_060A1FC2) return control_task(c, m, T231, E_PRESS);
-    if (entry == stg71w::F_060A1E3A) return control_task(c, m, T231, E_GONE_REST);
-    if (entry == stg71w::F_060A1E7A) return control_task(c, m, T231, E_DISPATCH);
-    if (entry == stg71w::F_060A1F70) return control_task(c, m, T231, E_ST16_STEP);
-    if (entry == stg71w::F_060A1F88) return control_task(c, m, T231, E_ST16_OPP);
-    if (entry == stg71w::F_060A212C) return control_task(c, m, T231, E_SIDE1_DX_TEST);
-    if (entry == stg71w::F_060A217C) return control_task(c, m, T231, E_SIDE0_AFTER_X);
-    if (entry == stg71w::F_060A2192) return control_task(c, m, T231, E_SIDE_STORE);
-    if (entry == stg71w::F_060A21DE) return control_task(c, m, T231, E_ST48);
+    if (entry == st071::F_060A1EC4) return control_task(c, m, T231, E_STATE0_GO);
+    if (entry == st071::F_060A1FB2) return control_task(c, m, T231, E_ROLL);
+    if (entry == st071::F_060A1FC2) return control_task(c, m, T231, E_PRESS);
+    if (entry == st071::F_060A1E3A) return control_task(c, m, T231, E_GONE_REST);
+    if (entry == st071::F_060A1E7A) return control_task(c, m, T231, E_DISPATCH);
+    if (entry == st071::F_060A1F70) return control_task(c, m, T231, E_ST16_STEP);
+    if (entry == st071::F_060A1F88) return control_task(c, m, T231, E_ST16_OPP);
+    if (entry == st071::F_060A212C) return control_task(c, m, T231, E_SIDE1_DX_TEST);
+    if (entry == st071::F_060A217C) return control_task(c, m, T231, E_SIDE0_AFTER_X);
+    if (entry == st071::F_060A2192) return control_task(c, m, T231, E_SIDE_STORE);
+    if (entry == st071::F_060A21DE) return control_task(c, m, T231, E_ST48);
     control_task(c, m, T231, E_START);
 }

@@ -6,7 +6,8 @@
 // jumps of their own in a motion mode 26 of their own (stage_st071.cpp); the set-ups and the command
 // steps are plain bodies.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 void st071_060A04BC(sh2_ctx *c);  // walker 2's jump motion (stage_st071.cpp)
@@ -15,8 +16,6 @@ void tvs_06093B0C(sh2_ctx *c);    // continues in the routine at R3 (leaf.cpp)
 void vs_0609390C(sh2_ctx *c);     // PR, R13 and R14 popped, return
 
 namespace {
-
-using namespace stg71w;
 
 constexpr uint32_t REQ_PLUS_X = 298;   // u8 walk request toward +X
 constexpr uint32_t REQ_MINUS_X = 302;  // u8 walk request toward -X
@@ -36,31 +35,121 @@ struct walker {
     bool knock_through_jump;                          // the second knock-back goes through 060A1E08
 };
 
-constexpr walker K1{0x06093A8Cu, 0x30000u,    8,           WALK1_REACTIONS, WALK1_REACT_BASE,
-                    F_0609FCE2,  0x0609FCECu, 0x0609FCF2u, 0x0609FD66u,     0x0609FD6Cu,
-                    F_0609FE74,  0x0609FE98u, 0x0609FEB2u, 0x0609FECAu,     F_0606AF0C,
-                    0x0609FEF6u, 0x0609FF08u, F_0609FD38,  F_0609FEDC,      0x0609FF28u,
-                    0x0609FF34u, true,        false};
-constexpr walker K2{0x06093ACCu, 0x20000u,    16,          WALK2_REACTIONS, WALK2_REACT_BASE,
-                    F_060A0402,  0x060A040Cu, 0x060A0412u, 0x060A0576u,     0x060A057Cu,
-                    F_060A0684,  0x060A06ACu, 0x060A06C4u, 0x060A06DCu,     F_060A0478,
-                    0x060A0716u, 0x060A0728u, F_060A0548,  F_060A06FC,      0x060A0754u,
-                    0x060A0760u, false,       false};
-constexpr walker K3{0x06093B0Cu, 0x20000u,    12,          WALK3_REACTIONS, WALK3_REACT_BASE,
-                    F_060A0C2A,  0x060A0C34u, 0x060A0C3Au, 0x060A0CAEu,     0x060A0CB4u,
-                    F_060A0DBC,  0x060A0DE0u, 0x060A0DFAu, 0x060A0E12u,     F_0606AF0C,
-                    0x060A0E3Eu, 0x060A0E50u, F_060A0C80,  F_060A0E24,      0x060A0E70u,
-                    0x060A0E7Cu, false,       false};
-constexpr walker K4{0x06093B4Cu, 0x40000u,    1,           WALK4_REACTIONS, WALK4_REACT_BASE,
-                    F_060A134A,  0x060A1354u, 0x060A135Au, 0x060A147Au,     0x060A1480u,
-                    F_060A1588,  0x060A15ACu, 0x060A15C6u, 0x060A15DCu,     F_060A137C,
-                    0x060A1608u, 0x060A161Au, F_060A144C,  F_060A15EE,      0x060A1646u,
-                    0x060A1652u, false,       false};
-constexpr walker K5{0x06093B8Cu, 0x28000u,    4,           WALK5_REACTIONS, WALK5_REACT_BASE,
-                    F_060A1B1E,  0x060A1B28u, 0x060A1B2Eu, 0x060A1BA2u,     0x060A1BA8u,
-                    F_060A1CB0,  0x060A1CD4u, 0x060A1CEEu, 0x060A1D06u,     F_0606AF0C,
-                    0x060A1D32u, 0x060A1D44u, F_060A1B74,  F_060A1D18,      0x060A1D64u,
-                    0x060A1D70u, false,       true};
+constexpr walker K1{0x06093A8Cu,
+                    0x30000u,
+                    8,
+                    st071::WALK1_REACTIONS,
+                    st071::WALK1_REACT_BASE,
+                    st071::F_0609FCE2,
+                    0x0609FCECu,
+                    0x0609FCF2u,
+                    0x0609FD66u,
+                    0x0609FD6Cu,
+                    st071::F_0609FE74,
+                    0x0609FE98u,
+                    0x0609FEB2u,
+                    0x0609FECAu,
+                    game::F_0606AF0C,
+                    0x0609FEF6u,
+                    0x0609FF08u,
+                    st071::F_0609FD38,
+                    st071::F_0609FEDC,
+                    0x0609FF28u,
+                    0x0609FF34u,
+                    true,
+                    false};
+constexpr walker K2{0x06093ACCu,
+                    0x20000u,
+                    16,
+                    st071::WALK2_REACTIONS,
+                    st071::WALK2_REACT_BASE,
+                    st071::F_060A0402,
+                    0x060A040Cu,
+                    0x060A0412u,
+                    0x060A0576u,
+                    0x060A057Cu,
+                    st071::F_060A0684,
+                    0x060A06ACu,
+                    0x060A06C4u,
+                    0x060A06DCu,
+                    st071::F_060A0478,
+                    0x060A0716u,
+                    0x060A0728u,
+                    st071::F_060A0548,
+                    st071::F_060A06FC,
+                    0x060A0754u,
+                    0x060A0760u,
+                    false,
+                    false};
+constexpr walker K3{0x06093B0Cu,
+                    0x20000u,
+                    12,
+                    st071::WALK3_REACTIONS,
+                    st071::WALK3_REACT_BASE,
+                    st071::F_060A0C2A,
+                    0x060A0C34u,
+                    0x060A0C3Au,
+                    0x060A0CAEu,
+                    0x060A0CB4u,
+                    st071::F_060A0DBC,
+                    0x060A0DE0u,
+                    0x060A0DFAu,
+                    0x060A0E12u,
+                    game::F_0606AF0C,
+                    0x060A0E3Eu,
+                    0x060A0E50u,
+                    st071::F_060A0C80,
+                    st071::F_060A0E24,
+                    0x060A0E70u,
+                    0x060A0E7Cu,
+                    false,
+                    false};
+constexpr walker K4{0x06093B4Cu,
+                    0x40000u,
+                    1,
+                    st071::WALK4_REACTIONS,
+                    st071::WALK4_REACT_BASE,
+                    st071::F_060A134A,
+                    0x060A1354u,
+                    0x060A135Au,
+                    0x060A147Au,
+                    0x060A1480u,
+                    st071::F_060A1588,
+                    0x060A15ACu,
+                    0x060A15C6u,
+                    0x060A15DCu,
+                    st071::F_060A137C,
+                    0x060A1608u,
+                    0x060A161Au,
+                    st071::F_060A144C,
+                    st071::F_060A15EE,
+                    0x060A1646u,
+                    0x060A1652u,
+                    false,
+                    false};
+constexpr walker K5{0x06093B8Cu,
+                    0x28000u,
+                    4,
+                    st071::WALK5_REACTIONS,
+                    st071::WALK5_REACT_BASE,
+                    st071::F_060A1B1E,
+                    0x060A1B28u,
+                    0x060A1B2Eu,
+                    0x060A1BA2u,
+                    0x060A1BA8u,
+                    st071::F_060A1CB0,
+                    0x060A1CD4u,
+                    0x060A1CEEu,
+                    0x060A1D06u,
+                    game::F_0606AF0C,
+                    0x060A1D32u,
+                    0x060A1D44u,
+                    st071::F_060A1B74,
+                    st071::F_060A1D18,
+                    0x060A1D64u,
+                    0x060A1D70u,
+                    false,
+                    true};
 
 // 060A1B34: the walker kind's straight-walk tail (R14 = the actor, R0 = 86, R3 = the action, R2 = the
 // mode): the bytes, 2.5 a frame, no carried speed; PR and R14 popped.
@@ -73,18 +162,18 @@ void straight_tail(sh2_ctx *c) {
     wr32(c->r[14] + act::VX, c->r[3]);
     c->r[0] = act::CARRY;
     wr32(c->r[14] + c->r[0], c->r[4]);
-    pop_saves(c, SAVES_060A1B1E);
+    pop_saves(c, st071::SAVES_060A1B1E);
     RTS(c);
 }
 
 // The straight-walk setter: action 23 in mode 19 at the member's speed, no carried speed. The walker
 // kind ends in its tail (R0 = 86, R3 = 23, R2 = 19).
 void straight_walk(sh2_ctx *c, const sh2_reloc *m, const walker &w) {
-    const sh2_saves &S = SAVES_060A1B1E;
+    const sh2_saves &S = st071::SAVES_060A1B1E;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, F_0606C5F0, img(m, w.set_c5));
-    GCALL_ARGS(c, F_0606C612, img(m, w.set_c6), c->r[14]);
+    GCALL(c, game::F_0606C5F0, img(m, w.set_c5));
+    GCALL_ARGS(c, game::F_0606C612, img(m, w.set_c6), c->r[14]);
     if (&w == &K5) {
         c->r[0] = act::ACTION;
         c->r[3] = 23;
@@ -130,7 +219,7 @@ enum walk_entry {
 // branch (R13 = 0); W_STEP10 at the depth stop with R2 = 0x8800 and R3 = the held word; W_STEP11 at the
 // end with T = (none of 0x88C0 held).
 void walk_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, walk_entry e) {
-    const sh2_saves &S = SAVES_060A1B74;
+    const sh2_saves &S = st071::SAVES_060A1B74;
     uint32_t held, speed;
     switch (e) {
     case W_START: break;
@@ -167,8 +256,8 @@ from_action:
     goto after_start;
 pad_start:
     if ((c->r[3] & c->r[2]) != 0) {
-        GCALL_ARGS(c, F_0606C5F0, img(m, w.walk_c5), c->r[14]);
-        GCALL_ARGS(c, F_0606C612, img(m, w.walk_c6), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, img(m, w.walk_c5), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, img(m, w.walk_c6), c->r[14]);
         wr8(c->r[14] + act::ACTION, 22);
         wr8(c->r[14] + act::MOTION, 0);
         wr8(c->r[14] + act::CROUCH, 0);
@@ -228,9 +317,9 @@ step11:
     if (c->t) {
         c->r[4] = c->r[14];
     stand:
-        c->r[3] = F_0606AA00;
+        c->r[3] = game::F_0606AA00;
         pop_saves(c, S);
-        GJUMP(c, F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     pop_saves(c, S);
     RTS(c);
@@ -243,7 +332,7 @@ enum check_entry { C_START, C_PLUS, C_MINUS };
 // action (R13 = 0), C_MINUS at the -X request's test (R0 = the byte, R13 = 0).
 void move_check(sh2_ctx *c, const sh2_reloc *m, const walker &w, check_entry e) {
     const bool two = &w == &K2;
-    const sh2_saves &S = two ? SAVES_060A0684 : SAVES_060A1B74;
+    const sh2_saves &S = two ? st071::SAVES_060A0684 : st071::SAVES_060A1B74;
     if (e == C_PLUS) goto plus;
     if (e == C_MINUS) goto minus;
     push_saves(c, S);
@@ -270,10 +359,11 @@ void move_check(sh2_ctx *c, const sh2_reloc *m, const walker &w, check_entry e) 
         }
     }
     if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
-        GCALL_ARGS(c, w.button == F_0606AF0C ? F_0606AF0C : img(m, w.button), img(m, w.chk_button), c->r[14]);
+        GCALL_ARGS(c, w.button == game::F_0606AF0C ? game::F_0606AF0C : img(m, w.button),
+                   img(m, w.chk_button), c->r[14]);
         c->r[0] = 1;
     } else if (two && (rd16(c->r[14] + act::PRESSED) & c->r[13])) {
-        GCALL_ARGS(c, img(m, F_060A0434), img(m, 0x060A06E8u), c->r[14]);
+        GCALL_ARGS(c, img(m, st071::F_060A0434), img(m, 0x060A06E8u), c->r[14]);
         c->r[0] = 1;
     } else {
         c->r[0] = 0;
@@ -290,7 +380,7 @@ enum input_entry { I_START, I_CHECK_TEST, I_CHECK, I_CHECK_SLOT };
 // move-input check. I_CHECK_TEST enters at the bit-1 decision (T = bit 1 clear), I_CHECK at the call,
 // I_CHECK_SLOT in its delay slot (R0 = the check's result): the slot's R4 = R14, then on past the call.
 void input_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, input_entry e) {
-    const sh2_saves &S = SAVES_060A1B1E;
+    const sh2_saves &S = st071::SAVES_060A1B1E;
     if (e == I_CHECK_TEST) goto check_test;
     if (e == I_CHECK) goto check;
     if (e == I_CHECK_SLOT) {
@@ -325,7 +415,7 @@ enum motion_entry { M_START, M_AFTER, M_RERUN, M_BODY };
 // then the re-run of the input step at exactly 1. M_AFTER enters past the motion call, M_RERUN at the
 // re-run itself, M_BODY past the prologue (R14 = the actor, the frame pushed).
 void motion_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, motion_entry e) {
-    const sh2_saves &S = SAVES_060A1B1E;
+    const sh2_saves &S = st071::SAVES_060A1B1E;
     if (e == M_AFTER) goto after;
     if (e == M_RERUN) goto rerun;
     if (e == M_BODY) goto body;
@@ -333,11 +423,11 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, motion_entry e
     c->r[14] = c->r[4];
 body:
     if (&w == &K2 && rd8(c->r[14] + act::MOTION) == 26) {
-        GCALL_ARGS(c, img(m, F_060A04BC), img(m, 0x060A074Au), c->r[14]);
+        GCALL_ARGS(c, img(m, st071::F_060A04BC), img(m, 0x060A074Au), c->r[14]);
     } else if (&w == &K4 && rd8(c->r[14] + act::MOTION) == 26) {
-        GCALL_ARGS(c, img(m, F_060A13C0), img(m, 0x060A163Cu), c->r[14]);
+        GCALL_ARGS(c, img(m, st071::F_060A13C0), img(m, 0x060A163Cu), c->r[14]);
     } else {
-        c->r[3] = F_0606943C;
+        c->r[3] = game::F_0606943C;
         GCALL_ARGS(c, c->r[3], img(m, w.mot_common), c->r[14]);
     }
 after:
@@ -383,19 +473,19 @@ dispatch_byte:
     c->r[0] -= 2;
 dispatch:
     if (c->r[0] >= 18) {
-        c->r[3] = F_06069540;
-        GJUMP(c, F_06069540);
+        c->r[3] = game::F_06069540;
+        GJUMP(c, game::F_06069540);
     }
     c->r[1] = 2 * c->r[0];
     c->r[0] = (uint32_t)(int32_t)rds16(img(m, w.table) + c->r[1]);
     c->t = 0;
     switch (c->r[0]) {
-    case 0x30: c->r[3] = F_0606B5B4; GJUMP(c, F_0606B5B4);
+    case 0x30: c->r[3] = game::F_0606B5B4; GJUMP(c, game::F_0606B5B4);
     case 0x36:
-        c->r[3] = F_0606B69C;
+        c->r[3] = game::F_0606B69C;
         if (w.knock_through_jump) return tvs_06093B0C(c);
-        GJUMP(c, F_0606B69C);
-    case 0x3C: c->r[3] = F_06069540; GJUMP(c, F_06069540);
+        GJUMP(c, game::F_0606B69C);
+    case 0x3C: c->r[3] = game::F_06069540; GJUMP(c, game::F_06069540);
     default: GJUMP(c, img(m, w.base) + c->r[0]);
     }
 }
@@ -409,17 +499,17 @@ enum jump_entry { J_START, J_CROUCH, J_PAST_VX, J_VH_STORE };
 // speed).
 void jump_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint32_t vx, uint32_t vh,
                  uint32_t ah, jump_entry e = J_START) {
-    const sh2_saves &S = SAVES_060A1B1E;
+    const sh2_saves &S = st071::SAVES_060A1B1E;
     if (e == J_CROUCH) goto crouch;
     if (e == J_PAST_VX) goto past_vx;
     if (e == J_VH_STORE) goto vh_store;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[3] = F_0606C62E;
+    c->r[3] = game::F_0606C62E;
     GCALL(c, c->r[3], img(m, entry) + 0x0Au);
-    c->r[2] = F_0606C5F0;
+    c->r[2] = game::F_0606C5F0;
     GCALL_ARGS(c, c->r[2], img(m, entry) + 0x10u, c->r[14]);
-    c->r[3] = F_0606C612;
+    c->r[3] = game::F_0606C612;
     GCALL_ARGS(c, c->r[3], img(m, entry) + 0x16u, c->r[14]);
     c->r[0] = act::ACTION;
     c->r[2] = action;
@@ -443,8 +533,8 @@ vh_store:
     c->r[0] = act::AHEIGHT;
     wr32(c->r[14] + c->r[0], c->r[3]);
     pop_saves(c, S);
-    c->r[3] = F_0606C66E;
-    GJUMP(c, F_0606C66E);
+    c->r[3] = game::F_0606C66E;
+    GJUMP(c, game::F_0606C66E);
 }
 
 // One entry of a member: the routine it runs and where in it (the entry selector is compared
@@ -483,53 +573,63 @@ void run(sh2_ctx *c, const sh2_reloc *m, const walker &w, const entry_case (&cas
         case MOTION: return motion_step(c, m, w, (motion_entry)k.at);
         case REACT: return reaction_step(c, m, w, (react_entry)k.at);
         case JUMP_B:
-            return jump_setter(c, m, F_060A0434, 162, 0x20000u, 0xFFFE0000u, 0x1400u, (jump_entry)k.at);
+            return jump_setter(c, m, st071::F_060A0434, 162, 0x20000u, 0xFFFE0000u, 0x1400u,
+                               (jump_entry)k.at);
         case JUMP_A:
             if (&w == &K2)
-                return jump_setter(c, m, F_060A0478, 160, 0x30000u, 0xFFFE0000u, 0x1400u, (jump_entry)k.at);
-            return jump_setter(c, m, F_060A137C, 160, 0x40000u, 0xFFFD8000u, 0x2000u, (jump_entry)k.at);
+                return jump_setter(c, m, st071::F_060A0478, 160, 0x30000u, 0xFFFE0000u, 0x1400u,
+                                   (jump_entry)k.at);
+            return jump_setter(c, m, st071::F_060A137C, 160, 0x40000u, 0xFFFD8000u, 0x2000u,
+                               (jump_entry)k.at);
         }
     }
 }
 
-constexpr entry_case K1_CASES[] = {{F_0609FCE2, STRAIGHT, 0},     {F_0609FD38, WALK, W_START},
-                                   {F_0609FE74, CHECK, C_START},  {F_0609FE90, CHECK, C_PLUS},
-                                   {F_0609FEDC, INPUT, I_START},  {F_0609FF02, INPUT, I_CHECK_TEST},
-                                   {F_0609FF12, MOTION, M_START}, {F_0609FF58, REACT, R_START}};
+constexpr entry_case K1_CASES[] = {
+    {st071::F_0609FCE2, STRAIGHT, 0},     {st071::F_0609FD38, WALK, W_START},
+    {st071::F_0609FE74, CHECK, C_START},  {st071::F_0609FE90, CHECK, C_PLUS},
+    {st071::F_0609FEDC, INPUT, I_START},  {st071::F_0609FF02, INPUT, I_CHECK_TEST},
+    {st071::F_0609FF12, MOTION, M_START}, {st071::F_0609FF58, REACT, R_START}};
 constexpr entry_case K2_CASES[] = {
-    {F_060A0402, STRAIGHT, 0},     {F_060A0434, JUMP_B, J_START},       {F_060A0464, JUMP_B, J_PAST_VX},
-    {F_060A0478, JUMP_A, 0},       {F_060A0548, WALK, W_START},         {F_060A05D4, WALK, W_BODY40},
-    {F_060A063E, WALK, W_STEP11},  {F_060A0684, CHECK, C_START},        {F_060A06FC, INPUT, I_START},
-    {F_060A0732, MOTION, M_START}, {F_060A0738, MOTION, M_BODY},        {F_060A075C, MOTION, M_RERUN},
-    {F_060A0780, REACT, R_START},  {F_060A0796, REACT, R_PENALTY_STORE}};
-constexpr entry_case K3_CASES[] = {{F_060A0C2A, STRAIGHT, 0},     {F_060A0C80, WALK, W_START},
-                                   {F_060A0D06, WALK, W_TEST40},  {F_060A0D16, WALK, W_FACING1},
-                                   {F_060A0D64, WALK, W_STEP10},  {F_060A0DBC, CHECK, C_START},
-                                   {F_060A0DD6, CHECK, C_PLUS},   {F_060A0E24, INPUT, I_START},
-                                   {F_060A0E5A, MOTION, M_START}, {F_060A0EA0, REACT, R_START}};
-constexpr entry_case K4_CASES[] = {{F_060A134A, STRAIGHT, 0},        {F_060A137C, JUMP_A, J_START},
-                                   {F_060A144C, WALK, W_START},      {F_060A1464, WALK, W_FROM_ACTION},
-                                   {F_060A1496, WALK, W_ACTION22},   {F_060A14CA, WALK, W_FACING0},
-                                   {F_060A14F6, WALK, W_DEPTH8000},  {F_060A1522, WALK, W_FINAL},
-                                   {F_060A1588, CHECK, C_START},     {F_060A13A4, JUMP_A, J_CROUCH},
-                                   {F_060A13B0, JUMP_A, J_VH_STORE}, {F_060A15EE, INPUT, I_START},
-                                   {F_060A1616, INPUT, I_CHECK},     {F_060A1618, INPUT, I_CHECK_SLOT},
-                                   {F_060A1624, MOTION, M_START},    {F_060A1646, MOTION, M_AFTER},
-                                   {F_060A1674, REACT, R_START},     {F_060A169C, REACT, R_DISPATCH_BYTE}};
+    {st071::F_060A0402, STRAIGHT, 0},       {st071::F_060A0434, JUMP_B, J_START},
+    {st071::F_060A0464, JUMP_B, J_PAST_VX}, {st071::F_060A0478, JUMP_A, 0},
+    {st071::F_060A0548, WALK, W_START},     {st071::F_060A05D4, WALK, W_BODY40},
+    {st071::F_060A063E, WALK, W_STEP11},    {st071::F_060A0684, CHECK, C_START},
+    {st071::F_060A06FC, INPUT, I_START},    {st071::F_060A0732, MOTION, M_START},
+    {st071::F_060A0738, MOTION, M_BODY},    {st071::F_060A075C, MOTION, M_RERUN},
+    {st071::F_060A0780, REACT, R_START},    {st071::F_060A0796, REACT, R_PENALTY_STORE}};
+constexpr entry_case K3_CASES[] = {{st071::F_060A0C2A, STRAIGHT, 0},     {st071::F_060A0C80, WALK, W_START},
+                                   {st071::F_060A0D06, WALK, W_TEST40},  {st071::F_060A0D16, WALK, W_FACING1},
+                                   {st071::F_060A0D64, WALK, W_STEP10},  {st071::F_060A0DBC, CHECK, C_START},
+                                   {st071::F_060A0DD6, CHECK, C_PLUS},   {st071::F_060A0E24, INPUT, I_START},
+                                   {st071::F_060A0E5A, MOTION, M_START}, {st071::F_060A0EA0, REACT, R_START}};
+constexpr entry_case K4_CASES[] = {
+    {st071::F_060A134A, STRAIGHT, 0},        {st071::F_060A137C, JUMP_A, J_START},
+    {st071::F_060A144C, WALK, W_START},      {st071::F_060A1464, WALK, W_FROM_ACTION},
+    {st071::F_060A1496, WALK, W_ACTION22},   {st071::F_060A14CA, WALK, W_FACING0},
+    {st071::F_060A14F6, WALK, W_DEPTH8000},  {st071::F_060A1522, WALK, W_FINAL},
+    {st071::F_060A1588, CHECK, C_START},     {st071::F_060A13A4, JUMP_A, J_CROUCH},
+    {st071::F_060A13B0, JUMP_A, J_VH_STORE}, {st071::F_060A15EE, INPUT, I_START},
+    {st071::F_060A1616, INPUT, I_CHECK},     {st071::F_060A1618, INPUT, I_CHECK_SLOT},
+    {st071::F_060A1624, MOTION, M_START},    {st071::F_060A1646, MOTION, M_AFTER},
+    {st071::F_060A1674, REACT, R_START},     {st071::F_060A169C, REACT, R_DISPATCH_BYTE}};
 constexpr entry_case K5_CASES[] = {
-    {F_060A1B1E, STRAIGHT, 0},       {F_060A1B34, STRAIGHT_TAIL, 0}, {F_060A1B74, WALK, W_START},
-    {F_060A1B98, WALK, W_PAD_START}, {F_060A1BC4, WALK, W_CLAMP},    {F_060A1C08, WALK, W_FACING1},
-    {F_060A1C4C, WALK, W_NO_X},      {F_060A1C70, WALK, W_STAND},    {F_060A1CB0, CHECK, C_START},
-    {F_060A1CE0, CHECK, C_MINUS},    {F_060A1D16, INPUT_R0, 0},      {F_060A1D18, INPUT, I_START},
-    {F_060A1D4C, MOTION_POP, 0},     {F_060A1D4E, MOTION, M_START},  {F_060A1D94, REACT, R_START},
-    {F_060A1DA4, REACT, R_PENALTY},  {F_060A1DBE, REACT, R_DISPATCH}};
+    {st071::F_060A1B1E, STRAIGHT, 0},      {st071::F_060A1B34, STRAIGHT_TAIL, 0},
+    {st071::F_060A1B74, WALK, W_START},    {st071::F_060A1B98, WALK, W_PAD_START},
+    {st071::F_060A1BC4, WALK, W_CLAMP},    {st071::F_060A1C08, WALK, W_FACING1},
+    {st071::F_060A1C4C, WALK, W_NO_X},     {st071::F_060A1C70, WALK, W_STAND},
+    {st071::F_060A1CB0, CHECK, C_START},   {st071::F_060A1CE0, CHECK, C_MINUS},
+    {st071::F_060A1D16, INPUT_R0, 0},      {st071::F_060A1D18, INPUT, I_START},
+    {st071::F_060A1D4C, MOTION_POP, 0},    {st071::F_060A1D4E, MOTION, M_START},
+    {st071::F_060A1D94, REACT, R_START},   {st071::F_060A1DA4, REACT, R_PENALTY},
+    {st071::F_060A1DBE, REACT, R_DISPATCH}};
 
 }  // namespace
 
 // 0609FCE2 (canonical) .. 0609FF58: walker 1's straight walk, walk step, move-input check (0609FE90: its
 // +X request), input step (0609FF02: its bit-1 decision), motion step and reaction step; R4 = the actor.
-SH2_BODY(stg_0609FCE2, stg71w::F_0609FCE2, stg71w::F_0609FD38, stg71w::F_0609FE74, stg71w::F_0609FE90,
-         stg71w::F_0609FEDC, stg71w::F_0609FF02, stg71w::F_0609FF12, stg71w::F_0609FF58)
+SH2_BODY(stg_0609FCE2, st071::F_0609FCE2, st071::F_0609FD38, st071::F_0609FE74, st071::F_0609FE90,
+         st071::F_0609FEDC, st071::F_0609FF02, st071::F_0609FF12, st071::F_0609FF58)
 void stg_0609FCE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K1, K1_CASES, entry);
 }
@@ -537,38 +637,38 @@ void stg_0609FCE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060A0402 .. 060A0796: walker 2's routines, its two jumps (162, 160) among them (060A0464: jump B past
 // its X speed); 060A05D4 and 060A063E are inside the walk step, 060A0738 is the motion step past its
 // prologue, 060A075C its re-run, 060A0796 the reaction step's penalty store.
-SH2_BODY(stg_060A0402, stg71w::F_060A0402, stg71w::F_060A0434, stg71w::F_060A0464, stg71w::F_060A0478,
-         stg71w::F_060A0548, stg71w::F_060A05D4, stg71w::F_060A063E, stg71w::F_060A0684, stg71w::F_060A06FC,
-         stg71w::F_060A0732, stg71w::F_060A0738, stg71w::F_060A075C, stg71w::F_060A0780, stg71w::F_060A0796)
+SH2_BODY(stg_060A0402, st071::F_060A0402, st071::F_060A0434, st071::F_060A0464, st071::F_060A0478,
+         st071::F_060A0548, st071::F_060A05D4, st071::F_060A063E, st071::F_060A0684, st071::F_060A06FC,
+         st071::F_060A0732, st071::F_060A0738, st071::F_060A075C, st071::F_060A0780, st071::F_060A0796)
 void stg_060A0402(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K2, K2_CASES, entry);
 }
 
 // 060A0C2A .. 060A0EA0 (named by its walk step): walker 3's routines; 060A0D06, 060A0D16 and 060A0D64 are
 // inside the walk step, 060A0DD6 is the check's +X request.
-SH2_BODY(stg_060A0C80, stg71w::F_060A0C80, stg71w::F_060A0C2A, stg71w::F_060A0D06, stg71w::F_060A0D16,
-         stg71w::F_060A0D64, stg71w::F_060A0DBC, stg71w::F_060A0DD6, stg71w::F_060A0E24, stg71w::F_060A0E5A,
-         stg71w::F_060A0EA0)
+SH2_BODY(stg_060A0C80, st071::F_060A0C80, st071::F_060A0C2A, st071::F_060A0D06, st071::F_060A0D16,
+         st071::F_060A0D64, st071::F_060A0DBC, st071::F_060A0DD6, st071::F_060A0E24, st071::F_060A0E5A,
+         st071::F_060A0EA0)
 void stg_060A0C80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K3, K3_CASES, entry);
 }
 
 // 060A134A .. 060A169C: walker 4's routines with its jump (160) and the inner entries of its walk,
 // input, motion and reaction steps.
-SH2_BODY(stg_060A134A, stg71w::F_060A134A, stg71w::F_060A137C, stg71w::F_060A13A4, stg71w::F_060A13B0,
-         stg71w::F_060A144C, stg71w::F_060A1464, stg71w::F_060A1496, stg71w::F_060A14CA, stg71w::F_060A14F6,
-         stg71w::F_060A1522, stg71w::F_060A1588, stg71w::F_060A15EE, stg71w::F_060A1616, stg71w::F_060A1618,
-         stg71w::F_060A1624, stg71w::F_060A1646, stg71w::F_060A1674, stg71w::F_060A169C)
+SH2_BODY(stg_060A134A, st071::F_060A134A, st071::F_060A137C, st071::F_060A13A4, st071::F_060A13B0,
+         st071::F_060A144C, st071::F_060A1464, st071::F_060A1496, st071::F_060A14CA, st071::F_060A14F6,
+         st071::F_060A1522, st071::F_060A1588, st071::F_060A15EE, st071::F_060A1616, st071::F_060A1618,
+         st071::F_060A1624, st071::F_060A1646, st071::F_060A1674, st071::F_060A169C)
 void stg_060A134A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K4, K4_CASES, entry);
 }
 
 // 060A1B1E .. 060A1DBE: the walker kind's routines; 060A1B34 is the straight walk's tail, 060A1D16 sets
 // R0 = 0 before the input step, 060A1D4C pops R14 before the motion step.
-SH2_BODY(stg_060A1B1E, stg71w::F_060A1B1E, stg71w::F_060A1B34, stg71w::F_060A1B74, stg71w::F_060A1B98,
-         stg71w::F_060A1BC4, stg71w::F_060A1C08, stg71w::F_060A1C4C, stg71w::F_060A1C70, stg71w::F_060A1CB0,
-         stg71w::F_060A1CE0, stg71w::F_060A1D16, stg71w::F_060A1D18, stg71w::F_060A1D4C, stg71w::F_060A1D4E,
-         stg71w::F_060A1D94, stg71w::F_060A1DA4, stg71w::F_060A1DBE)
+SH2_BODY(stg_060A1B1E, st071::F_060A1B1E, st071::F_060A1B34, st071::F_060A1B74, st071::F_060A1B98,
+         st071::F_060A1BC4, st071::F_060A1C08, st071::F_060A1C4C, st071::F_060A1C70, st071::F_060A1CB0,
+         st071::F_060A1CE0, st071::F_060A1D16, st071::F_060A1D18, st071::F_060A1D4C, st071::F_060A1D4E,
+         st071::F_060A1D94, st071::F_060A1DA4, st071::F_060A1DBE)
 void stg_060A1B1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K5, K5_CASES, entry);
 }

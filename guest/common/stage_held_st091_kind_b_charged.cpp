@@ -20,8 +20,9 @@
 // Both end, at the end of the animation, in standing, or in the exhausted action with the gauge below 0.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
 void tvs_06064BAA(sh2_ctx *c);  // R12 to R14 popped, then a jump to R2 (guest/common/leaf.cpp)
@@ -31,7 +32,7 @@ namespace {
 constexpr sh2_saves SAVES{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 // The saves below R12: popped before the shot's exhausted end, whose last pops are the shared epilogue.
 constexpr sh2_saves SAVES_BELOW_R12{11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, BOLT = stg::EFFECT_REQUEST, CAM = stg::CAMERA;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST, BOLT = game::EFFECT_REQUEST, CAM = game::CAMERA;
 constexpr uint32_t BEAM = 12;           // u32 of the actor: the beam while the actor drives it, 0 = none
 constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
 
@@ -94,17 +95,17 @@ constexpr hand GLOW[5] = {
 // description record; then R10 = 8, R11 = 0, R13 = the beam): its move is entered from outside only at
 // its head, its other points are rows, and only the move's own frame tests reach these two. Frame 2's
 // glow call returns past 0609EE1A.
-SH2_BODY(stg_0609EB18, stg91b::F_0609EB18, stg91b::F_0609EBB8, stg91b::F_0609EBF0, stg91b::F_0609EE1A,
-         stg91b::F_0609EF18, stg91b::F_0609EF50, stg91b::F_0609EF82, stg91b::F_0609EFBA, stg91b::F_0609F0CC)
+SH2_BODY(stg_0609EB18, st091::F_0609EB18, st091::F_0609EBB8, st091::F_0609EBF0, st091::F_0609EE1A,
+         st091::F_0609EF18, st091::F_0609EF50, st091::F_0609EF82, st091::F_0609EFBA, st091::F_0609F0CC)
 void stg_0609EB18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91b::F_0609EBB8) goto frame_test;
-    if (entry == stg91b::F_0609EE1A) goto fire_glow;
-    if (entry == stg91b::F_0609F0CC) goto camera;
-    if (entry == stg91b::F_0609EBF0) goto particle;
-    if (entry == stg91b::F_0609EF18) goto third_bolt;
-    if (entry == stg91b::F_0609EF50) goto beam;
-    if (entry == stg91b::F_0609EF82) goto beam_blocks;
-    if (entry == stg91b::F_0609EFBA) goto beam_fields;
+    if (entry == st091::F_0609EBB8) goto frame_test;
+    if (entry == st091::F_0609EE1A) goto fire_glow;
+    if (entry == st091::F_0609F0CC) goto camera;
+    if (entry == st091::F_0609EBF0) goto particle;
+    if (entry == st091::F_0609EF18) goto third_bolt;
+    if (entry == st091::F_0609EF50) goto beam;
+    if (entry == st091::F_0609EF82) goto beam_blocks;
+    if (entry == st091::F_0609EFBA) goto beam_fields;
     push_saves(c, SAVES);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -112,7 +113,7 @@ void stg_0609EB18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15], c->r[0]);
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00;
+        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
         c->r[15] += 4;
         pop_saves(c, SAVES);
         GJUMP(c, c->r[2]);
@@ -167,9 +168,9 @@ particle:
         wr16(d + 46, rd16(a + act::DEPTH_BIAS));
         wr32(d + 0, a);
     }
-    GCALL_ARGS(c, stg::F_06077FFC, img(m, 0x0609ECB6u), c->r[13]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x0609ECB6u), c->r[13]);
 spend:
-    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609ECC2u), c->r[14], 1u);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609ECC2u), c->r[14], 1u);
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
     if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 &&
          (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
@@ -202,14 +203,14 @@ glow:
         wr16(d + 46, rd16(a + act::DEPTH_BIAS));
         glow_rest(c, a, d);
     }
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609EE0Au), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609EE0Au), c->r[13]);
     goto exit;
     // Frame 2's glow from its word +46 on, then the firing: three lightning effects from the hands
     // along the beam's reach.
 fire_glow:
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
     glow_rest(c, c->r[14], c->r[13]);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609EE3Eu), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609EE3Eu), c->r[13]);
     c->r[13] = BOLT;
     {
         const uint32_t a = c->r[14], r = c->r[13];
@@ -223,7 +224,7 @@ fire_glow:
         wr16(r + 26, 6);
         wr16(r + 24, 0x1842);
     }
-    c->r[10] = stg::F_0606F9C2;
+    c->r[10] = game::F_0606F9C2;
     GCALL_ARGS(c, c->r[10], img(m, 0x0609EF0Eu), c->r[13]);
     wr16(c->r[13] + 24, 0x1844);
     GCALL_ARGS(c, c->r[10], img(m, 0x0609EF18u), c->r[13]);
@@ -241,17 +242,17 @@ third_bolt:
 beam:
     GDIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), 8u, img(m, 0x0609EF5Cu));
     wr32(c->r[14] + act::AHEIGHT, c->r[0]);
-    GNEW_TASK(c, 320u, 0xB0u, 0x210u, stg::F_0607E040, img(m, 0x0609EF6Cu), img(m, 0x0609EF7Au));
+    GNEW_TASK(c, 320u, 0xB0u, 0x210u, game::F_0607E040, img(m, 0x0609EF6Cu), img(m, 0x0609EF7Au));
     wr32(c->r[14] + BEAM, c->r[0]);
     if (c->r[0] == 0) goto drive;
     c->r[13] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609EF82u), c->r[13]);
-    c->r[2] = stg::F_0606CD04;
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609EF82u), c->r[13]);
+    c->r[2] = game::F_0606CD04;
 beam_blocks:
     GCALL_ARGS(c, c->r[2], img(m, 0x0609EF8Au), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609EF9Au), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609EFA2u), c->r[13] + act::POS);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609EFAAu), c->r[13] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609EF9Au), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609EFA2u), c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609EFAAu), c->r[13] + act::STATUS_OBJ);
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr16(o + act::COLOUR, c->r[12]);
@@ -269,7 +270,7 @@ beam_fields : {
     wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     wr32(o + 8, a);
 }
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609EFE6u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609EFE6u), c->r[14], c->r[13]);
 
     // The beam driven at the hands while the actor holds it; the camera point ahead of the actor.
 drive:
@@ -330,20 +331,20 @@ exit:
 // and on. 0609F604: the frame-5 test past the glow (R11 = 0x1840 and R12 = 0 are set again there).
 // 0609F622: the projectile's allocation (R3 = the count routine, R4 = 320, frame 5's first tick).
 // 0609F65A: the projectile's last block (R13 = the projectile) and on.
-SH2_BODY(stg_0609F1D6, stg91b::F_0609F1D6, stg91b::F_0609F1EC, stg91b::F_0609F1F2, stg91b::F_0609F282,
-         stg91b::F_0609F328, stg91b::F_0609F392, stg91b::F_0609F5C4, stg91b::F_0609F5FC, stg91b::F_0609F604,
-         stg91b::F_0609F622, stg91b::F_0609F65A)
+SH2_BODY(stg_0609F1D6, st091::F_0609F1D6, st091::F_0609F1EC, st091::F_0609F1F2, st091::F_0609F282,
+         st091::F_0609F328, st091::F_0609F392, st091::F_0609F5C4, st091::F_0609F5FC, st091::F_0609F604,
+         st091::F_0609F622, st091::F_0609F65A)
 void stg_0609F1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91b::F_0609F1EC) goto rate;
-    if (entry == stg91b::F_0609F1F2) goto rate_from_stat;
-    if (entry == stg91b::F_0609F282) goto charge;
-    if (entry == stg91b::F_0609F328) goto particle_depth;
-    if (entry == stg91b::F_0609F392) goto particle_end;
-    if (entry == stg91b::F_0609F5C4) goto glow_size;
-    if (entry == stg91b::F_0609F5FC) goto glow_facing;
-    if (entry == stg91b::F_0609F604) goto projectile_test;
-    if (entry == stg91b::F_0609F622) goto allocate;
-    if (entry == stg91b::F_0609F65A) goto projectile;
+    if (entry == st091::F_0609F1EC) goto rate;
+    if (entry == st091::F_0609F1F2) goto rate_from_stat;
+    if (entry == st091::F_0609F282) goto charge;
+    if (entry == st091::F_0609F328) goto particle_depth;
+    if (entry == st091::F_0609F392) goto particle_end;
+    if (entry == st091::F_0609F5C4) goto glow_size;
+    if (entry == st091::F_0609F5FC) goto glow_facing;
+    if (entry == st091::F_0609F604) goto projectile_test;
+    if (entry == st091::F_0609F622) goto allocate;
+    if (entry == st091::F_0609F65A) goto projectile;
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     c->r[0] = act::STATS + 2;
@@ -359,14 +360,14 @@ rate_from_stat:
         c->r[15] += 4;
         if ((int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
             pop_saves(c, SAVES_BELOW_R12);
-            c->r[2] = stg::F_0606C4EC;
+            c->r[2] = game::F_0606C4EC;
             // The last pops and the jump through R2: the shared epilogue, run in place (ST091.BIN jumps
             // to its copy at 0609F224; the other holders have no entry there).
             tvs_06064BAA(c);
             return;
         }
         pop_saves(c, SAVES);
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     c->r[11] = 0x1840;
     c->r[12] = 0;
@@ -421,9 +422,9 @@ particle_end:
     wr8(c->r[13] + 55, rd8(c->r[14] + c->r[0]));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     wr32(c->r[13] + 0, c->r[14]);
-    GCALL_ARGS(c, stg::F_06077FFC, img(m, 0x0609F3A6u), c->r[13]);
+    GCALL_ARGS(c, game::F_06077FFC, img(m, 0x0609F3A6u), c->r[13]);
 spend:
-    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609F3B2u), c->r[14], 1u);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609F3B2u), c->r[14], 1u);
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
     if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 &&
          (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) ||
@@ -455,7 +456,7 @@ glow_size : {
 }
 glow_facing:
     wr8(c->r[13] + c->r[0], c->r[3]);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609F604u), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609F604u), c->r[13]);
 
     // The throw on frame 5's first tick.
 projectile_test:
@@ -465,16 +466,16 @@ projectile_test:
     c->r[3] = k0::F_060094F4;
     c->r[4] = 320;
 allocate:
-    GNEW_TASK_VIA(c, c->r[3], k0::F_06009478, c->r[4], 0xB0u, 0x210u, stg::F_0607B5EA, img(m, 0x0609F626u),
+    GNEW_TASK_VIA(c, c->r[3], k0::F_06009478, c->r[4], 0xB0u, 0x210u, game::F_0607B5EA, img(m, 0x0609F626u),
                   img(m, 0x0609F634u));
     if (c->r[0] == 0) goto exit;
     c->r[13] = c->r[0];
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609F640u), c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609F648u), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609F650u), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609F658u), c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609F640u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609F648u), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609F650u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609F658u), c->r[13] + act::POS);
 projectile:
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609F662u), c->r[13] + act::STATUS_OBJ);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609F662u), c->r[13] + act::STATUS_OBJ);
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr8(o + act::KIND, 1);
@@ -498,7 +499,7 @@ projectile:
         wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(o + 8, a);
     }
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609F6F2u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609F6F2u), c->r[14], c->r[13]);
     c->r[4] = 29;
     c->r[15] += 4;
     pop_saves(c, SAVES);

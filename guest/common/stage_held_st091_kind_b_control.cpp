@@ -4,9 +4,10 @@
 // attacks, the command moves) and the per-frame dispatch over the kind's motion modes 26 to 33.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr sh2_saves SAVES_FBCA{14, 13, 12, SH2_PR};      // the command moves, 1
 constexpr uint32_t done_of(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
-constexpr uint32_t BOX = stg::BOX_REQUEST;
+constexpr uint32_t BOX = game::BOX_REQUEST;
 
 // The kind's recogniser slots after GAME.BIN's standard ones: command table, slot.
 struct slot {
@@ -50,12 +51,12 @@ struct command {
     uint32_t setter, ret;
 };
 constexpr command COMMANDS[] = {
-    {0x0001, 8, -1, stg91b::F_0609E3FE, 0x0609FC7Au}, {0x0001, 12, 0, stg91b::F_0609E4D2, 0x0609FC8Eu},
-    {0x0001, 13, 1, stg91b::F_0609E4D2, 0x0609FCA2u}, {0x0001, 9, -1, stg91b::F_0609E57C, 0x0609FCB2u},
-    {0x0004, 8, -1, stg91b::F_0609E444, 0x0609FCCAu}, {0x0004, 12, 0, stg91b::F_0609E48A, 0x0609FCDEu},
-    {0x0004, 13, 1, stg91b::F_0609E48A, 0x0609FCF2u}, {0x0004, 9, -1, stg91b::F_0609E5B6, 0x0609FD02u},
-    {0x1000, 8, -1, stg91b::F_0609E5F0, 0x0609FD1Au}, {0x1000, 12, 0, stg91b::F_0609E62C, 0x0609FD2Eu},
-    {0x1000, 13, 1, stg91b::F_0609E62C, 0x0609FD42u},
+    {0x0001, 8, -1, st091::F_0609E3FE, 0x0609FC7Au}, {0x0001, 12, 0, st091::F_0609E4D2, 0x0609FC8Eu},
+    {0x0001, 13, 1, st091::F_0609E4D2, 0x0609FCA2u}, {0x0001, 9, -1, st091::F_0609E57C, 0x0609FCB2u},
+    {0x0004, 8, -1, st091::F_0609E444, 0x0609FCCAu}, {0x0004, 12, 0, st091::F_0609E48A, 0x0609FCDEu},
+    {0x0004, 13, 1, st091::F_0609E48A, 0x0609FCF2u}, {0x0004, 9, -1, st091::F_0609E5B6, 0x0609FD02u},
+    {0x1000, 8, -1, st091::F_0609E5F0, 0x0609FD1Au}, {0x1000, 12, 0, st091::F_0609E62C, 0x0609FD2Eu},
+    {0x1000, 13, 1, st091::F_0609E62C, 0x0609FD42u},
 };
 
 // 0609FF88: the reaction step, R4 = the actor: action 192 from a hit's rise on the second button, then
@@ -65,22 +66,22 @@ void reaction(sh2_ctx *c, const sh2_reloc *m) {
     c->r[14] = c->r[4];
     const uint32_t a = rd8(c->r[14] + act::ACTION);
     if (a >= 96 && a <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 4u))
-        GCALL_ARGS(c, stg::F_0606B144, img(m, 0x0609FFAAu), c->r[14]);
+        GCALL_ARGS(c, game::F_0606B144, img(m, 0x0609FFAAu), c->r[14]);
     c->r[0] = rd8(c->r[14] + act::REACTION);
     c->r[4] = c->r[14];
     pop_saves(c, SAVES_DCD8);
-    GJUMP(c, c->r[0] == 184   ? img(m, stg91b::F_0609E34E)
-             : c->r[0] == 186 ? img(m, stg91b::F_0609E3C4)
-                              : stg::F_06069540);
+    GJUMP(c, c->r[0] == 184   ? img(m, st091::F_0609E34E)
+             : c->r[0] == 186 ? img(m, st091::F_0609E3C4)
+                              : game::F_06069540);
 }
 
 // 0609F7AA: GAME.BIN's standard recognisers, then the kind's slots 8, 9, 10, 12 and 13.
 void recognisers(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SAVES_DB08);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606CE6E, img(m, 0x0609F7B4u));
+    GCALL(c, game::F_0606CE6E, img(m, 0x0609F7B4u));
     for (unsigned k = 0; k < 5; ++k)
-        GCALL_ARGS(c, stg::F_0606925C, img(m, 0x0609F7BEu) + 8 * k, c->r[14], SLOTS[k].table, SLOTS[k].n);
+        GCALL_ARGS(c, game::F_0606925C, img(m, 0x0609F7BEu) + 8 * k, c->r[14], SLOTS[k].table, SLOTS[k].n);
     pop_saves(c, SAVES_DB08);
     RTS(c);
 }
@@ -90,15 +91,15 @@ void recognisers(sh2_ctx *c, const sh2_reloc *m) {
 // 0609FAB8: the box's last words (R0), then the box registered (R3 = the routine, R4 = R5 = the box).
 void pad(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to = 0, ret = 0, d = 0, n = 0;
-    if (entry == stg91b::F_0609FAB8) goto box_tail;
-    if (entry == stg91b::F_0609FA80) {
+    if (entry == st091::F_0609FAB8) goto box_tail;
+    if (entry == st091::F_0609FA80) {
         n = (c->r[4] & 4u) | (c->r[5] & 1u);
         if (c->r[4] != 0) goto second_box;
         goto step6;
     }
-    if (entry == stg91b::F_0609FAF2) {
+    if (entry == st091::F_0609FAF2) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606B058, img(m, stg91b::F_0609FAF8));
+        GCALL(c, game::F_0606B058, img(m, st091::F_0609FAF8));
         goto one;
     }
     push_saves(c, SAVES_FAF8);
@@ -112,7 +113,7 @@ void pad(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rds8(c->r[14] + done_of(2)) == 1 || rds8(c->r[14] + done_of(3)) == 1) {
             const uint32_t s = rds8(c->r[14] + done_of(2)) == 1 ? 2 : 3;
             wr8(c->r[14] + act::FACING, s == 2 ? c->r[13] : c->r[11]);
-            GCALL_ARGS(c, img(m, stg91b::F_0609E262), s == 2 ? img(m, 0x0609F9C2u) : img(m, 0x0609F9DEu),
+            GCALL_ARGS(c, img(m, st091::F_0609E262), s == 2 ? img(m, 0x0609F9C2u) : img(m, 0x0609F9DEu),
                        c->r[14]);
             wr8(c->r[14] + done_of(s), c->r[13]);
             goto one;
@@ -120,7 +121,7 @@ void pad(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (rd8(c->r[14] + act::ACTION) == 24) goto buttons;
     }
     if (rds8(c->r[14] + done_of(4)) == 1) {
-        GCALL_ARGS(c, img(m, stg91b::F_0609E294), img(m, 0x0609F9F8u), c->r[14]);
+        GCALL_ARGS(c, img(m, st091::F_0609E294), img(m, 0x0609F9F8u), c->r[14]);
         wr8(c->r[14] + done_of(4), c->r[13]);
         goto one;
     }
@@ -128,18 +129,18 @@ buttons:
     n = rd16(c->r[14] + act::PRESSED);
     if (d == 0) {
         if (n & 1u)
-            to = stg::F_0606AF70, ret = img(m, 0x0609FA1Au);
+            to = game::F_0606AF70, ret = img(m, 0x0609FA1Au);
         else if (n & 4u)
-            to = stg::F_0606AF0C, ret = img(m, 0x0609FA2Au);
+            to = game::F_0606AF0C, ret = img(m, 0x0609FA2Au);
     } else if (d == 0x80u || d == 0x40u) {
         if (n & 1u) {
-            to = stg::F_0606AFA2, ret = img(m, 0x0609FA46u);
+            to = game::F_0606AFA2, ret = img(m, 0x0609FA46u);
         } else if (n & 4u) {
         second_box:
-            GCALL_ARGS(c, img(m, stg91b::F_0609E2CE), img(m, 0x0609FA56u), c->r[14]);
+            GCALL_ARGS(c, img(m, st091::F_0609E2CE), img(m, 0x0609FA56u), c->r[14]);
             box_head(PAD_BOX);
             c->r[4] = c->r[5] = BOX;
-            c->r[3] = stg::F_0606E0E0;
+            c->r[3] = game::F_0606E0E0;
             c->r[0] = 0;
         box_tail:
             wr16(c->r[4] + 20, c->r[0]);
@@ -150,17 +151,17 @@ buttons:
         }
     } else if (d == 0x20u) {
         if (n & 1u)
-            to = stg::F_0606B058, ret = img(m, 0x0609FA8Au);
+            to = game::F_0606B058, ret = img(m, 0x0609FA8Au);
         else if (n & 4u)
-            to = stg::F_0606AFD4, ret = img(m, 0x0609FA96u);
+            to = game::F_0606AFD4, ret = img(m, 0x0609FA96u);
     }
     if (to == 0) {
     step6:
         if (!(rd16(c->r[15]) & 0x20u)) goto none;
         if (n & 1u)
-            to = stg::F_0606B058, ret = img(m, stg91b::F_0609FAF8);  // returns into the return-1 exit
+            to = game::F_0606B058, ret = img(m, st091::F_0609FAF8);  // returns into the return-1 exit
         else if (n & 4u)
-            to = img(m, stg91b::F_0609E316), ret = img(m, 0x0609FAE8u);
+            to = img(m, st091::F_0609E316), ret = img(m, 0x0609FAE8u);
     }
     if (to == 0) {
     none:
@@ -180,8 +181,8 @@ exit:
 // the guard group's action 60. R0 = 1 when a move started.
 void air(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to = 0;
-    if (entry == stg91b::F_0609FB2A) {
-        to = stg::F_0606AED8;
+    if (entry == st091::F_0609FB2A) {
+        to = game::F_0606AED8;
         goto call;
     }
     push_saves(c, SAVES_DC00);
@@ -212,7 +213,7 @@ void commands(sh2_ctx *c, const sh2_reloc *m) {
     c->r[12] = 1;
     const uint32_t d = rd8(c->r[14] + act::HELD + 1) & 0xF0u;
     if (rds8(c->r[14] + done_of(1)) == 1) {
-        GCALL_ARGS(c, stg::F_0606C55E, img(m, 0x0609FBE8u), c->r[14]);
+        GCALL_ARGS(c, game::F_0606C55E, img(m, 0x0609FBE8u), c->r[14]);
         wr8(c->r[14] + done_of(1), c->r[13]);
         goto one;
     }
@@ -223,10 +224,10 @@ void commands(sh2_ctx *c, const sh2_reloc *m) {
             box_head(SLOT10_BOX);
             wr16(BOX + 20, 0);
             wr16(BOX + 22, 0);
-            GCALL_ARGS(c, stg::F_0606E0E0, img(m, 0x0609FC46u), c->r[14], BOX);
+            GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609FC46u), c->r[14], BOX);
             goto one;
         }
-        GCALL_ARGS(c, img(m, stg91b::F_0609E548), img(m, 0x0609FC56u), c->r[14]);
+        GCALL_ARGS(c, img(m, st091::F_0609E548), img(m, 0x0609FC56u), c->r[14]);
         wr8(c->r[14] + done_of(10), c->r[13]);
         goto one;
     }
@@ -254,34 +255,34 @@ exit:
 // selections the check bits enable, stopping at the first that started something. 0609FE90: the pad
 // selection's result in R0.
 void checks(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91b::F_0609FE90) goto pad_result;
-    if (entry == stg91b::F_0609FE58) {
+    if (entry == st091::F_0609FE90) goto pad_result;
+    if (entry == st091::F_0609FE58) {
         if (!c->t) goto exit;
         goto tests;
     }
-    if (entry == stg91b::F_0609FE98) goto air_test;
+    if (entry == st091::F_0609FE98) goto air_test;
     push_saves(c, SAVES_DCD8);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::REACTION);
     if (c->r[0] != 0) goto exit;
 tests:
     if (rd8(c->r[14] + act::CHECKS) & 0x01u)
-        GCALL_ARGS(c, img(m, stg91b::F_0609F7E8), img(m, 0x0609FE6Au), c->r[14]);
+        GCALL_ARGS(c, img(m, st091::F_0609F7E8), img(m, 0x0609FE6Au), c->r[14]);
     c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x04u) {
-        GCALL_ARGS(c, img(m, stg91b::F_0609FBCA), img(m, 0x0609FE7Au), c->r[14]);
+        GCALL_ARGS(c, img(m, st091::F_0609FBCA), img(m, 0x0609FE7Au), c->r[14]);
         if ((c->r[0] & 0xFFu) != 0) goto exit;
         c->r[0] = rds8(c->r[14] + act::CHECKS);
     }
     if (c->r[0] & 0x02u) {
-        GCALL_ARGS(c, img(m, stg91b::F_0609F996), img(m, 0x0609FE8Eu), c->r[14]);
+        GCALL_ARGS(c, img(m, st091::F_0609F996), img(m, 0x0609FE8Eu), c->r[14]);
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     pad_result:
         if (c->r[0] != 0) goto exit;
         c->r[0] = rds8(c->r[14] + act::CHECKS);
     }
 air_test:
-    if (c->r[0] & 0x08u) GCALL_ARGS(c, img(m, stg91b::F_0609FB1A), img(m, 0x0609FEA6u), c->r[14]);
+    if (c->r[0] & 0x08u) GCALL_ARGS(c, img(m, st091::F_0609FB1A), img(m, 0x0609FEA6u), c->r[14]);
 exit:
     pop_saves(c, SAVES_DCD8);
     RTS(c);
@@ -291,9 +292,9 @@ exit:
 // others; the move-input check again when the re-run flag asks. 0609FED0: from the mode's read (R0 = its
 // offset). 0609FF02: mode 27's call.
 void dispatch(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91b::F_0609FED0) goto mode;
-    if (entry == stg91b::F_0609FF02) goto mode27;
-    if (entry == stg91b::F_0609FECA) {
+    if (entry == st091::F_0609FED0) goto mode;
+    if (entry == st091::F_0609FF02) goto mode27;
+    if (entry == st091::F_0609FECA) {
         const sh2_saves pr{SH2_PR};
         push_saves(c, pr);
     } else {
@@ -303,22 +304,22 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::MOTION;
 mode:
     switch (rd8(c->r[14] + c->r[0])) {
-    case 26: GCALL_ARGS(c, img(m, stg91b::F_0609E6A4), img(m, 0x0609FEE2u), c->r[14]); break;
+    case 26: GCALL_ARGS(c, img(m, st091::F_0609E6A4), img(m, 0x0609FEE2u), c->r[14]); break;
     case 27: goto mode27;
-    case 28: GCALL_ARGS(c, img(m, stg91b::F_0609E820), img(m, 0x0609FF12u), c->r[14]); break;
-    case 29: GCALL_ARGS(c, img(m, stg91b::F_0609E9B6), img(m, 0x0609FF1Au), c->r[14]); break;
-    case 30: GCALL_ARGS(c, img(m, stg91b::F_0609E9EE), img(m, 0x0609FF22u), c->r[14]); break;
-    case 31: GCALL_ARGS(c, img(m, stg91b::F_0609EA40), img(m, 0x0609FF2Au), c->r[14]); break;
-    case 32: GCALL_ARGS(c, img(m, stg91b::F_0609EB18), img(m, 0x0609FF32u), c->r[14]); break;
-    case 33: GCALL_ARGS(c, img(m, stg91b::F_0609F1D6), img(m, 0x0609FF3Au), c->r[14]); break;
-    default: GCALL_ARGS(c, stg::F_0606943C, img(m, 0x0609FF42u), c->r[14]); break;
+    case 28: GCALL_ARGS(c, img(m, st091::F_0609E820), img(m, 0x0609FF12u), c->r[14]); break;
+    case 29: GCALL_ARGS(c, img(m, st091::F_0609E9B6), img(m, 0x0609FF1Au), c->r[14]); break;
+    case 30: GCALL_ARGS(c, img(m, st091::F_0609E9EE), img(m, 0x0609FF22u), c->r[14]); break;
+    case 31: GCALL_ARGS(c, img(m, st091::F_0609EA40), img(m, 0x0609FF2Au), c->r[14]); break;
+    case 32: GCALL_ARGS(c, img(m, st091::F_0609EB18), img(m, 0x0609FF32u), c->r[14]); break;
+    case 33: GCALL_ARGS(c, img(m, st091::F_0609F1D6), img(m, 0x0609FF3Au), c->r[14]); break;
+    default: GCALL_ARGS(c, game::F_0606943C, img(m, 0x0609FF42u), c->r[14]); break;
     }
     goto rerun;
 mode27:
-    GCALL_ARGS(c, img(m, stg91b::F_0609E710), img(m, 0x0609FF0Au), c->r[14]);
+    GCALL_ARGS(c, img(m, st091::F_0609E710), img(m, 0x0609FF0Au), c->r[14]);
 rerun:
     if (rd8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, img(m, stg91b::F_0609FE4C), img(m, 0x0609FF6Au), c->r[14]);
+        GCALL_ARGS(c, img(m, st091::F_0609FE4C), img(m, 0x0609FF6Au), c->r[14]);
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, SAVES_DCD8);
@@ -329,22 +330,22 @@ rerun:
 
 // 0609F7AA (canonical) .. 0609FF88: the control layer's routines, R4 = the actor; the others enter them
 // inside with the registers and frame named by their constants.
-SH2_BODY(stg_0609F7AA, stg91b::F_0609F7AA, stg91b::F_0609F996, stg91b::F_0609FA80, stg91b::F_0609FAB8,
-         stg91b::F_0609FAF2, stg91b::F_0609FB1A, stg91b::F_0609FB2A, stg91b::F_0609FBCA, stg91b::F_0609FE4C,
-         stg91b::F_0609FE58, stg91b::F_0609FE90, stg91b::F_0609FE98, stg91b::F_0609FEC8, stg91b::F_0609FECA,
-         stg91b::F_0609FED0, stg91b::F_0609FF02, stg91b::F_0609FF88)
+SH2_BODY(stg_0609F7AA, st091::F_0609F7AA, st091::F_0609F996, st091::F_0609FA80, st091::F_0609FAB8,
+         st091::F_0609FAF2, st091::F_0609FB1A, st091::F_0609FB2A, st091::F_0609FBCA, st091::F_0609FE4C,
+         st091::F_0609FE58, st091::F_0609FE90, st091::F_0609FE98, st091::F_0609FEC8, st091::F_0609FECA,
+         st091::F_0609FED0, st091::F_0609FF02, st091::F_0609FF88)
 void stg_0609F7AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91b::F_0609F996 || entry == stg91b::F_0609FA80 || entry == stg91b::F_0609FAB8 ||
-        entry == stg91b::F_0609FAF2)
+    if (entry == st091::F_0609F996 || entry == st091::F_0609FA80 || entry == st091::F_0609FAB8 ||
+        entry == st091::F_0609FAF2)
         return pad(c, m, entry);
-    if (entry == stg91b::F_0609FB1A || entry == stg91b::F_0609FB2A) return air(c, m, entry);
-    if (entry == stg91b::F_0609FBCA) return commands(c, m);
-    if (entry == stg91b::F_0609FE4C || entry == stg91b::F_0609FE58 || entry == stg91b::F_0609FE90 ||
-        entry == stg91b::F_0609FE98)
+    if (entry == st091::F_0609FB1A || entry == st091::F_0609FB2A) return air(c, m, entry);
+    if (entry == st091::F_0609FBCA) return commands(c, m);
+    if (entry == st091::F_0609FE4C || entry == st091::F_0609FE58 || entry == st091::F_0609FE90 ||
+        entry == st091::F_0609FE98)
         return checks(c, m, entry);
-    if (entry == stg91b::F_0609FEC8 || entry == stg91b::F_0609FECA || entry == stg91b::F_0609FED0 ||
-        entry == stg91b::F_0609FF02)
+    if (entry == st091::F_0609FEC8 || entry == st091::F_0609FECA || entry == st091::F_0609FED0 ||
+        entry == st091::F_0609FF02)
         return dispatch(c, m, entry);
-    if (entry == stg91b::F_0609FF88) return reaction(c, m);
+    if (entry == st091::F_0609FF88) return reaction(c, m);
     recognisers(c, m);
 }

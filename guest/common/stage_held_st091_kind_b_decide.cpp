@@ -11,9 +11,10 @@
 // |dX|, R8 = |dH|, R11 = 1, R9 = 4, R10 = the absolute value, then the facing correction.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_pad.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -73,13 +74,13 @@ uint32_t done_12_13(uint32_t a) {
 
 // 060A0100: the decisions, R4 = the control record. 060A0104: from the rest of the frame's pushes on
 // (R14 and R13 pushed).
-SH2_BODY(stg_060A0100, stg91b::F_060A0100, stg91b::F_060A0104)
+SH2_BODY(stg_060A0100, st091::F_060A0100, st091::F_060A0104)
 void stg_060A0100(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    push_saves(c, SAVES, entry == stg91b::F_060A0104 ? 2 : 0);
+    push_saves(c, SAVES, entry == st091::F_060A0104 ? 2 : 0);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, stg::F_0606EF58, img(m, 0x060A0118u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x060A0118u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     c->r[10] = k0::F_0601BBBC;
     GCALL_ARGS(c, c->r[10], img(m, 0x060A012Au), rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
@@ -102,7 +103,7 @@ near:
     c->r[0] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
     wr32(c->r[15] + 0, c->r[0]);
     wr32(c->r[15] + 4, c->r[0] | 0x20u);
-    c->r[10] = stg::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto height;
 
     // The ground rules.

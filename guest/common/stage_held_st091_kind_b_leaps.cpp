@@ -5,15 +5,16 @@
 // on a held frame, standing at the end.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr sh2_saves SAVES{14, SH2_PR};
 constexpr uint32_t FOLLOW_UP = 180;  // u16 1: the follow-up of action 218 asked for
-constexpr uint32_t DUST = stg::SPAWN_REQUEST;
+constexpr uint32_t DUST = game::SPAWN_REQUEST;
 
 void move_along(uint32_t a) {
     const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
@@ -56,7 +57,7 @@ void jump_attack(sh2_ctx *c, const sh2_reloc *m, bool at_window) {
     switch_test:
         const uint32_t a = c->r[14];
         if (rd16(a + FOLLOW_UP) == 1 && rd8(a + act::FRAME) == 2 && rd16(a + act::FRAME_TIMER) == 4) {
-            GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x0609E87Au), a);
+            GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x0609E87Au), a);
             wr8(c->r[14] + act::ACTION, 219);
         }
     }
@@ -75,14 +76,14 @@ void jump_attack(sh2_ctx *c, const sh2_reloc *m, bool at_window) {
             if (land(d)) {
                 c->r[4] = DUST;
                 pop_saves(c, SAVES);
-                GJUMP(c, stg::F_0607862C);
+                GJUMP(c, game::F_0607862C);
             }
         }
     }
     c->r[4] = c->r[14];
     c->r[0] = rds8(c->r[14] + act::ANIM_END);
     pop_saves(c, SAVES);
-    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 
@@ -97,10 +98,10 @@ void forward_jump(sh2_ctx *c, const sh2_reloc *m) {
         move_along(a);
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
         wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if (land(a)) GCALL_ARGS(c, stg::F_0607862C, img(m, 0x0609EAE2u), DUST);
+        if (land(a)) GCALL_ARGS(c, game::F_0607862C, img(m, 0x0609EAE2u), DUST);
     }
     if (rd8(c->r[14] + act::PHASE) == 1 && rds8(c->r[14] + act::ANIM_END) == 1) {
-        GCALL_ARGS(c, stg::F_0606AA00, img(m, 0x0609EAFAu), c->r[14]);
+        GCALL_ARGS(c, game::F_0606AA00, img(m, 0x0609EAFAu), c->r[14]);
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
     }
@@ -111,8 +112,8 @@ exit:
 
 }  // namespace
 
-SH2_BODY(stg_0609E820, stg91b::F_0609E820, stg91b::F_0609E84C, stg91b::F_0609EA40)
+SH2_BODY(stg_0609E820, st091::F_0609E820, st091::F_0609E84C, st091::F_0609EA40)
 void stg_0609E820(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91b::F_0609EA40) return forward_jump(c, m);
-    jump_attack(c, m, entry == stg91b::F_0609E84C);
+    if (entry == st091::F_0609EA40) return forward_jump(c, m);
+    jump_attack(c, m, entry == st091::F_0609E84C);
 }

@@ -4,9 +4,10 @@
 // the motion mode, a stance flag of 0 and the first speeds; some end by taking the facing from the held pad.
 // The two gauge moves first spend 256 points.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_script_calls.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
 void st041_06099770(sh2_ctx *c);
@@ -63,7 +64,7 @@ void gauge_move(sh2_ctx *c, uint32_t at, uint8_t action, uint8_t mode, uint32_t 
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
     c->r[5] = 0x100;
-    GCALL(c, stg::F_0606D428, at + 0x0Cu);
+    GCALL(c, game::F_0606D428, at + 0x0Cu);
     if ((c->r[0] & 0xFFu) != 0) goto exit;
     GACTOR_RESET_STILL(c, at + 0x16u, (at + 0x16u) + 8u);
     wr8(c->r[14] + act::ACTION, action);
@@ -80,7 +81,7 @@ exit:
 void low_leap(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C62E, img(m, 0x0609E2D8u));
+    GCALL(c, game::F_0606C62E, img(m, 0x0609E2D8u));
     GACTOR_RESET_STILL(c, img(m, 0x0609E2E0u), (img(m, 0x0609E2E0u)) + 8u);
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 161);
@@ -92,7 +93,7 @@ void low_leap(sh2_ctx *c, const sh2_reloc *m) {
     wr8(a + act::AIR_JUMPS, 0);
     c->r[4] = a;
     pop_saves(c, STAGE_SETTER_SAVES);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 // 0609E34E: reaction 184 (mode 2) on the ground: the end is 0609E36E's code, run on into (R0 = the
@@ -118,7 +119,7 @@ void step_tail(sh2_ctx *c) {
     wr32(a + act::VX, 0x00060000u);
     c->r[4] = a;
     pop_saves(c, STAGE_SETTER_SAVES);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 // 0609E376: reaction 184's tail past the floor copy (R14 = the actor, its frame pushed): the byte at
@@ -155,8 +156,8 @@ void slowing_leap(sh2_ctx *c, const sh2_reloc *m) {
 // its fields.
 void hop_attack_clear(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, stg91b::F_0609E3FE) + 0x1Au);
-    set(c, E3FE, img(m, stg91b::F_0609E3FE), true);
+    GCALL(c, c->r[3], img(m, st091::F_0609E3FE) + 0x1Au);
+    set(c, E3FE, img(m, st091::F_0609E3FE), true);
 }
 
 // 0609E474: action 217's last fields: the vertical speed R2 at R14 + R0 + 4 (R0 = the X speed's offset),
@@ -174,29 +175,29 @@ void high_hop_tail(sh2_ctx *c) {
 
 // 0609E262 (canonical) .. 0609E62C: the setters, R4 = the actor (R14 and PR saved); 0609E336,
 // 0609E376, 0609E410 and 0609E474 enter four of them inside their frames (R14 = the actor).
-SH2_BODY(stg_0609E262, stg91b::F_0609E262, stg91b::F_0609E294, stg91b::F_0609E2CE, stg91b::F_0609E316,
-         stg91b::F_0609E336, stg91b::F_0609E34E, stg91b::F_0609E376, stg91b::F_0609E3C4, stg91b::F_0609E3FE,
-         stg91b::F_0609E410, stg91b::F_0609E444, stg91b::F_0609E474, stg91b::F_0609E48A, stg91b::F_0609E4D2,
-         stg91b::F_0609E548, stg91b::F_0609E57C, stg91b::F_0609E5B6, stg91b::F_0609E5F0, stg91b::F_0609E62C)
+SH2_BODY(stg_0609E262, st091::F_0609E262, st091::F_0609E294, st091::F_0609E2CE, st091::F_0609E316,
+         st091::F_0609E336, st091::F_0609E34E, st091::F_0609E376, st091::F_0609E3C4, st091::F_0609E3FE,
+         st091::F_0609E410, st091::F_0609E444, st091::F_0609E474, st091::F_0609E48A, st091::F_0609E4D2,
+         st091::F_0609E548, st091::F_0609E57C, st091::F_0609E5B6, st091::F_0609E5F0, st091::F_0609E62C)
 void stg_0609E262(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t at = img(m, entry);
-    if (entry == stg91b::F_0609E294) return set(c, E294, at);
-    if (entry == stg91b::F_0609E2CE) return low_leap(c, m);
-    if (entry == stg91b::F_0609E316) return set(c, E316, at);
-    if (entry == stg91b::F_0609E336) return step_tail(c);
-    if (entry == stg91b::F_0609E34E) return grounded(c, m);
-    if (entry == stg91b::F_0609E376) return grounded_tail(c);
-    if (entry == stg91b::F_0609E3C4) return set(c, E3C4, at);
-    if (entry == stg91b::F_0609E3FE) return set(c, E3FE, at);
-    if (entry == stg91b::F_0609E410) return hop_attack_clear(c, m);
-    if (entry == stg91b::F_0609E444) return set(c, E444, at);
-    if (entry == stg91b::F_0609E474) return high_hop_tail(c);
-    if (entry == stg91b::F_0609E48A) return slowing_leap(c, m);
-    if (entry == stg91b::F_0609E4D2) return set(c, E4D2, at);
-    if (entry == stg91b::F_0609E548) return set(c, E548, at);
-    if (entry == stg91b::F_0609E57C) return set(c, E57C, at);
-    if (entry == stg91b::F_0609E5B6) return set(c, E5B6, at);
-    if (entry == stg91b::F_0609E5F0) return gauge_move(c, at, 224, 32, 0x00800000u);
-    if (entry == stg91b::F_0609E62C) return gauge_move(c, at, 225, 33, 0x00400000u);
+    if (entry == st091::F_0609E294) return set(c, E294, at);
+    if (entry == st091::F_0609E2CE) return low_leap(c, m);
+    if (entry == st091::F_0609E316) return set(c, E316, at);
+    if (entry == st091::F_0609E336) return step_tail(c);
+    if (entry == st091::F_0609E34E) return grounded(c, m);
+    if (entry == st091::F_0609E376) return grounded_tail(c);
+    if (entry == st091::F_0609E3C4) return set(c, E3C4, at);
+    if (entry == st091::F_0609E3FE) return set(c, E3FE, at);
+    if (entry == st091::F_0609E410) return hop_attack_clear(c, m);
+    if (entry == st091::F_0609E444) return set(c, E444, at);
+    if (entry == st091::F_0609E474) return high_hop_tail(c);
+    if (entry == st091::F_0609E48A) return slowing_leap(c, m);
+    if (entry == st091::F_0609E4D2) return set(c, E4D2, at);
+    if (entry == st091::F_0609E548) return set(c, E548, at);
+    if (entry == st091::F_0609E57C) return set(c, E57C, at);
+    if (entry == st091::F_0609E5B6) return set(c, E5B6, at);
+    if (entry == st091::F_0609E5F0) return gauge_move(c, at, 224, 32, 0x00800000u);
+    if (entry == st091::F_0609E62C) return gauge_move(c, at, 225, 33, 0x00400000u);
     set(c, E262, at);
 }

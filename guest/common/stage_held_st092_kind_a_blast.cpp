@@ -11,14 +11,16 @@
 // R12 = the angle, then the trail request.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
+#include "guest/st092/st092.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, TRAIL = stg::EFFECT_REQUEST;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST, TRAIL = game::EFFECT_REQUEST;
 
 // Two trails between (x1, y1) and (x2, y2) at the actor's depth (read at R14 + `depth`), colours 0x1852
 // and 0x1854, through the request R12.
@@ -32,9 +34,9 @@ constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, TRAIL = stg::EFFECT_REQUEST;
         wr32((c)->r[12] + 20, rd32((c)->r[14] + (depth)));                                                   \
         wr16((c)->r[12] + 26, 4);                                                                            \
         wr16((c)->r[12] + 24, 0x1852);                                                                       \
-        GCALL_ARGS((c), stg::F_0606F9C2, (ret), (c)->r[12]);                                                 \
+        GCALL_ARGS((c), game::F_0606F9C2, (ret), (c)->r[12]);                                                \
         wr16((c)->r[12] + 24, 0x1854);                                                                       \
-        GCALL_ARGS((c), stg::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                            \
+        GCALL_ARGS((c), game::F_0606F9C2, (ret) + 8u, (c)->r[12]);                                           \
     } while (0)
 
 }  // namespace
@@ -46,24 +48,24 @@ constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, TRAIL = stg::EFFECT_REQUEST;
 // = the request) and on. 0609B0C0: the charge's store (R0 = 156, R3 = the new charge) and on. 0609B0E4: the
 // release test (T = the timer is 2 or more). 0609B138: the blast's allocation (R0 = its record count, R5 =
 // the end slot).
-SH2_BODY(stg_0609AE44, stg::F_0609AE44, stg::F_0609AFD8, stg::F_0609AFF0, stg::F_0609B03E, stg::F_0609B0C0,
-         stg::F_0609B0E4, stg::F_0609B138)
+SH2_BODY(stg_0609AE44, st092::F_0609AE44, st092::F_0609AFD8, st092::F_0609AFF0, st071::F_0609B03E,
+         st092::F_0609B0C0, st092::F_0609B0E4, st092::F_0609B138)
 void stg_0609AE44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The entry is compared unmapped.
-    if (entry == stg::F_0609AFD8) goto spark;
-    if (entry == stg::F_0609AFF0) goto lines;
-    if (entry == stg::F_0609B03E) goto second_pair;
-    if (entry == stg::F_0609B0C0) goto size_store;
-    if (entry == stg::F_0609B0E4) goto release;
-    if (entry == stg::F_0609B138) goto blast;
-    push_saves(c, stg::SAVES_0609AE44);
+    if (entry == st092::F_0609AFD8) goto spark;
+    if (entry == st092::F_0609AFF0) goto lines;
+    if (entry == st071::F_0609B03E) goto second_pair;
+    if (entry == st092::F_0609B0C0) goto size_store;
+    if (entry == st092::F_0609B0E4) goto release;
+    if (entry == st092::F_0609B138) goto blast;
+    push_saves(c, st092::SAVES_0609AE44);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00;
+        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
         c->r[15] += 4;
-        pop_saves(c, stg::SAVES_0609AE44);
+        pop_saves(c, st092::SAVES_0609AE44);
         GJUMP(c, c->r[2]);
     }
     c->r[9] = 0x100;
@@ -84,7 +86,7 @@ void stg_0609AE44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(SPAWN + 50, 0x1850);
     wr8(SPAWN + 55, rd8(c->r[14] + act::FACING));
     wr16(SPAWN + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609AEC6u), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609AEC6u), c->r[13]);
     // The spark: size x 256 from the hand in a random direction.
     GRANDOM(c, img(m, 0x0609AECCu));
     GABS(c, c->r[0] & 0x3FFu, img(m, 0x0609AED4u));
@@ -108,7 +110,7 @@ void stg_0609AE44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 spark:
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609AFE6u), c->r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609AFE6u), c->r[13]);
     // Two crossed pairs of trails through the hand, size x 16.0 each way.
     c->r[12] = TRAIL;
     c->r[0] = 42;
@@ -123,7 +125,7 @@ lines:
 second_pair:
     TRAIL_PAIR(c, c->r[11], c->r[3] - c->r[2], c->r[11], c->r[3] + c->r[2], c->r[0], img(m, 0x0609B09Au));
     // One point paid, the charge up by 4, the recoil -(charge / 32) whole.
-    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609B0AEu), c->r[14], 1u);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609B0AEu), c->r[14], 1u);
     c->r[3] = rd32(c->r[14] + act::MOTION_WORD) + 4;
     c->r[0] = act::MOTION_WORD;
 size_store:
@@ -146,22 +148,22 @@ firing:
     blast:
         c->r[4] = 0xB0;
         c->r[6] = c->r[0];
-        c->r[7] = stg::F_0607B5EA;
+        c->r[7] = game::F_0607B5EA;
         GCALL(c, k0::F_06009478, img(m, 0x0609B142u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609B150u), c->r[13]);
-            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609B158u), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609B160u), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609B168u), c->r[13] + act::POS);
-            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609B170u), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609B150u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609B158u), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609B160u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609B168u), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609B170u), c->r[13] + act::STATUS_OBJ);
             stage_leaper_spark_point(c, c->r[14]);
             stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
             GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
                     img(m, 0x0609B1DEu));
             wr16(c->r[13] + obj::SCALE, c->r[0]);
             stage_leaper_shot_tail(c->r[14], c->r[13]);
-            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609B206u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609B206u), c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609B20Eu), 29u);
         }
     }
@@ -169,7 +171,7 @@ firing:
 
 exit:
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_0609AE44);
+    pop_saves(c, st092::SAVES_0609AE44);
     RTS(c);
 }
 

@@ -9,9 +9,10 @@
 // R13 = the opponent, R12 = |dX|, R8 = |dH|, R9 = 4, R10 = the facing correction, R11 = 1.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_pad.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st092/st092.h"
 #include "runtime/sh2_unit.h"
 
 void st092_0609BB1C(sh2_ctx *c);  // the held word 0x0090, then the frame dropped (stage_st092.cpp)
@@ -60,16 +61,16 @@ bool in_air(uint32_t a) {
 // actor higher, then those with both in the air (the frame's registers all set). Their presses share the
 // turn tail at 0609BDB4 (no room for five calls of their own before it), so each returns at that tail's
 // return point 0609BDBA.
-SH2_BODY(stg_0609BA60, stg::F_0609BA60, stg::F_0609BBA6, stg::F_0609BCA0, stg::F_0609BD7C)
+SH2_BODY(stg_0609BA60, st092::F_0609BA60, st092::F_0609BBA6, st092::F_0609BCA0, st092::F_0609BD7C)
 void stg_0609BA60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_0609BBA6) goto charged_14;
-    if (entry == stg::F_0609BCA0) goto shot_15;
-    if (entry == stg::F_0609BD7C) goto higher;
+    if (entry == st092::F_0609BBA6) goto charged_14;
+    if (entry == st092::F_0609BCA0) goto shot_15;
+    if (entry == st092::F_0609BD7C) goto higher;
     push_saves(c, SAVES);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    GCALL_ARGS(c, stg::F_0606EF58, img(m, 0x0609BA76u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606EF58, img(m, 0x0609BA76u), c->r[14]);
     if ((c->r[0] & 0xFFu) == 0) goto exit;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609BA88u));
     c->r[12] = c->r[0];
@@ -79,7 +80,7 @@ void stg_0609BA60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((int32_t)c->r[0] > F16) goto exit;
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
     c->r[9] = 4;
-    c->r[10] = stg::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     c->r[11] = 1;
     if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto under;
 

@@ -8,9 +8,12 @@
 // Frame: R14, R13, R12, PR and MACL pushed; R14 = the actor, R13 = the shot, R12 = 0.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
+#include "guest/st071/st071.h"
+#include "guest/st092/st092.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,11 +21,11 @@ namespace {
 // The shot's blocks cleared, returning `ret` and on.
 #define SHOT_BLOCKS(c, ret)                                                                                  \
     do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CCFC, (ret), (c)->r[13]);                                                 \
-        GCALL_ARGS((c), stg::F_0606CD04, (ret) + 8u, (c)->r[13] + act::ANIM);                                \
-        GCALL_ARGS((c), stg::F_0606CD3A, (ret) + 16u, (c)->r[13] + act::BOXES);                              \
-        GCALL_ARGS((c), stg::F_0606CD5C, (ret) + 24u, (c)->r[13] + act::POS);                                \
-        GCALL_ARGS((c), stg::F_0606CDB8, (ret) + 32u, (c)->r[13] + act::STATUS_OBJ);                         \
+        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[13]);                                                \
+        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[13] + act::ANIM);                               \
+        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[13] + act::BOXES);                             \
+        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[13] + act::POS);                               \
+        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[13] + act::STATUS_OBJ);                        \
     } while (0)
 // The shot's last fields, the stat copy and sound 34, returning `ret` and on.
 #define SHOT_END(c, turn, ret)                                                                               \
@@ -30,7 +33,7 @@ namespace {
         stage_throw_tail((c)->r[14], (c)->r[13], (c)->r[12], (turn));                                        \
         wr8((c)->r[13] + obj::SAVED_SIDE, rd8((c)->r[14] + act::SAVED_SIDE));                                \
         wr32((c)->r[13] + obj::PARENT, (c)->r[14]);                                                          \
-        GCALL_ARGS((c), stg::F_0606F434, (ret), (c)->r[14], (c)->r[13]);                                     \
+        GCALL_ARGS((c), game::F_0606F434, (ret), (c)->r[14], (c)->r[13]);                                    \
         GCALL_ARGS((c), k0::F_060082B4, (ret) + 8u, 34u);                                                    \
     } while (0)
 
@@ -40,18 +43,19 @@ namespace {
 // 0609AC66: the first shot from its height on (R0 = the height's offset, MACL = scale x 56.0).
 // 0609ACE8: frame 6's test of the timer, T = (the timer is 0); 0609AD0C: the second shot's creation
 // past its allocation (R13 = the shot or 0, R12 = 0).
-SH2_BODY(stg_0609ABBC, stg::F_0609ABBC, stg::F_0609AC00, stg::F_0609AC66, stg::F_0609ACE8, stg::F_0609AD0C)
+SH2_BODY(stg_0609ABBC, st092::F_0609ABBC, st092::F_0609AC00, st071::F_0609AC66, st092::F_0609ACE8,
+         st031::F_0609AD0C)
 void stg_0609ABBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The entry is compared unmapped.
-    if (entry == stg::F_0609AC00) goto first;
-    if (entry == stg::F_0609AC66) goto first_rest;
-    if (entry == stg::F_0609ACE8) goto six_timer;
-    if (entry == stg::F_0609AD0C) goto second;
-    push_saves(c, stg::SAVES_0609ABBC);
+    if (entry == st092::F_0609AC00) goto first;
+    if (entry == st071::F_0609AC66) goto first_rest;
+    if (entry == st092::F_0609ACE8) goto six_timer;
+    if (entry == st031::F_0609AD0C) goto second;
+    push_saves(c, st092::SAVES_0609ABBC);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609ABE2u), img(m, 0x0609ABF2u));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609ABE2u), img(m, 0x0609ABF2u));
         c->r[13] = c->r[0];
         if (c->r[13] == 0) goto six;
     first:
@@ -72,7 +76,7 @@ six:
     c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
 six_timer:
     if (c->t) {
-        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609ACF6u), img(m, 0x0609AD06u));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, img(m, 0x0609ACF6u), img(m, 0x0609AD06u));
         c->r[13] = c->r[0];
     second:
         if (c->r[13] != 0) {
@@ -85,8 +89,8 @@ six_timer:
 end:
     c->r[4] = c->r[14];
     c->r[0] = rds8(c->r[14] + act::ANIM_END);
-    pop_saves(c, stg::SAVES_0609ABBC);
-    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    pop_saves(c, st092::SAVES_0609ABBC);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 

@@ -7,9 +7,10 @@
 // and newly pressed pad words from the distances to the nearest opponent, whether each stands on its floor,
 // random numbers and the difficulty, then lets GAME.BIN turn the actor toward the opponent.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st101/st101.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609BC5C(sh2_ctx *c);  // the held-only end (guest/common/stage_st011_close.cpp)
@@ -22,8 +23,8 @@ constexpr uint32_t NO_CLAMP = 280;    // u8 1: the screen-edge clamp leaves the 
 constexpr uint32_t CREDIT = 254;      // s16 of the actors of slots 1 and 2, +8 per removal
 constexpr uint32_t POINTS = 242;      // s16 current points
 constexpr uint32_t POINTS_MAX = 244;  // s16 their maximum
-constexpr uint32_t EDGE_L = stg::CAMERA + cam::EDGE_L;
-constexpr uint32_t EDGE_R = stg::CAMERA + cam::EDGE_R;
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t OFF_SCREEN = 0x00800000u;  // 128.0
 constexpr uint32_t NEAR_X = 0x00A00000u;      // 160.0
 constexpr uint32_t NEAR_Z = 0x00300000u;      // 48.0
@@ -41,12 +42,12 @@ constexpr uint32_t NOTICE_FIRST = 0xB0u, NOTICE_END = 0x210u;
 // actor, R13 = the opponent, R0 = 124, R3 = the opponent's X). R13 = the record (the marker's object from its
 // allocation to the end of the walk-in), R14 = the actor, R8 = 48, R10 = the actor table, R11 = 1,
 // R12 = 0; the frame R14, R13, R12, R11, R10, R9, R8, PR.
-SH2_BODY(stg_06099FBE, stg101::F_06099FBE, stg101::F_0609A398, stg101::F_0609A3CC, stg101::F_0609A488)
+SH2_BODY(stg_06099FBE, st101::F_06099FBE, st101::F_0609A398, st101::F_0609A3CC, st101::F_0609A488)
 void stg_06099FBE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg101::SAVES_06099FBE;
-    if (entry == stg101::F_0609A398) goto fight_ending;
-    if (entry == stg101::F_0609A3CC) goto flee_set;
-    if (entry == stg101::F_0609A488) goto flee_x;
+    const sh2_saves &S = st101::SAVES_06099FBE;
+    if (entry == st101::F_0609A398) goto fight_ending;
+    if (entry == st101::F_0609A3CC) goto flee_set;
+    if (entry == st101::F_0609A488) goto flee_x;
     push_saves(c, S);
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
@@ -65,7 +66,7 @@ void stg_06099FBE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[14] + act::PRESSED, c->r[12]);
     wr16(c->r[14] + act::CHANGED, c->r[12]);
 dispatch:
-    c->r[9] = stg101::F_0606EA28;
+    c->r[9] = game::F_0606EA28;
     c->r[10] = k0::STORY_ACTORS;
     c->r[11] = 1;
     switch (rd16(c->r[13] + ctl::STATE)) {
@@ -85,9 +86,9 @@ state_0:
     if (c->t) goto done;
     wr16(c->r[13] + TIMER, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606C5F0, img(m, 0x0609A06Cu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609A06Cu));
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606C612, img(m, 0x0609A074u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609A074u));
     wr8(c->r[14] + act::ACTION, 16);
     wr8(c->r[14] + act::MOTION, c->r[11]);
     wr16(c->r[13] + ctl::STATE, 16);
@@ -97,9 +98,9 @@ state_1:
     if (rd16(c->r[14] + act::STATE) == 0) goto done;
     wr16(c->r[13] + TIMER, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606C5F0, img(m, 0x0609A09Cu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609A09Cu));
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606C612, img(m, 0x0609A0A4u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609A0A4u));
     wr8(c->r[14] + act::ACTION, 64);
     wr8(c->r[14] + act::MOTION, c->r[11]);
     wr8(c->r[14] + FLAG_285, c->r[11]);
@@ -121,38 +122,38 @@ state_16:
         goto engaged_a;
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606ECF2, img(m, 0x0609A0E0u));
+    GCALL(c, game::F_0606ECF2, img(m, 0x0609A0E0u));
     wr32(c->r[13] + ctl::TARGET, c->r[0]);
     GCALL(c, k0::F_06012336, img(m, 0x0609A0E8u));
     wr16(c->r[13] + TIMER, c->r[0] & 0x4FFu);
 engaged_a:
     if (rd32(c->r[13] + ctl::TARGET) != 0) {
         c->r[4] = c->r[13];
-        GCALL(c, stg101::F_0606C70E, img(m, 0x0609A0F6u));
+        GCALL(c, game::F_0606C70E, img(m, 0x0609A0F6u));
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606EA28, img(m, 0x0609A0FEu));
+    GCALL(c, game::F_0606EA28, img(m, 0x0609A0FEu));
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto done;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, stg101::F_0609A4DC), img(m, 0x0609A10Au));
+    GCALL(c, img(m, st101::F_0609A4DC), img(m, 0x0609A10Au));
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, stg101::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 
 fight_ending:
     c->r[4] = c->r[13];
-    GCALL(c, img(m, stg101::F_0609A4DC), img(m, 0x0609A3A0u));
+    GCALL(c, img(m, st101::F_0609A4DC), img(m, 0x0609A3A0u));
     c->r[4] = c->r[13];
     pop_saves(c, S);
-    GJUMP(c, stg101::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 
 state_17:
     if ((int32_t)rds16(c->r[13] + TIMER) > 0) {
         c->r[0] = rd16(c->r[13] + TIMER) - 1u;
     } else {
         c->r[4] = c->r[14];
-        GCALL(c, stg101::F_0606ECF2, img(m, 0x0609A126u));
+        GCALL(c, game::F_0606ECF2, img(m, 0x0609A126u));
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         GCALL(c, k0::F_06012336, img(m, 0x0609A12Eu));
         c->r[0] &= 0x4FFu;
@@ -160,26 +161,26 @@ state_17:
     wr16(c->r[13] + TIMER, c->r[0]);
     if (rd32(c->r[13] + ctl::TARGET) != 0) {
         c->r[4] = c->r[13];
-        GCALL(c, stg101::F_0606C8B4, img(m, 0x0609A146u));
+        GCALL(c, game::F_0606C8B4, img(m, 0x0609A146u));
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606EA28, img(m, 0x0609A14Eu));
+    GCALL(c, game::F_0606EA28, img(m, 0x0609A14Eu));
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto done;
     c->r[4] = c->r[13];
-    GCALL(c, img(m, stg101::F_0609A4DC), img(m, 0x0609A15Cu));
+    GCALL(c, img(m, st101::F_0609A4DC), img(m, 0x0609A15Cu));
     c->pr = pop(c);
     c->r[8] = pop(c);
     c->r[9] = pop(c);
     c->r[4] = c->r[13];
-    c->r[2] = stg101::F_0606CBF8;
-    pop_saves(c, stg101::SAVES_0609A166);
+    c->r[2] = game::F_0606CBF8;
+    pop_saves(c, st101::SAVES_0609A166);
     GJUMP(c, c->r[2]);
 
 state_18:
     if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(EDGE_L) - OFF_SCREEN)) goto removal;
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606EA28, img(m, 0x0609A1E2u));
+    GCALL(c, game::F_0606EA28, img(m, 0x0609A1E2u));
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto done;
     c->r[10] = c->r[0];
@@ -195,16 +196,16 @@ not_near:
 notice:
     wr8(c->r[14] + act::FACING, (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[10] + act::X) ? 1 : 0);
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606C5F0, img(m, 0x0609A240u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609A240u));
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606C612, img(m, 0x0609A248u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609A248u));
     wr8(c->r[14] + act::ACTION, 3);
     wr8(c->r[14] + act::MOTION, 2);
     wr8(c->r[14] + FLAG_285, c->r[12]);
     wr16(c->r[13] + ctl::STATE, 17);
     wr8(c->r[14] + NO_CLAMP, c->r[12]);
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606EA28, img(m, 0x0609A264u));
+    GCALL(c, game::F_0606EA28, img(m, 0x0609A264u));
     wr32(c->r[13] + ctl::TARGET, c->r[0]);
     wr16(c->r[13] + TIMER, 256);
     c->r[4] = NOTICE_BYTES;
@@ -212,18 +213,18 @@ notice:
     c->r[6] = c->r[0];
     c->r[4] = NOTICE_FIRST;
     c->r[5] = NOTICE_END;
-    c->r[7] = stg101::F_060776F8;
+    c->r[7] = game::F_060776F8;
     GCALL(c, k0::F_06009478, img(m, 0x0609A27Eu));
     if (c->r[0] == 0) goto done;
     c->r[13] = c->r[0];
     c->r[4] = c->r[13];
-    GCALL(c, stg101::F_0606CCFC, img(m, 0x0609A28Au));
+    GCALL(c, game::F_0606CCFC, img(m, 0x0609A28Au));
     c->r[4] = c->r[13] + 76u;
-    GCALL(c, stg101::F_0606CD04, img(m, 0x0609A292u));
+    GCALL(c, game::F_0606CD04, img(m, 0x0609A292u));
     c->r[4] = c->r[13] + 100u;
-    GCALL(c, stg101::F_0606CD3A, img(m, 0x0609A29Au));
+    GCALL(c, game::F_0606CD3A, img(m, 0x0609A29Au));
     c->r[4] = c->r[13] + 120u;
-    GCALL(c, stg101::F_0606CD5C, img(m, 0x0609A2A2u));
+    GCALL(c, game::F_0606CD5C, img(m, 0x0609A2A2u));
     c->r[3] = 60;
     stage_notice_fields(c->r[13], c->r[14], c->r[3]);
     stage_notice_end(c->r[13]);
@@ -232,9 +233,9 @@ notice:
 state_32:
     if (rd8(c->r[14] + act::ACTION) == 16) {
         c->r[4] = c->r[14];
-        GCALL(c, stg101::F_0606C5F0, img(m, 0x0609A3BAu));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609A3BAu));
         c->r[4] = c->r[14];
-        GCALL(c, stg101::F_0606C612, img(m, 0x0609A3C2u));
+        GCALL(c, game::F_0606C612, img(m, 0x0609A3C2u));
         c->r[2] = 65;
         c->r[3] = 0x00030000u;
     } else {
@@ -250,7 +251,7 @@ flee_edges:
         (int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(EDGE_L) - OFF_SCREEN))
         goto removal;
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606EA28, img(m, 0x0609A45Cu));
+    GCALL(c, game::F_0606EA28, img(m, 0x0609A45Cu));
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto done;
     if (rd8(c->r[14] + act::ACTION) != 65) goto done;
@@ -301,24 +302,24 @@ constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
 // R13 = the opponent, R14 = the actor; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the
 // opponent at the actor's X or left of it, 0x80: right of it); from the height cases on R4 = 0x00600000.
 // 0609A770: the height cases past the test of which is the higher (T = 1: the actor is not).
-SH2_BODY(stg_0609A4DC, stg101::F_0609A4DC, stg101::F_0609A698, stg101::F_0609A6FE, stg101::F_0609A770,
-         stg101::F_0609A7A4)
+SH2_BODY(stg_0609A4DC, st101::F_0609A4DC, st101::F_0609A698, st101::F_0609A6FE, st101::F_0609A770,
+         st101::F_0609A7A4)
 void stg_0609A4DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg101::SAVES_0609A4DC;
+    const sh2_saves &S = st101::SAVES_0609A4DC;
     uint32_t h, p;  // the output's pad words, set just before it
-    if (entry == stg101::F_0609A698) goto middle_draw;
-    if (entry == stg101::F_0609A6FE) goto ground_opponent;
-    if (entry == stg101::F_0609A770) goto heights_by_t;
-    if (entry == stg101::F_0609A7A4) goto both_in_air;
+    if (entry == st101::F_0609A698) goto middle_draw;
+    if (entry == st101::F_0609A6FE) goto ground_opponent;
+    if (entry == st101::F_0609A770) goto heights_by_t;
+    if (entry == st101::F_0609A7A4) goto both_in_air;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[8] = 1;
     c->r[9] = 4;
-    c->r[11] = stg101::F_0606EEFE;
+    c->r[11] = game::F_0606EEFE;
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606EF58, img(m, 0x0609A4FAu));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609A4FAu));
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609A50Cu));
@@ -463,7 +464,7 @@ out:
     wr16(c->r[14] + act::PRESSED, p);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, stg101::F_0606EEFE, img(m, 0x0609A762u));
+    GCALL(c, game::F_0606EEFE, img(m, 0x0609A762u));
 leave:
     c->r[15] += 8;
     pop_saves(c, S);

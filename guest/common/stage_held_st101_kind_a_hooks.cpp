@@ -3,8 +3,9 @@
 // motion step and the reaction step. The starters, choosers and motion modes they call stay each
 // stage's own, reached through the map.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st101/st101.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,9 +18,9 @@ constexpr uint32_t OTHER_STAT = 254;  // s16 of the actor +204 points to, lowere
 // 512 starts an idle action (32, 11 or 64 by a second draw's remainder by 3) instead of the checks;
 // otherwise the checks of flag bits 0, 2, 1 and 3 in that order, bits 2 and 1 ending the step when one
 // started a move.
-SH2_BODY(stg_06099DF4, stg101::F_06099DF4)
+SH2_BODY(stg_06099DF4, st101::F_06099DF4)
 void stg_06099DF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = stg101::SAVES_06099DF4;
+    const sh2_saves &S = st101::SAVES_06099DF4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto done;
@@ -34,35 +35,35 @@ void stg_06099DF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
     c->r[4] = c->r[14];
     if (c->r[13] == 0) {
-        GCALL(c, img(m, stg101::F_060996CA), img(m, 0x06099E44u));
+        GCALL(c, img(m, st101::F_060996CA), img(m, 0x06099E44u));
         goto done;
     }
     if (c->r[13] == 2) {
         pop_saves(c, S);
-        GJUMP(c, img(m, stg101::F_06099728));
+        GJUMP(c, img(m, st101::F_06099728));
     }
     if (c->r[13] != 1) goto done;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, stg101::F_060996FC), img(m, 0x06099E50u));
+    GCALL(c, img(m, st101::F_060996FC), img(m, 0x06099E50u));
     goto done;
 flags:
     if ((rd8(c->r[14] + act::CHECKS) & 0x01u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099A04), img(m, 0x06099E64u));
+        GCALL(c, img(m, st101::F_06099A04), img(m, 0x06099E64u));
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099D8E), img(m, 0x06099E74u));
+        GCALL(c, img(m, st101::F_06099D8E), img(m, 0x06099E74u));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x02u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099B90), img(m, 0x06099E88u));
+        GCALL(c, img(m, st101::F_06099B90), img(m, 0x06099E88u));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099D1C), img(m, 0x06099E98u));
+        GCALL(c, img(m, st101::F_06099D1C), img(m, 0x06099E98u));
     }
 done:
     pop_saves(c, S);
@@ -72,25 +73,25 @@ done:
 // 06099EC0: the motion step: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then the
 // check step again when the re-run flag is 1. 06099EC8: from the mode's read, R14 = the actor, R0 = 263,
 // the saves pushed.
-SH2_BODY(stg_06099EC0, stg101::F_06099EC0, stg101::F_06099EC8)
+SH2_BODY(stg_06099EC0, st101::F_06099EC0, st101::F_06099EC8)
 void stg_06099EC0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg101::SAVES_06099EC0;
-    if (entry == stg101::F_06099EC8) goto read;
+    const sh2_saves &S = st101::SAVES_06099EC0;
+    if (entry == st101::F_06099EC8) goto read;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::MOTION;
 read:
     c->r[4] = c->r[14];
     switch (rd8(c->r[14] + c->r[0])) {
-    case 26: GCALL(c, img(m, stg101::F_06099898), img(m, 0x06099EDEu)); break;
-    case 27: GCALL(c, img(m, stg101::F_0609990C), img(m, 0x06099EE6u)); break;
-    case 28: GCALL(c, img(m, stg101::F_06099942), img(m, 0x06099EEEu)); break;
-    case 29: GCALL(c, img(m, stg101::F_060999A4), img(m, 0x06099EF6u)); break;
-    default: GCALL(c, stg101::F_0606943C, img(m, 0x06099EFEu)); break;
+    case 26: GCALL(c, img(m, st101::F_06099898), img(m, 0x06099EDEu)); break;
+    case 27: GCALL(c, img(m, st101::F_0609990C), img(m, 0x06099EE6u)); break;
+    case 28: GCALL(c, img(m, st101::F_06099942), img(m, 0x06099EEEu)); break;
+    case 29: GCALL(c, img(m, st101::F_060999A4), img(m, 0x06099EF6u)); break;
+    default: GCALL(c, game::F_0606943C, img(m, 0x06099EFEu)); break;
     }
     if (rds8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, stg101::F_06099DF4), img(m, 0x06099F0Eu));
+        GCALL(c, img(m, st101::F_06099DF4), img(m, 0x06099F0Eu));
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, S);
@@ -101,10 +102,10 @@ read:
 // 4; in actions 96 to 98, falling back (X acceleration below 0) with button 0x0004 newly pressed,
 // action 192; then reaction 184 by the kind's own starter, any other by GAME.BIN's, by a tail jump.
 // 06099F20: past the push of R14 (R14 still the caller's), PR pushed next.
-SH2_BODY(stg_06099F1E, stg101::F_06099F1E, stg101::F_06099F20)
+SH2_BODY(stg_06099F1E, st101::F_06099F1E, st101::F_06099F20)
 void stg_06099F1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = stg101::SAVES_06099EC0;
-    push_saves(c, S, entry == stg101::F_06099F20 ? 1 : 0);
+    const sh2_saves &S = st101::SAVES_06099EC0;
+    push_saves(c, S, entry == st101::F_06099F20 ? 1 : 0);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) {
         const uint32_t action = rd8(c->r[14] + act::ACTION);
@@ -117,11 +118,11 @@ void stg_06099F1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
             (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, stg101::F_0606B144, img(m, 0x06099F84u));
+            GCALL(c, game::F_0606B144, img(m, 0x06099F84u));
         }
     }
     c->r[4] = c->r[14];
-    c->r[2] = rd8(c->r[14] + act::REACTION) == 184 ? img(m, stg101::F_06099754) : stg101::F_06069540;
+    c->r[2] = rd8(c->r[14] + act::REACTION) == 184 ? img(m, st101::F_06099754) : game::F_06069540;
     pop_saves(c, S);
     GJUMP(c, c->r[2]);
 }

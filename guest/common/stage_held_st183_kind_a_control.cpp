@@ -11,13 +11,11 @@
 // dispatch.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_fighter_steps.h"
 #include "guest/common/stage_st183_control.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st183/st183.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg183;
 
 namespace {
 
@@ -40,7 +38,7 @@ uint32_t by_facing(sh2_ctx *c, uint32_t first) {
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
-    pop_saves(c, s::SAVES_0609E194);
+    pop_saves(c, st183::SAVES_0609E194);
     RTS(c);
 }
 
@@ -55,17 +53,17 @@ constexpr draw_rets Z{0x0609E206u, 0x0609E20Eu}, O5{0x0609E32Au, 0x0609E332u}, O
     C4{0x0609E722u, 0x0609E72Au};
 
 void leave_task(sh2_ctx *c) {
-    pop_saves(c, s::SAVES_0609E05C);
+    pop_saves(c, st183::SAVES_0609E05C);
     RTS(c);
 }
 void tail_to(sh2_ctx *c, uint32_t to) {
     c->r[4] = c->r[14];
-    pop_saves(c, s::SAVES_0609E05C);
+    pop_saves(c, st183::SAVES_0609E05C);
     GJUMP(c, to);
 }
 
-constexpr stage_st183_control_calls KIND_A{s::F_0609E194, 0x0609E0ECu, 0x0609E118u, 0x0609E11Eu,
-                                           0x0609E130u,   0x0609E136u, 0x0609E142u};
+constexpr stage_st183_control_calls KIND_A{st183::F_0609E194, 0x0609E0ECu, 0x0609E118u, 0x0609E11Eu,
+                                           0x0609E130u,       0x0609E136u, 0x0609E142u};
 
 }  // namespace
 
@@ -108,7 +106,7 @@ dispatch:
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return leave_task(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        c->r[3] = s::F_0606C5F0;
+        c->r[3] = game::F_0606C5F0;
     stand_call:
         c->r[4] = c->r[13];
         GCALL(c, c->r[3], img(m, h.stand));
@@ -124,20 +122,20 @@ dispatch:
         if ((int32_t)c->r[0] > 0) {
             wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
         } else {
-            GCALL_ARGS(c, s::F_0606ECF2, img(m, h.target), c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, img(m, h.target), c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GRANDOM(c, img(m, h.draw));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, s::F_0606C70E, img(m, h.steer), c->r[14]);
-        GCALL_ARGS(c, s::F_0606EA28, img(m, h.nearest), c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, img(m, h.steer), c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, img(m, h.nearest), c->r[13]);
         c->t = c->r[0] == 0;
     second_half:
         // The store again from the entry past the search: the same opponent as stored.
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->t) return leave_task(c);
         GCALL_ARGS(c, img(m, h.choice), img(m, h.chose), c->r[14]);
-        return tail_to(c, s::F_0606CBF8);
+        return tail_to(c, game::F_0606CBF8);
     case 48: wr16(c->r[14] + ctl::STATE, 49); return tail_to(c, k0::F_060093FA);
     default: c->t = (c->r[0] & 0xFFFFu) == 49; goto end_step;
     }
@@ -151,18 +149,18 @@ end_step:
 // the task): 0609E0C8 the state dispatch (R0 = the state), 0609E0D6 the end step (T set: the task freed,
 // else the return), 0609E108 the running step (R0 = the re-target timer), 0609E13A past the nearest
 // opponent's search (R0 = it, T = R0 is 0).
-SH2_BODY(stg_0609E05C, s::F_0609E05C, s::F_0609E060, s::F_0609E064, s::F_0609E066, s::F_0609E0C8,
-         s::F_0609E0D6, s::F_0609E0E8, s::F_0609E108, s::F_0609E13A)
+SH2_BODY(stg_0609E05C, st183::F_0609E05C, st183::F_0609E060, st183::F_0609E064, st183::F_0609E066,
+         st183::F_0609E0C8, st183::F_0609E0D6, st183::F_0609E0E8, st183::F_0609E108, st183::F_0609E13A)
 void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     stage_st183_control_from at = ST183_PUSH_R14;
-    if (entry == s::F_0609E060) at = ST183_PUSH_R13;
-    if (entry == s::F_0609E064) at = ST183_PUSH_R12;
-    if (entry == s::F_0609E066) at = ST183_PUSH_PR;
-    if (entry == s::F_0609E0E8) at = ST183_STAND_CALL;
-    if (entry == s::F_0609E0C8) at = ST183_DISPATCH;
-    if (entry == s::F_0609E0D6) at = ST183_END_STEP;
-    if (entry == s::F_0609E108) at = ST183_RUNNING;
-    if (entry == s::F_0609E13A) at = ST183_SECOND_HALF;
+    if (entry == st183::F_0609E060) at = ST183_PUSH_R13;
+    if (entry == st183::F_0609E064) at = ST183_PUSH_R12;
+    if (entry == st183::F_0609E066) at = ST183_PUSH_PR;
+    if (entry == st183::F_0609E0E8) at = ST183_STAND_CALL;
+    if (entry == st183::F_0609E0C8) at = ST183_DISPATCH;
+    if (entry == st183::F_0609E0D6) at = ST183_END_STEP;
+    if (entry == st183::F_0609E108) at = ST183_RUNNING;
+    if (entry == st183::F_0609E13A) at = ST183_SECOND_HALF;
     stage_st183_control(c, m, KIND_A, at);
 }
 
@@ -176,60 +174,63 @@ void stg_0609E05C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // (the actor on its floor, the opponent above its own); 0609E1AC the success roll's call (R3 = the
 // roll, R14 = the actor, R12 = the opponent); 0609E210 the far-depth draw's branch (T = the hit, R13 =
 // 1); 0609E5E8 the second rule from above (R3 = 96.0, compared with dx and then dh).
-SH2_BODY(stg_0609E194, s::F_0609E194, s::F_0609E196, s::F_0609E198, s::F_0609E19A, s::F_0609E19C,
-         s::F_0609E19E, s::F_0609E1A0, s::F_0609E1A2, s::F_0609E1AC, s::F_0609E1C6, s::F_0609E210,
-         s::F_0609E214, s::F_0609E2EA, s::F_0609E340, s::F_0609E36E, s::F_0609E370, s::F_0609E3D0,
-         s::F_0609E400, s::F_0609E43A, s::F_0609E4D4, s::F_0609E4E0, s::F_0609E512, s::F_0609E518,
-         s::F_0609E544, s::F_0609E546, s::F_0609E56A, s::F_0609E56C, s::F_0609E572, s::F_0609E5AC,
-         s::F_0609E5E2, s::F_0609E5EC, s::F_0609E5E8, s::F_0609E618, s::F_0609E64E, s::F_0609E68A,
-         s::F_0609E692, s::F_0609E6C2, s::F_0609E6D4, s::F_0609E706, s::F_0609E718)
+SH2_BODY(stg_0609E194, st183::F_0609E194, st183::F_0609E196, st183::F_0609E198, st183::F_0609E19A,
+         st183::F_0609E19C, st183::F_0609E19E, st183::F_0609E1A0, st183::F_0609E1A2, st183::F_0609E1AC,
+         st183::F_0609E1C6, st183::F_0609E210, st183::F_0609E214, st183::F_0609E2EA, st183::F_0609E340,
+         st183::F_0609E36E, st183::F_0609E370, st183::F_0609E3D0, st183::F_0609E400, st183::F_0609E43A,
+         st183::F_0609E4D4, st183::F_0609E4E0, st183::F_0609E512, st183::F_0609E518, st183::F_0609E544,
+         st183::F_0609E546, st183::F_0609E56A, st183::F_0609E56C, st183::F_0609E572, st183::F_0609E5AC,
+         st183::F_0609E5E2, st183::F_0609E5EC, st183::F_0609E5E8, st183::F_0609E618, st183::F_0609E64E,
+         st183::F_0609E68A, st183::F_0609E692, st183::F_0609E6C2, st183::F_0609E6D4, st183::F_0609E706,
+         st183::F_0609E718)
 void stg_0609E194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;  // the outcome
     bool turn = false;
-    if (entry == s::F_0609E1AC) goto roll;
-    if (entry == s::F_0609E1C6) goto dx_done;
-    if (entry == s::F_0609E210) goto far_branch;
-    if (entry == s::F_0609E214) goto far_slot;
-    if (entry == s::F_0609E2EA) goto held_by_r0;
-    if (entry == s::F_0609E340 || entry == s::F_0609E706) goto slot_by_r0_one;
-    if (entry == s::F_0609E36E) goto o7_drawn;
-    if (entry == s::F_0609E370) goto o7_masked;
-    if (entry == s::F_0609E3D0) goto o9_points;
-    if (entry == s::F_0609E400) goto o9_changed;
-    if (entry == s::F_0609E43A) goto e_by_dx;
-    if (entry == s::F_0609E4D4) goto e4_draw;
-    if (entry == s::F_0609E4E0) goto e4_masked;
-    if (entry == s::F_0609E512) goto e5_test;
-    if (entry == s::F_0609E518) goto slot_by_r0_turn;
-    if (entry == s::F_0609E544) goto a1_points_r0;
-    if (entry == s::F_0609E546) goto a1_points;
-    if (entry == s::F_0609E56A || entry == s::F_0609E56C || entry == s::F_0609E572) goto ground_to_air;
-    if (entry == s::F_0609E5AC) goto ground_to_air_wide;
-    if (entry == s::F_0609E5E2) goto turn;
-    if (entry == s::F_0609E5E8) goto from_above_dx;
-    if (entry == s::F_0609E5EC) goto from_above;
-    if (entry == s::F_0609E618) goto b3_result;
-    if (entry == s::F_0609E64E) goto b4_hit;
-    if (entry == s::F_0609E68A) goto air_test;
-    if (entry == s::F_0609E692) goto air;
-    if (entry == s::F_0609E6C2) goto air_wide;
-    if (entry == s::F_0609E6D4) goto pressed_by_r0;
-    if (entry == s::F_0609E718) goto air_far;
+    if (entry == st183::F_0609E1AC) goto roll;
+    if (entry == st183::F_0609E1C6) goto dx_done;
+    if (entry == st183::F_0609E210) goto far_branch;
+    if (entry == st183::F_0609E214) goto far_slot;
+    if (entry == st183::F_0609E2EA) goto held_by_r0;
+    if (entry == st183::F_0609E340 || entry == st183::F_0609E706) goto slot_by_r0_one;
+    if (entry == st183::F_0609E36E) goto o7_drawn;
+    if (entry == st183::F_0609E370) goto o7_masked;
+    if (entry == st183::F_0609E3D0) goto o9_points;
+    if (entry == st183::F_0609E400) goto o9_changed;
+    if (entry == st183::F_0609E43A) goto e_by_dx;
+    if (entry == st183::F_0609E4D4) goto e4_draw;
+    if (entry == st183::F_0609E4E0) goto e4_masked;
+    if (entry == st183::F_0609E512) goto e5_test;
+    if (entry == st183::F_0609E518) goto slot_by_r0_turn;
+    if (entry == st183::F_0609E544) goto a1_points_r0;
+    if (entry == st183::F_0609E546) goto a1_points;
+    if (entry == st183::F_0609E56A || entry == st183::F_0609E56C || entry == st183::F_0609E572)
+        goto ground_to_air;
+    if (entry == st183::F_0609E5AC) goto ground_to_air_wide;
+    if (entry == st183::F_0609E5E2) goto turn;
+    if (entry == st183::F_0609E5E8) goto from_above_dx;
+    if (entry == st183::F_0609E5EC) goto from_above;
+    if (entry == st183::F_0609E618) goto b3_result;
+    if (entry == st183::F_0609E64E) goto b4_hit;
+    if (entry == st183::F_0609E68A) goto air_test;
+    if (entry == st183::F_0609E692) goto air;
+    if (entry == st183::F_0609E6C2) goto air_wide;
+    if (entry == st183::F_0609E6D4) goto pressed_by_r0;
+    if (entry == st183::F_0609E718) goto air_far;
     {
         int pushed = 0;  // the registers the entry finds pushed
-        if (entry == s::F_0609E196) pushed = 1;
-        if (entry == s::F_0609E198) pushed = 2;
-        if (entry == s::F_0609E19A) pushed = 3;
-        if (entry == s::F_0609E19C) pushed = 4;
-        if (entry == s::F_0609E19E) pushed = 5;
-        if (entry == s::F_0609E1A0) pushed = 6;
-        if (entry == s::F_0609E1A2) pushed = 7;
-        push_saves(c, s::SAVES_0609E194, pushed);
+        if (entry == st183::F_0609E196) pushed = 1;
+        if (entry == st183::F_0609E198) pushed = 2;
+        if (entry == st183::F_0609E19A) pushed = 3;
+        if (entry == st183::F_0609E19C) pushed = 4;
+        if (entry == st183::F_0609E19E) pushed = 5;
+        if (entry == st183::F_0609E1A0) pushed = 6;
+        if (entry == st183::F_0609E1A2) pushed = 7;
+        push_saves(c, st183::SAVES_0609E194, pushed);
     }
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[12] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[3] = s::F_0606EF58;
+    c->r[3] = game::F_0606EF58;
 roll:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609E1B0u));
@@ -255,7 +256,7 @@ dx_done:
         return leave(c);
     }
     c->r[9] = 0x800000;
-    c->r[10] = s::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     wr32(c->r[15], sx(rd32(c->r[14] + act::X)) < sx(rd32(c->r[12] + act::X)) ? 0x80u : 0x40u);
     if (!on_floor(c->r[14]) || !on_floor(c->r[12])) goto tail;
     if (sx(c->r[11]) > 0x800000 && sx(c->r[11]) < 0xA00000) {

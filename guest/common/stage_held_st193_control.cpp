@@ -7,12 +7,11 @@
 // completed command bytes A's checks act on.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_st193_control.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st193/st193.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg193;
 
 namespace {
 
@@ -40,7 +39,7 @@ bool below(uint32_t v, uint32_t bound) {
 // for state 0, with T = (the state is 16).
 void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, uint32_t at, uint32_t decided,
                                 bool past_zero) {
-    const sh2_saves &S = s::SAVES_0609B374;
+    const sh2_saves &S = st193::SAVES_0609B374;
     const int32_t state = (int32_t)c->r[0];
     if (past_zero) {
         if (c->t) goto running;
@@ -49,7 +48,7 @@ void stage_st193_control_states(sh2_ctx *c, const sh2_reloc *m, uint32_t close, 
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, s::F_0606C5F0, img(m, at + 0x4Eu));
+        GCALL(c, game::F_0606C5F0, img(m, at + 0x4Eu));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -72,7 +71,7 @@ running:
     // close-range decisions and the guard reaction against the nearest opponent.
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) <= 0) {
         c->r[4] = c->r[13];
-        GCALL(c, s::F_0606ECF2, img(m, at + 0x7Au));
+        GCALL(c, game::F_0606ECF2, img(m, at + 0x7Au));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, img(m, at + 0x84u));
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -81,17 +80,17 @@ running:
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, s::F_0606C70E, img(m, at + 0xA0u));
+        GCALL(c, game::F_0606C70E, img(m, at + 0xA0u));
     }
     c->r[4] = c->r[13];
-    GCALL(c, s::F_0606EA28, img(m, at + 0xA8u));
+    GCALL(c, game::F_0606EA28, img(m, at + 0xA8u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto done;
     c->r[4] = c->r[14];
     GCALL(c, img(m, close), img(m, decided));
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, s::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 done:
     pop_saves(c, S);
     RTS(c);
@@ -107,7 +106,7 @@ void stage_st193_control_frame(sh2_ctx *c, const sh2_reloc *m, bool ending, uint
         c->r[0] = ENDING;
     } else {
         if (rds8(k0::STORY_EVENT) != 0) {
-            pop_saves(c, s::SAVES_0609B374);
+            pop_saves(c, st193::SAVES_0609B374);
             RTS(c);
             return;
         }
@@ -122,13 +121,13 @@ void stage_st193_control_frame(sh2_ctx *c, const sh2_reloc *m, bool ending, uint
 // 0609B374 (canonical): the control task of record R4. R14 = the record, R13 = its actor, R12 = 0 and
 // R4 = 48 (the state its tests compare with). 0609B3B8: the state dispatch, R0 = the state (signed).
 // 0609B3C0: the dispatch past state 0's test, T = (the state is 16), R0 = the state.
-SH2_BODY(stg_0609B374, s::F_0609B374, s::F_0609B3B8, s::F_0609B3C0)
+SH2_BODY(stg_0609B374, st193::F_0609B374, st193::F_0609B3B8, st193::F_0609B3C0)
 void stg_0609B374(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609B3C0)
-        return stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, true);
-    if (entry == s::F_0609B3B8)
-        return stage_st193_control_states(c, m, s::F_0609B480, s::F_0609B374, 0x0609B454u, false);
-    push_saves(c, s::SAVES_0609B374);
+    if (entry == st193::F_0609B3C0)
+        return stage_st193_control_states(c, m, st193::F_0609B480, st193::F_0609B374, 0x0609B454u, true);
+    if (entry == st193::F_0609B3B8)
+        return stage_st193_control_states(c, m, st193::F_0609B480, st193::F_0609B374, 0x0609B454u, false);
+    push_saves(c, st193::SAVES_0609B374);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
@@ -136,7 +135,7 @@ void stg_0609B374(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     stage_st193_control_frame(c, m,
                               rd16(c->r[14] + ctl::STATE) < c->r[4] &&
                                   (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0),
-                              s::F_0609B480, s::F_0609B374, 0x0609B454u);
+                              st193::F_0609B480, st193::F_0609B374, 0x0609B454u);
 }
 
 // 0609B480 (canonical): the close-range decisions of control record R4. Registers throughout: R14 = A,
@@ -162,44 +161,45 @@ void stg_0609B374(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // air, R4 = O's height, R5 = A's); 0609B7F4 their distances (R3 = 0x400000, T = dx >= R3). A constant
 // an entry finds in a register is set again past it where the routine's own path sets it later. The
 // return points of the calls are chosen inside the routine.
-SH2_BODY(stg_0609B480, s::F_0609B480, s::F_0609B48E, s::F_0609B49A, s::F_0609B4C0, s::F_0609B4CA,
-         s::F_0609B4F2, s::F_0609B4FA, s::F_0609B526, s::F_0609B5B0, s::F_0609B5C0, s::F_0609B5CE,
-         s::F_0609B5E2, s::F_0609B600, s::F_0609B604, s::F_0609B616, s::F_0609B632, s::F_0609B63A,
-         s::F_0609B6A8, s::F_0609B6B0, s::F_0609B6BC, s::F_0609B6F4, s::F_0609B700, s::F_0609B704,
-         s::F_0609B70E, s::F_0609B772, s::F_0609B782, s::F_0609B798, s::F_0609B7A6, s::F_0609B7B2,
-         s::F_0609B7D2, s::F_0609B7E2, s::F_0609B7F4, s::F_0609B834)
+SH2_BODY(stg_0609B480, st193::F_0609B480, st193::F_0609B48E, st193::F_0609B49A, st193::F_0609B4C0,
+         st193::F_0609B4CA, st193::F_0609B4F2, st193::F_0609B4FA, st193::F_0609B526, st193::F_0609B5B0,
+         st193::F_0609B5C0, st193::F_0609B5CE, st193::F_0609B5E2, st193::F_0609B600, st193::F_0609B604,
+         st193::F_0609B616, st193::F_0609B632, st193::F_0609B63A, st193::F_0609B6A8, st193::F_0609B6B0,
+         st193::F_0609B6BC, st193::F_0609B6F4, st193::F_0609B700, st193::F_0609B704, st193::F_0609B70E,
+         st193::F_0609B772, st193::F_0609B782, st193::F_0609B798, st193::F_0609B7A6, st193::F_0609B7B2,
+         st193::F_0609B7D2, st193::F_0609B7E2, st193::F_0609B7F4, st193::F_0609B834)
 void stg_0609B480(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = s::SAVES_0609B480;
+    const sh2_saves &S = st193::SAVES_0609B480;
     uint32_t pad = 0, press = 0;
-    if (entry == s::F_0609B48E) goto saved;
-    if (entry == s::F_0609B49A) goto roll_slot;
-    if (entry == s::F_0609B4C0) goto dy;
-    if (entry == s::F_0609B4CA) goto depth;
-    if (entry == s::F_0609B4F2) goto dir_40;
-    if (entry == s::F_0609B4FA) goto standing;
-    if (entry == s::F_0609B526) goto g1;
-    if (entry == s::F_0609B5B0) goto g3_mask;
-    if (entry == s::F_0609B5C0) goto g3_hit;
-    if (entry == s::F_0609B5CE) goto changed_r3;
-    if (entry == s::F_0609B5E2) goto odd_first;
-    if (entry == s::F_0609B600) goto tail_r11;
-    if (entry == s::F_0609B604) goto odd_40;
-    if (entry == s::F_0609B616 || entry == s::F_0609B6F4) goto turn;
-    if (entry == s::F_0609B632) goto odd_128;
-    if (entry == s::F_0609B63A || entry == s::F_0609B834) goto tail_420;
-    if (entry == s::F_0609B6A8) goto odd_roll2;
-    if (entry == s::F_0609B6B0) goto odd_roll2_mask;
-    if (entry == s::F_0609B6BC) goto odd_hit4;
-    if (entry == s::F_0609B700) goto even_128;
-    if (entry == s::F_0609B704 || entry == s::F_0609B782) goto tail_422;
-    if (entry == s::F_0609B70E) goto even_256;
-    if (entry == s::F_0609B772) goto block_h;
-    if (entry == s::F_0609B798) goto h_slot_then_f;
-    if (entry == s::F_0609B7A6) goto block_f;
-    if (entry == s::F_0609B7B2) goto tail_down;
-    if (entry == s::F_0609B7D2) goto tail_press;
-    if (entry == s::F_0609B7E2) goto block_l_test;
-    if (entry == s::F_0609B7F4) goto block_l_dist;
+    if (entry == st193::F_0609B48E) goto saved;
+    if (entry == st193::F_0609B49A) goto roll_slot;
+    if (entry == st193::F_0609B4C0) goto dy;
+    if (entry == st193::F_0609B4CA) goto depth;
+    if (entry == st193::F_0609B4F2) goto dir_40;
+    if (entry == st193::F_0609B4FA) goto standing;
+    if (entry == st193::F_0609B526) goto g1;
+    if (entry == st193::F_0609B5B0) goto g3_mask;
+    if (entry == st193::F_0609B5C0) goto g3_hit;
+    if (entry == st193::F_0609B5CE) goto changed_r3;
+    if (entry == st193::F_0609B5E2) goto odd_first;
+    if (entry == st193::F_0609B600) goto tail_r11;
+    if (entry == st193::F_0609B604) goto odd_40;
+    if (entry == st193::F_0609B616 || entry == st193::F_0609B6F4) goto turn;
+    if (entry == st193::F_0609B632) goto odd_128;
+    if (entry == st193::F_0609B63A || entry == st193::F_0609B834) goto tail_420;
+    if (entry == st193::F_0609B6A8) goto odd_roll2;
+    if (entry == st193::F_0609B6B0) goto odd_roll2_mask;
+    if (entry == st193::F_0609B6BC) goto odd_hit4;
+    if (entry == st193::F_0609B700) goto even_128;
+    if (entry == st193::F_0609B704 || entry == st193::F_0609B782) goto tail_422;
+    if (entry == st193::F_0609B70E) goto even_256;
+    if (entry == st193::F_0609B772) goto block_h;
+    if (entry == st193::F_0609B798) goto h_slot_then_f;
+    if (entry == st193::F_0609B7A6) goto block_f;
+    if (entry == st193::F_0609B7B2) goto tail_down;
+    if (entry == st193::F_0609B7D2) goto tail_press;
+    if (entry == st193::F_0609B7E2) goto block_l_test;
+    if (entry == st193::F_0609B7F4) goto block_l_dist;
     push_saves(c, S);
     goto past_pr;
 saved:
@@ -211,7 +211,7 @@ past_pr:
 
     // The success roll, then dx, dy and the depth apart.
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606EF58, img(m, 0x0609B49Cu));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609B49Cu));
     goto rolled;
 roll_slot:
     c->r[4] = c->r[14];
@@ -240,7 +240,7 @@ depth:
 dir_40:
     wr32(c->r[15], 0x40);
 blocks:
-    c->r[10] = s::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
 standing:
     c->r[11] = 1;
 

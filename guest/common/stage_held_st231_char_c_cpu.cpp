@@ -6,12 +6,11 @@
 // buttons.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_cpu_hunt.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg231c;
 
 namespace {
 
@@ -35,10 +34,10 @@ int32_t s32(uint32_t a) {
 // R11 = 48 for the end test, then 16): the end test, the event hold, the pad words cleared, then the
 // state: 0 starts on foot, 1 in flight at -128.0, 16 hunts and fights on foot, 17 fights in flight, 48
 // and 49 free the record. 0609C6C8: state 0's start with those registers, the frame pushed.
-SH2_BODY(stg_0609C656, s::F_0609C656, s::F_0609C6C8)
+SH2_BODY(stg_0609C656, st231::F_0609C656, st231::F_0609C6C8)
 void stg_0609C656(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609C6C8) goto start0;
-    push_saves(c, s::SAVES_0609C656);
+    if (entry == st231::F_0609C6C8) goto start0;
+    push_saves(c, st231::SAVES_0609C656);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + 8);
     c->r[12] = 0;
@@ -60,7 +59,7 @@ dispatch:
         if (rd16(c->r[13] + act::STATE) == 0) goto leave;
         wr16(c->r[14] + TIMER, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, s::F_0606C5F0, img(m, 0x0609C6B4u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609C6B4u));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -71,9 +70,9 @@ dispatch:
         if (rd16(c->r[13] + act::STATE) == 0) goto leave;
         wr16(c->r[14] + TIMER, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, s::F_0606C5F0, img(m, 0x0609C6E2u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609C6E2u));
         c->r[4] = c->r[13];
-        GCALL(c, s::F_0606C612, img(m, 0x0609C6EAu));
+        GCALL(c, game::F_0606C612, img(m, 0x0609C6EAu));
         wr8(c->r[13] + act::ACTION, 52);
         wr8(c->r[13] + act::MOTION, 28);
         wr8(c->r[13] + act::CROUCH, c->r[12]);
@@ -86,9 +85,9 @@ dispatch:
         if (!stage_cpu_nearest(c, img(m, 0x0609C762u))) return;
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, s::F_0609C824), img(m, 0x0609C770u));
+            GCALL(c, img(m, st231::F_0609C824), img(m, 0x0609C770u));
             c->r[4] = c->r[14];
-            GCALL(c, s::F_0606CBF8, img(m, 0x0609C778u));
+            GCALL(c, game::F_0606CBF8, img(m, 0x0609C778u));
         }
         const uint32_t action = rd8(c->r[13] + act::ACTION);
         if (action >= 52 && action <= 55) wr16(c->r[14] + tsk::STATE, 17);
@@ -96,11 +95,11 @@ dispatch:
     }
     case 17: {
         c->r[4] = c->r[13];
-        GCALL(c, s::F_0606EA28, img(m, 0x0609C79Eu));
+        GCALL(c, game::F_0606EA28, img(m, 0x0609C79Eu));
         wr32(c->r[14] + NEAREST, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, s::F_0609CB22), img(m, 0x0609C7ACu));
+            GCALL(c, img(m, st231::F_0609CB22), img(m, 0x0609C7ACu));
         }
         const uint32_t action = rd8(c->r[13] + act::ACTION);
         if (action < 40 || (action >= 96 && action <= 159)) wr16(c->r[14] + tsk::STATE, 16);
@@ -109,12 +108,12 @@ dispatch:
     case 48: wr16(c->r[14] + tsk::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
-        pop_saves(c, s::SAVES_0609C656);
+        pop_saves(c, st231::SAVES_0609C656);
         GJUMP(c, k0::F_060093FA);
     default: break;
     }
 leave:
-    pop_saves(c, s::SAVES_0609C656);
+    pop_saves(c, st231::SAVES_0609C656);
     RTS(c);
 }
 
@@ -124,17 +123,17 @@ leave:
 // draws, then the anti-air, the attacks from above and from below. 0609CAA2: the turn toward the
 // opponent after the pad words are written (R14 = the actor, R13 = the opponent, the frame and its two
 // words in place), then the return.
-SH2_BODY(stg_0609C824, s::F_0609C824, s::F_0609CAA2)
+SH2_BODY(stg_0609C824, st231::F_0609C824, st231::F_0609CAA2)
 void stg_0609C824(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, pressed = 0, button = 0, dx = 0, dy = 0;
     bool s_floor = false, o_floor = false;
-    if (entry == s::F_0609CAA2) goto turn;
-    push_saves(c, s::SAVES_0609C824);
+    if (entry == st231::F_0609CAA2) goto turn;
+    push_saves(c, st231::SAVES_0609C824);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + 8);
     c->r[13] = rd32(c->r[4] + NEAREST);
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606EF58, img(m, 0x0609C838u));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609C838u));
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     c->r[10] = 1;
     GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609C84Cu));
@@ -236,10 +235,10 @@ attack:
     wr16(c->r[14] + act::HELD, held);
     wr16(c->r[14] + act::PRESSED, pressed);
 turn:
-    GCALL_ARGS(c, s::F_0606EEFE, img(m, 0x0609CB0Cu), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606EEFE, img(m, 0x0609CB0Cu), c->r[14], c->r[13]);
 leave:
     c->r[15] += 8;
-    pop_saves(c, s::SAVES_0609C824);
+    pop_saves(c, st231::SAVES_0609C824);
     RTS(c);
 }
 
@@ -247,10 +246,10 @@ leave:
 // actor, R13 = the opponent, R12 = dx, R11 = dy, R10 = 1): down alone below a quarter of the gauge; else the
 // steering ORed into the held word, then after a success roll within 16.0 in depth the specials by a
 // draw each and the buttons, which end in the turn toward the opponent by a jump.
-SH2_BODY(stg_0609CB22, s::F_0609CB22)
+SH2_BODY(stg_0609CB22, st231::F_0609CB22)
 void stg_0609CB22(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t dx = 0, dy = 0, dz = 0, pressed = 0;
-    push_saves(c, s::SAVES_0609C824);
+    push_saves(c, st231::SAVES_0609C824);
     c->r[14] = rd32(c->r[4] + 8);
     c->r[13] = rd32(c->r[4] + NEAREST);
     c->r[10] = 1;
@@ -280,7 +279,7 @@ void stg_0609CB22(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(pad, rd16(pad) | (s32(s + act::DEPTH) > s32(o + act::DEPTH) ? 0x8000u : 0x0800u));
     }
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606EF58, img(m, 0x0609CC46u));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609CC46u));
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     if (!lt(c->r[9], 0x00100000u)) goto leave;
     if (lt(c->r[12], 0x00800000u) && lt(c->r[11], 0x01000000u)) {
@@ -308,12 +307,12 @@ void stg_0609CB22(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[14] + act::PRESSED, pressed);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    pop_saves(c, s::SAVES_0609C824);
-    GJUMP(c, s::F_0606EEFE);
+    pop_saves(c, st231::SAVES_0609C824);
+    GJUMP(c, game::F_0606EEFE);
 special:
     wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? SLOT2 : SLOT3), c->r[10]);
     wr16(c->r[14] + act::CHANGED, pressed);
 leave:
-    pop_saves(c, s::SAVES_0609C824);
+    pop_saves(c, st231::SAVES_0609C824);
     RTS(c);
 }

@@ -4,11 +4,10 @@
 // inside the height and depth limits and lands on its floor; else its pose follows the speeds and the
 // changed and pressed buttons start the swoops, the strike 216 or the sweep 217.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg231c;
 
 void stg_0609B560(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
 
@@ -50,7 +49,7 @@ void flight(sh2_ctx *c, const sh2_reloc *m, at from) {
     case at::strike: goto strike;
     default: break;
     }
-    push_saves(c, s::SAVES_0609BD80);
+    push_saves(c, st231::SAVES_0609BD80);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[6] = 0x0020u;
@@ -102,7 +101,7 @@ slowing:
         if (s32(a + act::DEPTH) < (int32_t)NEAR_END) wr32(a + act::DEPTH, NEAR_END);
         if (s32(a + act::DEPTH) > (int32_t)FAR_END) wr32(a + act::DEPTH, FAR_END);
         if (s32(a + act::HEIGHT) >= s32(a + act::FLOOR)) {
-            to = s::F_0606ACC0;
+            to = game::F_0606ACC0;
             goto jump;
         }
     }
@@ -124,7 +123,7 @@ commands:
             const bool first = c->r[5] == c->r[12];
             wr8(c->r[14] + act::FACING, first ? c->r[13] : c->r[12]);
             c->r[4] = c->r[14];
-            GCALL(c, k == 0 ? img(m, s::F_0609B62C) : img(m, s::F_0609B674),
+            GCALL(c, k == 0 ? img(m, st231::F_0609B62C) : img(m, st231::F_0609B674),
                   img(m, 0x0609C008u) + 0x12u * (2 * k + !first));
             wr8(c->r[14] + (first ? SLOT2 : SLOT3), c->r[13]);
             goto leave;
@@ -139,22 +138,22 @@ commands:
             goto strike;
         }
         if (pressed & 0x0004u) {
-            to = img(m, s::F_0609B590);
+            to = img(m, st231::F_0609B590);
             goto jump;
         }
     }
 leave:
     c->r[15] += 4;
-    pop_saves(c, s::SAVES_0609BD80);
+    pop_saves(c, st231::SAVES_0609BD80);
     RTS(c);
 jump:
     c->r[4] = c->r[14];
     c->r[15] += 4;
-    pop_saves(c, s::SAVES_0609BD80);
+    pop_saves(c, st231::SAVES_0609BD80);
     GJUMP(c, to);
 strike:
-    pop_saves(c, s::SAVES_0609BD80);
-    stg_0609B560(c, m, s::F_0609B560);
+    pop_saves(c, st231::SAVES_0609BD80);
+    stg_0609B560(c, m, st231::F_0609B560);
 }
 
 }  // namespace
@@ -168,16 +167,16 @@ strike:
 // R13 = 0. 0609BFF4: the commands: R4 = the changed word, R5 and R6 = the completed flags of slots 2
 // and 3. 0609C058: the strike 216 with the frame's word released (R4 = the actor): the frame popped, then
 // the strike's own frame (R14 and PR), the resets, action 216 in mode 29, and its return to the caller.
-SH2_BODY(stg_0609BD80, s::F_0609BD80, s::F_0609BD96, s::F_0609BDB4, s::F_0609BDC8, s::F_0609BDEA,
-         s::F_0609BE20, s::F_0609BE58, s::F_0609BFF4, s::F_0609C058)
+SH2_BODY(stg_0609BD80, st231::F_0609BD80, st231::F_0609BD96, st231::F_0609BDB4, st231::F_0609BDC8,
+         st231::F_0609BDEA, st231::F_0609BE20, st231::F_0609BE58, st231::F_0609BFF4, st231::F_0609C058)
 void stg_0609BD80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609BD96) return flight(c, m, at::forced);
-    if (entry == s::F_0609BDB4) return flight(c, m, at::left);
-    if (entry == s::F_0609BDC8) return flight(c, m, at::right);
-    if (entry == s::F_0609BDEA) return flight(c, m, at::height);
-    if (entry == s::F_0609BE20) return flight(c, m, at::depth);
-    if (entry == s::F_0609BE58) return flight(c, m, at::slowing);
-    if (entry == s::F_0609BFF4) return flight(c, m, at::commands);
-    if (entry == s::F_0609C058) return flight(c, m, at::strike);
+    if (entry == st231::F_0609BD96) return flight(c, m, at::forced);
+    if (entry == st231::F_0609BDB4) return flight(c, m, at::left);
+    if (entry == st231::F_0609BDC8) return flight(c, m, at::right);
+    if (entry == st231::F_0609BDEA) return flight(c, m, at::height);
+    if (entry == st231::F_0609BE20) return flight(c, m, at::depth);
+    if (entry == st231::F_0609BE58) return flight(c, m, at::slowing);
+    if (entry == st231::F_0609BFF4) return flight(c, m, at::commands);
+    if (entry == st231::F_0609C058) return flight(c, m, at::strike);
     flight(c, m, at::head);
 }

@@ -4,18 +4,16 @@
 // the sound 29 and an effect object at the shot; at the animation's end the flight 52.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st231_char_c_shots.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
 
 void st231_0609B92A(sh2_ctx *c);  // the end: the facing, the depth bias, the pops, the effect by a jump
 
-namespace s = stg231c;
-
 namespace {
 
-constexpr uint32_t D = stg::SPAWN_REQUEST;  // the object description the effect object takes
+constexpr uint32_t D = game::SPAWN_REQUEST;  // the object description the effect object takes
 
 }  // namespace
 
@@ -38,32 +36,32 @@ constexpr uint32_t D = stg::SPAWN_REQUEST;  // the object description the effect
 // 0609B8B6: its scale, action 16 (R2) and +54 = R12 (0), R4 = the description.
 // 0609B8CA: its colour, R3 = 0x1800.
 // 0609B928: its end, R1 = the shot's facing, R4 = the description.
-SH2_BODY(stg_0609B736, s::F_0609B736, s::F_0609B744, s::F_0609B74C, s::F_0609B7A8, s::F_0609B7B2,
-         s::F_0609B7E2, s::F_0609B7E8, s::F_0609B80E, s::F_0609B826, s::F_0609B854, s::F_0609B856,
-         s::F_0609B858, s::F_0609B866, s::F_0609B884, s::F_0609B886, s::F_0609B898, s::F_0609B8B6,
-         s::F_0609B8CA, s::F_0609B928)
+SH2_BODY(stg_0609B736, st231::F_0609B736, st231::F_0609B744, st231::F_0609B74C, st231::F_0609B7A8,
+         st231::F_0609B7B2, st231::F_0609B7E2, st231::F_0609B7E8, st231::F_0609B80E, st231::F_0609B826,
+         st231::F_0609B854, st231::F_0609B856, st231::F_0609B858, st231::F_0609B866, st231::F_0609B884,
+         st231::F_0609B886, st231::F_0609B898, st231::F_0609B8B6, st231::F_0609B8CA, st231::F_0609B928)
 void stg_0609B736(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a = 0, o = 0;
-    if (entry == s::F_0609B744) goto pushed;
-    if (entry == s::F_0609B74C) goto ended;
-    if (entry == s::F_0609B7A8) goto counted;
-    if (entry == s::F_0609B7B2) goto block;
-    if (entry == s::F_0609B7E2) goto fields;
-    if (entry == s::F_0609B7E8) goto action;
-    if (entry == s::F_0609B80E) goto position;
-    if (entry == s::F_0609B826) goto height;
-    if (entry == s::F_0609B854) goto zero_156;
-    if (entry == s::F_0609B856) goto store_156;
-    if (entry == s::F_0609B858) goto zero_152;
-    if (entry == s::F_0609B866) goto facing;
-    if (entry == s::F_0609B884) goto side;
-    if (entry == s::F_0609B886) goto side_copy;
-    if (entry == s::F_0609B898) goto desc;
-    if (entry == s::F_0609B8B6) goto desc_scale;
-    if (entry == s::F_0609B8CA) goto desc_colour;
-    if (entry == s::F_0609B928) goto desc_end;
+    if (entry == st231::F_0609B744) goto pushed;
+    if (entry == st231::F_0609B74C) goto ended;
+    if (entry == st231::F_0609B7A8) goto counted;
+    if (entry == st231::F_0609B7B2) goto block;
+    if (entry == st231::F_0609B7E2) goto fields;
+    if (entry == st231::F_0609B7E8) goto action;
+    if (entry == st231::F_0609B80E) goto position;
+    if (entry == st231::F_0609B826) goto height;
+    if (entry == st231::F_0609B854) goto zero_156;
+    if (entry == st231::F_0609B856) goto store_156;
+    if (entry == st231::F_0609B858) goto zero_152;
+    if (entry == st231::F_0609B866) goto facing;
+    if (entry == st231::F_0609B884) goto side;
+    if (entry == st231::F_0609B886) goto side_copy;
+    if (entry == st231::F_0609B898) goto desc;
+    if (entry == st231::F_0609B8B6) goto desc_scale;
+    if (entry == st231::F_0609B8CA) goto desc_colour;
+    if (entry == st231::F_0609B928) goto desc_end;
     c->r[0] = act::ANIM_END;
-    push_saves(c, s::SAVES_0609B736);
+    push_saves(c, st231::SAVES_0609B736);
     c->r[13] = c->r[4];
 pushed:
     c->r[15] -= 8;
@@ -71,8 +69,8 @@ pushed:
     ended:
         c->r[4] = c->r[13];
         c->r[15] += 8;
-        pop_saves(c, s::SAVES_0609B736);
-        GJUMP(c, img(m, s::F_0609B49C));
+        pop_saves(c, st231::SAVES_0609B736);
+        GJUMP(c, img(m, st231::F_0609B49C));
     }
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto leave;
     GRANDOM(c, img(m, 0x0609B784u));
@@ -86,16 +84,16 @@ pushed:
     c->r[5] = 528;
 counted:
     c->r[6] = c->r[0];
-    c->r[7] = stg::F_0607B5EA;
+    c->r[7] = game::F_0607B5EA;
     GCALL(c, k0::F_06009478, img(m, 0x0609B7B0u));
     c->r[14] = c->r[0];
 block:
     if (c->r[14] == 0) goto leave;
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609B7BAu), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609B7C2u), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609B7CAu), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609B7D2u), c->r[14] + obj::POS);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609B7DAu), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609B7BAu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609B7C2u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609B7CAu), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609B7D2u), c->r[14] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609B7DAu), c->r[14] + 196);
     c->r[0] = act::KIND;
 fields:
     wr8(c->r[14] + act::KIND, 1);
@@ -144,12 +142,12 @@ facing:
     wr8(o + act::BIT, rd8(a + act::BIT));
     c->r[0] = act::SAVED_SIDE;
 side:
-    c->r[3] = stg::F_0606F434;
+    c->r[3] = game::F_0606F434;
 side_copy:
     a = c->r[13], o = c->r[5];
     wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     wr32(o + obj::PARENT, a);
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609B892u), a, o);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609B892u), a, o);
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609B896u), 29u);
     c->r[12] = 0;
     c->r[0] = act::X;
@@ -177,6 +175,6 @@ desc_end:
     return;
 leave:
     c->r[15] += 8;
-    pop_saves(c, s::SAVES_0609B736);
+    pop_saves(c, st231::SAVES_0609B736);
     RTS(c);
 }

@@ -4,11 +4,10 @@
 // then the sound 34; at the animation's end the standing action.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg231c;
 
 namespace {
 
@@ -34,25 +33,25 @@ void pop_rest(sh2_ctx *c) {
 // 0609BC8A: the heading's store, R0 = 176, R5 = the shot.
 // 0609BC8E: from +174 on, R3 = the attacker's +174, R5 = the shot.
 // 0609BCC0: the sound R4 by a jump, MACL popped.
-SH2_BODY(stg_0609BB74, s::F_0609BB74, s::F_0609BB80, s::F_0609BB8A, s::F_0609BBBA, s::F_0609BBC0,
-         s::F_0609BBE6, s::F_0609BBFE, s::F_0609BC2C, s::F_0609BC2E, s::F_0609BC5C, s::F_0609BC5E,
-         s::F_0609BC8A, s::F_0609BC8E, s::F_0609BCC0)
+SH2_BODY(stg_0609BB74, st231::F_0609BB74, st231::F_0609BB80, st231::F_0609BB8A, st231::F_0609BBBA,
+         st231::F_0609BBC0, st231::F_0609BBE6, st231::F_0609BBFE, st231::F_0609BC2C, st231::F_0609BC2E,
+         st231::F_0609BC5C, st231::F_0609BC5E, st231::F_0609BC8A, st231::F_0609BC8E, st231::F_0609BCC0)
 void stg_0609BB74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a = 0, o = 0;
-    if (entry == s::F_0609BB80) goto pushed;
-    if (entry == s::F_0609BB8A) goto stand;
-    if (entry == s::F_0609BBBA) goto tick;
-    if (entry == s::F_0609BBC0) goto tick_branch;
-    if (entry == s::F_0609BBE6) goto second_clear;
-    if (entry == s::F_0609BBFE) goto last_block;
-    if (entry == s::F_0609BC2C) c->macl = c->r[2] * c->r[3];
-    if (entry == s::F_0609BC2E) c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE);
-    if (entry == s::F_0609BC2C || entry == s::F_0609BC2E) goto position;
-    if (entry == s::F_0609BC5C || entry == s::F_0609BC5E) goto depth;
-    if (entry == s::F_0609BC8A) goto heading;
-    if (entry == s::F_0609BC8E) goto rest;
-    if (entry == s::F_0609BCC0) goto sound;
-    push_saves(c, s::SAVES_0609BB74);
+    if (entry == st231::F_0609BB80) goto pushed;
+    if (entry == st231::F_0609BB8A) goto stand;
+    if (entry == st231::F_0609BBBA) goto tick;
+    if (entry == st231::F_0609BBC0) goto tick_branch;
+    if (entry == st231::F_0609BBE6) goto second_clear;
+    if (entry == st231::F_0609BBFE) goto last_block;
+    if (entry == st231::F_0609BC2C) c->macl = c->r[2] * c->r[3];
+    if (entry == st231::F_0609BC2E) c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE);
+    if (entry == st231::F_0609BC2C || entry == st231::F_0609BC2E) goto position;
+    if (entry == st231::F_0609BC5C || entry == st231::F_0609BC5E) goto depth;
+    if (entry == st231::F_0609BC8A) goto heading;
+    if (entry == st231::F_0609BC8E) goto rest;
+    if (entry == st231::F_0609BCC0) goto sound;
+    push_saves(c, st231::SAVES_0609BB74);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
 pushed:
@@ -61,23 +60,23 @@ pushed:
         c->r[4] = c->r[13];
     stand:
         pop_rest(c);
-        GJUMP(c, s::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(c->r[13] + act::FRAME) != 3) goto leave;
 tick:
     c->t = rd16(c->r[13] + act::FRAME_TIMER) == 0;
 tick_branch:
     if (!c->t) goto leave;
-    GNEW_TASK(c, 320u, 176u, 528u, stg::F_0607B5EA, img(m, 0x0609BBC8u), img(m, 0x0609BBD4u));
+    GNEW_TASK(c, 320u, 176u, 528u, game::F_0607B5EA, img(m, 0x0609BBC8u), img(m, 0x0609BBD4u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto leave;
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609BBE0u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609BBE0u), c->r[14]);
 second_clear:
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609BBEAu), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609BBF4u), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609BBFEu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609BBEAu), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609BBF4u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609BBFEu), c->r[14] + obj::POS);
 last_block:
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609BC08u), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609BC08u), c->r[14] + 196);
     wr8(c->r[14] + act::KIND, 1);
     wr8(c->r[14] + act::ACTION, 10);
     wr8(c->r[14] + act::MOTION, 35);
@@ -119,13 +118,13 @@ rest:
     wr8(o + act::BIT, rd8(a + act::BIT));
     wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     wr32(o + obj::PARENT, a);
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609BCBAu), a, o);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609BCBAu), a, o);
     c->r[4] = 34;
     c->macl = pop(c);
 sound:
     pop_rest(c);
     GJUMP(c, k0::F_060082B4);
 leave:
-    pop_saves(c, s::SAVES_0609BB74);
+    pop_saves(c, st231::SAVES_0609BB74);
     RTS(c);
 }

@@ -5,12 +5,10 @@
 // flight 52.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st231_char_c_shots.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
-
-namespace s = stg231c;
 
 namespace {
 
@@ -37,40 +35,40 @@ constexpr uint32_t ACCUMULATOR = act::MODE_TIMER;  // s16 the sweep's angle accu
 // 0609BB1C: from the scale on, R0 = 164, R4 = 256; 0609BB24: R1 = 4 x the scale, R3 = the scale, R2 = the
 // division's address.
 // 0609BB5A: the flight 52 by a jump, the locals dropped.
-SH2_BODY(stg_0609B958, s::F_0609B958, s::F_0609B95A, s::F_0609B96E, s::F_0609B98C, s::F_0609B998,
-         s::F_0609B9A2, s::F_0609B9A4, s::F_0609B9BE, s::F_0609B9CE, s::F_0609B9DC, s::F_0609B9F0,
-         s::F_0609BA12, s::F_0609BA3C, s::F_0609BA48, s::F_0609BA80, s::F_0609BADC, s::F_0609BB1C,
-         s::F_0609BB24, s::F_0609BB5A)
+SH2_BODY(stg_0609B958, st231::F_0609B958, st231::F_0609B95A, st231::F_0609B96E, st231::F_0609B98C,
+         st231::F_0609B998, st231::F_0609B9A2, st231::F_0609B9A4, st231::F_0609B9BE, st231::F_0609B9CE,
+         st231::F_0609B9DC, st231::F_0609B9F0, st231::F_0609BA12, st231::F_0609BA3C, st231::F_0609BA48,
+         st231::F_0609BA80, st231::F_0609BADC, st231::F_0609BB1C, st231::F_0609BB24, st231::F_0609BB5A)
 void stg_0609B958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a = 0, o = 0;
-    if (entry == s::F_0609B95A) {
-        push_saves(c, s::SAVES_0609B958, 1);
+    if (entry == st231::F_0609B95A) {
+        push_saves(c, st231::SAVES_0609B958, 1);
         goto pushed;
     }
-    if (entry == s::F_0609B96E) goto end_test;
-    if (entry == s::F_0609B98C) goto phase;
-    if (entry == s::F_0609B998) goto angle;
-    if (entry == s::F_0609B9A2) goto angle_2;
-    if (entry == s::F_0609B9A4) goto mirror;
-    if (entry == s::F_0609B9BE) goto sine_back;
-    if (entry == s::F_0609B9CE) goto counted;
-    if (entry == s::F_0609B9DC) goto block;
-    if (entry == s::F_0609B9F0) {
+    if (entry == st231::F_0609B96E) goto end_test;
+    if (entry == st231::F_0609B98C) goto phase;
+    if (entry == st231::F_0609B998) goto angle;
+    if (entry == st231::F_0609B9A2) goto angle_2;
+    if (entry == st231::F_0609B9A4) goto mirror;
+    if (entry == st231::F_0609B9BE) goto sine_back;
+    if (entry == st231::F_0609B9CE) goto counted;
+    if (entry == st231::F_0609B9DC) goto block;
+    if (entry == st231::F_0609B9F0) {
         c->r[4] = c->r[14];
         goto first_cleared;
     }
-    if (entry == s::F_0609BA12) goto fields;
-    if (entry == s::F_0609BA3C) goto x_product;
-    if (entry == s::F_0609BA48) goto x_store;
-    if (entry == s::F_0609BA80) {
+    if (entry == st231::F_0609BA12) goto fields;
+    if (entry == st231::F_0609BA3C) goto x_product;
+    if (entry == st231::F_0609BA48) goto x_store;
+    if (entry == st231::F_0609BA80) {
         c->r[0] = c->r[4];
         goto speeds;
     }
-    if (entry == s::F_0609BADC) goto speeds;
-    if (entry == s::F_0609BB1C) goto scale;
-    if (entry == s::F_0609BB24) goto scale_product;
-    if (entry == s::F_0609BB5A) goto end;
-    push_saves(c, s::SAVES_0609B958);
+    if (entry == st231::F_0609BADC) goto speeds;
+    if (entry == st231::F_0609BB1C) goto scale;
+    if (entry == st231::F_0609BB24) goto scale_product;
+    if (entry == st231::F_0609BB5A) goto end;
+    push_saves(c, st231::SAVES_0609B958);
 pushed:
     c->r[13] = c->r[4];
     c->r[15] -= 8;
@@ -104,7 +102,7 @@ counted:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = stg::F_0607B5EA;
+    c->r[7] = game::F_0607B5EA;
     GCALL(c, k0::F_06009478, img(m, 0x0609B9D8u));
 block:
     c->r[14] = c->r[0];
@@ -114,12 +112,12 @@ block:
     }
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609B9E6u), 54u);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606CCFC, img(m, 0x0609B9F2u));
+    GCALL(c, game::F_0606CCFC, img(m, 0x0609B9F2u));
 first_cleared:
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609B9FAu), c->r[14] + obj::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609BA02u), c->r[14] + obj::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609BA0Au), c->r[14] + obj::POS);
-    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609BA12u), c->r[14] + 196);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609B9FAu), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609BA02u), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609BA0Au), c->r[14] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609BA12u), c->r[14] + 196);
 fields:
     a = c->r[13], o = c->r[14];
     c->r[4] = 1;
@@ -171,17 +169,17 @@ scale_product:
     wr16(c->r[14] + act::SCALE, c->r[0]);
     wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
     wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
-    GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609BB46u), c->r[13], c->r[14]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609BB46u), c->r[13], c->r[14]);
     wr16(c->r[13] + ACCUMULATOR, rd16(c->r[13] + ACCUMULATOR) + 32);
 end_test:
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[15] += 8;
     end:
         c->r[4] = c->r[13];
-        pop_saves(c, s::SAVES_0609B958);
-        GJUMP(c, img(m, s::F_0609B49C));
+        pop_saves(c, st231::SAVES_0609B958);
+        GJUMP(c, img(m, st231::F_0609B49C));
     }
     c->r[15] += 8;
-    pop_saves(c, s::SAVES_0609B958);
+    pop_saves(c, st231::SAVES_0609B958);
     RTS(c);
 }

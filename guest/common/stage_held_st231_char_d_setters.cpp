@@ -5,8 +5,9 @@
 // pushes R14 and PR, carries the X speed first where it turns, resets the action fields and the speeds,
 // writes its fields, and returns or takes the facing from the held word by a tail call.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -35,7 +36,7 @@ void set_from_slot(sh2_ctx *c, const stage_setter &k, uint32_t at) {
     s.entry = at;
     c->r[14] = c->r[4];
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, at + 0x12u);
+    GCALL(c, game::F_0606C612, at + 0x12u);
     stage_set(c, s, true);
 }
 
@@ -49,17 +50,17 @@ void store_and_return(sh2_ctx *c) {
 // 0609CDA4: the run 24: mode 19, then -2.0 in the X speed through the common store (R0 = its offset,
 // R2 = the speed); `slot`: from the delay slot of its first call.
 void run_24(sh2_ctx *c, const sh2_reloc *m, bool slot) {
-    const uint32_t at = img(m, stg231d::F_0609CDA4);
+    const uint32_t at = img(m, st231::F_0609CDA4);
     if (!slot) {
         push_saves(c, STAGE_SETTER_SAVES);
         c->r[14] = c->r[4];
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, at + 0x0Au);
+        GCALL(c, game::F_0606C5F0, at + 0x0Au);
     } else {
         c->r[14] = c->r[4];
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, at + 0x12u);
+    GCALL(c, game::F_0606C612, at + 0x12u);
     c->r[4] = c->r[14];
     wr8(c->r[14] + act::ACTION, 24);
     wr8(c->r[14] + act::MOTION, 19);
@@ -73,9 +74,9 @@ void run_24(sh2_ctx *c, const sh2_reloc *m, bool slot) {
 void reaction_184(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
     if (!pushed) push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609CDDCu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609CDDCu));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609CDE4u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609CDE4u));
     wr8(c->r[14] + act::ACTION, 184);
     wr8(c->r[14] + act::MOTION, 2);
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
@@ -90,29 +91,29 @@ void reaction_184(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
 void rise_216(sh2_ctx *c, const sh2_reloc *m, int pushed) {
     if (pushed < 2) push_saves(c, STAGE_SETTER_SAVES, pushed);
     c->r[14] = c->r[4];
-    GCALL(c, stg::F_0606C62E, img(m, 0x0609CE7Au));
+    GCALL(c, game::F_0606C62E, img(m, 0x0609CE7Au));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609CE82u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609CE82u));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609CE8Au));
+    GCALL(c, game::F_0606C612, img(m, 0x0609CE8Au));
     c->r[4] = c->r[14];
     wr8(c->r[14] + act::ACTION, 216);
     wr8(c->r[14] + act::MOTION, 28);
     wr8(c->r[14] + act::CROUCH, 0);
     pop_saves(c, STAGE_SETTER_SAVES);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
 // 0609CFB0: the move 222 for 64 points: nothing when they cannot be spent, else mode 30 and +212 cleared.
 void paid_222(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609CFBCu), c->r[14], 64u);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609CFBCu), c->r[14], 64u);
     if ((c->r[0] & 0xFFu) == 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x0609CFC6u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609CFC6u));
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C612, img(m, 0x0609CFCEu));
+        GCALL(c, game::F_0606C612, img(m, 0x0609CFCEu));
         wr8(c->r[14] + act::ACTION, 222);
         wr8(c->r[14] + act::MOTION, 30);
         wr8(c->r[14] + act::CROUCH, 0);
@@ -129,32 +130,31 @@ void paid_222(sh2_ctx *c, const sh2_reloc *m) {
 // leaves them); 0609CDD6 and 0609CE74 enter the reaction 184 and the rise 216 past their pushes of R14 and
 // PR, 0609CE72 the rise past its push of R14; 0609CE04 is the reaction's last step, the pop of R14, which
 // runs on into the lunge 168.
-SH2_BODY(stg_0609CD72, stg231d::F_0609CD72, stg231d::F_0609CD7A, stg231d::F_0609CDA4, stg231d::F_0609CDAC,
-         stg231d::F_0609CDCA, stg231d::F_0609CDD2, stg231d::F_0609CDD6, stg231d::F_0609CE04,
-         stg231d::F_0609CE06, stg231d::F_0609CE3E, stg231d::F_0609CE70, stg231d::F_0609CE72,
-         stg231d::F_0609CE74, stg231d::F_0609CED0, stg231d::F_0609CF08, stg231d::F_0609CF40,
-         stg231d::F_0609CF78, stg231d::F_0609CFB0)
+SH2_BODY(stg_0609CD72, st231::F_0609CD72, st231::F_0609CD7A, st231::F_0609CDA4, st231::F_0609CDAC,
+         st231::F_0609CDCA, st231::F_0609CDD2, st231::F_0609CDD6, st231::F_0609CE04, st231::F_0609CE06,
+         st231::F_0609CE3E, st231::F_0609CE70, st231::F_0609CE72, st231::F_0609CE74, st231::F_0609CED0,
+         st231::F_0609CF08, st231::F_0609CF40, st231::F_0609CF78, st231::F_0609CFB0)
 void stg_0609CD72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // the selector is compared unmapped
-    if (entry == stg231d::F_0609CD7A) return set_from_slot(c, SET_23, img(m, stg231d::F_0609CD72));
-    if (entry == stg231d::F_0609CDA4) return run_24(c, m, false);
-    if (entry == stg231d::F_0609CDAC) return run_24(c, m, true);
-    if (entry == stg231d::F_0609CDCA) return store_and_return(c);
-    if (entry == stg231d::F_0609CDD2) return reaction_184(c, m, false);
-    if (entry == stg231d::F_0609CDD6) return reaction_184(c, m, true);
-    if (entry == stg231d::F_0609CE04) {
+    if (entry == st231::F_0609CD7A) return set_from_slot(c, SET_23, img(m, st231::F_0609CD72));
+    if (entry == st231::F_0609CDA4) return run_24(c, m, false);
+    if (entry == st231::F_0609CDAC) return run_24(c, m, true);
+    if (entry == st231::F_0609CDCA) return store_and_return(c);
+    if (entry == st231::F_0609CDD2) return reaction_184(c, m, false);
+    if (entry == st231::F_0609CDD6) return reaction_184(c, m, true);
+    if (entry == st231::F_0609CE04) {
         c->r[14] = pop(c);
-        return set(c, SET_168, img(m, stg231d::F_0609CE06));
+        return set(c, SET_168, img(m, st231::F_0609CE06));
     }
-    if (entry == stg231d::F_0609CE06) return set(c, SET_168, img(m, stg231d::F_0609CE06));
-    if (entry == stg231d::F_0609CE3E) return set(c, SET_217, img(m, stg231d::F_0609CE3E));
-    if (entry == stg231d::F_0609CE70) return rise_216(c, m, 0);
-    if (entry == stg231d::F_0609CE72) return rise_216(c, m, 1);
-    if (entry == stg231d::F_0609CE74) return rise_216(c, m, 2);
-    if (entry == stg231d::F_0609CED0) return set(c, SET_219, img(m, stg231d::F_0609CED0));
-    if (entry == stg231d::F_0609CF08) return set(c, SET_218, img(m, stg231d::F_0609CF08));
-    if (entry == stg231d::F_0609CF40) return set(c, SET_221, img(m, stg231d::F_0609CF40));
-    if (entry == stg231d::F_0609CF78) return set(c, SET_220, img(m, stg231d::F_0609CF78));
-    if (entry == stg231d::F_0609CFB0) return paid_222(c, m);
-    set(c, SET_23, img(m, stg231d::F_0609CD72));
+    if (entry == st231::F_0609CE06) return set(c, SET_168, img(m, st231::F_0609CE06));
+    if (entry == st231::F_0609CE3E) return set(c, SET_217, img(m, st231::F_0609CE3E));
+    if (entry == st231::F_0609CE70) return rise_216(c, m, 0);
+    if (entry == st231::F_0609CE72) return rise_216(c, m, 1);
+    if (entry == st231::F_0609CE74) return rise_216(c, m, 2);
+    if (entry == st231::F_0609CED0) return set(c, SET_219, img(m, st231::F_0609CED0));
+    if (entry == st231::F_0609CF08) return set(c, SET_218, img(m, st231::F_0609CF08));
+    if (entry == st231::F_0609CF40) return set(c, SET_221, img(m, st231::F_0609CF40));
+    if (entry == st231::F_0609CF78) return set(c, SET_220, img(m, st231::F_0609CF78));
+    if (entry == st231::F_0609CFB0) return paid_222(c, m);
+    set(c, SET_23, img(m, st231::F_0609CD72));
 }

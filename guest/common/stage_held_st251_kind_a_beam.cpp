@@ -12,13 +12,15 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_st251_kind_a.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg251a::SAVES_0609CBC8;
-constexpr uint32_t REQ = stg251a::SPAWN_REQUEST, ROW = stg251a::EFFECT_REQUEST;
+const sh2_saves &S = st251::SAVES_0609CBC8;
+constexpr uint32_t REQ = game::SPAWN_REQUEST, ROW = game::EFFECT_REQUEST;
 constexpr uint32_t CHILD = 12, REACH = act::AX, FADE = act::AHEIGHT, CHARGE = act::MOTION_WORD;
 constexpr uint32_t COUNTDOWN = 180;
 
@@ -51,19 +53,18 @@ void next_frame(uint32_t a) {
 // R3 = the X scale, R13 = the effect record); 0609CF90 the beam's child past its first three clears (R13 =
 // the child); 0609D088 the camera point (R4 = the camera, R5 = 16.0, R6 = its count, R10 = 8); 0609D118 its
 // clamp (the X written, R1 = the X list, R3 = -16.0, R4, R5 as before, R6 = the right edge, R10 = 8).
-SH2_BODY(stg_0609CBC8, stg251a::F_0609CBC8, stg251a::F_0609CCB0, stg251a::F_0609CD40, stg251a::F_0609CDD6,
-         stg251a::F_0609CE38, stg251a::F_0609CE74, stg251a::F_0609CF90, stg251a::F_0609D088,
-         stg251a::F_0609D118)
+SH2_BODY(stg_0609CBC8, st251::F_0609CBC8, st251::F_0609CCB0, st251::F_0609CD40, st251::F_0609CDD6,
+         st251::F_0609CE38, st251::F_0609CE74, st251::F_0609CF90, st251::F_0609D088, st251::F_0609D118)
 void stg_0609CBC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg251a::F_0609CCB0) goto particle_height;
-    if (entry == stg251a::F_0609CD40) goto particle_last;
-    if (entry == stg251a::F_0609CDD6) goto segment;
-    if (entry == stg251a::F_0609CE38) goto segment_last;
-    if (entry == stg251a::F_0609CE74) goto beam;
-    if (entry == stg251a::F_0609CF90) goto child_rest;
-    if (entry == stg251a::F_0609D088) goto camera_point;
-    if (entry == stg251a::F_0609D118) goto camera_clamp;
+    if (entry == st251::F_0609CCB0) goto particle_height;
+    if (entry == st251::F_0609CD40) goto particle_last;
+    if (entry == st251::F_0609CDD6) goto segment;
+    if (entry == st251::F_0609CE38) goto segment_last;
+    if (entry == st251::F_0609CE74) goto beam;
+    if (entry == st251::F_0609CF90) goto child_rest;
+    if (entry == st251::F_0609D088) goto camera_point;
+    if (entry == st251::F_0609D118) goto camera_clamp;
     push_saves(c, S);
     r[15] -= 4;
     r[14] = r[4];
@@ -73,12 +74,12 @@ void stg_0609CBC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         r[4] = r[14];
         r[15] += 4;
         pop_saves(c, S);
-        GJUMP(c, stg251a::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     r[11] = 0x1840, r[13] = REQ, r[12] = 0;
     if (rd8(r[14] + act::FRAME) != 4) goto segment_test;
     // The charge.
-    if (rd16(r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, stg251a::F_060082B4, img(m, 0x0609CC16u), 46u);
+    if (rd16(r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609CC16u), 46u);
     GREMAINDER(c, (uint32_t)(int32_t)rds16(r[14] + act::FRAME_TIMER), 2u, img(m, 0x0609CC22u));
     if (r[0] != 0) goto spend;
     r[9] = k0::F_0601BBBC, r[10] = k0::F_06012336;
@@ -109,14 +110,14 @@ particle_height:
     wr16(r[13] + 50, r[11]);
     wr8(r[13] + 55, rd8(r[14] + act::FACING));
     r[1] = rd16(r[14] + act::DEPTH_BIAS);
-    r[3] = stg251a::F_06077FFC;
+    r[3] = game::F_06077FFC;
     r[4] = r[13];
 particle_last:
     wr16(r[13] + 46, r[1]);
     wr32(r[13] + 0, r[14]);
     GCALL(c, r[3], img(m, 0x0609CD46u));
 spend:
-    GCALL_ARGS(c, stg251a::F_0606D428, img(m, 0x0609CD52u), r[14], 1u);
+    GCALL_ARGS(c, game::F_0606D428, img(m, 0x0609CD52u), r[14], 1u);
     wr32(r[14] + CHARGE, rd32(r[14] + CHARGE) + rd32(r[15]));
     if (((int32_t)rds16(r[14] + act::FRAME_TIMER) >= 2 && (rd16(r[14] + act::PRESSED) & 0x1005u) != 0) ||
         (int32_t)rds16(r[14] + act::GAUGE) < 0) {
@@ -139,7 +140,7 @@ segment_last:
     wr16(r[13] + 50, r[11]);
     wr8(r[13] + 55, rd8(r[14] + act::FACING));
     wr16(r[13] + 46, rd16(r[14] + act::DEPTH_BIAS) - 1u);
-    GCALL_ARGS(c, stg251a::F_060780CA, img(m, 0x0609CE40u), r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609CE40u), r[13]);
     if (rd8(r[14] + act::FRAME) != 5) return leave(c);
     r[13] = ROW, r[2] = (uint32_t)side_of(r[14]), r[3] = (uint32_t)(int32_t)rds16(r[14] + act::SCALE_X);
     r[0] = act::X;
@@ -152,11 +153,11 @@ beam:
     wr32(r[13] + 20, rd32(r[14] + act::DEPTH));
     wr16(r[13] + 26, 6);
     wr16(r[13] + 24, 0x1842);
-    GCALL_ARGS(c, stg251a::F_0606F9C2, img(m, 0x0609CEC4u), r[13]);
+    GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609CEC4u), r[13]);
     wr16(r[13] + 24, 0x1844);
-    GCALL_ARGS(c, stg251a::F_0606F9C2, img(m, 0x0609CED0u), r[13]);
+    GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609CED0u), r[13]);
     wr16(r[13] + 24, 0x1846);
-    GCALL_ARGS(c, stg251a::F_0606F9C2, img(m, 0x0609CEDCu), r[13]);
+    GCALL_ARGS(c, game::F_0606F9C2, img(m, 0x0609CEDCu), r[13]);
     r[10] = 8;
     if (rd16(r[14] + act::FRAME_TIMER) != 0) goto tick;
     {
@@ -167,16 +168,16 @@ beam:
         wr16(r[14] + COUNTDOWN, (uint32_t)n);
         wr32(r[14] + FADE, (uint32_t)(charge / 8));
     }
-    GNEW_TASK(c, 0x140u, 0xB0u, 0x210u, stg251a::F_0607E040, img(m, 0x0609CF1Cu), img(m, 0x0609CF28u));
+    GNEW_TASK(c, 0x140u, 0xB0u, 0x210u, game::F_0607E040, img(m, 0x0609CF1Cu), img(m, 0x0609CF28u));
     wr32(r[14] + CHILD, r[0]);
     if (r[0] == 0) goto tick;
     r[13] = r[0];
-    GCALL_ARGS(c, stg251a::F_0606CCFC, img(m, 0x0609CF78u), r[13]);
-    GCALL_ARGS(c, stg251a::F_0606CD04, img(m, 0x0609CF82u), r[13] + 76);
-    GCALL_ARGS(c, stg251a::F_0606CD3A, img(m, 0x0609CF8Cu), r[13] + 100);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609CF78u), r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609CF82u), r[13] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609CF8Cu), r[13] + 100);
 child_rest:
-    GCALL_ARGS(c, stg251a::F_0606CD5C, img(m, 0x0609CF98u), r[13] + 120);
-    GCALL_ARGS(c, stg251a::F_0606CDB8, img(m, 0x0609CFA2u), r[13] + 196);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609CF98u), r[13] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609CFA2u), r[13] + 196);
     wr16(r[13] + obj::COLOUR, 0x1840);
     wr8(r[13] + obj::FACING, rd8(r[14] + act::FACING));
     wr16(r[13] + obj::DEPTH_BIAS, rd16(r[14] + act::DEPTH_BIAS) + 4u);
@@ -188,7 +189,7 @@ child_rest:
     wr8(r[13] + act::BIT, rd8(r[14] + act::BIT));
     wr8(r[13] + act::SAVED_SIDE, rd8(r[14] + act::SAVED_SIDE));
     wr32(r[13] + 8, r[14]);
-    GCALL_ARGS(c, stg251a::F_0606F434, img(m, 0x0609CFEEu), r[14], r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609CFEEu), r[14], r[13]);
 tick : {
     const uint32_t child = rd32(r[14] + CHILD);
     if (child == 0) goto fade;
@@ -200,8 +201,8 @@ tick : {
 }
     wr32(r[14] + REACH, rd32(r[14] + REACH) + 0x100000u);
     {
-        const uint32_t cam = stg251a::CAMERA, x = rd32(r[14] + act::X);
-        if (rd8(stg251a::UPDATE_HOLD) != 0 || (int32_t)rd32(cam + cam::EDGE_L) >= (int32_t)x ||
+        const uint32_t cam = game::CAMERA, x = rd32(r[14] + act::X);
+        if (rd8(k0::STORY_EVENT) != 0 || (int32_t)rd32(cam + cam::EDGE_L) >= (int32_t)x ||
             (int32_t)x >= (int32_t)rd32(cam + cam::EDGE_R))
             goto fade;
         r[4] = cam, r[5] = 0x100000, r[6] = (uint32_t)(int32_t)rds8(cam + cam::COUNT), r[10] = 8;

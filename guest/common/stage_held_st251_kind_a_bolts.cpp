@@ -11,12 +11,14 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_st251_kind_a.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg251a::SAVES_0609C214;
+const sh2_saves &S = st251::SAVES_0609C214;
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -36,12 +38,12 @@ uint32_t muls(sh2_ctx *c, uint32_t a, uint32_t b) {
 // record's X (R0 = 124, R13 = the record, R10 = 0); 0609C3CC the thrown object's +46 and spawn (R0 = 174,
 // R4 = R13 = the request, R10 = 0, R11, R12); 0609C430 the child's fields (R0 = 186, R3 = 12, R10 = 0,
 // R13 = the child).
-SH2_BODY(stg_0609C214, stg251a::F_0609C214, stg251a::F_0609C276, stg251a::F_0609C3CC, stg251a::F_0609C430)
+SH2_BODY(stg_0609C214, st251::F_0609C214, st251::F_0609C276, st251::F_0609C3CC, st251::F_0609C430)
 void stg_0609C214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg251a::F_0609C276) goto bolt_rest;
-    if (entry == stg251a::F_0609C3CC) goto thrown_last;
-    if (entry == stg251a::F_0609C430) goto child_fields;
+    if (entry == st251::F_0609C276) goto bolt_rest;
+    if (entry == st251::F_0609C3CC) goto thrown_last;
+    if (entry == st251::F_0609C430) goto child_fields;
     push_saves(c, S);
     r[15] -= 4;
     r[14] = r[4];
@@ -51,7 +53,7 @@ void stg_0609C214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     r[10] = 0;
     if (rd8(r[14] + act::FRAME) != 0) goto child_test;
-    r[13] = stg251a::EFFECT_REQUEST, r[0] = act::X;
+    r[13] = game::EFFECT_REQUEST, r[0] = act::X;
     wr32(r[13] + 0, rd32(r[14] + r[0]));
 bolt_rest : {
     const uint32_t a = r[14], h = muls(c, rd16(a + act::SCALE_Y), 0x2000u);
@@ -71,20 +73,20 @@ bolt_rest : {
         GBINARY(c, k0::F_0601B86C, r[0], 6u, (k == 0 ? img(m, 0x0609C2A4u) : img(m, 0x0609C2D4u)));
         GCALL_ARGS(c, r[11], (k == 0 ? img(m, 0x0609C2ACu) : img(m, 0x0609C2DCu)), r[0]);
         wr16(r[13] + 24, r[0] + 81u);
-        GCALL_ARGS(c, stg251a::F_0606F9C2, (k == 0 ? img(m, 0x0609C2B6u) : img(m, 0x0609C2E6u)), r[13]);
+        GCALL_ARGS(c, game::F_0606F9C2, (k == 0 ? img(m, 0x0609C2B6u) : img(m, 0x0609C2E6u)), r[13]);
     }
     GCALL(c, r[12], img(m, 0x0609C2F2u));
     GCALL_ARGS(c, r[11], img(m, 0x0609C2FAu), r[0] & 7u);
     if (r[0] != 0) goto child_test;
     // The thrown object.
-    GCALL_ARGS(c, stg251a::F_060082B4, img(m, 0x0609C304u), 30u);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609C304u), 30u);
     GCALL(c, r[12], img(m, 0x0609C30Au));
     GCALL_ARGS(c, r[11], img(m, 0x0609C312u), r[0] & 0x3Fu);
     wr16(r[15], r[0] - 32u);
     GCALL(c, r[12], img(m, 0x0609C31Cu));
     GBINARY(c, k0::F_0601B86C, r[0], 24u, img(m, 0x0609C326u));
     GCALL_ARGS(c, r[11], img(m, 0x0609C32Eu), r[0]);
-    r[13] = stg251a::SPAWN_REQUEST;
+    r[13] = game::SPAWN_REQUEST;
     {
         const uint32_t a = r[14];
         muls(c, 2 * rds8(a + act::FACING) - 1, rds16(r[15]));
@@ -102,17 +104,17 @@ bolt_rest : {
     r[0] = act::DEPTH_BIAS, r[4] = r[13];
 thrown_last:
     wr16(r[13] + 46, rd16(r[14] + r[0]) + 1u);
-    GCALL_ARGS(c, stg251a::F_060780CA, img(m, 0x0609C3DCu), r[13]);
+    GCALL_ARGS(c, game::F_060780CA, img(m, 0x0609C3DCu), r[13]);
 child_test:
     if (rd8(r[14] + act::FRAME) != 1 || rd16(r[14] + act::FRAME_TIMER) != 0) return leave(c);
-    GNEW_TASK(c, 0x140u, 0xB0u, 0x210u, stg251a::F_0607B5EA, img(m, 0x0609C3F0u), img(m, 0x0609C3FCu));
+    GNEW_TASK(c, 0x140u, 0xB0u, 0x210u, game::F_0607B5EA, img(m, 0x0609C3F0u), img(m, 0x0609C3FCu));
     r[13] = r[0];
     if (r[13] == 0) return leave(c);
-    GCALL_ARGS(c, stg251a::F_0606CCFC, img(m, 0x0609C408u), r[13]);
-    GCALL_ARGS(c, stg251a::F_0606CD04, img(m, 0x0609C410u), r[13] + 76);
-    GCALL_ARGS(c, stg251a::F_0606CD3A, img(m, 0x0609C418u), r[13] + 100);
-    GCALL_ARGS(c, stg251a::F_0606CD5C, img(m, 0x0609C420u), r[13] + 120);
-    GCALL_ARGS(c, stg251a::F_0606CDB8, img(m, 0x0609C428u), r[13] + 196);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C408u), r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C410u), r[13] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C418u), r[13] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C420u), r[13] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609C428u), r[13] + 196);
     r[0] = obj::KIND, r[3] = 12;
 child_fields : {
     const uint32_t a = r[14], o = r[13];
@@ -137,9 +139,9 @@ child_fields : {
     wr8(o + act::SAVED_SIDE, 0xFE);
     wr32(o + 8, a);
 }
-    GCALL_ARGS(c, stg251a::F_0606F434, img(m, 0x0609C4A2u), r[14], r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C4A2u), r[14], r[13]);
     r[4] = 24;
     r[15] += 4;
     pop_saves(c, S);
-    GJUMP(c, stg251a::F_060082B4);
+    GJUMP(c, k0::F_060082B4);
 }

@@ -9,7 +9,9 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_st251_kind_a.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,24 +22,24 @@ constexpr uint32_t SLOT16_DONE = act::COMMANDS + 4 * 16 + 2, SLOT17_DONE = act::
 // record, R11 = 48). 0609D720: past all eight. 0609D80E: the fight past the nearest opponent's search (R0 =
 // R1 = it, R14 = the actor). 0609D84E: the leaving from the frame timer's hold on (R10 = 2, R12 = 0, R14 =
 // the actor).
-SH2_BODY(stg_0609D70C, stg251a::F_0609D70C, stg251a::F_0609D718, stg251a::F_0609D720, stg251a::F_0609D80E,
-         stg251a::F_0609D84E)
+SH2_BODY(stg_0609D70C, st251::F_0609D70C, st251::F_0609D718, st251::F_0609D720, st251::F_0609D80E,
+         st251::F_0609D84E)
 void stg_0609D70C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg251a::F_0609D80E) goto opponent;
-    if (entry == stg251a::F_0609D84E) goto leave_hold;
-    if (entry == stg251a::F_0609D720) goto pushed;
-    if (entry != stg251a::F_0609D718) {
+    if (entry == st251::F_0609D80E) goto opponent;
+    if (entry == st251::F_0609D84E) goto leave_hold;
+    if (entry == st251::F_0609D720) goto pushed;
+    if (entry != st251::F_0609D718) {
         for (int k = 14; k >= 11; --k) push(c, r[k]);
         r[13] = r[4];
         r[11] = 48;
     }
-    push_saves(c, stg251a::SAVES_0609D70C, 4);
+    push_saves(c, st251::SAVES_0609D70C, 4);
 pushed:
     r[14] = rd32(r[13] + ctl::ACTOR);
     if (rd16(r[13] + ctl::STATE) < r[11] && (rd16(r[14] + act::STATE) >= 2 || rd16(r[14] + act::RUN) == 0))
         wr16(r[13] + ctl::STATE, r[11]);
-    if (rds8(stg251a::UPDATE_HOLD) != 0) goto out;
+    if (rds8(k0::STORY_EVENT) != 0) goto out;
     wr16(r[14] + act::HELD, 0);
     wr16(r[14] + act::PRESSED, 0);
     wr16(r[14] + act::CHANGED, 0);
@@ -47,7 +49,7 @@ pushed:
         if (rd16(r[14] + act::STATE) == 0) goto out;
         wr16(r[13] + ctl::RETARGET, 0);
         r[4] = r[14];
-        GCALL(c, stg251a::F_0606C5F0, img(m, 0x0609D760u));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609D760u));
         wr8(r[14] + act::ACTION, 16);
         wr8(r[14] + act::MOTION, 2);
         wr32(r[14] + act::VX, 0);
@@ -68,34 +70,34 @@ fight:
         wr16(r[13] + ctl::RETARGET, rd16(r[13] + ctl::RETARGET) - 1);
     } else {
         r[4] = r[14];
-        GCALL(c, stg251a::F_0606ECF2, img(m, 0x0609D7B4u));
+        GCALL(c, game::F_0606ECF2, img(m, 0x0609D7B4u));
         wr32(r[13] + ctl::TARGET, r[0]);
         GRANDOM(c, img(m, 0x0609D7BCu));
         wr16(r[13] + ctl::RETARGET, r[0] & 0x4FFu);
     }
     if (rd32(r[13] + ctl::TARGET) != 0) {
         r[4] = r[13];
-        GCALL(c, stg251a::F_0606C70E, img(m, 0x0609D7CCu));
+        GCALL(c, game::F_0606C70E, img(m, 0x0609D7CCu));
     }
     r[4] = r[14];
-    GCALL(c, stg251a::F_0606EA28, img(m, 0x0609D80Au));
+    GCALL(c, game::F_0606EA28, img(m, 0x0609D80Au));
     r[1] = r[0];
 opponent:
     wr32(r[13] + ctl::OPPONENT, r[1]);
     if (r[0] == 0) goto out;
     r[4] = r[13];
-    GCALL(c, img(m, stg251a::F_0609D8DC), img(m, 0x0609D7E2u));
+    GCALL(c, img(m, st251::F_0609D8DC), img(m, 0x0609D7E2u));
     r[4] = r[13];
-    pop_saves(c, stg251a::SAVES_0609D70C);
-    GJUMP(c, stg251a::F_0606CBF8);
+    pop_saves(c, st251::SAVES_0609D70C);
+    GJUMP(c, game::F_0606CBF8);
 
     // Leaving: walking off in action 101, removed once more than 128.0 left of the screen's left edge.
 leave:
     if (rd8(r[14] + act::ACTION) == 107) {
         r[4] = r[14];
-        GCALL(c, stg251a::F_0606C5F0, img(m, 0x0609D7FAu));
+        GCALL(c, game::F_0606C5F0, img(m, 0x0609D7FAu));
         r[4] = r[14];
-        GCALL(c, stg251a::F_0606C612, img(m, 0x0609D802u));
+        GCALL(c, game::F_0606C612, img(m, 0x0609D802u));
         wr8(r[14] + act::ACTION, 101);
         wr8(r[14] + act::MOTION, 1);
     }
@@ -103,7 +105,7 @@ leave:
     r[10] = 2, r[12] = 0;
 leave_hold:
     if (rd8(r[14] + act::ACTION) == 16) wr16(r[14] + act::FRAME_TIMER, r[12]);
-    if ((int32_t)rd32(r[14] + act::X) < (int32_t)(rd32(stg251a::CAMERA + cam::EDGE_L) - 0x800000u)) {
+    if ((int32_t)rd32(r[14] + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - 0x800000u)) {
         wr16(r[13] + ctl::STATE, r[11]);
         wr16(r[14] + act::STATE, r[10]);
     }
@@ -111,11 +113,11 @@ leave_hold:
 
 free_task:
     r[4] = r[13];
-    pop_saves(c, stg251a::SAVES_0609D70C);
+    pop_saves(c, st251::SAVES_0609D70C);
     GJUMP(c, k0::F_060093FA);
 
 out:
-    pop_saves(c, stg251a::SAVES_0609D70C);
+    pop_saves(c, st251::SAVES_0609D70C);
     RTS(c);
 }
 
@@ -127,20 +129,20 @@ enum choice { NONE, PRESS_1, PRESS_4, STEP_4, LOW_1, JUMP, SPECIAL, OTHER };
 // and who stands where, after the skill roll; each input that faces O goes through the turn service (R11).
 // R14 = the actor, R13 = O, R12 = dx, R8 = 0, R9 = 0x600000; the frame holds dy, dir and dir OR 0x20.
 // 0609D960: the rules, T = the actor on its floor.
-SH2_BODY(stg_0609D8DC, stg251a::F_0609D8DC, stg251a::F_0609D960)
+SH2_BODY(stg_0609D8DC, st251::F_0609D8DC, st251::F_0609D960)
 void stg_0609D8DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
     uint32_t dir = 0;
     int32_t dx = 0, dy = 0;
     choice k = NONE;
-    if (entry == stg251a::F_0609D960) goto rules;
-    push_saves(c, stg251a::SAVES_0609D8DC);
+    if (entry == st251::F_0609D960) goto rules;
+    push_saves(c, st251::SAVES_0609D8DC);
     r[15] -= 12;
     r[12] = r[4];
     r[14] = rd32(r[12] + ctl::ACTOR);
     r[13] = rd32(r[12] + ctl::OPPONENT);
     r[4] = r[14];
-    GCALL(c, stg251a::F_0606EF58, img(m, 0x0609D8F0u));
+    GCALL(c, game::F_0606EF58, img(m, 0x0609D8F0u));
     if ((r[0] & 0xFFu) == 0) goto out;
     r[4] = rd32(r[14] + act::X) - rd32(r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0609D900u));
@@ -153,7 +155,7 @@ void stg_0609D8DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((int32_t)r[0] > 0x100000) goto out;
     r[8] = 0;
     r[9] = 0x600000;
-    r[11] = stg251a::F_0606EEFE;
+    r[11] = game::F_0606EEFE;
     dir = (int32_t)rd32(r[14] + act::X) < (int32_t)rd32(r[13] + act::X) ? 0x80u : 0x40u;
     wr32(r[15] + 4, dir);
     wr32(r[15] + 8, dir | 0x20u);
@@ -234,6 +236,6 @@ input:
     GCALL(c, r[11], img(m, 0x0609DA40u));
 out:
     r[15] += 12;
-    pop_saves(c, stg251a::SAVES_0609D8DC);
+    pop_saves(c, st251::SAVES_0609D8DC);
     RTS(c);
 }

@@ -5,15 +5,17 @@
 // points of their calls are chosen inside each routine.
 #include "guest/common/records.h"
 #include "guest/common/stage_st251_kind_a.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
 // 0609D5AC (canonical): the check runner. 0609D5C0: past the flag-0x01 test (T = the bit clear).
-SH2_BODY(stg_0609D5AC, stg251a::F_0609D5AC, stg251a::F_0609D5C0)
+SH2_BODY(stg_0609D5AC, st251::F_0609D5AC, st251::F_0609D5C0)
 void stg_0609D5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg251a::F_0609D5C0) goto flag_01;
-    push_saves(c, stg251a::SAVES_0609D5AC);
+    if (entry == st251::F_0609D5C0) goto flag_01;
+    push_saves(c, st251::SAVES_0609D5AC);
     r[14] = r[4];
     r[0] = rds8(r[14] + act::REACTION);
     if (r[0] != 0) {
@@ -25,12 +27,12 @@ void stg_0609D5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 flag_01:
     if (!c->t) {
         r[4] = r[14];
-        GCALL(c, img(m, stg251a::F_0609D1EE), img(m, 0x0609D5C8u));
+        GCALL(c, img(m, st251::F_0609D1EE), img(m, 0x0609D5C8u));
     }
     r[0] = rds8(r[14] + act::CHECKS);
     if (r[0] & 0x04u) {
         r[4] = r[14];
-        GCALL(c, img(m, stg251a::F_0609D552), img(m, 0x0609D5D6u));
+        GCALL(c, img(m, st251::F_0609D552), img(m, 0x0609D5D6u));
         r[0] = sx8(r[0]);
         c->t = r[0] == 0;
         if (!c->t) goto out;
@@ -40,7 +42,7 @@ flag_01:
     r[0] = rds8(r[14] + act::CHECKS);
     if (r[0] & 0x02u) {
         r[4] = r[14];
-        GCALL(c, img(m, stg251a::F_0609D38A), img(m, 0x0609D5F8u));
+        GCALL(c, img(m, st251::F_0609D38A), img(m, 0x0609D5F8u));
         r[0] = sx8(r[0]);
         c->t = r[0] == 0;
         if (!c->t) goto out;
@@ -49,35 +51,35 @@ flag_01:
     c->t = (r[0] & 0x08u) == 0;
     if (!c->t) {
         r[4] = r[14];
-        GCALL(c, img(m, stg251a::F_0609D4A6), img(m, 0x0609D60Cu));
+        GCALL(c, img(m, st251::F_0609D4A6), img(m, 0x0609D60Cu));
         r[0] = sx8(r[0]);
         c->t = r[0] == 0;
     }
 out:
-    pop_saves(c, stg251a::SAVES_0609D5AC);
+    pop_saves(c, st251::SAVES_0609D5AC);
     RTS(c);
 }
 
 // 0609D624: the motion routine of the motion mode (the shared step for the others), then the checks
 // again when the re-run flag is exactly 1.
-SH2_BODY(stg_0609D624, stg251a::F_0609D624)
+SH2_BODY(stg_0609D624, st251::F_0609D624)
 void stg_0609D624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t *r = c->r;
-    push_saves(c, stg251a::SAVES_0609D5AC);
+    push_saves(c, st251::SAVES_0609D5AC);
     r[14] = r[4];
     switch (rd8(r[14] + act::MOTION)) {
-    case 17: GCALL(c, img(m, stg251a::F_0609C214), img(m, 0x0609D63Eu)); break;
-    case 26: GCALL(c, img(m, stg251a::F_0609C530), img(m, 0x0609D646u)); break;
-    case 27: GCALL(c, img(m, stg251a::F_0609CABE), img(m, 0x0609D64Eu)); break;
-    case 28: GCALL(c, img(m, stg251a::F_0609CBC8), img(m, 0x0609D656u)); break;
-    default: GCALL(c, stg251a::F_0606943C, img(m, 0x0609D65Eu)); break;
+    case 17: GCALL(c, img(m, st251::F_0609C214), img(m, 0x0609D63Eu)); break;
+    case 26: GCALL(c, img(m, st251::F_0609C530), img(m, 0x0609D646u)); break;
+    case 27: GCALL(c, img(m, st251::F_0609CABE), img(m, 0x0609D64Eu)); break;
+    case 28: GCALL(c, img(m, st251::F_0609CBC8), img(m, 0x0609D656u)); break;
+    default: GCALL(c, game::F_0606943C, img(m, 0x0609D65Eu)); break;
     }
     if (rd8(r[14] + act::RERUN) == 1) {
         r[4] = r[14];
-        GCALL(c, img(m, stg251a::F_0609D5AC), img(m, 0x0609D66Eu));
+        GCALL(c, img(m, st251::F_0609D5AC), img(m, 0x0609D66Eu));
         wr8(r[14] + act::RERUN, 0);
     }
-    pop_saves(c, stg251a::SAVES_0609D5AC);
+    pop_saves(c, st251::SAVES_0609D5AC);
     RTS(c);
 }
 
@@ -87,7 +89,7 @@ void stg_0609D624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 static void reaction(sh2_ctx *c, const sh2_reloc *m, bool tail) {
     uint32_t *r = c->r;
     if (tail) goto own;
-    push_saves(c, stg251a::SAVES_0609D5AC);
+    push_saves(c, st251::SAVES_0609D5AC);
     r[14] = r[4];
     wr16(r[14] + act::STUN_MAX, 9999);
     wr16(r[14] + act::STUN, 9999);
@@ -95,20 +97,20 @@ static void reaction(sh2_ctx *c, const sh2_reloc *m, bool tail) {
     if (r[0] >= 96 && r[0] <= 98 && (int32_t)rd32(r[14] + act::AX) < 0 &&
         (rd16(r[14] + act::PRESSED) & 0x04u)) {
         r[4] = r[14];
-        GCALL(c, stg251a::F_0606B144, img(m, 0x0609D6BEu));
+        GCALL(c, game::F_0606B144, img(m, 0x0609D6BEu));
     }
     if (rd8(r[14] + act::REACTION) == 184) {
         c->pr = pop(c);
     own:
         r[4] = r[14];
         r[14] = pop(c);
-        GJUMP(c, img(m, stg251a::F_0609C14A));
+        GJUMP(c, img(m, st251::F_0609C14A));
     }
     r[4] = r[14];
-    pop_saves(c, stg251a::SAVES_0609D5AC);
-    GJUMP(c, stg251a::F_06069540);
+    pop_saves(c, st251::SAVES_0609D5AC);
+    GJUMP(c, game::F_06069540);
 }
-SH2_BODY(stg_0609D686, stg251a::F_0609D686, stg251a::F_0609D6D2)
+SH2_BODY(stg_0609D686, st251::F_0609D686, st251::F_0609D6D2)
 void stg_0609D686(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    reaction(c, m, entry == stg251a::F_0609D6D2);
+    reaction(c, m, entry == st251::F_0609D6D2);
 }

@@ -10,16 +10,18 @@
 // the frames' first two (0x180, from frame 3 on 0x140), R12 0 (the third's angle), from frame 5 on 0x3C00.
 // Mode 27's: R14, PR, MACL. The return points of the calls are chosen inside the routines.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_st251_kind_a.h"
+#include "guest/game/game.h"
+#include "guest/st042/st042.h"
+#include "guest/st251/st251.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t REQ = stg251a::SPAWN_REQUEST;
+constexpr uint32_t REQ = game::SPAWN_REQUEST;
 constexpr uint32_t KEEP = 0xFFFFFFFFu;  // a field left as the object before wrote it
-const sh2_saves &S26 = stg251a::SAVES_0609C530;
-const sh2_saves &S27 = stg251a::SAVES_0609CABE;
+const sh2_saves &S26 = st251::SAVES_0609C530;
+const sh2_saves &S27 = st251::SAVES_0609CABE;
 
 uint32_t ahead(sh2_ctx *c, uint32_t a, uint32_t kx) {
     c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * kx;
@@ -54,7 +56,7 @@ bool first_tick(uint32_t a, uint32_t frame) {
 #define SPAWN_PLACED(kx, ky, angle, ret)                                                                     \
     do {                                                                                                     \
         place(c, (kx), (ky), (angle));                                                                       \
-        GCALL_ARGS(c, img(m, stgspr::F_0609E278), (ret), REQ);                                               \
+        GCALL_ARGS(c, img(m, st042::F_0609E278), (ret), REQ);                                                \
     } while (0)
 
 // 0609C530 (canonical): mode 26 of actor R4. Inside, the frame pushed: 0609C624 frame 1's third and
@@ -63,22 +65,22 @@ bool first_tick(uint32_t a, uint32_t frame) {
 // angle, its X written); 0609C900 frame 4's third (R0 = 187); 0609C9FE the frame 7 and 8 test (R4 = the
 // frame sign-extended, R11 = 0x140, R12 = 0x3C00); 0609CA60 their first at its height's store (R2 the
 // height, R0 = 44, its X written).
-SH2_BODY(stg_0609C530, stg251a::F_0609C530, stg251a::F_0609C624, stg251a::F_0609C64E, stg251a::F_0609C6EC,
-         stg251a::F_0609C900, stg251a::F_0609C9FE, stg251a::F_0609CA60)
+SH2_BODY(stg_0609C530, st251::F_0609C530, st251::F_0609C624, st251::F_0609C64E, st251::F_0609C6EC,
+         st251::F_0609C900, st251::F_0609C9FE, st251::F_0609CA60)
 void stg_0609C530(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg251a::F_0609C624) goto frame_1_third;
-    if (entry == stg251a::F_0609C64E) goto frame_1_fourth;
-    if (entry == stg251a::F_0609C6EC) goto frame_2_second_height;
-    if (entry == stg251a::F_0609C900) goto frame_4_third;
-    if (entry == stg251a::F_0609C9FE) goto frames_7_8;
-    if (entry == stg251a::F_0609CA60) goto frames_7_8_height;
+    if (entry == st251::F_0609C624) goto frame_1_third;
+    if (entry == st251::F_0609C64E) goto frame_1_fourth;
+    if (entry == st251::F_0609C6EC) goto frame_2_second_height;
+    if (entry == st251::F_0609C900) goto frame_4_third;
+    if (entry == st251::F_0609C9FE) goto frames_7_8;
+    if (entry == st251::F_0609CA60) goto frames_7_8_height;
     push_saves(c, S26);
     r[14] = r[4];
     if (rds8(r[14] + act::ANIM_END) == 1) {
         r[4] = r[14];
         pop_saves(c, S26);
-        GJUMP(c, stg251a::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     r[12] = 0, r[13] = REQ;
     shared_fields(r[14], act::BASE_COLOUR);
@@ -102,7 +104,7 @@ frame_2:
 frame_2_second_height:
     wr32(REQ + 8, r[1]);
     wr16(REQ + r[0], r[11]);
-    GCALL_ARGS(c, img(m, stgspr::F_0609E278), img(m, 0x0609C6F2u), REQ);
+    GCALL_ARGS(c, img(m, st042::F_0609E278), img(m, 0x0609C6F2u), REQ);
     SPAWN_PLACED(0x2000, 0, r[12], img(m, 0x0609C726u));
     SPAWN_PLACED(0x5000, KEEP, KEEP, img(m, 0x0609C75Au));
 
@@ -143,22 +145,22 @@ frames_7_8_height:
     wr32(REQ + 8, r[2]);
     r[1] = 0xC0;
     wr16(REQ + r[0], r[1]);
-    GCALL_ARGS(c, img(m, stgspr::F_0609E278), img(m, 0x0609CA68u), REQ);
+    GCALL_ARGS(c, img(m, st042::F_0609E278), img(m, 0x0609CA68u), REQ);
     // The second is the routine's last act: the frame popped, then the spawner, which returns to the
     // caller.
     place(c, r[12], r[12], 0xC0);
     r[4] = REQ;
     pop_saves(c, S26);
-    GJUMP(c, img(m, stgspr::F_0609E278));
+    GJUMP(c, img(m, st042::F_0609E278));
 }
 
 // 0609CABE (canonical): mode 27 of actor R4. 0609CAC4: past R14's push (R14 = the actor, R0 = 124).
 // 0609CB72: the effect from its height on (R4 = the request, R0 = 168, its X written, the frame pushed).
-SH2_BODY(stg_0609CABE, stg251a::F_0609CABE, stg251a::F_0609CAC4, stg251a::F_0609CB72)
+SH2_BODY(stg_0609CABE, st251::F_0609CABE, st251::F_0609CAC4, st251::F_0609CB72)
 void stg_0609CABE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t *r = c->r;
-    if (entry == stg251a::F_0609CB72) goto effect_height;
-    if (entry != stg251a::F_0609CAC4) {
+    if (entry == st251::F_0609CB72) goto effect_height;
+    if (entry != st251::F_0609CAC4) {
         push(c, r[14]);
         r[14] = r[4];
         r[0] = act::X;
@@ -181,12 +183,12 @@ effect_height:
     c->macl = (uint32_t)rds16(r[14] + r[0]) * 0x2000u;
     wr32(r[4] + 8, rd32(r[14] + act::HEIGHT) - c->macl);
     wr16(r[4] + 44, 0x140);
-    GCALL(c, img(m, stgspr::F_0609E278), img(m, 0x0609CB86u));
+    GCALL(c, img(m, st042::F_0609E278), img(m, 0x0609CB86u));
 landing:
     if ((int32_t)rd32(r[14] + act::HEIGHT) >= (int32_t)rd32(r[14] + act::FLOOR)) {
         r[4] = r[14];
         pop_saves(c, S27);
-        GJUMP(c, stg251a::F_0606ACC0);
+        GJUMP(c, game::F_0606ACC0);
     }
     pop_saves(c, S27);
     RTS(c);

@@ -3,7 +3,9 @@
 // the first tick of step 4 and one further ahead on the first tick of step 6, each at the actor's speed;
 // standing once the animation ends.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st292/st292.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,43 +42,43 @@ int32_t sign_of(uint32_t a) {
 // 0609AB92: the second shot's set-up past its +186 = 1 (R0 = 86, R2 = 1, R3 = 10, R13 = the object).
 // 0609AC00: the second shot's set-up from the store at +174 on (R0 = 174).
 // 0609AC38: the end test and the pops, where the second shot's sound request returns.
-SH2_BODY(stg_0609A9D4, stg292::F_0609A9D4, stg292::F_0609AB2C, stg292::F_0609AB92, stg292::F_0609AC00,
-         stg292::F_0609AC38)
+SH2_BODY(stg_0609A9D4, st292::F_0609A9D4, st292::F_0609AB2C, st292::F_0609AB92, st292::F_0609AC00,
+         st292::F_0609AC38)
 void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k = 0, a = 0, o = 0;
     int32_t sc = 0;
-    if (entry == stg292::F_0609AC00) {
+    if (entry == st292::F_0609AC00) {
         k = 1;
         goto from_174;
     }
-    if (entry == stg292::F_0609AB2C) {
+    if (entry == st292::F_0609AB2C) {
         k = 1;
         goto first_cleared;
     }
-    if (entry == stg292::F_0609AB92) {
+    if (entry == st292::F_0609AB92) {
         k = 1;
         goto kind_stored;
     }
-    if (entry == stg292::F_0609AC38) goto end_test;
-    push_saves(c, stg292::SAVES_0609A9D4);
+    if (entry == st292::F_0609AC38) goto end_test;
+    push_saves(c, st292::SAVES_0609A9D4);
     c->r[14] = c->r[4];
     for (k = 0; k < 2; ++k) {
         {
             const shot &s = SHOTS[k];
             a = c->r[14];
             if (rd8(a + act::FRAME) != s.step || rd16(a + act::FRAME_TIMER) != 0) continue;
-            GCALL_ARGS(c, stg292::F_060094F4, img(m, s.ret[0]), 320u);
-            GCALL_ARGS(c, stg292::F_06009478, img(m, s.ret[1]), 176u, 528u, c->r[0], stg::F_0607B5EA);
+            GCALL_ARGS(c, k0::F_060094F4, img(m, s.ret[0]), 320u);
+            GCALL_ARGS(c, k0::F_06009478, img(m, s.ret[1]), 176u, 528u, c->r[0], game::F_0607B5EA);
             if (c->r[0] == 0) continue;
             c->r[13] = o = c->r[0];
-            GCALL_ARGS(c, stg::F_0606CCFC, img(m, s.ret[2]), o);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, s.ret[2]), o);
         }
     first_cleared : {
         const shot &s = SHOTS[k];
-        GCALL_ARGS(c, stg::F_0606CD04, img(m, s.ret[3]), c->r[13] + 76);
-        GCALL_ARGS(c, stg::F_0606CD3A, img(m, s.ret[4]), c->r[13] + 100);
-        GCALL_ARGS(c, stg::F_0606CD5C, img(m, s.ret[5]), c->r[13] + 120);
-        GCALL_ARGS(c, stg::F_0606CDB8, img(m, s.ret[6]), c->r[13] + 196);
+        GCALL_ARGS(c, game::F_0606CD04, img(m, s.ret[3]), c->r[13] + 76);
+        GCALL_ARGS(c, game::F_0606CD3A, img(m, s.ret[4]), c->r[13] + 100);
+        GCALL_ARGS(c, game::F_0606CD5C, img(m, s.ret[5]), c->r[13] + 120);
+        GCALL_ARGS(c, game::F_0606CDB8, img(m, s.ret[6]), c->r[13] + 196);
         c->r[2] = 1;
         wr8(c->r[13] + act::KIND, c->r[2]);
         c->r[0] = act::ACTION;
@@ -109,12 +111,12 @@ void stg_0609A9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(o + act::BIT, rd8(a + act::BIT));
         wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(o + 8, a);
-        GCALL_ARGS(c, stg::F_0606F434, img(m, SHOTS[k].ret[7]), c->r[14], c->r[13]);
-        GCALL_ARGS(c, stg292::F_060082B4, img(m, SHOTS[k].ret[8]), 34u);
+        GCALL_ARGS(c, game::F_0606F434, img(m, SHOTS[k].ret[7]), c->r[14], c->r[13]);
+        GCALL_ARGS(c, k0::F_060082B4, img(m, SHOTS[k].ret[8]), 34u);
     }
 end_test:
     c->r[4] = c->r[14];
-    pop_saves(c, stg292::SAVES_0609A9D4);
-    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    pop_saves(c, st292::SAVES_0609A9D4);
+    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }

@@ -7,9 +7,9 @@
 // the types 70 and 71.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_transform_labels.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr uint32_t GLOW_SIZE = 212, FIRST = 0xB0, END = 0x210;
 constexpr uint32_t SUBTASK = 43;  // the stage sub-task the transformed actor gets
 
 void leave(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_060A4654);
+    pop_saves(c, st032::SAVES_060A4654);
     RTS(c);
 }
 
@@ -60,37 +60,38 @@ void line_from(sh2_ctx *c, uint32_t above) {
 // absolute value); 060A4834 past the second roll's first line (R4 = the request); 060A4890 the glow's
 // first block reset (R4 = R13 = the glow); 060A490E the glow's fields (R0 = 160, R2 = 256, R13 = the
 // glow). The glow's set-up calls return before 060A490E, the allocation before 060A4890.
-SH2_BODY(stg_060A4654, stg::F_060A4654, stg::F_060A4666, stg::F_060A466A, stg::F_060A4670, stg::F_060A4674,
-         stg::F_060A467C, stg::F_060A4682, stg::F_060A468C, stg::F_060A469C, stg::F_060A46A0, stg::F_060A46B0,
-         stg::F_060A46B2, stg::F_060A46B4, stg::F_060A46CE, stg::F_060A46D0, stg::F_060A46D2, stg::F_060A46DE,
-         stg::F_060A46E6, stg::F_060A4700, stg::F_060A4704, stg::F_060A4768, stg::F_060A4776, stg::F_060A4786,
-         stg::F_060A47B4, stg::F_060A47C0, stg::F_060A47F8, stg::F_060A482E, stg::F_060A4758, stg::F_060A4790,
-         stg::F_060A47C6, stg::F_060A4834, stg::F_060A4890, stg::F_060A490E)
+SH2_BODY(stg_060A4654, st032::F_060A4654, st032::F_060A4666, st032::F_060A466A, st032::F_060A4670,
+         st032::F_060A4674, st032::F_060A467C, st032::F_060A4682, st032::F_060A468C, st032::F_060A469C,
+         st032::F_060A46A0, st032::F_060A46B0, st032::F_060A46B2, st032::F_060A46B4, st032::F_060A46CE,
+         st032::F_060A46D0, st032::F_060A46D2, st032::F_060A46DE, st032::F_060A46E6, st032::F_060A4700,
+         st032::F_060A4704, st032::F_060A4768, st032::F_060A4776, st032::F_060A4786, st032::F_060A47B4,
+         st032::F_060A47C0, st032::F_060A47F8, st032::F_060A482E, st032::F_060A4758, st032::F_060A4790,
+         st032::F_060A47C6, st032::F_060A4834, st032::F_060A4890, st032::F_060A490E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg::F_060A466A) {
+    if (entry == st032::F_060A466A) {
         if (!c->t) goto phases;
         c->r[2] = 0x63;
         goto end_flag;
     }
-    if (entry == stg::F_060A469C) {
+    if (entry == st032::F_060A469C) {
         GCALL(c, c->r[3], img(m, 0x060A46A0u));
         goto end_freed;
     }
-    if (entry == stg::F_060A46B2) {
+    if (entry == st032::F_060A46B2) {
         c->r[1] = 0xFFFFFFFFu;
         goto end_retype;
     }
-    if (entry == stg::F_060A46CE) {
+    if (entry == st032::F_060A46CE) {
         wr16(c->r[14] + c->r[0], c->r[1]);
         c->r[0] = 0;
         goto end_state;
     }
-    if (entry == stg::F_060A46DE) goto part_released;
-    if (entry == stg::F_060A4700) {
+    if (entry == st032::F_060A46DE) goto part_released;
+    if (entry == st032::F_060A4700) {
         c->r[4] = 1;
         goto end_action;
     }
-    if (entry == stg::F_060A4790) {
+    if (entry == st032::F_060A4790) {
         // In the first roll's lines: the top's offset from R2 (x 16). +0 is written before 060A4786;
         // the line's other stores are all of the actor's fields, so any made before this point are made
         // again with the same values.
@@ -99,37 +100,37 @@ void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[0] = 4;
         goto first_depth;
     }
-    if (entry == stg::F_060A4758) goto phases;
-    if (entry == stg::F_060A47C6) goto first_offset;
-    if (entry == stg::F_060A4834) goto second_bolt;
-    if (entry == stg::F_060A4890) goto glow_blocks;
-    if (entry == stg::F_060A490E) goto glow_fields;
-    if (entry == stg::F_060A4666) goto past_prologue;
-    if (entry == stg::F_060A4670) goto end_flag;
-    if (entry == stg::F_060A4674) goto end_store;
-    if (entry == stg::F_060A467C) goto end_ramp_back;
-    if (entry == stg::F_060A4682) goto end_ramp_call;
-    if (entry == stg::F_060A468C) goto end_slot;
-    if (entry == stg::F_060A46A0) goto end_freed;
-    if (entry == stg::F_060A46B0) goto end_released;
-    if (entry == stg::F_060A46B4) goto end_retype;
-    if (entry == stg::F_060A46D0) goto end_zero;
-    if (entry == stg::F_060A46D2) goto end_state;
-    if (entry == stg::F_060A46E6) goto end_part;
-    if (entry == stg::F_060A4704) goto end_action;
-    if (entry == stg::F_060A4768) goto lightning;
-    if (entry == stg::F_060A4776) goto first_roll;
-    if (entry == stg::F_060A4786) {
+    if (entry == st032::F_060A4758) goto phases;
+    if (entry == st032::F_060A47C6) goto first_offset;
+    if (entry == st032::F_060A4834) goto second_bolt;
+    if (entry == st032::F_060A4890) goto glow_blocks;
+    if (entry == st032::F_060A490E) goto glow_fields;
+    if (entry == st032::F_060A4666) goto past_prologue;
+    if (entry == st032::F_060A4670) goto end_flag;
+    if (entry == st032::F_060A4674) goto end_store;
+    if (entry == st032::F_060A467C) goto end_ramp_back;
+    if (entry == st032::F_060A4682) goto end_ramp_call;
+    if (entry == st032::F_060A468C) goto end_slot;
+    if (entry == st032::F_060A46A0) goto end_freed;
+    if (entry == st032::F_060A46B0) goto end_released;
+    if (entry == st032::F_060A46B4) goto end_retype;
+    if (entry == st032::F_060A46D0) goto end_zero;
+    if (entry == st032::F_060A46D2) goto end_state;
+    if (entry == st032::F_060A46E6) goto end_part;
+    if (entry == st032::F_060A4704) goto end_action;
+    if (entry == st032::F_060A4768) goto lightning;
+    if (entry == st032::F_060A4776) goto first_roll;
+    if (entry == st032::F_060A4786) {
         // The stores from +4 on; the depth and the line count are loaded on the way, as at 060A47B4.
         c->r[2] = rd32(c->r[14] + act::DEPTH);
         c->r[0] = 4;
         goto first_past_x;
     }
-    if (entry == stg::F_060A47B4) goto first_lines;
-    if (entry == stg::F_060A47C0) goto first_slot;
-    if (entry == stg::F_060A47F8) goto second_lines;
-    if (entry == stg::F_060A482E) goto second_colour;
-    push_saves(c, stg::SAVES_060A4654);
+    if (entry == st032::F_060A47B4) goto first_lines;
+    if (entry == st032::F_060A47C0) goto first_slot;
+    if (entry == st032::F_060A47F8) goto second_lines;
+    if (entry == st032::F_060A482E) goto second_colour;
+    push_saves(c, st032::SAVES_060A4654);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
 past_prologue:
@@ -144,9 +145,9 @@ end_flag:
     c->r[6] = 0;
 end_store:
     wr16(c->r[3], c->r[2]);
-    GCALL_ARGS(c, stg::F_06063760, img(m, 0x060A467Cu), c->r[6], c->r[6], c->r[6]);
+    GCALL_ARGS(c, game::F_06063760, img(m, 0x060A467Cu), c->r[6], c->r[6], c->r[6]);
 end_ramp_back:
-    c->r[3] = stg::F_06063796;
+    c->r[3] = game::F_06063796;
     c->r[5] = 120;
 end_ramp_call:
     GCALL_ARGS(c, c->r[3], img(m, 0x060A468Au), c->r[12], c->r[5], k0::COLOUR_OFFSET_A,
@@ -157,11 +158,11 @@ end_slot:
     if (c->r[13] == 0) goto end_release;
     GCALL_ARGS(c, k0::F_060093FA, img(m, 0x060A46A0u), c->r[13]);
 end_freed:
-    GCALL_ARGS(c, stg::F_06061C5E, img(m, 0x060A46A8u), c->r[14], SUBTASK);
+    GCALL_ARGS(c, game::F_06061C5E, img(m, 0x060A46A8u), c->r[14], SUBTASK);
 end_release:
     GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060A46B0u), c->r[14] + act::DRAW);
 end_released:
-    c->r[3] = stg::TYPE70_CHARS;
+    c->r[3] = game::TYPE70_CHARS;
     c->r[1] = 0xFFFFFFFFu;
 end_retype:
     wr8(c->r[14] + act::KIND, 70);
@@ -182,14 +183,14 @@ end_state:
 part_released:
     c->r[0] = act::KIND;
     c->r[3] = 71;
-    c->r[2] = stg::TYPE71_CHARS;
+    c->r[2] = game::TYPE71_CHARS;
 end_part:
     wr8(c->r[13] + c->r[0], c->r[3]);
     wr16(c->r[13] + act::COLOUR, rd16(c->r[2]));
     wr16(c->r[13] + act::BASE_COLOUR, rd16(c->r[2]));
     wr16(c->r[13] + act::STATE, c->r[12]);
-    GCALL_ARGS(c, stg::F_0606C5F0, img(m, 0x060A46F6u), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, img(m, 0x060A46FCu), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, img(m, 0x060A46F6u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, img(m, 0x060A46FCu), c->r[14]);
     c->r[4] = 1;
 end_action:
     wr8(c->r[14] + act::ACTION, c->r[4]);
@@ -202,8 +203,8 @@ phases:
     if (rd8(c->r[14] + act::FRAME) >= 4) goto flash;
 lightning:
     // Frames 0 to 3: two rolls of one in 16, each success two lines of one colour (81 to 86).
-    c->r[13] = stg::EFFECT_REQUEST;
-    c->r[9] = stg::F_0606F9C2;
+    c->r[13] = game::EFFECT_REQUEST;
+    c->r[9] = game::F_0606F9C2;
     c->r[10] = k0::F_06012336;
     c->r[11] = k0::F_0601BBBC;
     c->r[4] = 15;
@@ -265,10 +266,10 @@ flash:
     }
     GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A4852u), 38u);
     wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-    GCALL_ARGS(c, stg::F_06063760, img(m, 0x060A4864u), 255u, 255u, 255u);
-    GCALL_ARGS(c, stg::F_06063796, img(m, 0x060A4876u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+    GCALL_ARGS(c, game::F_06063760, img(m, 0x060A4864u), 255u, 255u, 255u);
+    GCALL_ARGS(c, game::F_06063796, img(m, 0x060A4876u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
                k0::COLOUR_OFFSET_TARGET);
-    GNEW_TASK(c, GLOW_SIZE, FIRST, END, stg::F_06077D06, img(m, 0x060A487Eu), img(m, 0x060A488Au));
+    GNEW_TASK(c, GLOW_SIZE, FIRST, END, game::F_06077D06, img(m, 0x060A487Eu), img(m, 0x060A488Au));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         leave(c);
@@ -276,10 +277,10 @@ flash:
     }
     c->r[4] = c->r[13];
 glow_blocks:
-    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A4896u), c->r[13]);
-    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A489Eu), c->r[13] + act::ANIM);
-    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A48A6u), c->r[13] + act::BOXES);
-    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A48AEu), c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A4896u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A489Eu), c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A48A6u), c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A48AEu), c->r[13] + act::POS);
 glow_fields:
     // Every field from the actor's, a constant or R12 (R2 = the counter's 256 at 060A490E): entered there,
     // the ones stored before that point are stored again with the same values.
@@ -299,7 +300,7 @@ glow_fields:
 
 // 060A4944 (canonical): the motion step, R4 = the actor: mode 26 is the transformation, every other mode
 // GAME.BIN's.
-SH2_BODY(stg_060A4944, stg::F_060A4944)
+SH2_BODY(stg_060A4944, st032::F_060A4944)
 void stg_060A4944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    GJUMP(c, rd8(c->r[4] + act::MOTION) == 26 ? img(m, stg::F_060A4654) : stg::F_0606943C);
+    GJUMP(c, rd8(c->r[4] + act::MOTION) == 26 ? img(m, st032::F_060A4654) : game::F_0606943C);
 }

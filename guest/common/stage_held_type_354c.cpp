@@ -3,8 +3,9 @@
 // and motion step, and its checks: movement, ground attack (with the run and the back step from
 // completed command slots), air attack, and the command check of slots 1 and 11.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 void st03vs_0609B744(sh2_ctx *c);  // the movement check's stop (guest/common/stage_st03vs.cpp)
@@ -16,8 +17,6 @@ void vs_060A509E(sh2_ctx *c);
 void vs_060A0BFA(sh2_ctx *c);
 void st03vs_0609B9DC(sh2_ctx *c);
 void vs_060A5FAE(sh2_ctx *c);
-
-namespace s = stg3vs354;
 
 namespace {
 
@@ -34,7 +33,7 @@ constexpr uint32_t done_of(uint32_t n) {
 enum react_entry { R_START, R_TEST, R_192, R_DISPATCH };
 
 void reaction(sh2_ctx *c, const sh2_reloc *m, react_entry e) {
-    const sh2_saves &S = s::SAVES_0609B97A;
+    const sh2_saves &S = st03vs::SAVES_0609B97A;
     switch (e) {
     case R_START: break;
     case R_TEST: goto test;
@@ -49,34 +48,34 @@ test:
     if ((int32_t)rd32(c->r[14] + act::AX) >= 0 || !(rd16(c->r[14] + act::PRESSED) & 0x04u)) goto dispatch;
 start_192:
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606B144, img(m, 0x0609B9AEu));
+    GCALL(c, game::F_0606B144, img(m, 0x0609B9AEu));
 dispatch:
     c->r[0] = act::REACTION;
 dispatch_r0:
     c->r[0] = rd8(c->r[14] + c->r[0]);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, c->r[0] == 184 ? img(m, s::F_0609B516) : s::F_06069540);
+    GJUMP(c, c->r[0] == 184 ? img(m, st03vs::F_0609B516) : game::F_06069540);
 }
 
 // ---- The check sequence: the movement check (bit 0), the ground attack check (bit 1, ending the
 // sequence when it started one), the air attack check (bit 3).
 
 void checks(sh2_ctx *c, const sh2_reloc *m) {
-    const sh2_saves &S = s::SAVES_0609B54A;
+    const sh2_saves &S = st03vs::SAVES_0609B54A;
     if (rds8(c->r[14] + c->r[0]) != 0) goto done;
     if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609B5B4), img(m, 0x0609B560u));
+        GCALL(c, img(m, st03vs::F_0609B5B4), img(m, 0x0609B560u));
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609B756), img(m, 0x0609B56Eu));
+        GCALL(c, img(m, st03vs::F_0609B756), img(m, 0x0609B56Eu));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609B89E), img(m, 0x0609B580u));
+        GCALL(c, img(m, st03vs::F_0609B89E), img(m, 0x0609B580u));
     }
 done:
     pop_saves(c, S);
@@ -110,45 +109,47 @@ void movement(sh2_ctx *c, move_entry e) {
     c->r[14] = rd8(a + act::ACTION);
 depth:
     h = c->r[5];
-    if (h & 0xA800u) return move_start(c, s::F_0606C25C);
+    if (h & 0xA800u) return move_start(c, game::F_0606C25C);
     if (h & 0x02u)
-        return move_start(c, (h & 0x10u) ? s::F_0606AE20 : (h & 0x20u) ? s::F_0606AE7C : s::F_0606ADC4);
+        return move_start(c, (h & 0x10u)   ? game::F_0606AE20
+                             : (h & 0x20u) ? game::F_0606AE7C
+                                           : game::F_0606ADC4);
     if (c->r[14] == 25) goto turns;
 jump:
     h = c->r[5];
-    if (h & 0x10u) return move_start(c, s::F_0606AB4E);
+    if (h & 0x10u) return move_start(c, game::F_0606AB4E);
 turns:
     h = c->r[5];
     f = (int32_t)rds8(a + act::FACING);
     if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
         if (f == 0 && (h & 0x40u)) {
             wr8(a + act::FACING, 1);
-            return move_start(c, s::F_0606AAAC);
+            return move_start(c, game::F_0606AAAC);
         }
         if (f == 1 && (h & 0x80u)) {
             wr8(a + act::FACING, 0);
-            return move_start(c, s::F_0606AAAC);
+            return move_start(c, game::F_0606AAAC);
         }
     }
     if (c->r[14] != 19 && rds8(a + act::CROUCH) == 1 && f == 0 && (h & 0x40u)) {
         wr8(a + act::FACING, 1);
-        return move_start(c, s::F_0606AAF4);
+        return move_start(c, game::F_0606AAF4);
     }
 stance1:
     h = c->r[5];
     f = (int32_t)rds8(a + act::FACING);
     if (c->r[14] != 19 && rds8(a + act::CROUCH) == 1 && f == 1 && (h & 0x80u)) {
         wr8(a + act::FACING, 0);
-        return move_start(c, s::F_0606AAF4);
+        return move_start(c, game::F_0606AAF4);
     }
-    if (c->r[14] != 20 && rds8(a + act::CROUCH) == 0 && (h & 0x20u)) return move_start(c, s::F_0606AA5C);
-    if (c->r[14] != 21 && rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) return move_start(c, s::F_0606AA84);
+    if (c->r[14] != 20 && rds8(a + act::CROUCH) == 0 && (h & 0x20u)) return move_start(c, game::F_0606AA5C);
+    if (c->r[14] != 21 && rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) return move_start(c, game::F_0606AA84);
 walk:
     h = c->r[5];
     f = (int32_t)rds8(a + act::FACING);
     if ((c->r[14] == 16 || c->r[14] == 1) && rds8(a + act::CROUCH) == 0 &&
         ((f == 1 && (h & 0xF0u) == 0x40u) || (f == 0 && (h & 0xF0u) == 0x80u)))
-        return move_start(c, s::F_0606AB1C);
+        return move_start(c, game::F_0606AB1C);
     stand = c->r[14] == 22;
     c->t = stand;
     st03vs_0609B744(c);
@@ -180,7 +181,7 @@ void ground_attack(sh2_ctx *c, const sh2_reloc *m, attack_entry e) {
     case A_LOW: goto low;
     case A_PLAIN: goto plain;
     }
-    push_saves(c, s::SAVES_0609B756);
+    push_saves(c, st03vs::SAVES_0609B756);
     c->r[15] -= 8;
     c->r[13] = 0;
     c->r[12] = 1;
@@ -193,14 +194,14 @@ void ground_attack(sh2_ctx *c, const sh2_reloc *m, attack_entry e) {
         if (rds8(a + done_of(2)) == 1) {
             wr8(a + act::FACING, c->r[13]);
             c->r[4] = a;
-            GCALL(c, img(m, s::F_0609B9CC), img(m, 0x0609B782u));
+            GCALL(c, img(m, st03vs::F_0609B9CC), img(m, 0x0609B782u));
             wr8(a + done_of(2), c->r[13]);
             return attack_exit(c, c->r[12]);
         }
         if (rds8(a + done_of(3)) == 1) {
             wr8(a + act::FACING, c->r[12]);
             c->r[4] = a;
-            GCALL(c, img(m, s::F_0609B9CC), img(m, 0x0609B7B2u));
+            GCALL(c, img(m, st03vs::F_0609B9CC), img(m, 0x0609B7B2u));
             wr8(a + done_of(3), c->r[13]);
             return attack_exit(c, c->r[12]);
         }
@@ -208,7 +209,7 @@ void ground_attack(sh2_ctx *c, const sh2_reloc *m, attack_entry e) {
     }
     if (rds8(a + done_of(4)) == 1) {
         c->r[4] = a;
-        GCALL(c, img(m, s::F_0609BA30), img(m, 0x0609B7E2u));
+        GCALL(c, img(m, st03vs::F_0609BA30), img(m, 0x0609B7E2u));
         wr8(a + done_of(4), c->r[13]);
         return attack_exit(c, c->r[12]);
     }
@@ -218,16 +219,16 @@ buttons:
     if (d == 0x80u || d == 0x40u) {
         if (p & 0x01u) {
             c->r[4] = a;
-            GCALL(c, s::F_0606AF70, img(m, 0x0609B80Eu));
+            GCALL(c, game::F_0606AF70, img(m, 0x0609B80Eu));
             return attack_exit(c, c->r[12]);
         }
         if (p & 0x04u) {
             c->r[4] = a;
-            GCALL(c, s::F_0606AF0C, img(m, 0x0609B820u));
-            c->r[5] = s::BOX_REQUEST;
+            GCALL(c, game::F_0606AF0C, img(m, 0x0609B820u));
+            c->r[5] = game::BOX_REQUEST;
             stage_box_template(c->r[5], BOX_160);
             c->r[4] = a;
-            GCALL(c, s::F_0606E0E0, img(m, 0x0609B854u));
+            GCALL(c, game::F_0606E0E0, img(m, 0x0609B854u));
             return attack_exit(c, c->r[12]);
         }
     }
@@ -237,12 +238,12 @@ low:
     if (rd16(c->r[15]) & 0x20u) {
         if (p & 0x01u) {
             c->r[4] = a;
-            GCALL(c, s::F_0606B058, img(m, 0x0609B866u));
+            GCALL(c, game::F_0606B058, img(m, 0x0609B866u));
             return attack_exit(c, c->r[12]);
         }
         if (p & 0x04u) {
             c->r[4] = a;
-            GCALL(c, s::F_0606AFD4, img(m, 0x0609B876u));
+            GCALL(c, game::F_0606AFD4, img(m, 0x0609B876u));
             return attack_exit(c, c->r[12]);
         }
         return attack_exit(c, c->r[13]);
@@ -252,12 +253,12 @@ plain:
     p = rd16(a + act::PRESSED);
     if (p & 0x01u) {
         c->r[4] = a;
-        GCALL(c, s::F_0606AF70, img(m, 0x0609B88Cu));
+        GCALL(c, game::F_0606AF70, img(m, 0x0609B88Cu));
         return attack_exit(c, c->r[12]);
     }
     if (p & 0x04u) {
         c->r[4] = a;
-        GCALL(c, s::F_0606AF0C, img(m, 0x0609B894u));
+        GCALL(c, game::F_0606AF0C, img(m, 0x0609B894u));
         return attack_exit(c, c->r[12]);
     }
     attack_exit(c, c->r[13]);
@@ -275,22 +276,22 @@ void air_attack(sh2_ctx *c, const sh2_reloc *m, air_entry e) {
     case AIR_178: c->r[15] += 4; return vs_0609A86A(c);
     case AIR_176: return vs_060A5098(c);
     }
-    push_saves(c, s::SAVES_0609B89E);
+    push_saves(c, st03vs::SAVES_0609B89E);
     c->r[15] -= 4;
     wr16(c->r[15], rd16(a + act::HELD));
     p = rd16(a + act::PRESSED);
     if (p & 0x01u) {
-        GCALL(c, s::F_0606B100, img(m, 0x0609B8B6u));
+        GCALL(c, game::F_0606B100, img(m, 0x0609B8B6u));
         c->r[15] += 4;
         return vs_0609A86A(c);
     }
     if (rd16(c->r[15]) & 0x20u) {
         if (!(p & 0x04u)) return vs_060A509E(c);
-        GCALL(c, s::F_0606B0DE, img(m, 0x0609B8FEu));
+        GCALL(c, game::F_0606B0DE, img(m, 0x0609B8FEu));
         return vs_060A5098(c);
     }
     if (!(p & 0x04u)) return vs_060A509E(c);
-    GCALL(c, s::F_0606B0BC, img(m, 0x0609B91Au));
+    GCALL(c, game::F_0606B0BC, img(m, 0x0609B91Au));
     vs_060A5098(c);
 }
 
@@ -312,7 +313,7 @@ push_pr:
     push(c, c->pr);
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, s::F_0606C55E, img(m, 0x0609B94Cu));
+        GCALL(c, game::F_0606C55E, img(m, 0x0609B94Cu));
     done_1:
         wr8(c->r[14] + done_of(1), 0);
         goto started;
@@ -320,7 +321,7 @@ push_pr:
 slot_11:
     if (rds8(c->r[14] + done_of(11)) != 1) return vs_060A0BFA(c);
     c->r[4] = c->r[14];
-    GCALL(c, s::F_06081174, img(m, 0x0609B966u));
+    GCALL(c, game::F_06081174, img(m, 0x0609B966u));
     wr8(c->r[14] + done_of(11), 0);
 started:
     c->r[0] = 1;
@@ -335,30 +336,30 @@ started:
 // press while the X acceleration is negative, then the own reaction 184 or GAME.BIN's reaction
 // dispatch. 0609B998: from the acceleration and press test; 0609B9A4: from action 192's start;
 // 0609B9AC: at the dispatch (R0 = the reaction byte's offset). R14 = the actor, its frame pushed.
-SH2_BODY(stg_0609B97A, s::F_0609B97A, s::F_0609B998, s::F_0609B9A4, s::F_0609B9AC)
+SH2_BODY(stg_0609B97A, st03vs::F_0609B97A, st03vs::F_0609B998, st03vs::F_0609B9A4, st03vs::F_0609B9AC)
 void stg_0609B97A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609B998) return reaction(c, m, R_TEST);
-    if (entry == s::F_0609B9A4) return reaction(c, m, R_192);
-    if (entry == s::F_0609B9AC) return reaction(c, m, R_DISPATCH);
+    if (entry == st03vs::F_0609B998) return reaction(c, m, R_TEST);
+    if (entry == st03vs::F_0609B9A4) return reaction(c, m, R_192);
+    if (entry == st03vs::F_0609B9AC) return reaction(c, m, R_DISPATCH);
     reaction(c, m, R_START);
 }
 // 0609B516 (canonical): reaction 184 of actor R4: the action and motion fields reset, then 0609B526's
 // settings.
-SH2_BODY(stg_0609B516, s::F_0609B516)
+SH2_BODY(stg_0609B516, st03vs::F_0609B516)
 void stg_0609B516(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, s::SAVES_0609B516);
+    push_saves(c, st03vs::SAVES_0609B516);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609B520u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609B520u));
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606C612, img(m, 0x0609B526u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609B526u));
     vs_060A5FAE(c);
 }
 // 0609B54A (canonical): the check sequence of actor R4 (nothing while a reaction is pending);
 // 0609B552: its body (R14 = the actor, R0 = the reaction byte's offset, frame pushed).
-SH2_BODY(stg_0609B54A, s::F_0609B54A, s::F_0609B552)
+SH2_BODY(stg_0609B54A, st03vs::F_0609B54A, st03vs::F_0609B552)
 void stg_0609B54A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != s::F_0609B552) {
-        push_saves(c, s::SAVES_0609B54A);
+    if (entry != st03vs::F_0609B552) {
+        push_saves(c, st03vs::SAVES_0609B54A);
         c->r[14] = c->r[4];
         c->r[0] = act::REACTION;
     }
@@ -366,86 +367,87 @@ void stg_0609B54A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 // 0609B58C (canonical): the motion step of actor R4: GAME.BIN's common motion step, then the checks
 // again when the re-run flag is 1 (and the flag cleared).
-SH2_BODY(stg_0609B58C, s::F_0609B58C)
+SH2_BODY(stg_0609B58C, st03vs::F_0609B58C)
 void stg_0609B58C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, s::SAVES_0609B58C);
+    push_saves(c, st03vs::SAVES_0609B58C);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606943C, img(m, 0x0609B594u));
+    GCALL(c, game::F_0606943C, img(m, 0x0609B594u));
     if (rds8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609B54A), img(m, 0x0609B5A2u));
+        GCALL(c, img(m, st03vs::F_0609B54A), img(m, 0x0609B5A2u));
         wr8(c->r[14] + act::RERUN, 0);
     }
-    pop_saves(c, s::SAVES_0609B58C);
+    pop_saves(c, st03vs::SAVES_0609B58C);
     RTS(c);
 }
 // 0609B5B4 (canonical): the movement check of actor R4. 0609B5C0: from the depth test (R4 = the actor,
 // R5 = the held word, R14 = the action, R14 pushed); 0609B63A: from the jump test; 0609B6A8: from the
 // stance-1 turn of facing 1; 0609B704: from the walk start (registers as 0609B5C0).
-SH2_BODY(stg_0609B5B4, s::F_0609B5B4, s::F_0609B5C0, s::F_0609B63A, s::F_0609B6A8, s::F_0609B704)
+SH2_BODY(stg_0609B5B4, st03vs::F_0609B5B4, st03vs::F_0609B5C0, st03vs::F_0609B63A, st03vs::F_0609B6A8,
+         st03vs::F_0609B704)
 void stg_0609B5B4(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
-    if (entry == s::F_0609B5C0) return movement(c, M_DEPTH);
-    if (entry == s::F_0609B63A) return movement(c, M_JUMP);
-    if (entry == s::F_0609B6A8) return movement(c, M_STANCE1);
-    if (entry == s::F_0609B704) return movement(c, M_WALK);
+    if (entry == st03vs::F_0609B5C0) return movement(c, M_DEPTH);
+    if (entry == st03vs::F_0609B63A) return movement(c, M_JUMP);
+    if (entry == st03vs::F_0609B6A8) return movement(c, M_STANCE1);
+    if (entry == st03vs::F_0609B704) return movement(c, M_WALK);
     movement(c, M_START);
 }
 // 0609B756 (canonical): the ground attack check of actor R4: the run and the back step from completed
 // slots, then the attacks by the pressed buttons and the held direction; R0 = 1 when one started. The
 // other entries are its points past each start (the slot cleared, R0 = 1) and its low and plain rows.
-SH2_BODY(stg_0609B756, s::F_0609B756, s::F_0609B782, s::F_0609B7B2, s::F_0609B7E2, s::F_0609B80E,
-         s::F_0609B854, s::F_0609B858, s::F_0609B866, s::F_0609B884)
+SH2_BODY(stg_0609B756, st03vs::F_0609B756, st03vs::F_0609B782, st03vs::F_0609B7B2, st03vs::F_0609B7E2,
+         st03vs::F_0609B80E, st03vs::F_0609B854, st03vs::F_0609B858, st03vs::F_0609B866, st03vs::F_0609B884)
 void stg_0609B756(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609B782) return ground_attack(c, m, A_RAN_2);
-    if (entry == s::F_0609B7B2) return ground_attack(c, m, A_RAN_3);
-    if (entry == s::F_0609B7E2) return ground_attack(c, m, A_STEPPED);
-    if (entry == s::F_0609B80E) return ground_attack(c, m, A_DONE);
-    if (entry == s::F_0609B854) return ground_attack(c, m, A_BOXED);
-    if (entry == s::F_0609B858) return ground_attack(c, m, A_LOW);
-    if (entry == s::F_0609B866) return ground_attack(c, m, A_LOW_DONE);
-    if (entry == s::F_0609B884) return ground_attack(c, m, A_PLAIN);
+    if (entry == st03vs::F_0609B782) return ground_attack(c, m, A_RAN_2);
+    if (entry == st03vs::F_0609B7B2) return ground_attack(c, m, A_RAN_3);
+    if (entry == st03vs::F_0609B7E2) return ground_attack(c, m, A_STEPPED);
+    if (entry == st03vs::F_0609B80E) return ground_attack(c, m, A_DONE);
+    if (entry == st03vs::F_0609B854) return ground_attack(c, m, A_BOXED);
+    if (entry == st03vs::F_0609B858) return ground_attack(c, m, A_LOW);
+    if (entry == st03vs::F_0609B866) return ground_attack(c, m, A_LOW_DONE);
+    if (entry == st03vs::F_0609B884) return ground_attack(c, m, A_PLAIN);
     ground_attack(c, m, A_START);
 }
 // 0609B9CC (canonical): the run start of actor R4: the action fields reset, then 0609B9DC.
-SH2_BODY(stg_0609B9CC, s::F_0609B9CC)
+SH2_BODY(stg_0609B9CC, st03vs::F_0609B9CC)
 void stg_0609B9CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, s::SAVES_0609B9CC);
+    push_saves(c, st03vs::SAVES_0609B9CC);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609B9DCu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609B9DCu));
     st03vs_0609B9DC(c);
 }
 // 0609BA30 (canonical): the back step of actor R4: action 24, motion mode 19, the lower stance, 3.0
 // backward.
-SH2_BODY(stg_0609BA30, s::F_0609BA30)
+SH2_BODY(stg_0609BA30, st03vs::F_0609BA30)
 void stg_0609BA30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, s::SAVES_0609BA30);
+    push_saves(c, st03vs::SAVES_0609BA30);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609BA3Au));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609BA3Au));
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, 24);
     wr8(a + act::MOTION, 19);
     wr8(a + act::CROUCH, 1);
     wr32(a + act::VX, 0xFFFD0000u);
     wr32(a + act::VHEIGHT, 0);
-    pop_saves(c, s::SAVES_0609BA30);
+    pop_saves(c, st03vs::SAVES_0609BA30);
     RTS(c);
 }
 // 0609B89E (canonical): the air attack check of actor R4: 178, 177 or 176 by the pressed buttons and
 // the held 0x20; R0 = 1 when one started. 0609B8B6: past action 178; 0609B91A: past action 176.
-SH2_BODY(stg_0609B89E, s::F_0609B89E, s::F_0609B8B6, s::F_0609B91A)
+SH2_BODY(stg_0609B89E, st03vs::F_0609B89E, st03vs::F_0609B8B6, st03vs::F_0609B91A)
 void stg_0609B89E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609B8B6) return air_attack(c, m, AIR_178);
-    if (entry == s::F_0609B91A) return air_attack(c, m, AIR_176);
+    if (entry == st03vs::F_0609B8B6) return air_attack(c, m, AIR_178);
+    if (entry == st03vs::F_0609B91A) return air_attack(c, m, AIR_176);
     air_attack(c, m, AIR_START);
 }
 // 0609B934 (canonical): the command check of actor R4: action 46 from slot 1, action 218 from slot 11;
 // R0 = 1 when one started. 0609B93A: R14 = the actor pushed (R0 = the offset of the first completed
 // byte to test, slot 1's), PR pushed, then the slots; 0609B94C: past action 46; 0609B956: from slot 11's
 // test.
-SH2_BODY(stg_0609B934, s::F_0609B934, s::F_0609B93A, s::F_0609B94C, s::F_0609B956)
+SH2_BODY(stg_0609B934, st03vs::F_0609B934, st03vs::F_0609B93A, st03vs::F_0609B94C, st03vs::F_0609B956)
 void stg_0609B934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609B93A) return command_check(c, m, C_PUSH_PR);
-    if (entry == s::F_0609B94C) return command_check(c, m, C_DONE_1);
-    if (entry == s::F_0609B956) return command_check(c, m, C_SLOT_11);
+    if (entry == st03vs::F_0609B93A) return command_check(c, m, C_PUSH_PR);
+    if (entry == st03vs::F_0609B94C) return command_check(c, m, C_DONE_1);
+    if (entry == st03vs::F_0609B956) return command_check(c, m, C_SLOT_11);
     command_check(c, m, C_START);
 }

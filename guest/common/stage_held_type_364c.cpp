@@ -3,7 +3,8 @@
 // command recognisers of its slots 8 to 13, the check sequence and the motion step with the screen
 // shakes of actions 161 and 168).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace stg3vs364 {
@@ -13,7 +14,7 @@ constexpr uint32_t F_0609D498 = 0x0609D498u;  // action 218 at the first reset's
 namespace {
 
 namespace s = stg3vs364;
-const sh2_saves &S = s::SAVES_0609D2F2;
+const sh2_saves &S = st03vs::SAVES_0609D2F2;
 
 // One starter's row: the action, its motion mode and the X speed it starts with (written when `vx`).
 // The starters with the carry end in the facing routine.
@@ -41,7 +42,7 @@ enum carried_from : int { CA_TOP, CA_SLOT, CA_SECOND, CA_CARRIED, CA_RESET_SLOT 
 // call (R3 = the second reset loaded there), the frame pushed, R14 = the actor.
 void carried(sh2_ctx *c, const sh2_reloc *m, const starter &r, int from) {
     if (from == CA_RESET_SLOT) {
-        c->r[3] = s::F_0606C612;
+        c->r[3] = game::F_0606C612;
         goto second;
     }
     if (from == CA_SECOND) goto second;
@@ -49,36 +50,36 @@ void carried(sh2_ctx *c, const sh2_reloc *m, const starter &r, int from) {
     if (from == CA_TOP) {
         push_saves(c, S);
         c->r[14] = c->r[4];
-        GCALL(c, s::F_0606C62E, img(m, r.at + 0x0Au));
+        GCALL(c, game::F_0606C62E, img(m, r.at + 0x0Au));
     } else {
         c->r[14] = c->r[4];
     }
 resets:
     c->r[4] = c->r[14];
-    c->r[3] = s::F_0606C612;
-    GCALL(c, s::F_0606C5F0, img(m, r.at + 0x12u));
+    c->r[3] = game::F_0606C612;
+    GCALL(c, game::F_0606C5F0, img(m, r.at + 0x12u));
 second:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, r.at + 0x1Au));
     starter_fields(c, r);
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, s::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 
-constexpr starter SET_168{s::F_0609D386, 168, 26, true, 0x00040000u};
-constexpr starter SET_217{s::F_0609D3BE, 217, 27, false, 0};
-constexpr starter SET_216{s::F_0609D3F0, 216, 28, false, 0};
-constexpr starter SET_219{s::F_0609D450, 219, 29, true, 0x00080000u};
-constexpr starter SET_218{s::F_0609D488, 218, 29, true, 0x00080000u};
-constexpr starter SET_221{s::F_0609D4C0, 221, 29, true, 0x00080000u};
-constexpr starter SET_220{s::F_0609D4F8, 220, 29, true, 0x00080000u};
-constexpr starter SET_23{s::F_0609D2F2, 23, 19, true, 0x00040000u};
+constexpr starter SET_168{st03vs::F_0609D386, 168, 26, true, 0x00040000u};
+constexpr starter SET_217{st03vs::F_0609D3BE, 217, 27, false, 0};
+constexpr starter SET_216{st03vs::F_0609D3F0, 216, 28, false, 0};
+constexpr starter SET_219{st03vs::F_0609D450, 219, 29, true, 0x00080000u};
+constexpr starter SET_218{st03vs::F_0609D488, 218, 29, true, 0x00080000u};
+constexpr starter SET_221{st03vs::F_0609D4C0, 221, 29, true, 0x00080000u};
+constexpr starter SET_220{st03vs::F_0609D4F8, 220, 29, true, 0x00080000u};
+constexpr starter SET_23{st03vs::F_0609D2F2, 23, 19, true, 0x00040000u};
 
 // The dash of action 23 from its second call on (R14 = the actor, the frame pushed).
 void dash_23(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606C612, img(m, 0x0609D304u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609D304u));
     starter_fields(c, SET_23);
     wr32(c->r[14] + act::CARRY, 0);
     pop_saves(c, S);
@@ -88,9 +89,9 @@ void dash_23(sh2_ctx *c, const sh2_reloc *m) {
 void back_off(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609D32Eu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609D32Eu));
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606C612, img(m, 0x0609D336u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609D336u));
     wr8(c->r[14] + act::ACTION, 24);
     wr8(c->r[14] + act::MOTION, 19);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -102,9 +103,9 @@ void back_off(sh2_ctx *c, const sh2_reloc *m) {
 void reaction_184(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609D35Cu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609D35Cu));
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606C612, img(m, 0x0609D364u));
+    GCALL(c, game::F_0606C612, img(m, 0x0609D364u));
     wr8(c->r[14] + act::ACTION, 184);
     wr8(c->r[14] + act::MOTION, 2);
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
@@ -118,15 +119,15 @@ void projectile_222(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = 64;
-    GCALL(c, s::F_0606D428, img(m, 0x0609D53Cu));
+    GCALL(c, game::F_0606D428, img(m, 0x0609D53Cu));
     if ((c->r[0] & 0xFFu) != 0) {
         pop_saves(c, S);
         RTS(c);
     }
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609D546u));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609D546u));
     c->r[4] = c->r[14];
-    GCALL(c, s::F_0606C612, img(m, 0x0609D54Eu));
+    GCALL(c, game::F_0606C612, img(m, 0x0609D54Eu));
     wr8(c->r[14] + act::ACTION, 222);
     wr8(c->r[14] + act::MOTION, 30);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -145,31 +146,32 @@ void projectile_222(sh2_ctx *c, const sh2_reloc *m) {
 // 217 at its second reset; 0609D3FA: action 216 past its carry; 0609D498: action 218 from its first
 // reset's delay slot; 0609D4C8: action 221 from the carry's delay slot). 0609D530: action 222 in
 // mode 30 when 64 gauge points are spent; nothing changes otherwise.
-SH2_BODY(stg_0609D2F2, s::F_0609D2F2, s::F_0609D2FA, s::F_0609D324, s::F_0609D352, s::F_0609D386,
-         s::F_0609D3BE, s::F_0609D3D0, s::F_0609D3F0, s::F_0609D3FA, s::F_0609D450, s::F_0609D488,
-         s::F_0609D498, s::F_0609D4C0, s::F_0609D4C8, s::F_0609D4F8, s::F_0609D530)
+SH2_BODY(stg_0609D2F2, st03vs::F_0609D2F2, st03vs::F_0609D2FA, st03vs::F_0609D324, st03vs::F_0609D352,
+         st03vs::F_0609D386, st03vs::F_0609D3BE, st03vs::F_0609D3D0, st03vs::F_0609D3F0, st03vs::F_0609D3FA,
+         st03vs::F_0609D450, st03vs::F_0609D488, s::F_0609D498, st03vs::F_0609D4C0, st03vs::F_0609D4C8,
+         st03vs::F_0609D4F8, st03vs::F_0609D530)
 void stg_0609D2F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609D2FA) {
+    if (entry == st03vs::F_0609D2FA) {
         c->r[14] = c->r[4];
         return dash_23(c, m);
     }
-    if (entry == s::F_0609D324) return back_off(c, m);
-    if (entry == s::F_0609D352) return reaction_184(c, m);
-    if (entry == s::F_0609D386) return carried(c, m, SET_168, CA_TOP);
-    if (entry == s::F_0609D3BE) return carried(c, m, SET_217, CA_TOP);
-    if (entry == s::F_0609D3D0) return carried(c, m, SET_217, CA_SECOND);
-    if (entry == s::F_0609D3F0) return carried(c, m, SET_216, CA_TOP);
-    if (entry == s::F_0609D3FA) return carried(c, m, SET_216, CA_CARRIED);
-    if (entry == s::F_0609D450) return carried(c, m, SET_219, CA_TOP);
-    if (entry == s::F_0609D488) return carried(c, m, SET_218, CA_TOP);
+    if (entry == st03vs::F_0609D324) return back_off(c, m);
+    if (entry == st03vs::F_0609D352) return reaction_184(c, m);
+    if (entry == st03vs::F_0609D386) return carried(c, m, SET_168, CA_TOP);
+    if (entry == st03vs::F_0609D3BE) return carried(c, m, SET_217, CA_TOP);
+    if (entry == st03vs::F_0609D3D0) return carried(c, m, SET_217, CA_SECOND);
+    if (entry == st03vs::F_0609D3F0) return carried(c, m, SET_216, CA_TOP);
+    if (entry == st03vs::F_0609D3FA) return carried(c, m, SET_216, CA_CARRIED);
+    if (entry == st03vs::F_0609D450) return carried(c, m, SET_219, CA_TOP);
+    if (entry == st03vs::F_0609D488) return carried(c, m, SET_218, CA_TOP);
     if (entry == s::F_0609D498) return carried(c, m, SET_218, CA_RESET_SLOT);
-    if (entry == s::F_0609D4C0) return carried(c, m, SET_221, CA_TOP);
-    if (entry == s::F_0609D4C8) return carried(c, m, SET_221, CA_SLOT);
-    if (entry == s::F_0609D4F8) return carried(c, m, SET_220, CA_TOP);
-    if (entry == s::F_0609D530) return projectile_222(c, m);
+    if (entry == st03vs::F_0609D4C0) return carried(c, m, SET_221, CA_TOP);
+    if (entry == st03vs::F_0609D4C8) return carried(c, m, SET_221, CA_SLOT);
+    if (entry == st03vs::F_0609D4F8) return carried(c, m, SET_220, CA_TOP);
+    if (entry == st03vs::F_0609D530) return projectile_222(c, m);
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606C5F0, img(m, 0x0609D2FCu));
+    GCALL(c, game::F_0606C5F0, img(m, 0x0609D2FCu));
     dash_23(c, m);
 }
 
@@ -182,50 +184,50 @@ constexpr uint32_t RECOGNISERS[6] = {0x06092CECu, 0x06092CFEu, 0x06092E96u,
 }  // namespace
 
 // 0609DB34 (canonical): the command recognisers of actor R4: GAME.BIN's standard ones, then slots 8 to 13.
-SH2_BODY(stg_0609DB34, s::F_0609DB34)
+SH2_BODY(stg_0609DB34, st03vs::F_0609DB34)
 void stg_0609DB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, s::SAVES_0609DB34);
+    push_saves(c, st03vs::SAVES_0609DB34);
     c->r[14] = c->r[4];
-    GCALL(c, s::F_0606CE6E, img(m, 0x0609DB3Eu));
-    c->r[13] = s::F_0606925C;
+    GCALL(c, game::F_0606CE6E, img(m, 0x0609DB3Eu));
+    c->r[13] = game::F_0606925C;
     for (uint32_t i = 0; i < 6; ++i) {
         c->r[4] = c->r[14];
         c->r[5] = RECOGNISERS[i];
         c->r[6] = 8 + i;
         GCALL(c, c->r[13], img(m, 0x0609DB48u) + 8 * i);
     }
-    pop_saves(c, s::SAVES_0609DB34);
+    pop_saves(c, st03vs::SAVES_0609DB34);
     RTS(c);
 }
 
 // 0609E068 (canonical): the check sequence of actor R4: nothing while a reaction is pending, else the
 // checks of the flags +273 in the order bit 0, 2, (4: none), 1, 3; bits 2 and 1 end it when they
 // started an action. 0609E0A6: at the ground check's return (R0 = its result, R14 = the actor).
-SH2_BODY(stg_0609E068, s::F_0609E068, s::F_0609E0A6)
+SH2_BODY(stg_0609E068, st03vs::F_0609E068, st03vs::F_0609E0A6)
 void stg_0609E068(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &F = s::SAVES_0609E068;
-    if (entry == s::F_0609E0A6) goto ground_back;
+    const sh2_saves &F = st03vs::SAVES_0609E068;
+    if (entry == st03vs::F_0609E0A6) goto ground_back;
     push_saves(c, F);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto done;
     if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609DB7A), img(m, 0x0609E07Eu));
+        GCALL(c, img(m, st03vs::F_0609DB7A), img(m, 0x0609E07Eu));
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609DF30), img(m, 0x0609E08Cu));
+        GCALL(c, img(m, st03vs::F_0609DF30), img(m, 0x0609E08Cu));
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609DD28), img(m, s::F_0609E0A6));
+        GCALL(c, img(m, st03vs::F_0609DD28), img(m, st03vs::F_0609E0A6));
     ground_back:
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609DE9A), img(m, 0x0609E0B8u));
+        GCALL(c, img(m, st03vs::F_0609DE9A), img(m, 0x0609E0B8u));
     }
 done:
     pop_saves(c, F);
@@ -240,34 +242,34 @@ namespace {
 // slot); MS_TIMER_168: at action 168's timer test, R0 = the timer.
 enum motion_from : int { MS_HEAD, MS_AT_161, MS_SHAKE_161, MS_TIMER_168 };
 void motion_from_161(sh2_ctx *c, const sh2_reloc *m, int from) {
-    const sh2_saves &F = s::SAVES_0609E0CC;
+    const sh2_saves &F = st03vs::SAVES_0609E0CC;
     const uint32_t a = c->r[14];
     if (from == MS_SHAKE_161) {
         c->r[5] = 8;
-        GCALL(c, s::F_0606F06C, img(m, 0x0609E0F8u));
+        GCALL(c, game::F_0606F06C, img(m, 0x0609E0F8u));
         if (rd8(a + act::ACTION) == 168 && rd8(a + act::FRAME) == 3 && rds16(a + act::FRAME_TIMER) == 7)
-            GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E11Au), s::SHAKE, 8, 16);
+            GCALL_ARGS(c, game::F_0606F06C, img(m, 0x0609E11Au), game::SHAKE, 8, 16);
     } else if (from == MS_TIMER_168) {
-        if (c->r[0] == 7) GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E11Au), s::SHAKE, 8, 16);
+        if (c->r[0] == 7) GCALL_ARGS(c, game::F_0606F06C, img(m, 0x0609E11Au), game::SHAKE, 8, 16);
     } else if (from == MS_AT_161) {
         if (rds16(a + act::FRAME_TIMER) == 3) {
-            GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E0F8u), s::SHAKE, 8, 16);
+            GCALL_ARGS(c, game::F_0606F06C, img(m, 0x0609E0F8u), game::SHAKE, 8, 16);
         }
     } else if (rd8(a + act::ACTION) == 168 && rd8(a + act::FRAME) == 3 && rds16(a + act::FRAME_TIMER) == 7) {
-        GCALL_ARGS(c, s::F_0606F06C, img(m, 0x0609E11Au), s::SHAKE, 8, 16);
+        GCALL_ARGS(c, game::F_0606F06C, img(m, 0x0609E11Au), game::SHAKE, 8, 16);
     }
     c->r[4] = c->r[14];
     switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL(c, img(m, s::F_0609D56A), img(m, 0x0609E150u)); break;
-    case 27: GCALL(c, img(m, s::F_0609D64C), img(m, 0x0609E158u)); break;
-    case 28: GCALL(c, img(m, s::F_0609D768), img(m, 0x0609E160u)); break;
-    case 29: GCALL(c, img(m, s::F_0609D89A), img(m, 0x0609E168u)); break;
-    case 30: GCALL(c, img(m, s::F_0609D9B0), img(m, 0x0609E170u)); break;
-    default: GCALL(c, s::F_0606943C, img(m, 0x0609E176u)); break;
+    case 26: GCALL(c, img(m, st03vs::F_0609D56A), img(m, 0x0609E150u)); break;
+    case 27: GCALL(c, img(m, st03vs::F_0609D64C), img(m, 0x0609E158u)); break;
+    case 28: GCALL(c, img(m, st03vs::F_0609D768), img(m, 0x0609E160u)); break;
+    case 29: GCALL(c, img(m, st03vs::F_0609D89A), img(m, 0x0609E168u)); break;
+    case 30: GCALL(c, img(m, st03vs::F_0609D9B0), img(m, 0x0609E170u)); break;
+    default: GCALL(c, game::F_0606943C, img(m, 0x0609E176u)); break;
     }
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, s::F_0609E068), img(m, 0x0609E184u));
+        GCALL(c, img(m, st03vs::F_0609E068), img(m, 0x0609E184u));
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, F);
@@ -280,12 +282,12 @@ void motion_from_161(sh2_ctx *c, const sh2_reloc *m, int from) {
 // and 168 (frame 3, timer 7), the own modes 26 to 30 or GAME.BIN's common step, then the re-run.
 // 0609E0E8: at action 161's frame 4, the frame built (R14 = the actor).
 // 0609E0F4: at action 161's shake call; 0609E114: at action 168's timer test (R0 = the timer).
-SH2_BODY(stg_0609E0CC, s::F_0609E0CC, s::F_0609E0E8, s::F_0609E0F4, s::F_0609E114)
+SH2_BODY(stg_0609E0CC, st03vs::F_0609E0CC, st03vs::F_0609E0E8, st03vs::F_0609E0F4, st03vs::F_0609E114)
 void stg_0609E0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609E0E8) return motion_from_161(c, m, MS_AT_161);
-    if (entry == s::F_0609E0F4) return motion_from_161(c, m, MS_SHAKE_161);
-    if (entry == s::F_0609E114) return motion_from_161(c, m, MS_TIMER_168);
-    push_saves(c, s::SAVES_0609E0CC);
+    if (entry == st03vs::F_0609E0E8) return motion_from_161(c, m, MS_AT_161);
+    if (entry == st03vs::F_0609E0F4) return motion_from_161(c, m, MS_SHAKE_161);
+    if (entry == st03vs::F_0609E114) return motion_from_161(c, m, MS_TIMER_168);
+    push_saves(c, st03vs::SAVES_0609E0CC);
     c->r[14] = c->r[4];
     motion_from_161(
         c, m, rd8(c->r[14] + act::ACTION) == 161 && rd8(c->r[14] + act::FRAME) == 4 ? MS_AT_161 : MS_HEAD);
@@ -293,19 +295,19 @@ void stg_0609E0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0609E19C (canonical): the reaction step of actor R4: action 192 from a falling hit (actions 96 to 98,
 // X acceleration below 0) on the newly pressed 0x04, then the own reaction 184 or GAME.BIN's step.
-SH2_BODY(stg_0609E19C, s::F_0609E19C)
+SH2_BODY(stg_0609E19C, st03vs::F_0609E19C)
 void stg_0609E19C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &F = s::SAVES_0609E19C;
+    const sh2_saves &F = st03vs::SAVES_0609E19C;
     push_saves(c, F);
     c->r[14] = c->r[4];
     const uint32_t action = rd8(c->r[14] + act::ACTION);
     if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
         (rd16(c->r[14] + act::PRESSED) & 0x04u)) {
-        GCALL(c, s::F_0606B144, img(m, 0x0609E1C2u));
+        GCALL(c, game::F_0606B144, img(m, 0x0609E1C2u));
     }
     c->r[4] = c->r[14];
     c->r[0] = rd8(c->r[14] + act::REACTION);
     pop_saves(c, F);
-    if (c->r[0] == 184) GJUMP(c, img(m, s::F_0609D352));
-    GJUMP(c, s::F_06069540);
+    if (c->r[0] == 184) GJUMP(c, img(m, st03vs::F_0609D352));
+    GJUMP(c, game::F_06069540);
 }

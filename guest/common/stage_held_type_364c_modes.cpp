@@ -8,8 +8,9 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace stg3vs364 {
@@ -21,10 +22,10 @@ constexpr uint32_t F_0609D870 = 0x0609D870u;  // motion mode 28 at the object's 
 namespace {
 
 namespace s = stg3vs364;
-constexpr uint32_t Q = s::SPAWN_REQUEST;  // the trail's description record
-constexpr uint32_t COUNTER = act::AX;     // the mode's call counter
+constexpr uint32_t Q = game::SPAWN_REQUEST;  // the trail's description record
+constexpr uint32_t COUNTER = act::AX;        // the mode's call counter
 constexpr uint32_t TRAIL_SPEED = 0x00020000u;
-const sh2_saves &SL = s::SAVES_0609D56A;
+const sh2_saves &SL = st03vs::SAVES_0609D56A;
 
 enum slide_from : int { SL_TOP, SL_TRAIL, SL_TEST };
 
@@ -48,7 +49,7 @@ trail:
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
         wr8(Q + 55, rd8(a + act::FACING));
         c->r[4] = Q;
-        GCALL(c, s::F_06078568, img(m, ret_trail));
+        GCALL(c, game::F_06078568, img(m, ret_trail));
     }
 count:
     wr32(a + COUNTER, rd32(a + COUNTER) + 1u);
@@ -70,7 +71,7 @@ void mode_26(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         pop_saves(c, SL);
-        GJUMP(c, s::F_0606AA36);
+        GJUMP(c, game::F_0606AA36);
     }
     GREMAINDER(c, rd32(a + COUNTER), 6, img(m, 0x0609D5A4u));
     slide(c, m, SL_TOP, 0x0609D5FCu, 0x0609D61Cu);
@@ -83,7 +84,7 @@ void mode_29(sh2_ctx *c, const sh2_reloc *m) {
     if (rd8(a + c->r[0]) == 1) {
         c->r[4] = a;
         pop_saves(c, SL);
-        GJUMP(c, s::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(a + act::FRAME) == 0) {
         pop_saves(c, SL);
@@ -102,9 +103,9 @@ void mode_29(sh2_ctx *c, const sh2_reloc *m) {
 // 0609D56A (canonical): motion mode 26 of actor R4 (action 168): action 18 at the animation's end, else
 // the slide with a trail every sixth call. 0609D5C0: from its trail test (R1 = the speed, R2 = 2.0, R14 =
 // the actor, the frame built).
-SH2_BODY(stg_0609D56A, s::F_0609D56A, s::F_0609D5C0)
+SH2_BODY(stg_0609D56A, st03vs::F_0609D56A, st03vs::F_0609D5C0)
 void stg_0609D56A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609D5C0) return slide(c, m, SL_TRAIL, 0x0609D5FCu, 0x0609D61Cu);
+    if (entry == st03vs::F_0609D5C0) return slide(c, m, SL_TRAIL, 0x0609D5FCu, 0x0609D61Cu);
     push_saves(c, SL);
     c->r[14] = c->r[4];
     mode_26(c, m);
@@ -114,10 +115,10 @@ void stg_0609D56A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // still during step 0, a contact at step 1 skips to step 2, then the slide with a trail every fourth
 // call. 0609D8A0: with R14 pushed (R14 = the actor, R0 = 88). 0609D91E: at the trail test's loads, the
 // counter's remainder 0 (R14 = the actor, the frame built).
-SH2_BODY(stg_0609D89A, s::F_0609D89A, s::F_0609D8A0, s::F_0609D91E)
+SH2_BODY(stg_0609D89A, st03vs::F_0609D89A, st03vs::F_0609D8A0, st03vs::F_0609D91E)
 void stg_0609D89A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609D91E) return slide(c, m, SL_TEST, 0x0609D93Eu, 0x0609D95Eu);
-    if (entry != s::F_0609D8A0) {
+    if (entry == st03vs::F_0609D91E) return slide(c, m, SL_TEST, 0x0609D93Eu, 0x0609D95Eu);
+    if (entry != st03vs::F_0609D8A0) {
         c->r[0] = act::ANIM_END;
         push(c, c->r[14]);
         c->r[14] = c->r[4];
@@ -127,7 +128,7 @@ void stg_0609D89A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-const sh2_saves &SO = s::SAVES_0609D64C;
+const sh2_saves &SO = st03vs::SAVES_0609D64C;
 
 // MACL = (2 * facing - 1) * the half width of actor a, a signed 16 x 16 product.
 void forward(sh2_ctx *c, uint32_t a) {
@@ -145,14 +146,14 @@ struct placed_mode {
     uint32_t ret_clear[5];
 };
 
-constexpr placed_mode MODE_27{s::F_0606AA36,
+constexpr placed_mode MODE_27{game::F_0606AA36,
                               4,
                               64,
                               16,
                               0x0609D686u,
                               0x0609D6B0u,
                               {0x0609D6BCu, 0x0609D6C4u, 0x0609D6CCu, 0x0609D6D6u, 0x0609D6DEu}};
-constexpr placed_mode MODE_28{s::F_0606AA00,
+constexpr placed_mode MODE_28{game::F_0606AA00,
                               3,
                               32,
                               8,
@@ -192,23 +193,23 @@ void placed(sh2_ctx *c, const sh2_reloc *m, const placed_mode &pm, int from) {
     GCALL_ARGS(c, k0::F_060094F4, img(m, pm.ret), 320u);
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = s::F_0607C074;
+    c->r[7] = game::F_0607C074;
 alloc:
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, img(m, pm.ret_alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto shake;
-    GCALL_ARGS(c, s::F_0606CCFC, img(m, pm.ret_clear[0]), c->r[14]);
-    GCALL_ARGS(c, s::F_0606CD04, img(m, pm.ret_clear[1]), c->r[14] + act::ANIM);
-    GCALL_ARGS(c, s::F_0606CD3A, img(m, pm.ret_clear[2]), c->r[14] + act::BOXES);
-    c->r[2] = s::F_0606CD5C;
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, pm.ret_clear[0]), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, pm.ret_clear[1]), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, pm.ret_clear[2]), c->r[14] + act::BOXES);
+    c->r[2] = game::F_0606CD5C;
     c->r[4] = c->r[14];
 clears:
     GCALL_ARGS(c, c->r[2], img(m, pm.ret_clear[3]), c->r[14] + act::POS);
     c->r[4] = act::STATUS_OBJ;
 last_clear:
     c->r[4] += c->r[14];
-    GCALL(c, s::F_0606CDB8, img(m, pm.ret_clear[4]));
+    GCALL(c, game::F_0606CDB8, img(m, pm.ret_clear[4]));
     {
         const uint32_t o = c->r[14];
         wr16(o + obj::LIFE, 32);
@@ -237,11 +238,11 @@ adepth : {
     wr16(o + obj::SCALE, rd16(a + act::SCALE));
 }
 shake:
-    c->r[4] = s::SHAKE;
+    c->r[4] = game::SHAKE;
     c->r[5] = pm.strength;
     c->r[6] = 64;
     pop_saves(c, SO);
-    GJUMP(c, s::F_0606F06C);
+    GJUMP(c, game::F_0606F06C);
 }
 
 }  // namespace
@@ -250,15 +251,15 @@ shake:
 // 0609D6AC joins at the run's call, 0609D6D2 at the object's last two clearing calls, 0609D718 at its X.
 // 0609D768: motion mode 28 (action 216): at step 3 the object and a shake of 8; 0609D80C joins at the
 // object's last clearing call, 0609D870 at its +156.
-SH2_BODY(stg_0609D64C, s::F_0609D64C, s::F_0609D6AC, s::F_0609D6D2, s::F_0609D718, s::F_0609D768,
-         s::F_0609D80C, s::F_0609D870)
+SH2_BODY(stg_0609D64C, st03vs::F_0609D64C, s::F_0609D6AC, st03vs::F_0609D6D2, st03vs::F_0609D718,
+         st03vs::F_0609D768, s::F_0609D80C, s::F_0609D870)
 void stg_0609D64C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609D6AC) return placed(c, m, MODE_27, PL_ALLOC);
     if (entry == s::F_0609D80C) return placed(c, m, MODE_28, PL_LAST_CLEAR);
     if (entry == s::F_0609D870) return placed(c, m, MODE_28, PL_ADEPTH);
-    if (entry == s::F_0609D6D2) return placed(c, m, MODE_27, PL_CLEARS);
-    if (entry == s::F_0609D718) return placed(c, m, MODE_27, PL_FIELDS);
-    if (entry == s::F_0609D768) return placed(c, m, MODE_28, PL_TOP);
+    if (entry == st03vs::F_0609D6D2) return placed(c, m, MODE_27, PL_CLEARS);
+    if (entry == st03vs::F_0609D718) return placed(c, m, MODE_27, PL_FIELDS);
+    if (entry == st03vs::F_0609D768) return placed(c, m, MODE_28, PL_TOP);
     return placed(c, m, MODE_27, PL_TOP);
 }
 
@@ -283,18 +284,18 @@ void kept(sh2_ctx *c, const sh2_reloc *m, int from) {
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         pop_saves(c, SO);
-        GJUMP(c, s::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd8(a + act::FRAME) == 2 && rd16(a + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, s::F_0607E040, img(m, 0x0609D9DEu), img(m, 0x0609D9EAu));
+        GNEW_TASK(c, 320, 176, 528, game::F_0607E040, img(m, 0x0609D9DEu), img(m, 0x0609D9EAu));
         wr32(a + obj::LINK, c->r[0]);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, s::F_0606CCFC, img(m, 0x0609D9F8u), c->r[13]);
-            GCALL_ARGS(c, s::F_0606CD04, img(m, 0x0609DA00u), c->r[13] + act::ANIM);
-            GCALL_ARGS(c, s::F_0606CD3A, img(m, 0x0609DA08u), c->r[13] + act::BOXES);
-            GCALL_ARGS(c, s::F_0606CD5C, img(m, 0x0609DA10u), c->r[13] + act::POS);
-            GCALL_ARGS(c, s::F_0606CDB8, img(m, 0x0609DA18u), c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609D9F8u), c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609DA00u), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609DA08u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609DA10u), c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609DA18u), c->r[13] + act::STATUS_OBJ);
             o = c->r[13];
             wr16(o + obj::COLOUR, 0x1870);
             wr8(o + obj::FACING, rd8(a + act::FACING));
@@ -306,7 +307,7 @@ void kept(sh2_ctx *c, const sh2_reloc *m, int from) {
             wr8(o + obj::BIT, rd8(a + act::BIT));
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr32(o + obj::PARENT, a);
-            GCALL_ARGS(c, s::F_0606F434, img(m, 0x0609DA6Au), a, o);
+            GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609DA6Au), a, o);
         }
     }
     if (rd8(a + act::FRAME) != 2 || rd32(a + obj::LINK) == 0) goto leave;
@@ -338,12 +339,13 @@ leave:
 // +12; during step 2 the kept object in front of the actor and above it, its heading lowered after timer
 // 7. 0609DA5C joins at the new object's scale (R13 = R5 = the object, R0 = 164), 0609DAD0 at the kept
 // object's height, 0609DAEC at its heading's test (T = the timer above 7), 0609DAF0 at its heading.
-SH2_BODY(stg_0609D9B0, s::F_0609D9B0, s::F_0609DA5C, s::F_0609DAD0, s::F_0609DAEC, s::F_0609DAF0)
+SH2_BODY(stg_0609D9B0, st03vs::F_0609D9B0, st03vs::F_0609DA5C, st03vs::F_0609DAD0, st03vs::F_0609DAEC,
+         st03vs::F_0609DAF0)
 void stg_0609D9B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == s::F_0609DA5C) return kept(c, m, KP_SCALE);
-    if (entry == s::F_0609DAD0) return kept(c, m, KP_HEIGHT);
-    if (entry == s::F_0609DAF0) return kept(c, m, KP_HEADING);
-    if (entry == s::F_0609DAEC) return kept(c, m, KP_TIMER);
+    if (entry == st03vs::F_0609DA5C) return kept(c, m, KP_SCALE);
+    if (entry == st03vs::F_0609DAD0) return kept(c, m, KP_HEIGHT);
+    if (entry == st03vs::F_0609DAF0) return kept(c, m, KP_HEADING);
+    if (entry == st03vs::F_0609DAEC) return kept(c, m, KP_TIMER);
     push_saves(c, SO);
     c->r[14] = c->r[4];
     kept(c, m, KP_TOP);

@@ -4,7 +4,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // Past the push of R14 and PR (`S`), R14 = the actor: in the knock-back actions 96 to 98 (when not
@@ -15,7 +15,7 @@
 inline void stage_kind_a_reaction(sh2_ctx *c, const sh2_saves &S, uint32_t ret, uint32_t on_184,
                                   bool from_accel, bool from_button = false) {
     if (from_button) {
-        if ((c->r[0] & 0x04u) != 0) GCALL_ARGS(c, stg::F_0606B144, ret, c->r[14]);
+        if ((c->r[0] & 0x04u) != 0) GCALL_ARGS(c, game::F_0606B144, ret, c->r[14]);
         goto reaction;
     }
     if (!from_accel) {
@@ -23,10 +23,10 @@ inline void stage_kind_a_reaction(sh2_ctx *c, const sh2_saves &S, uint32_t ret, 
         if (action < 96 || action > 98) goto reaction;
     }
     if ((int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 0x04u) != 0)
-        GCALL_ARGS(c, stg::F_0606B144, ret, c->r[14]);
+        GCALL_ARGS(c, game::F_0606B144, ret, c->r[14]);
 reaction:
     c->r[4] = c->r[14];
-    const uint32_t to = rd8(c->r[14] + act::REACTION) == 184 ? on_184 : stg::F_06069540;
+    const uint32_t to = rd8(c->r[14] + act::REACTION) == 184 ? on_184 : game::F_06069540;
     pop_saves(c, S);
     GJUMP(c, to);
 }

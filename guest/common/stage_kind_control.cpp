@@ -4,7 +4,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -44,7 +44,7 @@ states:
     waiting:
         if (c->t) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, p.reset, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, p.reset, c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -54,8 +54,8 @@ states:
     case OPENING:
         if (p.opening == 0 || rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, stg::F_0606C5F0, p.opening_reset, c->r[13]);
-        GCALL_ARGS(c, stg::F_0606C612, p.opening_reset + 6u, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, p.opening_reset, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C612, p.opening_reset + 6u, c->r[13]);
         wr8(c->r[13] + act::ACTION, p.opening);
         wr8(c->r[13] + act::MOTION, 2);
         wr16(c->r[14] + ctl::STATE, RUNNING);
@@ -64,7 +64,7 @@ states:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             c->r[0] = rd16(c->r[14] + ctl::RETARGET) - 1u;
         } else {
-            GCALL_ARGS(c, stg::F_0606ECF2, p.retarget, c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, p.retarget, c->r[13]);
             c->r[3] = k0::F_06012336;
         repicked:
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
@@ -74,7 +74,7 @@ states:
     timer:
         wr16(c->r[14] + ctl::RETARGET, c->r[0]);
         if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, p.steer, p.approach, c->r[14]);
-        GCALL_ARGS(c, stg::F_0606EA28, p.nearest, c->r[13]);
+        GCALL_ARGS(c, game::F_0606EA28, p.nearest, c->r[13]);
     nearest:
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
@@ -86,7 +86,7 @@ states:
         GCALL_ARGS(c, p.choice_routine, p.choice, c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, stg::F_0606CBF8);
+        GJUMP(c, game::F_0606CBF8);
     case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
     case FREEING:
         c->r[4] = c->r[14];
@@ -105,10 +105,10 @@ bool kind_choice_start(sh2_ctx *c, const sh2_saves &S, int pushed, const uint32_
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = 4;
-    c->r[10] = stg::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     c->r[11] = 1;
     c->r[4] = c->r[14];
-    GCALL_BOOL(c, stg::F_0606EF58, ret[0]);
+    GCALL_BOOL(c, game::F_0606EF58, ret[0]);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
     GCALL_BOOL(c, k0::F_0601BBBC, ret[1]);

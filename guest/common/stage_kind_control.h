@@ -6,15 +6,14 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_decide.h"
-#include "guest/common/stage_kind_a_labels.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 struct kind_control_points {
     uint32_t reset, retarget, random, approach, nearest, choice;  // return points of the calls
     uint32_t choice_routine;                                      // the kind's attack choice
-    uint32_t steer = stg::F_0606C70E;                             // steering toward the chosen target
+    uint32_t steer = game::F_0606C70E;                            // steering toward the chosen target
     bool choice_last = false;    // the choice is tail-jumped to, no guard reaction after it
     uint8_t opening = 0;         // state 1: the action the actor opens with (0: state 1 does nothing)
     uint32_t opening_reset = 0;  // the return point of its reset (the clear's 6 past it)

@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
 // The facing sign of actor a: -1 for facing 0, +1 for facing 1.

@@ -6,7 +6,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // One action setter: the carried speed kept first where `carry`, the action, the motion mode and the
@@ -55,7 +55,7 @@ inline bool stage_arc_fall(uint32_t a) {
     wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
     wr16(a + act::FRAME_TIMER, 0);
     wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-    const uint32_t q = stg::SPAWN_REQUEST;
+    const uint32_t q = game::SPAWN_REQUEST;
     wr32(q + 4, rd32(a + act::X));
     wr32(q + 8, rd32(a + act::HEIGHT));
     wr32(q + 12, rd32(a + act::DEPTH));
@@ -139,15 +139,15 @@ constexpr stage_leaper_setter stage_leaper_starter(int n, uint32_t entry) {
 inline void stage_leaper_start(sh2_ctx *c, const stage_leaper_setter &k, const sh2_saves &S) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (k.carry) GCALL_ARGS(c, stg::F_0606C62E, k.entry + 0x0Au, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C5F0, k.entry + (k.carry ? 0x12u : 0x0Au), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, k.entry + (k.carry ? 0x1Au : 0x12u), c->r[14]);
+    if (k.carry) GCALL_ARGS(c, game::F_0606C62E, k.entry + 0x0Au, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, k.entry + (k.carry ? 0x12u : 0x0Au), c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, k.entry + (k.carry ? 0x1Au : 0x12u), c->r[14]);
     const uint32_t a = c->r[14];
     stage_setter_fields(a, k, k.action, k.vx);
     pop_saves(c, S);
     if (k.faces) {
         c->r[4] = a;
-        GJUMP(c, stg::F_0606C66E);
+        GJUMP(c, game::F_0606C66E);
     }
     RTS(c);
 }
@@ -159,50 +159,50 @@ inline uint32_t stage_leaper_movement(uint32_t a, uint32_t action, uint32_t held
                                       bool past_turn_0 = false) {
     constexpr uint32_t UP = 0x0010u, DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
     if (!past_turn_0) {
-        if (held & 0xA800u) return stg::F_0606C25C;
+        if (held & 0xA800u) return game::F_0606C25C;
         if (held & 0x0002u)
-            return (held & UP) ? stg::F_0606AE20 : (held & DOWN) ? stg::F_0606AE7C : stg::F_0606ADC4;
-        if (action != 25 && (held & UP)) return stg::F_0606AB4E;
+            return (held & UP) ? game::F_0606AE20 : (held & DOWN) ? game::F_0606AE7C : game::F_0606ADC4;
+        if (action != 25 && (held & UP)) return game::F_0606AB4E;
     }
     const int32_t stance = rds8(a + act::CROUCH);
     if (action != 17 && stance == 0) {
         if (!past_turn_0 && facing == 0 && (held & DIR_1)) {
             wr8(a + act::FACING, 1);
-            return stg::F_0606AAAC;
+            return game::F_0606AAAC;
         }
         if (facing == 1 && (held & DIR_0)) {
             wr8(a + act::FACING, 0);
-            return stg::F_0606AAAC;
+            return game::F_0606AAAC;
         }
     }
     if (action != 19 && stance == 1) {
         if (facing == 0 && (held & DIR_1)) {
             wr8(a + act::FACING, 1);
-            return stg::F_0606AAF4;
+            return game::F_0606AAF4;
         }
         if (facing == 1 && (held & DIR_0)) {
             wr8(a + act::FACING, 0);
-            return stg::F_0606AAF4;
+            return game::F_0606AAF4;
         }
     }
-    if (action != 20 && stance == 0 && (held & DOWN)) return stg::F_0606AA5C;
+    if (action != 20 && stance == 0 && (held & DOWN)) return game::F_0606AA5C;
     if (action != 21) {
-        if (stance == 1 && !(held & DOWN)) return stg::F_0606AA84;
+        if (stance == 1 && !(held & DOWN)) return game::F_0606AA84;
         if ((action == 16 || action == 1) && stance == 0) {
-            if (facing == 0 && (held & DIRS) == DIR_0) return stg::F_0606AB1C;
-            if (facing == 1 && (held & DIRS) == DIR_1) return stg::F_0606AB1C;
+            if (facing == 0 && (held & DIRS) == DIR_0) return game::F_0606AB1C;
+            if (facing == 1 && (held & DIRS) == DIR_1) return game::F_0606AB1C;
         }
     }
-    if (action == 22 && (held & DIRS) == 0) return stg::F_0606AA00;
+    if (action == 22 && (held & DIRS) == 0) return game::F_0606AA00;
     return 0;
 }
 
 // The guard-attack check's choice: the guard bit held is action 60, a newly pressed 0x0001 action 178,
 // 0x0004 action 177 (down held) or 176; 0 = none.
 inline uint32_t stage_leaper_guard_attack(uint32_t held, uint32_t pressed) {
-    if (held & 0x0002u) return stg::F_0606AED8;
-    if (pressed & 0x0001u) return stg::F_0606B100;
-    if (pressed & 0x0004u) return (held & 0x0020u) ? stg::F_0606B0DE : stg::F_0606B0BC;
+    if (held & 0x0002u) return game::F_0606AED8;
+    if (pressed & 0x0001u) return game::F_0606B100;
+    if (pressed & 0x0004u) return (held & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
     return 0;
 }
 
@@ -277,10 +277,10 @@ inline void stage_leaper_recoil(uint32_t a) {
 inline void stage_leaper_charged_start(sh2_ctx *c, uint32_t entry, const sh2_saves &S) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606D428, entry + 0x0Cu, c->r[14], 64u);
+    GCALL_ARGS(c, game::F_0606D428, entry + 0x0Cu, c->r[14], 64u);
     if ((c->r[0] & 0xFFu) == 0) {
-        GCALL_ARGS(c, stg::F_0606C5F0, entry + 0x18u, c->r[14]);
-        GCALL_ARGS(c, stg::F_0606C612, entry + 0x20u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, entry + 0x18u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, entry + 0x20u, c->r[14]);
         wr8(c->r[14] + act::ACTION, 221);
         wr8(c->r[14] + act::MOTION, 29);
         wr8(c->r[14] + act::CROUCH, 0);
@@ -295,15 +295,15 @@ inline void stage_leaper_charged_start(sh2_ctx *c, uint32_t entry, const sh2_sav
 // returning to ret1 and ret2.
 #define STAGE_SPARK_PAIR(c, x1, y1, x2, y2, ret1, ret2)                                                      \
     do {                                                                                                     \
-        wr32(stg::EFFECT_REQUEST + 0, (x1));                                                                 \
-        wr32(stg::EFFECT_REQUEST + 4, (y1));                                                                 \
-        wr32(stg::EFFECT_REQUEST + 8, rd32((c)->r[14] + act::DEPTH));                                        \
-        wr32(stg::EFFECT_REQUEST + 12, (x2));                                                                \
-        wr32(stg::EFFECT_REQUEST + 16, (y2));                                                                \
-        wr32(stg::EFFECT_REQUEST + 20, rd32((c)->r[14] + act::DEPTH));                                       \
-        wr16(stg::EFFECT_REQUEST + 26, 4);                                                                   \
-        wr16(stg::EFFECT_REQUEST + 24, 0x1852);                                                              \
-        GCALL_ARGS((c), stg::F_0606F9C2, (ret1), (c)->r[12]);                                                \
-        wr16(stg::EFFECT_REQUEST + 24, 0x1854);                                                              \
-        GCALL_ARGS((c), stg::F_0606F9C2, (ret2), (c)->r[12]);                                                \
+        wr32(game::EFFECT_REQUEST + 0, (x1));                                                                \
+        wr32(game::EFFECT_REQUEST + 4, (y1));                                                                \
+        wr32(game::EFFECT_REQUEST + 8, rd32((c)->r[14] + act::DEPTH));                                       \
+        wr32(game::EFFECT_REQUEST + 12, (x2));                                                               \
+        wr32(game::EFFECT_REQUEST + 16, (y2));                                                               \
+        wr32(game::EFFECT_REQUEST + 20, rd32((c)->r[14] + act::DEPTH));                                      \
+        wr16(game::EFFECT_REQUEST + 26, 4);                                                                  \
+        wr16(game::EFFECT_REQUEST + 24, 0x1852);                                                             \
+        GCALL_ARGS((c), game::F_0606F9C2, (ret1), (c)->r[12]);                                               \
+        wr16(game::EFFECT_REQUEST + 24, 0x1854);                                                             \
+        GCALL_ARGS((c), game::F_0606F9C2, (ret2), (c)->r[12]);                                               \
     } while (0)

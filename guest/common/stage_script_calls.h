@@ -9,20 +9,14 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-namespace stgcall {
-constexpr uint32_t F_060627F0 = 0x060627F0u;  // GAME.BIN: stop actor R4 (velocities, accelerations, stance)
-constexpr uint32_t F_06064B84 = 0x06064B84u;  // GAME.BIN: queue message R4
-constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
-}  // namespace stgcall
-
 // Message `m` queued (R4 = m).
-#define GMESSAGE(c, m, ret) GCALL_ARGS((c), stgcall::F_06064B84, (ret), (uint32_t)(m))
+#define GMESSAGE(c, m, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (uint32_t)(m))
 // The actor in R14 stopped, or its action fields reset (R4 = R14).
-#define GACTOR_STOP(c, ret)  GCALL_ARGS((c), stgcall::F_060627F0, (ret), (c)->r[14])
-#define GACTOR_RESET(c, ret) GCALL_ARGS((c), stgcall::F_0606C5F0, (ret), (c)->r[14])
+#define GACTOR_STOP(c, ret)  GCALL_ARGS((c), game::F_060627F0, (ret), (c)->r[14])
+#define GACTOR_RESET(c, ret) GCALL_ARGS((c), game::F_0606C5F0, (ret), (c)->r[14])
 // The same on actor `a` (R4 = a).
-#define GACTOR_STOP_OF(c, a, ret)  GCALL_ARGS((c), stgcall::F_060627F0, (ret), (a))
-#define GACTOR_RESET_OF(c, a, ret) GCALL_ARGS((c), stgcall::F_0606C5F0, (ret), (a))
+#define GACTOR_STOP_OF(c, a, ret)  GCALL_ARGS((c), game::F_060627F0, (ret), (a))
+#define GACTOR_RESET_OF(c, a, ret) GCALL_ARGS((c), game::F_0606C5F0, (ret), (a))
 // The action fields of the actor in R14 reset, or its speeds and accelerations cleared, through `fn`:
 // the register in which the routine keeps that routine's address (R4 = R14).
 #define GACTOR_RESET_VIA(c, fn, ret)        GCALL_ARGS((c), (fn), (ret), (c)->r[14])

@@ -7,7 +7,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // One setter: its start, its calls, its fields.
@@ -34,12 +34,12 @@ inline void stage_set(sh2_ctx *c, const stage_setter &k, bool inner, bool pushed
     if (k.carry_clear_first) wr32(c->r[14] + act::CARRY, 0);
     if (k.carry_first) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C62E, k.entry + 0x0Au);
+        GCALL(c, game::F_0606C62E, k.entry + 0x0Au);
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, k.entry + (k.carry_first ? 0x12u : 0x0Au));
+    GCALL(c, game::F_0606C5F0, k.entry + (k.carry_first ? 0x12u : 0x0Au));
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, k.entry + (k.carry_first ? 0x1Au : 0x12u));
+    GCALL(c, game::F_0606C612, k.entry + (k.carry_first ? 0x1Au : 0x12u));
 stores:
     c->r[4] = c->r[14];
     {
@@ -55,7 +55,7 @@ stores:
         if (k.stores & S_CARRY) wr32(a + act::CARRY, 0);
     }
     pop_saves(c, STAGE_SETTER_SAVES);
-    if (k.face) GJUMP(c, stg::F_0606C66E);
+    if (k.face) GJUMP(c, game::F_0606C66E);
     RTS(c);
 }
 
@@ -68,9 +68,9 @@ inline void stage_set_216(sh2_ctx *c, uint32_t at) {
     c->r[14] = c->r[4];
     wr32(c->r[14] + act::CARRY, 0);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, at + 0x10u);
+    GCALL(c, game::F_0606C5F0, at + 0x10u);
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, at + 0x18u);
+    GCALL(c, game::F_0606C612, at + 0x18u);
     wr8(c->r[14] + act::ACTION, 216);
     wr8(c->r[14] + act::MOTION, 29);
     wr8(c->r[14] + act::CROUCH, 0);

@@ -11,7 +11,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -138,12 +138,12 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
         if (entry == at.after_dy) goto after_dy;
         if (entry == at.lane_far) {
             // R8, R10 and R13 may not hold their constants yet there: set as the head sets them.
-            c->r[8] = 0x00800000u, c->r[10] = stg::F_0606EEFE, c->r[13] = 1;
+            c->r[8] = 0x00800000u, c->r[10] = game::F_0606EEFE, c->r[13] = 1;
             if (c->t) goto leave;
             goto lane_far_points;
         }
         if (entry == at.lane_far_mark) {
-            c->r[8] = 0x00800000u, c->r[10] = stg::F_0606EEFE, c->r[13] = 1;
+            c->r[8] = 0x00800000u, c->r[10] = game::F_0606EEFE, c->r[13] = 1;
             slot = c->t ? 18 : 19, p = 0x1000;
             goto command;
         }
@@ -162,10 +162,10 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     n = rd32(c->r[4] + ctl::OPPONENT);
     c->r[8] = 0x00800000u;
-    c->r[10] = stg::F_0606EEFE;
+    c->r[10] = game::F_0606EEFE;
     c->r[13] = 1;
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606EF58, at.start + 0x10);
+    GCALL(c, game::F_0606EF58, at.start + 0x10);
     if ((c->r[0] & 0xFFu) == 0) goto leave;
     GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x14, rd32(c->r[14] + act::X) - rd32(n + act::X));
     dx = c->r[0];
@@ -173,7 +173,7 @@ inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, 
     if (false) {
     after_dy:
         // The registers the head set before its calls, as it sets them.
-        c->r[8] = 0x00800000u, c->r[10] = stg::F_0606EEFE, c->r[13] = 1;
+        c->r[8] = 0x00800000u, c->r[10] = game::F_0606EEFE, c->r[13] = 1;
     }
     c->r[9] = c->r[0];
     GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x1C, rd32(c->r[14] + act::DEPTH) - rd32(n + act::DEPTH));

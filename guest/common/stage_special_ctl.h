@@ -8,7 +8,7 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -64,7 +64,7 @@ dispatch:
         if (rd16(c->r[13] + act::STATE) == 0) goto leave;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, stg::F_0606C5F0, ret(0, 0x40));
+        GCALL(c, game::F_0606C5F0, ret(0, 0x40));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -89,7 +89,7 @@ dispatch:
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1);
     } else {
         c->r[4] = c->r[13];
-        GCALL(c, stg::F_0606ECF2, ret(1, 0x50));
+        GCALL(c, game::F_0606ECF2, ret(1, 0x50));
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GCALL(c, k0::F_06012336, ret(2, 0x58));
         c->r[2] = 0x4FF;
@@ -98,17 +98,17 @@ dispatch:
     }
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C70E, ret(3, 0xB8));
+        GCALL(c, game::F_0606C70E, ret(3, 0xB8));
     }
     c->r[4] = c->r[13];
-    GCALL(c, stg::F_0606EA28, ret(4, 0xC0));
+    GCALL(c, game::F_0606EA28, ret(4, 0xC0));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto leave;
     c->r[4] = c->r[14];
     GCALL(c, at.choice, ret(5, 0xCC));
     c->r[4] = c->r[14];
     pop_saves(c, at.saves);
-    GJUMP(c, stg::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
     return;
 others:
     // Past the tests of 0, 16 and 48 (R0 = the state): 49 frees the task, every other state does nothing.

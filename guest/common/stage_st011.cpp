@@ -3,18 +3,19 @@
 // inside the actor routine's frame (R14 = the actor, R13 = 0) and reaches the routine's other pieces
 // through their slots, so a stage that holds a copy runs its own pieces.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
 #include "runtime/sh2_unit.h"
 
 // 060981F8: the actor routine's start: R4 = the actor. Pushes R14 to R8, R14 = the actor, R12 = -1 and
 // R4 = the freeze byte for the task-state dispatch that follows.
 void st011_060981F8(sh2_ctx *c) {
-    push_saves(c, stage::SAVES_060981F8);
+    push_saves(c, st011::SAVES_060981F8);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
-    c->r[4] = stage::FREEZE;
-    GJUMP(c, stage::F_0609820C);
+    c->r[4] = k0::STORY_PAUSE;
+    GJUMP(c, st011::F_0609820C);
 }
 
 // 06098524: the end of the set-up, after the kind's routine: the damage responses from the parameter
@@ -24,17 +25,17 @@ void st011_06098524(sh2_ctx *c) {
     wr16(c->r[14] + act::RESPONSE, rd32(rd32(c->r[14] + act::PARAMS) + 60));
     c->r[4] = c->r[14];
     if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) >= 0) {
-        GCALL(c, stage::F_0606F0E8, 0x0609867Eu);
+        GCALL(c, game::F_0606F0E8, 0x0609867Eu);
     } else {
-        GCALL(c, stage::F_0606F474, 0x06098674u);
+        GCALL(c, game::F_0606F474, 0x06098674u);
     }
-    GJUMP(c, stage::F_06099460);
+    GJUMP(c, st011::F_06099460);
 }
 
 // 06098582: the set-up block of the kind whose routine is 0608403C, then the end of the set-up.
 void st011_06098582(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    GCALL(c, stage::F_0608403C, 0x0609858Au);
+    GCALL(c, game::F_0608403C, 0x0609858Au);
     st011_06098524(c);
 }
 
@@ -52,7 +53,7 @@ void st011_place_and_draw(sh2_ctx *c, uint32_t ret) {
          ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) << 4) & 0x0FF0u);
     wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    GCALL_ARGS(c, stage::F_0606D2BC, ret, c->r[14] + act::DRAW, c->r[14] + act::POS, c->r[14] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606D2BC, ret, c->r[14] + act::DRAW, c->r[14] + act::POS, c->r[14] + act::ANIM);
     const int32_t x = (int16_t)rd16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int16_t)rd16(c->r[14] + act::SCREEN_Y);
     const int32_t low = -64 - sh2_wide_x;
@@ -60,9 +61,9 @@ void st011_place_and_draw(sh2_ctx *c, uint32_t ret) {
         c->macl = rd32(c->r[15]);
         c->r[15] += 4;
         c->r[4] = c->r[14] + act::DRAW;
-        GJUMP(c, stage::F_0609944C);
+        GJUMP(c, st011::F_0609944C);
     }
-    GJUMP(c, stage::F_060994CA);
+    GJUMP(c, st011::F_060994CA);
 }
 
 // 060993F0: the end of the actor's frame. R3 = the box routine, R5 = the position block, R6 = the
@@ -77,14 +78,14 @@ void st011_060993F0(sh2_ctx *c) {
 // R8 to R14 and continues in it, which returns to the routine's caller.
 void st011_0609944C(sh2_ctx *c) {
     c->r[3] = k0::F_0600F0A8;
-    pop_saves(c, stage::SAVES_0609944C);
+    pop_saves(c, st011::SAVES_0609944C);
     GJUMP(c, c->r[3]);
 }
 
 // 06099460: the exit to the next task state.
 void st011_06099460(sh2_ctx *c) {
     wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
-    GJUMP(c, stage::F_060994CA);
+    GJUMP(c, st011::F_060994CA);
 }
 
 // 06099490: the exit that removes the actor: its slot's entries cleared, the sprite drawn once more with
@@ -98,9 +99,9 @@ void st011_06099490(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x060994B2u);
     c->r[4] = c->r[14];
-    pop_saves(c, stage::SAVES_06099490);
+    pop_saves(c, st011::SAVES_06099490);
     c->r[2] = k0::F_060093FA;
-    GJUMP(c, stage::F_060994C4);
+    GJUMP(c, st011::F_060994C4);
 }
 
 namespace {
@@ -122,7 +123,7 @@ void end_test(sh2_ctx *c, uint32_t starter) {
 
 // 0609ACF4: the set-up hook of the stage character: its parameter block and a scale of 1.0.
 void st011_0609ACF4(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609358C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609358C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
@@ -131,7 +132,7 @@ void st011_0609ACF4(sh2_ctx *c) {
 void st011_0609AF40(sh2_ctx *c) {
     const uint32_t frame = rd8(c->r[4] + act::FRAME);
     if (frame > 3 && frame < 8) x_step(c->r[4]);
-    end_test(c, stg::F_0606AA00);
+    end_test(c, game::F_0606AA00);
 }
 
 // 0609AFEA: motion mode 28: the stance flag 0 up to frame 3; past frame 3 the flag 1 and the X speed run
@@ -149,7 +150,7 @@ void st011_0609AFEA(sh2_ctx *c) {
     }
     x_step(a);
     c->r[0] = (uint32_t)(int32_t)rds8(a + act::ANIM_END);
-    end_test(c, stg::F_0606AA36);
+    end_test(c, game::F_0606AA36);
 }
 void st011_0609B000(sh2_ctx *c) {
     const uint32_t a = c->r[4];
@@ -158,25 +159,25 @@ void st011_0609B000(sh2_ctx *c) {
     wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : c->r[5]);
     x_step(a);
     c->r[0] = (uint32_t)(int32_t)rds8(a + act::ANIM_END);
-    end_test(c, stg::F_0606AA36);
+    end_test(c, game::F_0606AA36);
 }
 
 // 0609AF52: motion mode 26 from its move (R4 = the actor): X moves, then the end test.
 void st011_0609AF52(sh2_ctx *c) {
     x_step(c->r[4]);
-    end_test(c, stg::F_0606AA00);
+    end_test(c, game::F_0606AA00);
 }
 
 // 0609AFD8: the end of motion mode 27 (and of other modes): action 18 once the animation ends.
 void st011_0609AFD8(sh2_ctx *c) {
-    end_test(c, stg::F_0606AA36);
+    end_test(c, game::F_0606AA36);
 }
 
 // 0609B04C: motion mode 29: X moves on the animation frames 1 and 2; standing once the animation ends.
 void st011_0609B04C(sh2_ctx *c) {
     const uint32_t frame = rd8(c->r[4] + act::FRAME);
     if (frame == 1 || frame == 2) x_step(c->r[4]);
-    end_test(c, stg::F_0606AA00);
+    end_test(c, game::F_0606AA00);
 }
 
 // 0609AD60: the end of the action-24 starter (R14 = the actor, R0 = 136, the X speed's offset): the
@@ -210,18 +211,18 @@ void pad_step(sh2_ctx *c, bool at_turn) {
     c->r[5] = rd16(a + act::HELD);
     c->r[14] = c->r[5] & STANCE;
     if ((c->r[5] & DEPTH_BITS) != 0) {
-        starter = stg11::F_0606C25C;
+        starter = game::F_0606C25C;
         goto start;
     }
     if ((c->r[5] & GUARD) != 0) {
-        starter = (c->r[5] & JUMP) != 0 ? stg11::F_0606AE20
-                  : c->r[14] != 0       ? stg11::F_0606AE7C
-                                        : stg11::F_0606ADC4;
+        starter = (c->r[5] & JUMP) != 0 ? game::F_0606AE20
+                  : c->r[14] != 0       ? game::F_0606AE7C
+                                        : game::F_0606ADC4;
         goto start;
     }
     c->r[6] = rd8(a + act::ACTION);
     if (c->r[6] != 25 && (c->r[5] & JUMP) != 0) {
-        starter = stg11::F_0606AB4E;
+        starter = game::F_0606AB4E;
         goto start;
     }
     c->r[7] = (uint32_t)(int32_t)rds8(a + act::FACING);
@@ -229,45 +230,45 @@ void pad_step(sh2_ctx *c, bool at_turn) {
 turn:
     if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
         wr8(a + act::FACING, 1);
-        starter = stg11::F_0606AAAC;
+        starter = game::F_0606AAAC;
         goto start;
     }
     if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
         wr8(a + act::FACING, 0);
-        starter = stg11::F_0606AAAC;
+        starter = game::F_0606AAAC;
         goto start;
     }
 stance_turn:
     if (c->r[6] != 19 && rds8(a + act::CROUCH) == 1) {
         if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
             wr8(a + act::FACING, 1);
-            starter = stg11::F_0606AAF4;
+            starter = game::F_0606AAF4;
             goto start;
         }
         if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
             wr8(a + act::FACING, 0);
-            starter = stg11::F_0606AAF4;
+            starter = game::F_0606AAF4;
             goto start;
         }
     }
     if (c->r[6] != 20 && rds8(a + act::CROUCH) == 0 && c->r[14] != 0) {
-        starter = stg11::F_0606AA5C;
+        starter = game::F_0606AA5C;
         goto start;
     }
     if (c->r[6] == 21) goto done;
     if (rds8(a + act::CROUCH) == 1 && c->r[14] == 0) {
-        starter = stg11::F_0606AA84;
+        starter = game::F_0606AA84;
         goto start;
     }
     if (c->r[6] == 16 && rds8(a + act::CROUCH) == 0) {
         if ((c->r[7] == 0 && (c->r[5] & DIRS) == DIR_0) || (c->r[7] == 1 && (c->r[5] & DIRS) == DIR_1)) {
-            starter = stg11::F_0606AB1C;
+            starter = game::F_0606AB1C;
             goto start;
         }
         goto done;
     }
     if (c->r[6] == 22 && (c->r[5] & DIRS) == 0) {
-        starter = stg11::F_0606AA00;
+        starter = game::F_0606AA00;
         goto start;
     }
 done:
@@ -294,7 +295,7 @@ void st011_0609B138(sh2_ctx *c) {
 // 0609B100: the pad step's tail for the held bit 0x0002 without 0x0010 (R4 = the actor, R14 = H AND 0x20,
 // pushed): action 44 with the stance bit, else action 40, R14 popped on the way.
 void st011_0609B100(sh2_ctx *c) {
-    const uint32_t starter = c->r[14] != 0 ? stg11::F_0606AE7C : stg11::F_0606ADC4;
+    const uint32_t starter = c->r[14] != 0 ? game::F_0606AE7C : game::F_0606ADC4;
     c->r[14] = pop(c);
     GJUMP(c, starter);
 }

@@ -1,7 +1,7 @@
 // Routines of the second area's overlay that other stage overlays hold with the same code, each under
 // its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 06099190: the routine in R3 for the actor R14, returning to 06099194 (the holder's own entry there
@@ -46,7 +46,7 @@ constexpr uint32_t HANDED_ON = 174;    // s16 handed on to spawned objects
 
 // 06099FD0: the set-up hook of the fighter kind: its parameter block and a scale of 1.0.
 void st012_06099FD0(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093F4C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_06093F4C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
@@ -62,31 +62,31 @@ void st012_0609A81E(sh2_ctx *c) {
     c->r[14] = c->r[5] & 0x20u;
     const uint32_t held = c->r[5];
     if ((held & 0xA800u) != 0) {
-        starter = stg::F_0606C25C;
+        starter = game::F_0606C25C;
     } else if ((held & 0x0002u) != 0) {
-        starter = (held & 0x10u) ? stg::F_0606AE20 : c->r[14] ? stg::F_0606AE7C : stg::F_0606ADC4;
+        starter = (held & 0x10u) ? game::F_0606AE20 : c->r[14] ? game::F_0606AE7C : game::F_0606ADC4;
     } else {
         const uint32_t action = rd8(a + act::ACTION);
         if (action != 25 && (held & 0x10u) != 0) {
-            starter = stg::F_0606AB4E;
+            starter = game::F_0606AB4E;
         } else {
             const int32_t facing = (int32_t)rds8(a + act::FACING);
             const bool away = (facing == 0 && (held & 0x40u)) || (facing == 1 && (held & 0x80u));
             if (action != 17 && rds8(a + act::CROUCH) == 0 && away) {
                 wr8(a + act::FACING, facing == 0 ? 1 : 0);
-                starter = stg::F_0606AAAC;
+                starter = game::F_0606AAAC;
             } else if (action != 19 && rds8(a + act::CROUCH) == 1 && away) {
                 wr8(a + act::FACING, facing == 0 ? 1 : 0);
-                starter = stg::F_0606AAF4;
+                starter = game::F_0606AAF4;
             } else if (action != 20 && rds8(a + act::CROUCH) == 0 && c->r[14] != 0) {
-                starter = stg::F_0606AA5C;
+                starter = game::F_0606AA5C;
             } else if (action != 21 && rds8(a + act::CROUCH) == 1 && c->r[14] == 0) {
-                starter = stg::F_0606AA84;
+                starter = game::F_0606AA84;
             } else if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0) {
                 if ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))
-                    starter = stg::F_0606AB1C;
+                    starter = game::F_0606AB1C;
             } else if (action == 22 && (held & 0xF0u) == 0) {
-                starter = stg::F_0606AA00;
+                starter = game::F_0606AA00;
             }
         }
     }
@@ -104,7 +104,7 @@ void st012_0609A2CC(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     c->r[3] += 1;
     wr8(a + c->r[0], c->r[3]);
-    const uint32_t q = stg::SPAWN_REQUEST;
+    const uint32_t q = game::SPAWN_REQUEST;
     wr32(q + 4, rd32(a + act::X));
     wr32(q + 8, rd32(a + act::HEIGHT));
     wr32(q + 12, rd32(a + act::DEPTH));
@@ -112,7 +112,7 @@ void st012_0609A2CC(sh2_ctx *c) {
     wr16(q + 46, rd16(a + HANDED_ON));
     wr8(q + 55, rd8(a + act::FACING));
     c->r[4] = q;
-    GJUMP(c, stg::F_0607862C);
+    GJUMP(c, game::F_0607862C);
 }
 
 namespace {
@@ -132,7 +132,7 @@ void leap_fly(sh2_ctx *c) {
         c->r[3] = rd8(a + LANDINGS);
         return st012_0609A2CC(c);
     }
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 
@@ -148,7 +148,7 @@ void leap(sh2_ctx *c, bool uncounted) {
         c->r[6] = rd32(a + act::VX);
         return st012_0609A228(c);
     }
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 
@@ -192,6 +192,6 @@ void st012_0609B704(sh2_ctx *c) {
 // that is 1, else the return.
 void st012_0609B998(sh2_ctx *c) {
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[4] + act::ANIM_END);
-    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }

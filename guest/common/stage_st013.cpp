@@ -1,14 +1,16 @@
 // Routines of ST013.BIN's first character kind and pieces of its actor routine that other stage overlays
 // hold with the same code, each under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 // 0609AA4C: the kind's set-up: its parameter block and a scale of 1.0 (R0 = 164, R2 = 0x100, R3 = the
 // block are left as the guest leaves them).
 void st013_0609AA4C(sh2_ctx *c) {
-    c->r[3] = stg::PARAMS_0609370C;
+    c->r[3] = game::PARAMS_0609370C;
     c->r[2] = 0x100;
     c->r[0] = act::SCALE;
     wr32(c->r[4] + act::PARAMS, c->r[3]);
@@ -31,7 +33,7 @@ void st013_0609AE6C(sh2_ctx *c) {
         const uint32_t nv = rd32(a + act::VX) + rd32(a + act::AX);
         wr32(a + act::VX, (int32_t)nv < 0 ? 0u : nv);
     }
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
 
@@ -43,7 +45,7 @@ void st013_0609BC5C(sh2_ctx *c) {
     c->r[4] = c->r[14];
     c->pr = pop(c);
     c->r[14] = pop(c);
-    GJUMP(c, stg::F_06069540);
+    GJUMP(c, game::F_06069540);
 }
 
 // The pieces of ST013.BIN's actor routine that other stages hold at the same addresses. Each runs inside
@@ -51,14 +53,14 @@ void st013_0609BC5C(sh2_ctx *c) {
 
 // 060994BA: the routine's epilogue: its frame popped in two parts, the return to the task runner.
 void st013_060994BA(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_060994BA);
-    pop_saves(c, stg::SAVES_060994C4);
+    pop_saves(c, st013::SAVES_060994BA);
+    pop_saves(c, st013::SAVES_060994C4);
     RTS(c);
 }
 
 // 0609944C: the draw exit's last word: pops R14 and continues in the routine at R3 (PR kept).
 void st013_0609944C(sh2_ctx *c) {
-    pop_saves(c, stg13::SAVES_0609944C);
+    pop_saves(c, st013::SAVES_0609944C);
     GJUMP(c, c->r[3]);
 }
 
@@ -74,9 +76,9 @@ void st013_0609864E(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[2]);
     c->r[4] = c->r[14];
     if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) < 0)
-        GCALL(c, stg::F_0606F474, 0x06098670u);
+        GCALL(c, game::F_0606F474, 0x06098670u);
     else
-        GCALL(c, stg::F_0606F0E8, 0x0609867Cu);
+        GCALL(c, game::F_0606F0E8, 0x0609867Cu);
     st013_06099450(c);
 }
 
@@ -91,7 +93,7 @@ void st013_06098582(sh2_ctx *c) {
 
 // 06098524: set-up case 588: GAME.BIN's set-up of that kind (R4 = the actor), then the join.
 void st013_06098524(sh2_ctx *c) {
-    c->r[3] = stg::F_0608A8E4;
+    c->r[3] = game::F_0608A8E4;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], 0x0609852Au);
     st013_06098582(c);
@@ -107,15 +109,15 @@ void st013_060993F0(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, stg::F_0606D2BC, 0x06099420u);
+    GCALL(c, game::F_0606D2BC, 0x06099420u);
     const int32_t x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
     const int32_t w = sh2_wide_x;
     if (x > -64 - w && x < 384 + w && y > -64 && y < 480) {
-        pop_saves(c, stg::SAVES_060993F0);
+        pop_saves(c, st013::SAVES_060993F0);
         c->r[3] = k0::F_0600F0A8;
         c->r[4] = c->r[14] + act::DRAW;
-        GJUMP(c, stg::F_0609944C);
+        GJUMP(c, st011::F_0609944C);
     }
     st013_060994BA(c);
 }
@@ -152,7 +154,7 @@ void st013_ground(sh2_ctx *c, uint32_t entry) {
     push(c, c->r[14]);
     c->r[5] = rd16(a + act::HELD);
     if ((c->r[5] & DEPTH_BITS) != 0) {
-        c->r[3] = stg::F_0606C25C;
+        c->r[3] = game::F_0606C25C;
         goto tail;
     }
     c->r[6] = c->r[5] & JUMP;
@@ -160,14 +162,14 @@ void st013_ground(sh2_ctx *c, uint32_t entry) {
     c->r[2] = GUARD;
 guard:
     if ((c->r[5] & c->r[2]) != 0) {
-        c->r[3] = c->r[6] != 0               ? stg::F_0606AE20
-                  : (c->r[5] & c->r[7]) != 0 ? stg::F_0606AE7C
-                                             : stg::F_0606ADC4;
+        c->r[3] = c->r[6] != 0               ? game::F_0606AE20
+                  : (c->r[5] & c->r[7]) != 0 ? game::F_0606AE7C
+                                             : game::F_0606ADC4;
         goto tail;
     }
     c->r[14] = rd8(a + act::ACTION);
     if (c->r[14] != 25 && c->r[6] != 0) {
-        c->r[3] = stg::F_0606AB4E;
+        c->r[3] = game::F_0606AB4E;
         goto tail;
     }
     c->r[6] = rds8(a + act::FACING);
@@ -175,7 +177,7 @@ guard:
     if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
         if ((c->r[6] == 0 && (c->r[5] & DIR_1) != 0) || (c->r[6] == 1 && (c->r[5] & DIR_0) != 0)) {
             wr8(a + act::FACING, c->r[6] == 0 ? 1 : 0);
-            c->r[3] = stg::F_0606AAAC;
+            c->r[3] = game::F_0606AAAC;
             goto tail;
         }
     }
@@ -185,13 +187,13 @@ stance_turn:
     if (c->r[14] != 19) {
         if ((c->t && (c->r[5] & DIR_1) != 0) || (c->r[6] == 1 && (c->r[5] & DIR_0) != 0)) {
             wr8(a + act::FACING, c->t ? 1 : 0);
-            c->r[3] = stg::F_0606AAF4;
+            c->r[3] = game::F_0606AAF4;
             goto tail;
         }
     }
 enter:
     if (c->r[14] != 20 && rds8(a + act::CROUCH) == 0 && c->r[7] != 0) {
-        c->r[3] = stg::F_0606AA5C;
+        c->r[3] = game::F_0606AA5C;
         goto tail;
     }
     goto rules;
@@ -203,18 +205,18 @@ stance_rules:
 rules:
     if (c->r[14] == 21) goto done;
     if (rds8(a + act::CROUCH) == 1 && c->r[7] == 0) {
-        c->r[3] = stg::F_0606AA84;
+        c->r[3] = game::F_0606AA84;
         goto tail;
     }
     if ((c->r[14] == 16 || c->r[14] == 1) && rds8(a + act::CROUCH) == 0) {
         if ((c->r[6] == 0 && (c->r[5] & DIRS) == DIR_0) || (c->r[6] == 1 && (c->r[5] & DIRS) == DIR_1)) {
-            c->r[3] = stg::F_0606AB1C;
+            c->r[3] = game::F_0606AB1C;
             goto tail;
         }
     }
 walk_stop:
     if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) {
-        c->r[3] = stg::F_0606AA00;
+        c->r[3] = game::F_0606AA00;
         goto tail;
     }
 done:

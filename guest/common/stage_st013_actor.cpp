@@ -11,9 +11,10 @@
 #include "guest/common/stage_st013_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
 
 // The pieces of the routine that every holder shares (guest/common/stage_st013.cpp).
@@ -121,7 +122,7 @@ void stage_st013_actor_run(sh2_ctx *c, const stage_kind_tables &t, uint32_t e) {
     case E_REMOVE_SLOT: goto remove_slot;
     case E_REMOVE_BODY: goto remove_body;
     }
-    push_saves(c, stg13::SAVES_060981E8);
+    push_saves(c, st013::SAVES_060981E8);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = FREEZE;
@@ -147,7 +148,7 @@ dispatch:
     wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
     c->r[0] = act::SUBSTEP;
     c->r[3] = 8;
-    c->r[4] = stg13::RES_DIR;
+    c->r[4] = game::RES_DIR;
 setup_fields:
     wr16(c->r[14] + c->r[0], c->r[13]);
     wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
@@ -159,12 +160,12 @@ setup_fields:
     wr32(c->r[14] + act::ANIM, rd32(c->r[3] + 4));
     wr32(c->r[14] + act::BOXES, rd32(c->r[3] + 8));
     if (rd8(c->r[14] + act::KIND) >= SETUP_KINDS) goto setup_join;
-    d = (int16_t)rds16(stg13::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
+    d = (int16_t)rds16(st013::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
-    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, stg13::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, st013::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], ret_first(stg13::SETUP_BASE, d));
+    GCALL(c, c->r[3], ret_first(st013::SETUP_BASE, d));
 setup_join:
     st013_06098582(c);
     return;
@@ -207,13 +208,13 @@ live:
         if (c->r[0] == 0) {
             c->r[4] = 0x29;
             GCALL(c, k0::F_060082B4, 0x0609873Cu);
-            c->r[4] = stg13::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg13::F_06077FFC, 0x060987E0u);
+            GCALL(c, game::F_06077FFC, 0x060987E0u);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg13::F_0606D044, 0x060987EAu);
+    GCALL(c, game::F_0606D044, 0x060987EAu);
     c->r[11] = 1;
     if ((int32_t)rds16(c->r[14] + act::PAUSE) <= 0) {
         wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
@@ -229,23 +230,23 @@ live:
     c->r[8] = EVENT;
     if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg13::F_0606CEA6, 0x06098850u);
+        GCALL(c, game::F_0606CEA6, 0x06098850u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
 
     // The kind's reaction case.
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto pre_join;
-    d = (int16_t)rds16(stg13::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
+    d = (int16_t)rds16(st013::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto pre_join;
-    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, stg13::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, st013::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], ret_first(stg13::PRE_BASE, d));
+    GCALL(c, c->r[2], ret_first(st013::PRE_BASE, d));
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], ret_second(stg13::PRE_BASE, d));
+        GCALL(c, c->r[2], ret_second(st013::PRE_BASE, d));
     }
 pre_join:
     c->r[9] = 32;
@@ -270,31 +271,31 @@ test_limit:
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) goto load;
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg13::F_0606D66E, 0x06098DECu);
+    GCALL(c, game::F_0606D66E, 0x06098DECu);
     c->r[4] = c->r[14];
-    GCALL(c, stg13::F_0606CF74, 0x06098DF4u);
+    GCALL(c, game::F_0606CF74, 0x06098DF4u);
 decayed:
     if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS)
         d = STEP_COMMON;
     else
-        d = (int16_t)rds16(stg13::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
+        d = (int16_t)rds16(st013::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!stage_table_case(t.step, d, &k)) GJUMP(c, stg13::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(t.step, d, &k)) GJUMP(c, st013::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
-    GCALL(c, k.first, ret_first(stg13::STEP_BASE, d));
+    GCALL(c, k.first, ret_first(st013::STEP_BASE, d));
 step_second:
     if (k.second == 0) goto step_join;
 step_second_call:
     c->r[4] = c->r[14];
-    GCALL(c, k.second, ret_second(stg13::STEP_BASE, d));
+    GCALL(c, k.second, ret_second(st013::STEP_BASE, d));
 step_join:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg13::F_0606D6DE, 0x0609935Eu);
+    GCALL(c, game::F_0606D6DE, 0x0609935Eu);
     if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
         rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
         wr32(c->r[14] + act::CONTACT, c->r[12]);
@@ -320,7 +321,7 @@ finish:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg13::F_0606D782, 0x060993EAu);
+    GCALL(c, game::F_0606D782, 0x060993EAu);
     c->r[0] = act::FRAME_FLIP;
     c->r[3] = rds8(c->r[14] + act::FACING);
     c->r[5] = c->r[14];
@@ -343,7 +344,7 @@ remove_body:
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x060994A8u);
     c->r[4] = c->r[14];
-    pop_saves(c, stg13::SAVES_060981E8);
+    pop_saves(c, st013::SAVES_060981E8);
     GJUMP(c, k0::F_060093FA);
 
 exit:

@@ -1,7 +1,7 @@
 // Routines of ST021.BIN that other stage overlays hold with the same code, each under its model's
 // name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,7 +18,7 @@ void along_facing(uint32_t a) {
 // 0609F184: motion mode 27: X moves on animation frame 1 only; action 18 once the animation ends.
 void st021_0609F184(sh2_ctx *c) {
     if (rd8(c->r[4] + act::FRAME) == 1) along_facing(c->r[4]);
-    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
 
@@ -27,7 +27,7 @@ void st021_0609F184(sh2_ctx *c) {
 void st021_0609F196(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     wr32(a + act::X, rd8(a + c->r[0] + 51u) == 0 ? c->r[5] + c->r[6] : c->r[5] - c->r[6]);
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
 
@@ -43,20 +43,20 @@ void st021_0609F1BA(sh2_ctx *c) {
         wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
     }
     along_facing(a);
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
 
 // 060A220C: fighter kind D's set-up: its parameter block and a scale of 1.0.
 void st021_060A220C(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_060937CC);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_060937CC);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
 
 // 0609E050: the set-up of ST021.BIN's second kind: its parameter block and a scale of 1.0.
 void st021_0609E050(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093ECC);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_06093ECC);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
@@ -64,19 +64,19 @@ void st021_0609E050(sh2_ctx *c) {
 // 0609E954: the reaction step: GAME.BIN's switch on the pending reaction (R0 = its byte).
 void st021_0609E954(sh2_ctx *c) {
     c->r[0] = rd8(c->r[4] + act::REACTION);
-    GJUMP(c, stg::F_06069540);
+    GJUMP(c, game::F_06069540);
 }
 
 // 060A008C: a kind's set-up: its parameter block and scale 1.0.
 void st021_060A008C(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609374C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609374C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
 
 // 060A0DE4: a kind's set-up: its parameter block and a scale of 1.5.
 void st021_060A0DE4(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609364C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609364C);
     wr16(c->r[4] + act::SCALE, 0x0180);
     RTS(c);
 }
@@ -85,7 +85,7 @@ void st021_060A0DE4(sh2_ctx *c) {
 // standing when no direction is held, else back to the caller.
 void st021_060A17FC(sh2_ctx *c) {
     c->r[14] = pop(c);
-    if ((c->r[5] & 0xF0u) == 0) GJUMP(c, stg::F_0606AA00);
+    if ((c->r[5] & 0xF0u) == 0) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 
@@ -108,24 +108,24 @@ void st021_0609E5FE(sh2_ctx *c) {
     c->r[14] = rd8(a + act::ACTION);
     uint32_t setter = 0;
     if (c->r[5] & 0xA800u) {
-        setter = stg::F_0606C25C;
+        setter = game::F_0606C25C;
     } else if (c->r[14] != 25 && (c->r[5] & 0x0010u)) {
-        setter = stg::F_0606AB4E;
+        setter = game::F_0606AB4E;
     } else {
         const int32_t f = rds8(a + act::FACING);
         if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
             if (f == 1 && (c->r[5] & 0x0080u)) {
                 wr8(a + act::FACING, 0);
-                setter = stg::F_0606AAAC;
+                setter = game::F_0606AAAC;
             } else if (f == 0 && (c->r[5] & 0x0040u)) {
                 wr8(a + act::FACING, 1);
-                setter = stg::F_0606AAAC;
+                setter = game::F_0606AAAC;
             } else if ((c->r[14] == 16 || c->r[14] == 1) && ((f == 1 && (c->r[5] & 0x00F0u) == 0x0040u) ||
                                                              (f == 0 && (c->r[5] & 0x00F0u) == 0x0080u))) {
-                setter = stg::F_0606AB1C;
+                setter = game::F_0606AB1C;
             }
         }
-        if (setter == 0 && c->r[14] == 22 && (c->r[5] & 0x00F0u) == 0) setter = stg::F_0606AA00;
+        if (setter == 0 && c->r[14] == 22 && (c->r[5] & 0x00F0u) == 0) setter = game::F_0606AA00;
     }
     pop_saves(c, SAVES);
     if (setter != 0) GJUMP(c, setter);
@@ -137,5 +137,5 @@ void st021_0609E5FE(sh2_ctx *c) {
 void st021_060A0FF0(sh2_ctx *c) {
     static constexpr sh2_saves SAVES{14, SH2_PR};
     pop_saves(c, SAVES);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }

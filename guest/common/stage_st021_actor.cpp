@@ -4,9 +4,10 @@
 // routine's frame (R14 = the actor, R13 = 0, R12 = -1) and reaches the routine's other pieces through
 // their slots, so a stage that holds a copy runs its own set-up table, running frame and sub-step loop.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 void st021_0609820C(sh2_ctx *c);
@@ -22,7 +23,7 @@ void st021_06099472(sh2_ctx *c);
 // actors are frozen), the running frame from its scale products, the next phase, the release, or the
 // return.
 void st021_060981A0(sh2_ctx *c) {
-    push_saves(c, stg21::SAVES_060981A0);
+    push_saves(c, st021::SAVES_060981A0);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = k0::STORY_PAUSE;
@@ -52,20 +53,20 @@ void st021_060981A0(sh2_ctx *c) {
     wr16(c->r[14] + act::SCALE_X, c->r[0]);
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
     c->r[3] = k0::F_0601B6A0;
-    GJUMP(c, stg21::F_0609864E);
+    GJUMP(c, st021::F_0609864E);
 }
 
 // 0609820C: the set-up past the display object's initialiser: the field defaults and the animation
 // tables from the kind's directory entry, then the set-up by kind with R0 = 186.
 void st021_0609820C(sh2_ctx *c) {
     stage_actor_defaults(c);
-    c->r[4] = stg21::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
     wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 0));
     wr16(c->r[14] + act::PATTERN, 0);
     wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
     wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
     c->r[0] = act::KIND;
-    GJUMP(c, stg21::F_06098276);
+    GJUMP(c, st021::F_06098276);
 }
 
 // 06098582: the set-up's common end: the response word from the parameter block, the stats (from the
@@ -78,9 +79,9 @@ void st021_06098582(sh2_ctx *c) {
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg21::F_0606F474, 0x0609861Cu);
+        GCALL(c, game::F_0606F474, 0x0609861Cu);
     else
-        GCALL(c, stg21::F_0606F0E8, 0x06098626u);
+        GCALL(c, game::F_0606F0E8, 0x06098626u);
     st021_06099408(c);
 }
 
@@ -96,7 +97,7 @@ void st021_06098524(sh2_ctx *c) {
 // frame has begun, outside the countdown), then the end of the sub-step with R0 = 187.
 void st021_sub_step_load(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg21::F_0606D6DE, 0x06099312u);
+    GCALL(c, game::F_0606D6DE, 0x06099312u);
     if ((int32_t)sx16(c->r[10]) > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0 &&
         rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
         wr32(c->r[14] + act::CONTACT, c->r[12]);
@@ -140,7 +141,7 @@ void st021_06099336(sh2_ctx *c) {
     wr8(c->r[14] + act::REACTION, c->r[13]);
     c->r[2] = 1023;
     c->r[0] = act::TICKS;
-    GJUMP(c, stg21::F_06099380);
+    GJUMP(c, st021::F_06099380);
 }
 
 // 060993B8: the display step, R5 = the position block, R6 = the animation block: the sprite's frame and
@@ -150,7 +151,7 @@ void st021_060993B8(sh2_ctx *c) {
     wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
     c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, stg21::F_0606D2BC, 0x060993D0u);
+    GCALL(c, game::F_0606D2BC, 0x060993D0u);
     const int32_t x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
     const int32_t w = sh2_wide_x;
@@ -164,7 +165,7 @@ void st021_060993B8(sh2_ctx *c) {
 
 // 060993F0: pops the frame and jumps to the object drawer with R4 + 16.
 void st021_060993F0(sh2_ctx *c) {
-    pop_saves(c, stg21::SAVES_060981A0);
+    pop_saves(c, st021::SAVES_060981A0);
     c->r[4] += act::DRAW;
     c->r[3] = k0::F_0600F0A8;
     GJUMP(c, c->r[3]);
@@ -197,14 +198,14 @@ void st021_0609944C(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x0609945Au);
     c->r[4] = c->r[14];
-    pop_saves(c, stg21::SAVES_060981A0);
+    pop_saves(c, st021::SAVES_060981A0);
     c->r[2] = k0::F_060093FA;
     GJUMP(c, c->r[2]);
 }
 
 // 06099472: the common return: pops MACL, PR, R8 to R13, then R14, and returns.
 void st021_06099472(sh2_ctx *c) {
-    pop_saves(c, stg21::SAVES_06099472);
-    pop_saves(c, stg21::SAVES_06099482);
+    pop_saves(c, st021::SAVES_06099472);
+    pop_saves(c, st021::SAVES_06099482);
     RTS(c);
 }

@@ -9,9 +9,10 @@
 #include "guest/common/stage_st021_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 // guest/common/stage_st021_actor.cpp
@@ -50,7 +51,7 @@ void stage_st021_actor_run(sh2_ctx *c, const stage_st021_tables &t, stage_st021_
     case STAGE_ST021_PRE_R2:
         d = 252, stage_table_case(t.pre, d, &k);
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg21::PRE_BASE, d) + 6);
+        GCALL(c, c->r[2], case_at(st021::PRE_BASE, d) + 6);
         goto pre_second;
     case STAGE_ST021_MERGE: goto merge;
     case STAGE_ST021_STEP_312: d = 312, stage_table_case(t.step, d, &k); goto step_first;
@@ -68,13 +69,13 @@ void stage_st021_actor_run(sh2_ctx *c, const stage_st021_tables &t, stage_st021_
     c->r[0] = rd8(c->r[14] + c->r[0]);
     if (c->r[0] >= SETUP_KINDS) goto setup_end;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg21::SETUP_CASES + c->r[1]);
+    c->r[0] = rds16(st021::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(stg21::SETUP_BASE, d));
+    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(st021::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg21::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st021::SETUP_BASE, d) + 6);
 setup_end:
     st021_06098582(c);
     return;
@@ -109,13 +110,13 @@ running:
             c->r[3] = k0::F_060082B4;
             c->r[4] = 41;
             GCALL(c, c->r[3], 0x060986EEu);
-            c->r[4] = stg::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            c->r[3] = stg21::F_06077FFC;
+            c->r[3] = game::F_06077FFC;
             GCALL(c, c->r[3], 0x0609879Au);
         }
     }
-    c->r[2] = stg21::F_0606D044;
+    c->r[2] = game::F_0606D044;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], 0x060987A0u);
 
@@ -139,7 +140,7 @@ running:
     // The pad, outside events and for actors that have one.
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
-        c->r[1] = stg21::F_0606CEA6;
+        c->r[1] = game::F_0606CEA6;
         c->r[4] = c->r[14];
         GCALL(c, c->r[1], 0x06098822u);
     } else {
@@ -151,18 +152,18 @@ running:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) goto loop_start;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg21::PRE_CASES + c->r[1]);
+    c->r[0] = rds16(st021::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(stg21::PRE_BASE, d));
+    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(st021::PRE_BASE, d));
     c->r[pre_first_reg(d)] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[pre_first_reg(d)], case_at(stg21::PRE_BASE, d) + 6);
+    GCALL(c, c->r[pre_first_reg(d)], case_at(st021::PRE_BASE, d) + 6);
 pre_second:
     if (k.second != 0) {
         c->r[5 - pre_first_reg(d)] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[5 - pre_first_reg(d)], case_at(stg21::PRE_BASE, d) + 12);
+        GCALL(c, c->r[5 - pre_first_reg(d)], case_at(st021::PRE_BASE, d) + 12);
     }
 
     // The sub-step loop: the threshold by the speed, or one sub-step a frame during an event.
@@ -186,9 +187,9 @@ loop:
         return;
     }
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg21::F_0606D66E, 0x06098DA6u);
+    GCALL(c, game::F_0606D66E, 0x06098DA6u);
     c->r[4] = c->r[14];
-    GCALL(c, stg21::F_0606CF74, 0x06098DACu);
+    GCALL(c, game::F_0606CF74, 0x06098DACu);
     c->r[3] = rds16(c->r[14] + act::INPUT_DELAY);
     if (c->r[3] != 0) goto kind_switch;
     c->r[3] = rds8(c->r[14] + act::FRAME_CHECK);
@@ -200,18 +201,18 @@ kind_switch:
         d = STEP_COMMON;
     } else {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg21::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st021::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(stg21::STEP_BASE, d));
+    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(st021::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg21::STEP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st021::STEP_BASE, d) + 6);
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg21::STEP_BASE, d) + 12);
+        GCALL(c, c->r[2], case_at(st021::STEP_BASE, d) + 12);
     }
     st021_06099018(c);
     return;
@@ -228,7 +229,7 @@ loop_exit:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg21::F_0606D782, 0x0609939Cu);
+    GCALL(c, game::F_0606D782, 0x0609939Cu);
 display_exit:
     c->r[3] = rds8(c->r[14] + act::FACING);
     c->r[4] = ((c->r[3] ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4;

@@ -2,7 +2,8 @@
 // ending, the set-ups of its later kinds), each under its model's name; every holder enters it through
 // an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
 
 // 060A53EE: the ending of a control task's start step: the task state halfword at R14 + 2 = R4 (R0 left
@@ -10,7 +11,7 @@
 void st032_060A53EE(sh2_ctx *c) {
     c->r[0] = c->r[4];
     wr16(c->r[14] + 2, c->r[0]);
-    pop_saves(c, stg::SAVES_060A53EE);
+    pop_saves(c, st032::SAVES_060A53EE);
     RTS(c);
 }
 
@@ -28,19 +29,19 @@ void set_up(sh2_ctx *c, uint32_t block) {
 
 // 060A460C: the set-up of the sixth kind for actor R4: its parameter block, scale 1.0.
 void st032_060A460C(sh2_ctx *c) {
-    set_up(c, stg::PARAMS_0609420C);
+    set_up(c, game::PARAMS_0609420C);
     RTS(c);
 }
 
 // 060A461A: the set-up of a further type for actor R4: its parameter block, scale 1.0.
 void st032_060A461A(sh2_ctx *c) {
-    set_up(c, stg::PARAMS_060941CC);
+    set_up(c, game::PARAMS_060941CC);
     RTS(c);
 }
 
 // 060A4960: the set-up of another further type for actor R4: its parameter block, scale 1.0.
 void st032_060A4960(sh2_ctx *c) {
-    set_up(c, stg::PARAMS_0609418C);
+    set_up(c, game::PARAMS_0609418C);
     RTS(c);
 }
 
@@ -48,7 +49,7 @@ void st032_060A4960(sh2_ctx *c) {
 // present position kept as the start position.
 void st032_060A4C16(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    set_up(c, stg::PARAMS_0609424C);
+    set_up(c, game::PARAMS_0609424C);
     wr32(a + START_X, rd32(a + act::X));
     wr32(a + START_HEIGHT, rd32(a + act::HEIGHT));
     RTS(c);
@@ -57,6 +58,6 @@ void st032_060A4C16(sh2_ctx *c) {
 // 060A4936: a set-up of the same shape that no code calls, R4 = actor: the further type's parameter
 // block, scale 1.0.
 void st032_060A4936(sh2_ctx *c) {
-    set_up(c, stg::PARAMS_0609418C);
+    set_up(c, game::PARAMS_0609418C);
     RTS(c);
 }

@@ -2,7 +2,7 @@
 // model's name: the ends of two action starters, the guard choice of the movement input and the
 // freeing exit of the computer control. Every holder enters them through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -42,7 +42,7 @@ void st032_060A1E3A(sh2_ctx *c) {
 // T = 1 when the jump bit 0x10 is not held: guard 42 with the jump bit, 44 with 0x20, else 40; R14
 // popped, a tail jump.
 void st032_060A217C(sh2_ctx *c) {
-    const uint32_t to = !c->t ? stg::F_0606AE20 : c->r[14] != 0 ? stg::F_0606AE7C : stg::F_0606ADC4;
+    const uint32_t to = !c->t ? game::F_0606AE20 : c->r[14] != 0 ? game::F_0606AE7C : game::F_0606ADC4;
     pop_saves(c, MOVEMENT);
     GJUMP(c, to);
 }

@@ -1,8 +1,10 @@
 // Routines of ST03VS.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -19,15 +21,15 @@ void move_x(uint32_t a) {
 // R14 popped, then GAME.BIN's guard reaction as a tail call.
 void st03vs_0609BB1C(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    pop_saves(c, stg::SAVES_0609BA5E);
-    GJUMP(c, stg::F_0606CBF8);
+    pop_saves(c, st032::SAVES_0609BA5E);
+    GJUMP(c, game::F_0606CBF8);
 }
 
 // 0609BB5A: the end states' ending of a control task (R14 = its record): R4 = R14, PR, R12, R13 and R14
 // popped, then the record's run freed as a tail call.
 void st03vs_0609BB5A(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    pop_saves(c, stg::SAVES_0609BA5E);
+    pop_saves(c, st032::SAVES_0609BA5E);
     GJUMP(c, k0::F_060093FA);
 }
 
@@ -41,14 +43,14 @@ void st03vs_0609B9DC(sh2_ctx *c) {
     wr32(a + act::VX, 0x00040000);
     wr32(a + act::VHEIGHT, 0);
     wr32(a + act::CARRY, 0);
-    pop_saves(c, stg::SAVES_0609B9CC);
+    pop_saves(c, st03vs::SAVES_0609B9CC);
     RTS(c);
 }
 
 // 0609BDA4: the set-up of the flying character type for actor R4: its parameter block and the scale 1.0
 // (R0 = 164, R2 = the scale, R3 = the block left as the guest leaves them).
 void st03vs_0609BDA4(sh2_ctx *c) {
-    c->r[3] = stg::PARAMS_06093C4C;
+    c->r[3] = game::PARAMS_06093C4C;
     wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[0] = act::SCALE;
     c->r[2] = 0x0100;
@@ -67,7 +69,7 @@ void st03vs_0609C19C(sh2_ctx *c) {
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, stg::F_0606ACC0);
+    GJUMP(c, game::F_0606ACC0);
 }
 
 // 0609C2D0: motion mode 28 of actor R4, a flight: in animation step 5 the held 0x10 climbs and 0x20
@@ -91,15 +93,15 @@ void st03vs_0609C2D0(sh2_ctx *c) {
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     if (rds8(a + act::ANIM_END) != 1) RTS(c);
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606AD8C);
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606AD8C);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, stg::F_0606ACC0);
+    GJUMP(c, game::F_0606ACC0);
 }
 
 // 06099486: the actor routine's common exit: MACL, PR, R8 and R9 popped, then R10 to R14, and the return.
 void st03vs_06099486(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_06099486);
-    pop_saves(c, stg::SAVES_0609948E);
+    pop_saves(c, st03vs::SAVES_06099486);
+    pop_saves(c, st03vs::SAVES_0609948E);
     RTS(c);
 }
 
@@ -120,9 +122,9 @@ void st03vs_06098582(sh2_ctx *c) {
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg::F_0606F474, 0x06098630u);
+        GCALL(c, game::F_0606F474, 0x06098630u);
     else
-        GCALL(c, stg::F_0606F0E8, 0x0609863Au);
+        GCALL(c, game::F_0606F0E8, 0x0609863Au);
     st03vs_0609941C(c);
 }
 
@@ -138,6 +140,6 @@ void st03vs_06098524(sh2_ctx *c) {
 void st03vs_0609B744(sh2_ctx *c) {
     const bool stand = c->t;
     c->r[14] = pop(c);
-    if (stand && (c->r[5] & 0xF0u) == 0) GJUMP(c, stg::F_0606AA00);
+    if (stand && (c->r[5] & 0xF0u) == 0) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }

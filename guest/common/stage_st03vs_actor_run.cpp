@@ -10,9 +10,10 @@
 #include "guest/common/stage_st03vs_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 // The set-up's end, the next state and the common exit (guest/common/stage_st03vs.cpp).
@@ -129,7 +130,7 @@ void stage_st03vs_actor_run(sh2_ctx *c, const stage_st03vs_tables &t, uint32_t e
     push(c, c->r[11]);
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = PAUSE;
-    push_saves(c, stg3vs::SAVES_060981B4, 4);
+    push_saves(c, st03vs::SAVES_060981B4, 4);
     c->r[11] = 0x100;
     c->r[13] = 0;
     c->r[0] = rd16(c->r[14] + act::STATE);
@@ -144,13 +145,13 @@ void stage_st03vs_actor_run(sh2_ctx *c, const stage_st03vs_tables &t, uint32_t e
     // State 0: the set-up, tried again next frame while the pause byte (R4) is set.
 setup:
     if (rds8(c->r[4]) != 0) {
-        c->r[1] = stg3vs::F_06099486;
+        c->r[1] = st03vs::F_06099486;
         goto exit;
     }
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x06098216u);
     stage_actor_defaults(c);
-    c->r[4] = stg3vs::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
     wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4]));
     wr16(c->r[14] + act::PATTERN, 0);
     c->r[0] = act::ANIM;
@@ -160,13 +161,13 @@ setup_dir:
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= SETUP_KINDS) goto setup_tail;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg3vs::SETUP_CASES + c->r[1]);
+    c->r[0] = rds16(st03vs::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(stg3vs::SETUP_BASE, d));
+    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(st03vs::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg3vs::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st03vs::SETUP_BASE, d) + 6);
 setup_tail:
     st03vs_06098582(c);
     return;
@@ -206,9 +207,9 @@ scale_x_store:
             if (c->r[0] == 0) {
                 c->r[4] = 41;
                 GCALL(c, k0::F_060082B4, 0x06098692u);
-                c->r[4] = stg3vs::SPAWN_REQUEST;
+                c->r[4] = game::SPAWN_REQUEST;
                 stage_gauge_request(c->r[4], c->r[14]);
-                GCALL(c, stg3vs::F_06077FFC, 0x0609873Eu);
+                GCALL(c, game::F_06077FFC, 0x0609873Eu);
             }
         } else {
             c->r[1] = c->r[4];
@@ -220,7 +221,7 @@ scale_x_store:
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg3vs::F_0606D044, 0x06098798u);
+    GCALL(c, game::F_0606D044, 0x06098798u);
 
     // The hold timer and its shake, one side per frame.
     c->r[11] = 1;
@@ -241,7 +242,7 @@ scale_x_store:
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg3vs::F_0606CEA6, 0x06098826u);
+        GCALL(c, game::F_0606CEA6, 0x06098826u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -250,18 +251,18 @@ scale_x_store:
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) goto loop_start;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg3vs::PRE_CASES + c->r[1]);
+    c->r[0] = rds16(st03vs::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(stg3vs::PRE_BASE, d));
+    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(st03vs::PRE_BASE, d));
 pre_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg3vs::PRE_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st03vs::PRE_BASE, d) + 6);
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg3vs::PRE_BASE, d) + 12);
+        GCALL(c, c->r[2], case_at(st03vs::PRE_BASE, d) + 12);
     }
 
     // The sub-step loop: the threshold by the speed stat, or one sub-step a frame during an event.
@@ -280,10 +281,10 @@ loop_head:
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) goto reload;
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg3vs::F_0606D66E, 0x06098DBAu);
+    GCALL(c, game::F_0606D66E, 0x06098DBAu);
 decay:
     c->r[4] = c->r[14];
-    GCALL(c, stg3vs::F_0606CF74, 0x06098DC0u);
+    GCALL(c, game::F_0606CF74, 0x06098DC0u);
     if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
@@ -291,31 +292,31 @@ decay:
         d = STEP_COMMON;
     } else {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg3vs::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st03vs::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(stg3vs::STEP_BASE, d));
+    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(st03vs::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg3vs::STEP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st03vs::STEP_BASE, d) + 6);
     if (k.second == 0) goto step_end;
     if (d == 544) {
         c->r[3] = k.second;
     step_second_r3:
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg3vs::STEP_BASE, d) + 12);
+        GCALL(c, c->r[3], case_at(st03vs::STEP_BASE, d) + 12);
         goto step_end;
     }
 step_second:
     c->r[2] = k.second;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(stg3vs::STEP_BASE, d) + 12);
+    GCALL(c, c->r[2], case_at(st03vs::STEP_BASE, d) + 12);
 step_end:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 reload:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg3vs::F_0606D6DE, 0x06099322u);
+    GCALL(c, game::F_0606D6DE, 0x06099322u);
     c->r[0] = act::FRAME_TIMER;
     if (rds8(c->r[14] + act::FRAME_HIT) == 0) goto mirror;
 mark:
@@ -342,7 +343,7 @@ loop_exit:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg3vs::F_0606D782, 0x060993AEu);
+    GCALL(c, game::F_0606D782, 0x060993AEu);
     c->r[3] = rds8(c->r[14] + act::FACING);
     c->r[5] = c->r[14];
     c->r[6] = c->r[14];
@@ -353,7 +354,7 @@ place:
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, stg3vs::F_0606D2BC, 0x060993DCu);
+    GCALL(c, game::F_0606D2BC, 0x060993DCu);
     w = sh2_wide_x;
     c->r[1] = (uint32_t)(384 + w);
     c->r[3] = (uint32_t)(-64 - w);
@@ -364,7 +365,7 @@ draw:
     x = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
     if (!(x > (int32_t)c->r[3]) || x >= 480) goto exit;
     c->r[4] = c->r[14] + act::DRAW;
-    pop_saves(c, stg3vs::SAVES_060981B4);
+    pop_saves(c, st03vs::SAVES_060981B4);
     GJUMP(c, k0::F_0600F0A8);
 
     // State 2 (and the end of the set-up): the next state.
@@ -383,7 +384,7 @@ remove:
     GCALL(c, k0::F_0600F0A8, 0x06099470u);
     c->r[4] = c->r[14];
     c->r[2] = k0::F_060093FA;
-    pop_saves(c, stg3vs::SAVES_060981B4);
+    pop_saves(c, st03vs::SAVES_060981B4);
     GJUMP(c, c->r[2]);
 
 exit:

@@ -1,8 +1,9 @@
 // Routines of ST042.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B526: the shared exit of a routine whose PR and R8 are already popped: R9 to R14 popped, then a
@@ -17,7 +18,7 @@ void st042_0609B526(sh2_ctx *c) {
 void st042_060997F2(sh2_ctx *c) {
     wr32(c->r[4] + c->r[0], c->r[5]);
     if (rds8(c->r[4] + act::ANIM_END) == 1) {
-        GJUMP(c, stg::F_0606AA36);
+        GJUMP(c, game::F_0606AA36);
         return;
     }
     RTS(c);
@@ -28,7 +29,7 @@ void demo_0606285C(sh2_ctx *c);  // the epilogue's last pops (guest/common/leaf.
 // 06099482: the actor routine's epilogue: R11 to R8, PR and MACL popped here, R12 to R14 in the shared
 // tail, which returns to the task runner.
 void st042_06099482(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_06099482);
+    pop_saves(c, st042::SAVES_06099482);
     demo_0606285C(c);
 }
 
@@ -41,7 +42,7 @@ void st042_060993F0(sh2_ctx *c) {
         return;
     }
     c->r[4] = c->r[14] + act::DRAW;
-    pop_saves(c, stg::SAVES_060981B0);
+    pop_saves(c, st042::SAVES_060981B0);
     GJUMP(c, k0::F_0600F0A8);
 }
 
@@ -54,7 +55,7 @@ void st042_060993B8(sh2_ctx *c) {
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] += act::POS;
-    GCALL(c, stg::F_0606D2BC, 0x060993DAu);
+    GCALL(c, game::F_0606D2BC, 0x060993DAu);
     c->r[3] = (uint32_t)(-64 - sh2_wide_x);
     if (!((int32_t)rds16(c->r[14] + act::SCREEN_X) > (int32_t)c->r[3] &&
           (int32_t)rds16(c->r[14] + act::SCREEN_X) < 384 + sh2_wide_x)) {
@@ -75,7 +76,7 @@ void st042_06099418(sh2_ctx *c) {
 void st042_0609A488(sh2_ctx *c) {
     wr16(c->r[14] + act::HELD, 0x50);
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_0609A3A4);
+    pop_saves(c, st042::SAVES_0609A3A4);
     RTS(c);
 }
 
@@ -88,12 +89,12 @@ void st042_0609BB5A(sh2_ctx *c) {
     wr16(c->r[4] + 50, rd16(c->r[14] + 160) | 0x1800u);
     wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    pop_saves(c, stg::SAVES_0609B9A4);
-    GJUMP(c, stg::F_06077FFC);
+    pop_saves(c, st042::SAVES_0609B9A4);
+    GJUMP(c, game::F_06077FFC);
 }
 
 // 0609D8A0: a movement check's stop: the caller's R14 popped, then standing by a tail jump.
 void st042_0609D8A0(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_0609D70E);
-    GJUMP(c, stg::F_0606AA00);
+    pop_saves(c, st042::SAVES_0609D70E);
+    GJUMP(c, game::F_0606AA00);
 }

@@ -10,9 +10,10 @@
 #include "guest/common/stage_st042_frame.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -114,9 +115,9 @@ void stage_st042_frame_run(sh2_ctx *c, const stage_st042_frame_tables &t, uint32
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x060986FCu);
-            c->r[4] = stg42::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg42::F_06077FFC, 0x060987A8u);
+            GCALL(c, game::F_06077FFC, 0x060987A8u);
         }
     } else {
         c->r[1] = c->r[4];
@@ -132,7 +133,7 @@ void stage_st042_frame_run(sh2_ctx *c, const stage_st042_frame_tables &t, uint32
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg42::F_0606D044, 0x060987AEu);
+    GCALL(c, game::F_0606D044, 0x060987AEu);
 
     // The hit-stop and its shake, one side per frame.
     c->r[11] = 1;
@@ -153,7 +154,7 @@ void stage_st042_frame_run(sh2_ctx *c, const stage_st042_frame_tables &t, uint32
     c->r[8] = SCENE;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg42::F_0606CEA6, 0x06098830u);
+        GCALL(c, game::F_0606CEA6, 0x06098830u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -162,18 +163,18 @@ void stage_st042_frame_run(sh2_ctx *c, const stage_st042_frame_tables &t, uint32
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) goto loop_start;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg42::PRE_CASES + c->r[1]);
+    c->r[0] = rds16(st042::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(stg42::PRE_BASE, d));
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st042::PRE_BASE, d));
     c->r[3] = k.first;
 pre_first_r:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg42::PRE_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st042::PRE_BASE, d) + 6);
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg42::PRE_BASE, d) + 12);
+        GCALL(c, c->r[2], case_at(st042::PRE_BASE, d) + 12);
     }
 
     // The sub-step loop: the threshold by the speed, or one sub-step a frame during a scene.
@@ -195,8 +196,8 @@ loop:
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) goto reload;
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg42::F_0606D66E, 0x06098DB8u);
-    c->r[2] = stg42::F_0606CF74;
+    GCALL(c, game::F_0606D66E, 0x06098DB8u);
+    c->r[2] = game::F_0606CF74;
 speed_decay:
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], 0x06098DBCu);
@@ -207,15 +208,15 @@ speed_decay:
         d = STEP_COMMON;
     } else {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg42::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st042::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(stg42::STEP_BASE, d));
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st042::STEP_BASE, d));
 step_first:
     r1 = step_first_reg(d);
     c->r[r1] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[r1], case_at(stg42::STEP_BASE, d) + 6);
+    GCALL(c, c->r[r1], case_at(st042::STEP_BASE, d) + 6);
     if (k.second == 0) goto step_join;
 step_second:
     r1 = 5 - step_first_reg(d);
@@ -224,12 +225,12 @@ step_second:
 step_second_r:
     r1 = 5 - step_first_reg(d);
     c->r[4] = c->r[14];
-    GCALL(c, c->r[r1], case_at(stg42::STEP_BASE, d) + 12);
+    GCALL(c, c->r[r1], case_at(st042::STEP_BASE, d) + 12);
 step_join:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 reload:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg42::F_0606D6DE, 0x06099322u);
+    GCALL(c, game::F_0606D6DE, 0x06099322u);
     if (rds8(c->r[14] + act::FRAME_HIT) != 0) {
         c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
     contact_t:
@@ -256,11 +257,11 @@ loop_exit:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg42::F_0606D782, t.ret_boxes);
+    GCALL(c, game::F_0606D782, t.ret_boxes);
 draw:
     c->r[0] = act::FRAME_FLIP;
     c->r[3] = rds8(c->r[14] + act::FACING);
     c->r[5] = c->r[14];
     c->r[6] = c->r[14] + act::ANIM;
-    GJUMP(c, stg42::F_060993B8);
+    GJUMP(c, st042::F_060993B8);
 }

@@ -1,7 +1,7 @@
 // Routines of ST043.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -35,9 +35,9 @@ void stage_st043_setup_end(sh2_ctx *c) {
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg::F_0606F474, 0x06098670u);
+        GCALL(c, game::F_0606F474, 0x06098670u);
     else
-        GCALL(c, stg::F_0606F0E8, 0x0609867Au);
+        GCALL(c, game::F_0606F0E8, 0x0609867Au);
     st043_0609945C(c);
 }
 
@@ -67,7 +67,7 @@ void st043_060993F0(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, stg::F_0606D2BC, 0x06099424u);
+    GCALL(c, game::F_0606D2BC, 0x06099424u);
     const int32_t w = sh2_wide_x;
     const int32_t x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
@@ -159,7 +159,7 @@ void st043_0609FDF4(sh2_ctx *c) {
 // frame 3's first tick the depth jumps to the target lane.
 void st043_060A03B6(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0)
         wr32(a + act::DEPTH, rd32(a + act::MOTION_WORD));
     RTS(c);

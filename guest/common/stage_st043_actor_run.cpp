@@ -9,9 +9,10 @@
 #include "guest/common/stage_st043_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 // guest/common/stage_st043.cpp
@@ -61,7 +62,7 @@ void stage_st043_actor_run(sh2_ctx *c, const stage_st043_tables &t, stage_st043_
     case STAGE_ST043_CONTACT: goto contact;
     case STAGE_ST043_MOVE: goto move;
     }
-    push_saves(c, stg43::SAVES_060981F4);
+    push_saves(c, st043::SAVES_060981F4);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = HELD;
@@ -83,7 +84,7 @@ states:
     GCALL(c, k0::F_06005C04, 0x06098264u);
     wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
     wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
-    c->r[4] = stg43::RES_DIR;
+    c->r[4] = game::RES_DIR;
 setup:
     wr16(c->r[14] + act::STRETCH_X, c->r[11]);
     wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
@@ -98,14 +99,14 @@ setup:
     wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= SETUP_KINDS) goto setup_end;
-    c->r[0] = rds16(stg43::SETUP_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st043::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(stg43::SETUP_BASE, d));
+    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(st043::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg43::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st043::SETUP_BASE, d) + 6);
 setup_end:
     stage_st043_setup_end(c);
     return;
@@ -141,13 +142,13 @@ scale:
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x06098742u);
-            c->r[4] = stg43::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg43::F_06077FFC, 0x060987EEu);
+            GCALL(c, game::F_06077FFC, 0x060987EEu);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg43::F_0606D044, 0x060987F4u);
+    GCALL(c, game::F_0606D044, 0x060987F4u);
 
     // The hit shake, one side per frame.
     c->r[3] = rds16(c->r[14] + act::PAUSE);
@@ -168,7 +169,7 @@ scale:
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg43::F_0606CEA6, 0x06098876u);
+        GCALL(c, game::F_0606CEA6, 0x06098876u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -176,17 +177,17 @@ scale:
     // The kind's reaction step and command step.
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) goto budget;
-    c->r[0] = rds16(stg43::PRE_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st043::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(stg43::PRE_BASE, d));
+    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(st043::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg43::PRE_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st043::PRE_BASE, d) + 6);
     if (k.second != 0) {
         c->r[3] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg43::PRE_BASE, d) + 12);
+        GCALL(c, c->r[3], case_at(st043::PRE_BASE, d) + 12);
     }
 
     // The sub-step budget: the threshold by the speed, or one sub-step a frame during an event.
@@ -210,9 +211,9 @@ compare:
     // One sub-step: the timers, the frame's check flags, the kind's checks and motion.
 action:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg43::F_0606D66E, 0x06098DFAu);
+    GCALL(c, game::F_0606D66E, 0x06098DFAu);
     c->r[4] = c->r[14];
-    GCALL(c, stg43::F_0606CF74, 0x06098E00u);
+    GCALL(c, game::F_0606CF74, 0x06098E00u);
     if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
@@ -221,25 +222,25 @@ action:
         goto step_first;
     }
 dispatch:
-    c->r[0] = rds16(stg43::STEP_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st043::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(stg43::STEP_BASE, d));
+    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(st043::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg43::STEP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st043::STEP_BASE, d) + 6);
     if (k.second == 0) goto arm_end;
 step_second:
     c->r[3] = k.second;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg43::STEP_BASE, d) + 12);
+    GCALL(c, c->r[3], case_at(st043::STEP_BASE, d) + 12);
 
     // The frame step: the frame's load, the contact mark, the mirrored frame, the frame's movement.
 arm_end:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg43::F_0606D6DE, 0x06099366u);
+    GCALL(c, game::F_0606D6DE, 0x06099366u);
     if ((int32_t)sx16(c->r[10]) > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0 &&
         rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[2] = rds16(c->r[14] + act::PAUSE);
@@ -267,7 +268,7 @@ boxes:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg43::F_0606D782, 0x060993F0u);
+    GCALL(c, game::F_0606D782, 0x060993F0u);
 draw:
     st043_060993F0(c);
     return;
@@ -283,6 +284,6 @@ release:
     return;
 
 exit:
-    pop_saves(c, stg43::SAVES_060981F4);
+    pop_saves(c, st043::SAVES_060981F4);
     RTS(c);
 }

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,7 +29,7 @@ inline uint32_t move_fall(uint32_t a) {
 // at rest, action 17, one drawing order behind the actor. `from` = 1 starts at the depth (the position
 // written already), 2 at the drawing order (the rest written).
 inline void move_burst_request(uint32_t a, uint32_t ahead, uint32_t up, int from = 0) {
-    const uint32_t s = stg::SPAWN_REQUEST;
+    const uint32_t s = game::SPAWN_REQUEST;
     if (from < 1) {
         const uint32_t dir = 2u * rd8(a + act::FACING) - 1u, scale = (uint32_t)rds16(a + act::SCALE);
         wr32(s + 4, rd32(a + act::X) - dir * scale * ahead);

@@ -6,18 +6,18 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 // The five block services on the new child object `p`, with their return points.
 #define TB_CLEAR(c, p, r1, r2, r3, r4, r5)                                                                   \
     do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CCFC, (r1), (p));                                                         \
-        GCALL_ARGS((c), stg::F_0606CD04, (r2), (p) + 76);                                                    \
-        GCALL_ARGS((c), stg::F_0606CD3A, (r3), (p) + 100);                                                   \
-        GCALL_ARGS((c), stg::F_0606CD5C, (r4), (p) + 120);                                                   \
-        GCALL_ARGS((c), stg::F_0606CDB8, (r5), (p) + 196);                                                   \
+        GCALL_ARGS((c), game::F_0606CCFC, (r1), (p));                                                        \
+        GCALL_ARGS((c), game::F_0606CD04, (r2), (p) + 76);                                                   \
+        GCALL_ARGS((c), game::F_0606CD3A, (r3), (p) + 100);                                                  \
+        GCALL_ARGS((c), game::F_0606CD5C, (r4), (p) + 120);                                                  \
+        GCALL_ARGS((c), game::F_0606CDB8, (r5), (p) + 196);                                                  \
     } while (0)
 
 namespace {
@@ -40,7 +40,7 @@ inline void tb_owned(uint32_t a, uint32_t p) {
 }
 // The spawn request from object `p` for a 212-byte object of action 16 (the fields in the guest's order).
 inline void tb_request_from(uint32_t p, uint32_t height) {
-    const uint32_t s = stg::SPAWN_REQUEST;
+    const uint32_t s = game::SPAWN_REQUEST;
     wr32(s + 4, rd32(p + act::X));
     wr32(s + 8, height);
     wr32(s + 12, rd32(p + act::DEPTH));

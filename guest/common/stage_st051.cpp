@@ -1,7 +1,8 @@
 // Routines of ST051.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -14,29 +15,29 @@ void move_rest(sh2_ctx *c, uint32_t held, uint32_t action) {
     const bool against = (facing == 1 && (held & 0x80u) != 0) || (facing == 0 && (held & 0x40u) != 0);
     uint32_t to = 0;
     if (action != 25 && (held & 0x10u) != 0) {
-        to = stg::F_0606AB4E;
+        to = game::F_0606AB4E;
     } else if (action != 17 && rd8(a + act::CROUCH) == 0 && against) {
         wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = stg::F_0606AAAC;
+        to = game::F_0606AAAC;
     } else if (action != 19 && rd8(a + act::CROUCH) == 1 && against) {
         wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = stg::F_0606AAF4;
+        to = game::F_0606AAF4;
     } else {
         if (action != 20) {
             if (rd8(a + act::CROUCH) == 0 && (held & 0x20u) != 0) {
-                to = stg::F_0606AA5C;
+                to = game::F_0606AA5C;
                 goto leave;
             }
             if (action == 21) goto stand;
         }
         if (rd8(a + act::CROUCH) == 1 && (held & 0x20u) == 0) {
-            to = stg::F_0606AA84;
+            to = game::F_0606AA84;
         } else if (action == 16 && rd8(a + act::CROUCH) == 0 &&
                    ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))) {
-            to = stg::F_0606AB1C;
+            to = game::F_0606AB1C;
         } else {
         stand:
-            if (action == 22 && (held & 0xF0u) == 0) to = stg::F_0606AA00;
+            if (action == 22 && (held & 0xF0u) == 0) to = game::F_0606AA00;
         }
     }
 leave:
@@ -63,9 +64,9 @@ void st051_0609A036(sh2_ctx *c) {
     const uint32_t held = c->r[14];
     uint32_t to = 0;
     if ((held & 0xA800u) != 0) {
-        to = stg::F_0606C25C;
+        to = game::F_0606C25C;
     } else if ((held & 0x02u) != 0) {
-        to = (held & 0x10u) ? stg::F_0606AE20 : (held & 0x20u) ? stg::F_0606AE7C : stg::F_0606ADC4;
+        to = (held & 0x10u) ? game::F_0606AE20 : (held & 0x20u) ? game::F_0606AE7C : game::F_0606ADC4;
     } else {
         return move_rest(c, held, rd8(a + act::ACTION));
     }
@@ -84,7 +85,7 @@ void st051_0609A0AE(sh2_ctx *c) {
 void st051_0609B03E(sh2_ctx *c) {
     wr32(c->r[4] + act::X, c->r[5]);
     if (rds8(c->r[4] + act::ANIM_END) == 1) {
-        GJUMP(c, stg::F_0606AA36);
+        GJUMP(c, game::F_0606AA36);
         return;
     }
     RTS(c);
@@ -93,7 +94,7 @@ void st051_0609B03E(sh2_ctx *c) {
 // 06099CCC: the set-up of the fighter kind of parameter block 0609394C for actor R4: that block and a
 // scale of 1.0. No registers are saved.
 void st051_06099CCC(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609394C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609394C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
@@ -103,14 +104,14 @@ void st051_06099CCC(sh2_ctx *c) {
 void st051_0609B80E(sh2_ctx *c) {
     c->r[4] = c->r[13];
     for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
-    GJUMP(c, stg::F_0606CBF8);
+    GJUMP(c, game::F_0606CBF8);
 }
 
 // 0609B858: halfword R4 + R0 raised by 8 (a player actor's score), then the control routine's frame
 // popped and return.
 void st051_0609B858(sh2_ctx *c) {
     wr16(c->r[4] + c->r[0], rd16(c->r[4] + c->r[0]) + 8u);
-    pop_saves(c, stg::SAVES_0609B66E);
+    pop_saves(c, st051::SAVES_0609B66E);
     RTS(c);
 }
 
@@ -118,14 +119,14 @@ void st051_0609B858(sh2_ctx *c) {
 // popped and return.
 void st051_0609BB5A(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[11]);
-    pop_saves(c, stg::SAVES_0609B66E);
+    pop_saves(c, st051::SAVES_0609B66E);
     RTS(c);
 }
 
 // 0609BB8A: R14 reloaded from the stack word at R15 + 4, then on into the attack decision at 0609BB8C.
 void st051_0609BB8A(sh2_ctx *c) {
     c->r[14] = rd32(c->r[15] + 4);
-    GJUMP(c, stg::F_0609BB8C);
+    GJUMP(c, st051::F_0609BB8C);
 }
 
 // 0609DAD0: the steered glide's end test of actor R4 (R0 = the floor's offset): at the animation's end,
@@ -134,7 +135,7 @@ void st051_0609BB8A(sh2_ctx *c) {
 void st051_0609DAD0(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) != 1) RTS(c);
-    if ((int32_t)rd32(a + c->r[0] + 8) < (int32_t)rd32(a + c->r[0])) GJUMP(c, stg::F_0606AD8C);
+    if ((int32_t)rd32(a + c->r[0] + 8) < (int32_t)rd32(a + c->r[0])) GJUMP(c, game::F_0606AD8C);
     wr32(a + c->r[0] + 8, rd32(a + c->r[0]));
-    GJUMP(c, stg::F_0606ACC0);
+    GJUMP(c, game::F_0606ACC0);
 }

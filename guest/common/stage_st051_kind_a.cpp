@@ -1,7 +1,8 @@
 // Routines of ST051.BIN's kind A that other stages (ST05VS.BIN, ST161.BIN) hold with the same code, each
 // under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
 void st051_0609DAD0(sh2_ctx *c);
@@ -11,7 +12,7 @@ namespace {
 // The movement check's end: R14 popped, then the jump to the setter `to` (which returns to the caller)
 // or, with none, the return.
 void movement_leave(sh2_ctx *c, uint32_t to) {
-    pop_saves(c, stg::SAVES_0609DB6C);
+    pop_saves(c, st051::SAVES_0609DB6C);
     if (to != 0) {
         GJUMP(c, to);
         return;
@@ -23,11 +24,11 @@ void movement_leave(sh2_ctx *c, uint32_t to) {
 // held word, R6 = the facing): rising, walking from standing (action 16 or 1), standing from walking.
 void movement_from_rise(sh2_ctx *c) {
     const uint32_t a = c->r[4], action = c->r[14], held = c->r[5], facing = c->r[6];
-    if (c->t && (held & 0x20u) == 0) return movement_leave(c, stg::F_0606AA84);
+    if (c->t && (held & 0x20u) == 0) return movement_leave(c, game::F_0606AA84);
     if ((action == 16 || action == 1) && rd8(a + act::CROUCH) == 0 &&
         ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u)))
-        return movement_leave(c, stg::F_0606AB1C);
-    if (action == 22 && (held & 0xF0u) == 0) return movement_leave(c, stg::F_0606AA00);
+        return movement_leave(c, game::F_0606AB1C);
+    if (action == 22 && (held & 0xF0u) == 0) return movement_leave(c, game::F_0606AA00);
     movement_leave(c, 0);
 }
 
@@ -35,7 +36,7 @@ void movement_from_rise(sh2_ctx *c) {
 // standing; action 21 ends the check; else on with T = crouched.
 void movement_from_crouch(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::CROUCH) == 0 && (c->r[5] & 0x20u) != 0) return movement_leave(c, stg::F_0606AA5C);
+    if (rd8(a + act::CROUCH) == 0 && (c->r[5] & 0x20u) != 0) return movement_leave(c, game::F_0606AA5C);
     if (c->r[14] == 21) return movement_leave(c, 0);
     c->t = rd8(a + act::CROUCH) == 1;
     movement_from_rise(c);
@@ -51,7 +52,7 @@ void movement_from_crouch(sh2_ctx *c) {
 // values other than 0 and 1 neither turn nor walk.
 void st051_0609DB6C(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    push_saves(c, stg::SAVES_0609DB6C);
+    push_saves(c, st051::SAVES_0609DB6C);
     c->r[14] = rd8(a + act::ACTION);
     c->r[5] = rd16(a + act::HELD);
     c->r[6] = rd8(a + act::FACING);
@@ -59,16 +60,16 @@ void st051_0609DB6C(sh2_ctx *c) {
     const uint32_t held = c->r[5], action = c->r[14], facing = c->r[6];
     // Toward smaller X while facing 0, or toward larger X while facing 1: the new facing, else 0xFF.
     const uint32_t turn_to = facing == 0 && (held & 0x40u) ? 1u : facing == 1 && (held & 0x80u) ? 0u : 0xFFu;
-    if ((held & 0xA800u) != 0) return movement_leave(c, stg::F_0606C25C);
-    if (action != 25 && (held & 0x10u) != 0) return movement_leave(c, stg::F_0606AB4E);
+    if ((held & 0xA800u) != 0) return movement_leave(c, game::F_0606C25C);
+    if (action != 25 && (held & 0x10u) != 0) return movement_leave(c, game::F_0606AB4E);
     if (action != 17 && rd8(a + act::CROUCH) == 0 && turn_to != 0xFFu) {
         wr8(a + act::FACING, turn_to);
-        return movement_leave(c, stg::F_0606AAAC);
+        return movement_leave(c, game::F_0606AAAC);
     }
     if (action != 19) {
         if (rd8(a + act::CROUCH) == 1 && turn_to != 0xFFu) {
             wr8(a + act::FACING, turn_to);
-            return movement_leave(c, stg::F_0606AAF4);
+            return movement_leave(c, game::F_0606AAF4);
         }
         if (action == 20) {
             c->t = rd8(a + act::CROUCH) == 1;

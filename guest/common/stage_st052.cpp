@@ -1,7 +1,7 @@
 // Routines of ST052.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609F078: the movement reaction of a fighting kind, R4 = the actor: from the held word, the action, the
@@ -18,20 +18,20 @@ void st052_0609F078(sh2_ctx *c) {
     const uint32_t f = rd8(a + act::FACING);
     uint32_t to = 0;
     if (p & 0xA800u) {
-        to = stg::F_0606C25C;
+        to = game::F_0606C25C;
     } else if (p & 0x0002u) {
-        to = (p & 0x10u) ? stg::F_0606AE20 : (p & 0x20u) ? stg::F_0606AE7C : stg::F_0606ADC4;
+        to = (p & 0x10u) ? game::F_0606AE20 : (p & 0x20u) ? game::F_0606AE7C : game::F_0606ADC4;
     } else if (action != 25 && (p & 0x10u)) {
-        to = stg::F_0606AB4E;
+        to = game::F_0606AB4E;
     } else {
         if (action != 17) {
             if (rd8(a + act::CROUCH) == 0) {
                 if (f == 1 && (p & 0x80u)) {
                     wr8(a + act::FACING, 0);
-                    to = stg::F_0606AAAC;
+                    to = game::F_0606AAAC;
                 } else if (f == 0 && (p & 0x40u)) {
                     wr8(a + act::FACING, 1);
-                    to = stg::F_0606AAAC;
+                    to = game::F_0606AAAC;
                 }
             }
             if (to == 0 && action == 19) goto crouch;
@@ -39,32 +39,32 @@ void st052_0609F078(sh2_ctx *c) {
         if (to == 0 && rd8(a + act::CROUCH) == 1) {
             if (f == 1 && (p & 0x80u)) {
                 wr8(a + act::FACING, 0);
-                to = stg::F_0606AAF4;
+                to = game::F_0606AAF4;
             } else if (f == 0 && (p & 0x40u)) {
                 wr8(a + act::FACING, 1);
-                to = stg::F_0606AAF4;
+                to = game::F_0606AAF4;
             }
         }
         if (to != 0) goto leave;
         if (action == 20) goto raise;
     crouch:
         if (rd8(a + act::CROUCH) == 0 && (p & 0x20u)) {
-            to = stg::F_0606AA5C;
+            to = game::F_0606AA5C;
             goto leave;
         }
         if (action == 21) goto stand;
     raise:
         if (rd8(a + act::CROUCH) == 1 && (p & 0x20u) == 0) {
-            to = stg::F_0606AA84;
+            to = game::F_0606AA84;
             goto leave;
         }
         if (action == 16 && rd8(a + act::CROUCH) == 0 &&
             ((f == 1 && (p & 0xF0u) == 0x40u) || (f == 0 && (p & 0xF0u) == 0x80u))) {
-            to = stg::F_0606AB1C;
+            to = game::F_0606AB1C;
             goto leave;
         }
     stand:
-        if (action == 22 && (p & 0xF0u) == 0) to = stg::F_0606AA00;
+        if (action == 22 && (p & 0xF0u) == 0) to = game::F_0606AA00;
     }
 leave:
     pop_saves(c, SAVES);
@@ -97,5 +97,5 @@ void st052_0609CCB0(sh2_ctx *c) {
     c->r[4] = a;
     c->r[5] = o;
     pop_saves(c, SAVES);
-    GJUMP(c, stg::F_0606F434);
+    GJUMP(c, game::F_0606F434);
 }

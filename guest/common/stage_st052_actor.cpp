@@ -4,7 +4,7 @@
 // pushed) with R14 = the actor and R13 = 0, and ends the routine; every holder enters it through an
 // SH2_SAME row, and its own routine continues in it by a tail call.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -64,7 +64,7 @@ void st052_060994C0(sh2_ctx *c) {
 void st052_0609944C(sh2_ctx *c) {
     wr16(c->r[4] + act::DRAW_WORD, rd16(c->r[4] + c->r[0]));
     c->r[4] += act::DRAW;
-    GCALL(c, stg::F_0606D2BC, 0x06099458u);
+    GCALL(c, game::F_0606D2BC, 0x06099458u);
     const int32_t x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
     const int32_t w = sh2_wide_x;
@@ -92,10 +92,10 @@ void st052_06098524(sh2_ctx *c) {
     c->r[2] = rds8(c->r[0] + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0) {
-        c->r[2] = stg::F_0606F474;
+        c->r[2] = game::F_0606F474;
         GCALL(c, c->r[2], 0x060986A4u);
     } else {
-        c->r[2] = stg::F_0606F0E8;
+        c->r[2] = game::F_0606F0E8;
         GCALL(c, c->r[2], 0x060986AEu);
     }
     st052_06099490(c);

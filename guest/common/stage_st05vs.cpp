@@ -1,7 +1,7 @@
 // Routines of ST05VS.BIN that other stage overlays hold with the same code, each under its model's
 // name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,7 +18,7 @@ void along_facing(uint32_t a) {
 // 0609EAD0: a motion mode: standing once the animation ends, else X moves on frame 2.
 void st05vs_0609EAD0(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     if (rd8(a + act::FRAME) == 2) along_facing(a);
     RTS(c);
 }
@@ -27,7 +27,7 @@ void st05vs_0609EAD0(sh2_ctx *c) {
 // frames 0 and 1, 2.0 on 2, 0 on 3, kept later) and X moved by it.
 void st05vs_0609EB06(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     switch (rd8(a + act::FRAME)) {
     case 0:
     case 1: wr32(a + act::VX, 0x40000u); break;
@@ -43,12 +43,12 @@ void st05vs_0609EB06(sh2_ctx *c) {
 // on the first tick of frame 2.
 void st05vs_0609EB6C(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     if (rd8(a + act::FRAME) == 2 && rd16(a + act::FRAME_TIMER) == 0) {
-        c->r[4] = stg::SHAKE;
+        c->r[4] = game::SHAKE;
         c->r[5] = 8;
         c->r[6] = 64;
-        GJUMP(c, stg::F_0606F06C);
+        GJUMP(c, game::F_0606F06C);
     }
     RTS(c);
 }

@@ -1,8 +1,9 @@
 // Routines of the sixth area's first overlay that other stage overlays hold with the same code, each
 // under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/st061/st061.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,11 +29,11 @@ void mode27(sh2_ctx *c, bool rising) {
             wr32(a + act::AHEIGHT, 0x5000u);
         }
         if (stage_arc_fall(a)) {
-            c->r[4] = stg::SPAWN_REQUEST;
-            GJUMP(c, stg::F_0607862C);
+            c->r[4] = game::SPAWN_REQUEST;
+            GJUMP(c, game::F_0607862C);
         }
     }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 
@@ -48,13 +49,13 @@ void st061_0609820C(sh2_ctx *c) {
 void st061_0609BCF2(sh2_ctx *c) {
     wr16(c->r[14] + act::HELD, (int32_t)rd32(c->r[14] + act::X) < (int32_t)c->r[3] ? 0x90u : 0x50u);
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_0609BC1C);
+    pop_saves(c, st061::SAVES_0609BC1C);
     RTS(c);
 }
 
 // 0609BF54: a kind's set-up of actor R4: its parameter block and the scale 1.0.
 void st061_0609BF54(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_060938CC);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_060938CC);
     wr16(c->r[4] + act::SCALE, 0x100);
     RTS(c);
 }
@@ -62,7 +63,7 @@ void st061_0609BF54(sh2_ctx *c) {
 // 0609C6B6: motion mode 29 of actor R4: standing at the animation's end, else X moves on frames 0 to 2.
 void st061_0609C6B6(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     if (rd8(a + act::FRAME) < 3) forward(a);
     RTS(c);
 }
@@ -70,7 +71,7 @@ void st061_0609C6B6(sh2_ctx *c) {
 // 0609C6EE: motion mode 30 of actor R4: standing at the animation's end, else X moves on frames 1 to 4.
 void st061_0609C6EE(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     const uint32_t frame = rd8(a + act::FRAME);
     if (frame >= 1 && frame <= 4) forward(a);
     RTS(c);
@@ -84,9 +85,9 @@ void st061_0609C430(sh2_ctx *c) {
 // 0609D6D2: the walk through a move check's tail: R2 = the walk, R14 popped, then the walk by a tail
 // jump through R2.
 void st061_0609D6D2(sh2_ctx *c) {
-    c->r[2] = stg::F_0606AB1C;
-    pop_saves(c, stg::SAVES_0609D528);
-    GJUMP(c, stg::F_0606AB1C);
+    c->r[2] = game::F_0606AB1C;
+    pop_saves(c, st061::SAVES_0609D528);
+    GJUMP(c, game::F_0606AB1C);
 }
 
 // 0609E864: motion mode 27 of actor R4 (kind D's copy, the same code as kind C's).
@@ -98,20 +99,20 @@ void st061_0609E864(sh2_ctx *c) {
 // and rise, the walk and the stop, each by a tail call of GAME.BIN's setter; the first that fits.
 void st061_0609F93C(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    push_saves(c, stg::SAVES_0609D528);
+    push_saves(c, st061::SAVES_0609D528);
     const uint32_t act_no = rd8(a + act::ACTION), f = rd8(a + act::FACING), q = rd8(a + act::CROUCH);
     const uint32_t h = rd16(a + act::HELD), d = h & DIRS;
     uint32_t setter = 0;
     if (h & 0xA800u) {
-        setter = stg::F_0606C25C;
+        setter = game::F_0606C25C;
     } else if (h & 0x0002u) {
-        setter = (h & 0x0010u) ? stg::F_0606AE20 : (h & DOWN) ? stg::F_0606AE7C : stg::F_0606ADC4;
+        setter = (h & 0x0010u) ? game::F_0606AE20 : (h & DOWN) ? game::F_0606AE7C : game::F_0606ADC4;
     } else if (act_no != 25 && (h & 0x0010u)) {
-        setter = stg::F_0606AB4E;
+        setter = game::F_0606AB4E;
     } else {
         for (uint32_t stance = 0; stance <= 1 && setter == 0; ++stance) {
             if (act_no == (stance == 0 ? 17u : 19u) || q != stance) continue;
-            const uint32_t turn = stance == 0 ? stg::F_0606AAAC : stg::F_0606AAF4;
+            const uint32_t turn = stance == 0 ? game::F_0606AAAC : game::F_0606AAF4;
             if (f == 0 && (h & DIR_1)) {
                 wr8(a + act::FACING, 1);
                 setter = turn;
@@ -122,17 +123,17 @@ void st061_0609F93C(sh2_ctx *c) {
         }
         if (setter == 0) {
             if (act_no != 20 && q == 0 && (h & DOWN))
-                setter = stg::F_0606AA5C;
+                setter = game::F_0606AA5C;
             else if (act_no != 21 && q == 1 && (h & DOWN) == 0)
-                setter = stg::F_0606AA84;
+                setter = game::F_0606AA84;
             else if ((act_no == 16 || act_no == 1) && q == 0 &&
                      ((f == 0 && d == DIR_0) || (f == 1 && d == DIR_1)))
-                setter = stg::F_0606AB1C;
+                setter = game::F_0606AB1C;
             else if (act_no == 22 && d == 0)
-                setter = stg::F_0606AA00;
+                setter = game::F_0606AA00;
         }
     }
-    pop_saves(c, stg::SAVES_0609D528);
+    pop_saves(c, st061::SAVES_0609D528);
     if (setter != 0) GJUMP(c, setter);
     RTS(c);
 }
@@ -143,7 +144,7 @@ void st061_0609FE90(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[13]);
     c->r[0] = 1;
     c->r[15] += 16;
-    pop_saves(c, stg::SAVES_0609D91E);
+    pop_saves(c, st061::SAVES_0609D91E);
     RTS(c);
 }
 
@@ -151,8 +152,8 @@ void st061_0609FE90(sh2_ctx *c) {
 // turn by a tail jump.
 void st061_060A1056(sh2_ctx *c) {
     wr8(c->r[4] + c->r[0], c->r[2]);
-    pop_saves(c, stg::SAVES_0609D528);
-    GJUMP(c, stg::F_0606AAF4);
+    pop_saves(c, st061::SAVES_0609D528);
+    GJUMP(c, game::F_0606AAF4);
 }
 
 // 060A17EC: the end of a computer decision that pressed a command: byte R14 + R0 = R13, the changed
@@ -161,6 +162,6 @@ void st061_060A17EC(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[13]);
     wr16(c->r[14] + act::CHANGED, 0x1000);
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_0609DEBC);
+    pop_saves(c, st061::SAVES_0609DEBC);
     RTS(c);
 }

@@ -12,9 +12,10 @@
 #include "guest/common/stage_st061_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st061/st061.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -103,7 +104,7 @@ void stage_st061_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     }
     push(c, c->r[14]);
     c->r[14] = c->r[4];
-    push_saves(c, stg61::SAVES_060981AC, 1);
+    push_saves(c, st061::SAVES_060981AC, 1);
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = HELD;
     c->r[11] = 0x100;
@@ -119,13 +120,13 @@ void stage_st061_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
 
     // State 0: the set-up, tried again next frame while the actors are held.
     if (rds8(c->r[4]) != 0) {
-        c->r[1] = stg61::F_0609947E;
+        c->r[1] = st061::F_0609947E;
         goto exit;
     }
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x06098218u);
     wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
-    c->r[4] = stg61::RES_DIR;
+    c->r[4] = game::RES_DIR;
     wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
     wr16(c->r[14] + act::STRETCH_X, c->r[11]);
     wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
@@ -139,20 +140,20 @@ void stage_st061_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     c->r[0] = act::BOXES;
     c->r[3] = rd8(c->r[14] + act::KIND);
 setup:
-    if (t == nullptr) GJUMP(c, stg61::F_06098276);
+    if (t == nullptr) GJUMP(c, st061::F_06098276);
     c->r[3] <<= 4;
     c->r[4] += c->r[3];
     wr32(c->r[14] + c->r[0], rd32(c->r[4] + 8));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= SETUP_KINDS) goto finish;
-    c->r[0] = rds16(stg61::SETUP_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st061::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto finish;
-    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(stg61::SETUP_BASE, d));
+    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(st061::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg61::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st061::SETUP_BASE, d) + 6);
 finish:
     c->r[3] = rd32(c->r[14] + act::PARAMS);
     c->r[2] = rd32(c->r[3] + 60);
@@ -161,9 +162,9 @@ finish:
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg61::F_0606F474, 0x0609861Eu);
+        GCALL(c, game::F_0606F474, 0x0609861Eu);
     else
-        GCALL(c, stg61::F_0606F0E8, 0x0609862Au);
+        GCALL(c, game::F_0606F0E8, 0x0609862Au);
     goto state_step;
 
     // State 1: the horizontal scale, then the upkeep.
@@ -176,7 +177,7 @@ scale:
     GCALL(c, k0::F_0601B6A0, 0x06098648u);
     wr16(c->r[14] + act::SCALE_X, c->r[0]);
 running:
-    if (t == nullptr) GJUMP(c, stg61::F_0609864E);
+    if (t == nullptr) GJUMP(c, st061::F_0609864E);
     c->r[3] = rds16(c->r[14] + act::STRETCH_Y);
     c->r[2] = rds16(c->r[14] + act::SCALE);
     c->macl = (uint32_t)((int32_t)c->r[2] * (int32_t)c->r[3]);
@@ -203,13 +204,13 @@ running:
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x060986ECu);
-            c->r[4] = stg61::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg61::F_06077FFC, 0x06098798u);
+            GCALL(c, game::F_06077FFC, 0x06098798u);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg61::F_0606D044, 0x060987A0u);
+    GCALL(c, game::F_0606D044, 0x060987A0u);
 
     // The hit shake, one side per frame.
     c->r[3] = rds16(c->r[14] + act::PAUSE);
@@ -230,7 +231,7 @@ running:
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg61::F_0606CEA6, 0x06098822u);
+        GCALL(c, game::F_0606CEA6, 0x06098822u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -238,18 +239,18 @@ running:
     // The kind's per-frame pair.
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) goto loop_start;
-    c->r[0] = rds16(stg61::PRE_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st061::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(stg61::PRE_BASE, d));
+    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(st061::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg61::PRE_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st061::PRE_BASE, d) + 6);
 pre_second:
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg61::PRE_BASE, d) + 12);
+        GCALL(c, c->r[2], case_at(st061::PRE_BASE, d) + 12);
     }
 
     // The sub-step loop: the threshold by the speed, or one sub-step a frame during an event.
@@ -270,24 +271,24 @@ loop:
     c->r[10] += 1;
     if (c->r[3] != 0) goto load;
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg61::F_0606D66E, 0x06098DB2u);
+    GCALL(c, game::F_0606D66E, 0x06098DB2u);
     c->r[4] = c->r[14];
-    GCALL(c, stg61::F_0606CF74, 0x06098DB8u);
+    GCALL(c, game::F_0606CF74, 0x06098DB8u);
 
     // The motion dispatch: the frame's check flags, then the kind's motion pair.
 motion:
-    if (t == nullptr) GJUMP(c, stg61::F_06098DB8);
+    if (t == nullptr) GJUMP(c, st061::F_06098DB8);
     if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) {
         c->r[4] = c->r[14];
-        GCALL(c, stg61::F_0606943C, 0x06099312u);
+        GCALL(c, game::F_0606943C, 0x06099312u);
         goto join;
     }
-    c->r[0] = rds16(stg61::STEP_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st061::STEP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
-    if (!stage_table_case(t->step, d, &k)) GJUMP(c, case_at(stg61::STEP_BASE, d));
+    if (!stage_table_case(t->step, d, &k)) GJUMP(c, case_at(st061::STEP_BASE, d));
     if (d == 704 || d == 992) {
         c->r[2] = k.first;
         goto step_call_r2;
@@ -295,16 +296,16 @@ motion:
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg61::STEP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st061::STEP_BASE, d) + 6);
     if (k.second == 0) goto join;
 step_second:
     c->r[3] = k.second;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg61::STEP_BASE, d) + 12);
+    GCALL(c, c->r[3], case_at(st061::STEP_BASE, d) + 12);
     goto join;
 step_call_r2:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(stg61::STEP_BASE, d) + 6);
+    GCALL(c, c->r[2], case_at(st061::STEP_BASE, d) + 6);
     goto step_second;
 
     // The frame step: the frame's load, the contact re-arm, the mirrored displacement, the counters.
@@ -312,7 +313,7 @@ join:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg61::F_0606D6DE, 0x0609931Eu);
+    GCALL(c, game::F_0606D6DE, 0x0609931Eu);
     if ((int32_t)sx16(c->r[10]) <= 0 || rds8(c->r[14] + act::FRAME_HIT) == 0 ||
         rds16(c->r[14] + act::FRAME_TIMER) != 0)
         goto mirror;
@@ -344,7 +345,7 @@ loop_exit:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg61::F_0606D782, 0x060993A8u);
+    GCALL(c, game::F_0606D782, 0x060993A8u);
 placement:
     c->r[3] = rds8(c->r[14] + act::FACING);
     c->r[4] = rds8(c->r[14] + act::FRAME_FLIP);
@@ -355,7 +356,7 @@ display:
     wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
     c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, stg61::F_0606D2BC, 0x060993DCu);
+    GCALL(c, game::F_0606D2BC, 0x060993DCu);
     w = sh2_wide_x;
     c->r[3] = (uint32_t)(-64 - w);
     x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
@@ -367,7 +368,7 @@ draw_test:
     c->r[2] = 480;
     if ((int32_t)c->r[0] >= (int32_t)c->r[2]) goto exit;
     c->r[4] = c->r[14];
-    pop_saves(c, stg61::SAVES_060981AC);
+    pop_saves(c, st061::SAVES_060981AC);
     c->r[4] += act::DRAW;
     c->r[3] = k0::F_0600F0A8;
     GJUMP(c, c->r[3]);
@@ -398,12 +399,12 @@ release_2:
     c->r[4] += act::DRAW;
     GCALL(c, c->r[3], 0x06099466u);
     c->r[4] = c->r[14];
-    pop_saves(c, stg61::SAVES_060981AC);
+    pop_saves(c, st061::SAVES_060981AC);
     c->r[2] = k0::F_060093FA;
     GJUMP(c, c->r[2]);
 
 exit:
-    pop_saves(c, stg61::SAVES_060981AC);
+    pop_saves(c, st061::SAVES_060981AC);
     RTS(c);
 }
 
@@ -464,6 +465,6 @@ void st061_0609947E(sh2_ctx *c) {
 }
 // 06099482: the epilogue past MACL and PR: pops R8 to R14 and returns.
 void st061_06099482(sh2_ctx *c) {
-    pop_saves(c, stg61::SAVES_06099482);
+    pop_saves(c, st061::SAVES_06099482);
     RTS(c);
 }

@@ -1,7 +1,7 @@
 // Routines of ST062.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B884: the return-1 tail of a chooser whose frame holds R14, R13, R12, R11 and PR: R4 = the actor
@@ -43,6 +43,6 @@ void st062_0609B552(sh2_ctx *c) {
     wr32(a + c->r[0], c->r[5]);
     const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
     wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }

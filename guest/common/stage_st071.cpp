@@ -1,15 +1,16 @@
 // Pieces of ST071.BIN's routines that other stages hold at the same or other addresses (position-free:
 // they reach only GAME.BIN), each under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B0E4: the standing turn of a movement check: the facing byte [R4 + R0] = R3, the check's R14
 // popped, the turn (action 17) by a tail call with R4 = the actor.
 void st071_0609B0E4(sh2_ctx *c) {
     wr8(c->r[4] + c->r[0], c->r[3]);
-    pop_saves(c, stg::SAVES_0609B0E4);
-    GJUMP(c, stg::F_0606AAAC);
+    pop_saves(c, st071::SAVES_0609B0E4);
+    GJUMP(c, game::F_0606AAAC);
 }
 
 namespace {
@@ -37,8 +38,8 @@ void walker_jump_height(sh2_ctx *c) {
     c->r[2] = rd32(a + act::HEIGHT);
     if ((int32_t)c->r[2] >= (int32_t)c->r[3]) {
         wr32(a + act::HEIGHT, c->r[3]);
-        c->r[3] = stg::F_0606AA00;
-        GJUMP(c, stg::F_0606AA00);
+        c->r[3] = game::F_0606AA00;
+        GJUMP(c, game::F_0606AA00);
     }
     RTS(c);
 }
@@ -61,26 +62,26 @@ constexpr uint32_t WALK_FLAG = 280;  // u8 the control task's walk flag on the a
 
 // 0609CD68: the set-up of kind C: its parameter block and the scale 1.0.
 void st071_0609CD68(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093E4C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_06093E4C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
 
 // 0609FCD4, 060A03F4, 060A0C1C, 060A133C, 060A1B10: the set-ups of the five walkers.
 void st071_0609FCD4(sh2_ctx *c) {
-    kind_setup(c, stg::PARAMS_06093A8C);
+    kind_setup(c, game::PARAMS_06093A8C);
 }
 void st071_060A03F4(sh2_ctx *c) {
-    kind_setup(c, stg::PARAMS_06093ACC);
+    kind_setup(c, game::PARAMS_06093ACC);
 }
 void st071_060A0C1C(sh2_ctx *c) {
-    kind_setup(c, stg::PARAMS_06093B0C);
+    kind_setup(c, game::PARAMS_06093B0C);
 }
 void st071_060A133C(sh2_ctx *c) {
-    kind_setup(c, stg::PARAMS_06093B4C);
+    kind_setup(c, game::PARAMS_06093B4C);
 }
 void st071_060A1B10(sh2_ctx *c) {
-    kind_setup(c, stg::PARAMS_06093B8C);
+    kind_setup(c, game::PARAMS_06093B8C);
 }
 
 // 060A04BC, 060A13C0: the second and fourth walkers' jumps (the fourth waits out frame 0).
@@ -108,7 +109,7 @@ void st071_060A13E4(sh2_ctx *c) {
 // 060A1796: the control task's exit: its local word dropped, its frame popped (R13 = the record).
 void st071_060A1796(sh2_ctx *c) {
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_0609F598);
+    pop_saves(c, st071::SAVES_0609F598);
     RTS(c);
 }
 

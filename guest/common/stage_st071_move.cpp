@@ -3,12 +3,13 @@
 #include "guest/common/stage_st071_move.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = stg71c::SAVES_0609D61C;
+const sh2_saves &S = st071::SAVES_0609D61C;
 
 void move_tail(sh2_ctx *c, uint32_t to) {
     pop_saves(c, S);
@@ -38,13 +39,13 @@ void stage_bc_movement(sh2_ctx *c, const stage_bc_move &k, stage_bc_move_from e)
     c->r[6] = rd8(a + act::FACING);
     c->r[7] = c->r[5] & 0x20u;
     c->r[14] = rd8(a + act::ACTION);
-    if (c->r[5] & 0xA800u) return move_tail(c, stg71c::F_0606C25C);
+    if (c->r[5] & 0xA800u) return move_tail(c, game::F_0606C25C);
     if (c->r[5] & 0x02u) {
-        if (c->r[5] & 0x10u) return move_tail(c, stg71c::F_0606AE20);
-        if (c->r[5] & 0x20u) return move_tail(c, stg71c::F_0606AE7C);
-        return move_tail(c, stg71c::F_0606ADC4);
+        if (c->r[5] & 0x10u) return move_tail(c, game::F_0606AE20);
+        if (c->r[5] & 0x20u) return move_tail(c, game::F_0606AE7C);
+        return move_tail(c, game::F_0606ADC4);
     }
-    if (c->r[14] != 25 && (c->r[5] & 0x10u)) return move_tail(c, stg71c::F_0606AB4E);
+    if (c->r[14] != 25 && (c->r[5] & 0x10u)) return move_tail(c, game::F_0606AB4E);
 turns:
     if (c->r[14] != 17) {
         if (rd8(a + act::CROUCH) == 0) {
@@ -53,12 +54,12 @@ turns:
             turn_0:
                 if (!c->t) {
                     wr8(a + act::FACING, 1);
-                    return move_tail(c, stg71c::F_0606AAAC);
+                    return move_tail(c, game::F_0606AAAC);
                 }
             }
             if (c->r[6] == 1 && (c->r[5] & 0x80u)) {
                 wr8(a + act::FACING, 0);
-                return move_tail(c, stg71c::F_0606AAAC);
+                return move_tail(c, game::F_0606AAAC);
             }
         }
         if (c->r[14] == 19) goto stance;
@@ -66,33 +67,33 @@ turns:
     if (rd8(a + act::CROUCH) == 1) {
         if (c->r[6] == 0 && (c->r[5] & 0x40u)) {
             wr8(a + act::FACING, 1);
-            return move_tail(c, stg71c::F_0606AAF4);
+            return move_tail(c, game::F_0606AAF4);
         }
         c->t = c->r[6] == 1;
     crouch_turn_back:
         if (c->t && (c->r[5] & 0x80u)) {
             wr8(a + act::FACING, 0);
-            return move_tail(c, stg71c::F_0606AAF4);
+            return move_tail(c, game::F_0606AAF4);
         }
     }
     if (c->r[14] == 20) goto stand_up;
     c->r[0] = act::CROUCH;
 stance:
     crouch = rd8(a + act::CROUCH);
-    if (crouch == 0 && c->r[7] != 0) return move_tail(c, stg71c::F_0606AA5C);
+    if (crouch == 0 && c->r[7] != 0) return move_tail(c, game::F_0606AA5C);
     if (c->r[14] == 21) return move_return(c);
 stand_up:
     crouch = rd8(a + act::CROUCH);
-    if (crouch == 1 && c->r[7] == 0) return move_tail(c, stg71c::F_0606AA84);
+    if (crouch == 1 && c->r[7] == 0) return move_tail(c, game::F_0606AA84);
     if ((c->r[14] == 16 || (k.walks_from_1 && c->r[14] == 1)) && crouch == 0) {
         const uint32_t d = c->r[5] & 0xF0u;
-        if (c->r[6] == 0 && d == 0x80) return move_tail(c, stg71c::F_0606AB1C);
+        if (c->r[6] == 0 && d == 0x80) return move_tail(c, game::F_0606AB1C);
         if (c->r[6] == 1 && d == 0x40) {
-            if (k.walk_1_via_r2) c->r[2] = stg71c::F_0606AB1C;
-            return move_tail(c, stg71c::F_0606AB1C);
+            if (k.walk_1_via_r2) c->r[2] = game::F_0606AB1C;
+            return move_tail(c, game::F_0606AB1C);
         }
     }
-    if (c->r[14] == 22 && (c->r[5] & 0xF0u) == 0) return move_tail(c, stg71c::F_0606AA00);
+    if (c->r[14] == 22 && (c->r[5] & 0xF0u) == 0) return move_tail(c, game::F_0606AA00);
     move_return(c);
 }
 

@@ -1,7 +1,7 @@
 // Routines of ST072.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609EBF0: the last rules of a movement check, entered with R0 = 0xF0 (the direction group), R4 = the
@@ -11,9 +11,9 @@
 void st072_0609EBF0(sh2_ctx *c) {
     uint32_t setter = 0;
     if (rds8(c->r[4] + act::FACING) == 1 && (c->r[5] & c->r[0]) == 0x0040u) {
-        setter = stg::F_0606AB1C;
+        setter = game::F_0606AB1C;
     } else if (c->r[14] == 22 && (c->r[5] & 0x00F0u) == 0) {
-        setter = stg::F_0606AA00;
+        setter = game::F_0606AA00;
     }
     c->r[14] = pop(c);
     if (setter == 0) {
@@ -29,6 +29,6 @@ void st072_0609B526(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     const uint32_t v = rd32(a + act::VX);
     wr32(a + c->r[0], rd8(a + act::FACING) == 0 ? rd32(a + c->r[0]) + v : rd32(a + c->r[0]) - v);
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }

@@ -1,7 +1,8 @@
 // Routines of the eighth area's first overlay that other stage overlays hold with the same code, each
 // under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
 // 0609F392: mode 29's move and end of actor R4: R0 = the facing's offset (187), R5 = the X speed, R6 =
@@ -11,7 +12,7 @@ void st081_0609F392(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     wr32(a + act::X, rds8(a + c->r[0]) != 0 ? c->r[6] - c->r[5] : c->r[6] + c->r[5]);
     if (rds8(a + act::ANIM_END) == 1) {
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
         return;
     }
     RTS(c);
@@ -22,10 +23,10 @@ void st081_0609F392(sh2_ctx *c) {
 void st081_0609BC5C(sh2_ctx *c) {
     uint32_t to = 0;
     if (c->t)
-        to = stg::F_0606AB1C;
+        to = game::F_0606AB1C;
     else if (c->r[14] == 22 && (c->r[5] & 0x00F0u) == 0)
-        to = stg::F_0606AA00;
-    pop_saves(c, stg::SAVES_0609BC5C);
+        to = game::F_0606AA00;
+    pop_saves(c, st081::SAVES_0609BC5C);
     if (to == 0) {
         RTS(c);
         return;

@@ -8,8 +8,9 @@
 #include "guest/common/stage_st081_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -39,7 +40,7 @@ enum frame_point : uint32_t {
 
 // The start of motion case d; its calls return to start + 6 and start + 12.
 uint32_t step_at(int16_t d) {
-    return stg81::STEP_BASE + (uint32_t)(int32_t)d;
+    return st081::STEP_BASE + (uint32_t)(int32_t)d;
 }
 
 // A motion case loads its first routine into R3 when bit 4 of its offset is set, else into R2; the
@@ -61,16 +62,16 @@ void frame_body(sh2_ctx *c, uint32_t e) {
     case E_SUB_STEPS: goto loop_start;
     case E_R2_280: d = 280; goto step_second_r;
     case E_SECOND_544:
-        c->r[3] = stg81::F_0608A170;
+        c->r[3] = game::F_0608A170;
         d = 544;
         goto step_second_r;
     case E_R2_752: d = 752; goto step_second_r;
     case E_MOTION_JOIN: goto join;
     case E_CASE_928:
-        c->r[2] = stg81::F_0608552C;
+        c->r[2] = game::F_0608552C;
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], step_at(928) + 6);
-        c->r[3] = stg81::F_06085592;
+        c->r[3] = game::F_06085592;
         d = 928;
         goto step_second_r;
     case E_R3_1024: d = 1024; goto step_second_r;
@@ -83,7 +84,7 @@ void frame_body(sh2_ctx *c, uint32_t e) {
     case E_REMOVE: goto remove;
     case E_EXIT: goto exit;
     }
-    push_saves(c, stg81::SAVES_060981B8);
+    push_saves(c, st081::SAVES_060981B8);
     c->r[14] = c->r[4];
     c->r[11] = 0x100;
     c->r[12] = 0xFFFFFFFFu;
@@ -97,7 +98,7 @@ void frame_body(sh2_ctx *c, uint32_t e) {
         c->r[2] = rds16(c->r[14] + act::SCALE);
         c->macl = (uint32_t)((int32_t)c->r[3] * (int32_t)c->r[2]);
         c->r[3] = k0::F_0601B6A0;
-        GJUMP(c, stg81::F_0609864E);
+        GJUMP(c, st081::F_0609864E);
     case 2: goto advance;
     case 3: goto remove;
     default: goto exit;
@@ -109,12 +110,12 @@ void frame_body(sh2_ctx *c, uint32_t e) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x06098224u);
     stage_actor_defaults(c);
-    c->r[4] = stg81::RES_DIR;
+    c->r[4] = game::RES_DIR;
     c->r[3] = 16 * rd8(c->r[14] + act::KIND);
     wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + c->r[3]));
     wr16(c->r[14] + act::PATTERN, 0);
     c->r[2] = rd32(c->r[4] + c->r[3] + 4);
-    GJUMP(c, stg81::F_06098276);
+    GJUMP(c, st081::F_06098276);
 
     // The sub-step loop: the budget by the speed, or 32 during an event.
 loop_start:
@@ -131,7 +132,7 @@ loop:
     wr16(c->r[14] + act::SUBSTEP, c->r[5] + 32);
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) goto load;
-    GJUMP(c, stg81::F_06098DB8);
+    GJUMP(c, st081::F_06098DB8);
 
     // A motion case's second call through a register.
 step_second_r:
@@ -144,7 +145,7 @@ join:
     // The frame load, the flagged frame's contact word, the mirrored frame and its displacement.
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg81::F_0606D6DE, 0x0609932Au);
+    GCALL(c, game::F_0606D6DE, 0x0609932Au);
     t = rds8(c->r[14] + act::FRAME_HIT) == 0;
 flagged:
     if (!t && rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
@@ -168,7 +169,7 @@ loop_exit:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg81::F_0606D782, 0x060993B4u);
+    GCALL(c, game::F_0606D782, 0x060993B4u);
     c->r[0] = act::FACING;
     c->r[6] = c->r[14];
 
@@ -181,7 +182,7 @@ place:
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, stg81::F_0606D2BC, 0x060993DCu);
+    GCALL(c, game::F_0606D2BC, 0x060993DCu);
     w = sh2_wide_x;
     c->r[4] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCREEN_X);
     c->r[3] = (uint32_t)(-64 - w);
@@ -194,7 +195,7 @@ visible:
     if (!((int32_t)c->r[2] > (int32_t)c->r[3])) goto exit;
     if (!((int32_t)c->r[2] < 480)) goto exit;
     c->r[4] = c->r[14] + act::DRAW;
-    pop_saves(c, stg81::SAVES_060981B8);
+    pop_saves(c, st081::SAVES_060981B8);
     GJUMP(c, k0::F_0600F0A8);
 
     // State 2 (and the end of the set-up): the next state.
@@ -211,16 +212,16 @@ remove:
     wr16(c->r[14] + act::PATTERN, c->r[13]);
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x0609946Cu);
-    pop_saves(c, stg81::SAVES_06099450);
+    pop_saves(c, st081::SAVES_06099450);
     c->r[2] = k0::F_060093FA;
     c->r[4] = c->r[14];
-    pop_saves(c, stg81::SAVES_06099482);
+    pop_saves(c, st081::SAVES_06099482);
     GJUMP(c, c->r[2]);
 
     // The common exit: MACL and PR, then R8 to R14 (0609948E).
 exit:
-    pop_saves(c, stg81::SAVES_0609948A);
-    pop_saves(c, stg81::SAVES_0609948E);
+    pop_saves(c, st081::SAVES_0609948A);
+    pop_saves(c, st081::SAVES_0609948E);
     RTS(c);
 }
 
@@ -315,9 +316,9 @@ void stage_st081_motion_run(sh2_ctx *c, const stage_st081_tables &tables, stage_
     case STAGE_ST081_STEP_976: d = 976, stage_table_case(tables.step, d, &k); goto second;
     }
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg81::F_0606D66E, 0x06098DBEu);
+    GCALL(c, game::F_0606D66E, 0x06098DBEu);
     c->r[4] = c->r[14];
-    GCALL(c, stg81::F_0606CF74, 0x06098DC4u);
+    GCALL(c, game::F_0606CF74, 0x06098DC4u);
     if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
@@ -325,7 +326,7 @@ void stage_st081_motion_run(sh2_ctx *c, const stage_st081_tables &tables, stage_
         d = STEP_COMMON;
     } else {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg81::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st081::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
     if (!stage_table_case(tables.step, d, &k)) {

@@ -4,9 +4,10 @@
 // reaction tables. Registers: R14 = the actor, R13 = 0, R12 = -1, R11 = 0x100 until the shake (1 from
 // there on), R8 = the event-mode byte's address from the pad on.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_st081_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -41,11 +42,11 @@ void stage_st081_frame_run(sh2_ctx *c, const stage_st081_frame &t, stage_st081_f
     case STAGE_ST081_SETUP_638:
         c->r[3] = t.empty;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg81::SETUP_BASE, 638) + 6);
+        GCALL(c, c->r[3], case_at(st081::SETUP_BASE, 638) + 6);
         goto setup_join;
     case STAGE_ST081_SETUP_728:
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg81::SETUP_BASE, 728) + 6);
+        GCALL(c, c->r[3], case_at(st081::SETUP_BASE, 728) + 6);
         goto setup_join;
     case STAGE_ST081_RUNNING: goto running;
     }
@@ -57,13 +58,13 @@ void stage_st081_frame_run(sh2_ctx *c, const stage_st081_frame &t, stage_st081_f
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= SETUP_KINDS) goto setup_join;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg81::SETUP_CASES + c->r[1]);
+    c->r[0] = rds16(st081::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_join;
-    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(stg81::SETUP_BASE, d));
+    if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(st081::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg81::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st081::SETUP_BASE, d) + 6);
 
     // The join: the parameter word and the attributes (a computer's or a player's), then state 1.
 setup_join:
@@ -73,10 +74,10 @@ setup_join:
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg81::F_0606F474, t.ret_cpu);
+        GCALL(c, game::F_0606F474, t.ret_cpu);
     else
-        GCALL(c, stg81::F_0606F0E8, t.ret_player);
-    GJUMP(c, stg81::F_06099420);
+        GCALL(c, game::F_0606F0E8, t.ret_player);
+    GJUMP(c, st081::F_06099420);
 
     // State 1: the scales (MACL = +170 x +164, R3 = the divider), then the upkeep unless frozen.
 running:
@@ -92,7 +93,7 @@ running:
     if (rds8(k0::STORY_PAUSE) != 0) {
         c->r[0] = act::FACING;
         c->r[6] = c->r[14];
-        GJUMP(c, stg81::F_060993B8);
+        GJUMP(c, st081::F_060993B8);
     }
 
     // The gauge pair: the refill every 16 ticks, or below zero the effect every 24.
@@ -110,13 +111,13 @@ running:
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, t.ret_sound);
-            c->r[4] = stg81::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg81::F_06077FFC, t.ret_spawn);
+            GCALL(c, game::F_06077FFC, t.ret_spawn);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg81::F_0606D044, t.ret_bounds);
+    GCALL(c, game::F_0606D044, t.ret_bounds);
 
     // The shake, one side per frame.
     c->r[11] = 1;
@@ -137,7 +138,7 @@ running:
     c->r[8] = k0::STORY_EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg81::F_0606CEA6, t.ret_pad);
+        GCALL(c, game::F_0606CEA6, t.ret_pad);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -146,19 +147,19 @@ running:
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= PRE_KINDS) goto loop_start;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg81::PRE_CASES + c->r[1]);
+    c->r[0] = rds16(st081::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(stg81::PRE_BASE, d));
+    if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(st081::PRE_BASE, d));
     r1 = pre_first_reg(d);
     c->r[r1] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[r1], case_at(stg81::PRE_BASE, d) + 6);
+    GCALL(c, c->r[r1], case_at(st081::PRE_BASE, d) + 6);
     if (k.second != 0) {
         r1 = 5 - pre_first_reg(d);
         c->r[r1] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[r1], case_at(stg81::PRE_BASE, d) + 12);
+        GCALL(c, c->r[r1], case_at(st081::PRE_BASE, d) + 12);
     }
 
     // The frame's second half from 06098C76.

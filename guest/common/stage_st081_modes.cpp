@@ -1,8 +1,8 @@
 // Motion mode 26 of ST081.BIN's fighter B, which other stages run at their own addresses with the same
 // code.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609CAAC: motion mode 26, the leap: from animation frame 2 on, forward only while rising (the X speed
@@ -16,13 +16,13 @@ void st081_0609CAAC(sh2_ctx *c) {
         else
             stage_arc_rise(a);
         if (stage_arc_fall(a)) {
-            c->r[4] = stg::SPAWN_REQUEST;
-            GJUMP(c, stg::F_0607862C);
+            c->r[4] = game::SPAWN_REQUEST;
+            GJUMP(c, game::F_0607862C);
             return;
         }
     }
     if (rd8(a + act::ANIM_END) == 1) {
-        GJUMP(c, stg::F_0606AA00);
+        GJUMP(c, game::F_0606AA00);
         return;
     }
     RTS(c);

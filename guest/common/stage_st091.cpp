@@ -1,7 +1,7 @@
 // Routines of ST091.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609C64E: a notice's last fields (R13 = the notice, R0 = the scale's offset, R2 = the scale 1.0, R12 =
@@ -29,7 +29,7 @@ void st091_0609C624(sh2_ctx *c) {
 
 // 0609E254: kind B's set-up: its parameter block and a scale of 1.0.
 void st091_0609E254(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609414C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609414C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
@@ -38,7 +38,7 @@ void st091_0609E254(sh2_ctx *c) {
 // frames 0 and 1, the same step back on frame 3.
 void st091_0609E6A4(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     if (rd8(a + act::FRAME) < 2) {
         const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
         wr32(a + act::X, rds8(a + act::FACING) == 0 ? x + v : x - v);

@@ -1,15 +1,16 @@
 // Routines of ST092.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st092/st092.h"
 #include "runtime/sh2_unit.h"
 
 // 06099190: a sub-step case's second call, to R2, for the actor R14, returning to 06099194 (the holder's
 // own entry there goes on: the check flags cleared, the rest of the sub-step).
 void st092_06099190(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], stg::F_06099194);
-    GJUMP(c, stg::F_06099194);
+    GCALL(c, c->r[2], st092::F_06099194);
+    GJUMP(c, st092::F_06099194);
 }
 
 // 060A1874: the end of a computer decision that flags command 16 for facing 0, else command 17 (R14 =
@@ -44,7 +45,7 @@ void st092_0609B7E2(sh2_ctx *c) {
 void st092_0609C3CC(sh2_ctx *c) {
     wr16(c->r[5] + 46, rd16(c->r[4] + act::DEPTH_BIAS));
     c->r[4] = c->r[5];
-    GJUMP(c, stg::F_0607862C);
+    GJUMP(c, game::F_0607862C);
 }
 
 // 0609E818: the landing dust of a leap (R4 = the actor, R5 = the object description, its position and
@@ -60,7 +61,7 @@ void st092_0609E818(sh2_ctx *c) {
 void st092_0609B94C(sh2_ctx *c) {
     static constexpr sh2_saves SAVES{14, SH2_PR};
     pop_saves(c, SAVES);
-    c->r[3] = stg::F_06069540;
+    c->r[3] = game::F_06069540;
     GJUMP(c, c->r[3]);
 }
 

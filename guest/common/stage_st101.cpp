@@ -1,8 +1,8 @@
 // Routines of ST101.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_movement.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609AD0C: the end of a slide's trail object (R4 = the object description, R0 = 55, R2 = the facing it
@@ -13,7 +13,7 @@ void st101_0609AD0C(sh2_ctx *c) {
     wr8(c->r[4] + c->r[0], c->r[2]);
     wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     pop_saves(c, SAVES);
-    GJUMP(c, stg12::F_06077FFC);
+    GJUMP(c, game::F_06077FFC);
 }
 
 // 0609B0E4: the movement check's button-0x0002 rule past its test of 0x0010 (R4 = the actor, R7 = the
@@ -21,7 +21,7 @@ void st101_0609AD0C(sh2_ctx *c) {
 // action 40, by a tail jump.
 void st101_0609B0E4(sh2_ctx *c) {
     c->r[14] = pop(c);
-    GJUMP(c, c->r[7] != 0 ? stg::F_0606AE7C : stg::F_0606ADC4);
+    GJUMP(c, c->r[7] != 0 ? game::F_0606AE7C : game::F_0606ADC4);
 }
 
 // 0609B138: the movement check at its facing-1 turn test (R4 = the actor, R3 = 0x80, R5 = the held
@@ -32,7 +32,7 @@ void st101_0609B138(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (c->r[5] & c->r[3]) {
         wr8(a + act::FACING, 0);
-        stage_movement_leave(c, a, stg::F_0606AAAC);
+        stage_movement_leave(c, a, game::F_0606AAAC);
         return;
     }
     stage_movement_leave(c, a, stage_movement(a, c->r[14], c->r[5], c->r[6], true, 5));

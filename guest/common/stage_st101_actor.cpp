@@ -13,9 +13,10 @@
 #include "guest/common/stage_st101_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st101/st101.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -122,7 +123,7 @@ void stage_st101_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     case E_ADVANCE: goto advance;
     case E_REMOVE: goto remove;
     }
-    push_saves(c, stg101::SAVES_06098238);
+    push_saves(c, st101::SAVES_06098238);
     c->r[14] = c->r[4];
     c->r[11] = 0x100;
     c->r[13] = 0;
@@ -141,21 +142,21 @@ void stage_st101_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x06098294u);
     stage_actor_defaults(c);
-    c->r[4] = stg101::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
     wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4]));
     wr16(c->r[14] + act::PATTERN, c->r[13]);
     wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
     wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= SETUP_KINDS) goto setup_end;
-    c->r[0] = rds16(stg101::SETUP_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st101::SETUP_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(stg101::SETUP_BASE, d));
+    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(st101::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg101::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st101::SETUP_BASE, d) + 6);
 
     // The common end of the set-up: the response word, the attributes (a computer's or a player's).
 setup_end:
@@ -165,9 +166,9 @@ setup_end:
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg101::F_0606F474, 0x060986B4u);
+        GCALL(c, game::F_0606F474, 0x060986B4u);
     else
-        GCALL(c, stg101::F_0606F0E8, 0x060986BEu);
+        GCALL(c, game::F_0606F0E8, 0x060986BEu);
     goto advance;
 
     // State 1: the scales.
@@ -200,14 +201,14 @@ running:
             if (c->r[0] == 0) {
                 c->r[4] = 41;
                 GCALL(c, k0::F_060082B4, 0x06098786u);
-                c->r[4] = stg101::SPAWN_REQUEST;
+                c->r[4] = game::SPAWN_REQUEST;
                 stage_gauge_request(c->r[4], c->r[14]);
-                GCALL(c, stg101::F_06077FFC, 0x06098832u);
+                GCALL(c, game::F_06077FFC, 0x06098832u);
             }
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606D044, 0x06098838u);
+    GCALL(c, game::F_0606D044, 0x06098838u);
 
     // The hold shake, one side per frame.
     c->r[11] = 1;
@@ -228,7 +229,7 @@ running:
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg101::F_0606CEA6, 0x060988BAu);
+        GCALL(c, game::F_0606CEA6, 0x060988BAu);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -236,17 +237,17 @@ running:
     // The kind's reaction step and command step.
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) goto budget;
-    c->r[0] = rds16(stg101::PRE_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st101::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto budget;
-    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(stg101::PRE_BASE, d));
+    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(st101::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg101::PRE_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st101::PRE_BASE, d) + 6);
     if (k.second != 0) {
         c->r[3] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg101::PRE_BASE, d) + 12);
+        GCALL(c, c->r[3], case_at(st101::PRE_BASE, d) + 12);
     }
 
     // The budget: a sub-step while the accumulator is below the threshold (by the speed, or 32 during an
@@ -269,7 +270,7 @@ budget:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg101::F_0606D782, 0x06098D1Eu);
+    GCALL(c, game::F_0606D782, 0x06098D1Eu);
     goto flip;
 
     // One sub-step: the accumulator, the timers, the frame's check flags, the kind's checks and motion.
@@ -278,9 +279,9 @@ loop_head:
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) goto load;
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg101::F_0606D66E, 0x06098E3Eu);
+    GCALL(c, game::F_0606D66E, 0x06098E3Eu);
     c->r[4] = c->r[14];
-    GCALL(c, stg101::F_0606CF74, 0x06098E46u);
+    GCALL(c, game::F_0606CF74, 0x06098E46u);
     if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
@@ -288,21 +289,21 @@ dispatch:
     if (c->r[0] >= STEP_KINDS) {
         d = STEP_COMMON;
     } else {
-        c->r[0] = rds16(stg101::STEP_CASES + 2 * c->r[0]);
+        c->r[0] = rds16(st101::STEP_CASES + 2 * c->r[0]);
         d = (int16_t)c->r[0];
     }
-    if (!stage_table_case(t->step, d, &k)) GJUMP(c, case_at(stg101::STEP_BASE, d));
+    if (!stage_table_case(t->step, d, &k)) GJUMP(c, case_at(st101::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
 step_first_call:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg101::STEP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st101::STEP_BASE, d) + 6);
     if (k.second == 0) goto tail;
 step_second:
     c->r[3] = k.second;
 step_second_call:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg101::STEP_BASE, d) + 12);
+    GCALL(c, c->r[3], case_at(st101::STEP_BASE, d) + 12);
 
     // The tail: the check flags cleared, the frame reloaded, the contact mark, the mirrored frame, the
     // new frame's displacement, then the next sub-step or the end of the frame.
@@ -310,7 +311,7 @@ tail:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg101::F_0606D6DE, 0x060993AAu);
+    GCALL(c, game::F_0606D6DE, 0x060993AAu);
     if ((int32_t)sx16(c->r[10]) > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0) {
     mark:
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
@@ -339,7 +340,7 @@ load:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg101::F_0606D782, 0x06099440u);
+    GCALL(c, game::F_0606D782, 0x06099440u);
 flip:
     c->r[4] = ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4;
     c->r[5] = c->r[14] + act::POS;
@@ -354,7 +355,7 @@ place:
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, stg101::F_0606D2BC, 0x06099462u);
+    GCALL(c, game::F_0606D2BC, 0x06099462u);
     w = sh2_wide_x;
     x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
@@ -367,7 +368,7 @@ place_y:
     c->r[4] = c->r[14] + act::DRAW;
     c->r[3] = k0::F_0600F0A8;
 draw_r3:
-    pop_saves(c, stg101::SAVES_0609948E);
+    pop_saves(c, st101::SAVES_0609948E);
     GJUMP(c, c->r[3]);
 
     // State 2 (and the end of the set-up): the next state.
@@ -387,11 +388,11 @@ remove:
     GCALL(c, k0::F_0600F0A8, 0x060994EAu);
     c->r[4] = c->r[14];
     c->r[2] = k0::F_060093FA;
-    pop_saves(c, stg101::SAVES_06098238);
+    pop_saves(c, st101::SAVES_06098238);
     GJUMP(c, c->r[2]);
 
 exit:
-    pop_saves(c, stg101::SAVES_06098238);
+    pop_saves(c, st101::SAVES_06098238);
     RTS(c);
 }
 

@@ -12,7 +12,9 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/st103.h"
 #include "runtime/sh2_unit.h"
 
 void st011_06098524(sh2_ctx *c);  // guest/common/stage_st011.cpp
@@ -106,7 +108,7 @@ void stage_st103_actor_run(sh2_ctx *c, const stage_st103_tables *t, uint32_t e) 
     case E_MARK: goto mark;
     case E_DISPLACE: goto displace;
     }
-    push_saves(c, stg103::SAVES_0609820C, 7);
+    push_saves(c, st103::SAVES_0609820C, 7);
     c->r[11] = 0x100;
     c->r[0] = rd16(c->r[14] + act::STATE);
     c->r[13] = 0;
@@ -129,7 +131,7 @@ void stage_st103_actor_run(sh2_ctx *c, const stage_st103_tables *t, uint32_t e) 
     wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
     c->r[0] = act::SLOT;
     c->r[2] = c->r[3] = rds8(c->r[14] + act::SLOT);
-    c->r[4] = stg103::RES_DIR;
+    c->r[4] = game::RES_DIR;
 setup:
     wr8(c->r[14] + act::BIT, c->r[3]);
     wr16(c->r[14] + act::STRETCH_X, c->r[11]);
@@ -147,13 +149,13 @@ setup:
     c->r[1] = SETUP_KINDS;
     if (c->r[0] < SETUP_KINDS) {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg103::SETUP_CASES + c->r[1]);
+        c->r[0] = rds16(st103::SETUP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
         if (d != SETUP_NONE) {
-            if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(stg103::SETUP_BASE, d));
+            if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(st103::SETUP_BASE, d));
             c->r[3] = k.first;
             c->r[4] = c->r[14];
-            GCALL(c, c->r[3], case_at(stg103::SETUP_BASE, d) + 6);
+            GCALL(c, c->r[3], case_at(st103::SETUP_BASE, d) + 6);
         }
     }
     st011_06098524(c);
@@ -191,13 +193,13 @@ running:
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x06098746u);
-            c->r[4] = stg103::EFFECT_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg103::F_06077FFC, 0x060987F2u);
+            GCALL(c, game::F_06077FFC, 0x060987F2u);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg103::F_0606D044, 0x060987F8u);
+    GCALL(c, game::F_0606D044, 0x060987F8u);
 
     // The hold shake, one side per frame.
     c->r[11] = 1;
@@ -207,7 +209,7 @@ running:
     c->r[8] = EVENT;
     if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg103::F_0606CEA6, 0x0609887Au);
+        GCALL(c, game::F_0606CEA6, 0x0609887Au);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -216,17 +218,17 @@ running:
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] < STEP_KINDS) {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg103::FRAME_CASES + c->r[1]);
+        c->r[0] = rds16(st103::FRAME_CASES + c->r[1]);
         d = (int16_t)c->r[0];
         if (d != FRAME_NONE) {
-            if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(stg103::FRAME_BASE, d));
+            if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(st103::FRAME_BASE, d));
             c->r[3] = k.first;
             c->r[4] = c->r[14];
-            GCALL(c, c->r[3], case_at(stg103::FRAME_BASE, d) + 6);
+            GCALL(c, c->r[3], case_at(st103::FRAME_BASE, d) + 6);
             if (k.second != 0) {
                 c->r[3] = k.second;
                 c->r[4] = c->r[14];
-                GCALL(c, c->r[3], case_at(stg103::FRAME_BASE, d) + 12);
+                GCALL(c, c->r[3], case_at(st103::FRAME_BASE, d) + 12);
             }
         }
     }
@@ -252,10 +254,10 @@ running:
         c->r[0] = act::PAUSE;
         c->r[10] += 1;
         if (rds16(c->r[14] + act::PAUSE) != 0) goto load;
-        c->r[3] = stg103::F_0606D66E;
+        c->r[3] = game::F_0606D66E;
         c->r[4] = c->r[14] + act::ANIM;
         GCALL(c, c->r[3], 0x06098DFEu);
-        c->r[2] = stg103::F_0606CF74;
+        c->r[2] = game::F_0606CF74;
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], 0x06098E04u);
         if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
@@ -265,35 +267,35 @@ running:
         if (c->r[0] >= STEP_KINDS) {
             c->t = 1;
         common:
-            c->r[3] = stg103::F_0606943C;
+            c->r[3] = game::F_0606943C;
             c->r[4] = c->r[14];
-            GCALL(c, c->r[3], stg103::JOIN);
+            GCALL(c, c->r[3], st103::JOIN);
             goto join;
         }
         c->r[1] = 2 * c->r[0];
         c->t = 0;
-        c->r[0] = rds16(stg103::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st103::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
-        if (!stage_table_case(t->step, d, &k)) GJUMP(c, case_at(stg103::STEP_BASE, d));
+        if (!stage_table_case(t->step, d, &k)) GJUMP(c, case_at(st103::STEP_BASE, d));
         rg = step_regs(t, d);
     step_first:
         load_reg(c, rg.first, k.first);
     step_first_call:
         c->r[4] = c->r[14];
-        GCALL(c, k.first, case_at(stg103::STEP_BASE, d) + 6);
+        GCALL(c, k.first, case_at(st103::STEP_BASE, d) + 6);
         if (k.second == 0) goto join;
     step_second:
         load_reg(c, rg.second, k.second);
     step_second_call:
         c->r[4] = c->r[14];
-        GCALL(c, k.second, case_at(stg103::STEP_BASE, d) + 12);
+        GCALL(c, k.second, case_at(st103::STEP_BASE, d) + 12);
 
         // The join: the check flags cleared, the frame reloaded, the contact mark of a flagged new frame,
         // the mirror, a new frame's displacement, the reaction cleared, the step counted.
     join:
         wr8(c->r[14] + act::CHECKS, c->r[13]);
     load:
-        c->r[3] = stg103::F_0606D6DE;
+        c->r[3] = game::F_0606D6DE;
         c->r[4] = c->r[14] + act::ANIM;
         GCALL(c, c->r[3], 0x0609936Au);
         c->r[2] = (uint32_t)(int32_t)(int16_t)c->r[10];
@@ -315,7 +317,7 @@ running:
         wr16(c->r[14] + act::TICKS, (rd16(c->r[14] + act::TICKS) + 1) & 0x3FFu);
     }
     wr16(c->r[14] + act::SUBSTEP, rds16(c->r[14] + act::SUBSTEP) - c->r[4]);
-    c->r[3] = stg103::F_0606D782;
+    c->r[3] = game::F_0606D782;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;

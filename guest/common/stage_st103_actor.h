@@ -28,26 +28,3 @@ struct stage_st103_tables : stage_kind_tables {
 // Runs the routine from entry e (its guest address: 0609820C, 06098276, 06098DF2, 06098E24, the step
 // case entries 06098F14 to 06099236, 06099380 or 060993B8) with the stage's tables t.
 void stage_st103_actor_run(sh2_ctx *c, const stage_st103_tables *t, uint32_t e);
-
-namespace stg103 {
-// The routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from, the
-// GAME.BIN services it calls and the frame it completes.
-constexpr uint32_t SETUP_BASE = 0x060982E8u;
-constexpr uint32_t SETUP_CASES = 0x060982F8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
-constexpr uint32_t FRAME_BASE = 0x060988B4u;
-constexpr uint32_t FRAME_CASES = 0x060988B8u;  // s16 x 84: per-frame case of each kind, from FRAME_BASE
-constexpr uint32_t STEP_BASE = 0x06098E34u;
-constexpr uint32_t STEP_CASES = 0x06098E44u;      // s16 x 84: step case of each kind, from STEP_BASE
-constexpr uint32_t RES_DIR = 0x06095364u;         // GAME.BIN data: resource directory, 16 bytes per entry
-constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // GAME.BIN's object description of the effect spawns
-constexpr uint32_t F_0606943C = 0x0606943Cu;      // the general motion step of actor R4
-constexpr uint32_t F_06077FFC = 0x06077FFCu;      // spawn the object described at R4
-constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;      // read the pad of actor R4
-constexpr uint32_t F_0606CF74 = 0x0606CF74u;      // decay the carried speeds of actor R4
-constexpr uint32_t F_0606D044 = 0x0606D044u;      // keep actor R4 inside the horizontal bounds
-constexpr uint32_t F_0606D66E = 0x0606D66Eu;      // advance the frame timer of animation block R4
-constexpr uint32_t F_0606D6DE = 0x0606D6DEu;      // load the current frame of animation block R4
-constexpr uint32_t F_0606D782 = 0x0606D782u;      // register the frame's collision boxes of actor R4
-constexpr uint32_t JOIN = 0x0609935Eu;            // the step's join after its kind case
-constexpr sh2_saves SAVES_0609820C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // 060981F8 pushes R14 to R8
-}  // namespace stg103

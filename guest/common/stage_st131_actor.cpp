@@ -12,9 +12,10 @@
 #include "guest/common/stage_st131_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st131/st131.h"
 #include "runtime/sh2_unit.h"
 
 void st043_0609944C(sh2_ctx *c);
@@ -46,7 +47,7 @@ bool step_first_r3(int16_t d) {
 
 // The sub-step case of displacement d as the stage's table holds it (the common motion step for 1316).
 kind_case step_case(const stage_kind_tables *t, int16_t d) {
-    kind_case k{d, stg131::F_0606943C, 0};
+    kind_case k{d, game::F_0606943C, 0};
     if (d != STEP_COMMON) stage_table_case(t->step, d, &k);
     return k;
 }
@@ -91,9 +92,9 @@ void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     case E_DEFAULTS: goto defaults;
     case E_SETUP: goto setup_dispatch;
     case E_SETUP_668:
-        c->r[3] = stg131::F_0608403C;
+        c->r[3] = game::F_0608403C;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg131::SETUP_BASE, 668) + 6);
+        GCALL(c, c->r[3], case_at(st131::SETUP_BASE, 668) + 6);
         goto setup_tail;
     case E_SETUP_758: c->r[4] = c->r[14]; goto setup_tail;
     case E_RUNNING: goto running;
@@ -104,7 +105,7 @@ void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     case E_STEP_392:
         d = 392;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg131::STEP_BASE, d) + 6);
+        GCALL(c, c->r[2], case_at(st131::STEP_BASE, d) + 6);
         c->r[3] = step_case(t, d).second;
         goto call_r3_second;
     case E_STEP_576:
@@ -118,7 +119,7 @@ void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     case E_STEP_848:
         d = 848;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg131::STEP_BASE, d) + 6);
+        GCALL(c, c->r[3], case_at(st131::STEP_BASE, d) + 6);
         c->r[2] = step_case(t, d).second;
         goto call_r2_second;
     case E_STEP_944: goto post;
@@ -131,7 +132,7 @@ void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     case E_RELEASE: goto release;
     case E_RELEASE_2: goto release_2;
     }
-    push_saves(c, stg131::SAVES_06098198);
+    push_saves(c, st131::SAVES_06098198);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = HELD;
@@ -150,7 +151,7 @@ void stage_st131_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x060981F8u);
     c->r[2] = rds8(c->r[14] + act::SLOT);
-    c->r[4] = stg131::RES_DIR;
+    c->r[4] = game::RES_DIR;
     c->r[0] = act::BIT;
 defaults:
     wr8(c->r[14] + c->r[0], c->r[2]);
@@ -171,13 +172,13 @@ defaults:
 setup_dispatch:
     if (c->t) goto setup_tail;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg131::SETUP_CASES + c->r[1]);
+    c->r[0] = rds16(st131::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(stg131::SETUP_BASE, d));
+    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(st131::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg131::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st131::SETUP_BASE, d) + 6);
 
     // The common tail: the parameter word, then the attributes derived (a slot byte below zero) or the
     // character's record loaded.
@@ -188,9 +189,9 @@ setup_tail:
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg131::F_0606F474, 0x0609860Eu);
+        GCALL(c, game::F_0606F474, 0x0609860Eu);
     else
-        GCALL(c, stg131::F_0606F0E8, 0x06098618u);
+        GCALL(c, game::F_0606F0E8, 0x06098618u);
     goto advance;
 
     // State 1: the two effective scales, the second stored by the running frame.
@@ -240,13 +241,13 @@ running:
         if (c->r[0] == 0) {
             c->r[4] = 0x29;
             GCALL(c, k0::F_060082B4, 0x0609869Au);
-            c->r[4] = stg131::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg131::F_06077FFC, 0x06098744u);
+            GCALL(c, game::F_06077FFC, 0x06098744u);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg131::F_0606D044, 0x0609875Au);
+    GCALL(c, game::F_0606D044, 0x0609875Au);
 
     // The jitter, one side per frame.
     c->r[11] = 1;
@@ -267,7 +268,7 @@ running:
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg131::F_0606CEA6, 0x060987A6u);
+        GCALL(c, game::F_0606CEA6, 0x060987A6u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -275,17 +276,17 @@ running:
     // The kind's reaction step and command recognisers.
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= STEP_KINDS) goto loop_start;
-    c->r[0] = rds16(stg131::PRE_CASES + 2 * c->r[0]);
+    c->r[0] = rds16(st131::PRE_CASES + 2 * c->r[0]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(stg131::PRE_BASE, d));
+    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(st131::PRE_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg131::PRE_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st131::PRE_BASE, d) + 6);
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg131::PRE_BASE, d) + 12);
+        GCALL(c, c->r[2], case_at(st131::PRE_BASE, d) + 12);
     }
 
     // The sub-step loop: the period by the speed stat, or one sub-step a frame during an event.
@@ -311,9 +312,9 @@ loop:
     c->r[10] += 1;
     if (c->r[3] != 0) goto load;
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg131::F_0606D66E, 0x06098D9Eu);
+    GCALL(c, game::F_0606D66E, 0x06098D9Eu);
     c->r[4] = c->r[14];
-    GCALL(c, stg131::F_0606CF74, 0x06098DA4u);
+    GCALL(c, game::F_0606CF74, 0x06098DA4u);
     if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
 
@@ -325,33 +326,33 @@ dispatch:
         d = STEP_COMMON;
     } else {
         c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(stg131::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st131::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
     if (d == STEP_COMMON)
         k = step_case(t, d);
     else if (!stage_table_case(t->step, d, &k))
-        GJUMP(c, case_at(stg131::STEP_BASE, d));
+        GJUMP(c, case_at(st131::STEP_BASE, d));
 block:
     if (step_first_r3(d)) {
         c->r[3] = k.first;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg131::STEP_BASE, d) + 6);
+        GCALL(c, c->r[3], case_at(st131::STEP_BASE, d) + 6);
         if (k.second == 0) goto post;
         c->r[2] = k.second;
         goto call_r2_second;
     }
     c->r[2] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(stg131::STEP_BASE, d) + 6);
+    GCALL(c, c->r[2], case_at(st131::STEP_BASE, d) + 6);
     c->r[3] = k.second;
 call_r3_second:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg131::STEP_BASE, d) + 12);
+    GCALL(c, c->r[3], case_at(st131::STEP_BASE, d) + 12);
     goto post;
 call_r2_second:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(stg131::STEP_BASE, d) + 12);
+    GCALL(c, c->r[2], case_at(st131::STEP_BASE, d) + 12);
 
     // The frame step: the checks consumed, the frame's load, the contact re-arm, the mirror, the
     // displacement, the reaction cleared, the counter.
@@ -360,7 +361,7 @@ post:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg131::F_0606D6DE, 0x0609930Au);
+    GCALL(c, game::F_0606D6DE, 0x0609930Au);
     if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
         rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
         wr32(c->r[14] + act::CONTACT, c->r[12]);
@@ -388,7 +389,7 @@ frame_end:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, stg131::F_0606D782, 0x06099394u);
+    GCALL(c, game::F_0606D782, 0x06099394u);
     c->r[3] = rds8(c->r[14] + act::FACING);
     c->r[4] = ((c->r[3] ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4;
     wr16(c->r[14] + act::FLIP, c->r[4]);
@@ -403,7 +404,7 @@ display:
     wr16(c->r[14] + act::PATTERN, c->r[0]);
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
     c->r[4] += act::DRAW;
-    GCALL(c, stg131::F_0606D2BC, 0x060993C4u);
+    GCALL(c, game::F_0606D2BC, 0x060993C4u);
     w = sh2_wide_x;
     x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
@@ -434,7 +435,7 @@ release_2:
     c->r[4] += act::DRAW;
     GCALL(c, c->r[3], 0x06099456u);
     c->r[4] = c->r[14];
-    pop_saves(c, stg131::SAVES_06098198);
+    pop_saves(c, st131::SAVES_06098198);
     GJUMP(c, k0::F_060093FA);
 
 exit:

@@ -12,9 +12,10 @@
 #include "guest/common/stage_st151_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st151/st151.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -112,7 +113,7 @@ void stage_st151_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     case E_RELEASE: goto release;
     case E_EXIT: goto exit;
     }
-    push_saves(c, stg151::SAVES_06098174);
+    push_saves(c, st151::SAVES_06098174);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
     c->r[4] = HELD;
@@ -147,7 +148,7 @@ void stage_st151_actor_run(sh2_ctx *c, const stage_kind_tables *t, uint32_t e) {
     c->r[1] = 0;
     c->r[2] = rds8(c->r[14] + act::SLOT);
     c->r[3] = 8;
-    c->r[4] = stg151::RES_DIR;
+    c->r[4] = game::RES_DIR;
 
     // The set-up by kind (R4 = the resource directory): the directory entry's three words, then the
     // kind's set-up case.
@@ -165,13 +166,13 @@ setup:
     c->r[1] = SETUP_KINDS;
     if (c->r[0] >= c->r[1]) goto finish;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg151::SETUP_CASES + c->r[1]);
+    c->r[0] = rds16(st151::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto finish;
-    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(stg151::SETUP_BASE, d));
+    if (!stage_table_case(t->setup, d, &k)) GJUMP(c, case_at(st151::SETUP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg151::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st151::SETUP_BASE, d) + 6);
 
     // The finish: the parameter word, then the attributes by the slot's status byte.
 finish:
@@ -188,10 +189,10 @@ status:
     c->t = (int32_t)c->r[2] >= 0;
     c->r[4] = c->r[14];
     if (!c->t) {
-        c->r[2] = stg151::F_0606F474;
+        c->r[2] = game::F_0606F474;
         GCALL(c, c->r[2], 0x060985F0u);
     } else {
-        c->r[2] = stg151::F_0606F0E8;
+        c->r[2] = game::F_0606F0E8;
         GCALL(c, c->r[2], 0x060985FAu);
     }
     goto state_step;
@@ -230,9 +231,9 @@ scale:
     c->r[4] = 41;
     c->r[3] = k0::F_060082B4;
     GCALL(c, c->r[3], 0x060986C2u);
-    c->r[4] = stg151::SPAWN_REQUEST;
+    c->r[4] = game::SPAWN_REQUEST;
     stage_gauge_request(c->r[4], c->r[14]);
-    c->r[3] = stg151::F_06077FFC;
+    c->r[3] = game::F_06077FFC;
     GCALL(c, c->r[3], 0x0609876Eu);
     goto bounds;
 
@@ -241,7 +242,7 @@ running:
     if (c->t) stage_gauge_regen(c);
 bounds:
     c->r[4] = c->r[14];
-    c->r[2] = stg151::F_0606D044;
+    c->r[2] = game::F_0606D044;
     GCALL(c, c->r[2], 0x06098774u);
 
     // The hit shake, one side per frame.
@@ -263,7 +264,7 @@ bounds:
     c->r[8] = EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        c->r[1] = stg151::F_0606CEA6;
+        c->r[1] = game::F_0606CEA6;
         GCALL(c, c->r[1], 0x060987F6u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
@@ -274,20 +275,20 @@ bounds:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) goto loop_start;
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg151::PRE_CASES + c->r[1]);
+    c->r[0] = rds16(st151::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(stg151::PRE_BASE, d));
+    if (!stage_table_case(t->pre, d, &k)) GJUMP(c, case_at(st151::PRE_BASE, d));
 pre_first:
     reg = first_reg(PRE_R3, d);
     c->r[reg] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[reg], case_at(stg151::PRE_BASE, d) + 6);
+    GCALL(c, c->r[reg], case_at(st151::PRE_BASE, d) + 6);
     if (k.second != 0) {
         reg = 5 - first_reg(PRE_R3, d);
         c->r[reg] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[reg], case_at(stg151::PRE_BASE, d) + 12);
+        GCALL(c, c->r[reg], case_at(st151::PRE_BASE, d) + 12);
     }
 
     // The sub-step loop: the threshold by the speed, or one sub-step a frame during an event.
@@ -308,10 +309,10 @@ loop:
     c->r[3] = rds16(c->r[14] + act::PAUSE);
     if (c->r[3] != 0) goto load;
     c->r[4] = c->r[14] + act::ANIM;
-    c->r[3] = stg151::F_0606D66E;
+    c->r[3] = game::F_0606D66E;
     GCALL(c, c->r[3], 0x06098D7Au);
     c->r[4] = c->r[14];
-    c->r[2] = stg151::F_0606CF74;
+    c->r[2] = game::F_0606CF74;
     GCALL(c, c->r[2], 0x06098D80u);
     if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
@@ -321,34 +322,34 @@ loop:
     c->r[1] = STEP_KINDS;
     if (c->r[0] >= c->r[1]) {
         d = STEP_COMMON;
-        k = {STEP_COMMON, stg151::F_0606943C, 0};
+        k = {STEP_COMMON, game::F_0606943C, 0};
         goto step_first;
     }
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg151::STEP_CASES + c->r[1]);
+    c->r[0] = rds16(st151::STEP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == STEP_COMMON)
-        k = {STEP_COMMON, stg151::F_0606943C, 0};
+        k = {STEP_COMMON, game::F_0606943C, 0};
     else if (!stage_table_case(t->step, d, &k))
-        GJUMP(c, case_at(stg151::STEP_BASE, d));
+        GJUMP(c, case_at(st151::STEP_BASE, d));
 step_first:
     reg = first_reg(STEP_R3, d);
     c->r[reg] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[reg], case_at(stg151::STEP_BASE, d) + 6);
+    GCALL(c, c->r[reg], case_at(st151::STEP_BASE, d) + 6);
     if (k.second == 0) goto join;
 step_second:
     reg = 5 - first_reg(STEP_R3, d);
     c->r[reg] = k.second;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[reg], case_at(stg151::STEP_BASE, d) + 12);
+    GCALL(c, c->r[reg], case_at(st151::STEP_BASE, d) + 12);
 
     // The frame step: the frame's load, the contact mark, the mirrored frame, the displacement.
 join:
     wr8(c->r[14] + act::CHECKS, c->r[13]);
 load:
     c->r[4] = c->r[14] + act::ANIM;
-    c->r[3] = stg151::F_0606D6DE;
+    c->r[3] = game::F_0606D6DE;
     GCALL(c, c->r[3], 0x060992E6u);
 mark:
     if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rds16(c->r[14] + act::FRAME_TIMER) == 0 &&
@@ -374,7 +375,7 @@ loop_exit:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
-    c->r[3] = stg151::F_0606D782;
+    c->r[3] = game::F_0606D782;
     GCALL(c, c->r[3], 0x06099370u);
 placement:
     c->r[0] = act::FRAME_FLIP;
@@ -390,7 +391,7 @@ display:
     wr16(c->r[14] + act::PATTERN, c->r[0]);
     c->r[3] = rds16(c->r[14] + act::COLOUR);
     wr16(c->r[14] + act::DRAW_WORD, c->r[3]);
-    c->r[3] = stg151::F_0606D2BC;
+    c->r[3] = game::F_0606D2BC;
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, c->r[3], 0x060993A4u);
     w = sh2_wide_x;
@@ -410,7 +411,7 @@ draw_test:
     if ((int32_t)c->r[0] >= (int32_t)c->r[2]) goto exit;
     c->r[4] = c->r[14] + act::DRAW;
     c->r[3] = k0::F_0600F0A8;
-    pop_saves(c, stg151::SAVES_06098174);
+    pop_saves(c, st151::SAVES_06098174);
     GJUMP(c, c->r[3]);
 
     // State 2 (and the end of the set-up): the next state.
@@ -435,12 +436,12 @@ release:
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, c->r[3], 0x0609942Eu);
     c->r[4] = c->r[14];
-    pop_saves(c, stg151::SAVES_06098174);
+    pop_saves(c, st151::SAVES_06098174);
     c->r[2] = k0::F_060093FA;
     GJUMP(c, c->r[2]);
 
 exit:
-    pop_saves(c, stg151::SAVES_06098174);
+    pop_saves(c, st151::SAVES_06098174);
     RTS(c);
 }
 

@@ -1,8 +1,8 @@
 // Routines of ST152.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_control.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609DD10: the body of the long rush (motion mode 28), entered with R1 = the last moving frame, R4 = the
@@ -19,13 +19,13 @@ void st152_0609DD10(sh2_ctx *c) {
         wr32(a + act::X, rd32(a + act::X) + (rd8(a + act::FACING) == 1 ? 0u - v : v));
         const uint32_t f = c->r[4];
         if ((f == 1 || f == 5 || f == 9 || f == 13) && rd16(a + act::FRAME_TIMER) == 0) {
-            const uint32_t q = stg12::SPAWN_REQUEST;
+            const uint32_t q = game::SPAWN_REQUEST;
             stage_rush_place(a, q);
             wr8(q + 52, 65);
             stage_rush_look(a, q);
             c->r[4] = q;
             pop_saves(c, SAVES);
-            GJUMP(c, stg12::F_06077FFC);
+            GJUMP(c, game::F_06077FFC);
         }
     }
     pop_saves(c, SAVES);

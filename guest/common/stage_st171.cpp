@@ -2,12 +2,12 @@
 // parameter block lies in GAME.BIN), each under its model's name; every holder enters it through an
 // SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609F410: the set-up of a kind for actor R4: its parameter block, scale 1.0.
 void st171_0609F410(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609408C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609408C);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
@@ -39,9 +39,9 @@ floor:
         RTS(c);
         return;
     }
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606AD8C);
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606AD8C);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, stg::F_0606ACC0);
+    GJUMP(c, game::F_0606ACC0);
 }
 
 void st171_0609FBEC(sh2_ctx *c) {

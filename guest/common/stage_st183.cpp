@@ -3,10 +3,10 @@
 #include "guest/common/stage_st183.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_movement.h"
 #include "guest/common/stage_fighter_setter.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 void stage_st183_landing(sh2_ctx *c) {
@@ -15,7 +15,7 @@ void stage_st183_landing(sh2_ctx *c) {
     wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
     wr16(a + act::FRAME_TIMER, c->r[5]);
     wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-    const uint32_t q = stg::SPAWN_REQUEST;
+    const uint32_t q = game::SPAWN_REQUEST;
     wr32(q + 4, rd32(a + act::X));
     wr32(q + 8, rd32(a + act::HEIGHT));
     wr32(q + 12, rd32(a + act::DEPTH));
@@ -23,7 +23,7 @@ void stage_st183_landing(sh2_ctx *c) {
     wr8(q + 55, rd8(a + act::FACING));
     wr16(q + 46, rd16(a + act::DEPTH_BIAS));
     c->r[4] = q;
-    GJUMP(c, stg::F_0607862C);
+    GJUMP(c, game::F_0607862C);
 }
 
 void stage_st183_arc_from(sh2_ctx *c, uint32_t first, stage_arc_entry e) {
@@ -49,7 +49,7 @@ void stage_st183_arc_from(sh2_ctx *c, uint32_t first, stage_arc_entry e) {
             return;
         }
     }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 

@@ -1,7 +1,7 @@
 // Routines of the 22nd area's second overlay that other stage overlays hold with the same code, each
 // under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -26,10 +26,10 @@ void st222_0609D2FA(sh2_ctx *c) {
     if ((c->r[0] == 16 || c->r[0] == 1) && rd8(c->r[4] + act::CROUCH) == 0 &&
         ((c->r[6] == 0 && dirs == 0x0080u) || (c->r[6] == 1 && dirs == 0x0040u))) {
         c->r[14] = pop(c);
-        GJUMP(c, stg::F_0606AB1C);
+        GJUMP(c, game::F_0606AB1C);
     }
     const bool stop = c->r[14] == 22 && dirs == 0;
     c->r[14] = pop(c);
-    if (stop) GJUMP(c, stg::F_0606AA00);
+    if (stop) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }

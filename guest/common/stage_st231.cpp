@@ -1,7 +1,8 @@
 // Routines of ST231.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st231/st231.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B92A: the end of a release that leaves an effect object at its child R14, R4 = the spawn request
@@ -13,7 +14,7 @@ void st231_0609B92A(sh2_ctx *c) {
     wr8(c->r[4] + c->r[0], c->r[1]);
     wr16(c->r[4] + 46, rd16(c->r[14] + c->r[0] + 119));
     c->r[15] += 8;
-    c->r[2] = stg::F_06077FFC;
+    c->r[2] = game::F_06077FFC;
     pop_saves(c, SAVES);
     GJUMP(c, c->r[2]);
 }
@@ -28,7 +29,7 @@ void st231_060994FE(sh2_ctx *c) {
     if ((int32_t)c->r[3] < (int32_t)c->r[1]) goto done;
     c->r[4] = 8;
     c->r[5] = 31;
-    GCALL(c, stg231::F_0606352A, 0x0609950Au);
+    GCALL(c, game::F_0606352A, 0x0609950Au);
     if (c->r[0] != 0) goto done;
     if (rd8(k0::DIFFICULTY) != 0) {
         c->r[4] = k0::AVAILABLE;
@@ -45,6 +46,6 @@ void st231_060994FE(sh2_ctx *c) {
     wr8(rd32(c->r[15]) + PHASE, 2);
 done:
     c->r[15] += 4;
-    pop_saves(c, stg231::SAVES_060994B0);
+    pop_saves(c, st231::SAVES_060994B0);
     RTS(c);
 }

@@ -1,6 +1,5 @@
 // Routines of ST232.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
-#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B866: the result 1 of a check: R0 = 1, the check's local longword dropped, then PR, R12, R13 and

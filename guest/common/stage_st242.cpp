@@ -1,12 +1,12 @@
 // Routines of ST242.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 060A1248: the set-up of the shapeshifter for actor R4: its parameter block, scale 1.0.
 void st242_060A1248(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609400C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609400C);
     wr16(c->r[4] + act::SCALE, 0x100);
     RTS(c);
 }
@@ -17,9 +17,9 @@ void st242_060A1248(sh2_ctx *c) {
 void st242_060A2112(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rds8(a + act::ANIM_END) == 1) {
-        if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606AD8C);
+        if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606AD8C);
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        GJUMP(c, stg::F_0606ACC0);
+        GJUMP(c, game::F_0606ACC0);
     }
     const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
     wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - v : x + v);

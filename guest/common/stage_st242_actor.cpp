@@ -7,9 +7,10 @@
 #include "guest/common/stage_st242_actor.h"
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
@@ -24,7 +25,7 @@ constexpr uint32_t MOTION_KINDS = 84;  // the motion table holds kinds 0 to 83
 // the actors are frozen), the running frame from its scale products, the next state, the removal, or the
 // return.
 void st242_06098184(sh2_ctx *c) {
-    push_saves(c, stg242::SAVES_06098184);
+    push_saves(c, st242::SAVES_06098184);
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[12] = 0xFFFFFFFFu;
@@ -43,8 +44,8 @@ void st242_06098184(sh2_ctx *c) {
         c->r[0] = act::STRETCH_X;
         wr16(c->r[14] + c->r[0], c->r[11]);
         c->r[3] = 8;
-        c->r[4] = stg242::RES_DIR;
-        GJUMP(c, stg242::F_0609820C);
+        c->r[4] = game::RES_DIR;
+        GJUMP(c, st242::F_0609820C);
     case 1: break;
     case 2: st242_060993EC(c); return;
     case 3: st242_0609941C(c); return;
@@ -66,7 +67,7 @@ void st242_06098184(sh2_ctx *c) {
     }
     c->r[4] = rds16(c->r[14] + act::TICKS);
     c->r[0] = act::STUN;
-    GJUMP(c, stg242::F_0609864E);
+    GJUMP(c, st242::F_0609864E);
 }
 
 // 060985E4: the set-up's common end, R0 = 208: the response word from the parameter block, the stats
@@ -79,9 +80,9 @@ void st242_060985E4(sh2_ctx *c) {
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg242::F_0606F474, 0x06098604u);
+        GCALL(c, game::F_0606F474, 0x06098604u);
     else
-        GCALL(c, stg242::F_0606F0E8, 0x0609860Eu);
+        GCALL(c, game::F_0606F0E8, 0x0609860Eu);
     st242_060993EC(c);
 }
 
@@ -90,7 +91,7 @@ void st242_060985E4(sh2_ctx *c) {
 // outside the shake), the mirrored frame; then the sub-step's end with T = the first tick.
 static void sub_step_load(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg242::F_0606D6DE, 0x060992F6u);
+    GCALL(c, game::F_0606D6DE, 0x060992F6u);
     if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
         rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
         wr32(c->r[14] + act::CONTACT, c->r[12]);
@@ -114,7 +115,7 @@ static void loop_head(sh2_ctx *c) {
         c->r[5] = c->r[14] + act::POS;
         c->r[6] = c->r[14] + act::ANIM;
         c->r[7] = c->r[14] + act::BOXES;
-        GCALL(c, stg242::F_0606D782, 0x06098D5Cu);
+        GCALL(c, game::F_0606D782, 0x06098D5Cu);
         st242_06099380(c);
         return;
     }
@@ -126,19 +127,19 @@ static void loop_head(sh2_ctx *c) {
         return;
     }
     c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg242::F_0606D66E, 0x06098D8Au);
+    GCALL(c, game::F_0606D66E, 0x06098D8Au);
     c->r[4] = c->r[14];
-    GCALL(c, stg242::F_0606CF74, 0x06098D90u);
+    GCALL(c, game::F_0606CF74, 0x06098D90u);
     if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
         wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] < MOTION_KINDS) {
         c->r[0] = c->r[1] = 2 * c->r[0];
-        GJUMP(c, stg242::F_06098DB8);
+        GJUMP(c, st242::F_06098DB8);
     }
     // Kinds past the motion table: the common motion step, the case that runs into 060992EC.
     c->r[4] = c->r[14];
-    GCALL(c, stg242::F_0606943C, 0x060992EAu);
+    GCALL(c, game::F_0606943C, 0x060992EAu);
     c->r[0] = act::CHECKS;
     st242_060992EC(c);
 }
@@ -170,16 +171,16 @@ void st242_06098F14(sh2_ctx *c) {
 // 06098F5E: a motion case's second call, GAME.BIN's 06089186; then the case's end.
 void st242_06098F5E(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    GCALL(c, stg242::F_06089186, 0x06098F64u);
+    GCALL(c, game::F_06089186, 0x06098F64u);
     st242_06098F14(c);
 }
 
 // 06098FE0: a motion case of two GAME.BIN calls; then the case's end.
 void st242_06098FE0(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    GCALL(c, stg242::F_0608A0FE, 0x06098FE6u);
+    GCALL(c, game::F_0608A0FE, 0x06098FE6u);
     c->r[4] = c->r[14];
-    GCALL(c, stg242::F_0608A170, 0x06098FECu);
+    GCALL(c, game::F_0608A170, 0x06098FECu);
     st242_06098F14(c);
 }
 
@@ -215,7 +216,7 @@ void st242_06099380(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, stg242::F_0606D2BC, 0x060993A4u);
+    GCALL(c, game::F_0606D2BC, 0x060993A4u);
     c->r[0] = rds16(c->r[14] + act::SCREEN_X);
     c->r[3] = (uint32_t)(-64 - sh2_wide_x);
     st242_060993B8(c);
@@ -232,7 +233,7 @@ void st242_060993B8(sh2_ctx *c) {
         return;
     }
     c->r[4] = c->r[14] + act::DRAW;
-    pop_saves(c, stg242::SAVES_06098184);
+    pop_saves(c, st242::SAVES_06098184);
     GJUMP(c, k0::F_0600F0A8);
 }
 
@@ -259,7 +260,7 @@ void st242_0609941C(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x06099440u);
     c->r[4] = c->r[14];
-    pop_saves(c, stg242::SAVES_0609941C);
+    pop_saves(c, st242::SAVES_0609941C);
     c->r[2] = k0::F_060093FA;
     vs_06082E24(c);
 }
@@ -268,5 +269,5 @@ void st242_0609941C(sh2_ctx *c) {
 // stage's own.
 void st242_06099480(sh2_ctx *c) {
     push(c, c->r[14]);
-    GJUMP(c, stg242::F_06099482);
+    GJUMP(c, st242::F_06099482);
 }

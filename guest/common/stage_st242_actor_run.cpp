@@ -7,10 +7,11 @@
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the shake (1 from
 // there on).
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
 #include "guest/common/stage_st242_actor.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st242/st242.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,10 +30,10 @@ uint32_t case_at(uint32_t base, int16_t d) {
 void setup_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
     if (d != SETUP_NONE) {
-        if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(stg242::SETUP_BASE, d));
+        if (!stage_table_case(t.setup, d, &k)) GJUMP(c, case_at(st242::SETUP_BASE, d));
         c->r[3] = k.first;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg242::SETUP_BASE, d) + 6);
+        GCALL(c, c->r[3], case_at(st242::SETUP_BASE, d) + 6);
     }
     c->r[0] = act::PARAMS;
     st242_060985E4(c);
@@ -43,14 +44,14 @@ void setup_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
 void pre_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
     if (d != PRE_NONE) {
-        if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(stg242::PRE_BASE, d));
+        if (!stage_table_case(t.pre, d, &k)) GJUMP(c, case_at(st242::PRE_BASE, d));
         c->r[3] = k.first;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(stg242::PRE_BASE, d) + 6);
+        GCALL(c, c->r[3], case_at(st242::PRE_BASE, d) + 6);
         if (k.second != 0) {
             c->r[2] = k.second;
             c->r[4] = c->r[14];
-            GCALL(c, c->r[2], case_at(stg242::PRE_BASE, d) + 12);
+            GCALL(c, c->r[2], case_at(st242::PRE_BASE, d) + 12);
         }
     }
     stage_st242_sub_steps(c);
@@ -60,14 +61,14 @@ void pre_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
 // R0 = 273.
 void motion_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
-    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(stg242::STEP_BASE, d));
+    if (!stage_table_case(t.step, d, &k)) GJUMP(c, case_at(st242::STEP_BASE, d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(stg242::STEP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st242::STEP_BASE, d) + 6);
     if (k.second != 0) {
         c->r[2] = k.second;
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(stg242::STEP_BASE, d) + 12);
+        GCALL(c, c->r[2], case_at(st242::STEP_BASE, d) + 12);
     }
     st242_06098F14(c);
 }
@@ -76,10 +77,10 @@ void motion_case(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
 // the case's start + 12, then the sub-step's rest.
 void motion_last_call(sh2_ctx *c, const stage_kind_tables &t, int16_t d) {
     stage_kind_case k{};
-    if (!stage_table_case(t.step, d, &k) || k.second == 0) GJUMP(c, case_at(stg242::STEP_BASE, d) + 6);
+    if (!stage_table_case(t.step, d, &k) || k.second == 0) GJUMP(c, case_at(st242::STEP_BASE, d) + 6);
     c->r[2] = k.second;
     c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(stg242::STEP_BASE, d) + 12);
+    GCALL(c, c->r[2], case_at(st242::STEP_BASE, d) + 12);
     st242_06098F14(c);
 }
 
@@ -104,7 +105,7 @@ void setup(sh2_ctx *c, const stage_kind_tables &t) {
         return;
     }
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg242::SETUP_CASES + c->r[1]);
+    c->r[0] = rds16(st242::SETUP_CASES + c->r[1]);
     setup_case(c, t, (int16_t)c->r[0]);
 }
 
@@ -125,13 +126,13 @@ void running(sh2_ctx *c, const stage_kind_tables &t) {
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x060986D2u);
-            c->r[4] = stg242::SPAWN_REQUEST;
+            c->r[4] = game::SPAWN_REQUEST;
             stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, stg242::F_06077FFC, 0x0609877Eu);
+            GCALL(c, game::F_06077FFC, 0x0609877Eu);
         }
     }
     c->r[4] = c->r[14];
-    GCALL(c, stg242::F_0606D044, 0x06098784u);
+    GCALL(c, game::F_0606D044, 0x06098784u);
 
     // The shake while the hit freeze counts down, one side per frame.
     c->r[11] = 1;
@@ -152,7 +153,7 @@ void running(sh2_ctx *c, const stage_kind_tables &t) {
     c->r[8] = k0::STORY_EVENT;
     if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
         c->r[4] = c->r[14];
-        GCALL(c, stg242::F_0606CEA6, 0x06098806u);
+        GCALL(c, game::F_0606CEA6, 0x06098806u);
     } else {
         wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
     }
@@ -164,7 +165,7 @@ void running(sh2_ctx *c, const stage_kind_tables &t) {
         return;
     }
     c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(stg242::PRE_CASES + c->r[1]);
+    c->r[0] = rds16(st242::PRE_CASES + c->r[1]);
     pre_case(c, t, (int16_t)c->r[0]);
 }
 
@@ -177,7 +178,7 @@ void stage_st242_actor_run(sh2_ctx *c, const stage_kind_tables &t, stage_st242_e
     case STAGE_ST242_RUNNING: running(c, t); return;
     case STAGE_ST242_PRE_188: pre_case(c, t, 188); return;
     case STAGE_ST242_STEP:
-        c->r[0] = rds16(stg242::STEP_CASES + c->r[1]);
+        c->r[0] = rds16(st242::STEP_CASES + c->r[1]);
         motion_case(c, t, (int16_t)c->r[0]);
         return;
     case STAGE_ST242_STEP_688_SLOT:  // the delay slot: R4 = the actor, then the second call

@@ -1,7 +1,7 @@
 // Routines of ST281.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 // 0609A930: the shapeshifter's motion mode 30, R4 = the actor: on the moving frames (1 to +156) the
@@ -23,7 +23,7 @@ void st281_0609A930(sh2_ctx *c) {
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     if (rds8(a + act::ANIM_END) != 1) RTS(c);
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606AD8C);
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606AD8C);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, stg::F_0606ACC0);
+    GJUMP(c, game::F_0606ACC0);
 }

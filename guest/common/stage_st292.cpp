@@ -1,7 +1,7 @@
 // Routines of ST292.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -31,7 +31,7 @@ vertical:
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + act::FRAME_LEN) == 255) {
-        const uint32_t d = stg::SPAWN_REQUEST;
+        const uint32_t d = game::SPAWN_REQUEST;
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
         wr16(a + act::FRAME_TIMER, 0);
@@ -43,10 +43,10 @@ vertical:
         wr8(d + 55, rd8(a + act::FACING));
         wr16(d + 46, rd16(a + act::DEPTH_BIAS));
         c->r[4] = d;
-        GJUMP(c, stg::F_0607862C);
+        GJUMP(c, game::F_0607862C);
     }
 end_test:
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 

@@ -49,9 +49,9 @@ void fade_task(sh2_ctx *c, bool in, uint32_t base) {
     c->r[14] = c->r[4];
     switch (rd16(c->r[14] + 2)) {
     case 0:
-        set_desc(c->r[14] + DESC_A, 256, ending::COLOURS_REF_HI, ending::COLOURS_SHOWN_HI);
+        set_desc(c->r[14] + DESC_A, 256, k0::COLOURS_REF_HI, k0::COLOURS_SHOWN_HI);
         for (uint32_t k = 0; k < 256; ++k)
-            wr16(ending::COLOURS_REF_HI + 2 * k, rd16(ending::COLOURS_SHOWN_HI + 2 * k));
+            wr16(k0::COLOURS_REF_HI + 2 * k, rd16(k0::COLOURS_SHOWN_HI + 2 * k));
         set_desc(c->r[14] + DESC_B, 512, k0::COLOURS_BASE, k0::COLOURS);
         for (uint32_t k = 0; k < 512; ++k) wr16(k0::COLOURS_BASE + 2 * k, rd16(k0::COLOURS + 2 * k));
         wr16(c->r[14] + LEVEL, in ? 0xFF00u : 0);

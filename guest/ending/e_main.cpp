@@ -13,7 +13,7 @@ SH2_ENTRY void ending_06060000(sh2_ctx *c) {
 // 06060004: R14 = the slot flags, R13 = 1, R12 = the variant's result while the flags are set.
 SH2_ENTRY void ending_06060004(sh2_ctx *c) {
     push_saves(c, ending::SAVES_06060004);
-    c->r[14] = ending::SEEN;
+    c->r[14] = k0::SEEN;
     c->r[13] = 1;
     c->r[0] = 0;
     switch (rds8(k0::ENDING)) {
@@ -53,9 +53,9 @@ SH2_ENTRY void ending_06060004(sh2_ctx *c) {
             break;
         }
     c->r[1] = rd8(k0::DIFFICULTY);
-    if (c->r[2] != 0 && c->r[1] != 0) wr8(ending::ALL_FLAG, c->r[13]);
-    if (c->r[1] != 0) wr8(ending::HARD_FLAG, c->r[13]);
-    wr8(ending::DONE_FLAG, c->r[13]);
+    if (c->r[2] != 0 && c->r[1] != 0) wr8(k0::AVAILABLE, c->r[13]);
+    if (c->r[1] != 0) wr8(k0::HARD_FLAG, c->r[13]);
+    wr8(k0::OPT_UNLOCK, c->r[13]);
     c->r[0] = c->r[12];
     if ((c->r[0] & 0xFFFFu) != 0xFFFFu) {
         c->r[4] = c->r[12];

@@ -74,7 +74,7 @@ codes:
         // The end-of-page marker one line lower, its two cells alternating every 32 frames.
         wr16(c->r[14] + REC_B + 12, 156);
         wr16(c->r[14] + REC_B + 14, c->r[11] + 16);
-        c->r[1] = rd16(c->r[14] + REVEALED) + ((rd32(ending::FRAME_COUNT) & 0x20u) ? 1 : 0);
+        c->r[1] = rd16(c->r[14] + REVEALED) + ((rd32(k0::FRAME_COUNT) & 0x20u) ? 1 : 0);
         wr32(c->r[14] + REC_B + 36, GLYPHS + 64 * c->r[1]);
         c->r[4] = c->r[14] + REC_B;
         GCALL(c, k0::F_06010E68, 0x06060DA4u);

@@ -265,7 +265,7 @@ s9:  // the menu's cursor, its lock-out and the confirmation
     c->r[1] = rd16(c->r[14] + READ) + rds8(c->r[14] + CURSOR);
     if (rd16(ending::MENU_MASK) & 1) c->r[1] += 1;
     if ((rd16(ending::MENU_MASK) & 3) == 3) c->r[1] += 1;
-    wr8(ending::MENU_CHOICE, code_at(c->r[14], c->r[1]));
+    wr8(k0::STORY_NEXT, code_at(c->r[14], c->r[1]));
     wr16(c->r[14] + STATE, 20);
     goto draw;
 
@@ -305,13 +305,13 @@ s17_count:
 s18:  // hold the page, then mark it for the blend
     wr8(c->r[14] + HOLD, rd8(c->r[14] + HOLD) - 1);
     if (rd8(c->r[14] + HOLD) == 0) {
-        wr16(ending::ZFX2_BLEND, rd16(ending::ZFX2_BLEND) & 0xFF00u);
+        wr16(k0::ZFX2_BLEND, rd16(k0::ZFX2_BLEND) & 0xFF00u);
         wr8(c->r[14] + CURSOR, 1);
         wr16(c->r[14] + STATE, 19);
     }
     goto draw;
 s19:  // blend out over 32 frames, then the next page or the caption's end
-    wr16(ending::ZFX2_BLEND, (rd16(ending::ZFX2_BLEND) & 0xFF00u) | rd8(c->r[14] + HOLD));
+    wr16(k0::ZFX2_BLEND, (rd16(k0::ZFX2_BLEND) & 0xFF00u) | rd8(c->r[14] + HOLD));
     wr8(c->r[14] + HOLD, rd8(c->r[14] + HOLD) + 1);
     if (rd8(c->r[14] + HOLD) == 32) {
         if ((code_at(c->r[14], rd16(c->r[14] + READ)) & 0xFFFFu) == PAGE_END) {

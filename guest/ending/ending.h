@@ -12,17 +12,8 @@ constexpr uint32_t IMAGE = 0x06060000u;
 constexpr uint32_t IMAGE_END = 0x0606B1E4u;  // 45,540 bytes
 
 // Kernel RAM the module entry writes: the slot flags of the reached endings and the save-block flags.
-constexpr uint32_t SEEN = 0x0601D81Bu;              // 7 x u8: slot n = ending n reached
-constexpr uint32_t ALL_FLAG = 0x0601D7D2u;          // u8: every slot set on a run at difficulty 1 or 2
-constexpr uint32_t HARD_FLAG = 0x0601D7D3u;         // u8: an ending reached at difficulty 1 or 2
-constexpr uint32_t DONE_FLAG = 0x0601D7CEu;         // u8: the module has run once
-constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;       // u32: the kernel's frame counter
-constexpr uint32_t MENU_CHOICE = 0x0601DD6Fu;       // u8: the result byte of a confirmed menu line
-constexpr uint32_t ZFX2_BLEND = 0x06028908u;        // u16: work-RAM copy of zfx2 register 0x100
-constexpr uint32_t MESSAGE_DATA = 0x060F8000u;      // the message block the game modules load
-constexpr uint32_t COLOURS_SHOWN_HI = 0x0602963Cu;  // entries 1280.. of the shown colour table
-constexpr uint32_t COLOURS_REF_HI = 0x0602A63Cu;    // entries 1280.. of the reference colour table
-constexpr uint32_t PICTURE_FILE = 0x00200000u;      // low work RAM: where the scenes load their file
+constexpr uint32_t MESSAGE_DATA = 0x060F8000u;  // the message block the game modules load
+constexpr uint32_t PICTURE_FILE = 0x00200000u;  // low work RAM: where the scenes load their file
 constexpr uint32_t LAYER0_VRAM = 0x25E00000u, LAYER1_VRAM = 0x25E40000u;
 
 // Message window variables.

@@ -27,7 +27,7 @@ bool menu_at(uint32_t task, int k) {
 }
 // The pulse angle: one period every 32 frames.
 uint32_t pulse_angle() {
-    return (rd16(game::FRAME_COUNT + 2) * 32u) & 0x3FFu;
+    return (rd16(k0::FRAME_COUNT + 2) * 32u) & 0x3FFu;
 }
 // Signed division by 2048, truncated toward zero.
 uint32_t div2048(uint32_t v) {
@@ -61,10 +61,10 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
     if (rd16(c->r[14] + 2) == 0) {
         for (uint32_t k = 0; k < 16; ++k) {
             wr16(WHITE_FROM + 2 * k, 0);
-            wr16(game::WHITE_COLOURS + 2 * k, 0x7FFF);
+            wr16(k0::WHITE_COLOURS + 2 * k, 0x7FFF);
         }
         wr16(c->r[14] + BLEND + 2, 16);
-        wr32(c->r[14] + BLEND + 8, game::WHITE_COLOURS);
+        wr32(c->r[14] + BLEND + 8, k0::WHITE_COLOURS);
         c->r[4] = c->r[9];
         GCALL(c, k0::F_06005C82, 0x06065712u);
         wr32(c->r[9] + 36, 0x68000);
@@ -229,7 +229,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
             static const uint16_t FRAMES[3] = {178, 188, 179};
             DRAW(c, FRAMES[c->r[13]], 168, 128 + 32 * c->r[13], c->r[8], 0x06065A2Au);
         }
-        if (rd32(game::FRAME_COUNT) & 0x1Cu) {
+        if (rd32(k0::FRAME_COUNT) & 0x1Cu) {
             for (c->r[13] = 1; c->r[13] <= 2; ++c->r[13]) {
                 c->r[10] = player_rec(c->r[14], c->r[13]);
                 if (rd8(c->r[10]) != 2) continue;
@@ -284,7 +284,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
     c->r[0] = 448;
     GCALL(c, k0::F_0601B6A0, 0x06065BC0u);
     DRAW(c, 176, 160, 112, 248 + c->r[0], 0x06065BD6u);
-    if (rd32(game::FRAME_COUNT) & 0x18u) {
+    if (rd32(k0::FRAME_COUNT) & 0x18u) {
         for (c->r[13] = 1; c->r[13] <= 2; ++c->r[13]) {
             if ((rd8(k0::STORY_PAUSE) & c->r[13]) == 0) continue;
             DRAW(c, 169 + c->r[13], 220, 112, 0x100, 0x06065C0Au);

@@ -74,7 +74,7 @@ void frame(sh2_ctx *c) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, 0x06076CDCu);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         c->r[4] = c->r[14] + obj::ANIM;
         GCALL(c, game::F_0606D66E, 0x06076CF6u);
         c->r[1] = rd8(c->r[14] + obj::BEHAVIOUR);
@@ -107,7 +107,7 @@ SH2_ENTRY void game_06076BB8(sh2_ctx *c) {
     c->r[4] = rd8(c->r[14] + obj::KIND);
     switch (c->r[2]) {
     case 0: {
-        if (rd8(game::OBJECT_HOLD) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         if (c->r[4] == 3) {
             c->r[4] = c->r[14] + obj::DRAW;
             GCALL(c, k0::F_06005C04, 0x06076C22u);

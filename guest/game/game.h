@@ -311,7 +311,6 @@ constexpr uint32_t F_06062CB8 = 0x06062CB8u;    // empty routine
 constexpr uint32_t F_0606D66E = 0x0606D66Eu;    // advance the frame timer of anim_block R4
 constexpr uint32_t F_0606D6DE = 0x0606D6DEu;    // load the current frame of anim_block R4
 constexpr uint32_t F_0606D2BC = 0x0606D2BCu;    // screen placement of draw record R4
-constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;   // u8 object-update hold (kernel)
 constexpr uint32_t EFFECT_SET_0 = 0x060958C4u;  // pattern set 86: u32 pattern table, u32 animation table
 constexpr uint32_t EFFECT_SET_1 = 0x060958D4u;  // pattern set 87
 constexpr uint32_t EFFECT_STEPS = 0x06076D40u;  // s16 x 33: behaviour offsets from EFFECT_STEP_BASE
@@ -327,11 +326,8 @@ constexpr sh2_saves SAVES_06075878{14, 13, 12, 11, SH2_PR};
 
 // Message window, its drawing, and the continue and pause task (and the entry stub's target).
 constexpr uint32_t F_06060004 = 0x06060004u;         // the story-mode routine after the entry stub
-constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;        // u32 kernel frame counter, +1 every frame
 constexpr uint32_t PORTRAIT_X = 0x06094658u;         // s16 per position: the portrait's X
 constexpr uint32_t EXPRESSION_FRAMES = 0x0609465Eu;  // s16 x 3 per expression: the talk frames
-constexpr uint32_t SPRITE_RATIO = 0x06028909u;       // u8: low byte of the zfx2 register 0x100 shadow
-constexpr uint32_t WHITE_COLOURS = 0x0602B49Cu;      // third colour table entries 0x430..0x43F
 constexpr uint32_t F_0606538C = 0x0606538Cu;         // upload glyph R5 into cell slot R4 of record R6
 constexpr uint32_t F_060653B4 = 0x060653B4u;         // upload the end mark into slots R4, R4 + 1 of record R5
 constexpr uint32_t F_060653F0 = 0x060653F0u;         // draw the message cells and the portrait of window R4
@@ -442,12 +438,9 @@ constexpr uint32_t F_06091B38 = 0x06091B38u;     // write cell R6 at column R4, 
 constexpr sh2_saves SAVES_06091A04{SH2_PR};      // also 06091A54
 constexpr uint32_t F_06091A04 = 0x06091A04u;     // the streaming driver of the job
 constexpr uint32_t F_06091C20 = 0x06091C20u;     // the depth at which size R4 is seen at size R5
-constexpr uint32_t F_06009586 = 0x06009586u;     // kernel: DMA list B request, R4 = to, R5 = from, R6 = bytes
 constexpr uint32_t PROJ = 0x060946F0u;           // s16 F, P2, P4, P6, P8, PA, PC at +0 to +12
 constexpr uint32_t BG_LINE_TABLE = 0x06094700u;  // 224 lines of {X scroll, Y scroll, X zoom step}
 constexpr uint32_t BG_LINE_VRAM = 0x25E7B000u;   // where the line table goes each frame
-constexpr uint32_t BG_SHADOW =
-    0x06028878u;  // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
 constexpr sh2_saves SAVES_06091774{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 // Stage tasks and display objects: the handlers of the selection window, the level-up popup and the
@@ -582,4 +575,160 @@ constexpr uint32_t ESCORT_SPRITES = 0x060956E4u;  // u32 x 3: pattern table, ani
 constexpr uint32_t F_0606B4B4 = 0x0606B4B4u;      // accelerations of actor R4 from its weight
 constexpr uint32_t F_0606E338 = 0x0606E338u;      // single box R5 of actor R4 into box list 2
 constexpr uint32_t F_0606E4F8 = 0x0606E4F8u;      // single box R5 of actor R4 into box list 1
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t PARAMS_0609358C = 0x0609358Cu;  // GAME.BIN data: a character kind's parameter block
+constexpr uint32_t PARAMS_06093F4C = 0x06093F4Cu;  // GAME.BIN data: another kind's parameter block
+constexpr uint32_t PARAMS_06093BCC = 0x06093BCCu;  // GAME.BIN data: the third area's kind's parameter block
+constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: a character kind's parameter block
+
+// The character kind of ST013.BIN's set-up routine 0609AA4C, which other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609370C = 0x0609370Cu;  // GAME.BIN data: that kind's parameter block
+
+// Kind E of ST031.BIN, whose set-up routine 0609959C other stages hold at other addresses.
+constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // GAME.BIN data: that kind's parameter block
+
+// ST032.BIN's set-ups of its sixth and seventh kinds and of two further types, which other stages hold
+// at other addresses.
+constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // GAME.BIN data: a further type's parameter block
+constexpr uint32_t PARAMS_060941CC = 0x060941CCu;  // GAME.BIN data: another further type's parameter block
+constexpr uint32_t PARAMS_0609420C = 0x0609420Cu;  // GAME.BIN data: the sixth kind's parameter block
+constexpr uint32_t PARAMS_0609424C = 0x0609424Cu;  // GAME.BIN data: the seventh kind's parameter block
+
+// The fighter kind of ST051.BIN's set-up routine 06099CCC, which other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609394C = 0x0609394Cu;  // GAME.BIN data: that kind's parameter block
+
+// Fighter kind D of ST021.BIN, whose set-up routine 060A220C another stage holds.
+constexpr uint32_t PARAMS_060937CC = 0x060937CCu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;     // GAME.BIN data: kind E's recogniser slot 8 table
+constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;     // GAME.BIN data: kind E's recogniser slot 9 table
+
+// ST021.BIN's second kind, whose set-up and reaction step another stage's kind holds.
+constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t PARAMS_0609374C = 0x0609374Cu;  // GAME.BIN data: a kind's parameter block
+constexpr uint32_t PARAMS_0609364C = 0x0609364Cu;  // GAME.BIN data: a kind's parameter block (scale 1.5)
+constexpr uint32_t PARAMS_06093C4C = 0x06093C4Cu;  // GAME.BIN data: the flying type's parameter block
+
+// ST031.BIN's first and second own kinds, whose set-ups, recognisers, reaction step, attack tail and
+// leap mode other stages hold at other addresses, and the GAME.BIN services they reach.
+constexpr uint32_t PARAMS_0609354C = 0x0609354Cu;  // GAME.BIN data: the first kind's parameter block
+constexpr uint32_t PARAMS_060935CC = 0x060935CCu;  // GAME.BIN data: the second kind's parameter block
+
+// ST05VS.BIN's kind B parameter-block setter, held by later stages at the same code.
+constexpr uint32_t PARAMS_0609404C = 0x0609404Cu;  // GAME.BIN data: kind B's parameter block
+
+// Fighter kind P of ST05VS.BIN, whose set-up routine 0609A034 other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609390C = 0x0609390Cu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t KIND_A_SLOT10 = 0x06092CBCu;    // GAME.BIN data: kind A's recogniser slot 10 table
+constexpr uint32_t KIND_A_SLOT11 = 0x06092CD4u;    // GAME.BIN data: kind A's recogniser slot 11 table
+constexpr uint32_t KIND_A_SLOT8 = 0x06092CECu;     // GAME.BIN data: kind A's recogniser slot 8 table
+constexpr uint32_t KIND_A_SLOT12 = 0x06092E96u;    // GAME.BIN data: kind A's recogniser slot 12 table
+constexpr uint32_t KIND_A_SLOT13 = 0x06092EAEu;    // GAME.BIN data: kind A's recogniser slot 13 table
+constexpr uint32_t CAMERA_X = 0x06097880u;         // s32 camera_record +388: the camera X
+constexpr uint32_t CMD_SLOT15_2D2E = 0x06092D2Eu;  // GAME.BIN data: command table of slot 15
+constexpr uint32_t CMD_SLOT14_2D3A = 0x06092D3Au;  // GAME.BIN data: command table of slot 14
+constexpr uint32_t EFFECT_LOOK =
+    0x060956C4u;  // GAME.BIN data: 3 u32, the objects' pattern, animation, box tables
+constexpr uint32_t PARAMS_060938CC = 0x060938CCu;  // GAME.BIN data: a kind's parameter block
+constexpr uint32_t PARAMS_06093E4C = 0x06093E4Cu;  // GAME.BIN data: kind C's parameter block
+constexpr uint32_t PARAMS_06093A8C = 0x06093A8Cu;  // GAME.BIN data: the walkers' parameter blocks, 1 to 5
+constexpr uint32_t PARAMS_06093ACC = 0x06093ACCu;
+constexpr uint32_t PARAMS_06093B0C = 0x06093B0Cu;
+constexpr uint32_t PARAMS_06093B4C = 0x06093B4Cu;
+constexpr uint32_t PARAMS_06093B8C = 0x06093B8Cu;
+
+// ST091.BIN's routines that other stages hold with the same code (guest/common/stage_st091.cpp).
+constexpr uint32_t PARAMS_0609414C = 0x0609414Cu;  // GAME.BIN data: ST091.BIN's kind B's parameter block
+constexpr uint32_t PARAMS_060939CC = 0x060939CCu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t SPRITES = 0x06095694u;          // GAME.BIN: the effect sprites' +56, animation table, +100
+constexpr uint32_t TYPE70_CHARS = 0x06094608u;     // GAME.BIN data: s16 type 70's character word
+constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;     // GAME.BIN data: s16 type 71's character word
+constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;      // GAME.BIN data: kind A's command tables, slot 8
+constexpr uint32_t CMD_A_SLOT11 = 0x06092CFEu;     // slot 11
+constexpr uint32_t CMD_A_SLOT12 = 0x06092D52u;     // slot 12
+constexpr uint32_t CMD_A_SLOT13 = 0x06092D82u;     // slot 13 (GAME.BIN's slot-6 table)
+constexpr uint32_t SLOT8 = 0x06092D9Au;            // GAME.BIN data: the command table of slot 8
+constexpr uint32_t PARAMS_0609400C =
+    0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block
+
+// ST171.BIN's set-up of a kind, which other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609408C = 0x0609408Cu;  // GAME.BIN data: that kind's parameter block
+constexpr uint32_t CMD_SLOT8 = 0x06092C38u;        // GAME.BIN data: character C's command tables
+
+constexpr uint32_t KIND60_DISPLAY = 0x060945C2u;  // s16 GAME.BIN data: the display word of kind 60
+constexpr uint32_t KIND61_DISPLAY = 0x060945C6u;  // s16 GAME.BIN data: the display word of kind 61
+
+// Named by the routines of guest/st011.
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;    // u16 camera_record +418
+constexpr uint32_t CAMERA_LIMIT = 0x0609788Cu;  // s32 camera_record +400
+
+// Named by the routines of guest/st012.
+constexpr uint32_t RIGHT_EDGE = 0x06097898u;   // s32: camera_record +412, the right screen edge
+constexpr uint32_t SPAWN_LEVEL = 0x06095B72u;  // u8: spawn request +6, the next actor's level
+constexpr uint32_t SPAWN_TASK = 0x06095B74u;   // u16: spawn request +8, its stage sub-task
+
+// Named by the routines of guest/st021.
+constexpr uint32_t KIND_B_COLOUR = 0x060945D0u;  // GAME.BIN data: s16 colour words of kind B's type-64 change
+constexpr uint32_t CMD_F_SLOT12 = 0x06092EEAu;   // GAME.BIN data: fighter kind C's command table, slot 12
+constexpr uint32_t CMD_F_SLOT13 = 0x06092F02u;   // slot 13
+
+// Named by the routines of guest/st031.
+constexpr uint32_t PARAMS_FLYER = 0x0609368Cu;       // GAME.BIN data: the flying kind's parameter block
+constexpr uint32_t PARAMS_STATIONARY = 0x060936CCu;  // GAME.BIN data: the stationary kind's parameter block
+
+// Named by the routines of guest/st032.
+constexpr uint32_t PARAMS_A = 0x0609378Cu;        // character A's actor_params block in GAME.BIN's data
+constexpr uint32_t KIND33_COLOURS = 0x060944FEu;  // s16 the first palette position of kind 33
+constexpr uint32_t COLOURS_65 = 0x06095780u;      // u32 the colour source of resource entry 65
+constexpr uint32_t COLOURS_66 = 0x06095790u;      // u32 the colour source of resource entry 66
+constexpr uint32_t PARAMS_D = 0x0609360Cu;        // the fourth kind's actor_params block in GAME.BIN's data
+constexpr uint32_t SHOT_PARAMS = 0x06093270u;     // GAME.BIN data: the second character's projectile record
+
+// Named by the routines of guest/st03vs.
+constexpr uint32_t PLACEMENT = 0x0609430Cu;  // GAME.BIN data handed to the system tasks
+
+// Named by the routines of guest/st042.
+constexpr uint32_t EFFECT_SET_ANIMS = 0x06095698u;  // GAME.BIN: their animation table
+constexpr uint32_t EFFECT_SET_BASE = 0x0609569Cu;   // GAME.BIN: their +100
+
+// Named by the routines of guest/st043.
+constexpr uint32_t LINE_SHOT_HANDLER = 0x0607BC38u;  // GAME.BIN's handler of the straight shot
+constexpr uint32_t ESCORT_PARAMS =
+    0x06093D4Cu;  // GAME.BIN data: the first escort's parameter block (64 apart)
+constexpr uint32_t SLOT10_TABLE = 0x06092EC6u;
+constexpr uint32_t SLOT11_TABLE = 0x06092ED8u;
+constexpr uint32_t SLOT12_TABLE = 0x06092F1Au;
+constexpr uint32_t SLOT13_TABLE = 0x06092F32u;
+constexpr uint32_t TYPEB_PARAMS = 0x06093A4Cu;  // GAME.BIN's parameter block of the second fighter kind
+
+// Named by the routines of guest/st052.
+constexpr uint32_t KIND1_FILE = 0x06092A54u;  // u32 in GAME.BIN: the name of actor kind 1's data file
+
+// Named by the routines of guest/st082.
+constexpr uint32_t EXTRA_NAME_PTR = 0x06092B10u;  // GAME.BIN: the name of resource 19's file
+constexpr uint32_t KIND19_SLOTS = 0x06094438u;    // GAME.BIN: s16 at +0, +4, +8: kind 19's directory slots
+
+// Named by the routines of guest/st091.
+// The rider kind's parameter block (below the image).
+constexpr uint32_t RIDER_PARAMS = 0x0609398Cu;
+
+// Named by the routines of guest/st103.
+constexpr uint32_t DIR_ENTRY_38 = 0x060955C4u;  // GAME.BIN data: directory entries 38 and 39 (16 bytes each)
+constexpr uint32_t FILE_B_NAME = 0x06092B8Cu;   // GAME.BIN data: u32 -> scene 3's second file's name
+constexpr uint32_t FILE_B_DIRS =
+    0x060945EAu;  // GAME.BIN data: s16 at +0, +4, +8, that file's directory entries
+
+// Named by the routines of guest/st193.
+// GAME.BIN data: the display words of the kinds the caster fighter and its linked part become.
+constexpr uint32_t KIND72_CHARS = 0x06094616u;
+constexpr uint32_t KIND73_CHARS = 0x0609461Au;
+
+// Named by the routines of guest/st242.
+constexpr uint32_t PARAMS_060940CC = 0x060940CCu;  // GAME.BIN data: kind B's parameter block
+
+// Named by the routines of guest/st252.
+constexpr uint32_t KIND_B_PARAMS = 0x06093F0Cu;  // actor_params of fighter kind B, in GAME.BIN's data
+
+// Named by the routines of guest/st282.
+constexpr uint32_t F_0606C15E = 0x0606C15Eu;  // GAME.BIN: action setter, action 107 (R4 = the actor)
 }  // namespace game

@@ -1180,4 +1180,90 @@ constexpr uint32_t STORY_MARK_E5 = 0x0601D7E5u;  // u8 set to 1 when a stage's r
 // Stage overlay ST152: the second byte its hook sets above difficulty 0 when the enemy slots are empty.
 constexpr uint32_t STORY_MARK_800 = 0x0601D800u;  // u8 set to 1 when a stage's enemies are all gone
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0601B754 = 0x0601B754u;    // kernel: R0 = R1 / R0, signed 16-bit
+constexpr uint32_t F_0600A9C0 = 0x0600A9C0u;    // kernel: queue a line command for the slave CPU
+constexpr uint32_t F_06009784 = 0x06009784u;    // kernel: R0 = direction angle of (R4, R5)
+constexpr uint32_t F_06009586 = 0x06009586u;    // kernel: DMA list B request, R4 = to, R5 = from, R6 = bytes
+constexpr uint32_t FLAGS_DD80 = 0x0601DD80u;    // kernel: u32 flag longword (bit 0: the full-gauge glow)
+constexpr uint32_t COLOUR_GATE = 0x06028C38u;   // kernel: u8, non-zero lets the shadow set the colour offset
+constexpr uint32_t SPRITE_RATIO = 0x06028909u;  // kernel: u8, low byte of the zfx2 register 0x100 copy
+constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;   // kernel: u32 frame counter, +1 every frame
+
+// Named by the routines of guest/ending.
+constexpr uint32_t SEEN = 0x0601D81Bu;              // 7 x u8: slot n = ending n reached
+constexpr uint32_t HARD_FLAG = 0x0601D7D3u;         // u8: an ending reached at difficulty 1 or 2
+constexpr uint32_t ZFX2_BLEND = 0x06028908u;        // u16: work-RAM copy of zfx2 register 0x100
+constexpr uint32_t COLOURS_SHOWN_HI = 0x0602963Cu;  // entries 1280.. of the shown colour table
+constexpr uint32_t COLOURS_REF_HI = 0x0602A63Cu;    // entries 1280.. of the reference colour table
+
+// Named by the routines of guest/game.
+constexpr uint32_t WHITE_COLOURS = 0x0602B49Cu;  // third colour table entries 0x430..0x43F
+constexpr uint32_t BG_SHADOW =
+    0x06028878u;  // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
+
+// Named by the routines of guest/option.
+constexpr uint32_t ROW4_NAMES = 0x0601C458u;  // kernel data: u32 x 64, row 4's set names
+
+// Named by the routines of guest/st011.
+constexpr uint32_t SPEECH = 0x0601D7E1u;  // u8 set when an enemy is spawned on a raised setting
+
+// Named by the routines of guest/st012.
+constexpr uint32_t HARD_SEEN = 0x0601D803u;  // u8: set when the area ends on a difficulty above 0
+
+// Named by the routines of guest/st031.
+constexpr uint32_t SCROLL_MARK_A = 0x0601D7F5u;  // u8: set once the scroll trigger fires above difficulty 0
+constexpr uint32_t SCROLL_MARK_B = 0x0601D7F6u;  // u8: likewise
+
+// Named by the routines of guest/st032.
+constexpr uint32_t DONE_F3 = 0x0601D7F3u;  // u8 kernel flags set at the stage's end above the
+constexpr uint32_t DONE_F4 = 0x0601D7F4u;  //    lowest difficulty
+constexpr uint32_t DONE_DF = 0x0601D7DFu;
+
+// Named by the routines of guest/st043.
+constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 the second video chip's register shadow +0xF8
+constexpr uint32_t SCENE_MARK = 0x0601D7DBu;  // u8 set to 1 by a scene ending above difficulty 0
+
+// Named by the routines of guest/st051.
+constexpr uint32_t EXIT_SET = 0x0601D80Cu;  // u8 kernel byte: 1 once the stage has set its exit
+
+// Named by the routines of guest/st091.
+// Kernel bytes the stage's frame hook writes.
+constexpr uint32_t CLOSING_MARK = 0x0601D7E7u;  // u8 set to 1 by the closing scene above difficulty 0
+
+// Named by the routines of guest/st093.
+constexpr uint32_t STAGE_COLOURS = 0x0602B83Cu;   // 256 colours of the palette area from the extra file
+constexpr uint32_t SPRITE_COPY = 0x0602BA3Cu;     // 256 colours: a copy of the sprite colours
+constexpr uint32_t SPRITE_COLOURS = 0x0602AA3Cu;  // where GAME.BIN installed the sprite colours
+
+// Named by the routines of guest/st103.
+constexpr uint32_t ENDING_A = 0x0601D7DAu;     // u8 kernel byte set by the endings of scenes 13 and 14
+constexpr uint32_t SCREEN_BITS = 0x060288F4u;  // u16 work-RAM screen register copy (scene 3 clears bit 8)
+
+// Named by the routines of guest/st252.
+constexpr uint32_t MARK_802 = 0x0601D802u;  // u8 set to 1 at the stage's end above difficulty 0
+
+// Named by the routines of guest/st291.
+constexpr uint32_t STORY_MARK_810 = 0x0601D810u;  // u8 kernel byte the closing scene sets to 1
+
+// Named by the routines of guest/st292.
+constexpr uint32_t STORY_MARK_811 = 0x0601D811u;  // kernel u8 set to 1 by the closing step of the script
+
+// Named by the routines of guest/start.
+constexpr uint32_t CONFIRM_PAD = 0x0601D6C1u;  // s8: the pad that confirmed the title screen
+
+// Named by the routines of guest/title.
+constexpr uint32_t CONTINUE_STAGE = 0x0601DBA5u;  // u8: the stage recorded when play started (kernel)
+
+// Named by the routines of guest/vstart.
+// Kernel variables of the versus start screens.
+constexpr uint32_t VS_MENU_ROW = 0x0601D6C8u;           // s16: the menu row chosen last
+constexpr uint32_t SELECT_EXTRA_PALETTE = 0x06029BDCu;  // colour buffer entry 2000
+constexpr uint32_t SELECT_LAST_PALETTE = 0x06029C1Cu;   // colour buffer entry 2032
+constexpr uint32_t SLOT_SELECTION = 0x0601DB5Cu;        // slot_selection: 6 rows of 12 bytes (kernel RAM)
+constexpr uint32_t ROW_PALETTES = 0x0602953Cu;          // colour buffer entry 1152: the rows' icon palettes
+constexpr uint32_t WORK_RECORDS = 0x0601D6E4u;          // character_record x 6: the working records
+constexpr uint32_t ALLOC_COLOURS = 0x0602949Eu;         // colour buffer entry 1073: four bar colours
+constexpr uint32_t PICTURE_PALETTE = 0x0602947Cu;       // colour buffer entry 1056
+constexpr uint32_t STAGE_AVAILABLE = 0x0601D80Bu;       // u8 x 9: nonzero = the stage may be chosen
 }  // namespace k0

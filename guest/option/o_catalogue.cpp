@@ -17,7 +17,7 @@ uint32_t at(sh2_ctx *c, uint32_t off) {
 
 bool available(uint32_t i) {
     if (rd8(k0::FREE_SELECT) != 0) return true;
-    return rd8(AVAILABILITY + rds16(CATALOGUE_IDS + 2 * i)) != 0;
+    return rd8(k0::AVAILABLE + rds16(k0::SOUND_SET_INDEX + 2 * i)) != 0;
 }
 
 void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
@@ -299,7 +299,7 @@ SH2_ENTRY void option_06065208(sh2_ctx *c) {
     {
         const uint32_t i = rds16(CATALOGUE_CURSOR);
         if ((int32_t)i >= 45 || !available(i)) goto out;
-        c->r[4] = rd32(CATALOGUE_NAMES + 4 * rds16(CATALOGUE_IDS + 2 * i));
+        c->r[4] = rd32(CATALOGUE_NAMES + 4 * rds16(k0::SOUND_SET_INDEX + 2 * i));
         wr32(at(c, 20), c->r[4]);
     }
     GCALL(c, k0::F_0600A19A, 0x060652C0u);

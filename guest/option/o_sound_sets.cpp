@@ -32,7 +32,7 @@ uint32_t rec(sh2_ctx *c, uint32_t off) {
 // The catalogue entry's availability (the all-entries byte offers every one).
 bool available(uint32_t entry) {
     if (rd8(k0::FREE_SELECT) != 0) return true;
-    return rd8(AVAILABILITY + rds16(CATALOGUE_IDS + 2 * entry)) != 0;
+    return rd8(k0::AVAILABLE + rds16(k0::SOUND_SET_INDEX + 2 * entry)) != 0;
 }
 
 // One step of the selected entry at +8 forward or back with wrap; row 2 walks on over entries that
@@ -49,9 +49,9 @@ void step(sh2_ctx *c, const sound_row &d, bool forward) {
 // The value text's string for the selected entry.
 uint32_t value_text(sh2_ctx *c, const sound_row &d) {
     const uint32_t e = rds16(rec(c, 8));
-    if (d.row == 2) return rd32(CATALOGUE_NAMES + 4 * rds16(CATALOGUE_IDS + 2 * e));
+    if (d.row == 2) return rd32(CATALOGUE_NAMES + 4 * rds16(k0::SOUND_SET_INDEX + 2 * e));
     if (d.row == 3) return rd32(ROW3_NAMES + 4 * e);
-    return rd32(ROW4_NAMES + 4 * e);
+    return rd32(k0::ROW4_NAMES + 4 * e);
 }
 
 // A text record at off: x, y, priority 256, colour 0, glyph area, and (label) its text and reload.

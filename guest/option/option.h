@@ -77,9 +77,6 @@ constexpr sh2_saves SAVES_06060DA4{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061698{14, SH2_PR};  // and an 8-byte rectangle below
 
 // Sound test rows 2 to 5.
-constexpr uint32_t CATALOGUE_IDS = 0x0601C182u;    // kernel data: s16 x 45, each catalogue entry's id
-constexpr uint32_t AVAILABILITY = 0x0601D7D2u;     // kernel data: u8 per id, nonzero = available
-constexpr uint32_t ROW4_NAMES = 0x0601C458u;       // kernel data: u32 x 64, row 4's set names
 constexpr uint32_t CATALOGUE_NAMES = 0x0606E380u;  // u32 by id: the catalogue entries' names
 constexpr uint32_t ROW3_NAMES = 0x06065C10u;       // u32 x 15: row 3's set names
 constexpr uint32_t ROW5_LABEL = 0x06065C4Cu;       // 16-bit codes: row 5's label

@@ -206,7 +206,7 @@ void per_frame(sh2_ctx *c) {
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, 0x060986B0u);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(st011::FREEZE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         st011_place_and_draw(c, 0x060986DAu);  // held still: placed and drawn only
         return;
     }
@@ -228,7 +228,7 @@ void per_frame(sh2_ctx *c) {
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x0609874Cu);
-            const uint32_t q = st011::EFFECT_REQUEST;
+            const uint32_t q = game::SPAWN_REQUEST;
             wr8(q + 54, 29);
             wr16(q + 42, rd16(c->r[14] + act::SCALE));
             g = (int16_t)rd16(c->r[14] + act::STUN);
@@ -263,7 +263,7 @@ void per_frame(sh2_ctx *c) {
         a = rd8(c->r[14] + act::KNOCK_TIME);
         wr8(c->r[14] + act::NUDGE_X, ((uint32_t)(s - 1) & 1) ? a - (a >> 1) : 0u - (a >> 1));
     }
-    c->r[8] = st011::SCENE;
+    c->r[8] = k0::STORY_EVENT;
     if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 255) {
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606CEA6, 0x06098818u);

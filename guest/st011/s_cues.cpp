@@ -354,7 +354,7 @@ SH2_ENTRY void st011_06099EC8(sh2_ctx *c) {
         wr32(c->r[14] + TIMER, rd32(c->r[14] + TIMER) - 1);
         if (rd32(c->r[14] + TIMER) == 0) {
             for (int r = 3; r <= 5; ++r) {
-                wr32(role_param(c, role_var(c, r)), rd32(st011::CAMERA_LIMIT));
+                wr32(role_param(c, role_var(c, r)), rd32(game::CAMERA_LIMIT));
                 wr8(role_cue(c, role_var(c, r)), 3);
             }
             wr8(role_cue(c, role_var(c, 2)), 4);
@@ -449,7 +449,7 @@ SH2_ENTRY void st011_06099EC8(sh2_ctx *c) {
         }
         wr32(c->r[14] + REFILL, 1);
         wr32(c->r[14] + TIMER, 0);
-        wr8(st011::SCENE, 0);
+        wr8(k0::STORY_EVENT, 0);
         wr8(c->r[14] + STEP, 0);
         break;
     default: GJUMP(c, st011::SCENE1_BASE + off);

@@ -21,7 +21,7 @@ SH2_ENTRY void st011_06098000(sh2_ctx *c) {
                st011::SPRITE_COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x0609802Eu, st011::NAME_CONTAINER, st011::NAME_SCREEN, 0x25E5B000u);
     GCALL_ARGS(c, game::F_06060EA2, 0x0609803Cu, game::SCREEN_DATA, 0x0160u, 0x0050u, 4u);
-    wr16(st011::CAMERA_418, 0);
+    wr16(game::CAMERA_418, 0);
     GCALL_ARGS(c, game::F_06060DFE, 0x0609804Au, rd32(c->r[15]), 15u);
     c->r[13] = c->r[0];
     GCALL_ARGS(c, c->r[10], 0x06098056u, rd32(c->r[11] + 284), c->r[14] + 0x400, 15u);

@@ -72,8 +72,8 @@ void scene3(sh2_ctx *c) {
     case 0:
         GCALL(c, game::F_060624B0, 0x06099C5Au);
         if (c->r[0] != 0) break;
-        wr32(c->r[14] + PARAMS + 8, rd32(st011::CAMERA_X));
-        wr32(c->r[14] + PARAMS + 4, rd32(st011::CAMERA_X));
+        wr32(c->r[14] + PARAMS + 8, rd32(game::CAMERA_X));
+        wr32(c->r[14] + PARAMS + 4, rd32(game::CAMERA_X));
         wr8(c->r[14] + CUES + 2, 2);
         wr8(c->r[14] + CUES + 1, 2);
         wr8(c->r[14] + STEP, 1);
@@ -154,7 +154,7 @@ void scene2(sh2_ctx *c) {
 void event_phase(sh2_ctx *c) {
     c->r[10] = game::FIXED_SLOTS + 12;
     c->r[12] = game::FIXED_SLOTS + 8;
-    const int32_t scene = (int32_t)rds8(st011::SCENE);
+    const int32_t scene = (int32_t)rds8(k0::STORY_EVENT);
     if (scene == 3) {
         scene3(c);
         return;
@@ -177,7 +177,7 @@ void launch_and_end(sh2_ctx *c);
 // The rest of the playing state from the end of the frame counter on: the next effect of the row when
 // one is requested, then the launched object, frame 9000 and the end of the waves, the requested enemy.
 void wave_section(sh2_ctx *c) {
-    c->r[12] = st011::EFFECT_REQUEST;
+    c->r[12] = game::SPAWN_REQUEST;
     if (rd32(c->r[14] + WAVES) & 0x80u) {
         wr32(c->r[14] + WAVES, rd32(c->r[14] + WAVES) & 0x7Fu);
         const uint32_t v = rd32(c->r[14] + WAVES);
@@ -261,7 +261,7 @@ void launch_and_end(sh2_ctx *c) {
     }
     if (rd8(c->r[8]) != 0) {
         // The enemy the refill countdown asked for.
-        if (rd8(k0::DIFFICULTY) != 0) wr8(st011::SPEECH, 1);
+        if (rd8(k0::DIFFICULTY) != 0) wr8(k0::SPEECH, 1);
         wr8(c->r[8] + 1, 0);
         wr8(c->r[8] + 6, 1);
         wr16(c->r[8] + 8, 0);
@@ -369,7 +369,7 @@ void frame(sh2_ctx *c) {
     c->r[13] = 0;
     switch (rds8(c->r[14] + STATE)) {
     case 0:
-        wr8(st011::SCENE, 1);
+        wr8(k0::STORY_EVENT, 1);
         GCALL_ARGS(c, game::F_060621BC, 0x06099530u, c->r[14]);
         GCALL_ARGS(c, game::F_0606261A, 0x06099538u, c->r[14]);
         wr32(c->r[14] + TARGET_X, 0x03000000u);
@@ -390,7 +390,7 @@ void frame(sh2_ctx *c) {
     case 4:
         GCALL(c, game::F_06062568, 0x060997C0u);
         if (c->r[0] != 0) break;
-        wr8(st011::SCENE, 2);
+        wr8(k0::STORY_EVENT, 2);
         GCALL_ARGS(c, game::F_060621BC, 0x060997CEu, c->r[14]);
         GCALL_ARGS(c, game::F_0606261A, 0x060997D6u, c->r[14]);
         wr8(c->r[14] + STATE, 5);
@@ -476,7 +476,7 @@ SH2_ENTRY void st011_06099670(sh2_ctx *c) {
 
 // 06099770: start scene R3 (the cast reset, the camera on the flagged actors), then its first step.
 SH2_ENTRY void st011_06099770(sh2_ctx *c) {
-    wr8(st011::SCENE, c->r[3]);
+    wr8(k0::STORY_EVENT, c->r[3]);
     GCALL_ARGS(c, game::F_060621BC, 0x0609977Cu, c->r[14]);
     GCALL_ARGS(c, game::F_0606261A, 0x06099784u, c->r[14]);
     wr8(c->r[14] + STATE, 5);

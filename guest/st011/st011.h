@@ -34,15 +34,6 @@ constexpr uint32_t CUE_BASE = 0x0609A46Eu;
 constexpr uint32_t SCENE1_STEPS = 0x06099F28u;  // s16 x 14: cases of the opening scene's steps
 constexpr uint32_t SCENE1_BASE = 0x06099F08u;
 
-// GAME.BIN and kernel work memory the stage uses by meaning.
-constexpr uint32_t CAMERA_418 = 0x0609789Eu;      // u16 camera_record +418
-constexpr uint32_t CAMERA_X = 0x06097880u;        // s32 camera_record +388, the camera's X
-constexpr uint32_t CAMERA_LIMIT = 0x0609788Cu;    // s32 camera_record +400
-constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // object description record of the effect spawners
-constexpr uint32_t FREEZE = 0x0601DD6Du;          // u8 non-zero: actors held still
-constexpr uint32_t SCENE = 0x0601DD73u;           // s8 scripted scene running (1, 2, 3), 0 none
-constexpr uint32_t SPEECH = 0x0601D7E1u;          // u8 set when an enemy is spawned on a raised setting
-
 // Code.
 constexpr uint32_t F_060981F8 = 0x060981F8u;  // the actor routine
 constexpr uint32_t F_0609820C = 0x0609820Cu;  // the actor routine past its first pushes
@@ -162,4 +153,13 @@ constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 
 constexpr sh2_saves SAVES_0609B666{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10};  // what the exit tail pops
 
+// Named by the shared bodies of guest/common.
+constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8};            // 0609820C pushes the rest
+constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8, SH2_PR};    // what is left after MACL
+constexpr sh2_saves SAVES_06099490{12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // popped before 060994C4
+
+// Tails of the stages' movement checks that other stages hold with the same code, and the frames they pop.
+constexpr sh2_saves SAVES_0609BA70{14};       // ST031.BIN's first kind's movement check: R14 only
+constexpr uint32_t F_0609ADAA = 0x0609ADAAu;  //   past its pushes (R3 the reset, R4 the actor)
+constexpr uint32_t F_0609AF24 = 0x0609AF24u;  //   from its action byte (R0 = 86)
 }  // namespace st011

@@ -215,7 +215,7 @@ dispatch:
     push_saves(c, st012::SAVES_060981EC, 7);
 frame_built:
     c->r[12] = 0xFFFFFFFFu;
-    c->r[4] = st012::DRAW_LIMIT;
+    c->r[4] = k0::STORY_PAUSE;
     c->r[11] = 0x100;
     c->r[13] = 0;
     switch (rd16(c->r[14] + act::STATE)) {
@@ -279,7 +279,7 @@ running:
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, 0x060986CCu);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(st012::DRAW_LIMIT) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         c->r[3] = rds8(c->r[14] + act::FACING);
         goto draw;
     }

@@ -26,7 +26,7 @@ SH2_ENTRY void st012_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_060609EE, 0x0609801Cu, st012::SPRITE_NAME, st012::SPRITE_DATA, st012::COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x0609802Au, st012::BG_NAME, st012::SCREEN_NAME, 0x25E5B000u);
     GCALL_ARGS(c, game::F_06060EA2, 0x0609803Au, st012::SCREEN, 0x160u, 0x1C2u, 16u);
-    wr16(st012::CAMERA_WORD, 0);
+    wr16(game::CAMERA_418, 0);
     c->r[12] = 0xFFFFFFFFu;
     // Player 1's character, then player 2's: a taken character needs no load.
     c->r[11] = PLAYER1;

@@ -145,7 +145,7 @@ playing:
     c->r[5] = 0x1F;
     GCALL(c, game::F_0606352A, 0x0609960Au);
     if (c->r[0] != 0) goto scene;
-    if (rds8(k0::DIFFICULTY) != 0) wr8(st012::HARD_SEEN, c->r[11]);
+    if (rds8(k0::DIFFICULTY) != 0) wr8(k0::HARD_SEEN, c->r[11]);
     c->r[4] = k0::STORY_END;
     c->r[5] = st012::AREA_END_X;
     if ((int32_t)rds8(PLAYER2) >= 0) {
@@ -184,7 +184,7 @@ scene:
     c->r[5] = rd32(c->r[14] + TARGET_X);
     switch (rd8(c->r[14] + STEP)) {
     case 0:
-        wr8(st012::SPAWN_LEVEL, 10);
+        wr8(game::SPAWN_LEVEL, 10);
         c->r[4] = 0xFF000000u;
         c->r[5] = 0x00C00000u;
         GCALL(c, game::F_06062BC4, 0x06099730u);
@@ -204,12 +204,12 @@ scene:
         GCALL(c, game::F_060624B0, 0x0609980Cu);
         if (c->r[0] != 0) goto done;
         wr8(SPAWN_FLAGS, c->r[10]);
-        wr8(st012::SPAWN_LEVEL, 5);
-        wr16(st012::SPAWN_TASK, 0x0027);
+        wr8(game::SPAWN_LEVEL, 5);
+        wr16(game::SPAWN_TASK, 0x0027);
         GCALL_ARGS(c, game::F_060620F6, 0x06099830u, 0x31u, 8u, c->r[10], 0x00600000u);
         GCALL_ARGS(c, game::F_06061B94, 0x06099836u, c->r[0]);
-        wr8(st012::SPAWN_LEVEL, 2);
-        wr16(st012::SPAWN_TASK, 0x0008);
+        wr8(game::SPAWN_LEVEL, 2);
+        wr16(game::SPAWN_TASK, 0x0008);
         GCALL_ARGS(c, game::F_060620F6, 0x06099852u, 0x0Fu, 9u, c->r[10], 0x00600000u);
         GCALL_ARGS(c, game::F_06061B94, 0x06099858u, c->r[0]);
         GCALL_ARGS(c, game::F_060620F6, 0x06099868u, 0x0Fu, 10u, c->r[10], 0x00600000u);
@@ -217,9 +217,9 @@ scene:
         GCALL_ARGS(c, game::F_060620F6, 0x0609987Eu, 0x0Fu, 11u, c->r[10], 0x00600000u);
         GCALL_ARGS(c, game::F_06061B94, 0x06099884u, c->r[0]);
         for (uint32_t s = 8; s <= 11; ++s) wr8(c->r[14] + CUES + s, 4);
-        for (int r = 2; r <= 5; ++r) wr32(role_param(c->r[14], r), rd32(st012::CAMERA_LIMIT));
+        for (int r = 2; r <= 5; ++r) wr32(role_param(c->r[14], r), rd32(game::CAMERA_LIMIT));
         c->r[1] = role_param(c->r[14], 1);
-        c->r[3] = rd32(st012::CAMERA_LIMIT);
+        c->r[3] = rd32(game::CAMERA_LIMIT);
         goto step2_end;
     case 3:
         if (c->r[5] != c->r[4]) goto done;
@@ -258,7 +258,7 @@ scene:
         c->r[4] = c->r[14];
         GCALL(c, game::F_060625CC, 0x060999F4u);
         wr8(c->r[14] + STEP, 8);
-        wr16(st012::CAMERA_WORD, 0x012C);
+        wr16(game::CAMERA_418, 0x012C);
         goto done;
     default: goto done;
     }
@@ -412,7 +412,7 @@ body:
     }
 
 leave_test:
-    if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(st012::RIGHT_EDGE) + 0x00800000u)) goto result;
+    if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(game::RIGHT_EDGE) + 0x00800000u)) goto result;
     wr16(c->r[14] + act::STATE, 2);
     wr8(c->r[13] + CUES + c->r[12], 10);
     goto result;
@@ -500,7 +500,7 @@ leave:
     case 1:
     case 2:
     case 4:
-        GCALL_ARGS(c, game::F_06062876, 0x06099E7Au, c->r[14], rd32(st012::RIGHT_EDGE) + 0x00C00000u,
+        GCALL_ARGS(c, game::F_06062876, 0x06099E7Au, c->r[14], rd32(game::RIGHT_EDGE) + 0x00C00000u,
                    rd32(c->r[14] + act::DEPTH), 0u);
         if (c->r[8] == 4) {
             wr32(c->r[14] + act::AHEIGHT, 0);

@@ -32,15 +32,8 @@ constexpr uint32_t BLINK_B = 0x0609D250u;        // 2 x u16: colour 0x2F9 on eve
 constexpr uint32_t WAVE_DATA = 0x0609D254u;      // data block of the wave task
 constexpr uint32_t SUBTASKS = 0x0609D198u;       // the stage's sub-task handler table
 constexpr uint32_t SCREEN = 0x060F0000u;         // the screen record's load address
-constexpr uint32_t DRAW_LIMIT = 0x0601DD6Du;     // u8: non-zero = actors are only drawn
 constexpr uint32_t FLAG_ROLE1_P1 = 0x40001u;     // story flag (4,1): player 1 came in first
 constexpr uint32_t FLAG_ROLE1_P2 = 0x40002u;     // story flag (4,2): player 2 came in first
-constexpr uint32_t RIGHT_EDGE = 0x06097898u;     // s32: camera_record +412, the right screen edge
-constexpr uint32_t CAMERA_LIMIT = 0x0609788Cu;   // s32: camera_record +400, a scroll limit
-constexpr uint32_t CAMERA_WORD = 0x0609789Eu;    // u16: camera_record +418
-constexpr uint32_t SPAWN_LEVEL = 0x06095B72u;    // u8: spawn request +6, the next actor's level
-constexpr uint32_t SPAWN_TASK = 0x06095B74u;     // u16: spawn request +8, its stage sub-task
-constexpr uint32_t HARD_SEEN = 0x0601D803u;      // u8: set when the area ends on a difficulty above 0
 constexpr uint32_t AREA_END_X = 0x0A000000u;     // X 2560.0 the players pass to end the area
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // stage entry
@@ -184,4 +177,52 @@ constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack wo
 constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
 constexpr sh2_saves SAVES_0609AE78{14, SH2_PR};              // also the check and motion dispatchers
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609A804 = 0x0609A804u;     //   slots 14 and 15 (R13 = 0606925C)
+constexpr uint32_t F_0609AAB8 = 0x0609AAB8u;     //   the sideways direction's 0x0004 attack and its box
+constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)
+constexpr uint32_t F_0609AB5A = 0x0609AB5Au;     //   its 0x0004 attack (R4 = pressed & 4)
+constexpr uint32_t F_0609ABBE = 0x0609ABBEu;     //   its 0x0004 attack (T: the bit clear)
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;     //   back from the special command check (R0)
+constexpr uint32_t F_0609AE4E = 0x0609AE4Eu;     //   its test of the run-checks-now flag
+constexpr uint32_t F_0609AED4 = 0x0609AED4u;     // the control task past its pushes (R14, R4 = 48)
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     //   its decision tree from the depth distance (R0 = dz)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     //   both on their floors
+constexpr uint32_t F_0609B480 = 0x0609B480u;     //   A higher than O
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;     //   A higher than O, close: the roll
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   A higher than O, outside close range
+constexpr uint32_t F_0609B526 = 0x0609B526u;     //   command slot 4 completed, changed word 1
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     //   close in the air (T: dx 0x00300000 or more)
+constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};  // also the motion dispatcher
+
+constexpr uint32_t F_0609B0A8 = 0x0609B0A8u;  // move choice: the far line's second roll at its mask (R4, R0)
+constexpr uint32_t F_0609B034 = 0x0609B034u;  // move choice: the depth distance on
+constexpr uint32_t F_0609B146 = 0x0609B146u;  // move choice: the ground section's jump chance
+constexpr uint32_t F_0609B314 = 0x0609B314u;  // move choice: slot 10's shared end (P3 = 1, face)
+constexpr uint32_t F_0609B40C = 0x0609B40Cu;  // move choice: the anti-air section
+constexpr uint32_t F_0609B564 = 0x0609B564u;  // move choice: the air-attack section (A above its floor)
+constexpr uint32_t F_0609AEDA = 0x0609AEDAu;  // control task: the actor's liveness check
+constexpr uint32_t F_0609AF24 = 0x0609AF24u;  // control task: the dispatch on the state
+constexpr uint32_t F_0609AF32 = 0x0609AF32u;  // control task: states 48, 49 and others (R0 = the state)
+constexpr uint32_t F_0609AF50 = 0x0609AF50u;  // control task: state 0
+constexpr uint32_t F_0609AF82 = 0x0609AF82u;  // control task: state 16's countdown store (R0)
+constexpr uint32_t F_0609AF96 = 0x0609AF96u;  // control task: state 16's nearest opponent on
+constexpr uint32_t F_0609AFB4 = 0x0609AFB4u;  // control task: state 48's end (state 49, the free)
+constexpr uint32_t F_0609AFF6 = 0x0609AFF6u;  // move choice: its pushes past R14
+constexpr uint32_t F_0609B018 = 0x0609B018u;  // move choice: the distances, the success roll passed
+constexpr uint32_t F_0609B064 = 0x0609B064u;  // move choice: the far line's first roll at its mask (R4, R0)
+constexpr uint32_t F_0609B070 = 0x0609B070u;  // move choice: the far line's close special (slot 14/15)
+constexpr uint32_t F_0609B0DE = 0x0609B0DEu;  // move choice: D chosen, the floors test on
+constexpr uint32_t F_0609B14C = 0x0609B14Cu;  // move choice: the mid-range roll's branch (T)
+constexpr uint32_t F_0609B1A8 = 0x0609B1A8u;  // move choice: odd draw, P1 = D, P2 = 1, turn
+constexpr uint32_t F_0609B226 = 0x0609B226u;  // move choice: odd draw, slot 14, P3 = 4
+constexpr uint32_t F_0609B256 = 0x0609B256u;  // move choice: odd draw's far special at its mask (R4, R0)
+constexpr uint32_t F_0609B286 = 0x0609B286u;  // move choice: even draw, slot 20/21, P3 = 4
+constexpr uint32_t F_0609B2B2 = 0x0609B2B2u;  // move choice: even draw from dx 0x00400000 on
+constexpr uint32_t F_0609B2F8 = 0x0609B2F8u;  // move choice: even draw from dx 0x00600000 on
+constexpr uint32_t F_0609B328 = 0x0609B328u;  // move choice: even draw, P2 = 4 and the turn past P1 = D2
+constexpr uint32_t F_0609B35A = 0x0609B35Au;  // move choice: even draw, P3 = 1 past slot 14/15
+constexpr uint32_t F_0609B38C = 0x0609B38Cu;  // move choice: even draw, slot 8, P3 = 0x1000
+constexpr uint32_t F_0609B3BE = 0x0609B3BEu;  // move choice: even draw, slot 10, P3 = 0x1000, turn
+constexpr uint32_t F_0609B448 = 0x0609B448u;  // move choice: O above its floor, slot 8/9, P3 = 1
 }  // namespace st012

@@ -88,7 +88,7 @@ void effect_frame(sh2_ctx *c) {
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, 0x0609DC36u);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         c->r[4] = c->r[14] + obj::ANIM;
         GCALL(c, game::F_0606D66E, 0x0609DC4Cu);
         if (rd8(c->r[14] + obj::ANIM_END) == 1) {
@@ -110,15 +110,15 @@ SH2_ENTRY void st013_0609DB88(sh2_ctx *c) {
     c->r[13] = 0;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0: {
-        if (rd8(game::OBJECT_HOLD) != 0) break;
+        if (rd8(k0::STORY_PAUSE) != 0) break;
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C04, 0x0609DBB6u);
         const uint32_t o = c->r[14];
         wr16(o + obj::DRAW_JOB, 1);
-        wr32(o + obj::PATTERN_TABLE, rd32(st013::EFFECT_RES));
+        wr32(o + obj::PATTERN_TABLE, rd32(game::SPRITES));
         wr16(o + obj::PATTERN, c->r[13]);
-        wr32(o + obj::ANIM, rd32(st013::EFFECT_RES + 4));
-        wr32(o + obj::BOXES, rd32(st013::EFFECT_RES + 8));
+        wr32(o + obj::ANIM, rd32(game::SPRITES + 4));
+        wr32(o + obj::BOXES, rd32(game::SPRITES + 8));
         wr16(o + obj::FRAME_TIMER, 0xFFFF);
         wr8(o + obj::FRAME_LEN, 8);
         wr8(o + obj::FRAME, c->r[13]);

@@ -14,7 +14,6 @@ constexpr uint32_t IMAGE_END = 0x0609EC48u;  // 27,720 bytes
 
 // The first character kind (set-up 0609AA4C): its starters, motion modes 26 to 29, input checks,
 // reaction step, button-sequence checks and computer control.
-constexpr uint32_t ATTACK_BOX = 0x0609793Cu;  // GAME.BIN's attack_box_description record
 constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // starter: action 23
 constexpr uint32_t F_0609AA8C = 0x0609AA8Cu;  // starter: action 24
 constexpr uint32_t F_0609AAC6 = 0x0609AAC6u;  // starter: action 161
@@ -158,14 +157,138 @@ constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // charge: the release part
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // charge: the camera tip of the reach
 constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // charge (a local below)
 constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};            // the volley step
-constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of recogniser slot 16
-constexpr uint32_t CMD_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of recogniser slot 17
 
 // The stage's effect objects.
 constexpr uint32_t F_0609DB88 = 0x0609DB88u;  // effect object handler
 constexpr uint32_t F_0609DD68 = 0x0609DD68u;  // effect object spawner from spawn description R4
-constexpr uint32_t EFFECT_RES = 0x06095694u;  // GAME.BIN data: resource entry of kind 51 (art, anim, boxes)
 constexpr sh2_saves SAVES_0609DB88{14, 13, 12, SH2_PR, SH2_MACL};  // effect handler
 constexpr sh2_saves SAVES_0609DD68{14, 13, SH2_PR};                // effect spawner
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  //   every mode but 26 (R0 = the mode)
+constexpr uint32_t F_0609BBBC = 0x0609BBBCu;  //   its branch on T = (the mode is 27), R0 = the mode
+constexpr uint32_t F_0609BBD0 = 0x0609BBD0u;  //   mode 27's call and what follows
+constexpr uint32_t F_0609BBEE = 0x0609BBEEu;  //   the re-run test
+constexpr uint32_t F_0609BC20 = 0x0609BC20u;  //   the action's range test (R4 = the action, R3 = 96)
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  //   from the action-192 test
+constexpr uint32_t F_0609BC36 = 0x0609BC36u;  //   the pad test (R0 = 420)
+constexpr uint32_t F_0609BC52 = 0x0609BC52u;  //   the exit to the 184 starter (R14 and PR pushed)
+constexpr uint32_t F_0609BC84 = 0x0609BC84u;  //   the actor's liveness (R0 = its state, R3 = 2)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   its second test (T = its run length is 0, R4 = 48)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   state 0's step
+constexpr uint32_t F_0609BCD0 = 0x0609BCD0u;  //   state 0's start past the reset of the action fields
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  //   the countdown
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  //   the new countdown (R0 = the random number)
+constexpr uint32_t F_0609BD4A = 0x0609BD4Au;  //   the way out to the guard reaction (PR popped)
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  //   past the first four pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   dy's absolute value (R3 = the service, R4 = the difference)
+constexpr uint32_t F_0609BDB8 = 0x0609BDB8u;  //   its return point (R0 = dy)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the blocks (R1 = the toward bit)
+constexpr uint32_t F_0609BE14 = 0x0609BE14u;  //   the ground rules (T = dx > 128.0, R3 = 0x800000)
+constexpr uint32_t F_0609BE92 = 0x0609BE92u;  //   +420 = 0x1000, out
+constexpr uint32_t F_0609BEC2 = 0x0609BEC2u;  //   +422 = R3, out
+constexpr uint32_t F_0609BEF2 = 0x0609BEF2u;  //   +420 = 1 and the turn (R0 = 418)
+constexpr uint32_t F_0609BF1E = 0x0609BF1Eu;  //   the turn
+constexpr uint32_t F_0609BF64 = 0x0609BF64u;  //   the odd ladder's draw below 256.0
+constexpr uint32_t F_0609BF94 = 0x0609BF94u;  //   the odd ladder's draw below 512.0
+constexpr uint32_t F_0609BFC6 = 0x0609BFC6u;  //   the even ladder (R2 = 0x300000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the completed byte at A + R0 = R11
+constexpr uint32_t F_0609BFF8 = 0x0609BFF8u;  //   the halfword R11 at A + R0 (R0 = 422), out
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the rules for either in the air
+constexpr uint32_t F_0609C05C = 0x0609C05Cu;  //   the same (R1 = O's height, R3 = O's floor)
+constexpr uint32_t F_0609C0B4 = 0x0609C0B4u;  //   the second rule above O (R3 = 0x800000, R4 = O's height)
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;  //   the first rule below O past its dx test (R1 = 0x500000)
+constexpr uint32_t F_0609C122 = 0x0609C122u;  //   the press of 0x0004 alone
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the local stored from R3
+constexpr uint32_t F_0609B972 = 0x0609B972u;  //   the button tests (R0 = held, R5 = pressed, R6 = 4, R7)
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  //   past slot 1
+constexpr uint32_t F_0609BA3C = 0x0609BA3Cu;  //   slot 8's 0x0004 test, then slot 10
+constexpr uint32_t F_0609BA7C = 0x0609BA7Cu;  //   the slots 14 and 15 and the 0x1000 tests (R3 = actor + 344)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  //   slot 14's tests (T = it is completed)
+constexpr uint32_t F_0609BABA = 0x0609BABAu;  //   slot 14 with 0x0004 (R0 = 187)
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   slot 15 with 0x0001
+constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  //   slot 15 without 0x0001 (R7, R11 the completed bytes)
+constexpr uint32_t F_0609BB1A = 0x0609BB1Au;  //   slot 15 with 0x1000
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the last test (R11 = slot 15's completed byte)
+constexpr uint32_t F_0609B310 = 0x0609B310u;  //   the charge frame from its line effects on
+constexpr uint32_t F_0609B470 = 0x0609B470u;  //   the shot from its position block on (R13 = the shot)
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  //   the first throw from its type byte on (R0 = 186, R3 = 10)
+constexpr uint32_t F_0609AF9E = 0x0609AF9Eu;  //   the first throw from its height acceleration on (R1 = 128)
+constexpr uint32_t F_0609B098 = 0x0609B098u;  //   the second throw from its colour word on (R3 = 0x1880)
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   the local reserved
+constexpr uint32_t F_0609B7F8 = 0x0609B7F8u;  //   the slot 2 and 3 tests (R0 = 298, R4 = the action)
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   the slot 3 test
+constexpr uint32_t F_0609B82A = 0x0609B82Au;  //   the slot 4 test (T = it is skipped)
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   the buttons with no direction, R4 masked by R7
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the buttons with no direction
+constexpr uint32_t F_0609B85E = 0x0609B85Eu;  //   the delay slot of action 162's call
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   the 0x0004 button with no direction
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   the buttons with one horizontal direction
+constexpr uint32_t F_0609B88A = 0x0609B88Au;  //   the delay slot of action 163's call
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  //   the attack box after action 161
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  //   the attack box's words
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the attack box's call (R3 = the service)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  //   the rule for the held bit 0x20 (R6 = held, R11 = 0x20)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   the exit with R0 = 1
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   the 0x20 rule's buttons
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the 0x20 rule's 0x0004 button
+constexpr uint32_t F_0609CBF8 = 0x0609CBF8u;  // the charge increment from R1 = the rate + 1 on
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;  // the spark test (R1 = the frame timer)
+constexpr uint32_t F_0609CC88 = 0x0609CC88u;  // the spark's X (R4 = the distance, R2 = 2f - 1, R3 = +166)
+constexpr uint32_t F_0609CCC2 = 0x0609CCC2u;  // the spark's height (R8, R0 = the offset, R3 = -0x600000)
+constexpr uint32_t F_0609CD18 = 0x0609CD18u;  // the spark's target height (R3 = +164 x 0x300)
+constexpr uint32_t F_0609CD28 = 0x0609CD28u;  // the spark's target depth (R0 = 132)
+constexpr uint32_t F_0609CD36 = 0x0609CD36u;  // the spark's bytes and spawn (R0 = 52, R3 = 17)
+constexpr uint32_t F_0609CD5C = 0x0609CD5Cu;  // the point spent (R2 = the spend routine, R5 = 1)
+constexpr uint32_t F_0609CD68 = 0x0609CD68u;  // the charge stored (R0 = 156, R2 = the charge)
+constexpr uint32_t F_0609CDCC = 0x0609CDCCu;  // the release's exit (R3 = -1)
+constexpr uint32_t F_0609CDCE = 0x0609CDCEu;  //   its timer store (R0 = 84, R3 = -1)
+constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  //   its X (R0 = 124, R2 = +166, R3 = 2f - 1)
+constexpr uint32_t F_0609CDFA = 0x0609CDFAu;  //   its position (R2 = X, R3 = (2f - 1) x +166)
+constexpr uint32_t F_0609CE26 = 0x0609CE26u;  //   its depth and first division (R0 = 132, R1 = the charge)
+constexpr uint32_t F_0609CE34 = 0x0609CE34u;  //   its second division and spawn (R1 = the first quotient)
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  //   the step test after it (R0 = the step)
+constexpr uint32_t F_0609CEA0 =
+    0x0609CEA0u;  //   its height (R13 = the request, R1 = the height, R2 = R3 = +168)
+constexpr uint32_t F_0609CED6 = 0x0609CED6u;  //   its second point and effects (R0 = 132, MACL, R10)
+constexpr uint32_t F_0609CF12 = 0x0609CF12u;  //   a negative charge rounded (R2 = the charge)
+constexpr uint32_t F_0609CF1A = 0x0609CF1Au;  //   the countdown, fade step and record (R0 = 180, R2, R10 = 8)
+constexpr uint32_t F_0609CF8E = 0x0609CF8Eu;  //   the record's box clear (R13 = the record)
+constexpr uint32_t F_0609CFA0 = 0x0609CFA0u;  //   the record's last clear and fields (R13 = the record)
+constexpr uint32_t F_0609CFD0 = 0x0609CFD0u;  //   the record's scale, second division (R0, R9 = 0x100)
+constexpr uint32_t F_0609D000 =
+    0x0609D000u;  //   the record kept at the hand (R13 = the record or 0, R10 = 8)
+constexpr uint32_t F_0609D030 = 0x0609D030u;  //   its position (R0 = 124, R2 = X, R3 = the hand offset)
+constexpr uint32_t F_0609D060 = 0x0609D060u;  //   the reach and the camera test (R5 = 0x100000, R10 = 8)
+constexpr uint32_t F_0609D09A = 0x0609D09Au;  //   its X (R0 = 187, R4 = the camera, R6 = the count)
+constexpr uint32_t F_0609D134 =
+    0x0609D134u;  //   its clamps (R0 = the stored X, R6 = the right edge - 0x100000)
+constexpr uint32_t F_0609D178 = 0x0609D178u;  //   its height and depth (R0 = 128, R2 = 4 x the count)
+constexpr uint32_t F_0609D1A4 = 0x0609D1A4u;  // the fade (R0 = 156, R3 = the fade step)
+constexpr uint32_t F_0609C1AA = 0x0609C1AAu;  //   its mode, stance and facing (R14 = the actor)
+constexpr uint32_t F_0609C21A = 0x0609C21Au;  //   its last store: the carried speed from R3 (R0 = 272)
+constexpr uint32_t F_0609C582 = 0x0609C582u;  // the volley: the set-up past its first stores
+constexpr uint32_t F_0609C60A = 0x0609C60Au;  // the volley: frame 1's second spawn from its X
+constexpr uint32_t F_0609C61A = 0x0609C61Au;  // the volley: frame 1's second spawn from its height
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the volley: spawn b of frame 1
+constexpr uint32_t F_0609C950 = 0x0609C950u;  // the volley: frame 4's fourth spawn
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // the volley: frame 4's fourth spawn from its X
+constexpr uint32_t F_0609C990 = 0x0609C990u;  // the volley: frames 5 and 6, the first spawn
+constexpr uint32_t F_0609C9C2 = 0x0609C9C2u;  // the volley: frames 5 and 6, the first spawn's call
+constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the volley: frames 5 and 6, the second spawn's height
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the volley: spawn b of frames 5 and 6
+constexpr uint32_t F_0609CA22 = 0x0609CA22u;  // the volley: the guard of frames 7 and 8 (T)
+constexpr uint32_t F_0609CA9C = 0x0609CA9Cu;  // the volley: frames 7 and 8, the second spawn (a tail call)
+constexpr uint32_t F_0609CB42 = 0x0609CB42u;  //   from the description's +46 on (R1 = +174)
+constexpr uint32_t F_0609CB72 = 0x0609CB72u;  //   from the shot's position on (R3 = X, MACL)
+constexpr uint32_t F_0609C232 = 0x0609C232u;  //   past its first five pushes (R14 = the actor, R0 = 88)
+constexpr uint32_t F_0609D6A8 = 0x0609D6A8u;  //   from the action test on (R14 = the actor, R3 = 96)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  //   from the reaction on (R0 = 275)
+constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // the computer-control task of control record R4
+constexpr uint32_t F_0609D77E = 0x0609D77Eu;  //   the states past 0, 1 and 16 (R0 = the state)
+constexpr uint32_t F_0609D880 = 0x0609D880u;  //   the leaving state's exit test (R10 = 2, R11 = 48)
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;  //   the leaving state's retire stores (R10 = 2, R11 = 48)
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  //   the end: the record freed (PR popped, R4 = the record)
+constexpr uint32_t F_0609DA32 = 0x0609DA32u;  //   past the special-move draw (R0 = the draw, R4 = 15)
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  //   the words written (R8 = held, R3 = pressed), the turn
 }  // namespace st013

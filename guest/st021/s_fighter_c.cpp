@@ -180,11 +180,11 @@ namespace {
 // The kind's recognisers from slot 8 on (R4 = R14 the actor, R5 = slot 8's table, R6 = 8).
 void fc_recognisers(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606925C, 0x060A164Eu, c->r[14], c->r[5], c->r[6]);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A1658u, c->r[14], st021::CMD_SLOT11, 9);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A1662u, c->r[14], st021::CMD_A_SLOT14, 10);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A166Au, c->r[14], st021::CMD_A_SLOT15, 11);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A1672u, c->r[14], st021::CMD_F_SLOT12, 12);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A1678u, c->r[14], st021::CMD_F_SLOT13, 13);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A1658u, c->r[14], game::CMD_A_SLOT11, 9);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A1662u, c->r[14], game::KIND_A_SLOT12, 10);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A166Au, c->r[14], game::KIND_A_SLOT13, 11);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A1672u, c->r[14], game::CMD_F_SLOT12, 12);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A1678u, c->r[14], game::CMD_F_SLOT13, 13);
     pop_saves(c, st021::SAVES_060A1634);
     RTS(c);
 }
@@ -197,7 +197,7 @@ SH2_ENTRY void st021_060A1634(sh2_ctx *c) {
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x060A163Eu);
     c->r[13] = game::F_0606925C;
-    c->r[5] = st021::CMD_SLOT10;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 8;
     fc_recognisers(c);
 }

@@ -31,7 +31,7 @@ SH2_ENTRY void st021_0609E110(sh2_ctx *c) {
         }
         GCALL_ARGS(c, k0::F_06005D28, 0x0609E16Au, c->r[14] + act::DRAW);
         wr8(c->r[14] + act::KIND, 64);
-        c->r[1] = (uint32_t)(int32_t)rds16(st021::KIND_B_COLOUR);
+        c->r[1] = (uint32_t)(int32_t)rds16(game::KIND_B_COLOUR);
         wr16(c->r[14] + act::COLOUR, c->r[1]);
         wr16(c->r[14] + act::BASE_COLOUR, c->r[1]);
         wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);

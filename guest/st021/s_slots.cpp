@@ -201,7 +201,7 @@ void handle(sh2_ctx *c, int16_t off) {
         return finish(c);
     case H_DONE4: GCALL_ARGS(c, game::F_0606285C, 0x0609BB68u, c->r[14], 4u); return finish(c);
     case H_PLACE: return st021_place(c, P_START);
-    case H_ENTRANCE: return st021_entrance(c, E_START);
+    case H_ENTRANCE: return st021_entrance(c, st021::E_START);
     case H_JUMP_IN: return st021_jump_in(c, J_START);
     case H_FORMATION: return walk_formation(c);
     case H_RELATIVE: return walk_relative(c);

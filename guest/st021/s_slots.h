@@ -10,7 +10,6 @@
 #include "runtime/sh2_types.h"
 
 namespace slots {
-
 constexpr uint32_t EV_CMD = 12, EV_GOAL = 56, EV_CAMERA = 68, EV_PARAM = 80;
 constexpr uint32_t L_PARAM = 0, L_X = 4, L_DEPTH = 8, LOCALS = 12;
 
@@ -26,9 +25,7 @@ void arrive(sh2_ctx *c);  // parameter = the goal X, command byte = 2, then the 
 
 // Handlers that place the actor or move it to a point.
 constexpr uint32_t P_START = 0u;  // no row of its own: the step's dispatch's way in
-// 0609BD24: the entrance from beyond the right screen edge.
-constexpr uint32_t E_START = 0x0609BD24u;  // also the step's dispatch's way in
-constexpr uint32_t J_START = 0u;           // no row of its own: the step's dispatch's way in
+constexpr uint32_t J_START = 0u;  // no row of its own: the step's dispatch's way in
 void walk_formation(sh2_ctx *c);
 void walk_relative(sh2_ctx *c);
 constexpr uint32_t W_START = 0u;  // no row of its own: the step's dispatch's way in
@@ -37,7 +34,6 @@ void long_jump(sh2_ctx *c, bool right);
 // Handlers that create objects.
 constexpr uint32_t CH_START = 0u;  // no row of its own: the step's dispatch's way in
 constexpr uint32_t CN_START = 0u;  // no row of its own: the step's dispatch's way in
-
 }  // namespace slots
 
 // The handlers entered at several addresses (SH2_INNER bodies).

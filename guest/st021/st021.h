@@ -95,66 +95,51 @@ constexpr sh2_saves SAVES_0609CDD4{14, 13, 12, SH2_PR, SH2_MACL};               
 constexpr sh2_saves SAVES_0609D05C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
 constexpr sh2_saves SAVES_0609D4C8{14, 13, 12, 11, 10};  // what the shared epilogue pops
 // The stage kinds A (reaction step, dispatcher, motion step, checks, computer control), B and C.
-constexpr uint32_t PARAMS_KIND_B = 0x06093ECCu;  // GAME.BIN data: kind B's parameter block
-constexpr uint32_t KIND_B_COLOUR = 0x060945D0u;  // GAME.BIN data: s16 colour words of kind B's type-64 change
-constexpr uint32_t CMD_B_SLOT8 = 0x06092CBCu;    // GAME.BIN data: kind B's command tables, slot 8
-constexpr uint32_t CMD_B_SLOT9 = 0x06092CD4u;    // slot 9
-constexpr uint32_t CMD_SLOT10 = 0x06092CECu;     // slot 10 (kinds A and B)
-constexpr uint32_t CMD_SLOT11 = 0x06092CFEu;     // slot 11 (kinds A and B)
-constexpr uint32_t CMD_B_SLOT16 = 0x06092F4Au;   // slot 16
-constexpr uint32_t CMD_B_SLOT17 = 0x06092F68u;   // slot 17
-constexpr uint32_t CMD_C_SLOT8 = 0x06092E1Eu;    // GAME.BIN data: kind C's command tables, slot 8
-constexpr uint32_t CMD_C_SLOT9 = 0x06092E42u;    // slot 9
-constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;    // GAME.BIN data: kind A's command tables, slot 8
-constexpr uint32_t CMD_A_SLOT12 = 0x06092D52u;   // slot 12
-constexpr uint32_t CMD_A_SLOT13 = 0x06092D82u;   // slot 13 (GAME.BIN's slot-6 table)
-constexpr uint32_t CMD_A_SLOT14 = 0x06092E96u;   // slot 14
-constexpr uint32_t CMD_A_SLOT15 = 0x06092EAEu;   // slot 15
-constexpr uint32_t F_0609C95E = 0x0609C95Eu;     // kind A setter: action 23 (the dash)
-constexpr uint32_t F_0609C990 = 0x0609C990u;     // kind A setter: action 24
-constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // kind A setter: action 161
-constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // kind A setter: reaction 184
-constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // kind A setter: action 216
-constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;     // kind A setter: action 217
-constexpr uint32_t F_0609CB22 = 0x0609CB22u;     // kind A setter: action 218
-constexpr uint32_t F_0609CB56 = 0x0609CB56u;     // kind A setter: action 219
-constexpr uint32_t F_0609CB8A = 0x0609CB8Au;     // kind A setter: action 222 at 3.0
-constexpr uint32_t F_0609CBB8 = 0x0609CBB8u;     // kind A setter: action 222 at 6.0
-constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // kind A setter: action 221
-constexpr uint32_t F_0609CC58 = 0x0609CC58u;     // kind A motion mode 26
-constexpr uint32_t F_0609CD70 = 0x0609CD70u;     // kind A motion mode 27
-constexpr uint32_t F_0609CDD4 = 0x0609CDD4u;     // kind A motion mode 28
-constexpr uint32_t F_0609D05C = 0x0609D05Cu;     // kind A motion mode 29
-constexpr uint32_t F_0609D522 = 0x0609D522u;     // kind A movement check
-constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // kind A ground attack check
-constexpr uint32_t F_0609D718 = 0x0609D718u;     // kind A ground attack check: the slot-3 branch
-constexpr uint32_t F_0609D848 = 0x0609D848u;     // kind A second attack check
-constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;     // kind A command-move check
-constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // kind A motion step: the re-run test
-constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // kind A motion step: the call of the routine in R3
-constexpr uint32_t F_0609DC78 = 0x0609DC78u;     // kind A computer control: the attack choice
-constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // epilogue: pops PR and R14, jumps to R3
-constexpr uint32_t F_0609E110 = 0x0609E110u;     // kind B motion mode 26
-constexpr uint32_t F_0609E3AE = 0x0609E3AEu;     // kind B motion mode 26: the effect child's last fields
-constexpr uint32_t F_0609E3DA = 0x0609E3DAu;     // kind B motion mode 27
-constexpr uint32_t F_0609E5FE = 0x0609E5FEu;     // kind B movement check
-constexpr uint32_t F_0609E6FA = 0x0609E6FAu;     // kind B ground attack check
-constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;     // kind B air attack check
-constexpr uint32_t F_0609E858 = 0x0609E858u;     // kind B command check
-constexpr uint32_t F_0609E08A = 0x0609E08Au;     // kind B setter: action 24
-constexpr uint32_t F_0609E0BC = 0x0609E0BCu;     // kind B setter: action 163
-constexpr uint32_t F_0609EA88 = 0x0609EA88u;     // kind B computer control: the move choice
-constexpr uint32_t F_0609EED2 = 0x0609EED2u;     // kind C setter: action 23
-constexpr uint32_t F_0609EF08 = 0x0609EF08u;     // kind C setter: action 24
-constexpr uint32_t F_0609EFBA = 0x0609EFBAu;     // kind C setter: closing stores (R0 = 263, R2 = mode)
-constexpr uint32_t F_0609F02C = 0x0609F02Cu;     // kind C setter: action 168
-constexpr uint32_t F_0609F064 = 0x0609F064u;     // kind C setter: action 171
-constexpr uint32_t F_0609F09C = 0x0609F09Cu;     // kind C setter: action 169
-constexpr uint32_t F_0609F27C = 0x0609F27Cu;     // kind C movement check
-constexpr uint32_t F_0609F282 = 0x0609F282u;     // kind C movement check: from the held word
-constexpr uint32_t F_0609F328 = 0x0609F328u;     // kind C movement check: the turn from facing 1
-constexpr uint32_t F_0609F392 = 0x0609F392u;     // kind C movement check: its second half
-constexpr uint32_t F_0609F5FC = 0x0609F5FCu;     // common exit: R0 = 0, drops a word, pops PR
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;  // kind A setter: action 23 (the dash)
+constexpr uint32_t F_0609C990 = 0x0609C990u;  // kind A setter: action 24
+constexpr uint32_t F_0609C9CA = 0x0609C9CAu;  // kind A setter: action 161
+constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // kind A setter: reaction 184
+constexpr uint32_t F_0609CA46 = 0x0609CA46u;  // kind A setter: action 216
+constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;  // kind A setter: action 217
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;  // kind A setter: action 218
+constexpr uint32_t F_0609CB56 = 0x0609CB56u;  // kind A setter: action 219
+constexpr uint32_t F_0609CB8A = 0x0609CB8Au;  // kind A setter: action 222 at 3.0
+constexpr uint32_t F_0609CBB8 = 0x0609CBB8u;  // kind A setter: action 222 at 6.0
+constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;  // kind A setter: action 221
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;  // kind A motion mode 26
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;  // kind A motion mode 27
+constexpr uint32_t F_0609CDD4 = 0x0609CDD4u;  // kind A motion mode 28
+constexpr uint32_t F_0609D05C = 0x0609D05Cu;  // kind A motion mode 29
+constexpr uint32_t F_0609D522 = 0x0609D522u;  // kind A movement check
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // kind A ground attack check
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // kind A ground attack check: the slot-3 branch
+constexpr uint32_t F_0609D848 = 0x0609D848u;  // kind A second attack check
+constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // kind A command-move check
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // kind A motion step: the re-run test
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A motion step: the call of the routine in R3
+constexpr uint32_t F_0609DC78 = 0x0609DC78u;  // kind A computer control: the attack choice
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // epilogue: pops PR and R14, jumps to R3
+constexpr uint32_t F_0609E110 = 0x0609E110u;  // kind B motion mode 26
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // kind B motion mode 26: the effect child's last fields
+constexpr uint32_t F_0609E3DA = 0x0609E3DAu;  // kind B motion mode 27
+constexpr uint32_t F_0609E5FE = 0x0609E5FEu;  // kind B movement check
+constexpr uint32_t F_0609E6FA = 0x0609E6FAu;  // kind B ground attack check
+constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;  // kind B air attack check
+constexpr uint32_t F_0609E858 = 0x0609E858u;  // kind B command check
+constexpr uint32_t F_0609E08A = 0x0609E08Au;  // kind B setter: action 24
+constexpr uint32_t F_0609E0BC = 0x0609E0BCu;  // kind B setter: action 163
+constexpr uint32_t F_0609EA88 = 0x0609EA88u;  // kind B computer control: the move choice
+constexpr uint32_t F_0609EED2 = 0x0609EED2u;  // kind C setter: action 23
+constexpr uint32_t F_0609EF08 = 0x0609EF08u;  // kind C setter: action 24
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // kind C setter: closing stores (R0 = 263, R2 = mode)
+constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // kind C setter: action 168
+constexpr uint32_t F_0609F064 = 0x0609F064u;  // kind C setter: action 171
+constexpr uint32_t F_0609F09C = 0x0609F09Cu;  // kind C setter: action 169
+constexpr uint32_t F_0609F27C = 0x0609F27Cu;  // kind C movement check
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind C movement check: from the held word
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // kind C movement check: the turn from facing 1
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // kind C movement check: its second half
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;  // common exit: R0 = 0, drops a word, pops PR
 constexpr sh2_saves SAVES_0609D4D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D522{14};
 constexpr sh2_saves SAVES_0609D6D2{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
@@ -194,26 +179,23 @@ constexpr sh2_saves SAVES_0609F606{14, 13, SH2_PR};  // fighter kind A: special 
 constexpr sh2_saves SAVES_0609F738{14, SH2_PR};      // fighter kind A: motion and reaction steps
 
 // Fighter kind B: its entries and the GAME.BIN data it uses.
-constexpr uint32_t F_060A010A = 0x060A010Au;        // fighter kind B setter: action 32, mode 26
-constexpr uint32_t F_060A013C = 0x060A013Cu;        // fighter kind B setter: reaction 184
-constexpr uint32_t F_060A0256 = 0x060A0256u;        // fighter kind B setter: action 216, mode 29
-constexpr uint32_t F_060A028C = 0x060A028Cu;        // fighter kind B motion mode 26
-constexpr uint32_t F_060A02CA = 0x060A02CAu;        // fighter kind B motion mode 27
-constexpr uint32_t F_060A0334 = 0x060A0334u;        // fighter kind B motion mode 28
-constexpr uint32_t F_060A0396 = 0x060A0396u;        // fighter kind B motion mode 29
-constexpr uint32_t F_060A03F6 = 0x060A03F6u;        // fighter kind B ground control check
-constexpr uint32_t F_060A0562 = 0x060A0562u;        // fighter kind B ground attack check
-constexpr uint32_t F_060A06E2 = 0x060A06E2u;        // fighter kind B air attack check
-constexpr uint32_t F_060A0754 = 0x060A0754u;        // fighter kind B special-command check
-constexpr uint32_t F_060A075C = 0x060A075Cu;        // fighter kind B special-command check: after the frame
-constexpr uint32_t PARAMS_FIGHTER_B = 0x0609374Cu;  // GAME.BIN data: fighter kind B's actor_params
-constexpr sh2_saves SAVES_060A06E2{SH2_PR};         // then a word for the held word
-constexpr sh2_saves SAVES_060A0754{14, 13};         // then PR at 060A075C
+constexpr uint32_t F_060A010A = 0x060A010Au;  // fighter kind B setter: action 32, mode 26
+constexpr uint32_t F_060A013C = 0x060A013Cu;  // fighter kind B setter: reaction 184
+constexpr uint32_t F_060A0256 = 0x060A0256u;  // fighter kind B setter: action 216, mode 29
+constexpr uint32_t F_060A028C = 0x060A028Cu;  // fighter kind B motion mode 26
+constexpr uint32_t F_060A02CA = 0x060A02CAu;  // fighter kind B motion mode 27
+constexpr uint32_t F_060A0334 = 0x060A0334u;  // fighter kind B motion mode 28
+constexpr uint32_t F_060A0396 = 0x060A0396u;  // fighter kind B motion mode 29
+constexpr uint32_t F_060A03F6 = 0x060A03F6u;  // fighter kind B ground control check
+constexpr uint32_t F_060A0562 = 0x060A0562u;  // fighter kind B ground attack check
+constexpr uint32_t F_060A06E2 = 0x060A06E2u;  // fighter kind B air attack check
+constexpr uint32_t F_060A0754 = 0x060A0754u;  // fighter kind B special-command check
+constexpr uint32_t F_060A075C = 0x060A075Cu;  // fighter kind B special-command check: after the frame
+constexpr sh2_saves SAVES_060A06E2{SH2_PR};   // then a word for the held word
+constexpr sh2_saves SAVES_060A0754{14, 13};   // then PR at 060A075C
 constexpr sh2_saves SAVES_060A075C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};
 // ---- Fighter kind D: set-up, action setters, checks, dispatcher and motion step ----
-constexpr uint32_t CMD_D_SLOT8 = 0x06092D9Au;    // GAME.BIN data: fighter kind D's command tables, slot 8
-constexpr uint32_t CMD_D_SLOT9 = 0x06092CECu;    // slot 9
 constexpr uint32_t F_060A221A = 0x060A221Au;     // fighter D: action 23 setter
 constexpr uint32_t F_060A2248 = 0x060A2248u;     // fighter D: action 24 setter
 constexpr uint32_t F_060A2276 = 0x060A2276u;     // fighter D: action 50 setter (plane change)
@@ -250,18 +232,15 @@ constexpr sh2_saves SAVES_060A334C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
 constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
 // ---- Fighter kind C: framework, flag checks ----
-constexpr uint32_t PARAMS_FIGHTER_C = 0x0609364Cu;  // GAME.BIN data: fighter kind C's parameter block
-constexpr uint32_t CMD_F_SLOT12 = 0x06092EEAu;      // GAME.BIN data: fighter kind C's command table, slot 12
-constexpr uint32_t CMD_F_SLOT13 = 0x06092F02u;      // slot 13
-constexpr uint32_t F_060A0DF2 = 0x060A0DF2u;        // fighter kind C setter: action 23
-constexpr uint32_t F_060A0E24 = 0x060A0E24u;        // fighter kind C setter: action 24
-constexpr uint32_t F_060A0E52 = 0x060A0E52u;        // fighter kind C setter: action 184, its own reaction
-constexpr uint32_t F_060A0E86 = 0x060A0E86u;        // fighter kind C setter: action 168
-constexpr uint32_t F_060A0EBE = 0x060A0EBEu;        // fighter kind C setter: action 217
-constexpr uint32_t F_060A0EF0 = 0x060A0EF0u;        // fighter kind C setter: action 216
-constexpr uint32_t F_060A0F50 = 0x060A0F50u;        // fighter kind C setter: action 219
-constexpr uint32_t F_060A0F88 = 0x060A0F88u;        // fighter kind C setter: action 218
-constexpr uint32_t F_060A0FC0 = 0x060A0FC0u;        // fighter kind C setter: action 221
+constexpr uint32_t F_060A0DF2 = 0x060A0DF2u;     // fighter kind C setter: action 23
+constexpr uint32_t F_060A0E24 = 0x060A0E24u;     // fighter kind C setter: action 24
+constexpr uint32_t F_060A0E52 = 0x060A0E52u;     // fighter kind C setter: action 184, its own reaction
+constexpr uint32_t F_060A0E86 = 0x060A0E86u;     // fighter kind C setter: action 168
+constexpr uint32_t F_060A0EBE = 0x060A0EBEu;     // fighter kind C setter: action 217
+constexpr uint32_t F_060A0EF0 = 0x060A0EF0u;     // fighter kind C setter: action 216
+constexpr uint32_t F_060A0F50 = 0x060A0F50u;     // fighter kind C setter: action 219
+constexpr uint32_t F_060A0F88 = 0x060A0F88u;     // fighter kind C setter: action 218
+constexpr uint32_t F_060A0FC0 = 0x060A0FC0u;     // fighter kind C setter: action 221
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;     // fighter kind C setters' tail: pops PR, R14, facing routine
 constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;     // fighter kind C setter: action 220
 constexpr uint32_t F_060A1030 = 0x060A1030u;     // fighter kind C setter: action 222 for 64 points
@@ -324,4 +303,127 @@ constexpr uint32_t F_060A0170 = 0x060A0170u;  // fighter kind B setter: action 1
 constexpr uint32_t F_060A01E0 = 0x060A01E0u;  // fighter kind B setter: action 171
 constexpr uint32_t F_060A0218 = 0x060A0218u;  // fighter kind B setter: action 169
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_06098276 = 0x06098276u;  // the set-up by kind (each stage's own table)
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the running frame (each stage's own)
+constexpr uint32_t F_06099380 =
+    0x06099380u;  // the sub-step counter, then the next sub-step (each stage's own)
+constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;     // its resets after the carried speed (the frame pushed)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // its tail: +140 = R2, +152 = R3, +278 = R4, the facing
+constexpr uint32_t F_0609CBAA = 0x0609CBAAu;     // its tail: +272 = R3, +136 = R2
+constexpr uint32_t F_060A0104 = 0x060A0104u;     // its end: R14 and PR popped
+constexpr uint32_t F_060A0244 = 0x060A0244u;     // its tail: +136 = R3, the slowing, the facing
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;     // its stores past the speed clear's call
+constexpr uint32_t F_0609EFB6 = 0x0609EFB6u;     // its end: motion mode 2 through 0609EFBA
+constexpr uint32_t F_0609EFF6 = 0x0609EFF6u;     // its end: the long at +R0 - 60 from R4
+constexpr uint32_t F_0609F0A0 = 0x0609F0A0u;     // action 169 past its push (R4 = the actor)
+constexpr uint32_t F_0609F108 = 0x0609F108u;     // the setters' common end: the long at +R0 from R2
+constexpr sh2_saves SAVES_0609F25A{14, SH2_PR};  // the recognisers
+constexpr uint32_t F_0609F420 =
+    0x0609F420u;  // fighter kind A (kind C): its ground attack check past the head
+constexpr uint32_t F_0609F4FA =
+    0x0609F4FAu;  // fighter kind A (kind C): its ground attack check at action 161's box words
+constexpr uint32_t F_0609F7F8 = 0x0609F7F8u;  // fighter kind A: the reaction step's call of R3
+constexpr uint32_t F_060A061C = 0x060A061Cu;  // fighter kind B: the ground attack check's nibble rows
+constexpr uint32_t F_060A067A = 0x060A067Au;  // fighter kind B: the ground attack check's nibble 0x20 row
+constexpr uint32_t F_060A2224 = 0x060A2224u;  // action 23 past its reset's call
+constexpr uint32_t F_060A2252 = 0x060A2252u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A227C = 0x060A227Cu;  // action 50: the reset's call through R3
+constexpr uint32_t F_060A22EA = 0x060A22EAu;  // action 50: R5 stored at the actor R14 + R0, the return
+constexpr uint32_t F_060A2360 = 0x060A2360u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A23C0 = 0x060A23C0u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A2432 = 0x060A2432u;  // action 217: the variant-0 tail (R3 = the action)
+constexpr uint32_t F_060A2506 = 0x060A2506u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A25B6 = 0x060A25B6u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A268C = 0x060A268Cu;  // motion mode 27 past its end flag's comparison (T)
+constexpr uint32_t F_060A2798 = 0x060A2798u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A27B0 = 0x060A27B0u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A28DE = 0x060A28DEu;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A298E = 0x060A298Eu;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A2A36 = 0x060A2A36u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A2D66 = 0x060A2D66u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A2FBA = 0x060A2FBAu;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A32D4 = 0x060A32D4u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A3318 = 0x060A3318u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A33CE = 0x060A33CEu;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A34AC = 0x060A34ACu;  // mode 31's last fields (R13 = A, R14 = the object, R4 = 0)
+constexpr uint32_t F_060A35FC = 0x060A35FCu;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A3696 = 0x060A3696u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A374C = 0x060A374Cu;  // motion mode 33 past its frame-number test
+constexpr uint32_t F_060A37A6 = 0x060A37A6u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A3904 = 0x060A3904u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A39DC = 0x060A39DCu;  // the kind: the walk and stand tests (T, R14, R5, R6)
+constexpr uint32_t F_060A3960 =
+    0x060A3960u;  // the ground control at the crouched turn's test (R6 = the facing)
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the kind: an entry inside its routine
+constexpr uint32_t F_060A3D82 = 0x060A3D82u;  // fighter D: the computer control task
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;  //   the decision's general cases
+constexpr uint32_t F_060A3FD4 = 0x060A3FD4u;  //   the decision's slot-8 case
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;  // the kind's setter of action 71
+constexpr uint32_t F_0609E818 = 0x0609E818u;  //   the air attack check's ending (R6 = the 0x0004 bit)
+constexpr uint32_t F_0609E974 = 0x0609E974u;  // the control task
+constexpr uint32_t F_0609E978 = 0x0609E978u;  //   past its push of R14
+constexpr uint32_t F_0609E97C = 0x0609E97Cu;  //   past its pushes of R14 and R13 (R14 = the record)
+constexpr uint32_t F_0609E97E = 0x0609E97Eu;  //   past its pushes of R14 to R12
+constexpr uint32_t F_0609E9BC = 0x0609E9BCu;  //   its dispatch on the state (R0 = the state)
+constexpr uint32_t F_0609EA8A = 0x0609EA8Au;  //   past its push of R14
+constexpr uint32_t F_0609EA8C = 0x0609EA8Cu;  //   past R14 and R13
+constexpr uint32_t F_0609EA8E = 0x0609EA8Eu;  //   past R14 to R12
+constexpr uint32_t F_0609EA90 = 0x0609EA90u;  //   past R14 to R11
+constexpr uint32_t F_0609EA92 = 0x0609EA92u;  //   past R14 to R10
+constexpr uint32_t F_0609EA94 = 0x0609EA94u;  //   past R14 to R9
+constexpr uint32_t F_0609EA96 = 0x0609EA96u;  //   past R14 to R8
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  //   its gauge test
+
+constexpr uint32_t F_0609F836 = 0x0609F836u;  // the control task
+constexpr uint32_t F_0609F838 = 0x0609F838u;  // the control task past its push of R14
+constexpr uint32_t F_0609FAB8 = 0x0609FAB8u;  // the turn to fight past its reset
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the task's exit, the frame popped
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // the turn to fight's effect object from its colour on
+constexpr uint32_t F_0609FDB8 = 0x0609FDB8u;  // the decision past its X comparison (R3 = toward)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the decision's toward-and-4 answer (R1 = toward)
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the decision's even answers from 32.0 on
+constexpr uint32_t F_0609FF70 = 0x0609FF70u;  // the decision's air rules with A on its floor
+constexpr uint32_t F_060A09B8 = 0x060A09B8u;  // the control task
+constexpr uint32_t F_060A0B34 = 0x060A0B34u;  // the decision at its roll's call
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // the decision's newly pressed word 1 before the turn
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // the decision's newly pressed word 4 before the turn
+
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // motion mode 28 with R14 already pushed
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // motion mode 28: the frame-4 child after its X
+constexpr uint32_t F_0609CE9A = 0x0609CE9Au;  // motion mode 28: the frame-4 child from +140 (R0 = 140, R1)
+constexpr uint32_t F_0609CEDA = 0x0609CEDAu;  // motion mode 28: the frame-4 child from +261 (R3, R5)
+constexpr uint32_t F_0609D71C = 0x0609D71Cu;  // ground attack check: slot 3's dash
+constexpr uint32_t F_0609D76C = 0x0609D76Cu;  // ground attack check: action 160, then R0 = 1
+constexpr uint32_t F_0609D854 = 0x0609D854u;  // airborne attack check past its frame (R0 = the held word)
+constexpr uint32_t F_0609DA5E = 0x0609DA5Eu;  // input checks past their frame (R0 = the reaction byte)
+constexpr uint32_t F_0609DB6C = 0x0609DB6Cu;  // control task
+constexpr uint32_t F_0609DB7E =
+    0x0609DB7Eu;  // control task: its end test (R0 = the state, R4 = 48, R13, R14)
+constexpr uint32_t F_0609DB9C = 0x0609DB9Cu;  // control task: its event test and pad clearing (R3, R12 = 0)
+constexpr uint32_t F_0609DBB2 = 0x0609DBB2u;  // control task: its state dispatch (R0 = the state)
+constexpr uint32_t F_0609DBCE = 0x0609DBCEu;  // control task: its start of control (R3 = the action reset)
+constexpr uint32_t F_0609DBDE = 0x0609DBDEu;  // control task: motion mode, speeds, state (R3 = 2, R4 = 16)
+constexpr uint32_t F_0609DC2C = 0x0609DC2Cu;  // control task: the running state from its new timer (R0)
+
+constexpr uint32_t F_060A2510 = 0x060A2510u;  // mode 26 past its end test (R13 the actor, the frame pushed)
+constexpr uint32_t F_060A2690 = 0x060A2690u;  // mode 27's end (R4 the actor, the frame pushed)
+constexpr uint32_t F_060A26F4 = 0x060A26F4u;  // mode 27's burst test (R4 the frame number, R13 the actor)
+constexpr uint32_t F_060A28E8 = 0x060A28E8u;  // mode 16's low burst at its height remainder (R1, R0)
+constexpr uint32_t F_060A2CC2 = 0x060A2CC2u;  // mode 28's vertical pair of lines (R3 the size, R2 the height)
+constexpr uint32_t F_060A2F74 = 0x060A2F74u;  // mode 29's projectile past its first clear (R13 the block)
+constexpr uint32_t F_060A3138 = 0x060A3138u;  // mode 30's debris (R0 = 52, R2 = 1, R3 = 22, R8 to R10)
+constexpr uint32_t F_060A35BE = 0x060A35BEu;  // mode 32's +263 store (R0 = 263, R2 = 4)
+constexpr uint32_t F_060A378C = 0x060A378Cu;  // mode 33's object from its +120 clear (R14 it, R13 the owner)
+constexpr uint32_t F_060A3D94 = 0x060A3D94u;  // the control task's end test (R0 the state, R4 = 48)
+constexpr uint32_t F_060A3DB4 = 0x060A3DB4u;  // the control task past it (R1 the kernel's event byte)
+constexpr uint32_t F_060A416C = 0x060A416Cu;  // the decision's exit: the locals dropped, the frame popped
+
+// Named by the routines of guest/st021.
+// 0609BD24: the entrance from beyond the right screen edge.
+constexpr uint32_t E_START = 0x0609BD24u;  // also the step's dispatch's way in
 }  // namespace st021

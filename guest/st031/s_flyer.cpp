@@ -112,7 +112,7 @@ position:
 // 0609C9F4: the set-up of the flying kind for actor R4: its parameter block, then scale 1.0 through the
 // halfword store that follows (R0 = the scale's offset, R2 = the scale).
 SH2_ENTRY void st031_0609C9F4(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st031::PARAMS_FLYER);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_FLYER);
     c->r[0] = act::SCALE;
     c->r[2] = 0x100;
     tvs_0609FE9A(c);

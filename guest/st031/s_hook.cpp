@@ -34,8 +34,8 @@ void trigger(sh2_ctx *c) {
         return;
     }
     if (rd8(k0::DIFFICULTY) != 0) {
-        wr8(st031::SCROLL_MARK_B, 1);
-        wr8(st031::SCROLL_MARK_A, 1);
+        wr8(k0::SCROLL_MARK_B, 1);
+        wr8(k0::SCROLL_MARK_A, 1);
     }
     wr8(k0::STORY_END, 0xFF);
     wr8(k0::STORY_NEXT, 6);
@@ -61,7 +61,7 @@ void colours(sh2_ctx *c) {
         leave(c);
         return;
     }
-    c->r[1] = st031::SCROLL_X;
+    c->r[1] = game::CAMERA_X;
     c->r[3] = SCROLL_END;
     trigger(c);
 }

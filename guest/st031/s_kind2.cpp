@@ -202,9 +202,9 @@ SH2_ENTRY void st031_0609C2F6(sh2_ctx *c) {
     push_saves(c, st031::SAVES_0609B9D2);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609C300u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609C30Au, c->r[14], st031::CMD2_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609C30Au, c->r[14], game::ST061_A_SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st031::CMD2_SLOT9;
+    c->r[5] = game::ST061_A_SLOT9;
     c->r[6] = 9;
     pop_saves(c, st031::SAVES_0609B9D2);
     GJUMP(c, game::F_0606925C);

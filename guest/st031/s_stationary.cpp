@@ -58,7 +58,7 @@ void growth(sh2_ctx *c) {
 // current position kept as its home.
 SH2_ENTRY void st031_0609D080(sh2_ctx *c) {
     c->r[0] = act::PARAMS;
-    wr32(c->r[4] + c->r[0], st031::PARAMS_STATIONARY);
+    wr32(c->r[4] + c->r[0], game::PARAMS_STATIONARY);
     c->r[2] = 0x180;
     setup_rest(c);
 }

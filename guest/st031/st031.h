@@ -30,34 +30,31 @@ constexpr uint32_t PRE_CASES = 0x06098868u;  // s16 x 84: pre-step case of each 
 constexpr uint32_t PRE_BASE = 0x06098864u;
 constexpr uint32_t STEP_CASES = 0x06098DF4u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098DE4u;
-constexpr uint32_t SCROLL_X = 0x06097880u;       // s32 16.16: the camera's X (camera record +388)
-constexpr uint32_t SCROLL_MARK_A = 0x0601D7F5u;  // u8: set once the scroll trigger fires above difficulty 0
-constexpr uint32_t SCROLL_MARK_B = 0x0601D7F6u;  // u8: likewise
-constexpr uint32_t F_060981A8 = 0x060981A8u;     // the actor routine
-constexpr uint32_t F_060994A4 = 0x060994A4u;     // the stage's frame hook
-constexpr uint32_t F_0609959C = 0x0609959Cu;     // kind E: set-up
-constexpr uint32_t F_0609AD00 = 0x0609AD00u;     // kind E: command checks
-constexpr uint32_t F_0609AF90 = 0x0609AF90u;     // kind E: flag-check dispatcher
-constexpr uint32_t F_0609B004 = 0x0609B004u;     // kind E: motion step
-constexpr uint32_t F_0609B08E = 0x0609B08Eu;     // kind E: reaction step
-constexpr uint32_t F_0609B9C4 = 0x0609B9C4u;     // set-up of a kind: parameter block 0x0609354C
-constexpr uint32_t F_0609BA06 = 0x0609BA06u;     // flag checks of the kind 0x0609354C
-constexpr uint32_t F_0609BA48 = 0x0609BA48u;     // motion step of the kind 0x0609354C
-constexpr uint32_t F_0609BA6A = 0x0609BA6Au;     // command recognisers of the kind 0x0609354C
-constexpr uint32_t F_0609BE36 = 0x0609BE36u;     // reaction step of the kind 0x0609354C
-constexpr uint32_t F_0609C260 = 0x0609C260u;     // set-up of a kind: parameter block 0x060935CC
-constexpr uint32_t F_0609C26E = 0x0609C26Eu;     // flag checks of the kind 0x060935CC
-constexpr uint32_t F_0609C2BC = 0x0609C2BCu;     // motion step of the kind 0x060935CC
-constexpr uint32_t F_0609C2F6 = 0x0609C2F6u;     // command recognisers of the kind 0x060935CC
-constexpr uint32_t F_0609C52A = 0x0609C52Au;     // reactions of the kind 0x060935CC
-constexpr uint32_t F_0609C9F4 = 0x0609C9F4u;     // set-up of a kind: parameter block 0x0609368C
-constexpr uint32_t F_0609CA02 = 0x0609CA02u;     // flag checks of the kind 0x0609368C
-constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // motion step of the kind 0x0609368C
-constexpr uint32_t F_0609CAE0 = 0x0609CAE0u;     // per-frame routine of the kind 0x0609368C
-constexpr uint32_t F_0609D080 = 0x0609D080u;     // set-up of a kind: parameter block 0x060936CC, scale 1.5
-constexpr uint32_t F_0609D09E = 0x0609D09Eu;     // flag checks of the kind 0x060936CC
-constexpr uint32_t F_0609D0E2 = 0x0609D0E2u;     // motion step of the kind 0x060936CC
-constexpr uint32_t F_0609D1B8 = 0x0609D1B8u;     // per-frame routine of the kind 0x060936CC
+constexpr uint32_t F_060981A8 = 0x060981A8u;  // the actor routine
+constexpr uint32_t F_060994A4 = 0x060994A4u;  // the stage's frame hook
+constexpr uint32_t F_0609959C = 0x0609959Cu;  // kind E: set-up
+constexpr uint32_t F_0609AD00 = 0x0609AD00u;  // kind E: command checks
+constexpr uint32_t F_0609AF90 = 0x0609AF90u;  // kind E: flag-check dispatcher
+constexpr uint32_t F_0609B004 = 0x0609B004u;  // kind E: motion step
+constexpr uint32_t F_0609B08E = 0x0609B08Eu;  // kind E: reaction step
+constexpr uint32_t F_0609B9C4 = 0x0609B9C4u;  // set-up of a kind: parameter block 0x0609354C
+constexpr uint32_t F_0609BA06 = 0x0609BA06u;  // flag checks of the kind 0x0609354C
+constexpr uint32_t F_0609BA48 = 0x0609BA48u;  // motion step of the kind 0x0609354C
+constexpr uint32_t F_0609BA6A = 0x0609BA6Au;  // command recognisers of the kind 0x0609354C
+constexpr uint32_t F_0609BE36 = 0x0609BE36u;  // reaction step of the kind 0x0609354C
+constexpr uint32_t F_0609C260 = 0x0609C260u;  // set-up of a kind: parameter block 0x060935CC
+constexpr uint32_t F_0609C26E = 0x0609C26Eu;  // flag checks of the kind 0x060935CC
+constexpr uint32_t F_0609C2BC = 0x0609C2BCu;  // motion step of the kind 0x060935CC
+constexpr uint32_t F_0609C2F6 = 0x0609C2F6u;  // command recognisers of the kind 0x060935CC
+constexpr uint32_t F_0609C52A = 0x0609C52Au;  // reactions of the kind 0x060935CC
+constexpr uint32_t F_0609C9F4 = 0x0609C9F4u;  // set-up of a kind: parameter block 0x0609368C
+constexpr uint32_t F_0609CA02 = 0x0609CA02u;  // flag checks of the kind 0x0609368C
+constexpr uint32_t F_0609CA46 = 0x0609CA46u;  // motion step of the kind 0x0609368C
+constexpr uint32_t F_0609CAE0 = 0x0609CAE0u;  // per-frame routine of the kind 0x0609368C
+constexpr uint32_t F_0609D080 = 0x0609D080u;  // set-up of a kind: parameter block 0x060936CC, scale 1.5
+constexpr uint32_t F_0609D09E = 0x0609D09Eu;  // flag checks of the kind 0x060936CC
+constexpr uint32_t F_0609D0E2 = 0x0609D0E2u;  // motion step of the kind 0x060936CC
+constexpr uint32_t F_0609D1B8 = 0x0609D1B8u;  // per-frame routine of the kind 0x060936CC
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060981A8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609947A{9, 8, SH2_PR, SH2_MACL};  // the first part of the common return
@@ -65,8 +62,6 @@ constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};      // its last part
 constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR};  // then R4 (the record)
 
 // Kind E: its set-up, action setters, checks, motion step and motion modes.
-constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;   // command table of kind E's recogniser slot 8
-constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;   // command table of kind E's recogniser slot 9
 constexpr uint32_t F_060995AA = 0x060995AAu;     // kind E: action 23
 constexpr uint32_t F_060995DC = 0x060995DCu;     // kind E: action 24
 constexpr uint32_t F_0609960E = 0x0609960Eu;     // kind E: action 192
@@ -133,8 +128,6 @@ constexpr sh2_saves SAVES_0609BC12{14, 13, 12, SH2_PR};  // then two words: the 
 constexpr sh2_saves SAVES_0609BD5A{SH2_PR};              // then a word: the held word
 
 // The second own kind (parameter block 0x060935CC): its hooks, checks, action setters and mode 26.
-constexpr uint32_t CMD2_SLOT8 = 0x06092C8Cu;  // GAME.BIN data: the second kind's recogniser slot 8 table
-constexpr uint32_t CMD2_SLOT9 = 0x06092CA4u;  // GAME.BIN data: the second kind's recogniser slot 9 table
 constexpr uint32_t F_0609C318 = 0x0609C318u;  // second kind: movement check
 constexpr uint32_t F_0609C408 = 0x0609C408u;  // second kind: ground action check
 constexpr uint32_t F_0609C4EE = 0x0609C4EEu;  // second kind: airborne attack check
@@ -156,16 +149,14 @@ constexpr sh2_saves SAVES_0609C02E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609C80A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a word: the direction toward
 
 // The flying kind (parameter block 0x0609368C) and the stationary kind (0x060936CC).
-constexpr uint32_t PARAMS_FLYER = 0x0609368Cu;       // GAME.BIN data: the flying kind's parameter block
-constexpr uint32_t PARAMS_STATIONARY = 0x060936CCu;  // GAME.BIN data: the stationary kind's parameter block
-constexpr uint32_t F_0609CA80 = 0x0609CA80u;         // flying kind: the flight start
-constexpr uint32_t F_0609CA9A = 0x0609CA9Au;         // flying kind: the attack check
-constexpr uint32_t F_0609CC0C = 0x0609CC0Cu;         // flying kind: the attack (action 160)
-constexpr uint32_t F_0609CC78 = 0x0609CC78u;         // flying kind: motion mode 26, the free flight
-constexpr uint32_t F_0609D104 = 0x0609D104u;         // stationary kind: the turn check
-constexpr uint32_t F_0609D152 = 0x0609D152u;         // stationary kind: the button check
-constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;         // jumps to the routine at R3
-constexpr uint32_t F_0609D34E = 0x0609D34Eu;         // stationary kind's control: the attack decision
+constexpr uint32_t F_0609CA80 = 0x0609CA80u;  // flying kind: the flight start
+constexpr uint32_t F_0609CA9A = 0x0609CA9Au;  // flying kind: the attack check
+constexpr uint32_t F_0609CC0C = 0x0609CC0Cu;  // flying kind: the attack (action 160)
+constexpr uint32_t F_0609CC78 = 0x0609CC78u;  // flying kind: motion mode 26, the free flight
+constexpr uint32_t F_0609D104 = 0x0609D104u;  // stationary kind: the turn check
+constexpr uint32_t F_0609D152 = 0x0609D152u;  // stationary kind: the button check
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // jumps to the routine at R3
+constexpr uint32_t F_0609D34E = 0x0609D34Eu;  // stationary kind's control: the attack decision
 constexpr sh2_saves SAVES_0609CC78{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D34E{14, 13, 12, 11, SH2_PR};  // then a word: the height distance
 
@@ -178,4 +169,64 @@ constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // its common exit: pops PR, R12, 
 constexpr sh2_saves SAVES_0609B6D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B8D4{14, 13, SH2_PR};
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_060995E4 = 0x060995E4u;  // kind E: action 24 from the delay slot of the reset's call
+constexpr uint32_t F_06099616 = 0x06099616u;  // kind E: action 192 from the delay slot of the reset's call
+constexpr uint32_t F_06099670 = 0x06099670u;  // kind E: action 170 past the reset
+constexpr uint32_t F_06099770 = 0x06099770u;  // kind E: action 162, 160.0 ahead, past the reset
+constexpr uint32_t F_060997F2 = 0x060997F2u;  // kind E: the setters' shared pop of PR and R14
+constexpr uint32_t F_06099818 = 0x06099818u;  // kind E: action 176's stance and carried speed (R0, R4)
+constexpr uint32_t F_06099866 = 0x06099866u;  // kind E: action 217 once the points are paid
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // kind E: the command checks past the standard ones (R6 = 8)
+constexpr uint32_t F_0609B09E = 0x0609B09Eu;  // kind E: the reaction step's second store (R0, R3, R4 loaded)
+constexpr uint32_t F_0609B102 = 0x0609B102u;  // kind E's control task: R3 = 48, then the chain
+constexpr uint32_t F_0609B104 = 0x0609B104u;  // the chain: saves R14
+constexpr uint32_t F_0609B106 = 0x0609B106u;  // saves R13
+constexpr uint32_t F_0609B108 = 0x0609B108u;  // saves R12, then R13 = R4
+constexpr uint32_t F_0609B10C = 0x0609B10Cu;  // saves R11
+constexpr uint32_t F_0609B10E = 0x0609B10Eu;  // saves R10
+constexpr uint32_t F_0609B110 = 0x0609B110u;  // saves R9
+constexpr uint32_t F_0609B112 = 0x0609B112u;  // saves R8
+constexpr uint32_t F_0609B114 = 0x0609B114u;  // saves PR, then the liveness test
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the state machine (R1 = the event-mode byte)
+constexpr uint32_t F_0609B2A0 = 0x0609B2A0u;  // state R0 stored, then the walk off's steps
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the decision's anti-air button 4
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // the decision's anti-air jump attack
+constexpr uint32_t F_0609B4C4 = 0x0609B4C4u;  // saves R12
+constexpr uint32_t F_0609B4C6 = 0x0609B4C6u;  // saves R11
+constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // saves R10
+constexpr uint32_t F_0609B4CA = 0x0609B4CAu;  // saves R9
+constexpr uint32_t F_0609B4CC = 0x0609B4CCu;  // saves R8
+constexpr uint32_t F_0609B4CE = 0x0609B4CEu;  // saves PR, then the step
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the step's depth difference on
+constexpr uint32_t F_0609B552 = 0x0609B552u;  // the step's X bit toward the opponent on
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the step's depth bit on (R0 = the depth offset)
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the step's one-in-16 command
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // the step's far-band press
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // the handler's set-up
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // the set-up's last stores
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // the vertical scale
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the frame load
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // the flip, pattern and placement
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the screen test's lower Y bound
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the screen test's upper Y bound
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the draw
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the free
+constexpr uint32_t F_0609B8D4 = 0x0609B8D4u;  // the sprite object's spawner, R4 = the request
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the spawner's allocation (R0 = the count)
+constexpr uint32_t F_0609B8F8 = 0x0609B8F8u;  // past a successful allocation: R0 = 0, the clears, the copies
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // the clears past the first
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the copies
+constexpr uint32_t F_0609B92A = 0x0609B92Au;
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;
+constexpr uint32_t F_060999B4 = 0x060999B4u;  // kind E: mode 17, the debris fields (R3, MACL, R4 = b)
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = the frame timer)
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // mode 37 at the X speed's snap test (R0, R3)
+constexpr uint32_t F_0609A52E = 0x0609A52Eu;  // mode 35 at its step-2 test (T, R11 = 0x1850, R12 = 0)
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // mode 28's return (its frame pushed)
+constexpr uint32_t F_0609A41E = 0x0609A41Eu;  // mode 34's child fields past its clears (R13, R2 = 0x1870)
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 34's hold (R4 = the child, R3 = the facing byte)
+constexpr uint32_t F_0609A0EC = 0x0609A0ECu;  // mode 32 at the source object's test (T = the timer is 0)
+constexpr uint32_t F_0609A156 = 0x0609A156u;  // mode 32 at the source object's place (R13, R0 = 166, R2 = F)
 }  // namespace st031

@@ -34,7 +34,7 @@ range:
 
 // 0609D710: character A's parameter set-up: the parameter block, then the scale through 0609D718.
 SH2_ENTRY void st032_0609D710(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st032::PARAMS_A);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_A);
     c->r[0] = act::PARAMS;
     c->r[2] = 0x0100;
     GJUMP(c, st032::F_0609D718);

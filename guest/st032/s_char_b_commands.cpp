@@ -145,7 +145,7 @@ bit12:
         wr16(p + act::SCALE, rd16(a + act::SCALE));
         wr16(p + HANDED_ON, rd16(a + HANDED_ON));
         wr32(p + 8, a);
-        wr32(p + 12, st032::SHOT_PARAMS);
+        wr32(p + 12, game::SHOT_PARAMS);
     }
     GCALL_ARGS(c, game::F_0606C582, 0x0609FC8Eu, c->r[14]);
     c->r[0] = 1;

@@ -14,9 +14,9 @@ void sequences(sh2_ctx *c) {
     push_saves(c, st032::SAVES_060A4F66);
     c->r[14] = c->r[4];
     GCALL_ARGS(c, game::F_0606CE6E, 0x060A4F70u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A4F7Au, c->r[14], st032::SEQ_F_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A4F7Au, c->r[14], game::ST061_A_SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st032::SEQ_F_SLOT9;
+    c->r[5] = game::ST061_A_SLOT9;
     c->r[6] = 9;
     pop_saves(c, st032::SAVES_060A4F66);
     GJUMP(c, game::F_0606925C);

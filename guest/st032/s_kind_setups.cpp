@@ -33,7 +33,7 @@ SH2_SAME(0x060A519A, st031_0609C52A)
 // 060A1D78: the set-up of the third kind for actor R4: its parameter block, then (060A1D82, the
 // halfword R2 at R4 + R0) the scale 1.0.
 SH2_ENTRY void st032_060A1D78(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st032::PARAMS_C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609358C);
     c->r[0] = act::SCALE;
     c->r[2] = 0x0100;
     wr16(c->r[4] + c->r[0], c->r[2]);
@@ -42,7 +42,7 @@ SH2_ENTRY void st032_060A1D78(sh2_ctx *c) {
 
 // 060A2F40: the set-up of the fourth kind for actor R4: its parameter block and a scale of 2.0.
 SH2_ENTRY void st032_060A2F40(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st032::PARAMS_D);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_D);
     wr16(c->r[4] + act::SCALE, 0x0200);
     RTS(c);
 }

@@ -427,9 +427,9 @@ p4_11:
 
 p4_12:  // the stage's end request
     if (rd8(k0::DIFFICULTY) != 0) {
-        wr8(st032::DONE_F3, 1);
-        wr8(st032::DONE_F4, 1);
-        wr8(st032::DONE_DF, 1);
+        wr8(k0::DONE_F3, 1);
+        wr8(k0::DONE_F4, 1);
+        wr8(k0::DONE_DF, 1);
     }
     wr8(k0::STORY_END, 0xFF);
     step_to(c, 13);
@@ -646,10 +646,10 @@ p2_5:  // the camera follows slot 8; the music fades over the last 112 frames; t
     }
     if (!count_down(c, TIMER)) goto phase1;
     GCALL(c, k0::F_060089BA, 0x0609A446u);
-    wr32(c->r[15] + 0, rds16(st032::KIND33_COLOURS));
-    GCALL_ARGS(c, game::F_06063B00, 0x0609A466u, rd32(st032::COLOURS_65) + 32, rd32(c->r[15] + 0) + 0x400,
+    wr32(c->r[15] + 0, rds16(game::KIND33_COLOURS));
+    GCALL_ARGS(c, game::F_06063B00, 0x0609A466u, rd32(game::COLOURS_65) + 32, rd32(c->r[15] + 0) + 0x400,
                15u);
-    GCALL_ARGS(c, game::F_06063B00, 0x0609A47Eu, rd32(st032::COLOURS_66) + 32, rd32(c->r[15] + 0) + 0x410,
+    GCALL_ARGS(c, game::F_06063B00, 0x0609A47Eu, rd32(game::COLOURS_66) + 32, rd32(c->r[15] + 0) + 0x410,
                15u);
     c->r[6] = rd32(c->r[15] + 0);
     c->r[7] = 0;

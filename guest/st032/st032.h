@@ -48,7 +48,6 @@ constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // character A: speed-keeping step
 constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // character A: command step; R0 = 1 likewise
 constexpr uint32_t F_0609D114 = 0x0609D114u;  // character A: check step
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // the halfword R2 at R4 + R0 - 44, then the return
-constexpr uint32_t PARAMS_A = 0x0609378Cu;    // character A's actor_params block in GAME.BIN's data
 constexpr sh2_saves SAVES_0609D1D8{14, SH2_PR};
 constexpr sh2_saves SAVES_0609D114{14, SH2_PR};
 constexpr sh2_saves SAVES_0609D16E{14, SH2_PR};
@@ -81,12 +80,6 @@ constexpr uint32_t P4_CASES = 0x060997C0u;  // s16 x 13: phase 4's step bodies, 
 constexpr uint32_t P4_BASE = 0x06099790u;
 constexpr uint32_t P2_CASES = 0x0609A0A0u;  // s16 x 19: phase 2's step bodies, from P2_BASE
 constexpr uint32_t P2_BASE = 0x0609A062u;
-constexpr uint32_t KIND33_COLOURS = 0x060944FEu;  // s16 the first palette position of kind 33
-constexpr uint32_t COLOURS_65 = 0x06095780u;      // u32 the colour source of resource entry 65
-constexpr uint32_t COLOURS_66 = 0x06095790u;      // u32 the colour source of resource entry 66
-constexpr uint32_t DONE_F3 = 0x0601D7F3u;         // u8 kernel flags set at the stage's end above the
-constexpr uint32_t DONE_F4 = 0x0601D7F4u;         //    lowest difficulty
-constexpr uint32_t DONE_DF = 0x0601D7DFu;
 
 constexpr uint32_t F_0609ADBA = 0x0609ADBAu;     // command step: R4 = slot, R5 = the record, R6 = cast code
 constexpr uint32_t COMMAND_CASES = 0x0609AE88u;  // s16 x 49: body of commands 2..50, from COMMAND_BASE
@@ -172,25 +165,22 @@ constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // a kind's motion step
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // a kind's per-frame action step
 
 // The kinds' set-ups of the second half and the parameter blocks they store.
-constexpr uint32_t PARAMS_C = 0x0609358Cu;     // the third kind's actor_params block in GAME.BIN's data
-constexpr uint32_t PARAMS_D = 0x0609360Cu;     // the fourth kind's actor_params block in GAME.BIN's data
-constexpr uint32_t F_0609D71E = 0x0609D71Eu;   // the second character: action 23 (forward at 5.0)
-constexpr uint32_t F_0609D750 = 0x0609D750u;   // the second character: action 24 (backward and up)
-constexpr uint32_t F_0609D78A = 0x0609D78Au;   // the second character: action 161 (facing from the pad)
-constexpr uint32_t F_0609D7D2 = 0x0609D7D2u;   // the second character: action 169 (crouched)
-constexpr uint32_t F_0609D880 = 0x0609D880u;   // the second character: action 216
-constexpr uint32_t F_0609D8B2 = 0x0609D8B2u;   // the second character: action 217
-constexpr uint32_t F_0609D8E4 = 0x0609D8E4u;   // the second character: action 218
-constexpr uint32_t F_0609D912 = 0x0609D912u;   // the second character: action 226
-constexpr uint32_t F_0609D958 = 0x0609D958u;   // the second character: action 227
-constexpr uint32_t F_0609D9D4 = 0x0609D9D4u;   // the second character: action 220
-constexpr uint32_t F_0609DA0C = 0x0609DA0Cu;   // the second character: action 222
-constexpr uint32_t F_0609DA50 = 0x0609DA50u;   // the second character: action 224, speeds kept
-constexpr uint32_t F_0609DA72 = 0x0609DA72u;   // the second character: action 225, speeds kept
-constexpr uint32_t F_0609DA94 = 0x0609DA94u;   // the second character: action 234
-constexpr uint32_t F_0609DACA = 0x0609DACAu;   // the second character: action 234, its second start
-constexpr uint32_t F_0609DB28 = 0x0609DB28u;   // the second character: action 237
-constexpr uint32_t SHOT_PARAMS = 0x06093270u;  // GAME.BIN data: the second character's projectile record
+constexpr uint32_t F_0609D71E = 0x0609D71Eu;  // the second character: action 23 (forward at 5.0)
+constexpr uint32_t F_0609D750 = 0x0609D750u;  // the second character: action 24 (backward and up)
+constexpr uint32_t F_0609D78A = 0x0609D78Au;  // the second character: action 161 (facing from the pad)
+constexpr uint32_t F_0609D7D2 = 0x0609D7D2u;  // the second character: action 169 (crouched)
+constexpr uint32_t F_0609D880 = 0x0609D880u;  // the second character: action 216
+constexpr uint32_t F_0609D8B2 = 0x0609D8B2u;  // the second character: action 217
+constexpr uint32_t F_0609D8E4 = 0x0609D8E4u;  // the second character: action 218
+constexpr uint32_t F_0609D912 = 0x0609D912u;  // the second character: action 226
+constexpr uint32_t F_0609D958 = 0x0609D958u;  // the second character: action 227
+constexpr uint32_t F_0609D9D4 = 0x0609D9D4u;  // the second character: action 220
+constexpr uint32_t F_0609DA0C = 0x0609DA0Cu;  // the second character: action 222
+constexpr uint32_t F_0609DA50 = 0x0609DA50u;  // the second character: action 224, speeds kept
+constexpr uint32_t F_0609DA72 = 0x0609DA72u;  // the second character: action 225, speeds kept
+constexpr uint32_t F_0609DA94 = 0x0609DA94u;  // the second character: action 234
+constexpr uint32_t F_0609DACA = 0x0609DACAu;  // the second character: action 234, its second start
+constexpr uint32_t F_0609DB28 = 0x0609DB28u;  // the second character: action 237
 constexpr sh2_saves SAVES_0609FA26{14, 13, 12, SH2_PR};  // and 16 bytes of locals
 constexpr sh2_saves SAVES_0609FD4C{14, 13, SH2_PR};
 constexpr uint32_t F_0609D80A = 0x0609D80Au;  // the second character: reaction 184
@@ -325,25 +315,21 @@ constexpr sh2_saves SAVES_060A42A2{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A4398{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 // The fifth kind (two object types) and the sixth kind: their motion modes, frame routines, inputs,
 // starters and computer control.
-constexpr uint32_t COLOUR_TYPE70 = 0x06094608u;  // GAME.BIN data: u16 colour of type 70
-constexpr uint32_t COLOUR_TYPE71 = 0x0609460Cu;  // GAME.BIN data: u16 colour of type 71
-constexpr uint32_t SEQ_F_SLOT8 = 0x06092C8Cu;    // GAME.BIN data: the sixth kind's command table of slot 8
-constexpr uint32_t SEQ_F_SLOT9 = 0x06092CA4u;    // GAME.BIN data: the sixth kind's command table of slot 9
-constexpr uint32_t F_060A4654 = 0x060A4654u;     // the fifth kind's first type: motion mode 26
-constexpr uint32_t F_060A496E = 0x060A496Eu;     // the fifth kind's second type: action 114 (its defeat)
-constexpr uint32_t F_060A4F88 = 0x060A4F88u;     // the sixth kind: movement input
-constexpr uint32_t F_060A5078 = 0x060A5078u;     // the sixth kind: attack input
-constexpr uint32_t F_060A515E = 0x060A515Eu;     // the sixth kind: airborne input
-constexpr uint32_t F_060A51C0 = 0x060A51C0u;     // the sixth kind: action 23
-constexpr uint32_t F_060A51E8 = 0x060A51E8u;     // the starters' ending: long R14 + R0 = R4, pops PR and R14
-constexpr uint32_t F_060A51F0 = 0x060A51F0u;     // the sixth kind: action 24
-constexpr uint32_t F_060A5224 = 0x060A5224u;     // the sixth kind: action 163 (its arc)
-constexpr uint32_t F_060A524A = 0x060A524Au;     // the sixth kind: action 163's speeds (R2 = the speed)
-constexpr uint32_t F_060A5262 = 0x060A5262u;     // the sixth kind: action 161 (its arc)
-constexpr uint32_t F_060A52FC = 0x060A52FCu;     // the sixth kind: motion mode 26 (the arc)
-constexpr uint32_t F_060A53EE = 0x060A53EEu;     // control task: state = R4, pops PR, R12-R14
-constexpr uint32_t F_060A5466 = 0x060A5466u;     // control task: pops R12-R14, frees the record R4
-constexpr uint32_t F_060A547A = 0x060A547Au;     // the sixth kind: decision routine
+constexpr uint32_t F_060A4654 = 0x060A4654u;  // the fifth kind's first type: motion mode 26
+constexpr uint32_t F_060A496E = 0x060A496Eu;  // the fifth kind's second type: action 114 (its defeat)
+constexpr uint32_t F_060A4F88 = 0x060A4F88u;  // the sixth kind: movement input
+constexpr uint32_t F_060A5078 = 0x060A5078u;  // the sixth kind: attack input
+constexpr uint32_t F_060A515E = 0x060A515Eu;  // the sixth kind: airborne input
+constexpr uint32_t F_060A51C0 = 0x060A51C0u;  // the sixth kind: action 23
+constexpr uint32_t F_060A51E8 = 0x060A51E8u;  // the starters' ending: long R14 + R0 = R4, pops PR and R14
+constexpr uint32_t F_060A51F0 = 0x060A51F0u;  // the sixth kind: action 24
+constexpr uint32_t F_060A5224 = 0x060A5224u;  // the sixth kind: action 163 (its arc)
+constexpr uint32_t F_060A524A = 0x060A524Au;  // the sixth kind: action 163's speeds (R2 = the speed)
+constexpr uint32_t F_060A5262 = 0x060A5262u;  // the sixth kind: action 161 (its arc)
+constexpr uint32_t F_060A52FC = 0x060A52FCu;  // the sixth kind: motion mode 26 (the arc)
+constexpr uint32_t F_060A53EE = 0x060A53EEu;  // control task: state = R4, pops PR, R12-R14
+constexpr uint32_t F_060A5466 = 0x060A5466u;  // control task: pops R12-R14, frees the record R4
+constexpr uint32_t F_060A547A = 0x060A547Au;  // the sixth kind: decision routine
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr sh2_saves SAVES_060A4EDE{14, SH2_PR};
@@ -377,8 +363,6 @@ constexpr uint32_t F_060A24BA = 0x060A24BAu;     // the third kind: command-move
 constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;     // the third kind's control task: its freeing exit
 constexpr uint32_t F_060A2C08 = 0x060A2C08u;     // the third kind: attack chooser of its computer control
 constexpr uint32_t F_060A2CF0 = 0x060A2CF0u;     // the attack chooser's exit storing R1 at R14 + R0
-constexpr uint32_t SEQ_C8 = 0x06092E1Eu;         // GAME.BIN data: the third kind's slot-8 command table
-constexpr uint32_t SEQ_C9 = 0x06092E42u;         // GAME.BIN data: the third kind's slot-9 command table
 constexpr sh2_saves SAVES_060A1D86{14, SH2_PR};  // the frame of every starter of the third kind
 constexpr sh2_saves SAVES_060A2130{14};
 constexpr sh2_saves SAVES_060A22BC{14, 13, 12, 11, SH2_PR};
@@ -392,4 +376,102 @@ constexpr sh2_saves SAVES_060A26EA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060A2BE2{14, 13, 12, 11, 10, 9, 8};          // the control task's frame past PR
 constexpr sh2_saves SAVES_060A2C08{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 
+// Named by the shared bodies of guest/common.
+constexpr sh2_saves SAVES_060A53EE{14, 13, 12, SH2_PR};  // the frame 060A53EE pops
+constexpr sh2_saves SAVES_0609BA5E{14, 13, 12, SH2_PR};  // the control task frame 0609BB1C, 0609BB5A pop
+constexpr uint32_t F_060A4666 = 0x060A4666u;  // the transformation past its prologue (R14, R0 = 88)
+constexpr uint32_t F_060A466A = 0x060A466Au;  // the end flag's branch (T = the flag is 1)
+constexpr uint32_t F_060A4670 = 0x060A4670u;  // the animation's end, R2 = 0x63
+constexpr uint32_t F_060A4674 = 0x060A4674u;  // the animation's end at the shadow word's store
+constexpr uint32_t F_060A467C = 0x060A467Cu;  // the animation's end from its second ramp call on
+constexpr uint32_t F_060A4682 = 0x060A4682u;  // the second ramp call, R3 = it, R5 = 120
+constexpr uint32_t F_060A468C = 0x060A468Cu;  // the transformation: the sub-task's look-up (R0 = 258)
+constexpr uint32_t F_060A469C = 0x060A469Cu;  // the old sub-task's free (R3 = the free, R4 = it)
+constexpr uint32_t F_060A46A0 = 0x060A46A0u;  // the old sub-task freed: the new one
+constexpr uint32_t F_060A46B2 = 0x060A46B2u;  // the retyping's -1 (R3 = type 70's word)
+constexpr uint32_t F_060A46B4 = 0x060A46B4u;  // the retyping to 70, R3 = its word, R1 = -1
+constexpr uint32_t F_060A46CE = 0x060A46CEu;  // the +244 store (R0 = 244, R1 = -1, R2 = the release)
+constexpr uint32_t F_060A46D0 = 0x060A46D0u;  // the transformation: R0 = 0, then the state (R2 the release)
+constexpr uint32_t F_060A46D2 = 0x060A46D2u;  // the actor's state, R0 = 0, then the part's release
+constexpr uint32_t F_060A46DE = 0x060A46DEu;  // past the part's release (R13 = the part)
+constexpr uint32_t F_060A46E6 = 0x060A46E6u;  // the part's retyping to 71 (R13, R0 = 186, R3, R2)
+constexpr uint32_t F_060A4700 = 0x060A4700u;  // the closing stores alone (action and mode 1)
+constexpr uint32_t F_060A4704 = 0x060A4704u;  // action 1, R4 = 1
+constexpr uint32_t F_060A4768 = 0x060A4768u;  // the lightning's start
+constexpr uint32_t F_060A4776 = 0x060A4776u;  // the lightning from the first roll's random number on
+constexpr uint32_t F_060A47B4 = 0x060A47B4u;  // the first roll's lines, R2 = the depth, R0 = 4
+constexpr uint32_t F_060A47C0 = 0x060A47C0u;  // the first colour draw's delay slot (R0 = 6)
+constexpr uint32_t F_060A47F8 = 0x060A47F8u;  // the second roll's lines past +0, R2 = the height above
+constexpr uint32_t F_060A482E = 0x060A482Eu;  // the second roll's colour in R0, R4 = the request
+constexpr uint32_t F_060A49A6 = 0x060A49A6u;  // the defeat past its first pushes (R14 the actor, R0 = 88)
+constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute value's delay slot
+constexpr uint32_t F_060A4A46 = 0x060A4A46u;  // past the debris offsets (R0 = 168, R2 = +168, R5 = H)
+constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
+constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
+constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
+constexpr uint32_t F_060A4ABC = 0x060A4ABCu;  // the shot's allocation past the count (R0 the count)
+constexpr uint32_t F_060A4ADC = 0x060A4ADCu;  // the shot's second clear (R13 = R4 the shot, R2 it)
+constexpr uint32_t F_060A4B0E = 0x060A4B0Eu;  // the shot's colour (R0 = 160, R3 = 0x1840)
+constexpr uint32_t F_060A4B98 = 0x060A4B98u;  // the shot's X speed cleared (R0 = 136)
+constexpr uint32_t F_060A4BD0 = 0x060A4BD0u;  // the shot's facing (R5 the shot, R0 = 187)
+constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4C9A = 0x060A4C9Au;  // past the first ratio (R0 = 168, R3 = +168 x 0xC00, R10, R13)
+constexpr uint32_t F_060A4CA0 = 0x060A4CA0u;  // the bolt's points (R0 = 128, R3 the offset, R10, R13)
+constexpr uint32_t F_060A4E10 = 0x060A4E10u;  // the spark's last fields (R13 the request, +52 written)
+constexpr uint32_t F_060A4E74 = 0x060A4E74u;  // the per-frame routine past R5 = 9999, R0 = 252
+constexpr sh2_saves SAVES_060A496E{14, SH2_PR};  // the defeat starter
+
+// Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
+// return point of their own): the frames they pop.
+constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // ST011.BIN's close-range choice, 8 bytes
+                                                         // of locals below
+constexpr sh2_saves SAVES_0609D522{14};                  // ST021.BIN's movement check
+constexpr sh2_saves SAVES_0609B43C{14, 13, 12,
+                                   SH2_PR};  // ST041.BIN's special-move check, 16 bytes of locals below
+constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // ST052.BIN's kind D control task
+constexpr sh2_saves SAVES_060A16AC{14, 13, SH2_PR};                    // ST072.BIN's one-shot spawner
+constexpr uint32_t F_060A265E = 0x060A265Eu;  // the reaction step with a reaction pending (R0 = the action)
+constexpr uint32_t F_0609C058 = 0x0609C058u;  // action 24 in its reset's delay slot
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;  // action 217's last stores (R3, R2 at R14 + R0) and facing
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // action 222 at 3.0 past its first push
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the attack step at the slot-3 flag in R0
+constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  // the attack step at the slot-4 flag in R0 (the back hop)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the attack step for a lone horizontal direction
+constexpr uint32_t F_0609CF34 = 0x0609CF34u;  // the speed-keeping step's button tests
+constexpr uint32_t F_0609D126 = 0x0609D126u;  // the check step past its reaction test
+constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack step's call
+constexpr uint32_t F_0609D182 = 0x0609D182u;  // the motion step past modes 26 and 27
+constexpr uint32_t F_0609C574 = 0x0609C574u;  // mode 28: the first projectile from +174 on (R13, R12 = 0)
+constexpr uint32_t F_0609C5DA = 0x0609C5DAu;  // mode 28: the second projectile allocated (R0)
+constexpr uint32_t F_0609C680 = 0x0609C680u;  // mode 28: the second projectile from +128 on (R13)
+constexpr uint32_t F_0609C6D4 = 0x0609C6D4u;  // mode 28: the second projectile from +164 on (R13)
+constexpr uint32_t F_0609C9B2 = 0x0609C9B2u;  // mode 29: the recoil speed store (R0 = 136, R2)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // mode 29: the release phase (R9 = 256, R8 = 0)
+constexpr uint32_t F_0609CA58 = 0x0609CA58u;  // mode 29: the beam from +160 on (R13 = the beam)
+constexpr uint32_t F_0609CAAC = 0x0609CAACu;  // mode 29: the beam from +156 on (R13 = the beam)
+constexpr uint32_t F_060A21D8 = 0x060A21D8u;  // the selector at the standing turn of facing 1
+constexpr uint32_t F_060A2348 = 0x060A2348u;  // the ground attacks' buttons by the direction part R6
+constexpr uint32_t F_060A235C = 0x060A235Cu;  // the buttons of an empty direction part
+constexpr uint32_t F_060A239C = 0x060A239Cu;  // action 161's box once its setter returned
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // the rest of action 161's box
+constexpr uint32_t F_060A2436 = 0x060A2436u;  // the ground attacks' exit with an action started
+
+constexpr uint32_t F_060A499A = 0x060A499Au;  // the defeat's head
+constexpr uint32_t F_060A4A42 = 0x060A4A42u;  // the debris past its X (R0 = 124, R4 = the request, R5 = H)
+constexpr uint32_t F_060A4A74 = 0x060A4A74u;  // the debris's +54 (R0 = 54, R13 = the spawner)
+constexpr uint32_t F_060A4AD8 = 0x060A4AD8u;  // past the shot's first block reset (R13 = the shot)
+constexpr uint32_t F_060A4B30 = 0x060A4B30u;  // the shot's depth on (R0 = 128)
+constexpr uint32_t F_060A4B9E = 0x060A4B9Eu;  // the shot's last fields (R0 = 148)
+constexpr uint32_t F_060A4DA8 = 0x060A4DA8u;  // the spark's position (R3 = its X, R4 = H, R0 = 124)
+constexpr uint32_t F_060A4E0C = 0x060A4E0Cu;  // the spark's action from R1
+
+constexpr uint32_t F_060A46B0 = 0x060A46B0u;  // the transformation's end past the actor's slot release
+constexpr uint32_t F_060A4786 = 0x060A4786u;  // the first roll's lines past +0 (R0 = 168)
+constexpr uint32_t F_060A4758 = 0x060A4758u;  // its running path (the frame test)
+constexpr uint32_t F_060A4790 = 0x060A4790u;  // in its first roll's lines (R2 = +168 x 1280)
+constexpr uint32_t F_060A47C6 = 0x060A47C6u;  // its first roll's colour offset in R0
+constexpr uint32_t F_060A4834 = 0x060A4834u;  // past its second roll's first line
+constexpr uint32_t F_060A4890 = 0x060A4890u;  // its glow's first block reset (R4 = R13 = the glow)
+constexpr uint32_t F_060A490E = 0x060A490Eu;  // its glow's fields (R0 = 160, R2 = 256)
 }  // namespace st032

@@ -64,7 +64,7 @@ SH2_ENTRY void st03vs_06098000(sh2_ctx *c) {
     wr32(c->r[2], c->r[3]);
     c->r[6] = st03vs::MESSAGES;
     c->r[4] = st03vs::EMPTY_STEP;
-    c->r[5] = st03vs::PLACEMENT;
+    c->r[5] = game::PLACEMENT;
     c->r[15] += 4;
     pop_saves(c, st03vs::SAVES_06098000);
     c->r[3] = game::F_06061778;

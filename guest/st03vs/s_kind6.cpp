@@ -62,9 +62,9 @@ SH2_ENTRY void st03vs_0609A364(sh2_ctx *c) {
     push_saves(c, st03vs::SAVES_0609A02A);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609A36Eu);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609A378u, c->r[14], st03vs::KIND6_SLOT8, 8);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609A378u, c->r[14], game::ST061_B_SLOT8, 8);
     c->r[4] = c->r[14];
-    c->r[5] = st03vs::KIND6_SLOT9;
+    c->r[5] = game::ST061_B_SLOT9;
     c->r[6] = 9;
     pop_saves(c, st03vs::SAVES_0609A02A);
     GJUMP(c, game::F_0606925C);

@@ -68,8 +68,6 @@ constexpr uint32_t F_06099A00 = 0x06099A00u;     // check: ground input
 constexpr uint32_t F_06099B8C = 0x06099B8Cu;     // check: move input
 constexpr uint32_t F_06099D18 = 0x06099D18u;     // check: air attacks
 constexpr uint32_t F_06099D8A = 0x06099D8Au;     // check: special commands
-constexpr uint32_t SLOT8_TABLE = 0x06092E1Eu;    // GAME.BIN data: the command table of slot 8
-constexpr uint32_t SLOT9_TABLE = 0x06092E42u;    // and of slot 9
 constexpr sh2_saves SAVES_06099656{14, SH2_PR};  // the starters, the reaction step, the motion step
 constexpr sh2_saves SAVES_06099DF0{14, 13, SH2_PR};
 
@@ -122,4 +120,55 @@ constexpr sh2_saves SAVES_0609B834{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a stack word
 constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the back-step past its resets
+constexpr uint32_t F_0609A89A = 0x0609A89Au;  // action 184 past its action store
+constexpr uint32_t F_0609A8E0 = 0x0609A8E0u;  // special move 216 at its speeds
+constexpr uint32_t F_0609A910 = 0x0609A910u;  // special move 217 past its three calls
+constexpr uint32_t F_0609AA30 = 0x0609AA30u;  // special move 221 past its two calls
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // mode 27's throw past the position and speeds
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // mode 28's frame test (R4 = the frame, R3 = 1)
+constexpr uint32_t F_0609ACA8 = 0x0609ACA8u;  // mode 28's later throw frames (R4 = the frame)
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // mode 29's exit: R10 to R14 popped, jump to R2
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // mode 29's third object past its fields
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // the recognisers past slot 12's call
+constexpr uint32_t F_0609B080 = 0x0609B080u;  // the movement check's bit-0x02 choice (R6, R7)
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the movement check's turn from facing 1
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // the special moves past the slot-1 test
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the special moves' button-0x0001 group
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // that group from its slot-12 test on
+constexpr uint32_t F_0609B526 = 0x0609B526u;  // the special moves' button-0x0004 group
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the special moves' button-0x1000 test
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // the checks after the bit-0x01 test
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the checks' bit-0x08 test (T = the bit is clear)
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // the motion step's re-run test
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the chooser past its success roll (T = its low byte is 0)
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the chooser at the distances
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the chooser past dx (R0)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // the chooser's decision (R4 = dz, R3 = 0x100000)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // the other plane's first draw
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the other plane's slot-14 store
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // the chooser's epilogue
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the other plane's second draw's slot
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the same plane (R3 = the direction, R2 = it | 0x20)
+constexpr uint32_t F_0609B964 = 0x0609B964u;  // the same plane past the words (T = the fighter on its floor)
+constexpr uint32_t F_0609B998 = 0x0609B998u;  // the jump's store toward +X
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // the jump's store (R0 = the field, R1 = the value)
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // an odd row's press (R0 = the field)
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // an odd row's far press (R0 = the field)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // the odd rows' gauge test (R0 = the field, R3 = 64)
+constexpr uint32_t F_0609BA8A = 0x0609BA8Au;  // the odd rows' slot 16/17 draw
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  // the even rows from R2 on
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the farther even rows
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the even slot 14/15 store (R1 = the facing)
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the even slot 8/9 draw's test
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the even slot-10 gauge test (R1 = gauge, R3 = 64)
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // the opponent in the air: the slot-10 draw
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // the opponent in the air: the slot 8/9 store (T = facing 0)
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the fighter higher
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the fighter higher: the draw's miss
+constexpr uint32_t F_0609BD3C = 0x0609BD3Cu;  // the shared press: 0x0020 held, 0x0004 pressed, the turn
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the fighter higher: the last draw
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the opponent higher (acts when T)
+constexpr sh2_saves SAVES_0609A81E{14, SH2_PR};  // the starters, the checks, the motion step, modes 27/28
 }  // namespace st041

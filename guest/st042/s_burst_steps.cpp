@@ -19,9 +19,9 @@ SH2_ENTRY void st042_0609BD84(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609BD8Eu);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609BD98u, c->r[14], st042::BURST_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609BD98u, c->r[14], game::SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st042::BURST_SLOT9;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 9;
     pop_saves(c, S);
     GJUMP(c, game::F_0606925C);

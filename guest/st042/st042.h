@@ -107,20 +107,18 @@ constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{11, 10, 9, 8, SH2_PR, SH2_MACL};  // the epilogue's first six words
 
 // The beam kind (row 28): its action starters, per-frame hooks, input checks and motion modes.
-constexpr uint32_t BEAM_SLOT16 = 0x06092F4Au;  // GAME.BIN's command table of the kind's slot 16
-constexpr uint32_t BEAM_SLOT17 = 0x06092F68u;  // GAME.BIN's command table of the kind's slot 17
-constexpr uint32_t F_0609C66A = 0x0609C66Au;   // beam kind: reaction 184, back on the ground
-constexpr uint32_t F_0609C69E = 0x0609C69Eu;   // beam kind: action 161 (motion mode 26)
-constexpr uint32_t F_0609C6D0 = 0x0609C6D0u;   // beam kind: action 176 (motion mode 27)
-constexpr uint32_t F_0609C6F2 = 0x0609C6F2u;   // beam kind: action 216 (motion mode 28)
-constexpr uint32_t F_0609C734 = 0x0609C734u;   // beam kind: motion mode 17
-constexpr uint32_t F_0609CA50 = 0x0609CA50u;   // beam kind: motion mode 26
-constexpr uint32_t F_0609CFDE = 0x0609CFDEu;   // beam kind: motion mode 27
-constexpr uint32_t F_0609D0E8 = 0x0609D0E8u;   // beam kind: motion mode 28
-constexpr uint32_t F_0609D70E = 0x0609D70Eu;   // beam kind: movement input
-constexpr uint32_t F_0609D8AA = 0x0609D8AAu;   // beam kind: attack input
-constexpr uint32_t F_0609D9C6 = 0x0609D9C6u;   // beam kind: second attack input
-constexpr uint32_t F_0609DA72 = 0x0609DA72u;   // beam kind: special-command check
+constexpr uint32_t F_0609C66A = 0x0609C66Au;  // beam kind: reaction 184, back on the ground
+constexpr uint32_t F_0609C69E = 0x0609C69Eu;  // beam kind: action 161 (motion mode 26)
+constexpr uint32_t F_0609C6D0 = 0x0609C6D0u;  // beam kind: action 176 (motion mode 27)
+constexpr uint32_t F_0609C6F2 = 0x0609C6F2u;  // beam kind: action 216 (motion mode 28)
+constexpr uint32_t F_0609C734 = 0x0609C734u;  // beam kind: motion mode 17
+constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // beam kind: motion mode 26
+constexpr uint32_t F_0609CFDE = 0x0609CFDEu;  // beam kind: motion mode 27
+constexpr uint32_t F_0609D0E8 = 0x0609D0E8u;  // beam kind: motion mode 28
+constexpr uint32_t F_0609D70E = 0x0609D70Eu;  // beam kind: movement input
+constexpr uint32_t F_0609D8AA = 0x0609D8AAu;  // beam kind: attack input
+constexpr uint32_t F_0609D9C6 = 0x0609D9C6u;  // beam kind: second attack input
+constexpr uint32_t F_0609DA72 = 0x0609DA72u;  // beam kind: special-command check
 constexpr sh2_saves SAVES_0609D70E{14};
 constexpr sh2_saves SAVES_0609D8AA{14, 13, 12, SH2_PR};  // then the direction group's halfword
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};              // then the held word's halfword
@@ -138,8 +136,6 @@ constexpr sh2_saves SAVES_0609CA50{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};
 // The burst kind (row 13): its steps, input routines and projectile moves, the close-range control
 // task and the animated effect sprite.
-constexpr uint32_t BURST_SLOT8 = 0x06092D9Au;    // GAME.BIN's command table of the kind's recogniser slot 8
-constexpr uint32_t BURST_SLOT9 = 0x06092CECu;    // slot 9
 constexpr uint32_t F_0609A6EA = 0x0609A6EAu;     // row-13 kind: forward dash (action 23)
 constexpr uint32_t F_0609A718 = 0x0609A718u;     // row-13 kind: back dash (action 24)
 constexpr uint32_t F_0609A746 = 0x0609A746u;     // row-13 kind: depth-line change (action 50)
@@ -176,10 +172,21 @@ constexpr sh2_saves SAVES_0609B9A4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609BBEC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609BBE6{14, 13};                        // mode 32's last restores
 constexpr uint32_t F_0609E098 = 0x0609E098u;                       // the effect sprite's handler
-constexpr uint32_t EFFECT_SET_WORD = 0x06095694u;                  // GAME.BIN: the effect sprites' +56
-constexpr uint32_t EFFECT_SET_ANIMS = 0x06095698u;                 // GAME.BIN: their animation table
-constexpr uint32_t EFFECT_SET_BASE = 0x0609569Cu;                  // GAME.BIN: their +100
 constexpr sh2_saves SAVES_0609E278{14, 13, SH2_PR};                // the effect sprite's spawner
 constexpr sh2_saves SAVES_0609E098{14, 13, 12, SH2_PR, SH2_MACL};  // the effect sprite's handler
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609D088 = 0x0609D088u;     // motion mode 27: the spawn
+constexpr sh2_saves SAVES_0609C66A{14, SH2_PR};  // every starter's and hook's frame
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // its set-up (R2 = the record set-up, R4 = the sprite)
+constexpr uint32_t F_0609E1DC = 0x0609E1DCu;     // its mirrored angle (R4 = the angle, R14 = the sprite)
+constexpr uint32_t F_0609E1EA = 0x0609E1EAu;  // its screen test (R0 = the screen X, R5 = -64 - the widening)
+constexpr uint32_t F_0609E24E = 0x0609E24Eu;  // its ending (R0 = the state, R13 = 0, R14 = the sprite)
+constexpr uint32_t F_0609E282 =
+    0x0609E282u;  // its record count (R3 = the count service, R13 = the description)
+constexpr uint32_t F_0609E2AE = 0x0609E2AEu;  // its third clear (R3 = the clear, R13, R14 = the sprite)
+constexpr uint32_t F_0609E31C = 0x0609E31Cu;  // its last copies (R0 = 44, R13, R14)
+
+constexpr uint32_t F_0609E106 = 0x0609E106u;  // the set-up from the frame timer on (R12 = 256, R13 = 0)
+constexpr uint32_t F_0609E146 = 0x0609E146u;  // the first scale's division (R1 = the product, R12 = 256)
 }  // namespace st042

@@ -75,9 +75,9 @@ void st043_fx(sh2_ctx *c, uint32_t from) {
         if (rd8(k0::STORY_PAUSE) != 0) return fx_return(c);
         GCALL_ARGS(c, k0::F_06005C04, 0x060A6334u, c->r[14] + obj::DRAW);
         wr16(c->r[14] + obj::DRAW_JOB, 1);
-        wr32(c->r[14] + obj::PATTERN_TABLE, rd32(st043::EFFECT_ART));
+        wr32(c->r[14] + obj::PATTERN_TABLE, rd32(game::SPRITES));
         c->r[0] = 0;
-        c->r[4] = st043::EFFECT_ART;
+        c->r[4] = game::SPRITES;
     art:
         // R0 = 0, R4 = the art set: the pattern, the animation table and the third word.
         wr16(c->r[14] + obj::PATTERN, c->r[0]);

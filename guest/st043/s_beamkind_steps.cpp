@@ -141,11 +141,11 @@ SH2_ENTRY void st043_060A5938(sh2_ctx *c) {
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x060A5942u);
     c->r[4] = c->r[14];
-    c->r[5] = st043::SEQ16_TABLE;
+    c->r[5] = game::KIND_E_SLOT8;
     c->r[6] = 16;
     GCALL(c, game::F_0606925C, 0x060A594Cu);
     c->r[4] = c->r[14];
-    c->r[5] = st043::SEQ17_TABLE;
+    c->r[5] = game::KIND_E_SLOT9;
     c->r[6] = 17;
     pop_saves(c, st043::SAVES_060A48B6);
     GJUMP(c, game::F_0606925C);

@@ -109,7 +109,7 @@ void motion_rest(sh2_ctx *c, bool mode29) {
 
 // 060A65B4: the set-up, R4 = the actor: the kind's parameter block and scale 1.0 (through 060A65B8).
 SH2_ENTRY void st043_060A65B4(sh2_ctx *c) {
-    c->r[3] = st043::DASH_PARAMS;
+    c->r[3] = game::PARAMS_0609358C;
     c->r[0] = act::PARAMS;
     GJUMP(c, st043::F_060A65B8);
 }

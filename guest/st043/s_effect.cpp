@@ -82,7 +82,7 @@ void st043_effect(sh2_ctx *c, uint32_t from) {
     o = c->r[14];
     switch (rd16(o + obj::STATE)) {
     case 0:
-        if (rd8(game::OBJECT_HOLD) != 0) {
+        if (rd8(k0::STORY_PAUSE) != 0) {
             effect_return(c);
             return;
         }
@@ -125,7 +125,7 @@ void st043_effect(sh2_ctx *c, uint32_t from) {
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_Y));
     GDIVIDE(c, c->macl, c->r[12], 0x0609E30Au);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         GCALL_ARGS(c, game::F_0606D66E, 0x0609E31Au, c->r[14] + obj::ANIM);
         o = c->r[14];
         if (rds8(o + obj::ANIM_END) == 1) {

@@ -16,8 +16,8 @@ SH2_ENTRY void st043_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_060609EE, 0x06098014u, st043::SPRITE_NAME, st043::SPRITE_DATA, st043::COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x06098020u, st043::BG_NAME, st043::SCREEN_NAME, 0x25E58000u);
     GCALL_ARGS(c, game::F_06060EA2, 0x0609802Eu, st043::SCREEN_FILE, 0x180u, 0xC8u, 16u);
-    wr16(st043::CAMERA_418, 200);
-    wr16(st043::ZFX2_F8, 0x0404);
+    wr16(game::CAMERA_418, 200);
+    wr16(k0::ZFX2_F8, 0x0404);
     c->r[10] = game::F_060620D0;
     c->r[11] = game::F_06060DFE;
     c->r[12] = game::F_06063B00;

@@ -89,7 +89,7 @@ void st043_escort(sh2_ctx *c, uint32_t from) {
     e = c->r[14];
     switch (rd16(e + obj::STATE)) {
     case 0:
-        if (rd8(game::OBJECT_HOLD) != 0) {
+        if (rd8(k0::STORY_PAUSE) != 0) {
             driver_return(c);
             return;
         }
@@ -139,7 +139,7 @@ void st043_escort(sh2_ctx *c, uint32_t from) {
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_Y));
     GDIVIDE(c, c->macl, 256u, 0x0609F8FEu);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         draw(c);
         return;
     }

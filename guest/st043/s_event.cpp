@@ -67,7 +67,7 @@ void request(sh2_ctx *c, uint32_t b6, uint32_t h8) {
 }
 // A scene ending: the mark above the lowest difficulty, then the exit code.
 void stage_over() {
-    if (rd8(k0::DIFFICULTY) != 0) wr8(st043::SCENE_MARK, 1);
+    if (rd8(k0::DIFFICULTY) != 0) wr8(k0::SCENE_MARK, 1);
     wr8(k0::STORY_END, 0xFF);
 }
 // Colours [from, from + n) of the current table copied into the base table.

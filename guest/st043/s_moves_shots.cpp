@@ -216,7 +216,7 @@ void st043_line_body(sh2_ctx *c, uint32_t from) {
     c->r[13] = c->r[4];
     if (rds16(c->r[13] + act::FRAME_TIMER) != 0 || rd8(c->r[13] + act::FRAME) != 4) goto end;
 alloc:
-    GNEW_TASK(c, 320, 0xB0, 0x210, st043::LINE_SHOT_HANDLER, 0x0609BAE6u, 0x0609BAF2u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, game::LINE_SHOT_HANDLER, 0x0609BAE6u, 0x0609BAF2u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto end;
     GCALL_ARGS(c, game::F_0606CCFC, 0x0609BAFAu, c->r[14]);

@@ -49,7 +49,7 @@ void air_step(sh2_ctx *c, const sh2_saves &saves, uint32_t ret_jump, uint32_t re
     if ((int32_t)move_fall(c->r[14]) > 0) wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
     if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, st043::AIR_JUMP, ret_jump);
+        GCALL(c, game::F_0606ABD6, ret_jump);
     }
     {
         const uint32_t a = c->r[14];

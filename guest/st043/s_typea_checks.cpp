@@ -279,9 +279,9 @@ SH2_ENTRY void st043_0609CAC4(sh2_ctx *c) {
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609CACEu);
     c->r[13] = game::F_0606925C;
-    static constexpr uint32_t TABLES[7] = {st043::SLOT8_TABLE,  st043::SLOT9_TABLE,  st043::SLOT10_TABLE,
-                                           st043::SLOT11_TABLE, st043::SLOT12_TABLE, st043::SLOT13_TABLE,
-                                           st043::SLOT14_TABLE};
+    static constexpr uint32_t TABLES[7] = {game::KIND_A_SLOT10, game::KIND_A_SLOT11, game::SLOT10_TABLE,
+                                           game::SLOT11_TABLE,  game::SLOT12_TABLE,  game::SLOT13_TABLE,
+                                           game::KIND_A_SLOT8};
     for (uint32_t i = 0; i < 7; ++i) {
         c->r[4] = c->r[14];
         c->r[5] = TABLES[i];

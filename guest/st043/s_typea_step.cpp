@@ -83,7 +83,7 @@ void escorts(sh2_ctx *c, int k, escort_from from, int shifted = 0) {
         c->r[4] = c->r[11] + 196;
         GCALL(c, game::F_0606CDB8, at + RET_BLOCK0 + 24);
         c->r[0] = act::PARAMS;
-        c->r[2] = st043::ESCORT_PARAMS + 64u * (uint32_t)k;
+        c->r[2] = game::ESCORT_PARAMS + 64u * (uint32_t)k;
     fields:
         wr32(c->r[11] + c->r[0], c->r[2]);
         wr8(c->r[11] + act::ACTION, KINDS[k]);

@@ -17,7 +17,7 @@ SH2_ENTRY void st051_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_060609EE, 0x06098018u, st051::SPRITE_NAME, st051::SPRITE_DATA, st051::COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x06098024u, st051::BG_NAME, st051::SCREEN_NAME, 0x25E47000u);
     GCALL_ARGS(c, game::F_06060EA2, 0x06098032u, st051::SCREEN, 0x17Fu, 0x50u, 0u);
-    wr16(st051::ZFX2_F8, 0x0404);
+    wr16(k0::ZFX2_F8, 0x0404);
 
     // The four kinds' resources, each loaded where the last one ended.
     GCALL_ARGS(c, game::F_06060DFE, 0x06098044u, rd32(c->r[15]), 19u);

@@ -173,7 +173,7 @@ step2_test:
 exit_test:
     if ((int32_t)rds8(c->r[3]) < 2) goto scenes;
     if ((int32_t)rd32(CAMERA_X) < 0x10000000) goto scenes;
-    wr8(st051::EXIT_SET, c->r[9]);
+    wr8(k0::EXIT_SET, c->r[9]);
     wr8(k0::STORY_END, 0xFF);
     wr8(k0::STORY_NEXT, 12);
     wr8(c->r[14] + STEP, 3);

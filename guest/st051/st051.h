@@ -13,10 +13,6 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609FEACu;
 
 // The stage entry's data and the actor routine's kind tables.
-constexpr uint32_t EXIT_SET = 0x0601D80Cu;     // u8 kernel byte: 1 once the stage has set its exit
-constexpr uint32_t ZFX2_F8 = 0x06028900u;      // u16 work copy of zfx2 register 0xF8 (layer priorities)
-constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;    // GAME.BIN data: command table of slot 8 (216 toward +X)
-constexpr uint32_t CMD_SLOT9 = 0x06092E42u;    // GAME.BIN data: command table of slot 9 (216 toward -X)
 constexpr uint32_t SETUP_BASE = 0x06098290u;   // a set-up case = this + its offset
 constexpr uint32_t SETUP_CASES = 0x060982A0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t PRE_BASE = 0x0609885Cu;     // a reaction case = this + its offset
@@ -157,4 +153,116 @@ constexpr sh2_saves SAVES_0609CCA0{14, SH2_PR};                        // the fl
 constexpr sh2_saves SAVES_0609CDBE{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609CEE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;  // ST021.BIN's kind A: motion mode 26, the leap
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;  // ST021.BIN's kind A: motion mode 27, the dash
+constexpr uint32_t F_0609CDD4 = 0x0609CDD4u;  // ST021.BIN's kind A: motion mode 28, the twin throw
+constexpr uint32_t F_0609D05C = 0x0609D05Cu;  // ST021.BIN's kind A: motion mode 29, the charge
+constexpr uint32_t F_0609D516 = 0x0609D516u;  // kind A: run (action 23)
+constexpr uint32_t F_0609D522 = 0x0609D522u;  // ST021.BIN's kind A: the movement check
+constexpr uint32_t F_0609D548 = 0x0609D548u;  // kind A: stop (action 24)
+constexpr uint32_t F_0609D54E = 0x0609D54Eu;  // kind A: the stop's first call (R3 = its routine)
+constexpr uint32_t F_0609D55E = 0x0609D55Eu;  // kind A: stop, the common tail past the action store
+constexpr uint32_t F_0609D574 = 0x0609D574u;  // kind A: reaction 184 on the floor
+constexpr uint32_t F_0609D5A8 = 0x0609D5A8u;  // kind A: dash attack (action 161)
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // kind A: dash attack past its calls (R0 = 86)
+constexpr uint32_t F_0609D5EC = 0x0609D5ECu;  // kind A: dive (action 176)
+constexpr uint32_t F_0609D5F4 = 0x0609D5F4u;  // kind A: the first leap past its reset's call
+constexpr uint32_t F_0609D622 = 0x0609D622u;  // kind A: straight dive (action 177)
+constexpr uint32_t F_0609D688 = 0x0609D688u;  // kind A: float (action 178), a quarter of the speeds
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // kind A: rising jump (action 216); ST021.BIN's: ground moves
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // kind A: long rising jump (action 216)
+constexpr uint32_t F_0609D72C = 0x0609D72Cu;  // kind A: long rising jump from its last call's delay slot
+constexpr uint32_t F_0609D75E = 0x0609D75Eu;  // kind A: steered glide (action 223)
+constexpr uint32_t F_0609D790 = 0x0609D790u;  // kind A: fast steered glide (action 224)
+constexpr uint32_t F_0609D7FC = 0x0609D7FCu;  // kind A: the puff's effect request from actor R4
+constexpr uint32_t F_0609D824 = 0x0609D824u;  // kind A: effect request from its scale store on
+constexpr uint32_t F_0609D848 = 0x0609D848u;  // ST021.BIN's kind A: the airborne attack check
+constexpr uint32_t F_0609D87E = 0x0609D87Eu;  // ST021.BIN's kind A: the airborne attack check, down held
+constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind A: teleport 192.0 left of the camera
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;  // kind A: teleport to the camera
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind A: teleport to the camera, the action store (R0, R3)
+constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of the camera
+                                              // ST021.BIN's: the airborne attack check, down not held
+constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
+constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
+constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
+constexpr uint32_t F_0609D990 = 0x0609D990u;  // kind A: mode 27 at its frame test's branch (T)
+constexpr uint32_t F_0609D99E = 0x0609D99Eu;  // kind A: mode 27 at the speed's bleed (R4 = the speed)
+constexpr uint32_t F_0609D9D0 = 0x0609D9D0u;  // kind A: mode 27 at the X store (R0 = 124, R4 = X)
+constexpr uint32_t F_0609DA02 = 0x0609DA02u;  // kind A: mode 27 at the gravity (R3 = the acceleration)
+constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
+constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
+constexpr uint32_t F_0609DAE6 = 0x0609DAE6u;  // ST021.BIN's kind A: the motion step's mode-29 case
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one instruction ahead;
+                                              // ST021.BIN's: the motion step's call of R3
+constexpr uint32_t F_0609DB04 = 0x0609DB04u;  // kind A: recogniser update past the standard ones
+constexpr uint32_t F_0609DB14 = 0x0609DB14u;  // kind A: recogniser update at slot 11's call
+constexpr uint32_t F_0609DB18 = 0x0609DB18u;  // ST021.BIN's kind A: the action step
+constexpr uint32_t F_0609E946 = 0x0609E946u;  // the effect object's spawner from request R4
+constexpr sh2_saves SAVES_0609D516{14, SH2_PR};      // every kind A setter
+constexpr sh2_saves SAVES_0609D980{14, SH2_PR};      // kind A's mode 27
+constexpr sh2_saves SAVES_0609DAF2{14, 13, SH2_PR};  // kind A's recogniser update
+constexpr uint32_t F_0609D900 = 0x0609D900u;         // kind A: motion mode 26 (dive)
+constexpr uint32_t F_0609DA34 = 0x0609DA34u;         // kind A: motion mode 28 (steered glide)
+constexpr uint32_t F_0609DB6C = 0x0609DB6Cu;         // kind A: movement check (bit 0)
+constexpr uint32_t F_0609DCB4 = 0x0609DCB4u;         // kind A: attack check (bit 1)
+constexpr uint32_t F_0609DD34 = 0x0609DD34u;         // kind A: attack check from the stop command's test
+constexpr uint32_t F_0609DD54 = 0x0609DD54u;         // kind A: attack check from the buttons
+constexpr uint32_t F_0609DE4A = 0x0609DE4Au;         // kind A: extra attack check (bit 3)
+constexpr uint32_t F_0609DE5C = 0x0609DE5Cu;  // kind A: extra attack check past its reads (R2, R3, R5, R7)
+constexpr uint32_t F_0609DEA0 = 0x0609DEA0u;  // kind A: command-move check (bit 2)
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // kind A: command-move check past its first pushes
+constexpr uint32_t F_0609DF74 = 0x0609DF74u;  // kind A: command-move check: done byte R0 cleared, R0 = 1
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // kind A: command-move check: slot 12 with button 0x01
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind A: command-move check: 0x04 past slot 10
+constexpr uint32_t F_0609E03C = 0x0609E03Cu;  // kind A: glide-command check (bit 4)
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // kind A: input-check dispatcher past the push of R14
+constexpr uint32_t F_0609E0F6 = 0x0609E0F6u;  // kind A: the input checks from the flag tests (R0 = 273)
+constexpr uint32_t F_0609E10C = 0x0609E10Cu;  // kind A: input-check dispatcher at the command check's return
+constexpr uint32_t F_0609E13C =
+    0x0609E13Cu;  // kind A: the input checks' extra-check call (T = flag 0x08 clear)
+constexpr uint32_t F_0609E16C = 0x0609E16Cu;  // kind A: motion step at the pulse's call (R2, R6 = 64)
+constexpr uint32_t F_0609E19E = 0x0609E19Eu;  // kind A: motion step at the re-run test
+constexpr uint32_t F_0609E1FA = 0x0609E1FAu;  // kind A: reaction step from the acceleration test
+constexpr uint32_t F_0609E202 =
+    0x0609E202u;  // kind A: the reaction step's button test (R0 = the pressed word)
+constexpr uint32_t F_0609E230 = 0x0609E230u;  // kind A: control task
+constexpr uint32_t F_0609E23A = 0x0609E23Au;  // kind A: control task past its register pushes
+constexpr uint32_t F_0609E34C = 0x0609E34Cu;  // kind A: control task at the nearest search's return
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // kind A: control task past state 18's attack choice
+constexpr uint32_t F_0609E40E = 0x0609E40Eu;  // kind A: computer attack choice
+constexpr uint32_t F_0609E5D2 = 0x0609E5D2u;  // kind A: attack choice: the press (R1 held, R2 pressed)
+constexpr uint32_t F_0609E612 = 0x0609E612u;  // kind A: attack choice past the floor tests
+constexpr sh2_saves SAVES_0609DB6C{14};       // movement check
+constexpr sh2_saves SAVES_0609DCB4{14, 13, 12, 11, SH2_PR};            // attack check
+constexpr sh2_saves SAVES_0609DE4A{SH2_PR};                            // extra attack check
+constexpr sh2_saves SAVES_0609DEA0{14, 13, SH2_PR};                    // command-move check
+constexpr sh2_saves SAVES_0609E03C{14, SH2_PR};                        // glide-command check
+constexpr sh2_saves SAVES_0609E0E6{14, SH2_PR};                        // input-check dispatcher
+constexpr sh2_saves SAVES_0609E14C{14, SH2_PR};                        // motion step
+constexpr sh2_saves SAVES_0609E1DE{14, SH2_PR};                        // reaction step
+constexpr sh2_saves SAVES_0609E230{14, 13, 12, 11, SH2_PR};            // control task
+constexpr sh2_saves SAVES_0609E40E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // attack choice
+constexpr uint32_t F_0609CA98 = 0x0609CA98u;     // its button tests (R0 the held word, R5 the pressed one)
+constexpr sh2_saves SAVES_0609CA6A{SH2_PR};      // then a word for the held word
+constexpr uint32_t F_0609C058 = 0x0609C058u;     // starters' tail: +136 = R3, +212 = R4, return
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;     // mode 27: the move and the release (R3, R4, R5)
+constexpr uint32_t F_0609C2D2 = 0x0609C2D2u;     // mode 27: the record's facing and order, the spawn
+constexpr uint32_t F_0609C378 = 0x0609C378u;     // mode 28: the record and the spawn (R0 = 124)
+constexpr uint32_t F_0609C624 = 0x0609C624u;     // mode 29: the frame-5 object's set-up (R0 = 187)
+constexpr sh2_saves SAVES_0609BED2{14, SH2_PR};  // every starter, the dashes, the command update
+constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11..R14 popped last)
+constexpr uint32_t F_0609C9BE = 0x0609C9BEu;                 // the ground-attack check's attack box past +4
+constexpr uint32_t F_0609E784 = 0x0609E784u;                 // effect object: the handler
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // effect object: the playing step (the handler's frame)
+constexpr sh2_saves SAVES_0609E784{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawner
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the check step at the command check's return
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the input of the held word R3 with button R8, the turn
+constexpr uint32_t F_0609ACBA = 0x0609ACBAu;  // the same at R0 = the held word's offset
+
+constexpr uint32_t F_0609AC50 =
+    0x0609AC50u;  // the actor higher than the opponent, |dX| < 48.0, T = (|dY| >= 80.0)
 }  // namespace st051

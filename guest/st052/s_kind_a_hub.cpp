@@ -56,9 +56,9 @@ SH2_ENTRY void st052_0609C874(sh2_ctx *c) {
 // 0609CD70: the command recognisers of actor R4.
 SH2_ENTRY void st052_0609CD70(sh2_ctx *c) {
     static const kind_ab_slot SLOTS[] = {
-        {st052::CMD_AB_8, 8, 0x0609CD84u},   {st052::CMD_AB_9, 9, 0x0609CD8Eu},
-        {st052::CMD_AB_10, 10, 0x0609CD98u}, {st052::CMD_A_11, 11, 0x0609CDA2u},
-        {st052::CMD_A_16, 16, 0x0609CDACu},  {st052::CMD_A_17, 17, 0x0609CDB2u}};
+        {game::KIND_A_SLOT10, 8, 0x0609CD84u}, {game::KIND_A_SLOT11, 9, 0x0609CD8Eu},
+        {game::KIND_A_SLOT8, 10, 0x0609CD98u}, {game::CMD_A_SLOT11, 11, 0x0609CDA2u},
+        {game::KIND_E_SLOT8, 16, 0x0609CDACu}, {game::KIND_E_SLOT9, 17, 0x0609CDB2u}};
     kind_ab_recognisers(c, 0x0609CD7Au, SLOTS, 6);
 }
 

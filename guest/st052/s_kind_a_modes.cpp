@@ -44,7 +44,7 @@ void st052_mode_26(sh2_ctx *c, uint32_t entry) {
         }
         GCALL_ARGS(c, k0::F_06005D28, 0x0609C922u, c->r[14] + act::DRAW);
         wr8(c->r[14] + act::KIND, 64);
-        c->r[1] = rd16(st052::KIND_A_COLOUR);
+        c->r[1] = rd16(game::KIND_B_COLOUR);
         wr16(c->r[14] + act::COLOUR, c->r[1]);
         wr16(c->r[14] + act::BASE_COLOUR, c->r[1]);
         wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);

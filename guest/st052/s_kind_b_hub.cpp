@@ -88,10 +88,11 @@ void checks(sh2_ctx *c) {
 }
 
 // The slots after GAME.BIN's common recognisers.
-const kind_ab_slot SLOTS[] = {{st052::CMD_AB_8, 8, 0x0609DE92u},   {st052::CMD_AB_9, 9, 0x0609DE9Au},
-                              {st052::CMD_AB_10, 10, 0x0609DEA2u}, {st052::CMD_B_12, 12, 0x0609DEAAu},
-                              {st052::CMD_B_13, 13, 0x0609DEB2u},  {st052::CMD_B_14, 14, 0x0609DEBAu},
-                              {st052::CMD_B_15, 15, 0x0609DEC2u}};
+const kind_ab_slot SLOTS[] = {
+    {game::KIND_A_SLOT10, 8, 0x0609DE92u},   {game::KIND_A_SLOT11, 9, 0x0609DE9Au},
+    {game::KIND_A_SLOT8, 10, 0x0609DEA2u},   {game::KIND_A_SLOT12, 12, 0x0609DEAAu},
+    {game::KIND_A_SLOT13, 13, 0x0609DEB2u},  {game::CMD_SLOT14_2D3A, 14, 0x0609DEBAu},
+    {game::CMD_SLOT15_2D2E, 15, 0x0609DEC2u}};
 
 }  // namespace
 

@@ -80,9 +80,9 @@ SH2_ENTRY void st052_0609F056(sh2_ctx *c) {
     push_saves(c, st052::SAVES_0609F056);
     c->r[14] = c->r[4];
     GCALL_ARGS(c, game::F_0606CE6E, 0x0609F060u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F06Au, c->r[14], st052::CMD_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F06Au, c->r[14], game::ST061_B_SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st052::CMD_SLOT9;
+    c->r[5] = game::ST061_B_SLOT9;
     c->r[6] = 9;
     pop_saves(c, st052::SAVES_0609F056);
     GJUMP(c, game::F_0606925C);

@@ -1,5 +1,6 @@
 // Kind D's set-up: the parameter block and the scale.
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -18,7 +19,7 @@ void scale_tail(sh2_ctx *c) {
 SH2_ENTRY void st052_0609FE88(sh2_ctx *c) {
     c->r[0] = act::PARAMS;
     c->r[2] = 0x0100;
-    c->r[3] = st052::PARAMS_06093C0C;
+    c->r[3] = game::PARAMS_06093C0C;
     wr32(c->r[4] + c->r[0], c->r[3]);
     scale_tail(c);
 }

@@ -13,9 +13,9 @@ SH2_ENTRY void st052_060A3958(sh2_ctx *c) {
     push_saves(c, st052::SAVES_060A3958);
     c->r[14] = c->r[4];
     GCALL_ARGS(c, game::F_0606CE6E, 0x060A3962u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A396Cu, c->r[14], st052::CMD_E_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A396Cu, c->r[14], game::SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st052::CMD_E_SLOT9;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 9;
     pop_saves(c, st052::SAVES_060A3958);
     GJUMP(c, game::F_0606925C);

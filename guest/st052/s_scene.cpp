@@ -268,7 +268,7 @@ event3:
     wr32(CAM + cam::LIMIT_L, 0);
     wr32(CAM + cam::LIMIT_R, 0x70000000u);
     wr32(rd32(c->r[15] + 64) + 208, st052::KIND1_DATA);
-    GCALL_ARGS(c, k0::F_0600920C, 0x0609984Cu, rd32(st052::KIND1_FILE));
+    GCALL_ARGS(c, k0::F_0600920C, 0x0609984Cu, rd32(game::KIND1_FILE));
     wr32(rd32(c->r[15] + 64) + 176, c->r[0]);
     c->r[12] = rd32(c->r[15] + 64);
     GCALL_ARGS(c, k0::F_06009262, 0x06099864u, rd32(c->r[12] + 176), rd32(c->r[12] + 208), 0u);

@@ -30,40 +30,39 @@ constexpr uint32_t PRE_CASES = 0x060988E8u;  // s16 x 84: command-step case of e
 constexpr uint32_t PRE_BASE = 0x060988E4u;
 constexpr uint32_t STEP_CASES = 0x06098E74u;  // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098E64u;
-constexpr uint32_t F_06098228 = 0x06098228u;       // the actor routine
-constexpr uint32_t F_06099524 = 0x06099524u;       // the scene routine
-constexpr uint32_t F_0609B7D8 = 0x0609B7D8u;       // set-up of a kind: parameter block 0x0609394C
-constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;       // the halfword R2 at R4 + R0, then the return
-constexpr uint32_t PARAMS_0609394C = 0x0609394Cu;  // a parameter block in GAME.BIN's data
-constexpr uint32_t F_0609BB20 = 0x0609BB20u;       // command-recogniser update of the stage's own kind
-constexpr uint32_t F_0609BF18 = 0x0609BF18u;       // check routine of the stage's own kind
-constexpr uint32_t F_0609BFC8 = 0x0609BFC8u;       // motion routine of the stage's own kind
-constexpr uint32_t F_0609C030 = 0x0609C030u;       // reaction step of the stage's own kind
-constexpr uint32_t F_0609C808 = 0x0609C808u;       // set-up of a kind: parameter block 0x06093ECC
-constexpr uint32_t F_0609CD70 = 0x0609CD70u;       // command-recogniser update of a kind
-constexpr uint32_t F_0609D068 = 0x0609D068u;       // check routine of a kind
-constexpr uint32_t F_0609D0C6 = 0x0609D0C6u;       // motion routine of a kind
-constexpr uint32_t F_0609D10C = 0x0609D10Cu;       // reaction step of a kind: the shared reaction dispatch
-constexpr uint32_t F_0609D67C = 0x0609D67Cu;       // set-up of a kind: parameter block 0x06093F4C
-constexpr uint32_t F_0609DE7C = 0x0609DE7Cu;       // command-recogniser update of a kind
-constexpr uint32_t F_0609E458 = 0x0609E458u;       // check routine of a kind
-constexpr uint32_t F_0609E4C6 = 0x0609E4C6u;       // motion routine of a kind
-constexpr uint32_t F_0609E524 = 0x0609E524u;       // reaction step of a kind
-constexpr uint32_t F_0609ECC0 = 0x0609ECC0u;       // set-up of a kind: parameter block 0x0609358C
-constexpr uint32_t F_0609F056 = 0x0609F056u;       // command-recogniser update of a kind
-constexpr uint32_t F_0609F468 = 0x0609F468u;       // check routine of a kind
-constexpr uint32_t F_0609F534 = 0x0609F534u;       // motion routine of a kind
-constexpr uint32_t F_0609F592 = 0x0609F592u;       // reaction step of a kind
-constexpr uint32_t F_0609FE88 = 0x0609FE88u;       // set-up of a kind: parameter block 0x06093C0C
-constexpr uint32_t F_060A15EC = 0x060A15ECu;       // command-recogniser update of a kind
-constexpr uint32_t F_060A187C = 0x060A187Cu;       // check routine of a kind
-constexpr uint32_t F_060A18F0 = 0x060A18F0u;       // motion routine of a kind
-constexpr uint32_t F_060A197A = 0x060A197Au;       // reaction step of a kind (points to 9999)
-constexpr uint32_t F_060A22B0 = 0x060A22B0u;       // set-up of a kind: parameter block 0x060937CC
-constexpr uint32_t F_060A3958 = 0x060A3958u;       // command-recogniser update of a kind
-constexpr uint32_t F_060A3D04 = 0x060A3D04u;       // check routine of a kind
-constexpr uint32_t F_060A3D5C = 0x060A3D5Cu;       // motion routine of a kind
-constexpr uint32_t F_060A3E16 = 0x060A3E16u;       // reaction step of a kind: the shared reaction dispatch
+constexpr uint32_t F_06098228 = 0x06098228u;  // the actor routine
+constexpr uint32_t F_06099524 = 0x06099524u;  // the scene routine
+constexpr uint32_t F_0609B7D8 = 0x0609B7D8u;  // set-up of a kind: parameter block 0x0609394C
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the halfword R2 at R4 + R0, then the return
+constexpr uint32_t F_0609BB20 = 0x0609BB20u;  // command-recogniser update of the stage's own kind
+constexpr uint32_t F_0609BF18 = 0x0609BF18u;  // check routine of the stage's own kind
+constexpr uint32_t F_0609BFC8 = 0x0609BFC8u;  // motion routine of the stage's own kind
+constexpr uint32_t F_0609C030 = 0x0609C030u;  // reaction step of the stage's own kind
+constexpr uint32_t F_0609C808 = 0x0609C808u;  // set-up of a kind: parameter block 0x06093ECC
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;  // command-recogniser update of a kind
+constexpr uint32_t F_0609D068 = 0x0609D068u;  // check routine of a kind
+constexpr uint32_t F_0609D0C6 = 0x0609D0C6u;  // motion routine of a kind
+constexpr uint32_t F_0609D10C = 0x0609D10Cu;  // reaction step of a kind: the shared reaction dispatch
+constexpr uint32_t F_0609D67C = 0x0609D67Cu;  // set-up of a kind: parameter block 0x06093F4C
+constexpr uint32_t F_0609DE7C = 0x0609DE7Cu;  // command-recogniser update of a kind
+constexpr uint32_t F_0609E458 = 0x0609E458u;  // check routine of a kind
+constexpr uint32_t F_0609E4C6 = 0x0609E4C6u;  // motion routine of a kind
+constexpr uint32_t F_0609E524 = 0x0609E524u;  // reaction step of a kind
+constexpr uint32_t F_0609ECC0 = 0x0609ECC0u;  // set-up of a kind: parameter block 0x0609358C
+constexpr uint32_t F_0609F056 = 0x0609F056u;  // command-recogniser update of a kind
+constexpr uint32_t F_0609F468 = 0x0609F468u;  // check routine of a kind
+constexpr uint32_t F_0609F534 = 0x0609F534u;  // motion routine of a kind
+constexpr uint32_t F_0609F592 = 0x0609F592u;  // reaction step of a kind
+constexpr uint32_t F_0609FE88 = 0x0609FE88u;  // set-up of a kind: parameter block 0x06093C0C
+constexpr uint32_t F_060A15EC = 0x060A15ECu;  // command-recogniser update of a kind
+constexpr uint32_t F_060A187C = 0x060A187Cu;  // check routine of a kind
+constexpr uint32_t F_060A18F0 = 0x060A18F0u;  // motion routine of a kind
+constexpr uint32_t F_060A197A = 0x060A197Au;  // reaction step of a kind (points to 9999)
+constexpr uint32_t F_060A22B0 = 0x060A22B0u;  // set-up of a kind: parameter block 0x060937CC
+constexpr uint32_t F_060A3958 = 0x060A3958u;  // command-recogniser update of a kind
+constexpr uint32_t F_060A3D04 = 0x060A3D04u;  // check routine of a kind
+constexpr uint32_t F_060A3D5C = 0x060A3D5Cu;  // motion routine of a kind
+constexpr uint32_t F_060A3E16 = 0x060A3E16u;  // reaction step of a kind: the shared reaction dispatch
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then R4, the load address
 constexpr sh2_saves SAVES_06098228{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060994FA{SH2_PR, SH2_MACL};          // the plain return's first two words
@@ -73,8 +72,7 @@ constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8};  // past MACL and 
 // The scene routine's head (06099524): its frame, and the places in its blocks it runs on into.
 constexpr sh2_saves SAVES_06099524{13, 12, 11, 10, 9, 8, SH2_PR};  // then 68 bytes of frame words
 constexpr uint32_t SCENE_FRAME = 68;                               // the frame words below the saves
-constexpr uint32_t KIND1_FILE = 0x06092A54u;   // u32 in GAME.BIN: the name of actor kind 1's data file
-constexpr uint32_t KIND1_DATA = 0x002E8000u;   // where scene 3 streams that file
+constexpr uint32_t KIND1_DATA = 0x002E8000u;                       // where scene 3 streams that file
 constexpr uint32_t F_06099B2A = 0x06099B2Au;   // the mode-2 block past its first slot step
 constexpr uint32_t MODE1_CASES = 0x0609A160u;  // s16 x 13: the body of each mode-1 state, from MODE1_BASE
 constexpr uint32_t MODE1_BASE = 0x0609A11Eu;
@@ -96,8 +94,6 @@ constexpr sh2_saves SAVES_0609BB20{14, SH2_PR};              // the recogniser u
 constexpr sh2_saves SAVES_0609BCD8{14, 13, 12, 11, SH2_PR};  // the button check
 constexpr sh2_saves SAVES_0609BE5C{SH2_PR};                  // the airborne button check, then a word
 constexpr sh2_saves SAVES_0609BECE{14, 13, SH2_PR};          // the command-move check
-constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;                  // GAME.BIN's command table of recogniser slot 8
-constexpr uint32_t CMD_SLOT9 = 0x06092E42u;                  // GAME.BIN's command table of recogniser slot 9
 constexpr uint32_t F_0609B7E6 = 0x0609B7E6u;                 // action setter: action 23
 constexpr uint32_t F_0609B81C = 0x0609B81Cu;                 // action setter: action 24
 constexpr uint32_t F_0609B8BC = 0x0609B8BCu;                 // action setter: action 168
@@ -186,8 +182,6 @@ constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;         // kind E movement reaction
 constexpr uint32_t F_060A3ACE = 0x060A3ACEu;         // kind E command-move reaction
 constexpr uint32_t F_060A3B30 = 0x060A3B30u;         // kind E command-move reaction from its slot-3 rule on
 constexpr uint32_t F_060A3C5A = 0x060A3C5Au;         // kind E gauge-move reaction
-constexpr uint32_t CMD_E_SLOT8 = 0x06092D9Au;        // GAME.BIN's command table of kind E's recogniser slot 8
-constexpr uint32_t CMD_E_SLOT9 = 0x06092CECu;        // GAME.BIN's command table of kind E's recogniser slot 9
 constexpr sh2_saves SAVES_060A22BE{14, SH2_PR};      // every kind E action entry
 constexpr sh2_saves SAVES_060A3958{14, SH2_PR};      // kind E button checks
 constexpr sh2_saves SAVES_060A3D04{14, SH2_PR};      // kind E flag-bit dispatcher
@@ -232,20 +226,17 @@ constexpr uint32_t F_060A36AC = 0x060A36ACu;  // kind E mode 32: the missile's f
 constexpr uint32_t F_060A37A6 = 0x060A37A6u;  // kind E mode 32: the frame popped, then the object spawned
 constexpr sh2_saves SAVES_060A3576{14, 13, 12, SH2_PR, SH2_MACL};  // kind E mode 32
 // Kind D: its set-up, action entries, per-frame hub, input reactions and computer control.
-constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // a parameter block in GAME.BIN's data
-constexpr uint32_t KIND_D_SLOT8 = 0x06092F4Au;     // GAME.BIN's command table of kind D's recogniser slot 8
-constexpr uint32_t KIND_D_SLOT9 = 0x06092F68u;     // GAME.BIN's command table of kind D's recogniser slot 9
-constexpr uint32_t F_0609FE90 = 0x0609FE90u;       // the halfword R2 at R4 + R0 - 44, then the return
-constexpr uint32_t F_0609FE96 = 0x0609FE96u;       // kind D: action 23
-constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;       // kind D: action 24
-constexpr uint32_t F_0609FEFA = 0x0609FEFAu;       // kind D: action 192
-constexpr uint32_t F_0609FF26 = 0x0609FF26u;       // kind D: action 52
-constexpr uint32_t F_0609FF52 = 0x0609FF52u;       // kind D: action 170
-constexpr uint32_t F_0609FF74 = 0x0609FF74u;       // kind D: action 162, 128.0 ahead
-constexpr uint32_t F_0609FFF4 = 0x0609FFF4u;       // kind D: action 162, 256.0 ahead
-constexpr uint32_t F_060A0044 = 0x060A0044u;       // kind D: action 162, 160.0 ahead
-constexpr uint32_t F_060A0094 = 0x060A0094u;       // kind D: action 162, 384.0 ahead
-constexpr uint32_t F_060A00E4 = 0x060A00E4u;       // kind D: action 176
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;     // the halfword R2 at R4 + R0 - 44, then the return
+constexpr uint32_t F_0609FE96 = 0x0609FE96u;     // kind D: action 23
+constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;     // kind D: action 24
+constexpr uint32_t F_0609FEFA = 0x0609FEFAu;     // kind D: action 192
+constexpr uint32_t F_0609FF26 = 0x0609FF26u;     // kind D: action 52
+constexpr uint32_t F_0609FF52 = 0x0609FF52u;     // kind D: action 170
+constexpr uint32_t F_0609FF74 = 0x0609FF74u;     // kind D: action 162, 128.0 ahead
+constexpr uint32_t F_0609FFF4 = 0x0609FFF4u;     // kind D: action 162, 256.0 ahead
+constexpr uint32_t F_060A0044 = 0x060A0044u;     // kind D: action 162, 160.0 ahead
+constexpr uint32_t F_060A0094 = 0x060A0094u;     // kind D: action 162, 384.0 ahead
+constexpr uint32_t F_060A00E4 = 0x060A00E4u;     // kind D: action 176
 constexpr uint32_t F_060A0104 = 0x060A0104u;     // the stance and carried speed cleared, then pops PR and R14
 constexpr uint32_t F_060A0140 = 0x060A0140u;     // kind D: action 217 for 64 points
 constexpr uint32_t F_060A017C = 0x060A017Cu;     // kind D: motion mode 17
@@ -335,20 +326,9 @@ constexpr uint32_t F_0609E576 = 0x0609E576u;  // kind B computer control task
 constexpr uint32_t F_0609E6A0 = 0x0609E6A0u;  // kind B computer control: the decision step
 constexpr uint32_t F_0609E818 = 0x0609E818u;  // kind B decision step: both on the ground, the parity draw
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // kind B decision step: the far slot-4 draw's test
-constexpr uint32_t CMD_A_11 = 0x06092CFEu;    // GAME.BIN's command table of kind A's recogniser slot 11
-constexpr uint32_t CMD_AB_8 = 0x06092CBCu;    // GAME.BIN's command table of recogniser slot 8 (kinds A, B)
-constexpr uint32_t CMD_AB_9 = 0x06092CD4u;    // slot 9 (kinds A, B)
-constexpr uint32_t CMD_AB_10 = 0x06092CECu;   // slot 10 (kinds A, B)
-constexpr uint32_t CMD_A_16 = 0x06092F4Au;    // kind A's slot 16
-constexpr uint32_t CMD_A_17 = 0x06092F68u;    // kind A's slot 17
-constexpr uint32_t CMD_B_12 = 0x06092E96u;    // kind B's slot 12
-constexpr uint32_t CMD_B_13 = 0x06092EAEu;    // kind B's slot 13
-constexpr uint32_t CMD_B_14 = 0x06092D3Au;    // kind B's slot 14
-constexpr uint32_t CMD_B_15 = 0x06092D2Eu;    // kind B's slot 15
-constexpr uint32_t KIND_A_COLOUR = 0x060945D0u;      // s16 in GAME.BIN: the colour words of a changed kind A
-constexpr sh2_saves SAVES_0609C816{14, SH2_PR};      // kinds A and B: hooks, action entries
-constexpr sh2_saves SAVES_0609CD70{14, 13, SH2_PR};  // the recogniser updates
-constexpr sh2_saves SAVES_0609CDB6{14};              // the movement reactions
+constexpr sh2_saves SAVES_0609C816{14, SH2_PR};                        // kinds A and B: hooks, action entries
+constexpr sh2_saves SAVES_0609CD70{14, 13, SH2_PR};                    // the recogniser updates
+constexpr sh2_saves SAVES_0609CDB6{14};                                // the movement reactions
 constexpr sh2_saves SAVES_0609CEB2{14, 13, 12, SH2_PR};                // then a word for the held word
 constexpr sh2_saves SAVES_0609CF9E{SH2_PR};                            // then a word for the held word
 constexpr sh2_saves SAVES_0609C8C8{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A motion mode 26
@@ -360,4 +340,24 @@ constexpr sh2_saves SAVES_0609E2A8{14, 13, 12, SH2_PR};                // then f
 constexpr sh2_saves SAVES_0609E6A0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of directions
 constexpr sh2_saves SAVES_0609DB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a word: the scale
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609C082 = 0x0609C082u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C096 = 0x0609C096u;  // past the head's pushes (R13 = the record, R9 = 48)
+constexpr uint32_t F_0609C104 = 0x0609C104u;  // the dispatch's tail: T = state 32, else 48 and 49
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // state 1 (R4 = the actor's state)
+constexpr uint32_t F_0609C1A0 = 0x0609C1A0u;  // state 16 past its target draw (R0 = the random value)
+constexpr uint32_t F_0609C1DE = 0x0609C1DEu;  // state 17 (R5 = the timer)
+constexpr uint32_t F_0609C20E = 0x0609C20Eu;  // state 17 past its opponent search (R0)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the watch (state 18)
+constexpr uint32_t F_0609C26A = 0x0609C26Au;  // the watch's store of the opponent R0, then the exit
+constexpr uint32_t F_0609C2B0 = 0x0609C2B0u;  // the alert, T = the actor right of the opponent
+constexpr uint32_t F_0609C2E0 = 0x0609C2E0u;  // the alert's state store (R0), then the allocation
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // state 19 past its vitality test (T)
+constexpr uint32_t F_0609C400 = 0x0609C400u;  // state 19 past its opponent search (R0)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the retreat's start
+constexpr uint32_t F_0609C438 = 0x0609C438u;  // the retreat past its resets
+constexpr uint32_t F_0609C46E = 0x0609C46Eu;  // the actor's removal state, then the exit
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the decision: the ladder of an odd draw (T)
+constexpr uint32_t F_0609C678 = 0x0609C678u;  // the decision: +418 = R1, +420 = R8, the turn
+constexpr uint32_t F_0609C6DC = 0x0609C6DCu;  // the decision: +420 = R9, the turn
 }  // namespace st052

@@ -70,7 +70,7 @@ SH2_ENTRY void st05vs_06098000(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, st05vs::SAVES_06098000);
     c->r[4] = st05vs::EMPTY_STEP;
-    c->r[5] = st05vs::PLACEMENT;
+    c->r[5] = game::PLACEMENT;
     c->r[6] = st05vs::MESSAGES;
     c->r[3] = game::F_06061778;
     GJUMP(c, c->r[3]);

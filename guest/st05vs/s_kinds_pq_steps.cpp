@@ -86,9 +86,9 @@ void recognise(sh2_ctx *c, const kind &k) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, k.ret_recognise);
-    GCALL_ARGS(c, game::F_0606925C, k.ret_recognise + 0x0Au, c->r[14], st05vs::CMD_SLOT8, 8);
+    GCALL_ARGS(c, game::F_0606925C, k.ret_recognise + 0x0Au, c->r[14], game::ST061_B_SLOT8, 8);
     c->r[4] = c->r[14];
-    c->r[5] = st05vs::CMD_SLOT9;
+    c->r[5] = game::ST061_B_SLOT9;
     c->r[6] = 9;
     pop_saves(c, S);
     GJUMP(c, game::F_0606925C);

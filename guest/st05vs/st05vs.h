@@ -24,11 +24,6 @@ constexpr sh2_saves SAVES_060994CC{14, SH2_PR};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 76 bytes of locals
 constexpr sh2_saves SAVES_06099D0E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
 constexpr sh2_saves SAVES_0609E7F2{14, SH2_PR};
-// Fighter kinds P and Q: GAME.BIN data they read.
-constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;  // GAME.BIN data: command table of slot 8 (216 toward +X)
-constexpr uint32_t CMD_SLOT9 = 0x06092E42u;  // GAME.BIN data: command table of slot 9 (216 toward -X)
-constexpr uint32_t PARAMS_P = 0x0609390Cu;   // GAME.BIN data: kind P's parameter block
-constexpr uint32_t PARAMS_Q = 0x0609394Cu;   // GAME.BIN data: kind Q's parameter block
 
 // Code addresses called, jumped to or handed on.
 constexpr uint32_t F_0609A042 = 0x0609A042u;  // kind P: action 23 (the run)
@@ -99,10 +94,6 @@ constexpr sh2_saves SAVES_0609A64E{14, 13, SH2_PR};          // the command-spec
 constexpr sh2_saves SAVES_0609A7F0{14, 13, SH2_PR};          // kind P's control task
 constexpr sh2_saves SAVES_0609A8F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choices, then 8 bytes
 constexpr sh2_saves SAVES_0609CB1E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind Q's control task
-// GAME.BIN's command tables of kind B's own recogniser slots.
-constexpr uint32_t KIND_B_SLOT8 = 0x06092C50u;   // slot 8
-constexpr uint32_t KIND_B_SLOT14 = 0x06092E96u;  // slot 14
-constexpr uint32_t KIND_B_SLOT15 = 0x06092EAEu;  // slot 15
 
 // Kind B.
 constexpr sh2_saves SAVES_0609E824{14, SH2_PR};                            // every kind B setter
@@ -164,7 +155,6 @@ constexpr uint32_t F_0609D2B2 = 0x0609D2B2u;  // kind A: action 23
 // Frames.
 constexpr sh2_saves SAVES_0609AC3E{14, SH2_PR};  // the special fighter's starters; 0609D2B2, 0609E85E too
 // The stage entry's data and the actor routine's kind tables.
-constexpr uint32_t PLACEMENT = 0x0609430Cu;    // GAME.BIN data handed to the system tasks
 constexpr uint32_t SETUP_BASE = 0x060982C0u;   // a set-up case = this + its offset
 constexpr uint32_t SETUP_CASES = 0x060982D0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t PRE_BASE = 0x0609888Cu;     // a reaction case = this + its offset
@@ -273,4 +263,8 @@ constexpr sh2_saves SAVES_0609BA0C{14, SH2_PR};          // the check dispatcher
 constexpr sh2_saves SAVES_0609BB2A{14, 13, 12, SH2_PR};  // the control-task handler
 constexpr sh2_saves SAVES_0609BC54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choice, then 8 bytes
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609F614 = 0x0609F614u;  // the motion step's tests past mode 26 (R0 = the mode)
+constexpr uint32_t F_0609F622 = 0x0609F622u;  // the motion step from mode 30's test (T)
+constexpr uint32_t F_0609F654 = 0x0609F654u;  // the motion step's mode 34 call
 }  // namespace st05vs

@@ -31,7 +31,7 @@ void recognisers_from(sh2_ctx *c, uint32_t from) {
 SH2_ENTRY void st061_0609E3A8(sh2_ctx *c) {
     c->r[0] = act::PARAMS;
     c->r[2] = 0x100;
-    c->r[3] = st061::KIND_728_PARAMS;
+    c->r[3] = game::PARAMS_0609414C;
     GJUMP(c, st061::F_0609E3AE);
 }
 // 0609E3AE: long R4 + R0 = R3, then halfword R4 + R0 - 44 = R2.

@@ -109,10 +109,6 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, the
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 constexpr sh2_saves SAVES_0609948E{14};                        // the last word
-// Character kind C: set-up, action setters, motion modes, checks, recognisers and computer control;
-// character kind D; the pursuit-and-flight control task.
-constexpr uint32_t KIND_C_PARAMS = 0x060938CCu;    // kind C's actor_params block in GAME.BIN data
-constexpr uint32_t KIND_728_PARAMS = 0x0609414Cu;  // the actor_params block of the kind of case 728
 
 constexpr uint32_t F_0609B854 = 0x0609B854u;  // pursuit task exit: pops R10, R11, then the pop-and-jump tail
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // pops R12, R13, R14 and jumps to R2
@@ -242,4 +238,8 @@ constexpr sh2_saves SAVES_060A0AC6{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr sh2_saves SAVES_060A0CD8{14, 13, SH2_PR};                        // kind E's dive
 constexpr sh2_saves SAVES_060A0DC0{14, 13, SH2_PR, SH2_MACL};              // kind E's throw
 
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_06098276 = 0x06098276u;  // the set-up by kind (each stage's own table)
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the running frame (each stage's own)
+constexpr uint32_t F_06098DB8 = 0x06098DB8u;  // the motion dispatch of a sub-step (each stage's own)
 }  // namespace st061

@@ -42,7 +42,7 @@ pushed:
         }
         GCALL_ARGS(c, k0::F_06005D28, 0x0609A4E2u, c->r[14] + act::DRAW);
         wr8(c->r[14] + act::KIND, 64);
-        c->r[1] = rd16(st062::SHIFTER_COLOUR);
+        c->r[1] = rd16(game::KIND_B_COLOUR);
         wr16(c->r[14] + act::COLOUR, c->r[1]);
         wr16(c->r[14] + act::BASE_COLOUR, c->r[1]);
         wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);

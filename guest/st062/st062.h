@@ -53,14 +53,13 @@ constexpr sh2_saves SAVES_06099C3C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_0609A2CC{14, 13, 12, 11, SH2_PR};
 
 // The fighter kind's and the transforming kind's action starters, hooks, choosers and control tasks.
-constexpr uint32_t F_0609A3C6 = 0x0609A3C6u;      // transforming kind: action 71 (transformation)
-constexpr uint32_t F_0609A3F2 = 0x0609A3F2u;      // transforming kind: action 24
-constexpr uint32_t F_0609A424 = 0x0609A424u;      // transforming kind: action 163 (projectile)
-constexpr uint32_t F_0609A478 = 0x0609A478u;      // transforming kind: motion mode 26, the transformation
-constexpr uint32_t F_0609A488 = 0x0609A488u;      // the transformation past the pushes of R14 to R9
-constexpr uint32_t F_0609A742 = 0x0609A742u;      // transforming kind: motion mode 27, the projectile throw
-constexpr uint32_t F_0609A860 = 0x0609A860u;      // the rest of the projectile's set-up
-constexpr uint32_t SHIFTER_COLOUR = 0x060945D0u;  // GAME.BIN data: s16 colour word of the changed kind
+constexpr uint32_t F_0609A3C6 = 0x0609A3C6u;  // transforming kind: action 71 (transformation)
+constexpr uint32_t F_0609A3F2 = 0x0609A3F2u;  // transforming kind: action 24
+constexpr uint32_t F_0609A424 = 0x0609A424u;  // transforming kind: action 163 (projectile)
+constexpr uint32_t F_0609A478 = 0x0609A478u;  // transforming kind: motion mode 26, the transformation
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the transformation past the pushes of R14 to R9
+constexpr uint32_t F_0609A742 = 0x0609A742u;  // transforming kind: motion mode 27, the projectile throw
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the rest of the projectile's set-up
 constexpr sh2_saves SAVES_0609A478{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609A742{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609A966 = 0x0609A966u;  // transforming kind: movement check
@@ -152,5 +151,4 @@ constexpr sh2_saves SAVES_0609B5E4{14};      // the movement routine: R14 alone
 constexpr sh2_saves SAVES_0609B744{14, 14};  // its late entry: R14 twice
 constexpr sh2_saves SAVES_0609B9D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609BAA0{14, SH2_PR};  // also the reaction step
-
 }  // namespace st062

@@ -83,15 +83,15 @@ void st071_effect_handler(sh2_ctx *c, uint32_t e) {
     c->r[12] = 0x100;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0: {
-        if (rd8(game::OBJECT_HOLD) != 0) goto leave;
+        if (rd8(k0::STORY_PAUSE) != 0) goto leave;
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C04, 0x0609FA58u);
         const uint32_t o = c->r[14];
         wr16(o + obj::DRAW_JOB, 1);
-        wr32(o + obj::PATTERN_TABLE, rd32(st071::EFFECT_SET));
+        wr32(o + obj::PATTERN_TABLE, rd32(game::SPRITES));
         wr16(o + obj::PATTERN, c->r[13]);
-        wr32(o + obj::ANIM, rd32(st071::EFFECT_SET + 4));
-        wr32(o + obj::BOXES, rd32(st071::EFFECT_SET + 8));
+        wr32(o + obj::ANIM, rd32(game::SPRITES + 4));
+        wr32(o + obj::BOXES, rd32(game::SPRITES + 8));
         wr16(o + obj::FRAME_TIMER, 0xFFFF);
         wr8(o + obj::FRAME_LEN, 8);
         wr8(o + obj::FRAME, c->r[13]);
@@ -130,7 +130,7 @@ scale_y:
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, 0x0609FACEu);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         c->r[4] = c->r[14] + obj::ANIM;
         GCALL(c, game::F_0606D66E, 0x0609FAE4u);
         if (rd8(c->r[14] + obj::ANIM_END) == 1) {

@@ -22,9 +22,9 @@ SH2_ENTRY void st071_0609F058(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609F062u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F06Cu, c->r[14], st071::FIGHTER_SLOT16, 16u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F06Cu, c->r[14], game::KIND_E_SLOT8, 16u);
     c->r[4] = c->r[14];
-    c->r[5] = st071::FIGHTER_SLOT17;
+    c->r[5] = game::KIND_E_SLOT9;
     c->r[6] = 17;
     pop_saves(c, S);
     GJUMP(c, game::F_0606925C);

@@ -93,13 +93,6 @@ constexpr sh2_saves SAVES_0609952C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a
 constexpr sh2_saves SAVES_06099F62{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
 // ---- Kind A: its action starters, motion modes 26 to 29, input checks, command step, frame steps,
 // computer control and exit task ----
-constexpr uint32_t KIND_A_SLOT8 = 0x06092C50u;   // GAME.BIN data: kind A's command table of slot 8
-constexpr uint32_t KIND_A_SLOT10 = 0x06092CECu;  // slot 10
-constexpr uint32_t KIND_A_SLOT11 = 0x06092CFEu;  // slot 11
-constexpr uint32_t KIND_A_SLOT12 = 0x06092D52u;  // slot 12
-constexpr uint32_t KIND_A_SLOT13 = 0x06092D82u;  // slot 13
-constexpr uint32_t KIND_A_SLOT14 = 0x06092E96u;  // slot 14
-constexpr uint32_t KIND_A_SLOT15 = 0x06092EAEu;  // slot 15
 constexpr uint32_t F_0609A4AE = 0x0609A4AEu;     // kind A starter: action 23 (the dash)
 constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;     // kind A starter: action 24
 constexpr uint32_t F_0609A51A = 0x0609A51Au;     // kind A starter: action 161
@@ -153,32 +146,27 @@ constexpr sh2_saves SAVES_0609B7B2{14, 13, 12};  // what the control task's end 
 constexpr sh2_saves SAVES_0609B7C8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 // Kinds B and C: the per-kind set-ups, action starters, motion modes, per-frame routines, choosers and
 // computer-control tasks.
-constexpr uint32_t F_0609BBAE = 0x0609BBAEu;     // kind B: action 23, the run
-constexpr uint32_t F_0609BBE4 = 0x0609BBE4u;     // kind B: action 24, the back hop
-constexpr uint32_t F_0609BC1E = 0x0609BC1Eu;     // kind B: idle variation, action 32
-constexpr uint32_t F_0609BC50 = 0x0609BC50u;     // kind B: idle variation, action 11
-constexpr uint32_t F_0609BC7C = 0x0609BC7Cu;     // kind B: idle variation, action 64
-constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;     // kind B: the starters' common tail (action R3, mode 2)
-constexpr uint32_t F_0609BCA8 = 0x0609BCA8u;     // kind B: action 184 onto the floor
-constexpr uint32_t F_0609BD08 = 0x0609BD08u;     // kind B: low attack 168
-constexpr uint32_t F_0609BD40 = 0x0609BD40u;     // kind B: low attack 171
-constexpr uint32_t F_0609BD78 = 0x0609BD78u;     // kind B: slide 169
-constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;     // kind B: special 216
-constexpr uint32_t F_0609BDEC = 0x0609BDECu;     // kind B: motion mode 26
-constexpr uint32_t F_0609BE60 = 0x0609BE60u;     // kind B: motion mode 27
-constexpr uint32_t F_0609BE96 = 0x0609BE96u;     // kind B: motion mode 28
-constexpr uint32_t F_0609BEF8 = 0x0609BEF8u;     // kind B: motion mode 29
-constexpr uint32_t F_0609BF58 = 0x0609BF58u;     // kind B: movement chooser
-constexpr uint32_t F_0609C0E4 = 0x0609C0E4u;     // kind B: ground attack chooser
-constexpr uint32_t F_0609C270 = 0x0609C270u;     // kind B: air attack chooser
-constexpr uint32_t F_0609C2E2 = 0x0609C2E2u;     // kind B: special-command chooser
-constexpr uint32_t KIND_C_PARAMS = 0x06093E4Cu;  // GAME.BIN data: kind C's actor_params block
-constexpr uint32_t KIND_C_SLOT8 = 0x06092C50u;   // GAME.BIN data: command table of kind C's slot 8
-constexpr uint32_t KIND_C_SLOT9 = 0x06092CECu;   // GAME.BIN data: command table of kind C's slot 9
-constexpr uint32_t KIND_C_SLOT10 = 0x06092E96u;  // GAME.BIN data: command table of kind C's slot 10
-constexpr uint32_t KIND_C_SLOT11 = 0x06092EAEu;  // GAME.BIN data: command table of kind C's slot 11
-constexpr uint32_t F_0609CD76 = 0x0609CD76u;     // kind C: action 23, the run
-constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;     // kind C: action 24, the back hop
+constexpr uint32_t F_0609BBAE = 0x0609BBAEu;  // kind B: action 23, the run
+constexpr uint32_t F_0609BBE4 = 0x0609BBE4u;  // kind B: action 24, the back hop
+constexpr uint32_t F_0609BC1E = 0x0609BC1Eu;  // kind B: idle variation, action 32
+constexpr uint32_t F_0609BC50 = 0x0609BC50u;  // kind B: idle variation, action 11
+constexpr uint32_t F_0609BC7C = 0x0609BC7Cu;  // kind B: idle variation, action 64
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // kind B: the starters' common tail (action R3, mode 2)
+constexpr uint32_t F_0609BCA8 = 0x0609BCA8u;  // kind B: action 184 onto the floor
+constexpr uint32_t F_0609BD08 = 0x0609BD08u;  // kind B: low attack 168
+constexpr uint32_t F_0609BD40 = 0x0609BD40u;  // kind B: low attack 171
+constexpr uint32_t F_0609BD78 = 0x0609BD78u;  // kind B: slide 169
+constexpr uint32_t F_0609BDB6 = 0x0609BDB6u;  // kind B: special 216
+constexpr uint32_t F_0609BDEC = 0x0609BDECu;  // kind B: motion mode 26
+constexpr uint32_t F_0609BE60 = 0x0609BE60u;  // kind B: motion mode 27
+constexpr uint32_t F_0609BE96 = 0x0609BE96u;  // kind B: motion mode 28
+constexpr uint32_t F_0609BEF8 = 0x0609BEF8u;  // kind B: motion mode 29
+constexpr uint32_t F_0609BF58 = 0x0609BF58u;  // kind B: movement chooser
+constexpr uint32_t F_0609C0E4 = 0x0609C0E4u;  // kind B: ground attack chooser
+constexpr uint32_t F_0609C270 = 0x0609C270u;  // kind B: air attack chooser
+constexpr uint32_t F_0609C2E2 = 0x0609C2E2u;  // kind B: special-command chooser
+constexpr uint32_t F_0609CD76 = 0x0609CD76u;  // kind C: action 23, the run
+constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;  // kind C: action 24, the back hop
 constexpr uint32_t F_0609CDD6 =
     0x0609CDD6u;  // a starter's tail: R3 at R14 + R0, R2 at R14 + R0 + 12, pops PR, R14
 constexpr uint32_t F_0609CDE2 = 0x0609CDE2u;         // kind C: low shot 168
@@ -220,32 +208,29 @@ constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 // ---- The fighter kind of the stage's first part (its action starters, motion modes 17 and 26 to 28,
 // button actions, computer control and the effect object its attacks spawn), the walker kinds and the
 // actor control tasks ----
-constexpr uint32_t FIGHTER_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of the fighter's slot 16
-constexpr uint32_t FIGHTER_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of the fighter's slot 17
-constexpr uint32_t EFFECT_SET = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect object's art set
-constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;      // fighter: action 184 onto the floor
-constexpr uint32_t F_0609E00A = 0x0609E00Au;      // fighter: action 161, the volley
-constexpr uint32_t F_0609E03C = 0x0609E03Cu;      // fighter: action 176, the air attack
-constexpr uint32_t F_0609E05E = 0x0609E05Eu;      // fighter: action 216, the charged beam (64 points)
-constexpr uint32_t F_0609E0A0 = 0x0609E0A0u;      // fighter: motion mode 17, the break-up
-constexpr uint32_t F_0609E36E = 0x0609E36Eu;      // pops R14, returns
-constexpr uint32_t F_0609E3BC = 0x0609E3BCu;      // fighter: motion mode 26, the volley
-constexpr uint32_t F_0609E818 = 0x0609E818u;      // fighter: motion mode 26, frames 5 and 6
-constexpr uint32_t F_0609E94A = 0x0609E94Au;      // fighter: motion mode 27, the air attack
-constexpr uint32_t F_0609EA54 = 0x0609EA54u;      // fighter: motion mode 28, the charged beam
-constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;      // fighter: motion mode 28, the charge's button test
-constexpr uint32_t F_0609EFBA = 0x0609EFBAu;      // fighter: motion mode 28, the camera point's right clamp
-constexpr uint32_t F_0609F07A = 0x0609F07Au;      // fighter: ground movement input
-constexpr uint32_t F_0609F216 = 0x0609F216u;      // fighter: attack buttons
-constexpr uint32_t F_0609F224 = 0x0609F224u;      // fighter: attack buttons past the first pushes
-constexpr uint32_t F_0609F328 = 0x0609F328u;      // pops PR, R12, R13 and R14, returns
-constexpr uint32_t F_0609F332 = 0x0609F332u;      // fighter: guard and evade
-constexpr uint32_t F_0609F3DE = 0x0609F3DEu;      // fighter: command special
-constexpr uint32_t F_0609F598 = 0x0609F598u;      // fighter: computer-control task
-constexpr uint32_t F_0609F768 = 0x0609F768u;      // fighter: computer attack choice
-constexpr uint32_t F_0609FA04 = 0x0609FA04u;      // effect object: per-frame handler
-constexpr uint32_t F_0609FBE4 = 0x0609FBE4u;      // effect object: spawner
-constexpr sh2_saves SAVES_0609DFD6{14, SH2_PR};   // the fighter's starters and frame routines
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;     // fighter: action 184 onto the floor
+constexpr uint32_t F_0609E00A = 0x0609E00Au;     // fighter: action 161, the volley
+constexpr uint32_t F_0609E03C = 0x0609E03Cu;     // fighter: action 176, the air attack
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;     // fighter: action 216, the charged beam (64 points)
+constexpr uint32_t F_0609E0A0 = 0x0609E0A0u;     // fighter: motion mode 17, the break-up
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;     // pops R14, returns
+constexpr uint32_t F_0609E3BC = 0x0609E3BCu;     // fighter: motion mode 26, the volley
+constexpr uint32_t F_0609E818 = 0x0609E818u;     // fighter: motion mode 26, frames 5 and 6
+constexpr uint32_t F_0609E94A = 0x0609E94Au;     // fighter: motion mode 27, the air attack
+constexpr uint32_t F_0609EA54 = 0x0609EA54u;     // fighter: motion mode 28, the charged beam
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;     // fighter: motion mode 28, the charge's button test
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;     // fighter: motion mode 28, the camera point's right clamp
+constexpr uint32_t F_0609F07A = 0x0609F07Au;     // fighter: ground movement input
+constexpr uint32_t F_0609F216 = 0x0609F216u;     // fighter: attack buttons
+constexpr uint32_t F_0609F224 = 0x0609F224u;     // fighter: attack buttons past the first pushes
+constexpr uint32_t F_0609F328 = 0x0609F328u;     // pops PR, R12, R13 and R14, returns
+constexpr uint32_t F_0609F332 = 0x0609F332u;     // fighter: guard and evade
+constexpr uint32_t F_0609F3DE = 0x0609F3DEu;     // fighter: command special
+constexpr uint32_t F_0609F598 = 0x0609F598u;     // fighter: computer-control task
+constexpr uint32_t F_0609F768 = 0x0609F768u;     // fighter: computer attack choice
+constexpr uint32_t F_0609FA04 = 0x0609FA04u;     // effect object: per-frame handler
+constexpr uint32_t F_0609FBE4 = 0x0609FBE4u;     // effect object: spawner
+constexpr sh2_saves SAVES_0609DFD6{14, SH2_PR};  // the fighter's starters and frame routines
 constexpr sh2_saves SAVES_0609E0A0{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // mode 17, then a local
 constexpr sh2_saves SAVES_0609E3BC{14, 13, 12, 11, SH2_PR, SH2_MACL};            // mode 26
 constexpr sh2_saves SAVES_0609E94A{14, SH2_PR, SH2_MACL};                        // mode 27
@@ -298,4 +283,166 @@ constexpr sh2_saves SAVES_060A1B1E{14, SH2_PR};          // the walkers' setters
 constexpr sh2_saves SAVES_060A1B74{14, 13, SH2_PR};      // the walkers' walk steps and move-input checks
 constexpr sh2_saves SAVES_060A0684{14, 13, 12, SH2_PR};  // walker 2's move-input check
 
+// Named by the shared bodies of guest/common.
+// The standing turn of ST071.BIN's movement check (0609B0E4), which another stage holds.
+constexpr sh2_saves SAVES_0609B0E4{14};       // the check's frame it pops
+constexpr uint32_t F_0609A93A = 0x0609A93Au;  // mode 28 at its second shot's test (R12 = 0 again)
+constexpr uint32_t F_0609B6DC = 0x0609B6DCu;  //   its fighter's test past the state's (T, R4 = 48)
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // its state dispatch (R0 = the state, T = state 0)
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // its retarget timer of state 16 (T = above 0)
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // state 16 past the retarget (T = no target)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // its end past PR's pop: the record freed
+constexpr uint32_t F_0609B386 = 0x0609B386u;  // the dash-and-attack check's exit with R0 = 0
+constexpr uint32_t F_0609B478 = 0x0609B478u;  // the check from slot 8's test on (R0 = 322, R5 = 4)
+constexpr uint32_t F_0609B4AA = 0x0609B4AAu;  // the check's slot-10 moves on (T = button 0x0001 clear)
+constexpr uint32_t F_0609AA38 = 0x0609AA38u;  // the first shot's sound, then the second shot's test
+constexpr uint32_t F_0609AA78 = 0x0609AA78u;  // the second shot's set-up after its first block clear
+constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from its height on
+constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
+constexpr uint32_t F_0609ACA8 =
+    0x0609ACA8u;  // the first spark's +46 from R3 (R0 = 46, R3 = the actor's +174)
+constexpr uint32_t F_0609AD12 = 0x0609AD12u;  // the second spark's height (R0 = cos / 512, R2 = request + 42)
+constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
+constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // step 1 from its last burst on
+constexpr uint32_t F_0609AE50 = 0x0609AE50u;  // step 1's early end on a newly pressed button (R0 = 420)
+constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // step 2 (R0 = 87, R8 = 0, R9 = 0x100)
+constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;  // the shot's stat copy on (R5 = R13 = the shot)
+constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the run past its reset
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the back hop, R14 pushed
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // action 11 past its reset
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // action 184's stores past the action byte
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // action 168's stores
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the slide past its pushes
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the slide's last pop, then action 216
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  // the special's last pop, then motion mode 26
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the motion step's call of GAME.BIN's common step
+constexpr sh2_saves SAVES_0609BBAE{14, SH2_PR};  // every starter, the reaction and motion steps
+constexpr uint32_t F_0609CDB0 = 0x0609CDB0u;     // the back hop's first call slot: R14 = R4, on past the call
+constexpr uint32_t F_0609CEF4 = 0x0609CEF4u;     // action 220 past the cost's load (R5 = it, unshifted)
+constexpr uint32_t F_0609D088 = 0x0609D088u;     // mode 26's effect part
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;     // mode 28 past its first two pushes
+constexpr uint32_t F_0609D294 = 0x0609D294u;     // mode 28 at the effect request (R1 = X, R3 = s x scale)
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // mode 28 at the power object's allocation
+constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;     // mode 28 at the power word (R3 = the power)
+constexpr uint32_t F_0609D468 = 0x0609D468u;     // mode 29's end: P dropped, popped, the jump to R1
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // mode 29 past the allocation (T = it failed)
+constexpr uint32_t F_0609D536 = 0x0609D536u;     // mode 29 at the object's facing (R3 = the facing)
+constexpr uint32_t F_0609D576 = 0x0609D576u;     // mode 29 at the object's owner link
+constexpr uint32_t F_0609D66C = 0x0609D66Cu;     // the chooser from the jump's delay slot (R14 popped)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // the chooser at the crouched turn to facing 0 (T)
+constexpr uint32_t F_0609D718 = 0x0609D718u;     // the chooser's stance rules (R0 = the stance's offset)
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // its last rule
+constexpr uint32_t F_0609D90E = 0x0609D90Eu;     // the air chooser at the setter's call (R3)
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // the motion step after a mode's call
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // the motion step's re-run test on R0
+constexpr uint32_t F_0609DB14 = 0x0609DB14u;     // the reaction step past its first range test
+constexpr uint32_t F_0609DB22 = 0x0609DB22u;     // the reaction step at the recovery's button test
+constexpr uint32_t F_0609DB54 = 0x0609DB54u;     // R14 popped, then the control task
+constexpr uint32_t F_0609DB56 = 0x0609DB56u;     // the control task, R4 = its record
+constexpr uint32_t F_0609DB9E = 0x0609DB9Eu;     // the control task at the event byte R3's test
+constexpr uint32_t F_0609DC98 = 0x0609DC98u;     // the chooser after the success roll (R0)
+constexpr uint32_t F_0609DCB0 = 0x0609DCB0u;     // the chooser: dx's delay slot (R4 -= R3, R0 = dx)
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;     // the chooser: the other depth line's end (T)
+constexpr uint32_t F_0609DE16 = 0x0609DE16u;     // the chooser: slot 10 completed, the third word 4
+constexpr uint32_t F_0609DE46 = 0x0609DE46u;     // the chooser: the turn, then the end
+constexpr uint32_t F_0609DE76 = 0x0609DE76u;     // the chooser: R2 and 4 stored at the fighter + R0, turn
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // the chooser: the far case, then the chain
+constexpr uint32_t F_0609DF36 = 0x0609DF36u;     // the chooser: 0x20 and 4 at the fighter + R0, turn
+constexpr uint32_t F_0609DFAE = 0x0609DFAEu;     // the chooser's turning exit
+constexpr sh2_saves SAVES_0609CD76{14, SH2_PR};  // the setters, modes 27, the frame steps
+constexpr sh2_saves SAVES_0609D61C{14};          // the movement chooser
+constexpr sh2_saves SAVES_0609D792{14, 13, 12, 11, SH2_PR};  // the ground attack chooser
+constexpr sh2_saves SAVES_0609D8D8{SH2_PR};                  // the air chooser (a local below)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;                 // walker 1: the check's +X request
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;                 // walker 1: the input step's bit-1 decision
+constexpr uint32_t F_060A0464 = 0x060A0464u;                 // walker 2: jump B past its X speed (R0 = 136)
+constexpr uint32_t F_060A05D4 = 0x060A05D4u;  // walker 2: the walk step's 0x0040 branch (R13 = 0)
+constexpr uint32_t F_060A063E = 0x060A063Eu;  // walker 2: the walk step's end on T (none of 0x88C0 held)
+constexpr uint32_t F_060A0738 = 0x060A0738u;  // walker 2: the motion step past its prologue
+constexpr uint32_t F_060A075C = 0x060A075Cu;  // walker 2: the motion step's re-run
+constexpr uint32_t F_060A0796 = 0x060A0796u;  // walker 2: the reaction step's penalty store
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // walker 3: the walk step's 0x0040 test
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // walker 3: the walk step's facing 1
+constexpr uint32_t F_060A0D64 = 0x060A0D64u;  // walker 3: the walk step's depth stop (R2 = 0x8800, R3 = held)
+constexpr uint32_t F_060A0DD6 = 0x060A0DD6u;  // walker 3: the check's +X request (R13 = 0)
+constexpr uint32_t F_060A13A4 = 0x060A13A4u;  // walker 4: the jump at its crouch store (R0 = 272, R2 = 0)
+constexpr uint32_t F_060A13B0 = 0x060A13B0u;  // walker 4: the jump at its height speed's store (R0 = 140)
+constexpr uint32_t F_060A1464 = 0x060A1464u;  // walker 4: the walk step from the action test
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // walker 4: the walk step's action-22 decision
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // walker 4: the walk step's facing 0
+constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // walker 4: the walk step's depth speed
+constexpr uint32_t F_060A1522 = 0x060A1522u;  // walker 4: the walk step's end
+constexpr uint32_t F_060A1616 = 0x060A1616u;  // walker 4: the input step's check call
+constexpr uint32_t F_060A1618 = 0x060A1618u;  // walker 4: that call's delay slot (R0 = the result)
+constexpr uint32_t F_060A1646 = 0x060A1646u;  // walker 4: the motion step past its motion call
+constexpr uint32_t F_060A169C = 0x060A169Cu;  // walker 4: the reaction step's dispatch
+constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // walker kind: the walk step's pad start
+constexpr uint32_t F_060A1BC4 = 0x060A1BC4u;  // walker kind: the walk step's depth clamp
+constexpr uint32_t F_060A1C08 = 0x060A1C08u;  // walker kind: the walk step's facing 1
+constexpr uint32_t F_060A1C4C = 0x060A1C4Cu;  // walker kind: the walk step, no X held
+constexpr uint32_t F_060A1C70 = 0x060A1C70u;  // walker kind: the walk step's stand (R4 = the actor)
+constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;  // walker kind: the check's -X request
+constexpr uint32_t F_060A1D16 = 0x060A1D16u;  // walker kind: R0 = 0, then the input step
+constexpr uint32_t F_060A1D4C = 0x060A1D4Cu;  // walker kind: R14 popped, then the motion step
+constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // walker kind: the reaction step's penalty
+constexpr uint32_t F_060A1DBE = 0x060A1DBEu;  // walker kind: the reaction step's dispatch
+constexpr uint32_t F_0609FFD6 = 0x0609FFD6u;  // walker 1's control task
+constexpr uint32_t F_060A0266 = 0x060A0266u;  // walker 1's control task: the slot-2 credit, untested
+constexpr uint32_t F_060A07FE = 0x060A07FEu;  // walker 2's control task
+constexpr uint32_t F_060A083C = 0x060A083Cu;  // walker 2's control task: the event-byte decision
+constexpr uint32_t F_060A08A6 = 0x060A08A6u;  // walker 2's control task: state 0
+constexpr uint32_t F_060A08A8 = 0x060A08A8u;  // walker 2's control task: state 0's test of R0
+constexpr uint32_t F_060A0906 = 0x060A0906u;  // walker 2's control task: state 1 past its test
+constexpr uint32_t F_060A0B10 = 0x060A0B10u;  // walker 2's control task: state 34's -X window
+constexpr uint32_t F_060A0B6E = 0x060A0B6Eu;  // walker 2's control task: state 34's depth test
+constexpr uint32_t F_060A0F1E = 0x060A0F1Eu;  // walker 3's control task
+constexpr uint32_t F_060A1056 = 0x060A1056u;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A10DE = 0x060A10DEu;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A117C = 0x060A117Cu;  // walker 3's control task: state 18's pad store (R2 = 0x40)
+constexpr uint32_t F_060A11AE = 0x060A11AEu;  // walker 3's control task: the slot-2 credit, untested
+constexpr uint32_t F_060A16F2 = 0x060A16F2u;  // the actor control task
+constexpr uint32_t F_060A16FC = 0x060A16FCu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A172C = 0x060A172Cu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A175C = 0x060A175Cu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1830 = 0x060A1830u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A183C = 0x060A183Cu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A186E = 0x060A186Eu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1874 = 0x060A1874u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18A2 = 0x060A18A2u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18C8 = 0x060A18C8u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18CE = 0x060A18CEu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18FA = 0x060A18FAu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A193E = 0x060A193Eu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1948 = 0x060A1948u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1974 = 0x060A1974u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A19E6 = 0x060A19E6u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A08 =
+    0x060A1A08u;  // the actor control task: state 34's -X distance call's delay slot
+constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A74 = 0x060A1A74u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1AA4 = 0x060A1AA4u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1E12 = 0x060A1E12u;  // the second actor control task
+constexpr uint32_t F_060A1EC4 = 0x060A1EC4u;  // the second actor control task: state 0 past its test
+constexpr uint32_t F_060A1FB2 = 0x060A1FB2u;  // the second actor control task: state 16's success roll
+constexpr uint32_t F_060A1FC2 = 0x060A1FC2u;  // the second actor control task: state 16's press
+constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A1E7A = 0x060A1E7Au;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A1F70 = 0x060A1F70u;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A1F88 = 0x060A1F88u;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A212C = 0x060A212Cu;  // the second control task: state 34's window decision
+constexpr uint32_t F_060A217C = 0x060A217Cu;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A2192 = 0x060A2192u;  // the second control task: the side's store
+constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the second actor control task: an inner entry
+
+constexpr uint32_t F_0609D070 = 0x0609D070u;  // mode 26: the thrown object's scale store (R0 = 164, R3)
+constexpr uint32_t F_0609D090 = 0x0609D090u;  // mode 26: the effects from the X store (R3 the offset)
+constexpr uint32_t F_0609D2B0 = 0x0609D2B0u;  // mode 28: the request's height store (R1 the height)
+constexpr uint32_t F_0609D448 = 0x0609D448u;  // mode 29: the body past the pushes (R0 = 180, R2, R3)
 }  // namespace st071

@@ -48,7 +48,7 @@ void transform(sh2_ctx *c) {
     c->r[0] = act::KIND;
     c->r[1] = 0xFFFFFFFFu;
     c->r[2] = 0x40;
-    c->r[3] = st072::TRANSFORMED_COLOUR;
+    c->r[3] = game::KIND_B_COLOUR;
     wr8(c->r[14] + c->r[0], c->r[2]);
     c->r[2] = rds16(c->r[3]);
     wr16(c->r[14] + act::COLOUR, c->r[2]);

@@ -29,12 +29,11 @@ constexpr uint32_t PRE_CASES = 0x060988E8u;  // s16 x 84: per-frame case of each
 constexpr uint32_t PRE_BASE = 0x060988E4u;
 constexpr uint32_t STEP_CASES = 0x06098E74u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098E64u;
-constexpr uint32_t TRANSFORMED_COLOUR = 0x060945D0u;  // s16 (GAME.BIN data): a transformed actor's colour
-constexpr uint32_t F_06098228 = 0x06098228u;          // the actor routine
-constexpr uint32_t F_06099490 = 0x06099490u;          // the actor routine: the next state, then the return
-constexpr uint32_t F_060994C0 = 0x060994C0u;          // the actor routine: the removal
-constexpr uint32_t F_060994FA = 0x060994FAu;          // the actor routine: the plain return
-constexpr uint32_t F_06099524 = 0x06099524u;          // the stage's frame hook
+constexpr uint32_t F_06098228 = 0x06098228u;  // the actor routine
+constexpr uint32_t F_06099490 = 0x06099490u;  // the actor routine: the next state, then the return
+constexpr uint32_t F_060994C0 = 0x060994C0u;  // the actor routine: the removal
+constexpr uint32_t F_060994FA = 0x060994FAu;  // the actor routine: the plain return
+constexpr uint32_t F_06099524 = 0x06099524u;  // the stage's frame hook
 constexpr uint32_t F_06099CC4 = 0x06099CC4u;  // the command step of slot R4, event task R5, argument R6
 constexpr uint32_t F_0609A388 = 0x0609A388u;  // shooter kind set-up
 constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // shooter kind: action 0x18
@@ -236,5 +235,4 @@ constexpr sh2_saves SAVES_0609EA9C{14, SH2_PR};      // the recognisers, the che
 constexpr sh2_saves SAVES_0609EC12{14, 13, 12, 11, SH2_PR};  // the command check, then two halfwords
 constexpr sh2_saves SAVES_0609EF6A{14, 13, 12, SH2_PR};      // the control handler
 constexpr sh2_saves SAVES_0609F06A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack input, then two words
-
 }  // namespace st072

@@ -32,7 +32,7 @@ constexpr uint32_t done_of(uint32_t slot) {
 // 0609DEA4: the set-up of a new actor: R3 = the kind's parameter block, R0 = its field's offset, then the
 // shared tail.
 SH2_ENTRY void st081_0609DEA4(sh2_ctx *c) {
-    c->r[3] = st081::PARAMS_C;
+    c->r[3] = game::PARAMS_0609358C;
     c->r[0] = act::PARAMS;
     GJUMP(c, st081::F_0609DEA8);
 }

@@ -31,18 +31,6 @@ constexpr uint32_t PRE_BASE = 0x06098874u;
 constexpr uint32_t STEP_CASES = 0x06098E04u;  // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098DF4u;
 
-// Parameter blocks and command tables in GAME.BIN's data that the fighter kinds name.
-constexpr uint32_t PARAMS_C = 0x0609358Cu;      // kind C's actor_params block
-constexpr uint32_t CMD_B_SLOT8 = 0x06092C50u;   // fighter B's command tables: slot 8
-constexpr uint32_t CMD_B_SLOT10 = 0x06092CECu;  // slot 10
-constexpr uint32_t CMD_B_SLOT11 = 0x06092CFEu;  // slot 11
-constexpr uint32_t CMD_B_SLOT12 = 0x06092D52u;  // slot 12
-constexpr uint32_t CMD_B_SLOT13 = 0x06092D82u;  // slot 13 (GAME.BIN's slot-6 table)
-constexpr uint32_t CMD_B_SLOT14 = 0x06092E96u;  // slot 14
-constexpr uint32_t CMD_B_SLOT15 = 0x06092EAEu;  // slot 15
-constexpr uint32_t CMD_C_SLOT8 = 0x06092E1Eu;   // kinds C and D's command tables: slot 8
-constexpr uint32_t CMD_C_SLOT9 = 0x06092E42u;   // slot 9
-
 // The event hook's step table of event mode 2: s16 x 12, offsets from MODE2_BASE.
 constexpr uint32_t MODE2_STEPS = 0x060998E4u;
 constexpr uint32_t MODE2_BASE = 0x060998B4u;
@@ -218,4 +206,13 @@ constexpr sh2_saves SAVES_0609E3E8{14, 13, 12, 11, SH2_PR};  // kinds C and D: a
 constexpr sh2_saves SAVES_0609E574{SH2_PR};                  // then a word for the held word
 constexpr sh2_saves SAVES_0609E5E6{14, 13, SH2_PR};  // kinds C and D: special checks, kind C's dispatch
 constexpr sh2_saves SAVES_0609F82C{14, 13, SH2_PR};  // kind D's motion step
+
+// Named by the shared bodies of guest/common.
+// The walk-or-stop tail of ST081.BIN's movement check (0609BC5C), which another stage holds.
+constexpr sh2_saves SAVES_0609BC5C{14};       // the check's frame it pops
+constexpr uint32_t F_06098276 = 0x06098276u;  // the set-up by kind (each stage's own table)
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the running frame (each stage's own)
+constexpr uint32_t F_06098DB8 = 0x06098DB8u;  // a sub-step's motion step (each stage's own table)
+constexpr uint32_t F_060993B8 = 0x060993B8u;  // the placement (R0 = 187, R6 = the actor)
+constexpr uint32_t F_06099420 = 0x06099420u;  // the next state, then the common exit
 }  // namespace st081

@@ -6,6 +6,7 @@
 // palette file and spawns three actors of kind 19. Then the event-15 test: on 15 slot 0's command step
 // and event 15's block (0609B744), else the event-16 test (0609B91A). The frame: scene.h.
 #include "guest/common/stage_script_calls.h"
+#include "guest/game/game.h"
 #include "guest/st082/scene.h"
 #include "runtime/sh2_inner.h"
 
@@ -234,7 +235,7 @@ e14_step0:
 e14_step1:
     GACTORS_IDLE_WAIT(c, 0x0609B460u, event15_test);
     cmd(c, 8, 43);
-    c->r[4] = EXTRA_NAME_PTR;
+    c->r[4] = game::EXTRA_NAME_PTR;
     c->r[8] = HANDLE;
 load14:
     set_field(c, LOADED, st082::EXTRA_FILE);
@@ -259,9 +260,9 @@ poll14:
     GCALL_ARGS(c, k0::F_06009362, 0x0609B50Cu, field(c, HANDLE));
     GCALL_ARGS(c, k0::F_06008714, 0x0609B51Au, 9u, 15u);
     c->r[0] = W_RECORD;
-    c->r[5] = KIND19_SLOTS;
-    c->r[6] = rds16(KIND19_SLOTS + 4);
-    c->r[7] = rds16(KIND19_SLOTS + 8);
+    c->r[5] = game::KIND19_SLOTS;
+    c->r[6] = rds16(game::KIND19_SLOTS + 4);
+    c->r[7] = rds16(game::KIND19_SLOTS + 8);
 register14:
     c->r[4] = rd32(rd32(c->r[15] + c->r[0]) + LOADED);
     c->r[5] = rds16(c->r[5]);

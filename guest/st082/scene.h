@@ -28,10 +28,8 @@ constexpr uint32_t SLOT8 = k0::STORY_ACTORS + 4 * 8;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t MARK_DA = 0x0601D7DAu, MARK_E5 = 0x0601D7E5u;  // kernel bytes: the scenes seen
-constexpr uint32_t EXTRA_NAME_PTR = 0x06092B10u;                  // GAME.BIN: the name of resource 19's file
-constexpr uint32_t KIND19_SLOTS = 0x06094438u;  // GAME.BIN: s16 at +0, +4, +8: kind 19's directory slots
-constexpr uint32_t SET_A = 0x060955D0u, SET_B = 0x060955E0u;  // GAME.BIN: directory entries 38, 39 (+12)
-constexpr uint32_t FILL = 0x5210u;                            // the colour the closing fills the table with
+constexpr uint32_t SET_A = 0x060955D0u, SET_B = 0x060955E0u;      // GAME.BIN: directory entries 38, 39 (+12)
+constexpr uint32_t FILL = 0x5210u;  // the colour the closing fills the table with
 constexpr uint32_t RAMP = 0x0601DE34u, RAMP_TARGET = 0x0601DE3Au, RAMP_BASE = 0x0601DE40u;
 
 inline uint32_t record(const sh2_ctx *c) {
@@ -89,7 +87,6 @@ inline void fill_colours(sh2_ctx *c) {
     for (wr32(c->r[8], 0); (int32_t)rd32(c->r[8]) < 0x800; wr32(c->r[8], rd32(c->r[8]) + 4))
         for (uint32_t k = 0; k < 4; ++k) wr16(c->r[9] + 2 * (rd32(c->r[8]) + k), FILL);
 }
-
 }  // namespace
 }  // namespace st082_scene
 

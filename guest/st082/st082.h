@@ -37,25 +37,11 @@ constexpr uint32_t STEP_BASE = 0x06098E24u;
 // The frame hook's event-8 script: its steps' code offsets (s16 x 31) and the base they count from.
 constexpr uint32_t EV8_STEP_BASE = 0x06099C52u;
 constexpr uint32_t EV8_STEPS = 0x06099C64u;
-// The fighter kind's own command tables (GAME.BIN data), one per recogniser slot.
-constexpr uint32_t FIGHTER_SLOT8 = 0x06092C50u;   // slot 8 (the jump attacks)
-constexpr uint32_t FIGHTER_SLOT10 = 0x06092CECu;  // slot 10 (the dash attacks)
-constexpr uint32_t FIGHTER_SLOT11 = 0x06092CFEu;  // slot 11
-constexpr uint32_t FIGHTER_SLOT12 = 0x06092D52u;  // slot 12
-constexpr uint32_t FIGHTER_SLOT13 = 0x06092D82u;  // slot 13
-constexpr uint32_t FIGHTER_SLOT14 = 0x06092E96u;  // slot 14 (the throws and the charged shot toward +X)
-constexpr uint32_t FIGHTER_SLOT15 = 0x06092EAEu;  // slot 15 (the same toward -X)
-// The character words GAME.BIN keeps for the two types a transformed actor and its part become.
-constexpr uint32_t TYPE70_CHARS = 0x06094608u;  // s16: type 70's character word
-constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // s16: type 71's character word
 
 // The fighter kind of case 626: its motion step's table of call sites (s16 x 22, one per motion mode 26
 // to 47, inside the step's code) and the base the offsets count from.
 constexpr uint32_t MOTION_SITE_BASE = 0x060A29D2u;
 constexpr uint32_t MOTION_SITES = 0x060A29D4u;
-// The second fighter kind's two extra command tables (GAME.BIN data).
-constexpr uint32_t KIND2_SLOT8 = 0x06092E1Eu;  // slot 8 (action 216 toward +X)
-constexpr uint32_t KIND2_SLOT9 = 0x06092E42u;  // slot 9 (action 216 toward -X)
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
@@ -264,5 +250,4 @@ constexpr sh2_saves SAVES_060A45F6{14, 13, SH2_PR};          // the extra-comman
 constexpr sh2_saves SAVES_060A47AA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the phased sub-task
 constexpr sh2_saves SAVES_060A4C50{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // its close-range decision, 8 bytes below
-
 }  // namespace st082

@@ -275,7 +275,7 @@ scenes:
     case 3:
         set_field(c, TIMER, field(c, TIMER) - 1);
         if (field(c, TIMER) != 0) goto scene2;
-        if (rd8(k0::DIFFICULTY) != 0) wr8(st091::CLOSING_MARK, c->r[8]);
+        if (rd8(k0::DIFFICULTY) != 0) wr8(k0::CLOSING_MARK, c->r[8]);
         wr8(k0::STORY_END, c->r[11]);
         set_step(c, 4);
         goto scene2;

@@ -47,7 +47,7 @@ constexpr uint32_t CAPTURE_TASK = 19, RELEASE_TASK = 8;
 // 0609CB78: set-up of the rider R4: its parameter block, scale 1.0, and bits 0x1800 in both flag words.
 SH2_ENTRY void st091_0609CB78(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    wr32(a + act::PARAMS, st091::RIDER_PARAMS);
+    wr32(a + act::PARAMS, game::RIDER_PARAMS);
     wr16(a + act::SCALE, 0x0100);
     wr16(a + act::COLOUR, rd16(a + act::COLOUR) | FLAG_BITS);
     wr16(a + act::BASE_COLOUR, rd16(a + act::BASE_COLOUR) | FLAG_BITS);

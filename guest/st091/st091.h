@@ -12,9 +12,6 @@ namespace st091 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A30C4u;
 
-// The rider kind's parameter block (below the image).
-constexpr uint32_t RIDER_PARAMS = 0x0609398Cu;
-
 // The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
 constexpr uint32_t SETUP_BASE = 0x060982C8u;
 constexpr uint32_t SETUP_CASES = 0x060982D8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
@@ -34,9 +31,6 @@ constexpr uint32_t SPRITE_DATA = 0x060A2504u;  // the table GAME.BIN keeps at 0x
 constexpr uint32_t SUBTASKS = 0x060A2AC0u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A2B84u;    // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
-
-// Kernel bytes the stage's frame hook writes.
-constexpr uint32_t CLOSING_MARK = 0x0601D7E7u;  // u8 set to 1 by the closing scene above difficulty 0
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981D8 = 0x060981D8u;  // the actor routine
@@ -252,4 +246,77 @@ constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
 constexpr sh2_saves SAVES_060A0B84{14, 13, SH2_PR};            // kind C's dive
 constexpr sh2_saves SAVES_060A0C6C{14, 13, SH2_PR, SH2_MACL};  // kind C's throw
 constexpr sh2_saves SAVES_060A14BC{14, 13, 12, SH2_PR};        // kind C's computer-control task
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609C322 = 0x0609C322u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C32A = 0x0609C32Au;  // the control task past its first three pushes
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the control task at its suppression test (R1)
+constexpr uint32_t F_0609C36C = 0x0609C36Cu;  // the control task past its first two pad words
+constexpr uint32_t F_0609C38E = 0x0609C38Eu;  // the control task: the states other than 0, 1 and 16 (R0)
+constexpr uint32_t F_0609C3C2 = 0x0609C3C2u;  // the control task's exit
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the control task: state 0's tail (R3 = the reset)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the control task: state 16, the fighting step
+constexpr uint32_t F_0609C45C = 0x0609C45Cu;  // state 16 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C4A0 = 0x0609C4A0u;  // state 17 past the countdown
+constexpr uint32_t F_0609C4D6 = 0x0609C4D6u;  // the control task: state 18, the waiting step
+constexpr uint32_t F_0609C544 = 0x0609C544u;  // state 18 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C5A0 = 0x0609C5A0u;  // state 18: the opening (R3 = GAME.BIN's action reset)
+constexpr uint32_t F_0609C5E0 = 0x0609C5E0u;  // the opening: the notice's set-up (R13 = the notice)
+constexpr uint32_t F_0609C61E = 0x0609C61Eu;  // the notice's position (R3 = 72.0 up)
+constexpr uint32_t F_0609C64E = 0x0609C64Eu;  // the notice's last fields (R0 = 164, R2 = 0x0100)
+constexpr uint32_t F_0609C6AA = 0x0609C6AAu;  // state 19: the life test
+constexpr uint32_t F_0609C6F0 = 0x0609C6F0u;  // state 19 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C6F4 = 0x0609C6F4u;  // state 19 past the search's store (R0 = it)
+constexpr uint32_t F_0609C720 = 0x0609C720u;  // state 32: the running away
+constexpr uint32_t F_0609C734 = 0x0609C734u;  // state 32: the run's fields (R3 = 3.0), the right edge
+constexpr uint32_t F_0609C752 = 0x0609C752u;  // state 32: the left edge (R2 = -128.0, R4 = the X), search
+constexpr uint32_t F_0609C766 = 0x0609C766u;  // the leaving's credits (R1 = actor-table entry 1)
+constexpr uint32_t F_0609C7C6 = 0x0609C7C6u;  // state 32 past the nearest-opponent search (R0 = it)
+constexpr uint32_t F_0609C7E8 = 0x0609C7E8u;  // state 32: the turn away (R13 = the opponent)
+constexpr uint32_t F_0609C878 = 0x0609C878u;  // the decision past dx (R0 = 128, R3 = the opponent's height)
+constexpr uint32_t F_0609C91C = 0x0609C91Cu;  // the decision: the jump toward +X, then the exit
+constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // the decision at its second draw
+constexpr uint32_t F_0609C978 = 0x0609C978u;  // the decision: the odd draw from 64.0 on (T = from 80.0)
+constexpr uint32_t F_0609C9F6 = 0x0609C9F6u;  // the decision: the gate of the even row below 64.0
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's draws below 64.0
+constexpr uint32_t F_0609CA26 = 0x0609CA26u;  // the gate of the even row below 80.0 (R0 = the difficulty)
+constexpr uint32_t F_0609CA56 = 0x0609CA56u;  // the choices by height (T = on its floor, R4 = 96.0)
+constexpr uint32_t F_0609CAC8 = 0x0609CAC8u;  // the decision: the turn toward the opponent, then the exit
+constexpr uint32_t F_0609CAF8 = 0x0609CAF8u;  // the decision: held 0x20 with button 4, then the turn
+constexpr uint32_t F_0609CB2A = 0x0609CB2Au;  // the decision: button 1 alone, then the turn
+constexpr uint32_t F_0609E336 = 0x0609E336u;  // action 169's mode R3 at R14 + R0, then its other fields
+constexpr uint32_t F_0609E376 = 0x0609E376u;  // reaction 184's tail: the byte at R14 + R0 and +212 = R4
+constexpr uint32_t F_0609E410 = 0x0609E410u;  // action 216 at its clearing call through R3
+constexpr uint32_t F_0609E474 = 0x0609E474u;  // action 217's last fields (R0 = 136, R2 = the vertical speed)
+constexpr uint32_t F_0609E84C = 0x0609E84Cu;  // mode 28 at frame 0's window test (T = the timer above 0)
+constexpr uint32_t F_0609EBB8 = 0x0609EBB8u;  // the beam's frame test (R0 = 87)
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // the beam's particle of an even charge tick (R0 = 166, ...)
+constexpr uint32_t F_0609EE1A =
+    0x0609EE1Au;  // the beam's frame-2 glow from its word +46 on (R13 = the request)
+constexpr uint32_t F_0609EF18 = 0x0609EF18u;  // the beam's third lightning on (R10 = the effect routine)
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // the beam's fade step and allocation (R10 = 8)
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // the beam past its first block's clearing (R2, R13 = the beam)
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the beam's size and last fields (R2, R3, R13 = the beam)
+constexpr uint32_t F_0609F0CC = 0x0609F0CCu;  // the beam's camera point (T = the actor at the right edge)
+constexpr uint32_t F_0609F1EC = 0x0609F1ECu;  // the shot past its pushes (R0 = 268): the local, the rate
+constexpr uint32_t F_0609F1F2 = 0x0609F1F2u;  // the shot's charge rate from the stat (R1)
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // the shot's charge frame (R2 = the timer)
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // the shot's particle from its depth draw (R0, R2, R8)
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // the shot's particle facing byte (R0 = 187) and on
+constexpr uint32_t F_0609F5C4 = 0x0609F5C4u;  // the shot's glow size (R2 = the charge >> 16, R3 = the scale)
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;  // the shot's glow facing byte (R0 = 55, R3 = the facing) and on
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // the shot's frame-5 test, past the glow
+constexpr uint32_t F_0609F622 = 0x0609F622u;  // the projectile's allocation (R3 = the count routine, R4)
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the projectile's last block (R13 = the projectile) and on
+constexpr uint32_t F_0609FA80 = 0x0609FA80u;  // the pad's 0x04 test by the direction (R4, R5 = the buttons)
+constexpr uint32_t F_0609FAB8 = 0x0609FAB8u;  // the pad's box tail (R3 = its routine, R4 = R5 = the box)
+constexpr uint32_t F_0609FAF2 = 0x0609FAF2u;  // the pad selection's action 170, then the return-1 exit
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // the air selection's action 60
+constexpr uint32_t F_0609FE58 = 0x0609FE58u;  // the move-input check's group tests (T = no reaction pending)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the move-input check past the pad selection (R0 = its result)
+constexpr uint32_t F_0609FE98 = 0x0609FE98u;  // the move-input check's air test (R0 = the check bits)
+constexpr uint32_t F_0609FECA = 0x0609FECAu;  // the per-frame dispatch past its push of R14
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the per-frame dispatch from the mode's read (R0 = its offset)
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the per-frame dispatch's mode 27 call
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // the decisions past the pushes of R14 and R13
 }  // namespace st091

@@ -196,4 +196,38 @@ constexpr sh2_saves SAVES_060A14F4{14, 13, 12, SH2_PR};        // fighter D's co
 constexpr sh2_saves SAVES_060A0138{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // fighter C's attack chooser, two words below
 constexpr sh2_saves SAVES_060A1608{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, two words below
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609ABBC = 0x0609ABBCu;  // kind A's motion mode 28, the twin shots
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the twin shots: the first one's set-up
+constexpr uint32_t F_0609ACE8 = 0x0609ACE8u;  // the twin shots: the second one's timer test (T = timer 0)
+constexpr uint32_t F_0609AE44 = 0x0609AE44u;  // kind A's motion mode 29, the charged blast
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // the blast: the spark's facing byte and on
+constexpr uint32_t F_0609AFF0 = 0x0609AFF0u;  // the blast: the lines (R2 = the size << 10)
+constexpr uint32_t F_0609B0C0 = 0x0609B0C0u;  // the blast: the charge's store (R0 = 156, R3 = the charge)
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  // the blast: the release test
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the blast: its allocation
+constexpr uint32_t F_0609B4BA = 0x0609B4BAu;  // the attack selection, R4 = the actor
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the selection's slot-2 clear, R0 = 1
+constexpr uint32_t F_0609B630 = 0x0609B630u;  // the air attack selection, R4 = the actor
+constexpr uint32_t F_0609A7FA = 0x0609A7FAu;  // kind A's reaction 184, the landing
+constexpr uint32_t F_0609AA40 = 0x0609AA40u;  // kind A's motion mode 26, the leap
+constexpr uint32_t F_0609AB58 = 0x0609AB58u;  // kind A's motion mode 27, the slide
+constexpr uint32_t F_0609B30A = 0x0609B30Au;  // kind A's ground moves, R4 = the actor
+constexpr uint32_t F_0609B6DA = 0x0609B6DAu;  // kind A's command moves, R0 = started
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the input check's command-move test (R14 = the actor)
+constexpr uint32_t F_0609B874 = 0x0609B874u;  // the input check's button attacks (T = their flag clear)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // the input check's air-attack test (R14 = the actor)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // the motion step past R14's push
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // the motion step's mode-26 call (R14 = the actor)
+constexpr uint32_t F_0609B8C8 = 0x0609B8C8u;  // the motion step's mode-28 delay slot (R4 = R14)
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // the motion step's re-run test (R14 = the actor)
+constexpr uint32_t F_0609B954 = 0x0609B954u;  // the control task, R4 = the control record
+constexpr uint32_t F_0609BA60 = 0x0609BA60u;  // the kind's attack chooser, R4 = the control record
+constexpr uint32_t F_0609BBA6 = 0x0609BBA6u;  // the chooser's slot-14 request with 0x1000 (R11 = 1)
+constexpr uint32_t F_0609BCA0 = 0x0609BCA0u;  // the chooser's slot-15 request with R9 (R9 = 4, R11 = 1)
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the chooser's rules with the actor higher on
+
+// ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
+constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace st092

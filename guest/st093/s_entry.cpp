@@ -49,8 +49,8 @@ SH2_ENTRY void st093_06098000(sh2_ctx *c) {
     // The extra file's 256 colours, then a copy of the sprite colours.
     const uint32_t src = st093::EXTRA_LOAD + rd32(st093::EXTRA_LOAD);
     wr32(c->r[15], src);
-    GCALL_ARGS(c, k0::F_06009908, 0x060980C6u, st093::STAGE_COLOURS, src, 256u);
-    GCALL_ARGS(c, k0::F_06009908, 0x060980D2u, st093::SPRITE_COPY, st093::SPRITE_COLOURS, 256u);
+    GCALL_ARGS(c, k0::F_06009908, 0x060980C6u, k0::STAGE_COLOURS, src, 256u);
+    GCALL_ARGS(c, k0::F_06009908, 0x060980D2u, k0::SPRITE_COPY, k0::SPRITE_COLOURS, 256u);
 
     // The colour banks of kinds 10 and 8: 16 colours to 0x400 + the colour word (and 0x410 + it), then
     // the kind's words; the second kind's words 32 further on.

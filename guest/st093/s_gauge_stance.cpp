@@ -2,8 +2,8 @@
 // enters it on its own (the rest is the held movement check of ST043.BIN's type B: standing up, walking,
 // stopping, else nothing), and the rotating shot burst's last delay slot.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st043/st043.h"
 #include "guest/st093/st093.h"
 #include "runtime/sh2_unit.h"
 
@@ -23,7 +23,7 @@ SH2_ENTRY void st093_060A217C(sh2_ctx *c) {
         c->r[3] = game::F_0606AA00;
         GJUMP(c, st093::F_060A21DE);
     }
-    pop_saves(c, stg::SAVES_060A368C);
+    pop_saves(c, st043::SAVES_060A368C);
     if (to == 0) {
         RTS(c);
         return;

@@ -36,9 +36,6 @@ constexpr uint32_t SPRITE_DATA = 0x060A78BCu;  // the sprite data GAME.BIN keeps
 constexpr uint32_t SUBTASKS = 0x060A7E78u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A7F1Cu;    // block handed to GAME.BIN's system tasks
 constexpr uint32_t EXTRA_LOAD = 0x002CD000u;  // where the extra file goes; u32 +0 = its colour block's offset
-constexpr uint32_t STAGE_COLOURS = 0x0602B83Cu;   // 256 colours of the palette area from the extra file
-constexpr uint32_t SPRITE_COPY = 0x0602BA3Cu;     // 256 colours: a copy of the sprite colours
-constexpr uint32_t SPRITE_COLOURS = 0x0602AA3Cu;  // where GAME.BIN installed the sprite colours
 
 // GAME.BIN's three longwords of the effect objects' look (pattern table, animation table, boxes).
 constexpr uint32_t EFFECT_LOOK = 0x06095634u;

@@ -92,7 +92,7 @@ SH2_ENTRY void st101_0609E4FC(sh2_ctx *c) {
     case 0:
         if (rd8(k0::STORY_PAUSE) != 0) break;
         GCALL_ARGS(c, k0::F_06005C04, 0x0609E52Cu, c->r[14] + obj::DRAW);
-        stage_effect_start(c->r[14], st101::VANISH_LOOK);
+        stage_effect_start(c->r[14], game::EFFECT_LOOK);
         stage_effect_start_end(c->r[14]);
         wr16(c->r[14] + obj::STATE, 1);
         play(c);

@@ -33,9 +33,6 @@ constexpr uint32_t PLACEMENT = 0x060A1838u;    // list handed to GAME.BIN's syst
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
 constexpr uint32_t BG_VRAM = 0x25E55000u;      // where the background's third image part goes
 
-// GAME.BIN's three longwords of the vanishing effect's look (pattern table, animation table, boxes).
-constexpr uint32_t VANISH_LOOK = 0x060956C4u;
-
 // The frame hook's end of the stage: the camera X that ends it (16.16), the event step from which an
 // empty field of actor slots 8 to 31 ends it, and the flags set past difficulty 0.
 constexpr int32_t END_X = 0x0EC00000;
@@ -235,4 +232,31 @@ constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what i
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_06099534{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060995CC{14, 13, SH2_PR};
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_06099670 = 0x06099670u;  // fighter kind A: the run's stores after the resets
+constexpr uint32_t F_06099770 = 0x06099770u;  // fighter kind A: action 184's stores after the action's
+constexpr uint32_t F_060997F2 = 0x060997F2u;  // fighter kind A: action 171 at its call of R3
+constexpr uint32_t F_06099866 = 0x06099866u;  // fighter kind A: the dash's first store
+constexpr uint32_t F_0609996C = 0x0609996Cu;  // fighter kind A: motion mode 28's speed store
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // fighter kind A: the movement check from the attack rule
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // fighter kind A: the movement check's walk rule
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // fighter kind A: the ground moves from the slot 3 test
+constexpr uint32_t F_06099BE4 = 0x06099BE4u;  // fighter kind A: the ground moves from the slot 4 test
+constexpr uint32_t F_06099C40 = 0x06099C40u;  // fighter kind A: the ground moves: button 4, none held
+constexpr uint32_t F_06099C80 = 0x06099C80u;  // fighter kind A: the ground moves: action 161's box words
+constexpr uint32_t F_06099CBE = 0x06099CBEu;  // fighter kind A: the ground moves: button 4, 0x20 held
+constexpr uint32_t F_06099D26 = 0x06099D26u;  // fighter kind A: the air attacks' held word load
+constexpr uint32_t F_06099D52 = 0x06099D52u;  // fighter kind A: the air attacks' action 177
+constexpr uint32_t F_06099D98 = 0x06099D98u;  // fighter kind A: the dash command's slot 8 test
+constexpr uint32_t F_06099D9C = 0x06099D9Cu;  // fighter kind A: the dash command's choice on T
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // fighter kind A: motion step from the mode's read
+constexpr uint32_t F_06099F20 = 0x06099F20u;  // fighter kind A: reaction step past the push of R14
+constexpr uint32_t F_0609A398 = 0x0609A398u;  // the walk-in task: the fight's ending (frame on, R13)
+constexpr uint32_t F_0609A3CC = 0x0609A3CCu;  // the walk-in task: the retreat past its resets
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the walk-in task: the retreat's turn test
+constexpr uint32_t F_0609A698 = 0x0609A698u;  // the choice: difficulty 1's draw below 64.0
+constexpr uint32_t F_0609A6FE = 0x0609A6FEu;  // the choice: the opponent's floor case (T)
+constexpr uint32_t F_0609A770 = 0x0609A770u;  // the choice: the height cases (T: not the higher)
+constexpr uint32_t F_0609A7A4 = 0x0609A7A4u;  // the choice: both in the air (R5)
 }  // namespace st101

@@ -248,7 +248,7 @@ arm_b:
     if (c->r[0] == 0) {
         c->r[4] = 41;
         GCALL(c, k0::F_060082B4, 0x0609865Eu);
-        c->r[4] = st102::EFFECT_REQUEST;
+        c->r[4] = game::SPAWN_REQUEST;
         stage_gauge_request(c->r[4], c->r[14]);
         GCALL(c, game::F_06077FFC, 0x0609870Au);
     }

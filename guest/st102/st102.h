@@ -18,8 +18,7 @@ constexpr uint32_t SETUP_CASES = 0x06098210u;  // s16 x 85: set-up case of each 
 constexpr uint32_t PRE_BASE = 0x060987CCu;
 constexpr uint32_t PRE_CASES = 0x060987D0u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
 constexpr uint32_t STEP_BASE = 0x06098D4Cu;
-constexpr uint32_t STEP_CASES = 0x06098D5Cu;      // s16 x 84: step case of each kind, from STEP_BASE
-constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // GAME.BIN's object description of the effect spawns
+constexpr uint32_t STEP_CASES = 0x06098D5Cu;  // s16 x 84: step case of each kind, from STEP_BASE
 
 // Data of the image past the translated code.
 constexpr uint32_t EMPTY_STEP = 0x0609B1E8u;   // interpreted routine of the kind cases; also the event script
@@ -34,9 +33,6 @@ constexpr uint32_t PLACEMENT = 0x0609BE94u;    // record handed to GAME.BIN's sy
 
 constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the screen-data file is loaded
 constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM address of the background's third image part
-
-// The kind parameter set-up's block in GAME.BIN's data.
-constexpr uint32_t KIND_PARAMS = 0x0609370Cu;
 
 constexpr uint32_t F_06098110 = 0x06098110u;  // the actor routine
 constexpr uint32_t F_06098582 = 0x06098582u;  // the actor routine: the set-up's attributes

@@ -193,9 +193,9 @@ SH2_ENTRY void st103_060A71F0(sh2_ctx *c) {
     push_saves(c, st103::SAVES_060A71F0);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x060A71FAu);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A7204u, c->r[14], st103::CHARGER_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A7204u, c->r[14], game::SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st103::CHARGER_SLOT9;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 9;
     pop_saves(c, st103::SAVES_060A71F0);
     GJUMP(c, game::F_0606925C);

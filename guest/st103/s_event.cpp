@@ -473,11 +473,11 @@ step_7:
     // actors spawned into slots 12 to 9 and cued, track 6 started.
 step_8:
     wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
-    colour_shift(c, 1024, st103::BASE_COLOURS, st103::OUT_COLOURS);
+    colour_shift(c, 1024, k0::COLOURS_BASE, k0::COLOURS);
     GCALL(c, k0::F_0600D692, 0x0609A0ACu);
     wr16(c->r[15] + F_SHIFT + 6, 256);
-    wr32(c->r[15] + F_SHIFT + 8, st103::BASE_COLOURS + 2 * 1792);
-    wr32(c->r[15] + F_SHIFT + 12, st103::OUT_COLOURS + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 8, k0::COLOURS_BASE + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 12, k0::COLOURS + 2 * 1792);
     c->r[4] = c->r[15] + F_SHIFT;
     GCALL(c, k0::F_0600D692, 0x0609A0C8u);
     if ((int32_t)rd32(record(c) + COUNTER) < 256) goto end_frame;
@@ -521,13 +521,13 @@ step_9:
     if (frame_actor(c) != 0 && rd8(frame_actor(c) + act::ACTION) != 16) goto end_frame;
     wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) - 1);
     wr32(record(c) + PICTURE, 1);
-    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    colour_shift(c, 256, k0::COLOURS_THIRD + 2 * 1536, k0::COLOURS + 2 * 1792);
     GCALL(c, k0::F_0600D692, 0x0609A2A6u);
     if (rd32(record(c) + COUNTER) != 0) goto end_frame;
     for (wr32(c->r[15] + F_LOOP, 0); (int32_t)rd32(c->r[15] + F_LOOP) < 256;
          wr32(c->r[15] + F_LOOP, rd32(c->r[15] + F_LOOP) + 1)) {
         const uint32_t i = rd32(c->r[15] + F_LOOP);
-        wr16(st103::BASE_COLOURS + 2 * (1792 + i), rd16(st103::SECOND_COLOURS + 2 * (1536 + i)));
+        wr16(k0::COLOURS_BASE + 2 * (1792 + i), rd16(k0::COLOURS_THIRD + 2 * (1536 + i)));
     }
     c->r[4] = 13;
     GCALL(c, game::F_06064B84, 0x0609A2EAu);
@@ -558,7 +558,7 @@ step_11:
     GCALL(c, game::F_06064C34, 0x0609A3C6u);
     if (sext16(c->r[0]) != 0) goto end_frame;
     wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
-    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    colour_shift(c, 256, k0::COLOURS_THIRD + 2 * 1536, k0::COLOURS + 2 * 1792);
     GCALL(c, k0::F_0600D692, 0x0609A40Au);
     if ((int32_t)rd32(record(c) + COUNTER) < 256) goto end_frame;
     wr32(c->r[15] + F_PICTURE, st103::PICTURES);
@@ -604,7 +604,7 @@ step_14:
         if (rd32(record(c) + FADE) == 0) GCALL(c, k0::F_060089BA, 0x0609A5EAu);
     }
     wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
-    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    colour_shift(c, 256, k0::COLOURS_THIRD + 2 * 1536, k0::COLOURS + 2 * 1792);
     GCALL(c, k0::F_0600D692, 0x0609A624u);
     if ((int32_t)rd32(record(c) + COUNTER) < 256) goto end_frame;
     wr32(c->r[15] + F_PICTURE, st103::PICTURES);
@@ -621,7 +621,7 @@ step_14:
     // Step 15: the last colours brought up; at 0 message 17 and slots 11, 12 and 10 cued.
 step_15:
     if ((int32_t)count_down(c) > 256) goto end_frame;
-    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    colour_shift(c, 256, k0::COLOURS_THIRD + 2 * 1536, k0::COLOURS + 2 * 1792);
     GCALL(c, k0::F_0600D692, 0x0609A6E2u);
     if (rd32(record(c) + COUNTER) != 0) goto end_frame;
     c->r[4] = 17;
@@ -702,11 +702,11 @@ step_20:
         c->r[5] = c->r[4];
         GCALL(c, k0::F_060086D4, 0x0609AA0Au);
     }
-    colour_shift(c, 1024, st103::BASE_COLOURS, st103::OUT_COLOURS);
+    colour_shift(c, 1024, k0::COLOURS_BASE, k0::COLOURS);
     GCALL(c, k0::F_0600D692, 0x0609AA3Au);
     wr16(c->r[15] + F_SHIFT + 6, 256);
-    wr32(c->r[15] + F_SHIFT + 8, st103::BASE_COLOURS + 2 * 1792);
-    wr32(c->r[15] + F_SHIFT + 12, st103::OUT_COLOURS + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 8, k0::COLOURS_BASE + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 12, k0::COLOURS + 2 * 1792);
     c->r[4] = c->r[15] + F_SHIFT;
     GCALL(c, k0::F_0600D692, 0x0609AA56u);
     if (count_down(c) != 0) goto end_frame;
@@ -779,8 +779,8 @@ step_25:
     if (sext16(c->r[0]) != 0) goto end_frame;
     c->r[4] = 12, c->r[5] = 15;
     GCALL(c, k0::F_06008714, 0x0609AC28u);
-    c->r[3] = st103::OUTCOME;
-    c->r[0] = rds8(st103::OUTCOME);
+    c->r[3] = k0::STORY_NEXT;
+    c->r[0] = rds8(k0::STORY_NEXT);
     switch ((int32_t)c->r[0]) {
     case 30: c->r[4] = 24; break;
     case 31: c->r[4] = 28; break;
@@ -828,7 +828,7 @@ step_28:
     command(c, 2, 50);
     command(c, 1, 50);
     command(c, fixed_0(), 50);
-    c->r[0] = rds8(st103::OUTCOME);
+    c->r[0] = rds8(k0::STORY_NEXT);
     switch ((int32_t)c->r[0]) {
     case 30: goto step_28_message_25;
     case 31: c->r[4] = 29; break;
@@ -858,8 +858,8 @@ step_29:
     if (sext16(c->r[0]) != 0) goto end_frame;
     if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto end_frame;
     wr32(record(c) + COUNTER, 32);
-    c->r[3] = st103::OUTCOME;
-    c->r[0] = rds8(st103::OUTCOME);
+    c->r[3] = k0::STORY_NEXT;
+    c->r[0] = rds8(k0::STORY_NEXT);
     switch ((int32_t)c->r[0]) {
     case 30:
         wr8(record(c) + STATE, 4);
@@ -932,7 +932,7 @@ SH2_ENTRY void st103_0609A488(sh2_ctx *c) {
     c->r[3] = 256;
     c->r[1] = rd32(c->r[2] + COUNTER);
     if ((int32_t)c->r[1] > (int32_t)c->r[3]) GJUMP(c, st103::F_0609AEF2);
-    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    colour_shift(c, 256, k0::COLOURS_THIRD + 2 * 1536, k0::COLOURS + 2 * 1792);
     GCALL(c, k0::F_0600D692, 0x0609A4C6u);
     if (rd32(record(c) + COUNTER) != 0) GJUMP(c, st103::F_0609AEF2);
     c->r[4] = 15;
@@ -956,14 +956,14 @@ SH2_ENTRY void st103_0609A860(sh2_ctx *c) {
     wr16(c->r[15] + F_SHIFT + 2, c->r[2]);
     wr16(c->r[15] + F_SHIFT, c->r[2]);
     wr16(c->r[15] + F_SHIFT + 6, c->r[3]);
-    wr32(c->r[15] + F_SHIFT + 8, st103::SECOND_COLOURS + 2 * 1536);
-    wr32(c->r[15] + F_SHIFT + 12, st103::OUT_COLOURS + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 8, k0::COLOURS_THIRD + 2 * 1536);
+    wr32(c->r[15] + F_SHIFT + 12, k0::COLOURS + 2 * 1792);
     GCALL(c, k0::F_0600D692, 0x0609A880u);
     if ((int32_t)rd32(record(c) + COUNTER) < 256) GJUMP(c, st103::F_0609AEF2);
     for (wr32(c->r[15] + F_LOOP, 0); (int32_t)rd32(c->r[15] + F_LOOP) < 256;
          wr32(c->r[15] + F_LOOP, rd32(c->r[15] + F_LOOP) + 1)) {
         const uint32_t i = rd32(c->r[15] + F_LOOP);
-        wr16(st103::BASE_COLOURS + 2 * (1792 + i), rd16(st103::SECOND_COLOURS + 2 * (1792 + i)));
+        wr16(k0::COLOURS_BASE + 2 * (1792 + i), rd16(k0::COLOURS_THIRD + 2 * (1792 + i)));
     }
     command(c, 7, 46);
     command(c, 8, 46);

@@ -427,14 +427,14 @@ s13_step6:
     c->r[8] = 0x5210;
     while ((int32_t)rd32(c->r[15] + F_FILL) < (int32_t)c->r[3]) {
         for (int k = 0; k < 4; ++k) wr32(c->r[15] + F_FILL, rd32(c->r[15] + F_FILL) + 1);
-        c->r[0] = st103::OUT_COLOURS;
-        c->r[9] = st103::OUT_COLOURS + 2 * (rd32(c->r[15] + F_FILL) - 1);
+        c->r[0] = k0::COLOURS;
+        c->r[9] = k0::COLOURS + 2 * (rd32(c->r[15] + F_FILL) - 1);
         for (uint32_t k = 0; k < 4; ++k) wr16(c->r[9] - 2 * k, c->r[8]);
     }
     c->r[1] = k0::DIFFICULTY;
     if (rd8(k0::DIFFICULTY) != 0) {
         c->r[2] = 1;
-        wr8(st103::ENDING_A, 1);
+        wr8(k0::ENDING_A, 1);
     }
     c->r[3] = 0xFFFFFFFEu;
     c->r[1] = k0::STORY_END;
@@ -535,7 +535,7 @@ s14_step1:
     GCALL(c, game::F_060624B0, 0x0609B4FEu);
     if (c->r[0] != 0) goto link15;
     c->r[3] = 52;
-    c->r[4] = st103::DATA_FILE_NAME;
+    c->r[4] = game::EXTRA_NAME_PTR;
     c->r[8] = HANDLE;
     c->r[2] = record(c);
     c->r[0] = COMMANDS + 7;
@@ -581,9 +581,9 @@ s14_step2:
     c->r[2] = k0::F_06008714;
     c->r[4] = 9, c->r[5] = 15;
     GCALL(c, k0::F_06008714, 0x0609B5AEu);
-    c->r[7] = rds16(st103::DATA_FILE_DIRS + 8);
-    c->r[6] = rds16(st103::DATA_FILE_DIRS + 4);
-    c->r[5] = rds16(st103::DATA_FILE_DIRS);
+    c->r[7] = rds16(game::KIND19_SLOTS + 8);
+    c->r[6] = rds16(game::KIND19_SLOTS + 4);
+    c->r[5] = rds16(game::KIND19_SLOTS);
     c->r[4] = record(c);
     c->r[0] = LOADED_AT;
 s14_register:
@@ -592,7 +592,7 @@ s14_register:
     GCALL(c, game::F_06060CFE, 0x0609B5C6u);
     c->r[0] = F_COLOUR;
     c->r[6] = 15;
-    c->r[4] = st103::DIR_ENTRY_38;
+    c->r[4] = game::DIR_ENTRY_38;
     c->r[5] = 0x0400;
     c->r[2] = 0x0220;
     wr16(c->r[15] + F_COLOUR, c->r[2]);
@@ -603,7 +603,7 @@ s14_register:
     c->r[4] = rd32(c->r[4] + 12);
     GCALL(c, game::F_06063B00, 0x0609B5E4u);
     c->r[0] = F_COLOUR;
-    c->r[4] = st103::DIR_ENTRY_38 + 16;
+    c->r[4] = game::DIR_ENTRY_38 + 16;
     c->r[6] = 15;
     c->r[2] = game::F_06063B00;
     c->r[3] = 0x0410;
@@ -719,7 +719,7 @@ s14_step6:
         goto link15;
     }
     c->r[3] = 1;
-    c->r[0] = st103::ENDING_A;
+    c->r[0] = k0::ENDING_A;
     c->r[1] = k0::STORY_MARK_E5;
 s14_bytes:
     wr8(c->r[1], c->r[3]);
@@ -892,7 +892,7 @@ s15_bytes:
     c->r[3] = 0xFFFFFFFFu;
     if (!c->t) {
         c->r[2] = 1;
-        wr8(st103::ENDING_A, 1);
+        wr8(k0::ENDING_A, 1);
     }
     c->r[0] = F_RECORD;
     c->r[1] = k0::STORY_END;
@@ -1175,7 +1175,7 @@ s17_cues:
     for (;;) {
         c->r[3] = 0x800;
         if ((int32_t)rd32(c->r[15] + F_FILL) >= (int32_t)c->r[3]) break;
-        c->r[9] = st103::OUT_COLOURS;
+        c->r[9] = k0::COLOURS;
         c->r[8] = c->r[15] + F_FILL;
         wr32(c->r[8], rd32(c->r[8]) + 1);
         c->r[2] = 2 * (rd32(c->r[8]) - 1);
@@ -1187,9 +1187,9 @@ s17_cues:
         wr32(c->r[8], rd32(c->r[8]) + 1);
         c->r[0] = 2 * (rd32(c->r[8]) - 1);
         c->r[8] = 0x5210;
-        c->r[9] = st103::OUT_COLOURS + c->r[0];
+        c->r[9] = k0::COLOURS + c->r[0];
         wr16(c->r[9], c->r[8]);
-        c->r[0] = st103::OUT_COLOURS;
+        c->r[0] = k0::COLOURS;
         wr16(c->r[0] + c->r[1], c->r[8]);
         wr16(c->r[0] + c->r[3], c->r[8]);
         wr16(c->r[0] + c->r[2], c->r[8]);
@@ -1301,9 +1301,9 @@ s3_step4:
     c->r[4] = 8, c->r[5] = 7, c->r[6] = rd32(EDGE_R) + 0x01000000u, c->r[7] = 0;
     GCALL(c, game::F_060620F6, 0x0609C0B0u);
     command(c, 7, 4);
-    wr16(st103::SCREEN_BITS, rd16(st103::SCREEN_BITS) & 0xFEFFu);
-    wr16(st103::SCREEN_LEVEL, rd16(st103::SCREEN_LEVEL) & 0xFF00u);
-    wr16(st103::SCREEN_LEVEL, rd16(st103::SCREEN_LEVEL) | 0x001Fu);
+    wr16(k0::SCREEN_BITS, rd16(k0::SCREEN_BITS) & 0xFEFFu);
+    wr16(k0::ZFX2_BLEND, rd16(k0::ZFX2_BLEND) & 0xFF00u);
+    wr16(k0::ZFX2_BLEND, rd16(k0::ZFX2_BLEND) | 0x001Fu);
     command(c, 2, 18);
     command(c, 1, 18);
     command(c, 0, 18);
@@ -1330,9 +1330,8 @@ s3_step5:
         if (rd32(record(c) + FADE) == 0) GCALL(c, k0::F_060089BA, 0x0609C1B2u);
     }
     if ((int32_t)rd32(record(c) + COUNTER) < 128) {
-        wr16(st103::SCREEN_LEVEL, rd16(st103::SCREEN_LEVEL) & 0xFF00u);
-        wr16(st103::SCREEN_LEVEL,
-             rd16(st103::SCREEN_LEVEL) | (uint32_t)((int32_t)rd32(record(c) + COUNTER) / 4));
+        wr16(k0::ZFX2_BLEND, rd16(k0::ZFX2_BLEND) & 0xFF00u);
+        wr16(k0::ZFX2_BLEND, rd16(k0::ZFX2_BLEND) | (uint32_t)((int32_t)rd32(record(c) + COUNTER) / 4));
         c->r[4] = c->r[5] = shar(rd32(record(c) + COUNTER), 4);
         GCALL(c, k0::F_060086D4, 0x0609C200u);
     }
@@ -1355,7 +1354,7 @@ s3_read:
     wr32(record(c) + c->r[8], c->r[0]);
     wr32(record(c) + LOADED_AT + 4, (rd32(record(c) + LOADED_AT + 4) & 0xFFFFFFF0u) + 16);
     wr32(record(c) + LOADED_AT + 4, rd32(record(c) + LOADED_AT) + rd32(record(c) + LOADED_AT + 4));
-    c->r[4] = rd32(st103::FILE_B_NAME);
+    c->r[4] = rd32(game::FILE_B_NAME);
     GCALL(c, k0::F_0600920C, 0x0609C29Cu);
     wr32(record(c) + HANDLE + 4, c->r[0]);
     c->r[4] = rd32(record(c) + HANDLE + 4);
@@ -1381,19 +1380,19 @@ s3_step6:
     GCALL(c, k0::F_06009362, 0x0609C334u);
     c->r[4] = 4, c->r[5] = 15;
     GCALL(c, k0::F_06008714, 0x0609C33Cu);
-    wr16(st103::SCREEN_BITS, rd16(st103::SCREEN_BITS) | 0x0100u);
+    wr16(k0::SCREEN_BITS, rd16(k0::SCREEN_BITS) | 0x0100u);
     c->r[4] = rd32(record(c) + LOADED_AT + 4);
-    c->r[5] = rds16(st103::FILE_B_DIRS);
-    c->r[6] = rds16(st103::FILE_B_DIRS + 4);
-    c->r[7] = rds16(st103::FILE_B_DIRS + 8);
+    c->r[5] = rds16(game::FILE_B_DIRS);
+    c->r[6] = rds16(game::FILE_B_DIRS + 4);
+    c->r[7] = rds16(game::FILE_B_DIRS + 8);
     GCALL(c, game::F_06060CFE, 0x0609C35Eu);
     c->r[4] = 50, c->r[5] = 0x300, c->r[6] = 0, c->r[7] = 0;
     GCALL(c, game::F_060620D0, 0x0609C36Au);
     wr32(c->r[15] + F_PICTURE, rd32(record(c) + LOADED_AT));
     wr32(c->r[15] + F_PICTURE, rd32(record(c) + LOADED_AT) + rd32(rd32(record(c) + LOADED_AT)));
-    c->r[4] = st103::SECOND_COLOURS + 2 * 1536, c->r[5] = rd32(c->r[15] + F_PICTURE), c->r[6] = 256;
+    c->r[4] = k0::COLOURS_THIRD + 2 * 1536, c->r[5] = rd32(c->r[15] + F_PICTURE), c->r[6] = 256;
     GCALL(c, k0::F_06009908, 0x0609C38Au);
-    c->r[4] = st103::SECOND_COLOURS + 2 * 1792, c->r[5] = st103::BASE_COLOURS + 2 * 1792, c->r[6] = 256;
+    c->r[4] = k0::COLOURS_THIRD + 2 * 1792, c->r[5] = k0::COLOURS_BASE + 2 * 1792, c->r[6] = 256;
     GCALL(c, k0::F_06009908, 0x0609C396u);
     wr32(record(c) + COUNTER, 64);
     if (rd32(k0::STORY_ACTORS + 4 * fixed_0()) != 0) {

@@ -29,9 +29,9 @@ SH2_ENTRY void st103_060A7E10(sh2_ctx *c) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x060A7E1Au);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A7E24u, c->r[14], st103::FOUR_MODE_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A7E24u, c->r[14], game::ST061_B_SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st103::FOUR_MODE_SLOT9;
+    c->r[5] = game::ST061_B_SLOT9;
     c->r[6] = 9;
     pop_saves(c, S);
     GJUMP(c, game::F_0606925C);

@@ -4,8 +4,8 @@
 // are entries of this stage alone, and the routines of this area that other stages share: mode 26, a
 // set-up, an empty routine and the type C character's exit; and an exit of motion mode 33.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st043/st043.h"
 #include "guest/st103/st103.h"
 #include "runtime/sh2_unit.h"
 
@@ -29,7 +29,7 @@ SH2_ENTRY void st103_060A3CDC(sh2_ctx *c) {
     wr8(c->r[14] + act::COMMANDS + 4 * 3 + 2, c->r[13]);
     c->r[0] = c->r[10];
     c->r[15] += 4;
-    pop_saves(c, stg::SAVES_060A383A);
+    pop_saves(c, st043::SAVES_060A383A);
     RTS(c);
 }
 
@@ -40,6 +40,6 @@ SH2_SAME(0x060A3F08, st103_060A3F08)
 // 060A0FF0: motion mode 33's exit at the animation's end (R4 = the actor, the five saves pushed): the
 // frame popped, then GAME.BIN's standing setter.
 SH2_ENTRY void st103_060A0FF0(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_060A0958);
+    pop_saves(c, st043::SAVES_060A0958);
     GJUMP(c, game::F_0606AA00);
 }

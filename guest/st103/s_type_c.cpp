@@ -101,8 +101,8 @@ void st103_type_c_change(sh2_ctx *c, uint32_t e) {
         {
             const uint32_t a = c->r[14];
             wr8(a + act::KIND, 0x40);
-            wr16(a + act::COLOUR, rd16(st103::GAME_COLOUR_WORD));
-            wr16(a + act::BASE_COLOUR, rd16(st103::GAME_COLOUR_WORD));
+            wr16(a + act::COLOUR, rd16(game::KIND_B_COLOUR));
+            wr16(a + act::BASE_COLOUR, rd16(game::KIND_B_COLOUR));
             wr16(a + act::GAUGE_MAX, 0xFFFF);
             wr16(a + act::POINTS_MAX, 0xFFFF);
             wr16(a + act::STATE, c->r[12]);

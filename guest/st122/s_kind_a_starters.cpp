@@ -2,8 +2,8 @@
 // that the stage is entered at besides the setters' starts: the back step 161 from the carried speed's
 // return, and action 217's tail that stores the stance and the X speed from registers.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
@@ -13,7 +13,7 @@ void stg_0609C95E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // kind A's 
 SH2_SAME(0x0609DE24, st013_0609AA4C)
 
 namespace {
-const sh2_saves &SETTER = stg::SAVES_0609C95E;
+const sh2_saves &SETTER = st021::SAVES_0609C95E;
 }
 
 // 0609DFD6: action 217's tail, R0 = 272, R2 = the stance, R3 = the X speed (R14 = the actor under the

@@ -2,7 +2,7 @@
 // stage_held_kind_a_commands.cpp, stage_held_kind_a_air.cpp): here the two points of them the stage is
 // entered at besides their starts, and the leaf rows that are other modules' code.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/st021/st021.h"
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
@@ -34,6 +34,6 @@ SH2_ENTRY void st122_0609EF50(sh2_ctx *c) {
             }
         }
     }
-    pop_saves(c, stg::SAVES_0609DA54);
+    pop_saves(c, st021::SAVES_0609DA54);
     RTS(c);
 }

@@ -1,7 +1,7 @@
 // Kind B's rotating bursts (the held level burst and spray, 0x8D0 lower): the exits of their frames that
 // the stage is entered at on their own. Each pops what the routine pushed and leaves as the routine does
 // there; none runs the held routine's body.
-#include "guest/common/stage.h"
+#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0609C27E(sh2_ctx *c);  // R13 and R14 popped, then a jump to R2
@@ -21,13 +21,13 @@ SH2_ENTRY void st122_060A19E6(sh2_ctx *c) {
 // action, R4 = the actor).
 SH2_ENTRY void st122_060A1A30(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A22D4);
+    pop_saves(c, st043::SAVES_060A22D4);
     GJUMP(c, c->r[2]);
 }
 
 // 060A1A62: the spray's plain exit: the locals released, the frame popped, return.
 SH2_ENTRY void st122_060A1A62(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, stg::SAVES_060A22D4);
+    pop_saves(c, st043::SAVES_060A22D4);
     RTS(c);
 }

@@ -5,9 +5,9 @@
 // control is ST043.BIN's type B's, held (guest/common/stage_held_st043_type_b_control.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -335,7 +335,7 @@ air : {
 // the epilogue.
 SH2_ENTRY void st122_060A3B30(sh2_ctx *c) {
     wr16(c->r[13] + act::HELD, 0x0020);
-    pop_saves(c, stg::SAVES_060A43D8);
+    pop_saves(c, st043::SAVES_060A43D8);
     RTS(c);
 }
 

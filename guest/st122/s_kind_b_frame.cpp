@@ -2,9 +2,9 @@
 // set-up and the leaf rows that are other modules' code, and the points of its held setters and frame
 // routines that the stage is entered at besides their starts.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_effect.h"
 #include "guest/game/game.h"
+#include "guest/st043/st043.h"
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
 
@@ -22,8 +22,8 @@ SH2_SAME(0x060A14CA, vs_06092A9C)
 SH2_SAME(0x060A32BA, m_0krnl_06016810)
 
 namespace {
-const sh2_saves &SETTER = stg::SAVES_0609FE02;
-const sh2_saves &STEP = stg::SAVES_060A3A08;
+const sh2_saves &SETTER = st043::SAVES_0609FE02;
+const sh2_saves &STEP = st043::SAVES_060A3A08;
 }  // namespace
 
 // 0609FAB8: the action 226 setter after its payment (R0 = the answer's low byte, R14 = the actor under
@@ -98,7 +98,7 @@ SH2_ENTRY void st122_060A3F08(sh2_ctx *c) {
         stage_effect_copy_rest(c->r[14], c->r[13]);
     }
     c->r[0] = c->r[14];
-    pop_saves(c, stg::SAVES_060A47B8);
+    pop_saves(c, st043::SAVES_060A47B8);
     RTS(c);
 }
 
@@ -145,7 +145,7 @@ SH2_ENTRY void st122_0609FED0(sh2_ctx *c) {
     if (rd8(a + act::FRAME) == 0 && rd16(a + act::FRAME_TIMER) == 0) {
         c->r[4] = game::SPAWN_REQUEST;
         c->r[0] = act::X;
-        return stg_060A07EC(c, &st122_reloc, stg::F_060A07EC);
+        return stg_060A07EC(c, &st122_reloc, st043::F_060A07EC);
     }
     vs_0606BCC8(c);
 }
@@ -157,5 +157,5 @@ void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the throw
 SH2_ENTRY void st122_060A075C(sh2_ctx *c) {
     c->r[14] = rd32(c->r[15]);
     c->r[15] += 4;
-    stg_060A102E(c, &st122_reloc, stg::F_060A102E);
+    stg_060A102E(c, &st122_reloc, st043::F_060A102E);
 }

@@ -90,10 +90,10 @@ void handle(sh2_ctx *c) {
         if (rd8(k0::STORY_PAUSE) != 0) return leave(c);
         GCALL_ARGS(c, k0::F_06005C04, 0x060A1490u, c->r[14] + obj::DRAW);
         wr16(c->r[14] + obj::DRAW_JOB, 1);
-        wr32(c->r[14] + obj::PATTERN_TABLE, rd32(st12vs::EFFECT_SPRITES));
+        wr32(c->r[14] + obj::PATTERN_TABLE, rd32(game::SPRITES));
         wr16(c->r[14] + obj::PATTERN, c->r[13]);
-        wr32(c->r[14] + obj::ANIM, rd32(st12vs::EFFECT_SPRITES + 4));
-        wr32(c->r[14] + obj::BOXES, rd32(st12vs::EFFECT_SPRITES + 8));
+        wr32(c->r[14] + obj::ANIM, rd32(game::SPRITES + 4));
+        wr32(c->r[14] + obj::BOXES, rd32(game::SPRITES + 8));
         return restarted(c);
     case 1: return play(c);
     case 2: wr16(c->r[14] + obj::STATE, 3); return leave(c);

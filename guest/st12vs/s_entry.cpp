@@ -71,7 +71,7 @@ SH2_ENTRY void st12vs_06098000(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, st12vs::SAVES_06098000);
     c->r[4] = st12vs::PROGRESS;
-    c->r[5] = st12vs::PLACEMENT;
+    c->r[5] = game::PLACEMENT;
     c->r[6] = st12vs::MESSAGES;
     c->r[3] = game::F_06061778;
     GJUMP(c, c->r[3]);

@@ -93,9 +93,9 @@ SH2_ENTRY void st12vs_0609DEEC(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609DEEC);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609DEF6u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609DF02u, c->r[14], st12vs::CMD_SLOT8_A, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609DF02u, c->r[14], game::SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st12vs::CMD_SLOT9_A;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 9;
     pop_saves(c, st12vs::SAVES_0609DEEC);
     GJUMP(c, game::F_0606925C);

@@ -40,10 +40,10 @@ SH2_ENTRY void st12vs_0609EFEE(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609EFEE);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609EFF8u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F004u, c->r[14], st12vs::CMD_SLOT8_B, 8u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F010u, c->r[14], st12vs::CMD_SLOT9_B, 9u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F01Cu, c->r[14], st12vs::CMD_SLOT10_B, 10u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F028u, c->r[14], st12vs::CMD_SLOT11_B, 11u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F004u, c->r[14], game::CMD_A_SLOT8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F010u, c->r[14], game::KIND_A_SLOT8, 9u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F01Cu, c->r[14], game::KIND_A_SLOT12, 10u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F028u, c->r[14], game::KIND_A_SLOT13, 11u);
     pop_saves(c, st12vs::SAVES_0609EFEE);
     RTS(c);
 }

@@ -20,7 +20,6 @@ constexpr uint32_t BG_NAME = 0x060A173Cu;      // name of the background contain
 constexpr uint32_t SCREEN_NAME = 0x060A1746u;  // name of the screen-layout file
 constexpr uint32_t MESSAGES = 0x060A1FBCu;     // the stage's message table
 constexpr uint32_t SUBTASKS = 0x060A2034u;     // the stage's sub-task handler table
-constexpr uint32_t PLACEMENT = 0x0609430Cu;    // GAME.BIN data handed to the system tasks
 
 // The actor routine and its three kind tables (i16 per kind, a case = base + its offset).
 constexpr uint32_t F_060981CC = 0x060981CCu;  // the actor routine, R4 = the actor
@@ -92,8 +91,6 @@ constexpr sh2_saves SAVES_0609E062{14, 13, 12, 11, SH2_PR};  // then 8 bytes of 
 constexpr uint32_t F_0609E1EE = 0x0609E1EEu;                 // the special-move handler (check bit 2)
 constexpr sh2_saves SAVES_0609E1EE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609DEEC{14, SH2_PR};
-constexpr uint32_t CMD_SLOT8_A = 0x06092D9Au;  // GAME.BIN data: kind A's command table of slot 8
-constexpr uint32_t CMD_SLOT9_A = 0x06092CECu;  // GAME.BIN data: kind A's command table of slot 9
 constexpr sh2_saves SAVES_0609E298{14, SH2_PR};
 constexpr sh2_saves SAVES_0609E2F0{14, SH2_PR};
 
@@ -114,10 +111,6 @@ constexpr uint32_t F_0609E8D6 = 0x0609E8D6u;     // action 217, motion mode 27, 
 constexpr uint32_t F_0609E940 = 0x0609E940u;     // points +244 / 16: action 220, motion mode 28
 constexpr uint32_t F_0609E98C = 0x0609E98Cu;     // 64 points: action 219, motion mode 29
 constexpr sh2_saves SAVES_0609EFEE{14, 13, SH2_PR};
-constexpr uint32_t CMD_SLOT8_B = 0x06092C50u;   // GAME.BIN data: kind B's command table of slot 8
-constexpr uint32_t CMD_SLOT9_B = 0x06092CECu;   // GAME.BIN data: kind B's command table of slot 9
-constexpr uint32_t CMD_SLOT10_B = 0x06092E96u;  // GAME.BIN data: kind B's command table of slot 10
-constexpr uint32_t CMD_SLOT11_B = 0x06092EAEu;  // GAME.BIN data: kind B's command table of slot 11
 constexpr sh2_saves SAVES_0609F078{14};
 constexpr sh2_saves SAVES_0609F1EE{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B's button table (the movement requests' rest)
@@ -251,6 +244,4 @@ constexpr uint32_t F_060A1460 = 0x060A1460u;  // the handler, R4 = the object
 constexpr sh2_saves SAVES_060A1460{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A1640 = 0x060A1640u;  // the spawner, R4 = the object description
 constexpr sh2_saves SAVES_060A1640{14, 13, SH2_PR};
-constexpr uint32_t EFFECT_SPRITES =
-    0x06095694u;  // GAME.BIN: the effect sprites' pattern and animation tables
 }  // namespace st12vs

@@ -122,4 +122,7 @@ constexpr sh2_saves SAVES_0609B256{14, 13, SH2_PR};          // the special comm
 constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};          // the check routine
 constexpr sh2_saves SAVES_0609B388{14, SH2_PR};              // the motion routine
 constexpr sh2_saves SAVES_0609B3E6{14, SH2_PR};              // the reaction step
+
+// Named by the shared bodies of guest/common.
+constexpr sh2_saves SAVES_06098174{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace st151

@@ -3,7 +3,6 @@
 // which keeps the allocator's arguments in R9 to R12 and the added scale in a stack word.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st152/st152.h"
@@ -17,9 +16,9 @@ struct slot {
     uint32_t table, n, ret;
 };
 constexpr slot SLOTS[] = {
-    {stg::CMD_SLOT8_2CBC, 8, 0x0609E0C8u},         {stg::CMD_SLOT9_2CD4, 9, 0x0609E0D0u},
-    {stg::CMD_SLOT10_2CEC, 10, 0x0609E0D8u},       {stg::CMD_SLOT12_2E96, 12, 0x0609E0E0u},
-    {stg::CMD_SLOT13_2EAE, 13, st152::F_0609E0E8},
+    {game::KIND_A_SLOT10, 8, 0x0609E0C8u},        {game::KIND_A_SLOT11, 9, 0x0609E0D0u},
+    {game::KIND_A_SLOT8, 10, 0x0609E0D8u},        {game::KIND_A_SLOT12, 12, 0x0609E0E0u},
+    {game::KIND_A_SLOT13, 13, st152::F_0609E0E8},
 };
 
 // False when the recogniser did not come back.
@@ -46,9 +45,9 @@ void st152_char_d_recognisers(sh2_ctx *c, uint32_t entry) {
     for (const slot &s : SLOTS)
         if (!recogniser(c, s.table, s.n, s.ret)) return;
 slot_14:
-    if (!recogniser(c, stg::CMD_SLOT14_2D3A, 14, 0x0609E0F2u)) return;
+    if (!recogniser(c, game::CMD_SLOT14_2D3A, 14, 0x0609E0F2u)) return;
     c->r[4] = c->r[14];
-    c->r[5] = stg::CMD_SLOT15_2D2E;
+    c->r[5] = game::CMD_SLOT15_2D2E;
     c->r[6] = 15;
     pop_saves(c, st152::SAVES_0609E0B4);
     GJUMP(c, game::F_0606925C);

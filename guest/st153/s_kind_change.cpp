@@ -22,7 +22,7 @@ constexpr stage_setter BREAK{0x0609C0FEu, false, false, 114, 17, 0, 0, 0, 0, 0, 
 // 0609BDAA: R4 = the actor: the parameter block, then scale 1.0 through the halfword store 0609BDB4
 // (R0 = the scale's offset, R2 = 0x0100).
 SH2_ENTRY void st153_0609BDAA(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st153::PARAMS_CHANGE);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_060941CC);
     c->r[0] = act::SCALE;
     c->r[2] = 0x0100;
     GJUMP(c, st153::F_0609BDB4);

@@ -18,20 +18,19 @@ constexpr uint32_t SETUP_CASES = 0x0609829Cu;  // s16 x 85: set-up case of each 
 constexpr uint32_t PRE_BASE = 0x06098858u;
 constexpr uint32_t PRE_CASES = 0x0609885Cu;  // s16 x 84: per-frame case of each kind, from PRE_BASE
 constexpr uint32_t STEP_BASE = 0x06098DD8u;
-constexpr uint32_t STEP_CASES = 0x06098DE8u;     // s16 x 84: sub-step case of each kind, from STEP_BASE
-constexpr uint32_t EMPTY = 0x0609EFFCu;          // interpreted routine (R4 = the actor), no result used
-constexpr uint32_t BG_NAME = 0x0609F008u;        // NUL-terminated name of the background container
-constexpr uint32_t MAP_NAME = 0x0609F011u;       // NUL-terminated name of the map file
-constexpr uint32_t SPRITE_NAME = 0x0609F01Du;    // NUL-terminated name of the sprite-character file
-constexpr uint32_t MESSAGES = 0x060A070Cu;       // the stage's message table
-constexpr uint32_t COLOURS = 0x060A07B4u;        // u16 x 256: colour entries 0x700-0x7FF
-constexpr uint32_t SPRITE_DATA = 0x060A09B4u;    // the stage record the sprite loader keeps
-constexpr uint32_t SUBTASKS = 0x060A0EA4u;       // u32 per sub-task number: its handler
-constexpr uint32_t PLACEMENT = 0x060A0F04u;      // stage record handed to GAME.BIN's system tasks
-constexpr uint32_t MAP_FILE = 0x060F0000u;       // where the map file is loaded
-constexpr uint32_t THIRD_IMAGE = 0x25E50000u;    // zfx2 VRAM: the background's third image part
-constexpr uint32_t DIM = 0xFFA0u;                // the display-effect task's colour offset (-96)
-constexpr uint32_t PARAMS_CHANGE = 0x060941CCu;  // GAME.BIN data: the kind-change kind's parameter block
+constexpr uint32_t STEP_CASES = 0x06098DE8u;   // s16 x 84: sub-step case of each kind, from STEP_BASE
+constexpr uint32_t EMPTY = 0x0609EFFCu;        // interpreted routine (R4 = the actor), no result used
+constexpr uint32_t BG_NAME = 0x0609F008u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x0609F011u;     // NUL-terminated name of the map file
+constexpr uint32_t SPRITE_NAME = 0x0609F01Du;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A070Cu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A07B4u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x060A09B4u;  // the stage record the sprite loader keeps
+constexpr uint32_t SUBTASKS = 0x060A0EA4u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A0F04u;    // stage record handed to GAME.BIN's system tasks
+constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the map file is loaded
+constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM: the background's third image part
+constexpr uint32_t DIM = 0xFFA0u;              // the display-effect task's colour offset (-96)
 
 constexpr uint32_t F_0609819C = 0x0609819Cu;  // the actor routine
 constexpr uint32_t F_06099498 = 0x06099498u;  // the stage's frame hook
@@ -99,4 +98,7 @@ constexpr sh2_saves SAVES_0609DD8A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ke
 constexpr sh2_saves SAVES_0609E876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // control task B
 constexpr uint32_t F_0609ED1C = 0x0609ED1Cu;  // control task B's attack choice, R4 = the control record
 constexpr sh2_saves SAVES_0609E36E{14};
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the routine its head at 0609B864 runs on into
 }  // namespace st153

@@ -97,7 +97,7 @@ SH2_ENTRY void st183_0609B2B8(sh2_ctx *c) {
 // 0609BB1A: parameter block 0609418C for actor R4, scale 1.0. 0609BB1C: the block in R3.
 SH2_INNER(st183_param_block, 0x0609BB1Au, 0x0609BB1Cu)
 void st183_param_block(sh2_ctx *c, uint32_t e) {
-    if (e != 0x0609BB1Cu) c->r[3] = st183::PARAMS_0609418C;
+    if (e != 0x0609BB1Cu) c->r[3] = game::PARAMS_0609418C;
     wr32(c->r[4] + act::PARAMS, c->r[3]);
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);

@@ -68,7 +68,7 @@ void transformed(sh2_ctx *c) {
     GCALL_ARGS(c, k0::F_06005D28, 0x0609C556u, c->r[14] + act::DRAW);
     const uint32_t a = c->r[14];
     wr8(a + act::KIND, 72);
-    c->r[1] = rd16(st193::KIND72_CHARS);
+    c->r[1] = rd16(game::KIND72_CHARS);
     wr16(a + act::COLOUR, c->r[1]);
     wr16(a + act::BASE_COLOUR, c->r[1]);
     wr16(a + act::GAUGE_MAX, 0xFFFF);
@@ -78,7 +78,7 @@ void transformed(sh2_ctx *c) {
     if (c->r[13] != 0) {
         GCALL_ARGS(c, k0::F_06005D28, 0x0609C584u, c->r[13] + act::DRAW);
         wr8(c->r[13] + act::KIND, 73);
-        c->r[1] = rd16(st193::KIND73_CHARS);
+        c->r[1] = rd16(game::KIND73_CHARS);
         wr16(c->r[13] + act::COLOUR, c->r[1]);
         wr16(c->r[13] + act::BASE_COLOUR, c->r[1]);
         wr16(c->r[13] + act::STATE, c->r[12]);

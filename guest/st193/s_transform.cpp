@@ -49,7 +49,7 @@ SH2_ENTRY void st193_0609BBBA(sh2_ctx *c) {
 // 0609BB82: R4 = the actor: the parameter block 0x0609418C, then scale 1.0 through the tail (R0 = 208,
 // R2 = 256).
 SH2_ENTRY void st193_0609BB82(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st193::PARAMS_0609418C);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_0609418C);
     c->r[0] = act::PARAMS;
     c->r[2] = 0x100;
     vs_060A142C(c);

@@ -31,13 +31,6 @@ constexpr uint32_t SPRITE_DATA = 0x060A0F9Cu;  // block GAME.BIN keeps with the 
 constexpr uint32_t SUBTASKS = 0x060A148Cu;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A1550u;    // block handed to GAME.BIN's system tasks
 
-// GAME.BIN data the kinds' set-ups name.
-constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // the transforming kind's parameter block
-
-// GAME.BIN data: the display words of the kinds the caster fighter and its linked part become.
-constexpr uint32_t KIND72_CHARS = 0x06094616u;
-constexpr uint32_t KIND73_CHARS = 0x0609461Au;
-
 // Addresses outside the image the entry names.
 constexpr uint32_t SCREEN = 0x060F0000u;     // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E50000u;   // VRAM of the background's third image part
@@ -185,4 +178,42 @@ constexpr sh2_saves SAVES_0609FA42{14, 13, 12, 11, SH2_PR};            // the st
 constexpr sh2_saves SAVES_0609FC10{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (two words below)
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
 constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609B374 = 0x0609B374u;  // the control task of record R4
+constexpr uint32_t F_0609B3B8 = 0x0609B3B8u;  //   its state dispatch (R0 = the state)
+constexpr uint32_t F_0609B3C0 = 0x0609B3C0u;  //   the dispatch past state 0 (T = state 16, R0 = the state)
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  //   past the pushes of R14 to R8
+constexpr uint32_t F_0609B49A = 0x0609B49Au;  //   the success roll's call slot (R4 = A), past the call
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  //   dy's absolute value (R3 = the service, R4 = the difference)
+constexpr uint32_t F_0609B4CA = 0x0609B4CAu;  //   the depth apart (R0 = 132, R3 = O's depth)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  //   the direction 0x40, then the blocks
+constexpr uint32_t F_0609B4FA = 0x0609B4FAu;  //   the standing tests (R10 = the turn routine)
+constexpr uint32_t F_0609B526 = 0x0609B526u;  //   the walk-in roll past dx > 0x800000 (T = dx >= 0xA00000)
+constexpr uint32_t F_0609B5B0 = 0x0609B5B0u;  //   the 1-in-64 roll (R0 = the random value, R4 = 63)
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  //   the charge's completed byte (T = facing 0)
+constexpr uint32_t F_0609B5CE = 0x0609B5CEu;  //   +422 = R3, return
+constexpr uint32_t F_0609B5E2 = 0x0609B5E2u;  //   the odd ladder's first test (T = dx >= R3 = 0x300000)
+constexpr uint32_t F_0609B600 = 0x0609B600u;  //   the halfword R11 at A + R0 and the turn (R0 = 420)
+constexpr uint32_t F_0609B604 = 0x0609B604u;  //   the odd ladder from dx >= 0x400000
+constexpr uint32_t F_0609B616 = 0x0609B616u;  //   the turn (the pad words written)
+constexpr uint32_t F_0609B632 = 0x0609B632u;  //   the odd ladder's 128.0 test (T = dx >= R3 = 0x800000)
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  //   +420 = R9 and the turn (R0 = 418)
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  //   the odd ladder's second roll (R1 = the random service)
+constexpr uint32_t F_0609B6B0 =
+    0x0609B6B0u;  //   its absolute value (R0 = the value, R3 = the service, R4 = 15)
+constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  //   the facing's slot completed, +422 = 4 (R1 = the facing)
+constexpr uint32_t F_0609B6F4 = 0x0609B6F4u;  //   a second copy of the turn
+constexpr uint32_t F_0609B700 = 0x0609B700u;  //   slot 10 completed, +422 = 1 (R0 = 330)
+constexpr uint32_t F_0609B704 = 0x0609B704u;  //   the halfword R11 at A + R0 (R0 = 422)
+constexpr uint32_t F_0609B70E = 0x0609B70Eu;  //   the even ladder from its 256.0 test
+constexpr uint32_t F_0609B772 = 0x0609B772u;  //   the air rules (R4 = A + 288, R3 = 0x600000)
+constexpr uint32_t F_0609B782 = 0x0609B782u;  //   a second copy of the halfword tail (R0 = 422)
+constexpr uint32_t F_0609B798 = 0x0609B798u;  //   the halfword R9 at A + R0, then A above O
+constexpr uint32_t F_0609B7A6 = 0x0609B7A6u;  //   A above O (R1 = 0x400000)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  //   +418 = 0x20, +420 = R11 and the turn (R0 = 418)
+constexpr uint32_t F_0609B7D2 = 0x0609B7D2u;  //   +420 = R9 and the turn (R0 = 420)
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   both in the air (T, R4 = O's height, R5 = A's)
+constexpr uint32_t F_0609B7F4 = 0x0609B7F4u;  //   both in the air, the distances (T = dx >= R3 = 0x400000)
+constexpr uint32_t F_0609B834 = 0x0609B834u;  //   a second copy of +420 = R9 and the turn (R0 = 418)
 }  // namespace st193

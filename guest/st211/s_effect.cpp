@@ -57,7 +57,7 @@ SH2_ENTRY void st211_0609A93C(sh2_ctx *c) {
     case 0:
         if (rd8(k0::STORY_PAUSE) != 0) return handler_leave(c);
         GCALL_ARGS(c, k0::F_06005C04, 0x0609A968u, c->r[14] + obj::DRAW);
-        stage_effect_start(c->r[14], st211::EFFECT_SPRITES);
+        stage_effect_start(c->r[14], game::EFFECT_LOOK);
         stage_effect_start_end(c->r[14]);
         wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1);
         return running(c);

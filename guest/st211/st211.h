@@ -25,8 +25,7 @@ constexpr uint32_t PLACEMENT = 0x0609FC44u;    // record handed to GAME.BIN's sy
 constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
 constexpr uint32_t BG_PART3 = 0x25E68000u;     // where the background's third image part goes
 
-constexpr uint32_t EFFECT_SPRITES = 0x060956C4u;  // GAME.BIN data: the effect sprite set (3 x u32)
-constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;   // u32 x 16: channel k's colours at k and k + 8
+constexpr uint32_t LIGHT_COLOURS = 0x0609FC04u;  // u32 x 16: channel k's colours at k and k + 8
 
 constexpr uint32_t SETUP_CASES = 0x060982B8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t SETUP_BASE = 0x060982A8u;
@@ -172,4 +171,17 @@ constexpr sh2_saves SAVES_0609BB0A{14, 13, 12, SH2_PR};      // the first charac
 constexpr sh2_saves SAVES_0609C99C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // kind A's mode 17, a local below
 constexpr sh2_saves SAVES_0609DC2E{SH2_PR};                  // kind A's air attacks, a local below
 constexpr sh2_saves SAVES_0609EEFC{14, 13, 12, 11, SH2_PR};  // kind B's control task
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;     // the motion step at its shake call (R2, R4, R6 set)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // the motion step past mode 30's handler
+constexpr uint32_t F_0609AF18 = 0x0609AF18u;     // the dash's counter store (R0 = its offset, R2 = the count)
+constexpr uint32_t F_0609AF7C = 0x0609AF7Cu;     // the shot's end exit (R4 = the actor)
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     // the shot past its first clearing call
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     // the shot's depth on (R0 = 132)
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;     // the near shot with T = (frame == 3)
+constexpr uint32_t F_0609B138 = 0x0609B138u;     // the near shot's stores from +182 on
+constexpr uint32_t F_0609B170 = 0x0609B170u;     // the near shot's depth on (R0 = 128, R4 = 0, R5 = 32)
+constexpr uint32_t F_0609B354 = 0x0609B354u;     // the child's set-up at its fourth clearing call
+constexpr sh2_saves SAVES_0609AE86{14, SH2_PR};  // the dash and the rushes
 }  // namespace st211

@@ -5,12 +5,12 @@
 // setter. The rules are written once for the stages that hold them (guest/common/stage_fighter_*),
 // run here at this stage's shift, with this stage's entries inside them.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_attacks.h"
 #include "guest/common/stage_fighter_commands.h"
 #include "guest/common/stage_fighter_movement.h"
-#include "guest/common/stage_fighter_steps.h"
 #include "guest/common/stage_st183.h"
+#include "guest/game/game.h"
+#include "guest/st183/st183.h"
 #include "runtime/sh2_unit.h"
 
 // 0609B632: the movement check of actor R4. 0609B704: at its facing-1 turn test (R3 = 0x80, R5 = the
@@ -26,7 +26,7 @@ SH2_SAME(0x0609BD24, st161_0609BBBA)
 namespace {
 
 constexpr uint32_t SHIFT = (uint32_t)-0x21B8;  // this stage's copy of kind A's code
-const sh2_saves &CMD = stg183a::SAVES_0609DBD4;
+const sh2_saves &CMD = st183::SAVES_0609DBD4;
 
 // The movement check's end: R14 popped, the setter by a tail jump (or the return for none).
 void moves_leave(sh2_ctx *c, uint32_t setter) {
@@ -71,7 +71,7 @@ void reduced_button_1(sh2_ctx *c) {
 SH2_ENTRY void st212_0609B63A(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     c->r[5] &= 0xFFFFu;
-    if (c->r[5] & c->r[3]) return moves_leave(c, stg::F_0606C25C);
+    if (c->r[5] & c->r[3]) return moves_leave(c, game::F_0606C25C);
     c->r[6] = c->r[5] & stage_moves::UP;
     c->r[7] = c->r[5] & stage_moves::DOWN;
     c->r[14] = rd8(a + act::ACTION);
@@ -84,19 +84,19 @@ SH2_ENTRY void st212_0609B63A(sh2_ctx *c) {
 // 0609B744: the turn in the low posture at its facing store (R2 = the new facing, R4 = the actor).
 SH2_ENTRY void st212_0609B744(sh2_ctx *c) {
     wr8(c->r[4] + act::FACING, c->r[2]);
-    moves_leave(c, stg::F_0606AAF4);
+    moves_leave(c, game::F_0606AAF4);
 }
 // 0609B7B2: the walk's facing test (T = facing 0; R5 = the held word, R6 = the facing, R14 = the
 // action, past its tests of the action and the posture), then the stop.
 SH2_ENTRY void st212_0609B7B2(sh2_ctx *c) {
     const uint32_t dirs = c->r[5] & stage_moves::DIRS;
     if (c->t ? dirs == stage_moves::DIR_0 : (c->r[6] == 1 && dirs == stage_moves::DIR_1))
-        return moves_leave(c, stg::F_0606AB1C);
-    moves_leave(c, (c->r[14] & 0xFFu) == 22 && dirs == 0 ? stg::F_0606AA00 : 0);
+        return moves_leave(c, game::F_0606AB1C);
+    moves_leave(c, (c->r[14] & 0xFFu) == 22 && dirs == 0 ? game::F_0606AA00 : 0);
 }
 // 0609B7E2: the stop's branch (T = no direction held): standing, else the return.
 SH2_ENTRY void st212_0609B7E2(sh2_ctx *c) {
-    moves_leave(c, c->t ? stg::F_0606AA00 : 0);
+    moves_leave(c, c->t ? game::F_0606AA00 : 0);
 }
 
 // 0609B7EE: the attack check of actor R4; R0 = 1 when an action started, else 0.
@@ -213,7 +213,7 @@ void attack_box_words(sh2_ctx *c) {
     wr16(q + 12, K.box_words[3]);
     wr16(q + 14, K.box_words[4]);
     c->r[0] = K.box_words[5];
-    c->r[3] = stg::F_0606E0E0;
+    c->r[3] = game::F_0606E0E0;
 }
 void attack_box_call(sh2_ctx *c) {
     const uint32_t q = c->r[4];
@@ -234,7 +234,7 @@ void attack_step_4(sh2_ctx *c) {
     if (c->r[5]) return attack_call(c, K.side_1);
     if (!c->r[4]) return stage_attack_end(c, K, 0);
     GCALL_ARGS(c, stage_shifted(K.side_2.fn, SHIFT), stage_shifted(K.side_2.ret, SHIFT), c->r[14]);
-    c->r[4] = stg::BOX_REQUEST;
+    c->r[4] = game::BOX_REQUEST;
     wr8(c->r[4] + 4, K.box_bytes[0]);
     wr8(c->r[4] + 5, K.box_bytes[1]);
     c->r[5] = K.box_words[0];

@@ -93,7 +93,7 @@ void children(sh2_ctx *c, int k, child_from from) {
         GCALL(c, game::F_0606CD5C, at + RET_BLOCK0 + 18);
         c->r[4] = c->r[11] + 196;
         GCALL(c, game::F_0606CDB8, at + RET_BLOCK0 + 24);
-        wr32(c->r[11] + act::PARAMS, st222::CHILD_PARAMS + 64u * (uint32_t)k);
+        wr32(c->r[11] + act::PARAMS, game::ESCORT_PARAMS + 64u * (uint32_t)k);
         wr8(c->r[11] + act::ACTION, ACTIONS[k]);
         wr8(c->r[11] + act::MOTION, 0);
         wr16(c->r[11] + act::COLOUR, (uint32_t)rds16(a + act::COLOUR) + 16u);

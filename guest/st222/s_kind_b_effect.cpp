@@ -80,7 +80,7 @@ SH2_ENTRY void st222_0609DB38(sh2_ctx *c) {
     case 0: {
         if (rd8(k0::STORY_PAUSE) != 0) break;
         GCALL_ARGS(c, k0::F_06005C04, 0x0609DB66u, c->r[14] + obj::DRAW);
-        stage_effect_start(c->r[14], st222::EFFECT_LOOK);
+        stage_effect_start(c->r[14], game::SPRITES);
         stage_effect_start_end(c->r[14]);
         wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1);
         play(c);

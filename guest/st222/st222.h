@@ -142,8 +142,6 @@ constexpr uint32_t F_0609DB38 = 0x0609DB38u;  // the effect object's handler, R4
 constexpr sh2_saves SAVES_0609DB38{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD18 = 0x0609DD18u;  // the effect object's spawner: R4 = the description, R0 = it
 constexpr sh2_saves SAVES_0609DD18{14, 13, SH2_PR};
-constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the effect sprites' patterns,
-                                               // animations and third word
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
@@ -200,7 +198,6 @@ constexpr uint32_t F_060A078E = 0x060A078Eu;  // the aura fighter's motion step,
 constexpr sh2_saves SAVES_060A078E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr uint32_t AURA_MODES = 0x060A0F60u;  // s16 x 37: the motion modes 5-41, offsets from AURA_BASE
 constexpr uint32_t AURA_BASE = 0x060A0F2Eu;
-constexpr uint32_t CHILD_PARAMS = 0x06093D4Cu;  // the four children's parameter records, 64 bytes apart
 constexpr sh2_saves SAVES_060A0724{14, SH2_PR};
 constexpr uint32_t F_060A10D8 = 0x060A10D8u;  // the aura fighter's reaction step, R4 = the actor
 constexpr sh2_saves SAVES_060A10D8{14, SH2_PR};

@@ -175,4 +175,96 @@ constexpr sh2_saves SAVES_06099482{14};                                // the re
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};                // the common exit's last part
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};                 // then R4, the stack-top slot
 constexpr sh2_saves SAVES_0609954A{14, 13, 12, SH2_PR};  // then 4 x the slot, the stack-top slot
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_060994C4 = 0x060994C4u;  // the hook's colour loads, R0 = the frame counter
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // its field stores, R0 = 86, R2 = the mode, R3 = the action
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // its height speed's store, R3 = the speed, R4 = 0
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // its last two stores, R0 = 136, R3 = the height speed
+constexpr uint32_t F_0609B560 = 0x0609B560u;  // the strike 216
+constexpr uint32_t F_0609B564 = 0x0609B564u;  // past its pushes, R4 = the actor
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // its reset call through R3
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // its reset call through R3
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // its last three stores, R0 = 148, R3, R4
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // its animation-end test
+constexpr uint32_t F_0609BD32 = 0x0609BD32u;  // its mirrored move, R0 = 136, R5 = X
+constexpr uint32_t F_0609BD64 = 0x0609BD64u;  // its climb test above the floor, R2 = -4.0
+constexpr uint32_t F_0609C2F0 = 0x0609C2F0u;  // the ground attack input at the slot-3 test
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the air attack input from the buttons' test
+constexpr uint32_t F_0609C470 = 0x0609C470u;  // the ground special input at the changed word (R0 = 422)
+constexpr sh2_saves SAVES_0609C3A0{SH2_PR};   // then a word: the held word
+constexpr uint32_t F_0609BB80 = 0x0609BB80u;  //   past its pushes, R0 = 88
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  //   the standing action by a jump, MACL popped
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  //   the tick test and the allocation
+constexpr uint32_t F_0609BBC0 = 0x0609BBC0u;  //   the tick's branch (T = the timer is 0)
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  //   the clears from the second on (R14 = the shot)
+constexpr uint32_t F_0609BBFE = 0x0609BBFEu;  //   the last block's clear (four cleared)
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  //   the position, R0 = 124, R2 = d, R3 = the scale
+constexpr uint32_t F_0609BC2E = 0x0609BC2Eu;  //   the position, R0 = 124, MACL = d x the scale
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  //   from the depth on, R0 = 128, R4 = 0
+constexpr uint32_t F_0609BC5E = 0x0609BC5Eu;  //   the same, R0 = 132
+constexpr uint32_t F_0609BC8A = 0x0609BC8Au;  //   the heading's store, R0 = 176, R5 = the shot
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   from +174 on, R3 = the actor's +174, R5 = the shot
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   the sound R4 by a jump, MACL popped
+constexpr uint32_t F_0609BD96 = 0x0609BD96u;  //   its forced down key (R6 = 0x20), the event found set
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   the key toward smaller X's speed change (R0 = 136)
+constexpr uint32_t F_0609BDC8 = 0x0609BDC8u;  //   the key toward larger X (T = its bit clear)
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the height keys (T = the up key clear)
+constexpr uint32_t F_0609BE20 = 0x0609BE20u;  //   the depth keys (R2 = the held word, R3 = 0x8000)
+constexpr uint32_t F_0609BE58 = 0x0609BE58u;  //   the slowing of the axes without keys (R6 = 0xFFFF0000)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the commands (R4 = the changed word, R5/R6 = slots 2/3)
+constexpr uint32_t F_0609C058 = 0x0609C058u;  //   the strike with the frame's word released
+constexpr uint32_t F_0609C6C8 = 0x0609C6C8u;  //   its state-0 start (R12 = 0, R13 = the actor)
+constexpr uint32_t F_0609CAA2 = 0x0609CAA2u;  //   its turn toward the opponent and the return
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the motion routine's re-run test
+constexpr sh2_saves SAVES_0609C09C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B406{14, SH2_PR};  // every starter's frame, the check and motion routines'
+constexpr uint32_t F_0609CD7A = 0x0609CD7Au;     // action 23 in the delay slot of its first call
+constexpr uint32_t F_0609CDAC = 0x0609CDACu;     // action 24 in the delay slot of its first call
+constexpr uint32_t F_0609CDCA = 0x0609CDCAu;     // action 24's end: R2 at R14 + R0, the frame popped
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;     // action 184 past the pushes
+constexpr uint32_t F_0609CE04 = 0x0609CE04u;     // action 184's last step, the pop of R14, into action 168
+constexpr uint32_t F_0609CE72 = 0x0609CE72u;     // action 216 past the push of R14
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;     // action 216 past the pushes
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // the recognisers past the standard slots
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // the check sequence's body (R0 = 275, the frame pushed)
+constexpr sh2_saves SAVES_0609D5B4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609DAE8{14, SH2_PR};
+
+constexpr uint32_t F_0609B744 = 0x0609B744u;  //   past the pushes, R0 = 88
+constexpr uint32_t F_0609B74C = 0x0609B74Cu;  //   the animation has ended: the flight by a jump
+constexpr uint32_t F_0609B7A8 = 0x0609B7A8u;  //   the allocation, R0 = the count, R4 = 176, R5 = 528
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  //   the allocation's test, R14 = the shot or 0
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   the shot's kind on, R0 = 186
+constexpr uint32_t F_0609B7E8 = 0x0609B7E8u;  //   its action's store (R3 = 7), the kind written
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   the position, R1 = X, R2 = R3 = d x the X scale
+constexpr uint32_t F_0609B826 = 0x0609B826u;  //   the height, R0 = 128, R1 = the height, MACL = 0x3800 x +168
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   the zero of +156, R0 = 144, R12 = 0
+constexpr uint32_t F_0609B856 = 0x0609B856u;  //   its store, R0 = 156
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the zeros of +152 and +148, R0 = 156
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   the facing's store, R3 = the facing, R5 = the shot
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   from +261 on, R0 = 261, R5 = the shot
+constexpr uint32_t F_0609B886 = 0x0609B886u;  //   the same with R3 = the stat copy's address
+constexpr uint32_t F_0609B898 = 0x0609B898u;  //   the effect's description, R0 = 124, R12 = 0
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  //   its scale, action and +54, R2 = 16, R4 = the description
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  //   its colour, R3 = 0x1800
+constexpr uint32_t F_0609B928 = 0x0609B928u;  //   its end, R1 = the shot's facing, R4 = the description
+constexpr uint32_t F_0609B95A = 0x0609B95Au;  //   R14 pushed
+constexpr uint32_t F_0609B96E = 0x0609B96Eu;  //   the frame is not 6: the end test
+constexpr uint32_t F_0609B98C = 0x0609B98Cu;  //   the phase's sine, R4 = +180, R3 = 1023
+constexpr uint32_t F_0609B998 = 0x0609B998u;  //   the angle, R14 = the sine (+ 127 when negative)
+constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;  //   the same, R14 shifted by 2, R0 = the facing, R2 = 384
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  //   the same, R14 shifted by 3
+constexpr uint32_t F_0609B9BE = 0x0609B9BEu;  //   the shot angle's sine in R0, R14 = the angle
+constexpr uint32_t F_0609B9CE = 0x0609B9CEu;  //   the size call's delay slot, R0 = the count
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  //   the allocation's test, R0 = the shot or 0
+constexpr uint32_t F_0609B9F0 = 0x0609B9F0u;  //   the first clear's delay slot, R14 = the shot
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  //   the shot's fields, R14 = the shot
+constexpr uint32_t F_0609BA3C = 0x0609BA3Cu;  //   its X, R1 = X, R3 = d x the X scale, R4 = 1
+constexpr uint32_t F_0609BA48 = 0x0609BA48u;  //   the same, R3 x 5120, R2 = 0x3800
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  //   the facing-1 X speed's delay slot, R4 = 256
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   the X speed's store, R0 = the speed, R4 = 256
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the scale on, R0 = 164, R4 = 256
+constexpr uint32_t F_0609BB24 = 0x0609BB24u;  //   its product, R1 = 4 x the scale, R3 = the scale
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  //   the flight by a jump, the locals dropped
 }  // namespace st231

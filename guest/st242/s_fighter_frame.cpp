@@ -34,12 +34,12 @@ SH2_ENTRY void st242_060A22CA(sh2_ctx *c) {
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x060A22D6u);
     c->r[13] = game::F_0606925C;
-    GCALL_ARGS(c, c->r[13], 0x060A22E0u, c->r[14], st242::COMMANDS_8, 8u);
-    GCALL_ARGS(c, c->r[13], 0x060A22E8u, c->r[14], st242::COMMANDS_10, 10u);
-    GCALL_ARGS(c, c->r[13], 0x060A22F0u, c->r[14], st242::COMMANDS_11, 11u);
-    GCALL_ARGS(c, c->r[13], 0x060A22F8u, c->r[14], st242::COMMANDS_12, 12u);
-    GCALL_ARGS(c, c->r[13], 0x060A2300u, c->r[14], st242::COMMANDS_14, 14u);
-    GCALL_ARGS(c, c->r[13], 0x060A2308u, c->r[14], st242::COMMANDS_15, 15u);
+    GCALL_ARGS(c, c->r[13], 0x060A22E0u, c->r[14], game::CMD_A_SLOT8, 8u);
+    GCALL_ARGS(c, c->r[13], 0x060A22E8u, c->r[14], game::KIND_A_SLOT8, 10u);
+    GCALL_ARGS(c, c->r[13], 0x060A22F0u, c->r[14], game::CMD_A_SLOT11, 11u);
+    GCALL_ARGS(c, c->r[13], 0x060A22F8u, c->r[14], game::SLOT8, 12u);
+    GCALL_ARGS(c, c->r[13], 0x060A2300u, c->r[14], game::KIND_A_SLOT12, 14u);
+    GCALL_ARGS(c, c->r[13], 0x060A2308u, c->r[14], game::KIND_A_SLOT13, 15u);
     pop_saves(c, st242::SAVES_060A22CA);
     RTS(c);
 }

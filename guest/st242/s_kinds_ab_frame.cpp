@@ -61,7 +61,7 @@ out:
 
 // 0609CC10: kind B's set-up, R4 = the actor: its parameter block and a scale of 1.5.
 SH2_ENTRY void st242_0609CC10(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st242::PARAMS_060940CC);
+    wr32(c->r[4] + act::PARAMS, game::PARAMS_060940CC);
     wr16(c->r[4] + act::SCALE, 0x0180);
     RTS(c);
 }

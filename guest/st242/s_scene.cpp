@@ -180,7 +180,7 @@ gather:
     r[4] = r[14];
     GCALL(c, game::F_060626F0, 0x06099512u);
     wr32(r[9] + cam::HEIGHT, 0xFF600000u);
-    wr32(r[9] + cam::DEPTH, (uint32_t)rd16(st242::CAMERA_418) << 16);
+    wr32(r[9] + cam::DEPTH, (uint32_t)rd16(game::CAMERA_418) << 16);
     wr32(r[14] + TIMER, 16);
     wr8(r[14] + PHASE, r[13]);
     goto scenes;

@@ -36,18 +36,10 @@ constexpr uint32_t COLOURS_B3 = 0x060A436Au;   // ... of set B
 constexpr uint32_t PLACEMENT = 0x060A4374u;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image.
-constexpr uint32_t COMMANDS_8 = 0x06092C50u;       // GAME.BIN data: the fighter's command table of slot 8
-constexpr uint32_t COMMANDS_10 = 0x06092CECu;      // ... of slot 10
-constexpr uint32_t COMMANDS_11 = 0x06092CFEu;      // ... of slot 11
-constexpr uint32_t COMMANDS_12 = 0x06092D9Au;      // ... of slot 12
-constexpr uint32_t COMMANDS_14 = 0x06092E96u;      // ... of slot 14
-constexpr uint32_t COMMANDS_15 = 0x06092EAEu;      // ... of slot 15
-constexpr uint32_t PARAMS_060940CC = 0x060940CCu;  // GAME.BIN data: kind B's parameter block
-constexpr uint32_t LOW_RESOURCE = 0x002CC000u;     // low work RAM: where resource 51 goes
-constexpr uint32_t CHAR_DATA = 0x00258000u;        // low work RAM: where the characters' data is read
-constexpr uint32_t CAMERA_418 = 0x0609789Eu;       // u16 camera_record +418
-constexpr uint32_t SCREEN = 0x060F0000u;           // the screen record's load address
-constexpr uint32_t BG_PART3 = 0x25E68000u;         // VRAM of the background's third image part
+constexpr uint32_t LOW_RESOURCE = 0x002CC000u;  // low work RAM: where resource 51 goes
+constexpr uint32_t CHAR_DATA = 0x00258000u;     // low work RAM: where the characters' data is read
+constexpr uint32_t SCREEN = 0x060F0000u;        // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E68000u;      // VRAM of the background's third image part
 
 // Code addresses called or handed on.
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
@@ -206,4 +198,19 @@ constexpr sh2_saves SAVES_060A24BE{14, 13, 12, 11, SH2_PR};  // the fighter's at
 constexpr sh2_saves SAVES_060A2660{14, 13, 12, SH2_PR};      // its command checks (A: 3 locals, C: 1)
 constexpr sh2_saves SAVES_060A2B58{14, 13, 12, SH2_PR};      // the fighter's control task
 constexpr sh2_saves SAVES_060A2C64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions (a word below)
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609820C = 0x0609820Cu;  // the set-up switch (each stage's own table)
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the per-frame step (each stage's own table)
+constexpr uint32_t F_06098DB8 = 0x06098DB8u;  // the motion switch (each stage's own table)
+constexpr uint32_t F_06099482 =
+    0x06099482u;  // the per-frame stage routine past its first push (each stage's own)
+constexpr uint32_t SETUP_BASE = 0x06098274u;   // a set-up case = this + its displacement
+constexpr uint32_t SETUP_CASES = 0x06098284u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098840u;     // a per-frame case = this + its displacement
+constexpr uint32_t PRE_CASES = 0x06098844u;    // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DC0u;    // a motion case = this + its displacement
+constexpr uint32_t STEP_CASES = 0x06098DD0u;   // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609941C{10, 9, 8, SH2_PR, SH2_MACL};  // popped before the removal's last jump
 }  // namespace st242

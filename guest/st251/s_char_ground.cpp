@@ -16,9 +16,9 @@ SH2_ENTRY void st251_0609B866(sh2_ctx *c) {
     push(c, c->pr);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609B86Eu);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609B878u, c->r[14], st251::COMMANDS_CHAR_8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609B878u, c->r[14], game::SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st251::COMMANDS_CHAR_9;
+    c->r[5] = game::KIND_A_SLOT8;
     c->r[6] = 9;
     pop_saves(c, st251::SAVES_060995CE);
     GJUMP(c, game::F_0606925C);

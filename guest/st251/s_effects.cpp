@@ -18,7 +18,7 @@ struct effect_kind {
     uint32_t ret[12];
 };
 const effect_kind KIND_B{st251::F_0609FF80,
-                         st251::EFFECT_LOOK_B,
+                         game::COLOUR_DATA,
                          st251::F_060A0104,
                          {0x060A018Eu, 0x060A019Eu, 0x060A01ACu, 0x060A01B6u, 0x060A01C0u, 0x060A01CAu,
                           0x0609FFAAu, 0x0609FFE8u, 0x0609FFF6u, 0x060A000Au, 0x060A001Cu, 0x060A0034u}};

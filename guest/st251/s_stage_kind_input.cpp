@@ -85,9 +85,9 @@ SH2_ENTRY void st251_060998D6(sh2_ctx *c) {
     push_saves(c, st251::SAVES_060995CE);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x060998E0u);
-    GCALL_ARGS(c, game::F_0606925C, 0x060998EAu, c->r[14], st251::COMMANDS_8, 8u);
+    GCALL_ARGS(c, game::F_0606925C, 0x060998EAu, c->r[14], game::ST061_B_SLOT8, 8u);
     c->r[4] = c->r[14];
-    c->r[5] = st251::COMMANDS_9;
+    c->r[5] = game::ST061_B_SLOT9;
     c->r[6] = 9;
     pop_saves(c, st251::SAVES_060995CE);
     GJUMP(c, game::F_0606925C);

@@ -30,15 +30,8 @@ constexpr uint32_t SUBTASKS = 0x060A0BB0u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A0C6Cu;    // block handed to GAME.BIN's system tasks
 
 // Addresses outside the image.
-constexpr uint32_t COMMANDS_CHAR_9 = 0x06092CECu;  // GAME.BIN data: the character's command table of slot 9
-constexpr uint32_t COMMANDS_CHAR_8 = 0x06092D9Au;  // ... of slot 8
-constexpr uint32_t COMMANDS_8 = 0x06092E1Eu;       // GAME.BIN data: the stage kind's command table of slot 8
-constexpr uint32_t COMMANDS_9 = 0x06092E42u;       // ... of slot 9
-constexpr uint32_t SCREEN = 0x060F0000u;           // the screen record's load address
-constexpr uint32_t BG_PART3 = 0x25E48000u;         // VRAM of the background's third image part
-constexpr uint32_t EFFECT_LOOK = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect objects' pattern,
-                                                   // animation and box tables
-constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;    // GAME.BIN data: kind B's effect objects' three tables
+constexpr uint32_t SCREEN = 0x060F0000u;    // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E48000u;  // VRAM of the background's third image part
 
 // Code addresses called or handed on.
 constexpr uint32_t F_060981B0 = 0x060981B0u;  // the actor routine
@@ -196,4 +189,37 @@ constexpr sh2_saves SAVES_0609D8DC{
     14, 13, 12, 11,
     10, 9,  8,  SH2_PR};  // the attack choice (12 bytes below)          // the check runner, the motion
                           // dispatcher and the reaction step
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609C276 = 0x0609C276u;  // its frame 0 past the effect record's X (R0 = 124, R13 = it)
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // its thrown object's +46 and spawn (R0 = 174, R4 = R13)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // its child's fields (R0 = 186, R3 = 12, R13 = the child)
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // its frame 1's third (R0 = 187, R2 = 2 x facing, R4 = R13)
+constexpr uint32_t F_0609C64E = 0x0609C64Eu;  // its frame 1's fourth (past the third's spawn)
+constexpr uint32_t F_0609C6EC = 0x0609C6ECu;  // its frame 2's second at the height (R1, R0 = 44, R11)
+constexpr uint32_t F_0609C900 = 0x0609C900u;  // its frame 4's third (R0 = 187)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // its frame 7 and 8 test (R4 = the frame, R12 = 0x3C00)
+constexpr uint32_t F_0609CA60 = 0x0609CA60u;  // its frame 7 and 8's first at the height (R2, R0 = 44)
+constexpr uint32_t F_0609CAC4 = 0x0609CAC4u;  // past its push of R14 (R14 = the actor, R0 = 124)
+constexpr uint32_t F_0609CB72 = 0x0609CB72u;  // its effect's height on (R4 = the request, R0 = 168)
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // the particle's height on (R0 = its offset, R8, R9, R10)
+constexpr uint32_t F_0609CD40 = 0x0609CD40u;  // the particle's last stores (R1 = +174, R3 = the spawner)
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the segment (R9 = 256)
+constexpr uint32_t F_0609CE38 = 0x0609CE38u;  // the segment's last stores (R11 = 0x1840, R12 = 0)
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the beam (R0 = 124, R2 = the facing sign, R3 = the X scale)
+constexpr uint32_t F_0609CF90 = 0x0609CF90u;  // the child past its first three clears (R13 = the child)
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // the camera point (R4 = the camera, R5 = 16.0, R6 = the count)
+constexpr uint32_t F_0609D118 = 0x0609D118u;  // the camera point's clamp (R1 = the X list, R6 = the edge)
+constexpr uint32_t F_0609D348 = 0x0609D348u;  // its walk rule (R2 = the posture, R6 = the facing)
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // past its guard test (R0 = 420, R7 = 1, the local in place)
+constexpr uint32_t F_0609D588 = 0x0609D588u;  // its slot-17 half (R13 = 0, T = slot 17 completed)
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // past its flag-0x01 test (T = the bit clear)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // its reaction 184 (PR popped)
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // past its first four pushes (R13 = the record, R11 = 48)
+constexpr uint32_t F_0609D720 = 0x0609D720u;  // past all eight
+constexpr uint32_t F_0609D80E = 0x0609D80Eu;  // the fight past the opponent's search (R0 = R1 = it)
+constexpr uint32_t F_0609D84E = 0x0609D84Eu;  // the leaving from the frame timer's hold (R10 = 2, R12 = 0)
+constexpr uint32_t F_0609D960 = 0x0609D960u;  // its rules (R12 = dx, T = the actor on its floor)
+constexpr sh2_saves SAVES_0609C530{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 26
+constexpr sh2_saves SAVES_0609CABE{14, SH2_PR, SH2_MACL};              // mode 27
 }  // namespace st251

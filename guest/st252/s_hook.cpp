@@ -377,7 +377,7 @@ close_0:
 marks:
     wr8(k0::STORY_MARK_E5, r[13]);
     wr8(k0::STORY_MARK_E0, r[13]);
-    wr8(st252::MARK_802, r[13]);
+    wr8(k0::MARK_802, r[13]);
 end_byte:
     wr8(k0::STORY_END, r[3]);
     wr8(r[14] + STEP, 6);
@@ -413,7 +413,7 @@ middle:
     case 204:
         GCALL(c, game::F_06064C3E, 0x06099ACCu);
         if (r[0] != 0) goto opening;
-        r[5] = st252::CHOICE;
+        r[5] = k0::STORY_NEXT;
         r[0] = rds8(r[5]);
         if (r[0] == 1) {
             wr32(r[14] + PARAM + 8, 0x1000);

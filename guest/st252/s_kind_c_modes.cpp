@@ -70,7 +70,7 @@ void st252_kind_c_flash(sh2_ctx *c, uint32_t entry) {
         wr8(c->r[14] + act::KIND, 0x40);
         c->r[0] = act::KIND;
         c->r[1] = 0xFFFFFFFFu;
-        c->r[2] = (uint32_t)(int32_t)rds16(st252::KIND_C_COLOUR);
+        c->r[2] = (uint32_t)(int32_t)rds16(game::KIND_B_COLOUR);
     end_type:
         wr16(c->r[14] + act::COLOUR, c->r[2]);
         wr16(c->r[14] + act::BASE_COLOUR, c->r[2]);

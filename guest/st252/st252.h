@@ -36,14 +36,9 @@ constexpr uint32_t FLICKER = 0x060A044Eu;      // u16 x 6: words 0-4 the odd fra
 constexpr uint32_t PLACEMENT = 0x060A0454u;    // list handed to GAME.BIN's system tasks
 
 // Addresses outside the image the entry names.
-constexpr uint32_t CAMERA_418 = 0x0609789Eu;     // u16 camera_record +418
-constexpr uint32_t SCREEN = 0x060F0000u;         // the screen record's load address
-constexpr uint32_t BG_PART3 = 0x25E50000u;       // VRAM of the background's third image part
-constexpr uint32_t CHOICE = 0x0601DD6Fu;         // s8 the answer of the last choice (GAME's message window)
-constexpr uint32_t MARK_802 = 0x0601D802u;       // u8 set to 1 at the stage's end above difficulty 0
-constexpr uint32_t CHAR_DATA = 0x00258000u;      // low work RAM: where the characters' data is read to
-constexpr uint32_t KIND_B_PARAMS = 0x06093F0Cu;  // actor_params of fighter kind B, in GAME.BIN's data
-constexpr uint32_t KIND_C_COLOUR = 0x060945D0u;  // s16 GAME.BIN data: kind C's colour words after its flash
+constexpr uint32_t SCREEN = 0x060F0000u;     // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E50000u;   // VRAM of the background's third image part
+constexpr uint32_t CHAR_DATA = 0x00258000u;  // low work RAM: where the characters' data is read to
 
 // Code addresses called or handed on.
 constexpr uint32_t F_06098170 = 0x06098170u;  // the actor routine

@@ -3,10 +3,11 @@
 // not do; so the module enters the shared routine with that choice instead of holding the body.
 #include "guest/common/eng.h"
 #include "guest/st271/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_oneshot_handler(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 
 SH2_ENTRY void st271_060A58C8(sh2_ctx *c) {
-    eng_oneshot_handler(c, &st271_reloc, eng::F_060A97A4, true);
+    eng_oneshot_handler(c, &st271_reloc, vs::F_060A97A4, true);
 }

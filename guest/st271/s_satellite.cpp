@@ -10,7 +10,6 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -67,7 +66,7 @@ void st271_satellite(sh2_ctx *c, uint32_t e) {
     s = c->r[14];
     switch (rd16(s + act::STATE)) {
     case 0:
-        if (rd8(stg::FREEZE) != 0) goto leave;
+        if (rd8(k0::STORY_PAUSE) != 0) goto leave;
         break;
     case 1: goto running;
     case 2: wr16(s + act::STATE, 3); goto leave;
@@ -120,7 +119,7 @@ running:
             0x060A6FCAu);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
     s = c->r[14];
-    if (rd8(stg::FREEZE) != 0) goto draw;
+    if (rd8(k0::STORY_PAUSE) != 0) goto draw;
     wr16(s + act::STUN_MAX, 9999);
     wr16(s + act::STUN, 9999);
 

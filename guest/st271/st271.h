@@ -26,9 +26,6 @@ constexpr uint32_t MESSAGES = 0x060A76BCu;     // the stage's message table
 constexpr uint32_t SUBTASKS = 0x060A7D10u;     // the sub-task handlers, a word per sub-task number
 constexpr uint32_t FLICKER = 0x060A7DCCu;      // the flicker colours: words 0-6 and 8-14
 
-// GAME.BIN's handler of fighter B's launched projectile.
-constexpr uint32_t PROJECTILE_HANDLER = 0x0607BC38u;
-
 // The actor routine's kind tables: s16 offsets from their case bases, by the type byte.
 constexpr uint32_t SETUP_BASE = 0x06098300u;
 constexpr uint32_t SETUP_CASES = 0x06098310u;  // 85 entries

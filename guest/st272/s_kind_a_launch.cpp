@@ -17,7 +17,7 @@ SH2_ENTRY void st272_0609B1E8(sh2_ctx *c) {
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = st272::THROWN_BODY;
+    c->r[7] = game::LINE_SHOT_HANDLER;
     GCALL(c, k0::F_06009478, 0x0609B218u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto end_test;

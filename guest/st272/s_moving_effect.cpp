@@ -6,7 +6,6 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st272/st272.h"
@@ -77,7 +76,7 @@ void st272_moving_effect(sh2_ctx *c, uint32_t e) {
     o = c->r[14];
     switch (rd16(o + obj::STATE)) {
     case 0:
-        if (rd8(stg::FREEZE) != 0) goto leave;
+        if (rd8(k0::STORY_PAUSE) != 0) goto leave;
         GCALL_ARGS(c, k0::F_06005C04, 0x0609D986u, o + obj::DRAW);
         wr16(o + 18, 1);
         w = rd32(o + 8);
@@ -113,7 +112,7 @@ void st272_moving_effect(sh2_ctx *c, uint32_t e) {
             0x0609DA34u);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     o = c->r[14];
-    if (rd8(stg::FREEZE) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         GCALL_ARGS(c, game::F_0606D66E, 0x0609DA42u, o + obj::ANIM);
         if (rd8(o + obj::ANIM_END) == 1) {
             wr16(o + obj::STATE, 3);

@@ -9,7 +9,6 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -82,7 +81,7 @@ body:
     s = c->r[14];
     switch (rd16(s + act::STATE)) {
     case 0:
-        if (rd8(stg::FREEZE) != 0) goto leave;
+        if (rd8(k0::STORY_PAUSE) != 0) goto leave;
         wr32(s + act::FLOOR, c->r[12]);
         break;
     case 1: goto running;
@@ -137,7 +136,7 @@ running:
             0x0609F03Au);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
     s = c->r[14];
-    if (rd8(stg::FREEZE) != 0) goto draw;
+    if (rd8(k0::STORY_PAUSE) != 0) goto draw;
     wr16(s + STUN_MAX, c->r[9]);
     wr16(s + STUN, c->r[9]);
 

@@ -126,7 +126,7 @@ void st272_sprite_effect(sh2_ctx *c, uint32_t e) {
     case 0:
         if (rd8(FREEZE) != 0) break;
         GCALL_ARGS(c, k0::F_06005C04, 0x060A2690u, c->r[14] + obj::DRAW);
-        stage_effect_start(c->r[14], st272::EFFECT_LOOK);
+        stage_effect_start(c->r[14], game::SPRITES);
         stage_effect_start_end(c->r[14]);
         wr16(c->r[14] + obj::STATE, 1);
         play(c);

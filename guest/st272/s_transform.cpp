@@ -125,7 +125,7 @@ animation_end:
     GCALL_ARGS(c, game::F_06061C5E, 0x060A2ACCu, c->r[14], SUBTASK);
     GCALL_ARGS(c, k0::F_06005D28, 0x060A2AD4u, c->r[14] + act::DRAW);
     {
-        const uint32_t a = c->r[14], word = rd16(st272::TYPE70_WORD);
+        const uint32_t a = c->r[14], word = rd16(game::TYPE70_CHARS);
         wr8(a + act::KIND, 70);
         wr16(a + act::COLOUR, word);
         wr16(a + act::BASE_COLOUR, word);
@@ -139,7 +139,7 @@ animation_end:
     c->r[13] = rd32(c->r[14] + act::PART2);
     if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, 0x060A2B04u, c->r[13] + act::DRAW);
     {
-        const uint32_t p = c->r[13], word = rd16(st272::TYPE71_WORD);
+        const uint32_t p = c->r[13], word = rd16(game::TYPE71_CHARS);
         wr8(p + act::KIND, 71);
         wr16(p + act::COLOUR, word);
         wr16(p + act::BASE_COLOUR, word);

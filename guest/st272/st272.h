@@ -12,10 +12,6 @@ namespace st272 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A4434u;
 
-// GAME.BIN data: the display words the transforming actor and its partner take with their new types.
-constexpr uint32_t TYPE70_WORD = 0x06094608u;
-constexpr uint32_t TYPE71_WORD = 0x0609460Cu;
-
 // The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
 constexpr uint32_t SETUP_BASE = 0x0609826Cu;
 constexpr uint32_t SETUP_CASES = 0x0609827Cu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
@@ -46,10 +42,6 @@ constexpr uint32_t FLASH_COLOURS = 0x060A41D4u;  // u32 x 16: the lights' A colo
 constexpr uint32_t PLACEMENT = 0x060A4214u;      // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;    // where the screen description is loaded
 constexpr uint32_t BG_THIRD = 0x25E68000u;       // VRAM of the background container's third image
-constexpr uint32_t EFFECT_LOOK =
-    0x06095694u;  // GAME.BIN data: u32 x 3, the effect sprites' patterns, animations, boxes
-constexpr uint32_t THROWN_BODY =
-    0x0607BC38u;  // GAME.BIN: handler of a thrown body (moved, boxed, life counted)
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_0609817C = 0x0609817Cu;  // the actor routine

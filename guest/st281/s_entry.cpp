@@ -21,8 +21,8 @@ SH2_ENTRY void st281_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_060609EE, 0x0609801Cu, st281::SPRITE_NAME, st281::SPRITE_DATA, st281::COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x06098028u, st281::BG_NAME, st281::SCREEN_NAME, st281::BG_PART3);
     GCALL_ARGS(c, game::F_06060EA2, 0x06098038u, game::SCREEN_DATA, 320u, 400u, 64u);
-    wr16(st281::CAMERA_418, 300);
-    wr16(st281::ZFX2_F8, 0x0404);
+    wr16(game::CAMERA_418, 300);
+    wr16(k0::ZFX2_F8, 0x0404);
 
     // The five resources, each loaded where the last one ended.
     GCALL_ARGS(c, game::F_06060DFE, 0x0609804Cu, c->r[13], 49u);

@@ -200,7 +200,7 @@ first_frame:
         if (r8 != 1) break;
         wr32(c->r[14] + EV_COUNT, rd32(c->r[14] + EV_COUNT) - 1);
         if (rd32(c->r[14] + EV_COUNT) != 0) break;
-        wr16(st281::ZFX2_EC, rd16(st281::ZFX2_EC) | 0x0100u);
+        wr16(k0::SCREEN_BITS, rd16(k0::SCREEN_BITS) | 0x0100u);
         wr8(c->r[14] + EV_STATE + 2, 9);
         wr8(c->r[14] + EV_STATE + 1, 9);
         wr8(c->r[14] + EV_STEP, 3);
@@ -394,8 +394,8 @@ other:
         GCALL(c, game::F_0606C5F0, 0x06099A4Cu);
         wr8(c->r[14] + act::ACTION, c->r[10]);
         wr8(c->r[14] + act::FACING, c->r[10]);
-        wr16(st281::ZFX2_EC, rd16(st281::ZFX2_EC) & 0xFEFFu);
-        wr16(st281::ZFX2_100, (rd16(st281::ZFX2_100) & 0xFF00u) | 31u);
+        wr16(k0::SCREEN_BITS, rd16(k0::SCREEN_BITS) & 0xFEFFu);
+        wr16(k0::ZFX2_BLEND, (rd16(k0::ZFX2_BLEND) & 0xFF00u) | 31u);
         wr32(c->r[13] + EV_PARAM + c->r[11], 127);
         wr8(c->r[13] + EV_STATE + c->r[12], 8);
         goto result;
@@ -408,7 +408,7 @@ other:
         c->r[6] = (uint32_t)((int32_t)p / 32) - 1;
         GCALL(c, game::F_06062AE8, 0x06099B06u);
         p = rd32(c->r[13] + EV_PARAM + c->r[11]);
-        wr16(st281::ZFX2_100, (rd16(st281::ZFX2_100) & 0xFF00u) | (((uint32_t)((int32_t)p / 4)) & 0xFFu));
+        wr16(k0::ZFX2_BLEND, (rd16(k0::ZFX2_BLEND) & 0xFF00u) | (((uint32_t)((int32_t)p / 4)) & 0xFFu));
         wr32(c->r[13] + EV_PARAM + c->r[11], p - 1);
         if (p - 1 == 0) {
             wr16(c->r[14] + act::COLOUR, rd16(c->r[14] + ACT_COLOUR_BASE));

@@ -26,7 +26,7 @@ SH2_ENTRY void st282_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_060609EE, 0x0609801Au, st282::SPRITE_NAME, st282::SPRITE_DATA, st282::COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x06098026u, st282::BG_NAME, st282::SCREEN_NAME, st282::BG_PART3);
     GCALL_ARGS(c, game::F_06060EA2, 0x06098036u, game::SCREEN_DATA, 0x180u, 0xC8u, 8u);
-    wr16(st282::CAMERA_418, 300);
+    wr16(game::CAMERA_418, 300);
 
     c->r[5] = 0xFFFFFFFFu;
     for (uint32_t slot : {k0::STORY_PARTY + 1, k0::STORY_PARTY + 2}) {

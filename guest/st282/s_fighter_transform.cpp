@@ -132,7 +132,7 @@ fade:
         GCALL_ARGS(c, game::F_06061C5E, 0x0609BBDAu, a, 43u);
     }
     GCALL_ARGS(c, k0::F_06005D28, 0x0609BBE2u, a + act::DRAW);
-    c->r[3] = st282::TRANSFORMED_COLOUR;
+    c->r[3] = game::TYPE70_CHARS;
 kinds:
     wr8(a + act::KIND, 70);
     h = rd16(c->r[3]);
@@ -146,7 +146,7 @@ kinds:
     if (p != 0) {
         GCALL_ARGS(c, k0::F_06005D28, 0x0609BC0Cu, p + act::DRAW);
         wr8(p + act::KIND, 71);
-        h = rd16(st282::PART_COLOUR);
+        h = rd16(game::TYPE71_CHARS);
         wr16(p + act::COLOUR, h);
         wr16(p + act::BASE_COLOUR, h);
         wr16(p + act::STATE, 0);

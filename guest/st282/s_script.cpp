@@ -349,7 +349,7 @@ turn_away:
     if (c->r[5] == 0) {
         set_word(c, c->r[10]);
         wr8(c->r[14] + act::FACING, c->r[10]);
-        GCALL_ARGS(c, st282::F_0606C15E, 0x0609A11Cu, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C15E, 0x0609A11Cu, c->r[14]);
         goto exit;
     }
     if (c->r[4] == 16) command(c, 7);

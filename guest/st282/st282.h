@@ -36,15 +36,10 @@ constexpr uint32_t COMMAND_BASE = 0x06099C00u;
 constexpr uint32_t COMMANDS = 0x06099C04u;  // s16 x 21: the script's commands 2 to 22
 
 // Addresses outside the image the entry names.
-constexpr uint32_t BG_PART3 = 0x25E68000u;    // VRAM of the background's third image part
-constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
-// GAME.BIN's data the transformation reads: the colour words of kinds 70 and 71.
-constexpr uint32_t TRANSFORMED_COLOUR = 0x06094608u;  // s16
-constexpr uint32_t PART_COLOUR = 0x0609460Cu;         // s16
+constexpr uint32_t BG_PART3 = 0x25E68000u;  // VRAM of the background's third image part
 
 // Code addresses called or handed on. GAME.BIN's action-107 setter stands here, not in guest/game/game.h,
 // so that this module's change rebuilds no other module.
-constexpr uint32_t F_0606C15E = 0x0606C15Eu;  // GAME.BIN: action setter, action 107 (R4 = the actor)
 constexpr uint32_t F_06098194 = 0x06098194u;  // the actor routine
 constexpr uint32_t F_06099490 = 0x06099490u;  // the per-frame stage routine
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // the opening scene's step (R0 = its state)

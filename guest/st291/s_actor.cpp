@@ -181,7 +181,7 @@ void st291_actor(sh2_ctx *c, uint32_t e) {
     c->r[13] = 0;
     c->r[12] = 0xFFFFFFFFu;
     c->r[11] = 0x100;
-    c->r[4] = game::OBJECT_HOLD;
+    c->r[4] = k0::STORY_PAUSE;
     c->r[0] = rd16(c->r[14] + act::STATE);
     if (c->r[0] == 1) {
         c->r[0] = 170;

@@ -128,7 +128,7 @@ void st291_burst_ramp(sh2_ctx *c, uint32_t entry) {
     // Frame 25: the bright flag at tick 40, the ramp towards bright at tick 0, a child every 16 ticks,
     // a flying effect every second tick.
     if (frame(c) == 25) {
-        if (timer(c) == 40) wr32(st291::BRIGHT_FLAG, rd32(st291::BRIGHT_FLAG) | 1u);
+        if (timer(c) == 40) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) | 1u);
         if (timer(c) == 0) {
             GCALL_ARGS(c, c->r[8], 0x0609C7CAu, 38u);
             wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
@@ -199,7 +199,7 @@ void st291_burst_ramp(sh2_ctx *c, uint32_t entry) {
     // Frame 27: the bright flag cleared at tick 120, the ramp back at tick 0, an effect every fourth
     // tick at a random place in a fixed height band.
     if (frame(c) == 27) {
-        if (timer(c) == 120) wr32(st291::BRIGHT_FLAG, rd32(st291::BRIGHT_FLAG) & 0xFFFFFFFEu);
+        if (timer(c) == 120) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) & 0xFFFFFFFEu);
         if (timer(c) == 0) {
             GCALL_ARGS(c, c->r[8], 0x0609CA4Au, 34u);
             wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);

@@ -159,7 +159,7 @@ reset_back:
     wr32(c->r[14] + HALF_WIDTH, 0x01400000u);
     GCALL_ARGS(c, game::F_060626F0, 0x060994A4u, c->r[14]);
     wr32(c->r[8] + cam::HEIGHT, 0xFF600000u);
-    wr32(c->r[8] + cam::DEPTH, rd16(st291::CAMERA_418) << 16);
+    wr32(c->r[8] + cam::DEPTH, rd16(game::CAMERA_418) << 16);
     wr32(c->r[14] + TIMER, 16);
     c->r[0] = c->r[11];
     c->r[4] = c->r[7] = 0;
@@ -311,7 +311,7 @@ close_from:
         close_marks:
             wr8(c->r[4], c->r[12]);
         }
-        wr8(st291::STORY_MARK_810, c->r[12]);
+        wr8(k0::STORY_MARK_810, c->r[12]);
         wr8(k0::STORY_END, 0xFFu);
         wr8(c->r[14] + STEP, 6);
         break;

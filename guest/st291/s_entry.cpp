@@ -24,8 +24,8 @@ SH2_ENTRY void st291_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_060609EE, 0x06098018u, st291::SPRITE_NAME, st291::SPRITE_DATA, st291::COLOURS);
     GCALL_ARGS(c, game::F_06060A58, 0x06098024u, st291::BG_NAME, st291::SCREEN_NAME, st291::BG_PART3);
     GCALL_ARGS(c, game::F_06060EA2, 0x06098032u, st291::SCREEN, 320u, 400u, 56u);
-    wr16(st291::CAMERA_418, 300u);
-    wr16(st291::ZFX2_F8, 0x0404u);
+    wr16(game::CAMERA_418, 300u);
+    wr16(k0::ZFX2_F8, 0x0404u);
     GCALL_ARGS(c, game::F_06060DFE, 0x06098044u, rd32(c->r[15]), 51u);
     GCALL_ARGS(c, game::F_06060DFE, 0x0609804Au, c->r[0], 47u);
 

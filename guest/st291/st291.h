@@ -33,13 +33,8 @@ constexpr uint32_t COLOURS = 0x060A0DA8u;  // 256 sprite colours
 constexpr uint32_t SPRITE_DATA = 0x060A0FA8u;
 constexpr uint32_t SUBTASKS = 0x060A144Cu;  // the sub-task handler table
 constexpr uint32_t PLACEMENT = 0x060A1510u;
-constexpr uint32_t SCREEN = 0x060F0000u;      // the screen data the background load leaves
-constexpr uint32_t BG_PART3 = 0x25E48000u;    // the third background image, in the second chip's memory
-constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
-constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
-
-constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;     // u32 kernel flags: bit 0 while the screen is bright
-constexpr uint32_t STORY_MARK_810 = 0x0601D810u;  // u8 kernel byte the closing scene sets to 1
+constexpr uint32_t SCREEN = 0x060F0000u;    // the screen data the background load leaves
+constexpr uint32_t BG_PART3 = 0x25E48000u;  // the third background image, in the second chip's memory
 
 // The actor command step's table: command k's handler at COMMAND_BASE + the (k - 2)-th s16.
 constexpr uint32_t COMMAND_BASE = 0x06099D10u;

@@ -470,7 +470,7 @@ state29:
     par(c, 8, 0);
     for (uint32_t i = 0; i < 2048; ++i) wr16(k0::COLOURS + 2 * i, 0x5210u);
     wr8(k0::ENDING, score(1) + score(2) < 0 ? 1u : 0u);
-    wr8(st292::STORY_MARK_811, 1);
+    wr8(k0::STORY_MARK_811, 1);
     wr8(k0::STORY_END, 0xFEu);
     next_state(c, 30);
 

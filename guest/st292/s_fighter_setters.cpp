@@ -3,7 +3,6 @@
 // of the speeds (the carried speed first where a row asks), the row's action, motion mode and speeds, and
 // the facing from the pad as a tail call where the row asks.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/st292/st292.h"
@@ -66,9 +65,9 @@ SH2_ENTRY void st292_0609A590(sh2_ctx *c) {
 SH2_ENTRY void st292_0609A5CA(sh2_ctx *c) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606C62E, 0x0609A5D4u, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C5F0, 0x0609A5DCu, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, 0x0609A5E4u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C62E, 0x0609A5D4u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609A5DCu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609A5E4u, c->r[14]);
     wr8(c->r[14] + act::ACTION, 161);
     wr8(c->r[14] + act::MOTION, 21);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -78,7 +77,7 @@ SH2_ENTRY void st292_0609A5CA(sh2_ctx *c) {
     wr8(c->r[14] + ACTION_FLAG, 0);
     c->r[4] = c->r[14];
     pop_saves(c, STAGE_SETTER_SAVES);
-    GJUMP(c, stg::F_0606C66E);
+    GJUMP(c, game::F_0606C66E);
 }
 SH2_ENTRY void st292_0609A612(sh2_ctx *c) {
     stage_set(c, A612, false);
@@ -106,14 +105,14 @@ SH2_ENTRY void st292_0609A7B8(sh2_ctx *c) {
 SH2_ENTRY void st292_0609A81C(sh2_ctx *c) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606D428, 0x0609A826u, c->r[14], 64u);
+    GCALL_ARGS(c, game::F_0606D428, 0x0609A826u, c->r[14], 64u);
     if ((c->r[0] & 0xFFu) != 0) {
         pop_saves(c, STAGE_SETTER_SAVES);
         RTS(c);
         return;
     }
-    GCALL_ARGS(c, stg::F_0606C5F0, 0x0609A832u, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, 0x0609A83Au, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609A832u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609A83Au, c->r[14]);
     wr8(c->r[14] + act::ACTION, 221);
     wr8(c->r[14] + act::MOTION, 29);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -156,8 +155,8 @@ SH2_ENTRY void st292_0609BC5C(sh2_ctx *c) {
 SH2_ENTRY void st292_0609BC6C(sh2_ctx *c) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606C5F0, 0x0609BC76u, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, 0x0609BC7Eu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609BC76u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609BC7Eu, c->r[14]);
     wr8(c->r[14] + act::ACTION, 68);
     wr8(c->r[14] + act::MOTION, 26);
     wr8(c->r[14] + act::CROUCH, 0);

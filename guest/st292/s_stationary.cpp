@@ -4,7 +4,6 @@
 // that shows the damage (sparks and pieces, the more often the fewer points are left) before the motion.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
@@ -51,8 +50,8 @@ SH2_ENTRY void st292_0609C4B4(sh2_ctx *c) {
 SH2_ENTRY void st292_0609BFB2(sh2_ctx *c) {
     push_saves(c, SAVES_R14_PR);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606C5F0, 0x0609BFBCu, c->r[14]);
-    GCALL_ARGS(c, stg::F_0606C612, 0x0609BFC4u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609BFBCu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609BFC4u, c->r[14]);
     wr8(c->r[14] + act::ACTION, 114);
     wr8(c->r[14] + act::MOTION, 17);
     wr8(c->r[14] + act::CROUCH, 0);

@@ -5,7 +5,6 @@
 // 0 so that the actor routine sets the new kind up.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
@@ -65,8 +64,8 @@ ramp_back:
 new_kind:
     a = c->r[14];
     wr8(a + act::KIND, 70);
-    wr16(a + act::COLOUR, rd16(st292::KIND70_COLOUR));
-    wr16(a + act::BASE_COLOUR, rd16(st292::KIND70_COLOUR));
+    wr16(a + act::COLOUR, rd16(game::TYPE70_CHARS));
+    wr16(a + act::BASE_COLOUR, rd16(game::TYPE70_CHARS));
     wr16(a + act::GAUGE_MAX, 0xFFFF);
     wr16(a + act::POINTS_MAX, 0xFFFF);
     wr16(a + act::STATE, 0);
@@ -77,8 +76,8 @@ new_kind:
     c->r[3] = 71;
 part_kind:
     wr8(c->r[13] + act::KIND, c->r[3]);
-    wr16(c->r[13] + act::COLOUR, rd16(st292::KIND71_COLOUR));
-    wr16(c->r[13] + act::BASE_COLOUR, rd16(st292::KIND71_COLOUR));
+    wr16(c->r[13] + act::COLOUR, rd16(game::TYPE71_CHARS));
+    wr16(c->r[13] + act::BASE_COLOUR, rd16(game::TYPE71_CHARS));
     wr16(c->r[13] + act::STATE, 0);
     GCALL_ARGS(c, game::F_0606C5F0, 0x0609BD44u, c->r[14]);
     GCALL_ARGS(c, game::F_0606C612, 0x0609BD4Cu, c->r[14]);

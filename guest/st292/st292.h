@@ -29,22 +29,19 @@ constexpr uint32_t COMMAND_BASE = 0x06099EC6u;
 constexpr uint32_t COMMAND_CASES = 0x06099EC8u;  // s16 x 24: commands 2 to 25
 
 // The stage entry's data (past the translated code).
-constexpr uint32_t BG_NAME = 0x0609C520u;         // NUL-terminated name of the background container
-constexpr uint32_t SCREEN_NAME = 0x0609C529u;     // NUL-terminated name of the file loaded to SCREEN
-constexpr uint32_t SPRITE_NAME = 0x0609C535u;     // NUL-terminated name of the sprite-character file
-constexpr uint32_t MESSAGES = 0x0609CE60u;        // the stage's message table
-constexpr uint32_t COLOURS = 0x0609CE98u;         // u16 x 256: the sprite characters' colours
-constexpr uint32_t SPRITE_DATA = 0x0609D098u;     // table GAME.BIN keeps with the sprite characters
-constexpr uint32_t SUBTASKS = 0x0609D4BCu;        // u32 per sub-task number: its handler
-constexpr uint32_t PLACEMENT = 0x0609D580u;       // record handed to GAME.BIN's system tasks
-constexpr uint32_t SCREEN = 0x060F0000u;          // where the screen set-up record is loaded
-constexpr uint32_t BG_PART3 = 0x25E68000u;        // VRAM of the background's third image part
-constexpr uint32_t RESOURCES = 0x00200000u;       // the first resource load; the others follow it
-constexpr uint32_t FLAG_SET_B = 0x00030001u;      // story flag 3.1: the second character set
-constexpr uint32_t FLAG_SET_B2 = 0x00030002u;     // story flag 3.2: its second 16 colours
-constexpr uint32_t KIND70_COLOUR = 0x06094608u;   // GAME.BIN s16: the display word of the transformed kind 70
-constexpr uint32_t KIND71_COLOUR = 0x0609460Cu;   // GAME.BIN s16: the display word of its part, kind 71
-constexpr uint32_t STORY_MARK_811 = 0x0601D811u;  // kernel u8 set to 1 by the closing step of the script
+constexpr uint32_t BG_NAME = 0x0609C520u;      // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609C529u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x0609C535u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609CE60u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609CE98u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x0609D098u;  // table GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609D4BCu;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x0609D580u;    // record handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen set-up record is loaded
+constexpr uint32_t BG_PART3 = 0x25E68000u;     // VRAM of the background's third image part
+constexpr uint32_t RESOURCES = 0x00200000u;    // the first resource load; the others follow it
+constexpr uint32_t FLAG_SET_B = 0x00030001u;   // story flag 3.1: the second character set
+constexpr uint32_t FLAG_SET_B2 = 0x00030002u;  // story flag 3.2: its second 16 colours
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060982A0 = 0x060982A0u;  // the actor routine
@@ -115,4 +112,10 @@ constexpr sh2_saves SAVES_0609B2D2{14, 13, 12, 11, SH2_PR};  // and a local belo
 constexpr sh2_saves SAVES_0609B4F2{14, 13, 12, 11, SH2_PR};  // and a local below
 constexpr sh2_saves SAVES_06099E60{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};  // and 8 bytes of locals below
+
+// Named by the shared bodies of guest/common.
+constexpr uint32_t F_0609AB2C = 0x0609AB2Cu;  // the second shot's set-up past its first block clear
+constexpr uint32_t F_0609AB92 = 0x0609AB92u;  // the second shot's set-up past its +186 = 1
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the second shot's set-up from the store at +174 on
+constexpr uint32_t F_0609AC38 = 0x0609AC38u;  // the end test and the pops
 }  // namespace st292

@@ -47,7 +47,7 @@ void st301_effect(sh2_ctx *c, uint32_t entry) {
         return;
     default: return handler_leave(c);
     }
-    if (rd8(game::OBJECT_HOLD) != 0) return handler_leave(c);
+    if (rd8(k0::STORY_PAUSE) != 0) return handler_leave(c);
     GCALL_ARGS(c, k0::F_06005C04, 0x0609D634u, c->r[14] + obj::DRAW);
     wr16(c->r[14] + obj::DRAW_JOB, 1);
     c->r[3] = rd32(c->r[14] + obj::PARENT);
@@ -73,7 +73,7 @@ play:
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_Y) * (int32_t)rds16(c->r[14] + obj::SCALE));
     GDIVIDE(c, c->macl, c->r[12], 0x0609D694u);
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) == 0) {
+    if (rd8(k0::STORY_PAUSE) == 0) {
         GCALL_ARGS(c, game::F_0606D66E, 0x0609D6A2u, c->r[14] + obj::ANIM);
         if (rds8(c->r[14] + obj::ANIM_END) == 1) {
             wr16(c->r[14] + obj::STATE, 3);

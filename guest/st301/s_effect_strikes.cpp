@@ -168,7 +168,7 @@ SH2_ENTRY void st301_0609AE70(sh2_ctx *c) {
     push_saves(c, st301::SAVES_0609AE70);
     c->r[14] = c->r[4];
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 4) goto end;
-    GNEW_TASK(c, 320u, 176u, 528u, st301::THROW_HANDLER, 0x0609AE86u, 0x0609AE94u);
+    GNEW_TASK(c, 320u, 176u, 528u, game::LINE_SHOT_HANDLER, 0x0609AE86u, 0x0609AE94u);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto end;
     GCALL_ARGS(c, game::F_0606CCFC, 0x0609AEA0u, c->r[13]);

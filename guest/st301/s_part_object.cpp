@@ -81,7 +81,7 @@ states:
     default: return leave(c);
     }
     // The set-up, once the objects are no longer held.
-    if (rd8(game::OBJECT_HOLD) != 0) return leave(c);
+    if (rd8(k0::STORY_PAUSE) != 0) return leave(c);
     wr32(c->r[14] + act::FLOOR, c->r[12]);
     wr8(c->r[14] + SIDE_COPY, rd8(c->r[14] + SIDE));
     wr16(c->r[14] + COLOUR_COPY, rd16(c->r[14] + act::COLOUR));
@@ -117,7 +117,7 @@ frame:
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) * (int32_t)rds16(c->r[14] + act::STRETCH_Y));
     GDIVIDE(c, c->macl, c->r[13], 0x0609ECF4u);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
-    if (rd8(game::OBJECT_HOLD) != 0) goto display;
+    if (rd8(k0::STORY_PAUSE) != 0) goto display;
     wr16(c->r[14] + act::STUN_MAX, c->r[9]);
     wr16(c->r[14] + act::STUN, c->r[9]);
     {

@@ -3,7 +3,6 @@
 // the pad as a tail call where the row asks. The members with a further field (the move's tick counter),
 // the one that keeps the speeds, the one that first spends points and the split one are written out.
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/st301/st301.h"
@@ -39,15 +38,15 @@ constexpr stage_setter A18E{0x0609A18Eu, false, false, 222, 40, 0, 0, 0, 2, 0, S
 // with the carried speed first where `carry`; R14 = the actor, the frame built.
 #define SETTER_RESETS(c, at, carry, keep)                                                                    \
     do {                                                                                                     \
-        if (carry) GCALL_ARGS(c, stg::F_0606C62E, (at) + 0x0Au, (c)->r[14]);                                 \
-        GCALL_ARGS(c, stg::F_0606C5F0, (at) + ((carry) ? 0x12u : 0x0Au), (c)->r[14]);                        \
-        if (!(keep)) GCALL_ARGS(c, stg::F_0606C612, (at) + ((carry) ? 0x1Au : 0x12u), (c)->r[14]);           \
+        if (carry) GCALL_ARGS(c, game::F_0606C62E, (at) + 0x0Au, (c)->r[14]);                                \
+        GCALL_ARGS(c, game::F_0606C5F0, (at) + ((carry) ? 0x12u : 0x0Au), (c)->r[14]);                       \
+        if (!(keep)) GCALL_ARGS(c, game::F_0606C612, (at) + ((carry) ? 0x1Au : 0x12u), (c)->r[14]);          \
     } while (0)
 
 // The end of a member: the frame popped, the return or the facing as a tail call.
 void setter_end(sh2_ctx *c, bool face) {
     pop_saves(c, STAGE_SETTER_SAVES);
-    if (face) GJUMP(c, stg::F_0606C66E);
+    if (face) GJUMP(c, game::F_0606C66E);
     RTS(c);
 }
 
@@ -172,7 +171,7 @@ SH2_ENTRY void st301_0609A18E(sh2_ctx *c) {
 SH2_ENTRY void st301_0609A1C0(sh2_ctx *c) {
     push_saves(c, STAGE_SETTER_SAVES);
     c->r[14] = c->r[4];
-    GCALL_ARGS(c, stg::F_0606D428, 0x0609A1CAu, c->r[14], 64u);
+    GCALL_ARGS(c, game::F_0606D428, 0x0609A1CAu, c->r[14], 64u);
     if ((c->r[0] & 0xFFu) != 0) {
         setter_end(c, false);
         return;

@@ -39,9 +39,6 @@ constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the clo
                                                 // // where the screen set-up record is loaded
 constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
 
-// GAME.BIN's handler of the thrown object (not yet a constant of guest/game/game.h).
-constexpr uint32_t THROW_HANDLER = 0x0607BC38u;
-
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
 constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine

@@ -106,7 +106,7 @@ SH2_ENTRY void start_06060100(sh2_ctx *c) {
             GCALL(c, k0::F_06009478, 0x0606014Au);
             wr32(c->r[12] + 4 * c->r[13], c->r[0]);
             wr16(c->r[0] + 8, c->r[13]);
-            wr16(c->r[0] + 10, c->r[13] == (uint32_t)(int32_t)(int8_t)rd8(start::CONFIRM_PAD) ? 1 : 0);
+            wr16(c->r[0] + 10, c->r[13] == (uint32_t)(int32_t)(int8_t)rd8(k0::CONFIRM_PAD) ? 1 : 0);
         }
         c->r[4] = 32;
         GCALL(c, k0::F_060094F4, 0x06060176u);

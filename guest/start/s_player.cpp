@@ -26,7 +26,7 @@ uint32_t pressed(uint32_t task) {
 bool may_choose(int32_t pos) {
     if (rd8(k0::FREE_SELECT) != 0) return true;
     const int32_t id = (int16_t)rd16(start::CHARACTER_IDS + 2 * (uint32_t)pos);
-    return rd8(start::AVAILABLE + (uint32_t)id) != 0;
+    return rd8(k0::AVAILABLE + (uint32_t)id) != 0;
 }
 
 int32_t wrap(int32_t pos) {

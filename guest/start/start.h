@@ -46,8 +46,6 @@ constexpr uint32_t STAGE_CAPTION = 0x06060FBCu;    // the stage selection's capt
 constexpr uint32_t STAGE_LABEL = 0x06060FD6u;      // the label before the number
 
 // Kernel RAM besides the kernel header's.
-constexpr uint32_t CONFIRM_PAD = 0x0601D6C1u;    // s8: the pad that confirmed the title screen
-constexpr uint32_t AVAILABLE = 0x0601D7D2u;      // u8 per character id: may be chosen (save block)
 constexpr uint32_t PORTRAIT_FILE = 0x00280000u;  // low work RAM: where the portrait file is loaded
 
 // Task handlers and routines of the module.

@@ -248,7 +248,7 @@ s12:  // the menu
             GCALL(c, k0::F_06007DBA, 0x0606043Eu);
             c->r[4] = 1;
             GCALL(c, k0::F_060084E4, 0x06060446u);
-            wr8(title::CONFIRM_PAD, 0);
+            wr8(k0::CONFIRM_PAD, 0);
             goto first_item;
         }
         c->r[4] = 1;
@@ -257,7 +257,7 @@ s12:  // the menu
             GCALL(c, k0::F_06007DBA, 0x0606045Au);
             c->r[4] = 1;
             GCALL(c, k0::F_060084E4, 0x06060462u);
-            wr8(title::CONFIRM_PAD, 1);
+            wr8(k0::CONFIRM_PAD, 1);
             goto first_item;
         }
     } else if (rd16(c->r[8] + 4) & B_CONFIRM) {

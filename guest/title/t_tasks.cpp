@@ -158,7 +158,7 @@ details:
         const uint32_t x = rd16(c->r[14] + 10), y = rd16(c->r[14] + 12);
         put_text(c->r[15] + 0, x + 8, y + 8, c->r[13], title::CONTINUE_LABEL1);
         put_text(c->r[15] + 12, x + 56, y + 8, c->r[13],
-                 rd32(title::STAGE_NAMES + 4 * rd8(title::CONTINUE_STAGE)));
+                 rd32(title::STAGE_NAMES + 4 * rd8(k0::CONTINUE_STAGE)));
         put_text(c->r[15] + 24, x + 8, y + 16, c->r[13], title::CONTINUE_LABEL2);
         put_text(c->r[15] + 36, x + 80, y + 16, c->r[13], c->r[15] + NUMBER);
     }

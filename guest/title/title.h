@@ -24,9 +24,6 @@ constexpr uint32_t PAD = 0x06065A1Au;            // 8 bytes: the pad record; u16
 constexpr uint32_t KEY_REPEAT = 0x06065A22u;     // 5 x s16: the kernel's key-repeat record
 constexpr uint32_t VARS_END = 0x06065A2Cu;
 
-// Kernel RAM the screen writes besides the kernel header's.
-constexpr uint32_t CONFIRM_PAD = 0x0601D6C1u;  // u8: the pad that confirmed the first item
-
 // Module data of the tasks.
 constexpr uint32_t PROMPT_TEXT = 0x060609A4u;      // the prompt (8-bit, NUL-ended)
 constexpr uint32_t BOTTOM_TEXT = 0x060609B7u;      // the bottom line
@@ -37,7 +34,6 @@ constexpr uint32_t STAGE_NAMES = 0x06060AC8u;      // u32 per stage: its name
 constexpr uint32_t PICTURE_PATTERN = 0x06060BC8u;  // 0x1380 longwords
 constexpr uint32_t PICTURE_FRAMES = 0x060653C8u;   // the picture's frame table
 constexpr uint32_t PICTURE_COLOURS = 0x06065804u;  // 256 colours
-constexpr uint32_t CONTINUE_STAGE = 0x0601DBA5u;   // u8: the stage recorded when play started (kernel)
 
 // The task handlers the screen installs.
 constexpr uint32_t F_060605BA = 0x060605BAu;  // picture task

@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -82,7 +83,7 @@ void attendant(sh2_ctx *c, at e) {
 
 setup:
     a = c->r[14];
-    if (rd8(eng::PAUSE) != 0) {
+    if (rd8(k0::STORY_PAUSE) != 0) {
         unwind(c);
         RTS(c);
         return;
@@ -94,7 +95,7 @@ setup:
     GCALL(c, k0::F_06005C04, 0x060AB1F4u);
     a = c->r[14];
     {
-        const uint32_t g = bss(M, eng::COMPANION_GRAPHICS);
+        const uint32_t g = bss(M, vs::COMPANION_GRAPHICS);
         wr16(a + obj::DRAW_JOB, c->r[11]);
         wr32(a + obj::PATTERN_TABLE, rd32(g));
         wr16(a + obj::PATTERN, c->r[12]);
@@ -112,7 +113,7 @@ setup:
     wr8(a + obj::CONTACTS, c->r[12]);
     wr8(a + obj::BOX_MASK, 0xFF);
     c->r[4] = a;
-    GCALL(c, img(M, eng::F_0607056C), 0x060AB23Eu);
+    GCALL(c, img(M, vs::F_0607056C), 0x060AB23Eu);
     a = c->r[14];
     wr16(a + act::POINTS, c->r[9]);
     wr16(a + act::POINTS_MAX, c->r[9]);
@@ -139,12 +140,12 @@ scale:
 body:
     a = c->r[14];
     wr16(a + obj::SCALE_Y, c->r[0]);
-    if (rd8(eng::PAUSE) != 0) goto draw;
+    if (rd8(k0::STORY_PAUSE) != 0) goto draw;
     wr16(a + act::STUN_MAX, c->r[9]);
     wr16(a + act::STUN, c->r[9]);
-    c->r[13] = bss(M, eng::SPAWN_REQUEST);
+    c->r[13] = bss(M, vs::SPAWN_REQUEST);
     // The burst: the owner shows action 114 and the kernel's mode byte is not 2.
-    if (rd8(rd32(a + obj::PARENT) + act::ACTION) == 114 && rds8(eng::MODE_BYTE) != 2) {
+    if (rd8(rd32(a + obj::PARENT) + act::ACTION) == 114 && rds8(k0::GAME_TYPE) != 2) {
         c->r[4] = 68;
         GCALL(c, k0::F_060082B4, 0x060AB2C8u);
         a = c->r[14];
@@ -199,7 +200,7 @@ body:
     }
     if (rd16(a + act::PAUSE) == 0) {
         c->r[4] = a + obj::ANIM;
-        GCALL(c, img(M, eng::F_0606E766), 0x060AB46Cu);
+        GCALL(c, img(M, vs::F_0606E766), 0x060AB46Cu);
         c->r[1] = (uint32_t)rds16(c->r[14] + act::TICKS);
         c->r[0] = 8;
         GCALL(c, k0::F_0601B7A4, 0x060AB476u);
@@ -231,7 +232,7 @@ body:
             wr8(q + 55, rd8(a + obj::FACING));
             wr16(q + 46, rd16(a + obj::DEPTH_BIAS) + 1u);
             c->r[4] = q;
-            GCALL(c, img(M, eng::F_060790F4), 0x060AB548u);
+            GCALL(c, img(M, vs::F_060790F4), 0x060AB548u);
         }
         r = rd8(c->r[14] + act::MOTION);
         if (r <= 5) {
@@ -246,7 +247,7 @@ body:
         return;
     }
     c->r[4] = a + obj::ANIM;
-    GCALL(c, img(M, eng::F_0606E7D6), 0x060AB5F0u);
+    GCALL(c, img(M, vs::F_0606E7D6), 0x060AB5F0u);
     a = c->r[14];
     if (rd8(a + act::FRAME_HIT) != 0 && rd16(a + obj::FRAME_TIMER) == 0 && rd16(a + act::PAUSE) == 0)
         wr32(a + obj::CONTACT, c->r[10]);
@@ -264,14 +265,14 @@ body:
     c->r[5] = a + obj::POS;
     c->r[6] = a + obj::ANIM;
     c->r[7] = a + obj::BOXES;
-    GCALL(c, img(M, eng::F_0606E87A), 0x060AB672u);
+    GCALL(c, img(M, vs::F_0606E87A), 0x060AB672u);
 
 draw:
     a = c->r[14];
     wr16(a + obj::FLIP, ((rd8(a + obj::FACING) ^ rd8(a + obj::FRAME_FLIP)) & 0xFFu) << 4);
     wr16(a + obj::PATTERN, rd8(a + obj::BOX_PATTERN));
     wr16(a + obj::DRAW_WORD, rd16(a + obj::COLOUR));
-    c->r[3] = img(M, eng::F_0606E3B4);
+    c->r[3] = img(M, vs::F_0606E3B4);
 
 place:
     a = c->r[14];
@@ -299,13 +300,13 @@ burst_rest:
     wr16(c->r[13] + c->r[0], c->r[3]);
     wr8(c->r[13] + 55, rd8(a + obj::FACING));
     wr16(c->r[13] + 46, rd16(a + obj::DEPTH_BIAS));
-    GCALL(c, img(M, eng::F_060794E4), 0x060AB384u);
+    GCALL(c, img(M, vs::F_060794E4), 0x060AB384u);
     c->r[4] = c->r[13];
-    GCALL(c, img(M, eng::F_060794E4), 0x060AB38Au);
+    GCALL(c, img(M, vs::F_060794E4), 0x060AB38Au);
     c->r[4] = c->r[13];
-    GCALL(c, img(M, eng::F_060794E4), 0x060AB390u);
+    GCALL(c, img(M, vs::F_060794E4), 0x060AB390u);
     c->r[4] = c->r[13];
-    GCALL(c, img(M, eng::F_060794E4), 0x060AB396u);
+    GCALL(c, img(M, vs::F_060794E4), 0x060AB396u);
     wr16(c->r[14] + obj::STATE, 2);
     unwind(c);
     RTS(c);

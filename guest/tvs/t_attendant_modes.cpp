@@ -9,13 +9,14 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 const sh2_reloc *const M = &tvs_reloc;
-const sh2_saves &S = tvs::SAVES_060AAA40;   // R14..R10, PR; then three scratch longs (modes 3 and 4)
-const sh2_saves &SK = eng::SAVES_06085142;  // R14, PR (mode 5)
+const sh2_saves &S = tvs::SAVES_060AAA40;  // R14..R10, PR; then three scratch longs (modes 3 and 4)
+const sh2_saves &SK = vs::SAVES_06085142;  // R14, PR (mode 5)
 
 void unwind(sh2_ctx *c) {
     c->r[15] += 12;
@@ -165,8 +166,8 @@ hover:
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, 0x060AAC1Cu);
     if (c->r[0] == 0) {
-        trail(bss(M, eng::SPAWN_REQUEST), c->r[14], 0x1870);
-        c->r[4] = bss(M, eng::SPAWN_REQUEST);
+        trail(bss(M, vs::SPAWN_REQUEST), c->r[14], 0x1870);
+        c->r[4] = bss(M, vs::SPAWN_REQUEST);
         GCALL(c, tvs::F_0607959A, 0x060AAC70u);
     }
     if (rds16(c->r[14] + act::MODE_TIMER) != 32) goto gauge;
@@ -175,7 +176,7 @@ hover:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
-    c->r[7] = img(M, eng::F_0607E3FE);
+    c->r[7] = img(M, vs::F_0607E3FE);
     GCALL(c, k0::F_06009478, 0x060AAC8Cu);
 made:
     c->r[13] = c->r[0];
@@ -293,7 +294,7 @@ phase:
     if (rd8(c->r[14] + act::PHASE) == 0) goto charge;
     if (rd8(c->r[14] + act::PHASE) != 1) goto done;
     // The ram: the effect every other frame, the contact reset every fourth, the attack box in both lists.
-    c->r[12] = bss(M, eng::SPAWN_REQUEST);
+    c->r[12] = bss(M, vs::SPAWN_REQUEST);
     c->r[1] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, 0x060AAFC8u);
@@ -316,7 +317,7 @@ phase:
     wr8(o + obj::ATK_PAUSE, c->r[11]);
     wr8(o + obj::ATK_CHIP, 1);
     wr8(o + 115, c->r[13]);
-    c->r[4] = bss(M, eng::BOX_DESCRIPTION);
+    c->r[4] = bss(M, vs::BOX_DESCRIPTION);
 box:
     // R4 = the frame box record: no offset, 8 x 8 x 8.
     wr8(c->r[4] + 4, c->r[13]);
@@ -328,10 +329,10 @@ box:
     wr16(c->r[4] + 16, c->r[11]);
     c->r[5] = c->r[4];
     c->r[4] = c->r[14];
-    GCALL(c, img(M, eng::F_0606F5F0), 0x060AB078u);
+    GCALL(c, img(M, vs::F_0606F5F0), 0x060AB078u);
     c->r[4] = c->r[14];
-    c->r[5] = bss(M, eng::BOX_DESCRIPTION);
-    GCALL(c, img(M, eng::F_0606F430), 0x060AB080u);
+    c->r[5] = bss(M, vs::BOX_DESCRIPTION);
+    GCALL(c, img(M, vs::F_0606F430), 0x060AB080u);
     drain(c->r[14]);
     if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) > 256) return back(c);
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
@@ -343,7 +344,7 @@ charge:
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, 0x060AAF24u);
     if (c->r[0] != 0) goto charge_count;
-    c->r[12] = bss(M, eng::SPAWN_REQUEST);
+    c->r[12] = bss(M, vs::SPAWN_REQUEST);
     trail(c->r[12], c->r[14], 0x1890);
     c->r[3] = tvs::F_0607959A;
 charge_call:

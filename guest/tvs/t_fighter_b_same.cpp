@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 060A6F1C: R14 popped, back to PR (PR already restored).
@@ -22,7 +23,7 @@ SH2_SAME(0x060A78E2, vs_0609A4E8)
 // 060A78FC: the glide's end: R13 and R14 popped (PR already restored), on to standing with R4 as the
 // caller left it.
 SH2_ENTRY void tvs_060A78FC(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0609C27E);
+    pop_saves(c, vs::SAVES_0609C27E);
     GJUMP(c, tvs::F_0606BED0);
 }
 

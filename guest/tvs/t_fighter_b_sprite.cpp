@@ -1,6 +1,7 @@
 // Fighter B's effect sprite: the task's handler and its spawn.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Fighter B's effect sprite task's handler: VS.BIN's one-shot animation object 0x3D8 higher, run under the
@@ -19,22 +20,22 @@ void handler(sh2_ctx *c, uint32_t at) {
 }  // namespace
 
 SH2_ENTRY void tvs_060A9B7C(sh2_ctx *c) {
-    handler(c, eng::F_060A97A4);
+    handler(c, vs::F_060A97A4);
 }
 SH2_ENTRY void tvs_060A9B86(sh2_ctx *c) {
-    handler(c, eng::F_060A97AE);
+    handler(c, vs::F_060A97AE);
 }
 SH2_ENTRY void tvs_060A9B9A(sh2_ctx *c) {
-    handler(c, eng::F_060A97C2);
+    handler(c, vs::F_060A97C2);
 }
 SH2_ENTRY void tvs_060A9BEC(sh2_ctx *c) {
-    handler(c, eng::F_060A9814);
+    handler(c, vs::F_060A9814);
 }
 SH2_ENTRY void tvs_060A9C36(sh2_ctx *c) {
-    handler(c, eng::F_060A985E);
+    handler(c, vs::F_060A985E);
 }
 SH2_ENTRY void tvs_060A9CA8(sh2_ctx *c) {
-    handler(c, eng::F_060A98D0);
+    handler(c, vs::F_060A98D0);
 }
 SH2_ENTRY void tvs_060A9D2C(sh2_ctx *c) {
     c->pr = pop(c);
@@ -44,10 +45,10 @@ SH2_ENTRY void tvs_060A9D2C(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
 SH2_ENTRY void tvs_060A9D48(sh2_ctx *c) {
-    handler(c, eng::F_060A9970);
+    handler(c, vs::F_060A9970);
 }
 SH2_ENTRY void tvs_060A9D4E(sh2_ctx *c) {
-    handler(c, eng::F_060A9976);
+    handler(c, vs::F_060A9976);
 }
 
 // Fighter B (kind bytes 55 and 57): the effect sprite spawn, VS.BIN's routines 0x3D8 lower held in

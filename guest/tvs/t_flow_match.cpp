@@ -202,7 +202,7 @@ e2588:
 
 dispatch:
     c->r[8] = k0::STORY_EVENT;
-    c->r[9] = eng::FRAME_COUNT;
+    c->r[9] = k0::FRAME_COUNT;
     if (rd8(c->r[14] + STATE) == 1) goto clock;
     if (rd8(c->r[14] + STATE) != 0) goto time_display;
     c->r[3] = 1;

@@ -4,6 +4,7 @@
 // exit. TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,7 +17,7 @@ void tail_r3(sh2_ctx *c) {
 // The close-combat step's exit: the two locals released, PR and R8 to R14 popped, return.
 void combat_exit(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0608E32C);
+    pop_saves(c, vs::SAVES_0608E32C);
     RTS(c);
 }
 // Its last pops from R9 on, and from R12 on.

@@ -4,13 +4,14 @@
 // row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 // The runner's last step: PR and R14 popped, back to the caller.
 void leave(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 

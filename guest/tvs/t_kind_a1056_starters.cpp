@@ -5,6 +5,7 @@
 // bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +21,7 @@ void pop_on(sh2_ctx *c, uint32_t next) {
 // action 23.
 void scale_on(sh2_ctx *c) {
     wr16(c->r[4] + c->r[0], c->r[2]);
-    GJUMP(c, img(&tvs_reloc, eng::F_0609FAC6));
+    GJUMP(c, img(&tvs_reloc, vs::F_0609FAC6));
 }
 
 }  // namespace
@@ -30,12 +31,12 @@ SH2_ENTRY void tvs_0609FE9C(sh2_ctx *c) {
     scale_on(c);
 }
 SH2_ENTRY void tvs_0609FF00(sh2_ctx *c) {
-    pop_on(c, eng::F_0609FB2A);
+    pop_on(c, vs::F_0609FB2A);
 }
 SH2_ENTRY void tvs_0609FF5E(sh2_ctx *c) {
-    pop_on(c, eng::F_0609FB88);
+    pop_on(c, vs::F_0609FB88);
 }
 SH2_ENTRY void tvs_060A008C(sh2_ctx *c) {
-    pop_on(c, eng::F_0609FCB6);
+    pop_on(c, vs::F_0609FCB6);
 }
 SH2_SAME(0x060A0148, tvs_060A0148)

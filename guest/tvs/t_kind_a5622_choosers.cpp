@@ -2,6 +2,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // The basic-move chooser and the command-move chooser's head of the fighter kind of 060A5622: VS.BIN's kind
@@ -24,7 +25,7 @@ SH2_ENTRY void tvs_060A523E(sh2_ctx *c) {
     RTS(c);
 }
 SH2_ENTRY void tvs_060A5242(sh2_ctx *c) {
-    command(c, eng::F_060A4E6A);
+    command(c, vs::F_060A4E6A);
 }
 
 // Fighter A's button chooser (060A5410) and sequence chooser (060A5482): VS.BIN's kind 1424 choosers 0x3D8
@@ -47,5 +48,5 @@ SH2_SAME(0x060A545C, vs_060A5098)
 // they run interpreted.
 
 SH2_ENTRY void tvs_060A52B6(sh2_ctx *c) {
-    command(c, eng::F_060A4EDE);
+    command(c, vs::F_060A4EDE);
 }

@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,7 +44,7 @@ void sound_tail(sh2_ctx *c) {
 // Mode 46's piece: the locals dropped, the frame popped, on to the attribute copy (R4, R5 as found).
 void attributes_tail(sh2_ctx *c) {
     c->r[15] += 8;
-    pop_saves(c, eng::SAVES_0607A34C);
+    pop_saves(c, vs::SAVES_0607A34C);
     GJUMP(c, tvs::F_06070904);
 }
 

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr uint32_t done_of(uint32_t slot) {
 // ---- Movement check: R5 = the held word H, R14 = the action A, R6 = the facing F (signed), R1 = the
 // held direction group d. Every start pops R14 and jumps on with R4 = the fighter and PR as on entry.
 
-const sh2_saves &SM = eng::SAVES_06085EC6;  // R14
+const sh2_saves &SM = vs::SAVES_06085EC6;  // R14
 
 void mv_tail(sh2_ctx *c, uint32_t to) {
     pop_saves(c, SM);
@@ -83,8 +84,8 @@ stop:
 
 // ---- The checks that call their starters.
 
-const sh2_saves &S2 = eng::SAVES_060ACA3A;  // second check: R14 .. R11, R9, PR; then four longs
-const sh2_saves &S3 = eng::SAVES_06086074;  // third check: R14 .. R11, PR; then the direction group
+const sh2_saves &S2 = vs::SAVES_060ACA3A;  // second check: R14 .. R11, R9, PR; then four longs
+const sh2_saves &S3 = vs::SAVES_06086074;  // third check: R14 .. R11, PR; then the direction group
 
 void finish(sh2_ctx *c, const sh2_saves &s, uint32_t locals, uint32_t r0) {
     c->r[0] = r0;
@@ -258,7 +259,7 @@ attacks:
 // with held 0x0020 the kind's 219 and the common 177, without it the common 178 and 176. R0 = 1 when a
 // move started.
 SH2_ENTRY void tvs_060ACD8C(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_0606E06C;  // PR; then the held word
+    const sh2_saves &S = vs::SAVES_0606E06C;  // PR; then the held word
     uint32_t to, ret;
     push_saves(c, S);
     c->r[15] -= 4;

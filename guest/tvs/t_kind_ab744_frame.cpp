@@ -8,11 +8,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &S = vs::SAVES_06085142;  // R14, PR
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -61,7 +62,7 @@ SH2_ENTRY void tvs_060AC9D4(sh2_ctx *c) {
         {10, tvs::SEQ_060D7C58, 0x060AC9FAu}, {11, tvs::SEQ_060D7C6A, 0x060ACA02u},
         {14, tvs::SEQ_060D7E02, 0x060ACA0Au}, {15, tvs::SEQ_060D7E1A, 0x060ACA12u},
         {16, tvs::SEQ_060D7EB6, 0x060ACA1Au}, {17, tvs::SEQ_060D7ED4, 0x060ACA22u}};
-    push_saves(c, eng::SAVES_060A4C6E);
+    push_saves(c, vs::SAVES_060A4C6E);
     c->r[14] = c->r[4];
     GCALL(c, tvs::F_0606E33E, 0x060AC9E0u);
     c->r[13] = tvs::F_06069430;
@@ -71,7 +72,7 @@ SH2_ENTRY void tvs_060AC9D4(sh2_ctx *c) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[13], s.ret);
     }
-    pop_saves(c, eng::SAVES_060A4C6E);
+    pop_saves(c, vs::SAVES_060A4C6E);
     RTS(c);
 }
 

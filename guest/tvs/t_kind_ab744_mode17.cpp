@@ -12,12 +12,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 const sh2_reloc *const M = &tvs_reloc;
-const sh2_saves &S = eng::SAVES_060893EC;  // R14 .. R9, PR, MACL; then two words: cosine, sine
+const sh2_saves &S = vs::SAVES_060893EC;  // R14 .. R9, PR, MACL; then two words: cosine, sine
 
 // The record in R13.
 void q8(sh2_ctx *c, uint32_t off, uint32_t v) {
@@ -55,7 +56,7 @@ bool bolt_draw(sh2_ctx *c, uint32_t ret) {
     c->r[0] += 81;
     q16(c, 24, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(M, eng::F_06070ABA), ret);
+    GCALL_BOOL(c, img(M, vs::F_06070ABA), ret);
     return true;
 }
 // One line: |random % 6| (unsigned remainder), the colour and the line; `at` the random call's return.
@@ -91,9 +92,9 @@ void mode17(sh2_ctx *c, entry_at entry) {
         c->r[3] = 2;
         wr16(c->r[14] + act::STATE, c->r[3]);
         c->r[4] = c->r[14];
-        GCALL(c, img(M, eng::F_0606D6E8), 0x060ABBD6u);
+        GCALL(c, img(M, vs::F_0606D6E8), 0x060ABBD6u);
         c->r[4] = c->r[14];
-        GCALL(c, img(M, eng::F_0606D70A), 0x060ABBDCu);
+        GCALL(c, img(M, vs::F_0606D70A), 0x060ABBDCu);
         wr8(c->r[14] + act::ACTION, c->r[12]);
         c->r[3] = 1;
         c->r[0] = act::MOTION;
@@ -104,7 +105,7 @@ void mode17(sh2_ctx *c, entry_at entry) {
     c->r[11] = k0::F_06012336;
     if (f8(c, act::FRAME) == 4) {
         // The lightning: from word +168 x 0x5000 above the fighter down to its position, twice.
-        c->r[13] = bss(M, eng::LINE_REQUEST);
+        c->r[13] = bss(M, vs::LINE_REQUEST);
         q32(c, 0, f32(c, act::X));
         c->macl = (uint32_t)((int32_t)f16(c, act::SCALE_Y) * 0x5000);
         q32(c, 4, f32(c, act::HEIGHT) - c->macl);
@@ -140,17 +141,17 @@ void mode17(sh2_ctx *c, entry_at entry) {
         GCALL(c, k0::F_060082B4, 0x060ABCA4u);
         c->r[4] = 197;
         GCALL(c, k0::F_060082B4, 0x060ABCACu);
-        GNEW_TASK(c, 212, 176, 528, img(M, eng::F_06078DFE), 0x060ABCB4u, 0x060ABCC0u);
+        GNEW_TASK(c, 212, 176, 528, img(M, vs::F_06078DFE), 0x060ABCB4u, 0x060ABCC0u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, img(M, eng::F_0606DDF4), 0x060ABCCCu);
+            GCALL(c, img(M, vs::F_0606DDF4), 0x060ABCCCu);
             c->r[4] = c->r[13] + 76;
-            GCALL(c, img(M, eng::F_0606DDFC), 0x060ABCD4u);
+            GCALL(c, img(M, vs::F_0606DDFC), 0x060ABCD4u);
             c->r[4] = c->r[13] + 100;
-            GCALL(c, img(M, eng::F_0606DE32), 0x060ABCDCu);
+            GCALL(c, img(M, vs::F_0606DE32), 0x060ABCDCu);
             c->r[4] = c->r[13] + 120;
-            GCALL(c, img(M, eng::F_0606DE54), 0x060ABCE4u);
+            GCALL(c, img(M, vs::F_0606DE54), 0x060ABCE4u);
             q32(c, obj::X, f32(c, act::X));
             q32(c, obj::HEIGHT, f32(c, act::HEIGHT));
             q32(c, obj::DEPTH, f32(c, act::DEPTH));
@@ -162,7 +163,7 @@ void mode17(sh2_ctx *c, entry_at entry) {
         }
     }
     // Every 20 ticks (signed remainder): an effect at twice the scale on the fighter.
-    c->r[13] = bss(M, eng::SPAWN_REQUEST);
+    c->r[13] = bss(M, vs::SPAWN_REQUEST);
     c->r[1] = f16(c, act::FRAME_TIMER);
     c->r[0] = 20;
     GCALL(c, k0::F_0601B7A4, 0x060ABD22u);
@@ -183,7 +184,7 @@ void mode17(sh2_ctx *c, entry_at entry) {
         q8(c, 55, f8(c, act::FACING));
         q16(c, 46, f16(c, act::DEPTH_BIAS));
         c->r[4] = c->r[13];
-        GCALL(c, img(M, eng::F_060790F4), 0x060ABDC4u);
+        GCALL(c, img(M, vs::F_060790F4), 0x060ABDC4u);
     }
     // Every 4 ticks: a rising spark at angle a, offset (sine, -cosine) / (0x4000 / n) x the scale.
     c->r[1] = f16(c, act::FRAME_TIMER);
@@ -239,7 +240,7 @@ depth:
     c->r[4] = c->r[13];
     c->r[15] += 8;
     pop_saves(c, S);
-    GJUMP(c, img(M, eng::F_060790F4));
+    GJUMP(c, img(M, vs::F_060790F4));
 }
 
 }  // namespace

@@ -17,13 +17,14 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06087C7E;  // R14 (pushed by 060AC3A8) .. R8, PR, MACL; then a local long
-constexpr uint32_t CHILD = 12;             // u32 the fighter's child object; 0 = none
-constexpr uint32_t POINTS = 32;            // room of each camera point list
+const sh2_saves &S = vs::SAVES_06087C7E;  // R14 (pushed by 060AC3A8) .. R8, PR, MACL; then a local long
+constexpr uint32_t CHILD = 12;            // u32 the fighter's child object; 0 = none
+constexpr uint32_t POINTS = 32;           // room of each camera point list
 
 void m32_leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -239,7 +240,7 @@ SH2_ENTRY void tvs_060AC3AC(sh2_ctx *c) {
         const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                       right = (int32_t)rd32(cam + cam::EDGE_R);
         // The point lists hold 32 points: a full list takes no more this frame.
-        if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right && rd8(cam + cam::COUNT) < POINTS) {
+        if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right && rd8(cam + cam::COUNT) < POINTS) {
             c->r[3] = rd8(cam + cam::COUNT) << 2;
             const int32_t lead = (int32_t)rd32(a + act::AX);
             const uint32_t at = cam + cam::POINT_X + c->r[3];

@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -62,7 +63,7 @@ void land_test(sh2_ctx *c) {
         return;
     }
     wr32(c->r[4] + act::HEIGHT, c->r[3]);
-    GJUMP(c, img(M, eng::F_0606BDB8));
+    GJUMP(c, img(M, vs::F_0606BDB8));
 }
 
 // The hop's height step (R0 = 128, R3 = the new height speed) and the landing test.
@@ -84,11 +85,11 @@ void leap_fall(sh2_ctx *c) {
 void blink_spawn(sh2_ctx *c) {
     wr32(c->r[5] + 0, c->r[4]);
     c->r[4] = c->r[5];
-    GJUMP(c, img(M, eng::F_060792C8));
+    GJUMP(c, img(M, vs::F_060792C8));
 }
 
 // The throw's frame: R14, R13, R12, PR, MACL.
-const sh2_saves &S26 = eng::SAVES_0606E5E0;
+const sh2_saves &S26 = vs::SAVES_0606E5E0;
 
 void throw_exit(sh2_ctx *c) {
     pop_saves(c, S26);
@@ -102,12 +103,12 @@ void mode26(sh2_ctx *c, bool at_object) {
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S26);
-        GJUMP(c, img(M, eng::F_0606BAF8));
+        GJUMP(c, img(M, vs::F_0606BAF8));
     }
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) <= 2) {
         // The effect 251, 252 or 253 by the frame, on the fighter.
-        c->r[4] = bss(M, eng::SPAWN_REQUEST);
+        c->r[4] = bss(M, vs::SPAWN_REQUEST);
         wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
         wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
         wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
@@ -118,22 +119,22 @@ void mode26(sh2_ctx *c, bool at_object) {
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
         wr32(c->r[4] + 0, c->r[14]);
-        GCALL(c, img(M, eng::F_060792C8), 0x060ABFD2u);
+        GCALL(c, img(M, vs::F_060792C8), 0x060ABFD2u);
     }
     if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return throw_exit(c);
-    GNEW_TASK(c, 320, 176, 528, img(M, eng::F_0607C6E2), 0x060ABFECu, 0x060ABFF8u);
+    GNEW_TASK(c, 320, 176, 528, img(M, vs::F_0607C6E2), 0x060ABFECu, 0x060ABFF8u);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return throw_exit(c);
     c->r[4] = c->r[13];
-    GCALL(c, img(M, eng::F_0606DDF4), 0x060AC004u);
+    GCALL(c, img(M, vs::F_0606DDF4), 0x060AC004u);
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(M, eng::F_0606DDFC), 0x060AC00Cu);
+    GCALL(c, img(M, vs::F_0606DDFC), 0x060AC00Cu);
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(M, eng::F_0606DE32), 0x060AC014u);
+    GCALL(c, img(M, vs::F_0606DE32), 0x060AC014u);
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(M, eng::F_0606DE54), 0x060AC01Cu);
+    GCALL(c, img(M, vs::F_0606DE54), 0x060AC01Cu);
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(M, eng::F_0606DEB0), 0x060AC024u);
+    GCALL(c, img(M, vs::F_0606DEB0), 0x060AC024u);
     {
         // The projectile word +166 x 0x2800 ahead and word +168 x 0x3C00 above, flying at 8.0.
         const uint32_t a = c->r[14], o = c->r[13];
@@ -169,7 +170,7 @@ object:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, S26);
-    GJUMP(c, img(M, eng::F_0607052C));
+    GJUMP(c, img(M, vs::F_0607052C));
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ SH2_ENTRY void tvs_060AC08C(sh2_ctx *c) {
 // 060ABEAC: mode 28, the dive: the fall on a new press from timer 5 on, else the x move and the fall.
 SH2_ENTRY void tvs_060ABEAC(sh2_ctx *c) {
     if ((int32_t)rds16(c->r[4] + act::FRAME_TIMER) > 4 && (rd16(c->r[4] + act::PRESSED) & 0x07u) != 0)
-        GJUMP(c, img(M, eng::F_0606BE84));
+        GJUMP(c, img(M, vs::F_0606BE84));
     x_move(c);
     speed_step(c);
     c->r[0] = act::HEIGHT;
@@ -221,7 +222,7 @@ SH2_ENTRY void tvs_060AC152(sh2_ctx *c) {
 // 060AC26C: mode 30, the leap: past its top (height speed above 0) the dive's starter, else the braking,
 // the x move and the fall.
 SH2_ENTRY void tvs_060AC26C(sh2_ctx *c) {
-    if ((int32_t)rd32(c->r[4] + act::VHEIGHT) > 0) GJUMP(c, img(M, eng::F_060AB412));
+    if ((int32_t)rd32(c->r[4] + act::VHEIGHT) > 0) GJUMP(c, img(M, vs::F_060AB412));
     brake(c);
     leap_fall(c);
 }
@@ -238,7 +239,7 @@ SH2_ENTRY void tvs_060AC2CC(sh2_ctx *c) {
 // 4, and the effect of type 3 on the first ticks of frames 2 and 4.
 SH2_ENTRY void tvs_060AC304(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(M, eng::F_0606BAF8));
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(M, vs::F_0606BAF8));
     if (rd8(a + act::FRAME) == 4 && rd16(a + act::FRAME_TIMER) == 0) {
         wr32(a + act::X, rd32(a + act::VX));
         wr32(a + act::HEIGHT, rd32(a + act::VHEIGHT));
@@ -249,7 +250,7 @@ SH2_ENTRY void tvs_060AC304(sh2_ctx *c) {
         RTS(c);
         return;
     }
-    c->r[5] = bss(M, eng::SPAWN_REQUEST);
+    c->r[5] = bss(M, vs::SPAWN_REQUEST);
     c->r[6] = 0;
     wr32(c->r[5] + 4, rd32(a + act::X) + c->r[6]);
     wr32(c->r[5] + 8, rd32(a + act::HEIGHT) - c->r[6]);

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void tvs_060A64D4(sh2_ctx *c);
@@ -27,14 +28,14 @@ SH2_SAME(0x060AB7B0, vs_0606BCC8)
 // 060AB82C: action 163 in motion mode 26 with the momentum kept (R14 = R4 in the call's slot), then
 // +272 = 0 and the facing from the pad through the shared last step.
 SH2_ENTRY void tvs_060AB82C(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
-    c->r[3] = img(M, eng::F_0606D726);
+    push_saves(c, vs::SAVES_06085142);
+    c->r[3] = img(M, vs::F_0606D726);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], 0x060AB836u);
-    c->r[3] = img(M, eng::F_0606D6E8);
+    c->r[3] = img(M, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], 0x060AB83Cu);
-    c->r[3] = img(M, eng::F_0606D70A);
+    c->r[3] = img(M, vs::F_0606D70A);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], 0x060AB842u);
     c->r[3] = 163;
@@ -44,7 +45,7 @@ SH2_ENTRY void tvs_060AB82C(sh2_ctx *c) {
     c->r[4] = c->r[14];
     c->r[0] = act::CROUCH;
     c->r[2] = 0;
-    c->r[3] = img(M, eng::F_0606D766);
+    c->r[3] = img(M, vs::F_0606D766);
     tvs_060A64D4(c);
 }
 

@@ -10,6 +10,7 @@
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
@@ -33,7 +34,7 @@ void stance(sh2_ctx *c, uint32_t action, uint32_t motion) {
 
 // A start of the movement check: R14 popped, then on in `to` with R4 = the fighter (never changed).
 void tail(sh2_ctx *c, uint32_t to) {
-    pop_saves(c, eng::SAVES_06085EC6);
+    pop_saves(c, vs::SAVES_06085EC6);
     GJUMP(c, img(M, to));
 }
 
@@ -41,7 +42,7 @@ void tail(sh2_ctx *c, uint32_t to) {
 void third_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_060ADAAE);
+    pop_saves(c, vs::SAVES_060ADAAE);
     RTS(c);
 }
 
@@ -80,7 +81,7 @@ SH2_SAME(0x060AE020, m_0krnl_06016810)
 
 // 060AD7EA: action 71 in motion mode 26, +212 = 0 (R0 = 212). No routine calls it directly.
 SH2_ENTRY void tvs_060AD7EA(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, M, 0x060AD7F4u);
     ENG_STARTER_SPEEDS(c, M, 0x060AD7FAu);
     stance(c, 71, 26);
@@ -90,7 +91,7 @@ SH2_ENTRY void tvs_060AD7EA(sh2_ctx *c) {
 
 // 060AD816: action 24 in the common motion mode 19, x speed -5.0, then +212 = 0 (R0 = 212).
 SH2_ENTRY void tvs_060AD816(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     ENG_STARTER_RESET(c, M, 0x060AD820u);
     ENG_STARTER_SPEEDS(c, M, 0x060AD826u);
     stance(c, 24, 19);
@@ -102,18 +103,18 @@ SH2_ENTRY void tvs_060AD816(sh2_ctx *c) {
 // 060AD848: action 163 in motion mode 27 with the momentum kept, then on in the facing from the pad with
 // the frame popped.
 SH2_ENTRY void tvs_060AD848(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
-    c->r[3] = img(M, eng::F_0606D726);
+    push_saves(c, vs::SAVES_06085142);
+    c->r[3] = img(M, vs::F_0606D726);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], 0x060AD852u);
-    c->r[3] = img(M, eng::F_0606D6E8);
+    c->r[3] = img(M, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], 0x060AD858u);
     ENG_STARTER_SPEEDS(c, M, 0x060AD85Eu);
     stance(c, 163, 27);
     c->r[4] = c->r[14];
-    c->r[3] = img(M, eng::F_0606D766);
-    pop_saves(c, eng::SAVES_06085142);
+    c->r[3] = img(M, vs::F_0606D766);
+    pop_saves(c, vs::SAVES_06085142);
     GJUMP(c, c->r[3]);
 }
 
@@ -124,21 +125,21 @@ SH2_ENTRY void tvs_060ADD44(sh2_ctx *c) {
         uint32_t slot, table, ret;
     };
     static constexpr slot_table SLOTS[] = {
-        {8, eng::SEQ_060D7850, 0x060ADD5Au},  {9, eng::SEQ_060D7868, 0x060ADD62u},
-        {10, eng::SEQ_060D7880, 0x060ADD6Au}, {11, eng::SEQ_060D7892, 0x060ADD72u},
-        {16, eng::SEQ_060D7ADE, 0x060ADD7Au}, {17, eng::SEQ_060D7AFC, 0x060ADD82u}};
-    push_saves(c, eng::SAVES_060A4C6E);
-    c->r[3] = img(M, eng::F_0606DF66);
+        {8, vs::KIND4_COMMANDS_8, 0x060ADD5Au},   {9, vs::KIND4_COMMANDS_9, 0x060ADD62u},
+        {10, vs::COMMANDS_8, 0x060ADD6Au},        {11, vs::KIND3_COMMANDS_11, 0x060ADD72u},
+        {16, vs::KIND4_COMMANDS_16, 0x060ADD7Au}, {17, vs::KIND4_COMMANDS_17, 0x060ADD82u}};
+    push_saves(c, vs::SAVES_060A4C6E);
+    c->r[3] = img(M, vs::F_0606DF66);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], 0x060ADD50u);
-    c->r[13] = img(M, eng::F_06069058);
+    c->r[13] = img(M, vs::F_06069058);
     for (const slot_table &s : SLOTS) {
         c->r[5] = img(M, s.table);
         c->r[6] = s.slot;
         c->r[4] = c->r[14];
         GCALL(c, c->r[13], s.ret);
     }
-    pop_saves(c, eng::SAVES_060A4C6E);
+    pop_saves(c, vs::SAVES_060A4C6E);
     RTS(c);
 }
 
@@ -146,33 +147,33 @@ SH2_ENTRY void tvs_060ADD44(sh2_ctx *c) {
 // the depth-line change, the jump (not from the jump 25), the turn and the walk (while +272 is 0 and not
 // in the turn 17), the stop of the walk 22; each a jump with R14 popped and R4 = the fighter.
 SH2_ENTRY void tvs_060ADD8A(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085EC6);
+    push_saves(c, vs::SAVES_06085EC6);
     c->r[0] = act::HELD;
     c->r[5] = rd16(c->r[4] + c->r[0]);
     c->r[3] = 0xA800;
-    if (c->r[5] & c->r[3]) return tail(c, eng::F_0606D354);
+    if (c->r[5] & c->r[3]) return tail(c, vs::F_0606D354);
     c->r[0] = act::ACTION;
     c->r[14] = rd8(c->r[4] + c->r[0]);
-    if (c->r[14] != 25 && (c->r[5] & 0x10u)) return tail(c, eng::F_0606BC46);
+    if (c->r[14] != 25 && (c->r[5] & 0x10u)) return tail(c, vs::F_0606BC46);
     c->r[0] = act::FACING;
     c->r[6] = (uint32_t)rds8(c->r[4] + c->r[0]);
     const bool free = rds8(c->r[4] + act::CROUCH) == 0;
     if (c->r[14] != 17 && free) {
         if (c->r[6] == 1 && (c->r[5] & 0x80u)) {
             wr8(c->r[4] + act::FACING, 0);
-            return tail(c, eng::F_0606BBA4);
+            return tail(c, vs::F_0606BBA4);
         }
         if (c->r[6] == 0 && (c->r[5] & 0x40u)) {
             wr8(c->r[4] + act::FACING, 1);
-            return tail(c, eng::F_0606BBA4);
+            return tail(c, vs::F_0606BBA4);
         }
     }
     const uint32_t d = c->r[5] & 0xF0u;
     if (c->r[14] != 17 && (c->r[14] == 16 || c->r[14] == 1) && free) {
-        if ((c->r[6] == 1 && d == 0x40u) || (c->r[6] == 0 && d == 0x80u)) return tail(c, eng::F_0606BC14);
+        if ((c->r[6] == 1 && d == 0x40u) || (c->r[6] == 0 && d == 0x80u)) return tail(c, vs::F_0606BC14);
     }
-    if (c->r[14] == 22 && d == 0) return tail(c, eng::F_0606BAF8);
-    pop_saves(c, eng::SAVES_06085EC6);
+    if (c->r[14] == 22 && d == 0) return tail(c, vs::F_0606BAF8);
+    pop_saves(c, vs::SAVES_06085EC6);
     RTS(c);
 }
 
@@ -181,7 +182,7 @@ SH2_ENTRY void tvs_060ADD8A(sh2_ctx *c) {
 // direction group D: none or 0x0020 the common attack 162, 0x0080 or 0x0040 the kind's move 163; any
 // other group the move 163 when the kept held word has 0x0020. R0 = 1 when a move started.
 SH2_ENTRY void tvs_060ADE86(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_060ADAAE);
+    push_saves(c, vs::SAVES_060ADAAE);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[0] = act::HELD;
@@ -190,12 +191,12 @@ SH2_ENTRY void tvs_060ADE86(sh2_ctx *c) {
     c->r[7] &= 0xF0u;
     if (rd8(c->r[14] + act::ACTION) != 24 && rds8(c->r[14] + SLOT4_DONE) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(M, eng::F_060AD43E), 0x060ADEB2u);
+        GCALL(c, img(M, vs::F_060AD43E), 0x060ADEB2u);
         c->r[0] = SLOT4_DONE;
         wr8(c->r[14] + c->r[0], 0);
         return third_leave(c, 1);
     }
-    const uint32_t attack = img(M, eng::F_0606C068), own = img(M, eng::F_060AD470);
+    const uint32_t attack = img(M, vs::F_0606C068), own = img(M, vs::F_060AD470);
     c->r[13] = attack;
     c->r[12] = c->r[7];
     c->r[0] = act::PRESSED;
@@ -224,7 +225,7 @@ SH2_ENTRY void tvs_060ADE86(sh2_ctx *c) {
 // else a new 0x0004 the attack 177 (through R3, R4 = the fighter), R0 = 1; the call site by the kept
 // held bit 0x0020.
 SH2_ENTRY void tvs_060ADF72(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_0606E06C);
+    push_saves(c, vs::SAVES_0606E06C);
     c->r[15] -= 4;
     c->r[0] = act::HELD;
     c->r[3] = rd16(c->r[4] + c->r[0]);
@@ -234,33 +235,33 @@ SH2_ENTRY void tvs_060ADF72(sh2_ctx *c) {
     const bool high = (rd16(c->r[15]) & 0x20u) != 0;
     uint32_t ret;
     if (c->r[2] & 0x01u) {
-        c->r[3] = img(M, eng::F_0606C1F8);
+        c->r[3] = img(M, vs::F_0606C1F8);
         ret = high ? 0x060ADF9Cu : 0x060ADFC0u;
     } else if (c->r[2] & 0x04u) {
-        c->r[3] = img(M, eng::F_0606C1D6);
+        c->r[3] = img(M, vs::F_0606C1D6);
         ret = high ? 0x060ADFAEu : 0x060ADFD2u;
     } else {
         c->r[0] = 0;
         c->r[15] += 4;
-        pop_saves(c, eng::SAVES_0606E06C);
+        pop_saves(c, vs::SAVES_0606E06C);
         RTS(c);
         return;
     }
     GCALL(c, c->r[3], ret);
     c->r[0] = 1;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606E06C);
+    pop_saves(c, vs::SAVES_0606E06C);
     RTS(c);
 }
 
 // 060ADFE4: the second check: slot 1's completed sequence starts the common move 46 and is consumed,
 // R0 = 1; else R0 = 0.
 SH2_ENTRY void tvs_060ADFE4(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     c->r[0] = SLOT1_DONE;
     if (rds8(c->r[14] + c->r[0]) == 1) {
-        GCALL(c, img(M, eng::F_0606D656), 0x060ADFF8u);
+        GCALL(c, img(M, vs::F_0606D656), 0x060ADFF8u);
         c->r[0] = SLOT1_DONE;
         wr8(c->r[14] + c->r[0], 0);
         c->r[0] = 1;
@@ -275,7 +276,7 @@ SH2_ENTRY void tvs_060ADFE4(sh2_ctx *c) {
 // and third that starts a move ending it. Bit 4 has no check in this kind: R4 is loaded all the same.
 SH2_ENTRY void tvs_060AE03C(sh2_ctx *c) {
     bool stop;
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
@@ -308,7 +309,7 @@ SH2_ENTRY void tvs_060AE03C(sh2_ctx *c) {
 // mode the common motion step (through R3); then, when the re-run flag +274 is 1, the input-check
 // sequence once more and the flag cleared (R3 = 0).
 SH2_ENTRY void tvs_060AE09A(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     c->r[0] = act::MOTION;
     c->r[0] = rd8(c->r[14] + c->r[0]);
@@ -318,7 +319,7 @@ SH2_ENTRY void tvs_060AE09A(sh2_ctx *c) {
     } else if (c->r[0] == 27) {
         GCALL(c, 0x060ADB66u, 0x060AE0BEu);
     } else {
-        c->r[3] = img(M, eng::F_0606A534);
+        c->r[3] = img(M, vs::F_0606A534);
         GCALL(c, c->r[3], 0x060AE0C8u);
     }
     c->r[0] = act::RERUN;
@@ -336,7 +337,7 @@ SH2_ENTRY void tvs_060AE09A(sh2_ctx *c) {
 
 // 060AE0E0: the reaction byte +275 into R0, then on at once in the common reaction dispatch (R4 kept).
 SH2_ENTRY void tvs_060AE0E0(sh2_ctx *c) {
-    eng_060A0D06(c, M, eng::F_060A0D06);
+    eng_060A0D06(c, M, vs::F_060A0D06);
 }
 
 #undef THIRD_START

@@ -17,6 +17,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/cpu_pair.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,7 +26,7 @@ const sh2_reloc *const M = &tvs_reloc;
 
 // ---- The controller task
 
-const sh2_saves &CTL_S = eng::SAVES_060ACE98;  // R14, R13, R12, PR
+const sh2_saves &CTL_S = vs::SAVES_060ACE98;  // R14, R13, R12, PR
 
 void ctl_leave(sh2_ctx *c) {
     pop_saves(c, CTL_S);
@@ -34,7 +35,7 @@ void ctl_leave(sh2_ctx *c) {
 
 // ---- The move routine
 
-const sh2_saves &MOVE_S = eng::SAVES_060ACFC8;  // R14 .. R8, PR
+const sh2_saves &MOVE_S = vs::SAVES_060ACFC8;  // R14 .. R8, PR
 
 constexpr uint32_t BY_FACING = 0x10000u;  // a slot: this one for facing 0, the next else
 constexpr uint32_t TURN = 0x20000u;       // a slot whose mark is followed by the turn
@@ -73,7 +74,7 @@ void tvs_cpu_pair_task(sh2_ctx *c, const tvs_cpu_task &k) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, c->r[4]);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return ctl_leave(c);
+        if (rd8(k0::STORY_EVENT) != 0) return ctl_leave(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);

@@ -17,6 +17,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -66,8 +67,8 @@ bool piece_pass(sh2_ctx *c, const pass_rets &r) {
 #define MOVE_POINT(c, v, ret_target, ret_move)                                                               \
     do {                                                                                                     \
         wr16(k0::ZFX2_OFFSET_ENABLE, ZFX2_SHADOW);                                                           \
-        GCALL_ARGS((c), img(M, eng::F_06064084), (ret_target), (v), (v), (v));                               \
-        GCALL_ARGS((c), img(M, eng::F_060640BA), (ret_move), 0, 120, k0::COLOUR_OFFSET_A,                    \
+        GCALL_ARGS((c), img(M, vs::F_06064084), (ret_target), (v), (v), (v));                                \
+        GCALL_ARGS((c), img(M, vs::F_060640BA), (ret_move), 0, 120, k0::COLOUR_OFFSET_A,                     \
                    k0::COLOUR_OFFSET_TARGET);                                                                \
     } while (0)
 
@@ -76,21 +77,21 @@ bool piece_pass(sh2_ctx *c, const pass_rets &r) {
 // 060AD89C: mode 26 (R14 the fighter, R12 = 0; R13 the child task, the linked record, the line record or
 // the ground effect; R9 to R11 the absolute value, the line drawing and the random number).
 SH2_ENTRY void tvs_060AD89C(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_060AD4C4;
+    const sh2_saves &S = vs::SAVES_060AD4C4;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[12] = 0;
     const uint32_t a = c->r[14];
     if (rds8(a + act::ANIM_END) == 1) {
         MOVE_POINT(c, 0, 0x060AD8C6u, 0x060AD8D2u);
-        c->r[13] = rd32(eng::SUBTASKS + 4 * rd8(a + act::SLOT));
+        c->r[13] = rd32(k0::STORY_SUBTASKS + 4 * rd8(a + act::SLOT));
         if (c->r[13] != 0) {
             GCALL_ARGS(c, k0::F_060093FA, 0x060AD8E8u, c->r[13]);
-            GCALL_ARGS(c, img(M, eng::F_060614D2), 0x060AD8F0u, a, 38);
+            GCALL_ARGS(c, img(M, vs::F_060614D2), 0x060AD8F0u, a, 38);
         }
         GCALL_ARGS(c, k0::F_06005D28, 0x060AD8F8u, a + act::DRAW);
         wr8(a + act::KIND, 64);
-        c->r[1] = (uint32_t)rds16(img(M, eng::AD404_TURN_COLOUR));
+        c->r[1] = (uint32_t)rds16(img(M, vs::AD404_TURN_COLOUR));
         wr16(a + act::COLOUR, c->r[1]);
         wr16(a + act::BASE_COLOUR, c->r[1]);
         wr16(a + act::GAUGE_MAX, 0xFFFFu);
@@ -103,8 +104,8 @@ SH2_ENTRY void tvs_060AD89C(sh2_ctx *c) {
             GCALL_ARGS(c, k0::F_060093FA, 0x060AD92Cu, c->r[13]);
         }
         wr32(a + act::PART2, c->r[12]);
-        GCALL_ARGS(c, img(M, eng::F_0606D6E8), 0x060AD936u, a);
-        GCALL_ARGS(c, img(M, eng::F_0606D70A), 0x060AD93Cu, a);
+        GCALL_ARGS(c, img(M, vs::F_0606D6E8), 0x060AD936u, a);
+        GCALL_ARGS(c, img(M, vs::F_0606D70A), 0x060AD93Cu, a);
         wr8(a + act::ACTION, 71);
         wr8(a + act::MOTION, 2);
         wr8(a + act::CROUCH, c->r[12]);
@@ -117,23 +118,23 @@ SH2_ENTRY void tvs_060AD89C(sh2_ctx *c) {
     c->r[1] = 33;
     if (c->r[0] >= c->r[3] && c->r[0] <= c->r[1]) {
         c->r[9] = k0::F_0601BBBC;
-        c->r[10] = img(M, eng::F_06070ABA);
+        c->r[10] = img(M, vs::F_06070ABA);
         c->r[11] = k0::F_06012336;
-        c->r[13] = bss(M, eng::LINE_REQUEST);
+        c->r[13] = bss(M, vs::LINE_REQUEST);
         if (!piece_pass(c, PASS1)) return;
         if (!piece_pass(c, PASS2)) return;
     }
     if (rd8(a + act::FRAME) == 34 && rd16(a + act::FRAME_TIMER) == 0) {
         GCALL_ARGS(c, k0::F_060082B4, 0x060ADA7Eu, 38);
         MOVE_POINT(c, 255, 0x060ADA90u, 0x060ADA9Cu);
-        GNEW_TASK(c, 212, 176, 528, img(M, eng::F_06078DFE), 0x060ADAA4u, 0x060ADAB0u);
+        GNEW_TASK(c, 212, 176, 528, img(M, vs::F_06078DFE), 0x060ADAA4u, 0x060ADAB0u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             const uint32_t o = c->r[13];
-            GCALL_ARGS(c, img(M, eng::F_0606DDF4), 0x060ADABCu, o);
-            GCALL_ARGS(c, img(M, eng::F_0606DDFC), 0x060ADAC4u, o + obj::ANIM);
-            GCALL_ARGS(c, img(M, eng::F_0606DE32), 0x060ADB1Au, o + obj::BOXES);
-            GCALL_ARGS(c, img(M, eng::F_0606DE54), 0x060ADB22u, o + obj::POS);
+            GCALL_ARGS(c, img(M, vs::F_0606DDF4), 0x060ADABCu, o);
+            GCALL_ARGS(c, img(M, vs::F_0606DDFC), 0x060ADAC4u, o + obj::ANIM);
+            GCALL_ARGS(c, img(M, vs::F_0606DE32), 0x060ADB1Au, o + obj::BOXES);
+            GCALL_ARGS(c, img(M, vs::F_0606DE54), 0x060ADB22u, o + obj::POS);
             wr32(o + obj::X, rd32(a + act::X));
             wr32(o + obj::HEIGHT, rd32(a + act::FLOOR));
             wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
@@ -150,14 +151,14 @@ SH2_ENTRY void tvs_060AD89C(sh2_ctx *c) {
 
 // 060ADB66: mode 27 (R14 the fighter; R13 the effect request, then the type-3 object).
 SH2_ENTRY void tvs_060ADB66(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_060AD78E;
+    const sh2_saves &S = vs::SAVES_060AD78E;
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     if (rds8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         pop_saves(c, S);
-        GJUMP(c, img(M, eng::F_0606BAF8));
+        GJUMP(c, img(M, vs::F_0606BAF8));
         return;
     }
     c->r[2] = 2;
@@ -165,7 +166,7 @@ SH2_ENTRY void tvs_060ADB66(sh2_ctx *c) {
     c->r[0] = rd8(a + act::FRAME);
     if (c->r[0] <= c->r[2]) {
         // The effect object: the fields named, the rest of the request as its last user left it.
-        c->r[13] = bss(M, eng::SPAWN_REQUEST);
+        c->r[13] = bss(M, vs::SPAWN_REQUEST);
         const uint32_t q = c->r[13];
         wr32(q + 4, rd32(a + act::X));
         wr32(q + 8, rd32(a + act::HEIGHT));
@@ -177,17 +178,17 @@ SH2_ENTRY void tvs_060ADB66(sh2_ctx *c) {
         wr8(q + 55, rd8(a + act::FACING));
         wr16(q + 46, (uint32_t)rds16(a + act::DEPTH_BIAS) + 1u);
         wr32(q + 0, a);
-        GCALL_ARGS(c, img(M, eng::F_060792C8), 0x060ADBFAu, q);
+        GCALL_ARGS(c, img(M, vs::F_060792C8), 0x060ADBFAu, q);
     } else if (c->r[0] == 3 && rd16(a + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, img(M, eng::F_0607C6E2), 0x060ADC14u, 0x060ADC20u);
+        GNEW_TASK(c, 320, 176, 528, img(M, vs::F_0607C6E2), 0x060ADC14u, 0x060ADC20u);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             const uint32_t o = c->r[13];
-            GCALL_ARGS(c, img(M, eng::F_0606DDF4), 0x060ADC2Cu, o);
-            GCALL_ARGS(c, img(M, eng::F_0606DDFC), 0x060ADC34u, o + obj::ANIM);
-            GCALL_ARGS(c, img(M, eng::F_0606DE32), 0x060ADC3Cu, o + obj::BOXES);
-            GCALL_ARGS(c, img(M, eng::F_0606DE54), 0x060ADC44u, o + obj::POS);
-            GCALL_ARGS(c, img(M, eng::F_0606DEB0), 0x060ADC4Cu, o + obj::STATE_BLOCK);
+            GCALL_ARGS(c, img(M, vs::F_0606DDF4), 0x060ADC2Cu, o);
+            GCALL_ARGS(c, img(M, vs::F_0606DDFC), 0x060ADC34u, o + obj::ANIM);
+            GCALL_ARGS(c, img(M, vs::F_0606DE32), 0x060ADC3Cu, o + obj::BOXES);
+            GCALL_ARGS(c, img(M, vs::F_0606DE54), 0x060ADC44u, o + obj::POS);
+            GCALL_ARGS(c, img(M, vs::F_0606DEB0), 0x060ADC4Cu, o + obj::STATE_BLOCK);
             wr8(o + obj::KIND, 3);
             wr8(o + obj::ANIMATION, 254);
             wr8(o + obj::STEP, 51);
@@ -216,7 +217,7 @@ SH2_ENTRY void tvs_060ADB66(sh2_ctx *c) {
             c->r[4] = a;
             c->r[5] = o;
             pop_saves(c, S);
-            GJUMP(c, img(M, eng::F_0607052C));
+            GJUMP(c, img(M, vs::F_0607052C));
             return;
         }
     }

@@ -7,12 +7,13 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 const sh2_saves &SQ = tvs::SAVES_060C3BFA;  // R14, R13, R12, R11, PR; then a scratch word
-const sh2_saves &SF = eng::SAVES_0606E06C;  // PR; then the held word
+const sh2_saves &SF = vs::SAVES_0606E06C;   // PR; then the held word
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;

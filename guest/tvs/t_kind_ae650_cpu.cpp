@@ -14,13 +14,14 @@
 #include "guest/tvs/module.h"
 #include "guest/tvs/cpu_pair.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 // ---- The move routine
 
-const sh2_saves &MOVE_S = eng::SAVES_060ACFC8;  // R14 .. R8, PR
+const sh2_saves &MOVE_S = vs::SAVES_060ACFC8;  // R14 .. R8, PR
 
 constexpr uint32_t BY_FACING = 0x10000u;  // a slot: this one for facing 0, the next else
 constexpr uint32_t TOWARD = 0x10000u;     // held: the frame's direction word

@@ -15,6 +15,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -73,7 +74,7 @@ constexpr candidate B_1000[] = {
 
 // ---- The fifth check (bit 4).
 
-const sh2_saves &S4 = eng::SAVES_060A4C6E;  // R14, R13, PR
+const sh2_saves &S4 = vs::SAVES_060A4C6E;  // R14, R13, PR
 
 }  // namespace
 
@@ -130,7 +131,7 @@ buttons:
 // 060B1FE0: R4 the fighter throughout; the stack word the held word. Held 0x0002 guards (action 60);
 // else by held 0x0020 and the new presses 0x0001 before 0x0004 one of four starters.
 SH2_ENTRY void tvs_060B1FE0(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_0606E06C;  // PR
+    const sh2_saves &S = vs::SAVES_0606E06C;  // PR
     uint32_t to, ret;
     push_saves(c, S);
     c->r[15] -= 4;

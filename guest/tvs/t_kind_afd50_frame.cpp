@@ -6,12 +6,13 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
-const sh2_saves &SM = eng::SAVES_060A4C6E;  // R14, R13, PR
+const sh2_saves &S = vs::SAVES_06085142;   // R14, PR
+const sh2_saves &SM = vs::SAVES_060A4C6E;  // R14, R13, PR
 
 void pop_return(sh2_ctx *c, const sh2_saves &saves) {
     pop_saves(c, saves);

@@ -6,6 +6,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -22,11 +23,11 @@ SH2_SAME(0x060B0A0C, tvs_06083108)
 
 // 060B05AC: R14 the fighter (R14 and PR saved).
 SH2_ENTRY void tvs_060B05AC(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_06085142;
+    const sh2_saves &S = vs::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::CONTACTS) & 1u) {
-        GCALL_ARGS(c, img(M, eng::F_0606D6E8), 0x060B05C0u, c->r[14]);
+        GCALL_ARGS(c, img(M, vs::F_0606D6E8), 0x060B05C0u, c->r[14]);
         wr8(c->r[14] + act::ACTION, 219);
         wr8(c->r[14] + act::MOTION, 2);
         c->r[2] = 0;
@@ -38,7 +39,7 @@ SH2_ENTRY void tvs_060B05AC(sh2_ctx *c) {
         return;
     }
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[3] = img(M, eng::F_0606BAF8);
+        c->r[3] = img(M, vs::F_0606BAF8);
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, c->r[3]);
@@ -53,7 +54,7 @@ SH2_ENTRY void tvs_060B05AC(sh2_ctx *c) {
 // (length 255), lands with the landing effect, and at the end stands or (222) rebounds from one
 // twentieth of the start height, never slower upwards than -2.0.
 SH2_ENTRY void tvs_060B0704(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_060B032C;
+    const sh2_saves &S = vs::SAVES_060B032C;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -61,7 +62,7 @@ SH2_ENTRY void tvs_060B0704(sh2_ctx *c) {
     if (rd8(a + act::FRAME) == 1 || rd8(a + act::FRAME_LEN) == 255) {
         if (rd32(a + act::AX) == 0 && (rd8(a + act::CONTACTS) & 7u) != 0) {
             // Knocked back out of the dive.
-            GCALL_ARGS(c, img(M, eng::F_0606D6E8), 0x060B073Au, c->r[14]);
+            GCALL_ARGS(c, img(M, vs::F_0606D6E8), 0x060B073Au, c->r[14]);
             const uint32_t b = c->r[14];
             wr8(b + act::ACTION, 221);
             wr8(b + act::MOTION, 5);
@@ -79,26 +80,26 @@ SH2_ENTRY void tvs_060B0704(sh2_ctx *c) {
             wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
             wr16(a + act::FRAME_TIMER, c->r[13]);
-            c->r[4] = bss(M, eng::SPAWN_REQUEST);
+            c->r[4] = bss(M, vs::SPAWN_REQUEST);
             wr32(c->r[4] + 4, rd32(a + act::X));
             wr32(c->r[4] + 8, rd32(a + act::HEIGHT));
             wr32(c->r[4] + 12, rd32(a + act::DEPTH));
             wr16(c->r[4] + 42, rd16(a + act::SCALE));
             wr8(c->r[4] + 55, rd8(a + act::FACING));
             wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
-            GCALL(c, img(M, eng::F_06079724), 0x060B0808u);
+            GCALL(c, img(M, vs::F_06079724), 0x060B0808u);
         }
     }
     if (rd8(c->r[14] + act::ANIM_END) != 1) return leave29(c, S);
     if (rd32(c->r[14] + act::AX) != 1) {
-        c->r[3] = img(M, eng::F_0606BAF8);
+        c->r[3] = img(M, vs::F_0606BAF8);
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, c->r[3]);
         return;
     }
     // The rebound: one twentieth of the start height, at least 2.0 upwards.
-    GCALL_ARGS(c, img(M, eng::F_0606D6E8), 0x060B081Eu, c->r[14]);
+    GCALL_ARGS(c, img(M, vs::F_0606D6E8), 0x060B081Eu, c->r[14]);
     wr8(c->r[14] + act::ACTION, 223);
     wr8(c->r[14] + act::MOTION, 21);
     wr8(c->r[14] + act::CROUCH, c->r[13]);

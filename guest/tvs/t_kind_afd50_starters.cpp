@@ -9,6 +9,7 @@
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -49,26 +50,26 @@ constexpr returns rets(pre_kind p) {
 
 void start(sh2_ctx *c, uint32_t entry, const starter &s) {
     const returns r = rets(s.pre);
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     if (s.pre == P_CARRY0) {
         c->r[2] = 0;
         l32(c, act::CARRY, c->r[2]);
     } else if (s.pre == P_KEEP) {
-        c->r[3] = img(M, eng::F_0606D726);
+        c->r[3] = img(M, vs::F_0606D726);
         GCALL(c, c->r[3], entry + r.pre);
     } else if (s.pre == P_GAUGE) {
-        c->r[3] = img(M, eng::F_0606E520);
+        c->r[3] = img(M, vs::F_0606E520);
         c->r[5] = s.cost;
         GCALL(c, c->r[3], entry + r.pre);
         c->r[0] &= 0xFFu;
         if (c->r[0] != 0) return leave(c);  // refused: R0 = its result
     }
-    c->r[3] = img(M, eng::F_0606D6E8);
+    c->r[3] = img(M, vs::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], entry + r.reset);
     if (!s.keep_speeds) {
-        c->r[3] = img(M, eng::F_0606D70A);
+        c->r[3] = img(M, vs::F_0606D70A);
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], entry + r.speeds);
     }
@@ -90,7 +91,7 @@ void start(sh2_ctx *c, uint32_t entry, const starter &s) {
             wr32(c->r[14] + c->r[0], c->r[3]);
     }
     if (!s.to_facing) return leave(c);
-    c->r[3] = img(M, eng::F_0606D766);
+    c->r[3] = img(M, vs::F_0606D766);
     c->pr = pop(c);
     c->r[4] = c->r[14];
     c->r[14] = pop(c);

@@ -7,14 +7,15 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
-const sh2_saves &SM = eng::SAVES_060A4C6E;  // R14, R13, PR
+const sh2_saves &S = vs::SAVES_06085142;    // R14, PR
+const sh2_saves &SM = vs::SAVES_060A4C6E;   // R14, R13, PR
 const sh2_saves &SQ = tvs::SAVES_060B53E2;  // R14, R13, R12, R11, PR; then a scratch word
-const sh2_saves &SF = eng::SAVES_0606E06C;  // PR; then the held word
+const sh2_saves &SF = vs::SAVES_0606E06C;   // PR; then the held word
 const sh2_saves &SS = tvs::SAVES_060B5600;  // R14, R13, R12, PR; then three scratch longs
 
 constexpr uint32_t done_of(uint32_t slot) {

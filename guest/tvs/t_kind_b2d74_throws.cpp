@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -37,7 +38,7 @@ uint32_t side_width(sh2_ctx *c, uint32_t a) {
 // every third timer value (the remainder through R3; the spawner in R11), and on the ground the landing:
 // the next frame, sound 23 and two bursts of three effects at random angles 8.0 and 64.0 ahead.
 SH2_ENTRY void tvs_060B3480(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_060B30A8;  // R14, R13, R12, R11, PR, MACL
+    const sh2_saves &S = vs::SAVES_060B30A8;  // R14, R13, R12, R11, PR, MACL
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
@@ -162,7 +163,7 @@ SH2_ENTRY void tvs_060B3480(sh2_ctx *c) {
 // 0607CABA in records 176 to 528 with sound 29 and a flash effect; a projectile without a free run is
 // skipped. At the animation's end exhaustion with the gauge below 0, else standing (R2 the target).
 SH2_ENTRY void tvs_060B37C4(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_060B33EC;  // R14 .. R8, PR, MACL
+    const sh2_saves &S = vs::SAVES_060B33EC;  // R14 .. R8, PR, MACL
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];

@@ -8,23 +8,25 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 // The kind's slots and their step tables, in the order the command routine steps them.
-constexpr slot_seq SLOTS[] = {{8, eng::SEQ_060D7850},  {9, eng::SEQ_060D7868},  {10, eng::SEQ_060D7880},
-                              {12, eng::SEQ_060D7A2A}, {13, eng::SEQ_060D7A42}, {14, eng::SEQ_060D78CE},
-                              {15, eng::SEQ_060D78C2}};
+constexpr slot_seq SLOTS[] = {{8, vs::KIND4_COMMANDS_8},     {9, vs::KIND4_COMMANDS_9},
+                              {10, vs::COMMANDS_8},          {12, vs::COMMANDS_12},
+                              {13, vs::COMMANDS_13},         {14, vs::KIND8C60_COMMANDS_20},
+                              {15, vs::KIND8C60_COMMANDS_21}};
 // The common sequences' call returns 12 bytes in (after the three pushes, the load and the call), the
 // matcher calls 8 bytes apart from 0x16 on.
-constexpr input_type COMMAND{eng::F_060B4DFC, SLOTS, 7, false, 0x0C};
+constexpr input_type COMMAND{vs::F_060B4DFC, SLOTS, 7, false, 0x0C};
 
 // The fourth check's end: R0 = `r0`, the scratch word released, PR popped.
 void fourth_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0606E06C);
+    pop_saves(c, vs::SAVES_0606E06C);
     RTS(c);
 }
 
@@ -46,7 +48,7 @@ SH2_ENTRY void tvs_060B51D4(sh2_ctx *c) {
 // the guard (action 60) whatever is pressed; else by held 0x0020 the pressed 0x0001 (before 0x0004)
 // starts 178 or 177, without it 178 or 176. R0 = 1 after a start, else 0.
 SH2_ENTRY void tvs_060B557A(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_0606E06C);
+    push_saves(c, vs::SAVES_0606E06C);
     c->r[15] -= 4;
     c->r[0] = act::HELD;
     c->r[3] = (uint32_t)rds16(c->r[4] + c->r[0]);

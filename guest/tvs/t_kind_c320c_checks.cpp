@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr box_row BOX_161{184, 26, {8, -60, 0, 48, 4, 8, 32, 0, 0}};       // af
 constexpr box_row BOX_SLOT10{186, 26, {24, -56, 0, 24, 8, 16, 32, 0, 0}};  // slot 10 toward a direction
 
 void fill_box(const box_row &b) {
-    const uint32_t q = bss(M, eng::BOX_REQUEST);
+    const uint32_t q = bss(M, vs::BOX_REQUEST);
     wr8(q + 4, b.b4);
     wr8(q + 5, b.b5);
     for (uint32_t i = 0; i < 9; ++i) wr16(q + 6 + 2 * i, (uint16_t)b.w[i]);
@@ -53,8 +54,8 @@ void leave(sh2_ctx *c, const frame &f, uint32_t r0) {
 void enter_box(sh2_ctx *c, const frame &f, const box_row &b, uint32_t ret) {
     fill_box(b);
     c->r[4] = c->r[14];
-    c->r[5] = bss(M, eng::BOX_REQUEST);
-    GCALL(c, img(M, eng::F_0606F1D8), ret);
+    c->r[5] = bss(M, vs::BOX_REQUEST);
+    GCALL(c, img(M, vs::F_0606F1D8), ret);
     leave(c, f, 1);
 }
 
@@ -83,8 +84,8 @@ constexpr uint32_t E2 = 0x060C281Au;  // bit 2
 constexpr uint32_t E3 = 0x060C276Au;  // bit 3
 
 // Kind 060C320C's own starters, at VS.BIN's type 8CE0 addresses (the map moves them).
-constexpr uint32_t DASH = eng::F_060C0ADA, BACK_HOP = eng::F_060C0B0C, RISE = eng::F_060C0B46,
-                   LOW_RUSH = eng::F_060C0B8E;
+constexpr uint32_t DASH = vs::F_060C0ADA, BACK_HOP = vs::F_060C0B0C, RISE = vs::F_060C0B46,
+                   LOW_RUSH = vs::F_060C0B8E;
 
 }  // namespace
 
@@ -111,17 +112,17 @@ SH2_ENTRY void tvs_060C25E6(sh2_ctx *c) {
     if (action != 24 && rd8(a + done_of(4)) == 1) return start(c, f, BACK_HOP, E1 + 0x4Eu, 4);
     const uint32_t d = rd16(a + act::HELD) & 0xF0u, p = rd16(a + act::PRESSED);
     if (d == 0) {
-        if (p & 0x01u) return start(c, f, eng::F_0606C068, E1 + 0x66u);
-        if (p & 0x04u) return start(c, f, eng::F_0606C004, E1 + 0x76u);
+        if (p & 0x01u) return start(c, f, vs::F_0606C068, E1 + 0x66u);
+        if (p & 0x04u) return start(c, f, vs::F_0606C004, E1 + 0x76u);
     } else if (d == 0x80 || d == 0x40) {
-        if (p & 0x01u) return start(c, f, eng::F_0606C09A, E1 + 0x86u);
+        if (p & 0x01u) return start(c, f, vs::F_0606C09A, E1 + 0x86u);
         if (p & 0x04u) return start(c, f, RISE, E1 + 0x96u, 0, &BOX_161);
     } else if (d == 0x20) {
-        if (p & 0x01u) return start(c, f, eng::F_0606C150, E1 + 0xA6u);
-        if (p & 0x04u) return start(c, f, eng::F_0606C0CC, E1 + 0xB6u);
+        if (p & 0x01u) return start(c, f, vs::F_0606C150, E1 + 0xA6u);
+        if (p & 0x04u) return start(c, f, vs::F_0606C0CC, E1 + 0xB6u);
     }
     if (!(rd32(c->r[15]) & 0x20u)) return leave(c, f, 0);
-    if (p & 0x01u) return start(c, f, eng::F_0606C150, E1 + 0xC6u);
+    if (p & 0x01u) return start(c, f, vs::F_0606C150, E1 + 0xC6u);
     if (p & 0x04u) return start(c, f, LOW_RUSH, E1 + 0xD6u);
     leave(c, f, 0);
 }
@@ -138,20 +139,20 @@ SH2_ENTRY void tvs_060C281A(sh2_ctx *c) {
     };
     static constexpr uint32_t QBITS[3] = {0x0001u, 0x0004u, 0x1000u};
     static constexpr cell ROWS[3][4] = {
-        {{8, 0, 2, eng::F_060C0C76},
-         {12, 1, 0, eng::F_060C0D4A},
-         {13, 2, 1, eng::F_060C0D4A},
-         {9, 3, 2, eng::F_060C0DF4}},
-        {{8, 0, 2, eng::F_060C0CBC},
-         {12, 1, 0, eng::F_060C0D02},
-         {13, 2, 1, eng::F_060C0D02},
-         {9, 3, 2, eng::F_060C0E2E}},
-        {{8, 0, 2, eng::F_060C0E68}, {12, 1, 0, eng::F_060C0EA4}, {13, 2, 1, eng::F_060C0EA4}, {0, 0, 2, 0}},
+        {{8, 0, 2, vs::F_060C0C76},
+         {12, 1, 0, vs::F_060C0D4A},
+         {13, 2, 1, vs::F_060C0D4A},
+         {9, 3, 2, vs::F_060C0DF4}},
+        {{8, 0, 2, vs::F_060C0CBC},
+         {12, 1, 0, vs::F_060C0D02},
+         {13, 2, 1, vs::F_060C0D02},
+         {9, 3, 2, vs::F_060C0E2E}},
+        {{8, 0, 2, vs::F_060C0E68}, {12, 1, 0, vs::F_060C0EA4}, {13, 2, 1, vs::F_060C0EA4}, {0, 0, 2, 0}},
     };
     const frame &f = BIT2;
     open(c, f, 12);
     const uint32_t a = c->r[14];
-    if (rd8(a + done_of(1)) == 1) return start(c, f, eng::F_0606D656, E2 + 0x1Cu, 1);
+    if (rd8(a + done_of(1)) == 1) return start(c, f, vs::F_0606D656, E2 + 0x1Cu, 1);
     if (rd8(a + done_of(10)) == 1) {
         const uint32_t d = rd16(a + act::HELD) & 0xF0u;
         if (d == 0x80 || d == 0x40) {
@@ -159,7 +160,7 @@ SH2_ENTRY void tvs_060C281A(sh2_ctx *c) {
             wr8(a + act::FACING, d == 0x80 ? 0 : 1);
             return enter_box(c, f, BOX_SLOT10, d == 0x80 ? E2 + 0x3Au : E2 + 0x5Au);
         }
-        return start(c, f, eng::F_060C0DC0, E2 + 0x76u, 10);
+        return start(c, f, vs::F_060C0DC0, E2 + 0x76u, 10);
     }
     const uint32_t q = rd16(a + act::CHANGED);
     for (uint32_t i = 0; i < 4; ++i) wr32(c->r[15] + 4 * i, (uint32_t)rds8(a + done_of(ROWS[0][i].slot)));
@@ -186,17 +187,17 @@ SH2_ENTRY void tvs_060C276A(sh2_ctx *c) {
     const uint32_t h = rd32(c->r[15]), p = rd16(a + act::PRESSED);
     uint32_t to = 0, ret = 0;
     if (h & 0x02u) {
-        to = eng::F_0606BFD0, ret = E3 + 0x18u;
+        to = vs::F_0606BFD0, ret = E3 + 0x18u;
     } else if (h & 0x20u) {
         if (p & 0x01u)
-            to = eng::F_0606C1F8, ret = E3 + 0x30u;
+            to = vs::F_0606C1F8, ret = E3 + 0x30u;
         else if (p & 0x04u)
-            to = eng::F_0606C1D6, ret = E3 + 0x40u;
+            to = vs::F_0606C1D6, ret = E3 + 0x40u;
     } else {
         if (p & 0x01u)
-            to = eng::F_0606C1F8, ret = E3 + 0x5Au;
+            to = vs::F_0606C1F8, ret = E3 + 0x5Au;
         else if (p & 0x04u)
-            to = eng::F_0606C1B4, ret = E3 + 0x6Au;
+            to = vs::F_0606C1B4, ret = E3 + 0x6Au;
     }
     if (to != 0) {
         c->r[4] = a;

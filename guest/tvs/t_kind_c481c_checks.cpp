@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -80,7 +81,7 @@ void dive(sh2_ctx *c, uint32_t starter, uint32_t ret) {
     c->r[2] = 0;
     wr8(c->r[14] + done_of(8), c->r[2]);
     c->r[0] = 1;
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 
@@ -173,14 +174,14 @@ SH2_ENTRY void tvs_060C3E12(sh2_ctx *c) {
 
 // 060C3F5E: bit 4. A completed slot 8 with P 0x01 dives at 4.0 / 4.0, with P 0x04 at 6.0 / 3.0.
 SH2_ENTRY void tvs_060C3F5E(sh2_ctx *c) {
-    push_saves(c, eng::SAVES_06085142);
+    push_saves(c, vs::SAVES_06085142);
     c->r[14] = c->r[4];
     const uint32_t p = rd16(c->r[14] + act::CHANGED);
     const bool slot8 = rd8(c->r[14] + done_of(8)) == 1;
     if ((p & 0x01u) && slot8) return dive(c, tvs::F_060C3424, 0x060C3F7Au);
     if ((p & 0x04u) && slot8) return dive(c, tvs::F_060C345A, 0x060C3F96u);
     c->r[0] = 0;
-    pop_saves(c, eng::SAVES_06085142);
+    pop_saves(c, vs::SAVES_06085142);
     RTS(c);
 }
 

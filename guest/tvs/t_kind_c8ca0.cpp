@@ -2,6 +2,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Fighter kind 060C8CA0 (VS.BIN's kind 060C64A0 block, 0x3D8 higher): the two per-frame routines that
@@ -11,7 +12,7 @@
 // sign-extended. The frame routine hands the reaction code to the shared dispatch in R0.
 namespace {
 
-const sh2_saves &S = eng::SAVES_0606BAF8;  // R14, PR
+const sh2_saves &S = vs::SAVES_0606BAF8;  // R14, PR
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -78,30 +79,30 @@ void task(sh2_ctx *c, uint32_t entry) {
 
 // 060C83DE: the controller task, R4 = the controller record: R3 = 48, then the chain.
 SH2_ENTRY void tvs_060C83DE(sh2_ctx *c) {
-    task(c, eng::F_060C8006);
+    task(c, vs::F_060C8006);
 }
 // 060C83E0 .. 060C83EE: one push each (060C83E4 also takes R4 into R13); 060C83F0: push PR, the body.
 SH2_ENTRY void tvs_060C83E0(sh2_ctx *c) {
-    task(c, eng::F_060C8008);
+    task(c, vs::F_060C8008);
 }
 SH2_ENTRY void tvs_060C83E2(sh2_ctx *c) {
-    task(c, eng::F_060C800A);
+    task(c, vs::F_060C800A);
 }
 SH2_ENTRY void tvs_060C83E4(sh2_ctx *c) {
-    task(c, eng::F_060C800C);
+    task(c, vs::F_060C800C);
 }
 SH2_ENTRY void tvs_060C83E8(sh2_ctx *c) {
-    task(c, eng::F_060C8010);
+    task(c, vs::F_060C8010);
 }
 SH2_ENTRY void tvs_060C83EA(sh2_ctx *c) {
-    task(c, eng::F_060C8012);
+    task(c, vs::F_060C8012);
 }
 SH2_ENTRY void tvs_060C83EC(sh2_ctx *c) {
-    task(c, eng::F_060C8014);
+    task(c, vs::F_060C8014);
 }
 SH2_ENTRY void tvs_060C83EE(sh2_ctx *c) {
-    task(c, eng::F_060C8016);
+    task(c, vs::F_060C8016);
 }
 SH2_ENTRY void tvs_060C83F0(sh2_ctx *c) {
-    task(c, eng::F_060C8018);
+    task(c, vs::F_060C8018);
 }

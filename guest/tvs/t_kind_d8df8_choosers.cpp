@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Fighter kind D8DF8's air attack chooser and its two sequence-move choosers (R4 = the fighter). A
@@ -121,7 +122,7 @@ SH2_ENTRY void tvs_06098308(sh2_ctx *c) {
 // the three stack words; K 0x0001 the dash at 8.0 (slots 12/13) or the leap at 2.0 / 12.0 (slot 16, the
 // facing kept), then K 0x0004 the dash at 16.0 or the leap at 8.0 / 8.0.
 SH2_ENTRY void tvs_060984E4(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_0606FE9C;
+    const sh2_saves &S = vs::SAVES_0606FE9C;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr uint32_t MODE_FIRST = 17, MODE_COUNT = 26;
 
 // 0609864E: the action runner.
 SH2_ENTRY void tvs_0609864E(sh2_ctx *c) {
-    const sh2_saves &S = eng::SAVES_0606D354;
+    const sh2_saves &S = vs::SAVES_0606D354;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[14] = c->r[4];

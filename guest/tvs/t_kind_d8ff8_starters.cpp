@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,10 +44,10 @@ struct op {
     uint32_t v;
 };
 
-constexpr uint32_t C_RESET = eng::F_0606D6E8;   // 0606DAC0: the action reset
-constexpr uint32_t C_SPEEDS = eng::F_0606D70A;  // 0606DAE2: the speed clear
-constexpr uint32_t C_CARRY = eng::F_0606D726;   // 0606DAFE: the momentum kept in +212
-constexpr uint32_t C_GAUGE = eng::F_0606E520;   // 0606E8F8: pay R5 gauge points; R0 low byte 1 = refused
+constexpr uint32_t C_RESET = vs::F_0606D6E8;   // 0606DAC0: the action reset
+constexpr uint32_t C_SPEEDS = vs::F_0606D70A;  // 0606DAE2: the speed clear
+constexpr uint32_t C_CARRY = vs::F_0606D726;   // 0606DAFE: the momentum kept in +212
+constexpr uint32_t C_GAUGE = vs::F_0606E520;   // 0606E8F8: pay R5 gauge points; R0 low byte 1 = refused
 
 // 184/2: the height onto the ground before the stance byte
 const op K_06099236[] = {

@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Fighter kind D9038's command routine, movement chooser and ground attack chooser: VS.BIN's kind 9B480
@@ -24,7 +25,7 @@ void cmd_return(sh2_ctx *c) {
 // The common exit (every way there has released the local): R14 .. R11 and PR popped, return with R0
 // as found.
 void ground_exit(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0609EAF2);
+    pop_saves(c, vs::SAVES_0609EAF2);
     RTS(c);
 }
 

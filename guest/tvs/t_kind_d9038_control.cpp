@@ -84,7 +84,7 @@ end_test:
 hold:
     c->r[12] = 0;
     c->r[11] = 16;
-    if (rds8(eng::IDLE_BLOCK) != 0) return leave(c);
+    if (rds8(k0::STORY_EVENT) != 0) return leave(c);
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);

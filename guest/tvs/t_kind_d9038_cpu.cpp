@@ -5,6 +5,7 @@
 // on into 0609FC96. TVS.BIN's listed entries between the bodies' points have no row: they run interpreted.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_0609F8BE(sh2_ctx *, const sh2_reloc *, uint32_t);
@@ -19,5 +20,5 @@ SH2_ENTRY void tvs_0609FC8C(sh2_ctx *c) {
 
 SH2_ENTRY void tvs_0609FC94(sh2_ctx *c) {
     c->r[14] = pop(c);
-    eng_0609F8BE(c, &tvs_reloc, eng::F_0609F8BE);
+    eng_0609F8BE(c, &tvs_reloc, vs::F_0609F8BE);
 }

@@ -5,11 +5,12 @@
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 0609D0A6: the animation's end: the frame popped, on to standing with R4 the fighter.
 SH2_ENTRY void tvs_0609D0A6(sh2_ctx *c) {
     c->r[4] = c->r[13];
-    pop_saves(c, eng::SAVES_06097930);
+    pop_saves(c, vs::SAVES_06097930);
     GJUMP(c, tvs::F_0606BED0);
 }

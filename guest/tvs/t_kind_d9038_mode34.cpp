@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_air_shot_run(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
@@ -21,22 +22,22 @@ void mode34(sh2_ctx *c, uint32_t at) {
 // 0609D8A0: motion mode 34 of fighter R4: the move, the extra jump, the spark on frame 1's first tick
 // (sound 29, the effect at the fighter), the landing.
 SH2_ENTRY void tvs_0609D8A0(sh2_ctx *c) {
-    mode34(c, eng::F_0609D4C8);
+    mode34(c, vs::F_0609D4C8);
 }
 SH2_ENTRY void tvs_0609D8E0(sh2_ctx *c) {
-    mode34(c, eng::F_0609D508);
+    mode34(c, vs::F_0609D508);
 }
 SH2_ENTRY void tvs_0609D958(sh2_ctx *c) {
-    mode34(c, eng::F_0609D580);
+    mode34(c, vs::F_0609D580);
 }
 SH2_ENTRY void tvs_0609D99C(sh2_ctx *c) {
-    mode34(c, eng::F_0609D5C4);
+    mode34(c, vs::F_0609D5C4);
 }
 SH2_ENTRY void tvs_0609DA0C(sh2_ctx *c) {
-    mode34(c, eng::F_0609D634);
+    mode34(c, vs::F_0609D634);
 }
 SH2_ENTRY void tvs_0609DAA6(sh2_ctx *c) {
-    mode34(c, eng::F_0609D6CE);
+    mode34(c, vs::F_0609D6CE);
 }
 // 0609DAE6: MACL popped: PR, R12, R13 and R14 popped, return.
 SH2_ENTRY void tvs_0609DAE6(sh2_ctx *c) {
@@ -44,5 +45,5 @@ SH2_ENTRY void tvs_0609DAE6(sh2_ctx *c) {
     RTS(c);
 }
 SH2_ENTRY void tvs_0609DAE8(sh2_ctx *c) {
-    mode34(c, eng::F_0609D710);
+    mode34(c, vs::F_0609D710);
 }

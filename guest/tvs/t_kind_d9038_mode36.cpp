@@ -4,10 +4,11 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 0609E0C4: the locals released: MACL, PR, R13 and R14 popped, return.
 SH2_ENTRY void tvs_0609E0C4(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0609D1E8);
+    pop_saves(c, vs::SAVES_0609D1E8);
     RTS(c);
 }

@@ -2,6 +2,7 @@
 // same code as pieces of VS.BIN's table, entered by falling through or by a jump with the caller's frame
 // still on the guest stack; and the one piece that has no copy there.
 #include "guest/common/eng.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // 06092C50: byte [R14 + R0 + 9] = R4, long [R14 + R0 - 51] = R4 (R0 left there), PR and R14 popped.
@@ -31,6 +32,6 @@ SH2_ENTRY void tvs_06093F0C(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[13]);
     c->r[0] = 1;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_0609EAF2);
+    pop_saves(c, vs::SAVES_0609EAF2);
     RTS(c);
 }

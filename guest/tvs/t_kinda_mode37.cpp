@@ -12,6 +12,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -33,8 +34,8 @@ void end_test(sh2_ctx *c) {
     c->r[15] += 12;
     pop_saves(c, tvs::SAVES_0608CEE4);
     if (rds8(c->r[4] + 88) == 1) {
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(&tvs_reloc, eng::F_0606D5E4));
-        GJUMP(c, img(&tvs_reloc, eng::F_0606BAF8));
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(&tvs_reloc, vs::F_0606D5E4));
+        GJUMP(c, img(&tvs_reloc, vs::F_0606BAF8));
     }
     RTS(c);
 }
@@ -51,7 +52,7 @@ void piece(sh2_ctx *c) {
     GCALL(c, k0::F_060094F4, RET_RECORDS);
     c->r[4] = FIRST_RECORD;
     c->r[5] = END_RECORD;
-    c->r[7] = img(&tvs_reloc, eng::F_0607C6E2);
+    c->r[7] = img(&tvs_reloc, vs::F_0607C6E2);
     c->r[6] = c->r[0];
     GCALL(c, k0::F_06009478, RET_ALLOC);
     after_alloc(c);
@@ -77,15 +78,15 @@ void after_alloc(sh2_ctx *c) {
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(&tvs_reloc, eng::F_0606DDF4), RET_CLEAR0);
+    GCALL(c, img(&tvs_reloc, vs::F_0606DDF4), RET_CLEAR0);
     c->r[4] = c->r[14] + 76;
-    GCALL(c, img(&tvs_reloc, eng::F_0606DDFC), RET_CLEAR1);
+    GCALL(c, img(&tvs_reloc, vs::F_0606DDFC), RET_CLEAR1);
     c->r[4] = c->r[14] + 100;
-    GCALL(c, img(&tvs_reloc, eng::F_0606DE32), RET_CLEAR2);
+    GCALL(c, img(&tvs_reloc, vs::F_0606DE32), RET_CLEAR2);
     c->r[4] = c->r[14] + 120;
-    GCALL(c, img(&tvs_reloc, eng::F_0606DE54), RET_CLEAR3);
+    GCALL(c, img(&tvs_reloc, vs::F_0606DE54), RET_CLEAR3);
     c->r[4] = c->r[14] + 196;
-    GCALL(c, img(&tvs_reloc, eng::F_0606DEB0), RET_CLEAR4);
+    GCALL(c, img(&tvs_reloc, vs::F_0606DEB0), RET_CLEAR4);
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + 86, 7);
     wr8(c->r[14] + 263, 5);
@@ -161,7 +162,7 @@ SH2_ENTRY void tvs_0608D0C0(sh2_ctx *c) {
     wr32(c->r[14] + 8, c->r[12]);
     c->r[4] = c->r[12];
     c->r[5] = c->r[14];
-    GCALL(c, img(&tvs_reloc, eng::F_0607052C), RET_STATS);
+    GCALL(c, img(&tvs_reloc, vs::F_0607052C), RET_STATS);
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, RET_SOUND);
     wr32(c->r[13] + 4, rd32(c->r[14] + 124));
@@ -183,6 +184,6 @@ SH2_ENTRY void tvs_0608D122(sh2_ctx *c) {
     wr8(c->r[13] + 55, rd8(c->r[14] + 187));
     wr16(c->r[13] + 46, rd16(c->r[14] + 174));
     c->r[4] = c->r[13];
-    GCALL(c, img(&tvs_reloc, eng::F_060790F4), RET_EFFECT);
+    GCALL(c, img(&tvs_reloc, vs::F_060790F4), RET_EFFECT);
     next(c);
 }

@@ -1,6 +1,7 @@
 // Kind B's routines that run the spell-casting kind's shared code in TVS.BIN's form.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Kind B's ground chooser: the shared check of bit 1 of the spell-casting kind with the box request that
@@ -21,9 +22,9 @@ void eng_spell_fan(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 
 // 0608FDD2: mode 32 of fighter R4, the charged strike, entered at its head.
 SH2_ENTRY void tvs_0608FDD2(sh2_ctx *c) {
-    eng_spell_aura(c, &tvs_reloc, eng::F_0608F9FA, true);
+    eng_spell_aura(c, &tvs_reloc, vs::F_0608F9FA, true);
 }
 // 060902F4: mode 35 of fighter R4, the fan of projectiles, entered at its head.
 SH2_ENTRY void tvs_060902F4(sh2_ctx *c) {
-    eng_spell_fan(c, &tvs_reloc, eng::F_0608FF1C, true);
+    eng_spell_fan(c, &tvs_reloc, vs::F_0608FF1C, true);
 }

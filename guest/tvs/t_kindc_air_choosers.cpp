@@ -6,11 +6,12 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SA = eng::SAVES_0606FE9C;  // R14, R13, R12, PR
+const sh2_saves &SA = vs::SAVES_0606FE9C;  // R14, R13, R12, PR
 
 // A chooser's end: R0 = r0, its local words dropped, R12 to R14 and PR popped.
 void end(sh2_ctx *c, uint32_t locals, uint32_t r0) {

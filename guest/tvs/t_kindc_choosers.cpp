@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -98,7 +99,7 @@ stop:
 void ground_end(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_06067AF8);
+    pop_saves(c, vs::SAVES_06067AF8);
     RTS(c);
 }
 // The lunge's attack box: 8 ahead and 32 up, 32 by 8 with a depth reach of 8 and 48 each way.
@@ -126,7 +127,7 @@ void lunge_box(sh2_ctx *c) {
 void ground(sh2_ctx *c, uint32_t entry) {
     if (entry == 0x06093ECCu) goto slot2;
     if (entry == 0x06093F4Cu) goto still;
-    push_saves(c, eng::SAVES_06067AF8);
+    push_saves(c, vs::SAVES_06067AF8);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[11] = 1;

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_fighter_front.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -12,14 +13,14 @@ namespace {
 // The copy in VS.BIN's addresses: the random opponent returns to 06094212 (the target stored, then the
 // draw), the draw to 06094218 (R2 = 0x4FF loaded there), the input step to 0609422A, the nearest
 // opponent to 06094230 (its test) and the decision to 0609423E (R4 = R14, then the guard reaction).
-const ffront::copy FRONT_KIND_C{eng::F_06094268,
+const ffront::copy FRONT_KIND_C{vs::F_06094268,
                                 0x060941C4u,
                                 0x06094212u,
                                 0x06094218u,
                                 0x0609422Au,
                                 0x06094230u,
                                 0x0609423Eu,
-                                {{eng::F_0609415C, ffront::P_START},
+                                {{vs::F_0609415C, ffront::P_START},
                                  {0x06094212u, ffront::P_TARGET},
                                  {0x06094216u, ffront::P_TARGET_SLOT},
                                  {0x0609421Au, ffront::P_COUNTDOWN},
@@ -35,7 +36,7 @@ void front(sh2_ctx *c, uint32_t entry) {
 
 // 06094534: kind C's controller task R4.
 SH2_ENTRY void tvs_06094534(sh2_ctx *c) {
-    front(c, eng::F_0609415C);
+    front(c, vs::F_0609415C);
 }
 // 060945EA: back from the random opponent (R0): the target stored, then the draw for the countdown.
 SH2_ENTRY void tvs_060945EA(sh2_ctx *c) {

@@ -4,6 +4,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Kind C's motion mode 26, the change into kinds 60 and 61: the shared routine of VS.BIN's kind 8BA0
@@ -13,7 +14,7 @@ void eng_kind8ba0_change(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 
 // 06092FF0: mode 26 of fighter R4, the change of kind, entered at its head.
 SH2_ENTRY void tvs_06092FF0(sh2_ctx *c) {
-    eng_kind8ba0_change(c, &tvs_reloc, eng::F_06092C18, true);
+    eng_kind8ba0_change(c, &tvs_reloc, vs::F_06092C18, true);
 }
 
 // 06093B0C: mode 32's closing piece, the jump to the routine in R3 (the common leaf).

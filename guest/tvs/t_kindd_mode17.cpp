@@ -15,11 +15,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S17 = eng::SAVES_0606E3B4;  // R14 .. R8, PR, MACL
+const sh2_saves &S17 = vs::SAVES_0606E3B4;  // R14 .. R8, PR, MACL
 constexpr uint32_t REQ = tvs::EFFECT_REQUEST;
 constexpr uint32_t CAMERA_POINTS = 32;  // entries of each camera point list
 
@@ -190,7 +191,7 @@ void mode17(sh2_ctx *c, uint32_t entry) {
     c->t = frame(c) == 25;
 frame25_test:
     if (!c->t) goto frame26;
-    if ((int32_t)ticks(c) == 40) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) | c->r[12]);
+    if ((int32_t)ticks(c) == 40) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) | c->r[12]);
     if (ticks(c) == 0) {
         c->r[4] = 38;
         GCALL(c, c->r[8], 0x060953B4u);
@@ -281,7 +282,7 @@ frame26:
         GCALL(c, c->r[8], 0x06095598u);
     }
     if (frame(c) != 27) goto camera_start;
-    if ((int32_t)ticks(c) == 120) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) & 0xFFFFFFFEu);
+    if ((int32_t)ticks(c) == 120) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) & 0xFFFFFFFEu);
     c->t = ticks(c) == 0;
 frame27_tick0:
     if (c->t) {

@@ -13,11 +13,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S41 = eng::SAVES_06097414;  // R14 .. R8, PR, MACL
+const sh2_saves &S41 = vs::SAVES_06097414;  // R14 .. R8, PR, MACL
 constexpr uint32_t REQ = tvs::EFFECT_REQUEST;
 constexpr uint32_t CAMERA_POINTS = 32;  // entries of each camera point list
 
@@ -74,7 +75,7 @@ void camera_points(sh2_ctx *c) {
 // Phases 1 and 2, present twice in the routine: after the head (copy at 06097B00) and after phase 0's
 // tail at 0609793C (copy at 06097960). `b` is the copy's first address; its return points follow it.
 void phase1(sh2_ctx *c, uint32_t b) {
-    if (timer(c) == 40) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) | 1u);
+    if (timer(c) == 40) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) | 1u);
     if (timer(c) == 0) {
         GCALL_ARGS(c, k0::F_060082B4, b + 0x0Eu, 38);
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
@@ -116,7 +117,7 @@ void phase1(sh2_ctx *c, uint32_t b) {
     end41(c);
 }
 void phase2(sh2_ctx *c, uint32_t b) {
-    if (timer(c) == 40) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) & 0xFFFFFFFEu);
+    if (timer(c) == 40) wr32(k0::FLAGS_DD80, rd32(k0::FLAGS_DD80) & 0xFFFFFFFEu);
     if (timer(c) == 0) {
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
         GCALL_ARGS(c, tvs::F_0606445C, b + 0x12Cu, 0, 0, 0);

@@ -1,6 +1,7 @@
 // Kind D's motion modes that run the shared routines of fighter kind 8C20 in TVS.BIN's form.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Kind D's gauge charge (mode 27): the shared routine of fighter kind 8C20
@@ -11,16 +12,16 @@ void eng_gauge_charge(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 
 // 06095788: mode 27 of fighter R4, the gauge charge, at its head.
 SH2_ENTRY void tvs_06095788(sh2_ctx *c) {
-    eng_gauge_charge(c, &tvs_reloc, eng::F_060953B0, true);
+    eng_gauge_charge(c, &tvs_reloc, vs::F_060953B0, true);
 }
 // 060957D4: the gauge step (R4 = the maximum, R14 = the fighter, the frame built).
 SH2_ENTRY void tvs_060957D4(sh2_ctx *c) {
-    eng_gauge_charge(c, &tvs_reloc, eng::F_060953FC, true);
+    eng_gauge_charge(c, &tvs_reloc, vs::F_060953FC, true);
 }
 // 060958D4: the particle's centre x (R3) stored, then its centre y and z, look and spawn (R13 = the
 // request, R14 = the fighter, the frame built).
 SH2_ENTRY void tvs_060958D4(sh2_ctx *c) {
-    eng_gauge_charge(c, &tvs_reloc, eng::F_060954FC, true);
+    eng_gauge_charge(c, &tvs_reloc, vs::F_060954FC, true);
 }
 
 // Kind D's motion modes 29, 31, 32 and 34: the shared routines of fighter kind 8C20 (guest/common/
@@ -36,7 +37,7 @@ void eng_kind8c20_spread(sh2_ctx *, const sh2_reloc *, bool);
 
 // 06095C14: mode 29 of fighter R4, the orb and its child, entered at its head.
 SH2_ENTRY void tvs_06095C14(sh2_ctx *c) {
-    eng_kind8c20_orb(c, &tvs_reloc, eng::F_0609583C, true);
+    eng_kind8c20_orb(c, &tvs_reloc, vs::F_0609583C, true);
 }
 // 06096258: mode 31 of fighter R4, the beam to its steerable target point, entered at its head.
 SH2_ENTRY void tvs_06096258(sh2_ctx *c) {
@@ -60,55 +61,55 @@ void eng_kind8c20_pillar(sh2_ctx *, const sh2_reloc *, uint32_t);
 
 // 06095B64: the second set-up call (R13 = the pillar).
 SH2_ENTRY void tvs_06095B64(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_0609578C);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_0609578C);
 }
 // 06095B68: its call (R2 = the clearer, R4 = the pillar).
 SH2_ENTRY void tvs_06095B68(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_06095790);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_06095790);
 }
 // 06095B6C: the box block's clearer.
 SH2_ENTRY void tvs_06095B6C(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_06095794);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_06095794);
 }
 // 06095B72: that call's delay slot (R4 = the pillar), without the call.
 SH2_ENTRY void tvs_06095B72(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_0609579A);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_0609579A);
 }
 // 06095B74: the position and state blocks.
 SH2_ENTRY void tvs_06095B74(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_0609579C);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_0609579C);
 }
 // 06095B84: R2 = 0x1870, R0 = 160.
 SH2_ENTRY void tvs_06095B84(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957AC);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957AC);
 }
 // 06095B88: the colour word stored (R0 = 160, R2).
 SH2_ENTRY void tvs_06095B88(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957B0);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957B0);
 }
 // 06095B8C: the strike x loaded (R0 = 136).
 SH2_ENTRY void tvs_06095B8C(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957B4);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957B4);
 }
 // 06095B90: x stored (R0 = 124, R3).
 SH2_ENTRY void tvs_06095B90(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957B8);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957B8);
 }
 // 06095B94: the strike y loaded (R0 = 140).
 SH2_ENTRY void tvs_06095B94(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957BC);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957BC);
 }
 // 06095B98: 512.0 up (R2, R3).
 SH2_ENTRY void tvs_06095B98(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957C0);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957C0);
 }
 // 06095B9C: y stored (R0 = 128, R2).
 SH2_ENTRY void tvs_06095B9C(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957C4);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957C4);
 }
 // 06095BA0: the depth and the rest (R0 = 144, R8 = 0).
 SH2_ENTRY void tvs_06095BA0(sh2_ctx *c) {
-    eng_kind8c20_pillar(c, &tvs_reloc, eng::F_060957C8);
+    eng_kind8c20_pillar(c, &tvs_reloc, vs::F_060957C8);
 }
 
 // Kind D's motion modes 36 and 39: the shared routines of fighter kind 8C20 (guest/common/

@@ -8,6 +8,7 @@
 #include "guest/common/eng_radial_burst.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_hover_own_take_off(sh2_ctx *, const sh2_reloc *, uint32_t);
@@ -25,7 +26,7 @@ SH2_SAME(0x0608A170, vs_06089D50)
 SH2_SAME(0x0608B23A, tvs_06081706)
 
 namespace {
-const eng_burst_kind BURST_06089A96{false, 4, eng::F_060896BE};
+const eng_burst_kind BURST_06089A96{false, 4, vs::F_060896BE};
 }  // namespace
 
 // 06089A96: motion mode 41 of a kind-8778 fighter R4.
@@ -59,13 +60,13 @@ SH2_ENTRY void tvs_0608A0FE(sh2_ctx *c) {
     GCALL(c, tvs::F_0606F5B0, 0x0608A12Eu);
     c->r[0] = 1;
     c->r[15] += 4;
-    pop_saves(c, eng::SAVES_06089B52);
+    pop_saves(c, vs::SAVES_06089B52);
     RTS(c);
 }
 
 // 0608AEAE: motion mode 26 of a kind-87B8 fighter R4, the count-down and the take-off.
 SH2_ENTRY void tvs_0608AEAE(sh2_ctx *c) {
-    eng_hover_own_take_off(c, &tvs_reloc, eng::F_0608AAD6);
+    eng_hover_own_take_off(c, &tvs_reloc, vs::F_0608AAD6);
 }
 
 // 0608B5CE: the flag check of a kind-87B8 fighter R4: checks of bits 0, 2, 1 and 3; bit 4 starts nothing.

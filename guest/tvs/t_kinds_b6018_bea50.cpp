@@ -2,6 +2,7 @@
 // a form of its own.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
@@ -56,7 +57,7 @@ SH2_SAME(0x060B9240, tvs_060B6370)  // mode 29 (action 216): the step on frames 
 // 060BA418: kind 9B64's ground-movement chooser: the depth-line change, the guard (42 with up, 44 with
 // down, else 40), the jump, the turns, crouch, stand-up, walk and stop.
 SH2_ENTRY void tvs_060BA418(sh2_ctx *c) {
-    eng_060AC690(c, &tvs_reloc, eng::F_060AC690);
+    eng_060AC690(c, &tvs_reloc, vs::F_060AC690);
 }
 
 // Kind 060BADC4's two entries that TVS.BIN holds outside the kind's shared bodies: the epilogue its
@@ -120,5 +121,5 @@ SH2_ENTRY void tvs_060BF1B2(sh2_ctx *c) {
 
 // 060BC92A: R4 = the actor; the reaction byte into R0, then the reaction dispatch 0606AA10 (a jump).
 SH2_ENTRY void tvs_060BC92A(sh2_ctx *c) {
-    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D06);
+    eng_060A0D06(c, &tvs_reloc, vs::F_060A0D06);
 }

@@ -5,6 +5,7 @@
 // 0606AA10 with R4 kept (VS.BIN's 060A0D10, run here under TVS.BIN's map).
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
@@ -16,5 +17,5 @@ SH2_SAME(0x060CD71E, m_0krnl_06016810)
 
 // 060CD722: R4 = the fighter; the dispatch's address into R3 and on at once in it (R0 as found).
 SH2_ENTRY void tvs_060CD722(sh2_ctx *c) {
-    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D10);
+    eng_060A0D06(c, &tvs_reloc, vs::F_060A0D10);
 }

@@ -16,7 +16,7 @@ constexpr uint32_t RECORD = 60;  // the display record in the frame
 constexpr uint32_t D_PATTERN = 8, D_X = 12, D_Y = 14, D_SCALE_X = 16, D_SCALE_Y = 18, D_CLIP = 28,
                    D_FLAGS = 32, D_COLOUR = 34;
 constexpr uint32_t HIDE_PAUSE = 0x7000u, HIDE_EMBLEM = 0x0007u;
-constexpr uint32_t COUNTER_LOW = eng::FRAME_COUNT + 2;  // s16: the low half of the frame counter
+constexpr uint32_t COUNTER_LOW = k0::FRAME_COUNT + 2;  // s16: the low half of the frame counter
 
 // The record at R15 initialised and its fixed fields set.
 #define TVS_OVERLAY_RECORD(c, ret)                                                                           \
@@ -59,7 +59,7 @@ emblem:
     wr16(c->r[4] + D_Y, 112);
     wr16(c->r[4] + D_PATTERN, 176);
     GCALL(c, k0::F_0600FC9C, 0x06063788u);
-    if ((rd32(eng::FRAME_COUNT) & 0x18u) == 0) goto out;
+    if ((rd32(k0::FRAME_COUNT) & 0x18u) == 0) goto out;
 markers:
     wr16(c->r[15] + D_SCALE_Y, 256);
     wr16(c->r[15] + D_SCALE_X, 256);

@@ -200,7 +200,7 @@ walk:
     wr8(c->r[13] + COMMANDS + c->r[12], c->r[11]);
     if (rd32(word_at(c)) != 0) goto done;
     wr32(c->r[13] + HALF_WIDTH, c->r[10]);
-    wr32(eng::FRAME_COUNT, c->r[10]);
+    wr32(k0::FRAME_COUNT, c->r[10]);
     wr8(c->r[13] + BANNER, 3);
     goto done;
 

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_status_task_wide(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const sh2_saves &saves);
@@ -14,20 +15,20 @@ void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner);
 
 // 0607DD0A: one frame of the kind-8 status task R4.
 SH2_ENTRY void tvs_0607DD0A(sh2_ctx *c) {
-    eng_status_task_wide(c, &tvs_reloc, eng::F_0607D932, tvs::SAVES_0607DD0A);
+    eng_status_task_wide(c, &tvs_reloc, vs::F_0607D932, tvs::SAVES_0607DD0A);
 }
 // 0607E040: kind 8's frame from the spark's depth bias on (R0 = 187, R11 = 0, R12 = the spark, R13 =
 // the owner, R14 = the task, the wide frame built): the bias copied, the counters, the return.
 SH2_ENTRY void tvs_0607E040(sh2_ctx *c) {
-    eng_status_task_wide(c, &tvs_reloc, eng::F_0607DC68, tvs::SAVES_0607DD0A);
+    eng_status_task_wide(c, &tvs_reloc, vs::F_0607DC68, tvs::SAVES_0607DD0A);
 }
 // 0607E0AA: one frame of the kind-9 status task R4.
 SH2_ENTRY void tvs_0607E0AA(sh2_ctx *c) {
-    eng_status_task_wide(c, &tvs_reloc, eng::F_0607DCD2, tvs::SAVES_0607DD0A);
+    eng_status_task_wide(c, &tvs_reloc, vs::F_0607DCD2, tvs::SAVES_0607DD0A);
 }
 // 0607E438: one frame of the kind-10 status task R4.
 SH2_ENTRY void tvs_0607E438(sh2_ctx *c) {
-    eng_status_task_wide(c, &tvs_reloc, eng::F_0607E060, tvs::SAVES_0607DD0A);
+    eng_status_task_wide(c, &tvs_reloc, vs::F_0607E060, tvs::SAVES_0607DD0A);
 }
 
 // 06082E00: kind B's motion mode 29, the dive, of fighter R4.

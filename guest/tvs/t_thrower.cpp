@@ -5,6 +5,7 @@
 // 0x9000 / 0x5000, the direction and 0x10 a byte higher).
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);
@@ -14,16 +15,16 @@ void eng_cb118_choose(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, int jump_s
 
 // 060CC05C: motion mode 29, the drawing-in: the particles' display word 0x1880.
 SH2_ENTRY void tvs_060CC05C(sh2_ctx *c) {
-    eng_cb118_pull(c, &tvs_reloc, eng::F_060CBC84, 0x1880);
+    eng_cb118_pull(c, &tvs_reloc, vs::F_060CBC84, 0x1880);
 }
 
 // 060CC948: the computer player's attack chooser, R4 = the control record; the close jump row writes
 // the held word 0x9000 toward +x, 0x5000 toward -x.
 SH2_ENTRY void tvs_060CC948(sh2_ctx *c) {
-    eng_cb118_choose(c, &tvs_reloc, eng::F_060CC570, 8);
+    eng_cb118_choose(c, &tvs_reloc, vs::F_060CC570, 8);
 }
 
 // 060CC67C: R4 = the object; on at once in the common reaction dispatch 0606AA10 (R3 = its address).
 SH2_ENTRY void tvs_060CC67C(sh2_ctx *c) {
-    eng_060A0D06(c, &tvs_reloc, eng::F_060A0D10);
+    eng_060A0D06(c, &tvs_reloc, vs::F_060A0D10);
 }

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 void eng_060CC88A(sh2_ctx *, const sh2_reloc *, uint32_t);
@@ -261,7 +262,7 @@ SH2_ENTRY void tvs_060D126A(sh2_ctx *c) {
 }
 
 SH2_ENTRY void tvs_060CF16C(sh2_ctx *c) {
-    eng_060CC88A(c, &tvs_reloc, eng::F_060CC88A);
+    eng_060CC88A(c, &tvs_reloc, vs::F_060CC88A);
 }
 SH2_SAME(0x060CF962, tvs_060CF16C)
 SH2_SAME(0x060D00B4, tvs_060CF16C)

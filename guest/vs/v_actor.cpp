@@ -15,14 +15,14 @@
 SH2_ENTRY void vs_06061112(sh2_ctx *c) {
     push_saves(c, vs::SAVES_06061112);
     c->r[11] = k0::STORY_PARTY;
-    c->r[13] = eng::ACTOR_SPAWN;
+    c->r[13] = vs::ACTOR_SPAWN;
     for (c->r[12] = 0; c->r[12] < 6; ++c->r[12]) {
         if (static_cast<int32_t>(rds8(c->r[11] + c->r[12])) < 0) continue;
         wr8(c->r[13] + 1, 2);
         wr8(c->r[13] + 5, rd8(k0::MATCH_LETTER + c->r[12]));
         wr16(c->r[13] + 8, rds8(k0::MATCH_CPU + c->r[12]));
         wr8(c->r[13] + 6, rd8(k0::CHAR_RECORDS + 36 * c->r[12] + 14));
-        GCALL_ARGS(c, eng::F_0606196A, 0x06061158u, rds8(c->r[11] + c->r[12]), c->r[12], 0, 0);
+        GCALL_ARGS(c, vs::F_0606196A, 0x06061158u, rds8(c->r[11] + c->r[12]), c->r[12], 0, 0);
         c->r[14] = c->r[0];
         if (c->r[14] != 0) {
             c->r[10] = 0x140 + 48 * c->r[12];
@@ -40,7 +40,7 @@ SH2_ENTRY void vs_06061112(sh2_ctx *c) {
             }
             wr8(c->r[14] + act::PAD, rd8(k0::MATCH_CPU + c->r[12]) != 0 ? 0xFF : c->r[12]);
         }
-        GCALL_ARGS(c, eng::F_06061408, 0x060611F2u, c->r[14]);
+        GCALL_ARGS(c, vs::F_06061408, 0x060611F2u, c->r[14]);
     }
     pop_saves(c, vs::SAVES_06061112);
     RTS(c);

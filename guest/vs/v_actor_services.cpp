@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // The action reset, the speed clear, the facing from the pad and the frame advance.
@@ -79,11 +80,11 @@ SH2_ENTRY void vs_0606FDA0(sh2_ctx *c) {
             if (c->r[2] >= 3) {
                 c->r[0] = rd32(c->r[15] + 20);
                 c->r[15] += 24;
-                pop_saves(c, eng::SAVES_0606FB20);
+                pop_saves(c, vs::SAVES_0606FB20);
                 RTS(c);
             }
             c->r[9] = c->r[10] = k0::STORY_ACTORS + 4 * c->r[2];
-            c->r[11] = eng::PARTY + c->r[2];
+            c->r[11] = k0::STORY_PARTY + c->r[2];
             c->r[14] = rd32(c->r[9]);
             if (c->r[14] == 0 || c->r[14] == c->r[12] || (int32_t)rds8(c->r[11]) < 0) continue;
             if (rd8(c->r[14] + act::SIDE) == 255) continue;

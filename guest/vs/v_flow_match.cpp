@@ -45,10 +45,10 @@ enum entry {
 };
 
 uint32_t limit_l() {
-    return eng::CAMERA + cam::LIMIT_L;
+    return vs::CAMERA + cam::LIMIT_L;
 }
 uint32_t limit_r() {
-    return eng::CAMERA + cam::LIMIT_R;
+    return vs::CAMERA + cam::LIMIT_R;
 }
 
 // The six command bytes from slot 5 down to slot `last`.
@@ -171,7 +171,7 @@ mark_slot:
             wr16(c->r[11] + act::POINTS, 0xFFFF);
             if (rd8(c->r[11] + act::ACTION) == FELL) {
                 c->r[4] = c->r[11];
-                GCALL(c, eng::F_0606D6E8, 0x060626F0u);
+                GCALL(c, vs::F_0606D6E8, 0x060626F0u);
             e26F0:
                 wr8(c->r[11] + act::ACTION, LYING);
                 wr8(c->r[11] + act::MOTION, 3);
@@ -191,11 +191,11 @@ mark_slot:
 banner:
     // The announcement banner: a picture of the pattern table, unfolded, held, stretched or folded by
     // its state against the timer, drawn once per frame in every state but 0.
-    c->r[11] = eng::FRAME_COUNT;
+    c->r[11] = k0::FRAME_COUNT;
     if (rd8(c->r[14] + BANNER) == 0) goto sections;
     GCALL_ARGS(c, k0::F_06005C82, 0x06062744u, c->r[15] + DRAW);
     c->r[1] = c->r[15] + DRAW;
-    eng_display_fixed(c->r[1], rd32(eng::SPRITES_B));
+    eng_display_fixed(c->r[1], rd32(vs::PATTERNS));
     wr16(c->r[1] + 12, 160);
     wr16(c->r[1] + 14, 112);
     switch (rd8(c->r[14] + BANNER)) {
@@ -399,8 +399,8 @@ decided:
     case 2:
         wr32(c->r[14] + COUNTDOWN, rd32(c->r[14] + COUNTDOWN) - 1);
         if (static_cast<int32_t>(rd32(c->r[14] + COUNTDOWN)) <= 0)
-            GCALL_ARGS(c, eng::F_060654CE, 0x06062BEEu, 0);
-        GCALL(c, eng::F_06065558, 0x06062BF4u);
+            GCALL_ARGS(c, vs::F_060654CE, 0x06062BEEu, 0);
+        GCALL(c, vs::F_06065558, 0x06062BF4u);
         if ((c->r[0] & 0xFFFFu) != 0) break;
         if (rd8(k0::STORY_END) == 0) wr8(k0::STORY_END, 0xFF);
         wr8(c->r[14] + STEP, 3);

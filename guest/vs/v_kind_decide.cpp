@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 // Copies of the common movement checks inside the kinds' own code: they jump only, so each copy runs
@@ -88,9 +89,9 @@ SH2_ENTRY void vs_0608A52C(sh2_ctx *c) {
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[12] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[11] = 1;
-    c->r[10] = eng::F_0606FFF6;
+    c->r[10] = vs::F_0606FFF6;
     c->r[4] = c->r[14];
-    GCALL(c, eng::F_06070050, 0x0608A542u);
+    GCALL(c, vs::F_06070050, 0x0608A542u);
     if ((c->r[0] & 0xFFu) == 0) return finish(c);
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[12] + act::X);
     GCALL(c, k0::F_0601BBBC, 0x0608A550u);

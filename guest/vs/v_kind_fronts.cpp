@@ -21,8 +21,8 @@ const ffront::copy FRONT_0608A41A{vs::F_0608A52C, 0x0608A482u, 0x0608A4C8u, 0x06
                                   0x0608A4E4u,    0x0608A4ECu, 0x0608A4FAu, {}};
 const ffront::copy FRONT_0608E21A{vs::F_0608E32C, 0x0608E282u, 0x0608E2C8u, 0x0608E2D0u,
                                   0x0608E2E4u,    0x0608E2ECu, 0x0608E2FAu, {}};
-const ffront::copy FRONT_06091AB6{eng::F_06091BC8, 0x06091B1Eu, 0x06091B64u, 0x06091B6Cu,
-                                  0x06091B80u,     0x06091B88u, 0x06091B96u, {}};
+const ffront::copy FRONT_06091AB6{vs::F_06091BC8, 0x06091B1Eu, 0x06091B64u, 0x06091B6Cu,
+                                  0x06091B80u,    0x06091B88u, 0x06091B96u, {}};
 
 }  // namespace
 
@@ -40,11 +40,11 @@ SH2_ENTRY void vs_06091AB6(sh2_ctx *c) {
 
 // Kind 83A0's check of bit 2: its follow-on case (action 164 after 162) returns 1.
 SH2_ENTRY void vs_06089E5E(sh2_ctx *c) {
-    eng_kind4_bit2_one(c, &vs_reloc, eng::F_06089E5E);
+    eng_kind4_bit2_one(c, &vs_reloc, vs::F_06089E5E);
 }
 // Kind 83E0's mode 26, the hover, runs on into the take-off (action 217) itself.
 SH2_ENTRY void vs_0608AAD6(sh2_ctx *c) {
-    eng_hover_own_take_off(c, &vs_reloc, eng::F_0608AAD6);
+    eng_hover_own_take_off(c, &vs_reloc, vs::F_0608AAD6);
 }
 // Kind 8B20's check of bit 1: the box request of the forward press has +16 = 8 and +22 = 0.
 SH2_ENTRY void vs_06091270(sh2_ctx *c) {

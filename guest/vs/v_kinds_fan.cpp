@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/eng_fans.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,7 +29,7 @@ SH2_ENTRY void vs_06085B84(sh2_ctx *c) {
 // the saves on the stack; standing, or the exhausted state for a negative gauge.
 SH2_ENTRY void vs_06085E10(sh2_ctx *c) {
     c->r[4] = c->r[12];
-    pop_saves(c, eng::SAVES_06085B84);
-    if (c->t) GJUMP(c, eng::F_0606BAF8);
-    GJUMP(c, eng::F_0606D5E4);
+    pop_saves(c, vs::SAVES_06085B84);
+    if (c->t) GJUMP(c, vs::F_0606BAF8);
+    GJUMP(c, vs::F_0606D5E4);
 }

@@ -14,7 +14,7 @@ void register_kind(sh2_ctx *c) {
     c->r[6] = rds16(c->r[4] + 2 * (c->r[7] + 3));
     c->r[7] = rds16(c->r[4] + 2 * (c->r[7] + 5));
     c->r[4] = c->r[14];
-    GCALL(c, eng::F_060605CA, 0x06060704u);
+    GCALL(c, vs::F_060605CA, 0x06060704u);
     c->r[0] = rd32(c->r[15] + 4) + c->r[14];
     c->r[15] += 8;
     pop_saves(c, vs::SAVES_060606CA);
@@ -31,12 +31,12 @@ void screens(sh2_ctx *c, bool variant_a) {
     wr16(c->r[15] + 2, c->r[6]);
     wr16(c->r[15] + 4, c->r[7]);
     c->r[4] = variant_a ? 14 : 0x0E00;
-    GCALL(c, eng::F_060644D0, variant_a ? 0x06060738u : 0x0606077Eu);
+    GCALL(c, vs::F_060644D0, variant_a ? 0x06060738u : 0x0606077Eu);
     c->r[4] = rd32(c->r[14] + 4);
     c->r[5] = rd32(c->r[14] + (variant_a ? 8 : 4));
     c->r[6] = rd32(c->r[14] + 12);
     c->r[7] = rd32(c->r[14] + (variant_a ? 12 : 16));
-    GCALL(c, eng::F_06064488, variant_a ? 0x06060748u : 0x0606078Eu);
+    GCALL(c, vs::F_06064488, variant_a ? 0x06060748u : 0x0606078Eu);
     wr16(vs::STAGE_WORDS + 0, rd16(c->r[15] + 0));
     wr16(vs::STAGE_WORDS + 2, rd16(c->r[15] + 2));
     wr16(vs::STAGE_WORDS + 4, rd16(c->r[15] + 4));
@@ -54,13 +54,13 @@ SH2_ENTRY void vs_060606CA(sh2_ctx *c) {
     c->r[14] = c->r[4];
     c->r[15] -= 8;
     wr32(c->r[15] + 0, c->r[5]);
-    c->r[4] = rd32(eng::KIND_NAMES + 4 * c->r[5]);
+    c->r[4] = rd32(vs::KIND_NAMES + 4 * c->r[5]);
     c->r[5] = c->r[14];
     GCALL(c, k0::F_06009124, 0x060606E2u);
     wr32(c->r[15] + 4, c->r[0]);
     c->r[7] = 7 * rd32(c->r[15] + 0);
     c->r[0] = c->r[7] + 1;
-    c->r[4] = eng::RESOURCE_SLOTS;
+    c->r[4] = vs::RESOURCE_SLOTS;
     register_kind(c);
 }
 

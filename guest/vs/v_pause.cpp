@@ -14,7 +14,7 @@ constexpr uint32_t RECORD = 60;  // the display record in the frame
 // Its fields written here.
 constexpr uint32_t D_PATTERN = 8, D_X = 12, D_Y = 14, D_SCALE_X = 16, D_SCALE_Y = 18;
 constexpr uint32_t HIDE_PAUSE = 0x7000u, HIDE_SIGN = 0x0007u;  // X, Y, Z; A, C, B
-constexpr uint32_t COUNTER_LOW = eng::FRAME_COUNT + 2;         // s16: the low half of the frame counter
+constexpr uint32_t COUNTER_LOW = k0::FRAME_COUNT + 2;          // s16: the low half of the frame counter
 
 // The record at R15 initialised and its fixed fields set.
 #define VS_SIGN_RECORD(c, ret)                                                                               \
@@ -49,7 +49,7 @@ void pause_display(sh2_ctx *c, int from) {
     if (rd8(k0::OPT_PAUSE_SHEETS) == 0) goto out;
     GCALL_ARGS(c, k0::F_06008058, 0x06063404u, HIDE_PAUSE);
     if (c->r[0] != 0) goto out;
-    if (rd8(eng::PAUSE) == 0) goto out;
+    if (rd8(k0::STORY_PAUSE) == 0) goto out;
     VS_SIGN_RECORD(c, 0x0606341Eu);
     VS_PULSE(c, 248, 0x0606345Au, 0x06063466u);
     wr16(c->r[15] + D_X, 160);
@@ -57,7 +57,7 @@ void pause_display(sh2_ctx *c, int from) {
     wr16(c->r[15] + D_PATTERN, 176);
     c->r[4] = c->r[15];
     GCALL(c, k0::F_0600FC9C, 0x0606349Cu);
-    if ((rd32(eng::FRAME_COUNT) & 0x18u) == 0) goto out;
+    if ((rd32(k0::FRAME_COUNT) & 0x18u) == 0) goto out;
     wr16(c->r[15] + D_SCALE_Y, 256);
     wr16(c->r[15] + D_SCALE_X, 256);
     wr16(c->r[15] + D_X, 144);
@@ -66,7 +66,7 @@ void pause_display(sh2_ctx *c, int from) {
     c->r[10] = 0;
     c->r[14] = 1;
     c->r[13] = 0x80;
-    c->r[12] = eng::PAUSE;
+    c->r[12] = k0::STORY_PAUSE;
     c->r[11] = k0::F_0600FC9C;
     c->r[9] = 6;
     for (;;) {

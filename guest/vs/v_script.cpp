@@ -15,7 +15,7 @@ namespace {
 void script_spawn(sh2_ctx *c, int pushed) {
     push_saves(c, vs::SAVES_0606158C, pushed);
     c->r[2] = rd32(c->r[4]);
-    c->r[6] = eng_entry_x(c->r[2], eng::CAMERA);
+    c->r[6] = eng_entry_x(c->r[2], vs::CAMERA);
     c->r[7] = rd32(c->r[2] + 4);
     c->r[13] = rds16(c->r[2] + 8);
     c->r[14] = rds16(c->r[2] + 10);
@@ -23,10 +23,10 @@ void script_spawn(sh2_ctx *c, int pushed) {
     c->r[5] = rds8(c->r[2] + 17);
     c->r[12] = rd8(c->r[2] + 18);
     c->r[11] = rds8(c->r[2] + 19);
-    eng_entry_request(c->r[2], eng::ACTOR_SPAWN);
+    eng_entry_request(c->r[2], vs::ACTOR_SPAWN);
     wr32(c->r[4], c->r[2] + 20);
     c->r[4] = c->r[3] & 0x7Fu;
-    GCALL(c, eng::F_0606196A, 0x060615F4u);
+    GCALL(c, vs::F_0606196A, 0x060615F4u);
     if (c->r[0] == 0) {
         pop_saves(c, vs::SAVES_0606158C);
         RTS(c);
@@ -38,7 +38,7 @@ void script_spawn(sh2_ctx *c, int pushed) {
     c->r[14] = c->r[4];
     GCALL(c, vs::F_0606153A, 0x06061652u);
     c->r[4] = c->r[14];
-    GCALL(c, eng::F_06061408, 0x0606165Au);
+    GCALL(c, vs::F_06061408, 0x0606165Au);
     if ((int32_t)c->r[11] < 0) {
         wr8(c->r[14] + act::PANEL, 0);
     } else if (c->r[11] != 0 && c->r[0] != 0) {

@@ -126,7 +126,7 @@ void sequence_step(sh2_ctx *c, int from) {
                 wr16(c->r[14] + act::POINTS, c->r[11]);
                 wr8(c->r[14] + STATUS, rd8(c->r[14] + STATUS) & 0x7Fu);
                 c->r[4] = c->r[14];
-                GCALL(c, eng::F_0606D256, 0x06063112u);
+                GCALL(c, vs::F_0606D256, 0x06063112u);
             } else {
                 wr8(command_at(c), c->r[11]);
             }
@@ -137,7 +137,7 @@ void sequence_step(sh2_ctx *c, int from) {
                 wr8(c->r[13] + WINNER, rd8(c->r[14] + act::SIDE));
                 wr32(c->r[13] + CENTRE, rd32(c->r[14] + act::X));
                 wr32(c->r[13] + GATHERED, c->r[10]);
-                wr32(eng::FRAME_COUNT, c->r[10]);
+                wr32(k0::FRAME_COUNT, c->r[10]);
                 wr8(c->r[13] + BANNER, 3);
             }
             wr32(c->r[13] + QUEUE, rd32(c->r[13] + QUEUE) + 1);
@@ -167,7 +167,7 @@ void sequence_step(sh2_ctx *c, int from) {
         if (rd8(k0::MATCH_CPU + rd8(c->r[14] + act::SLOT)) == 0)
             wr8(c->r[14] + act::PAD, rd8(c->r[14] + act::SLOT));
         c->r[4] = c->r[14];
-        GCALL(c, eng::F_0606D256, 0x06063366u);
+        GCALL(c, vs::F_0606D256, 0x06063366u);
         wr8(command_at(c), 9);
         break;
     case 9:  // wait for the standing action
@@ -183,7 +183,7 @@ void sequence_step(sh2_ctx *c, int from) {
         wr8(c->r[14] + STATUS, rd8(c->r[14] + STATUS) & 0x7Fu);
         if (rds8(k0::MATCH_ID + c->r[12]) != 56) break;
         c->r[4] = c->r[14];
-        GCALL(c, eng::F_0606D6E8, 0x060633A8u);
+        GCALL(c, vs::F_0606D6E8, 0x060633A8u);
         wr8(c->r[14] + act::ACTION, 3);
         wr8(c->r[14] + act::MOTION, 2);
         break;
@@ -194,11 +194,11 @@ void sequence_step(sh2_ctx *c, int from) {
 pose:
     if (rd32(c->r[15] + L_ACTION) != 1) goto done;
     c->r[4] = c->r[14];
-    GCALL(c, eng::F_0606D6E8, 0x06062F76u);
+    GCALL(c, vs::F_0606D6E8, 0x06062F76u);
     wr8(c->r[14] + act::ACTION, 3);
     wr8(c->r[14] + act::MOTION, 2);
     if (rd8(c->r[14] + act::PAD) == 0xFFu) goto done;
-    GNEW_TASK(c, 212, 176, 528, eng::F_060787F0, 0x06062F96u, 0x06062FA2u);
+    GNEW_TASK(c, 212, 176, 528, vs::F_060787F0, 0x06062F96u, 0x06062FA2u);
     if (c->r[0] == 0) goto done;
     eng_slot_marker(c->r[0], c->r[14], c->r[12]);
     goto done;
@@ -209,17 +209,17 @@ result:
         c->r[5] = 0x140 + 0x30 * c->r[12];
         c->r[6] = c->r[5] + 0x10;
         c->r[7] = c->r[5] + 0x20;
-        GCALL(c, eng::F_06061944, 0x060632A8u);
+        GCALL(c, vs::F_06061944, 0x060632A8u);
         c->r[4] = (rd32(k0::STORY_FRAMES) & 1u) + 4 * rds8(k0::MATCH_ID + c->r[12]) + 1;
         if (static_cast<int32_t>(rd32(c->r[13] + QUEUE)) > 1) c->r[4] += 2;
-        GCALL(c, eng::F_060654A8, 0x060632CEu);
+        GCALL(c, vs::F_060654A8, 0x060632CEu);
     }
     if (knocked_out(c)) {
         c->r[4] = rds8(k0::MATCH_ID + c->r[12]);
         GCALL(c, k0::F_060059EC, 0x060632E0u);
     } else {
         c->r[4] = c->r[14];
-        GCALL(c, eng::F_0606D6E8, 0x060632EAu);
+        GCALL(c, vs::F_0606D6E8, 0x060632EAu);
         wr8(c->r[14] + act::ACTION, 88);
         wr8(c->r[14] + act::MOTION, 1);
         c->r[4] = rds8(k0::MATCH_ID + c->r[12]);

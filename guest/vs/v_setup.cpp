@@ -68,7 +68,7 @@ uint32_t part_colours(sh2_ctx *c, uint32_t part) {
 
 // The kind entry of the slot's kind (frame +8 = 7 x kind, halfwords).
 uint32_t kind_entry(sh2_ctx *c) {
-    return eng::RESOURCE_SLOTS + 2 * rd32(c->r[15] + KIND7);
+    return vs::RESOURCE_SLOTS + 2 * rd32(c->r[15] + KIND7);
 }
 
 void match_setup(sh2_ctx *c, entry from) {
@@ -105,7 +105,7 @@ void match_setup(sh2_ctx *c, entry from) {
     c->r[4] = k0::COLOUR_OFFSET_A;
     wr16(c->r[4] + 4, c->r[0]);
     wr16(c->r[4] + 2, c->r[0]);
-    c->r[2] = eng::DIM_LEVEL;
+    c->r[2] = vs::DIM_LEVEL;
     c->r[3] = 0xFFFFFFC0u;
     c->r[6] = k0::STORY_PANEL_TABLE;
     c->r[7] = k0::STORY_SUBTASKS;
@@ -126,19 +126,19 @@ e0844:
         wr32(c->r[7] + 4 * c->r[5], c->r[14]);
         wr32(c->r[6] + 4 * c->r[5], c->r[14]);
     }
-    GCALL(c, eng::F_060645EA, 0x0606086Au);
+    GCALL(c, vs::F_060645EA, 0x0606086Au);
     wr32(k0::STORY_FRAMES, c->r[14]);
-    GCALL_ARGS(c, eng::F_06061CF4, 0x06060878u, 0x00030000u);
+    GCALL_ARGS(c, vs::F_06061CF4, 0x06060878u, 0x00030000u);
     wr8(k0::STORY_END, c->r[14]);
     wr8(k0::STORY_WAVES, c->r[14]);
     wr8(k0::STORY_PAUSE, c->r[14]);
     wr8(k0::STORY_EVENT, c->r[14]);
     wr8(k0::STORY_FIRST_ENEMY, 7);
-    wr16(eng::PERSPECTIVE_FOCAL, 400);
+    wr16(vs::IMAGE_END, 400);
     wr16(vs::VIEWPOINT, 160);
     wr16(vs::VIEWPOINT + 2, 96);
     wr16(vs::VIEWPOINT + 4, c->r[14]);
-    c->r[13] = eng::CAMERA;
+    c->r[13] = vs::CAMERA;
     wr32(c->r[13] + cam::X, c->r[14]);
     wr32(c->r[13] + 8, c->r[14]);
     wr32(c->r[13] + 4, c->r[14]);
@@ -150,8 +150,8 @@ e0844:
     wr16(c->r[13] + 416, c->r[14]);
     wr16(c->r[13] + STAGE_DEPTH, 400);
     c->r[8] = 0x00A00000u;
-    c->r[9] = eng::F_060602BA;
-    c->r[10] = eng::F_06060324;
+    c->r[9] = vs::F_060602BA;
+    c->r[10] = vs::F_06060324;
     c->r[11] = vs::MAP_FILE;
 
     // The stage.
@@ -210,7 +210,7 @@ e0CFE:
     // The third colour table to 0, four colours per pass, the highest of the four first.
     for (c->r[7] = 0; c->r[7] < c->r[6]; c->r[7] += 4)
         for (uint32_t k = 4; k-- > 0;) wr16(c->r[4] + 2 * (c->r[7] + k), c->r[14]);
-    c->r[8] = eng::PART_SETS;
+    c->r[8] = vs::OBJ_TYPE_RECORDS;
     c->r[10] = vs::F_06064424;
     GCALL_ARGS(c, c->r[10], 0x06060D24u, rd32(c->r[8] + 16 * 86 + 12), 0x440u, 0xBFu);
 

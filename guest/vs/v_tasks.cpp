@@ -16,13 +16,13 @@ struct system_task {
     uint32_t handler, ret_count, ret_alloc;
 };
 constexpr system_task SYSTEM_TASKS[7] = {
-    {240, 0, 0x20, vs::F_06061AAC, 0x0606106Cu, 0x0606107Au},        // the flow task
-    {96, 0, 0x20, eng::F_060641F8, 0x06061082u, 0x06061090u},        // the display-effect task
-    {8, 0, 0x20, eng::F_06064636, 0x060610A8u, 0x060610B4u},         // the layout task
-    {8, 0x260, 0x280, vs::F_06065FF8, 0x060610BCu, 0x060610C8u},     // the collision pass
-    {8, 0x260, 0x280, eng::F_06068D1C, 0x060610D0u, 0x060610DCu},    // the camera task
-    {168, 0x260, 0x280, eng::F_06076E2C, 0x060610E4u, 0x060610F0u},  // the stage's parameter block
-    {476, 0x260, 0x280, eng::F_0606557C, 0x060610F8u, 0x06061104u},  // the message window
+    {240, 0, 0x20, vs::F_06061AAC, 0x0606106Cu, 0x0606107Au},       // the flow task
+    {96, 0, 0x20, vs::F_060641F8, 0x06061082u, 0x06061090u},        // the display-effect task
+    {8, 0, 0x20, vs::F_06064636, 0x060610A8u, 0x060610B4u},         // the layout task
+    {8, 0x260, 0x280, vs::F_06065FF8, 0x060610BCu, 0x060610C8u},    // the collision pass
+    {8, 0x260, 0x280, vs::F_06068D1C, 0x060610D0u, 0x060610DCu},    // the camera task
+    {168, 0x260, 0x280, vs::F_06076E2C, 0x060610E4u, 0x060610F0u},  // the stage's parameter block
+    {476, 0x260, 0x280, vs::F_0606557C, 0x060610F8u, 0x06061104u},  // the message window
 };
 enum { FLOW, EFFECT, LAYOUT, PASS, CAMERA_TASK, STAGE_BLOCK, MESSAGES };
 constexpr uint32_t KEPT_BLOCK = 0, KEPT_MESSAGES = 4;  // the frame's words
@@ -37,7 +37,7 @@ void colour_task(sh2_ctx *c, uint32_t at) {
     c->r[6] = c->r[0];
     c->r[4] = 0x210;
     c->r[5] = 0x240;
-    c->r[7] = eng::F_06077064;
+    c->r[7] = vs::F_06077064;
     GCALL(c, k0::F_06009478, at + 0x1Au);
     if (c->r[0] != 0) wr32(c->r[0] + 8, rd32(c->r[15]));
     c->r[15] += 4;
@@ -78,13 +78,13 @@ SH2_ENTRY void vs_06061058(sh2_ctx *c) {
             wr32(c->r[11] + 8, rd32(c->r[15] + KEPT_BLOCK));
         } else if (c->r[12] == MESSAGES) {
             c->r[4] = c->r[11];
-            GCALL(c, eng::F_06065408, 0x0606110Au);
+            GCALL(c, vs::F_06065408, 0x0606110Au);
         }
     }
     c->r[4] = rd32(c->r[15] + KEPT_MESSAGES);
     c->r[15] += 8;
     pop_saves(c, vs::SAVES_06061058);
-    GJUMP(c, eng::F_060653F0);
+    GJUMP(c, vs::F_060653F0);
 }
 
 // 060613A0 and 060613CC: two copies of the colour-offset task of object R4 (an actor, a part record).

@@ -108,7 +108,7 @@ void picture(sh2_ctx *c, bool stored) {
     c->r[4] = rd32(vst::ID_FILE_NAMES + 4 * id());
     c->r[5] = vst::PICTURE_FILE;
     GCALL(c, k0::F_06009124, 0x06063AA4u);
-    c->r[4] = vst::PICTURE_PALETTE;
+    c->r[4] = k0::PICTURE_PALETTE;
     c->r[5] = vst::PICTURE_FILE + rd32(vst::PICTURE_FILE + 12) + 2 * rds16(k0::MATCH_PALETTE + 2 * slot());
     c->r[6] = 16;
     GCALL(c, k0::F_06009908, 0x06063AC2u);
@@ -126,7 +126,7 @@ store:
     wr16(c->r[13] + 2, c->r[0]);
 draw:
     c->r[4] = c->r[13] + 12;
-    GCALL(c, vst::F_06005CCA, 0x06063B0Au);
+    GCALL(c, k0::F_06005CCA, 0x06063B0Au);
 out:
     pop_saves(c, vst::SAVES_06063A7E);
     RTS(c);

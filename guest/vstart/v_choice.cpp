@@ -23,8 +23,8 @@ void step(int32_t d) {
         if (v < 0) v = 8;
         if (v >= (int32_t)vst::STAGE_COUNT) v = 0;
         wr16(vst::CHOICE_CURSOR, v);
-        if (rd8(vst::ALL_IDS_OPTION) != 0) return;
-        if (rd8(vst::STAGE_AVAILABLE + v) != 0) return;
+        if (rd8(k0::FREE_SELECT) != 0) return;
+        if (rd8(k0::STAGE_AVAILABLE + v) != 0) return;
     }
     wr16(vst::CHOICE_CURSOR, start);
 }

@@ -42,7 +42,7 @@ void advance(sh2_ctx *c) {
 
 // The row of a slot; the slot counter is the local at +8.
 uint32_t slot_row(sh2_ctx *c) {
-    return vst::SLOT_SELECTION + vst::SEL_ROW * rd32(c->r[15] + 8);
+    return k0::SLOT_SELECTION + vst::SEL_ROW * rd32(c->r[15] + 8);
 }
 
 // A grid cell the search may start from or step to: negative, or 45 and above other than the random
@@ -75,7 +75,7 @@ void control(sh2_ctx *c, int at) {
     c->r[8] = vst::SELECT_SLOTS;
     c->r[9] = 2;
     c->r[10] = vst::SELECT_STATE;
-    c->r[11] = vst::SLOT_SELECTION;
+    c->r[11] = k0::SLOT_SELECTION;
     c->r[12] = 0;
     c->r[13] = 6;
     c->r[14] = 1;
@@ -107,7 +107,7 @@ dispatch:
 state0:
     wr32(c->r[15] + 8, 0);
 row:
-    c->r[9] = vst::SLOT_SELECTION + vst::SEL_ROW * rd32(c->r[15] + 8);
+    c->r[9] = k0::SLOT_SELECTION + vst::SEL_ROW * rd32(c->r[15] + 8);
     wr32(c->r[15] + 4, c->r[9]);
     wr32(c->r[15] + 12, 0);
     c->r[11] = searchable(rds16(c->r[9] + vst::SEL_GRID));
@@ -224,7 +224,7 @@ state11:
 commit:
     // 1: palettes, all six slots.
     for (c->r[1] = 0; c->r[1] < 6; ++c->r[1]) {
-        c->r[2] = vst::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
+        c->r[2] = k0::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
         wr16(k0::MATCH_PALETTE + 2 * c->r[1], rds16(c->r[2] + vst::SEL_VARIANT) << 4);
     }
     // 2: levels, all six slots; 199 draws a random level 0..198.
@@ -236,12 +236,12 @@ level:
     } else {
         c->r[0] = rd16(c->r[2] + vst::SEL_LEVEL);
     }
-    wr8(vst::COMMITTED_RECORDS + vst::RECORD_SIZE * rd32(c->r[15] + 8) + 14, c->r[0]);
+    wr8(k0::CHAR_RECORDS + vst::RECORD_SIZE * rd32(c->r[15] + 8) + 14, c->r[0]);
     wr32(c->r[15] + 8, rd32(c->r[15] + 8) + 1);
     if ((int32_t)rd32(c->r[15] + 8) < 6) goto level;
     // 3: fixed letters of the slots taking part.
     for (c->r[1] = 0; c->r[1] < 6; ++c->r[1]) {
-        c->r[2] = vst::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
+        c->r[2] = k0::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
         if (rd16(c->r[2] + vst::SEL_MODE) != 0 && rds16(c->r[2] + vst::SEL_LETTER) != 6)
             wr8(k0::MATCH_LETTER + c->r[1], rd16(c->r[2] + vst::SEL_LETTER) + 1);
     }
@@ -257,9 +257,9 @@ letter:
     if ((int32_t)rd32(c->r[15] + 8) < 6) goto letter;
     // 5: fixed characters.
     for (c->r[1] = 0; c->r[1] < 6; ++c->r[1]) {
-        c->r[2] = vst::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
+        c->r[2] = k0::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
         if (rd16(c->r[2] + vst::SEL_MODE) != 0 && rds16(c->r[2] + vst::SEL_GRID) != vst::GRID_RANDOM)
-            wr8(k0::MATCH_ID + c->r[1], rd16(vst::ID_LIST + 2 * rds16(c->r[2] + vst::SEL_GRID)));
+            wr8(k0::MATCH_ID + c->r[1], rd16(k0::SOUND_SET_INDEX + 2 * rds16(c->r[2] + vst::SEL_GRID)));
     }
     // 6: random characters, each seeing the characters set before it.
     wr32(c->r[15] + 8, 0);
@@ -273,7 +273,7 @@ character:
     if ((int32_t)rd32(c->r[15] + 8) < 6) goto character;
     // 7: the per-character byte of mode-2 slots, 0 for every other slot.
     for (c->r[1] = 0; c->r[1] < 6; ++c->r[1]) {
-        c->r[2] = vst::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
+        c->r[2] = k0::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
         c->r[0] = 0;
         if (rd16(c->r[2] + vst::SEL_MODE) == 2)
             c->r[0] = rds8(vst::ID_CPU_BYTE + rds8(k0::MATCH_ID + c->r[1]));

@@ -26,7 +26,7 @@ uint32_t pressed(sh2_ctx *c) {
     return rd16(c->r[14] + vst::CUR_PAD + 4);
 }
 void join_row(sh2_ctx *c) {
-    wr16(vst::SLOT_SELECTION + vst::SEL_ROW * field(c, vst::CUR_PLAYER), 1);
+    wr16(k0::SLOT_SELECTION + vst::SEL_ROW * field(c, vst::CUR_PLAYER), 1);
 }
 
 void cursor(sh2_ctx *c, int at) {
@@ -61,7 +61,7 @@ void cursor(sh2_ctx *c, int at) {
 state0:
     set(c, vst::CUR_ROW, field(c, vst::CUR_PLAYER));
     set(c, vst::CUR_COLUMN, c->r[13]);
-    if (field(c, vst::CUR_PLAYER) == rd8(vst::VS_MENU_PLAYER)) {
+    if (field(c, vst::CUR_PLAYER) == rd8(k0::CONFIRM_PAD)) {
         join_row(c);
         set(c, vst::CUR_STATE, c->r[11]);
     } else {

@@ -16,20 +16,20 @@ slot:
     wr16(k0::MATCH_PALETTE + 2 * c->r[8], c->r[8] << 4);
     wr8(k0::MATCH_LETTER + c->r[8], c->r[8] + 1);
     GRANDOM_MOD(c, 45, 0x0606086Au, 0x06060872u);
-    c->r[10] = rds16(vst::ID_LIST + 2 * c->r[0]);
-    if (rd8(vst::ALL_IDS_OPTION) == 0 && rds8(vst::ID_AVAILABLE + c->r[10]) == 0) {
+    c->r[10] = rds16(k0::SOUND_SET_INDEX + 2 * c->r[0]);
+    if (rd8(k0::FREE_SELECT) == 0 && rds8(k0::AVAILABLE + c->r[10]) == 0) {
         // The walk starts after the anchor's cell; when no cell holds an available id the random
         // pick stays after one round.
-        c->r[11] = rds16(vst::ID_POSITION + 2 * c->r[9]) + 1;
+        c->r[11] = rds16(k0::ENTRY_INVERSE + 2 * c->r[9]) + 1;
         for (c->r[12] = 0; c->r[12] < 45; ++c->r[12]) {
             if (c->r[11] == 45) c->r[11] = 0;
-            c->r[0] = rds16(vst::ID_LIST + 2 * c->r[11]);
-            if (rds8(vst::ID_AVAILABLE + c->r[0]) != 0) {
+            c->r[0] = rds16(k0::SOUND_SET_INDEX + 2 * c->r[11]);
+            if (rds8(k0::AVAILABLE + c->r[0]) != 0) {
                 c->r[10] = c->r[0];
                 c->r[9] = c->r[0];
                 break;
             }
-            c->r[11] = rds16(vst::ID_POSITION + 2 * c->r[0]) + 1;
+            c->r[11] = rds16(k0::ENTRY_INVERSE + 2 * c->r[0]) + 1;
         }
     }
     wr8(k0::MATCH_ID + c->r[8], c->r[10]);

@@ -10,13 +10,13 @@ namespace {
 
 // A slot number comes from a byte (-128 to 127), so every record it picks lies inside the high bank:
 // the routines below work on the records in place.
-static_assert(sh2_is_hi(vst::WORK_RECORDS - 128 * vst::RECORD_SIZE) &&
-              sh2_is_hi(vst::WORK_RECORDS + 128 * vst::RECORD_SIZE - 1));
-static_assert(sh2_is_hi(vst::COMMITTED_RECORDS - 128 * vst::RECORD_SIZE) &&
-              sh2_is_hi(vst::COMMITTED_RECORDS + 128 * vst::RECORD_SIZE - 1));
+static_assert(sh2_is_hi(k0::WORK_RECORDS - 128 * vst::RECORD_SIZE) &&
+              sh2_is_hi(k0::WORK_RECORDS + 128 * vst::RECORD_SIZE - 1));
+static_assert(sh2_is_hi(k0::CHAR_RECORDS - 128 * vst::RECORD_SIZE) &&
+              sh2_is_hi(k0::CHAR_RECORDS + 128 * vst::RECORD_SIZE - 1));
 
 uint32_t work(uint32_t s) {
-    return vst::WORK_RECORDS + vst::RECORD_SIZE * s;
+    return k0::WORK_RECORDS + vst::RECORD_SIZE * s;
 }
 uint8_t *record(uint32_t base, uint32_t s) {
     return sh2_hi_ptr(base + vst::RECORD_SIZE * s);
@@ -25,7 +25,7 @@ bool empty_slot(uint32_t s) {
     return rds8(k0::MATCH_ID + s) == 0xFFFFFFFFu;
 }
 uint32_t kind(uint32_t s) {
-    return rds8(vst::SLOT_SELECTION + vst::SEL_ROW * s + vst::SEL_KIND);
+    return rds8(k0::SLOT_SELECTION + vst::SEL_ROW * s + vst::SEL_KIND);
 }
 
 // The record at a register's address: in place when it lies whole in the high bank (a slot's record
@@ -62,10 +62,10 @@ void cap(const rec &w) {
 SH2_ENTRY void vstart_06064480(sh2_ctx *c) {
     const uint32_t s = c->r[4] = sx8(c->r[4]);
     c->r[5] = work(s);
-    uint8_t *w = record(vst::WORK_RECORDS, s);
+    uint8_t *w = record(k0::WORK_RECORDS, s);
     sh2_put_be32(w, 0);
     for (uint32_t k = 4; k <= 10; k += 2) sh2_put_be16(w + k, 0);
-    w[vst::REC_LEVEL] = record(vst::COMMITTED_RECORDS, s)[vst::REC_LEVEL];
+    w[vst::REC_LEVEL] = record(k0::CHAR_RECORDS, s)[vst::REC_LEVEL];
     for (uint32_t i = 0; i < 6; ++i) w[vst::REC_EXTRA + i] = 0;
     const uint32_t params = c->r[6] = rd32(vst::CHAR_PARAMS + 4 * rds8(k0::MATCH_ID + s));
     for (uint32_t i = 0; i < 6; ++i) w[vst::REC_BASE + i] = (uint8_t)rd32(params + 36 + 4 * i);
@@ -172,7 +172,7 @@ slot:
         GCALL(c, vst::F_06064330, 0x060646B0u);
     }
     {
-        const uint32_t to = vst::COMMITTED_RECORDS + vst::RECORD_SIZE * c->r[14], from = work(c->r[14]);
+        const uint32_t to = k0::CHAR_RECORDS + vst::RECORD_SIZE * c->r[14], from = work(c->r[14]);
         uint8_t *dst = whole(to), *src = whole(from);
         if (dst && src && (to & 3) == 0 && (from & 3) == 0)
             memmove(dst, src, vst::RECORD_SIZE);

@@ -52,7 +52,7 @@ void editor(sh2_ctx *c, int at) {
     push_saves(c, vst::SAVES_06061BD4);
     c->r[14] = c->r[4];
     c->r[13] = k0::F_060084E4;
-    c->r[12] = vst::SLOT_SELECTION;
+    c->r[12] = k0::SLOT_SELECTION;
     c->r[11] = 1;
     c->r[10] = 0;
     c->r[9] = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 bool entry_open(uint32_t i) {
-    return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + rds16(vst::ID_LIST + 2 * i)) != 0;
+    return rd8(k0::FREE_SELECT) != 0 || rds8(k0::AVAILABLE + rds16(k0::SOUND_SET_INDEX + 2 * i)) != 0;
 }
 int32_t selection() {
     return (int32_t)rds16(vst::REF_SELECTION);
@@ -35,7 +35,7 @@ SH2_ENTRY void vstart_06068D9A(sh2_ctx *c) {
         wr16(c->r[12] + 34, 256 + 16 * c->r[13]);
         wr32(c->r[12] + 36, rd32(vst::GRID_VRAM));
         wr32(c->r[12] + 40, rd32(vst::GRID_PATTERNS));
-        c->r[4] = vst::SELECT_GRID_PALETTES + 32 * c->r[13];
+        c->r[4] = k0::COLOURS_SHOWN_HI + 32 * c->r[13];
         c->r[6] = 16;
         c->r[5] = entry_open(c->r[13]) ? rd32(vst::GRID_FILE) + rd32(rd32(vst::GRID_PALETTES) + 4 * c->r[13])
                                        : vst::GRID_LOCKED_COLOURS;
@@ -76,9 +76,9 @@ draw:
     GCALL_ARGS(c, k0::F_06005E26, 0x06068FDAu, c->r[15], 64, 2);
     if (selection() >= (int32_t)vst::GRID_ENTRIES || !entry_open(selection())) goto out;
     GCALL_ARGS(c, k0::F_0600A19A, 0x0606900Cu,
-               rd32(vst::CHAR_NAMES + 4 * rds16(vst::ID_LIST + 2 * selection())));
+               rd32(vst::CHAR_NAMES + 4 * rds16(k0::SOUND_SET_INDEX + 2 * selection())));
     wr16(c->r[14] + 8, 258 - (c->r[0] << 2));
-    wr32(c->r[14] + 20, rd32(vst::CHAR_NAMES + 4 * rds16(vst::ID_LIST + 2 * selection())));
+    wr32(c->r[14] + 20, rd32(vst::CHAR_NAMES + 4 * rds16(k0::SOUND_SET_INDEX + 2 * selection())));
     wr16(c->r[14] + 24, 1);
     GCALL_ARGS(c, k0::F_0600A076, 0x06069030u, c->r[14] + 8);
 out:

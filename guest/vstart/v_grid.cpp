@@ -24,7 +24,7 @@ uint32_t G(uint32_t row) {
 
 uint32_t name_of(uint32_t cell) {
     if (cell == vst::GRID_RANDOM) return vst::RANDOM_NAME;
-    return rd32(vst::CHAR_NAMES + 4 * rds16(vst::ID_LIST + 2 * cell));
+    return rd32(vst::CHAR_NAMES + 4 * rds16(k0::SOUND_SET_INDEX + 2 * cell));
 }
 uint32_t frame_of(uint32_t cell) {
     return cell == vst::GRID_RANDOM ? 46 : cell + 1;
@@ -45,7 +45,7 @@ void character_normal(sh2_ctx *c, bool in_box) {
     c->r[13] = c->r[15];
     c->r[14] = c->r[4];
     c->r[12] = c->r[11] =
-        rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_GRID);
+        rds16(k0::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_GRID);
     gtext16(c->r[13] + 68, X(c->r[14]) + 80, Y(c->r[14]), G(c->r[14]) + 0x800, name_of(c->r[11]));
     if (rds16(c->r[14] + vst::ROW_COLUMN) != 1) goto name;
     c->r[4] = c->r[13];
@@ -68,14 +68,14 @@ name:
     icon_source(c->r[0]);
     // the icon's palette: the cell's colour block, the slot's variant
     c->r[1] = c->r[12] == vst::GRID_RANDOM ? 0 : c->r[12];
-    c->r[4] = vst::ROW_PALETTES + 32 * rds16(c->r[14] + vst::ROW_SLOT);
+    c->r[4] = k0::ROW_PALETTES + 32 * rds16(c->r[14] + vst::ROW_SLOT);
     c->r[5] =
         rd32(vst::SELECT_FILE) + rd32(rd32(vst::SELECT_FILE_PALETTES) + 4 * c->r[1]) +
-        32 * rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_VARIANT);
+        32 * rds16(k0::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_VARIANT);
     c->r[6] = 16;
     GCALL(c, k0::F_06009908, 0x06062A2Au);
     c->r[4] = c->r[13] + 8;
-    GCALL(c, vst::F_06005CCA, 0x06062A32u);
+    GCALL(c, k0::F_06005CCA, 0x06062A32u);
     grect(c->r[13], X(c->r[14]) + 54, Y(c->r[14]) - 4, X(c->r[14]) + 78, Y(c->r[14]) + 21);
     c->r[4] = c->r[13];
     c->r[5] = 192;
@@ -103,7 +103,7 @@ void character_grid(sh2_ctx *c, int at) {
     c->r[15] -= 92;
     c->r[11] = c->r[4];
     c->r[0] = rd32(vst::SELECT_SLOTS + 4 * rds16(c->r[11] + vst::ROW_CURSOR));
-    c->r[10] = rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[0] + vst::CUR_ROW) + vst::SEL_GRID);
+    c->r[10] = rds16(k0::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[0] + vst::CUR_ROW) + vst::SEL_GRID);
     c->r[4] = c->r[10];
     GCALL(c, vst::F_060620A0, 0x06062AB8u);
     if ((c->r[0] & 0xFFu) == 0) goto wide_box;
@@ -160,7 +160,7 @@ cursor_cell:
     c->r[11] = 45;
     c->r[10] = REFUSED_BANK;
     c->r[9] = 46;
-    c->r[8] = vst::F_06005CCA;
+    c->r[8] = k0::F_06005CCA;
     wr16(c->r[15], 0);
 icon:
     if ((int32_t)c->r[14] >= (int32_t)c->r[11] && c->r[14] != vst::GRID_RANDOM) goto step;

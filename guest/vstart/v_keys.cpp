@@ -14,7 +14,7 @@ constexpr uint32_t EXIT_ENTRY = 8;
 enum keys_at { AT_START, AT_STATE2_TEST, AT_LATER_STATES };
 
 uint32_t player() {
-    return rds8(vst::VS_ROW3_PLAYER);
+    return rds8(k0::MAPPING_PLAYER);
 }
 
 void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
@@ -202,7 +202,7 @@ SH2_ENTRY void vstart_0606501E(sh2_ctx *c) {
     GCALL(c, k0::F_060080C4, 0x06065094u);
     wr16(c->r[14] + 2, 1);
 frame:
-    c->r[13] = rds8(vst::KEY_MAPS + 8 * player() + rds16(c->r[14] + 8));
+    c->r[13] = rds8(k0::PAD_KEY_MAP + 8 * player() + rds16(c->r[14] + 8));
     if (rds16(vst::KEYS_CURSOR) != rds16(c->r[14] + 8)) goto write_back;
     GPAD_READ(c, player(), c->r[14] + 20, 0x060650C6u);
     c->r[4] = c->r[14] + 28;
@@ -227,7 +227,7 @@ frame:
     c->r[6] = 19;
     GCALL(c, k0::F_06005E26, 0x06065150u);
 write_back:
-    wr8(vst::KEY_MAPS + 8 * player() + rds16(c->r[14] + 8), c->r[13]);
+    wr8(k0::PAD_KEY_MAP + 8 * player() + rds16(c->r[14] + 8), c->r[13]);
     wr32(c->r[14] + 72, rd32(vst::KEYS_VALUE_NAMES + 4 * (c->r[13] < 8 ? c->r[13] : 0)));
     wr16(c->r[14] + 76, 1);
     c->r[4] = c->r[14] + 40;

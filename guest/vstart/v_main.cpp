@@ -32,7 +32,7 @@ SH2_ENTRY void vstart_06060004(sh2_ctx *c) {
 menu:
     GCALL(c, vst::F_06060140, 0x06060030u);
     if (exited(c)) goto fail;
-    c->r[0] = rds16(vst::VS_MENU_ROW);
+    c->r[0] = rds16(k0::VS_MENU_ROW);
     // compared in the order 0, 1, 2, 4, 3, 5
     if (c->r[0] == 0) goto row0;
     if (c->r[0] == 1) goto row1;

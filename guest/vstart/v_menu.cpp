@@ -97,38 +97,38 @@ state4:
     if (rd16(vst::MENU_PAD + 4) & UP) {
         c->r[4] = 0;
         GCALL(c, k0::F_060084E4, 0x060602F4u);
-        c->r[0] = rds16(vst::VS_MENU_ROW) - 1;
+        c->r[0] = rds16(k0::VS_MENU_ROW) - 1;
         if ((int32_t)c->r[0] < 0) c->r[0] = 6;
-        wr16(vst::VS_MENU_ROW, c->r[0]);
+        wr16(k0::VS_MENU_ROW, c->r[0]);
     }
     if (rd16(vst::MENU_PAD + 4) & DOWN) {
         c->r[4] = 0;
         GCALL(c, k0::F_060084E4, 0x0606031Au);
-        c->r[0] = rds16(vst::VS_MENU_ROW) + 1;
+        c->r[0] = rds16(k0::VS_MENU_ROW) + 1;
         if ((int32_t)c->r[0] > 6) c->r[0] = 0;
-        wr16(vst::VS_MENU_ROW, c->r[0]);
+        wr16(k0::VS_MENU_ROW, c->r[0]);
     }
-    if (rds16(vst::VS_MENU_ROW) != 1) goto zero;
+    if (rds16(k0::VS_MENU_ROW) != 1) goto zero;
     if (rd16(vst::MENU_PAD + 4) & LEFT) {
         c->r[4] = 0;
         GCALL(c, k0::F_060084E4, 0x0606034Au);
-        c->r[0] = rds16(vst::VS_MENU_COUNT) - 1;
+        c->r[0] = rds16(k0::OPT_TIME_LIMIT) - 1;
         if ((int32_t)c->r[0] < 1) c->r[0] = 99;
-        wr16(vst::VS_MENU_COUNT, c->r[0]);
+        wr16(k0::OPT_TIME_LIMIT, c->r[0]);
     }
     if (rd16(vst::MENU_PAD + 4) & RIGHT) {
         c->r[4] = 0;
         GCALL(c, k0::F_060084E4, 0x06060370u);
-        c->r[0] = rds16(vst::VS_MENU_COUNT) + 1;
+        c->r[0] = rds16(k0::OPT_TIME_LIMIT) + 1;
         if ((int32_t)c->r[0] > 99) c->r[0] = 1;
-        wr16(vst::VS_MENU_COUNT, c->r[0]);
+        wr16(k0::OPT_TIME_LIMIT, c->r[0]);
     }
     goto zero;
 
 confirm:
     c->r[4] = 1;
     GCALL(c, k0::F_060084E4, 0x06060392u);
-    c->r[13] = rds16(vst::VS_MENU_ROW);
+    c->r[13] = rds16(k0::VS_MENU_ROW);
     if (c->r[13] == 0 || c->r[13] == 1 || c->r[13] == 4) {
         // every confirming player in turn: the highest stays
         c->r[14] = 0;
@@ -140,7 +140,7 @@ confirm:
                 wr8(vst::MENU_ROW4_PLAYER, c->r[14]);
             } else {
                 GCALL(c, k0::F_06007DBA, 0x060603BAu);
-                wr8(vst::VS_MENU_PLAYER, c->r[14]);
+                wr8(k0::CONFIRM_PAD, c->r[14]);
             }
         }
         c->r[14] += 1;
@@ -151,7 +151,7 @@ confirm:
     down_scan:
         c->r[4] = c->r[14];
         GCALL(c, k0::F_06007F68, 0x060603E2u);
-        if (c->r[0] & CONFIRM) wr8(vst::VS_ROW3_PLAYER, c->r[14]);
+        if (c->r[0] & CONFIRM) wr8(k0::MAPPING_PLAYER, c->r[14]);
         c->r[14] -= 1;
         if ((int32_t)c->r[14] >= 0) goto down_scan;
     }
@@ -247,7 +247,7 @@ void row_task(sh2_ctx *c, bool at_test) {
     c->t = rd16(c->r[14] + 2) == 1;
 test:
     if (!c->t) goto out;
-    if (rds16(c->r[14] + 8) == rds16(vst::VS_MENU_ROW)) {
+    if (rds16(c->r[14] + 8) == rds16(k0::VS_MENU_ROW)) {
         rect(c, 16, rds16(c->r[14] + 12), 304, rds16(c->r[14] + 12) + 16);
         c->r[4] = c->r[15];
         c->r[5] = 64;
@@ -255,7 +255,7 @@ test:
         GCALL(c, k0::F_06005E26, 0x0606071Au);
     }
     if (rds16(c->r[14] + 8) == 1) {
-        c->r[4] = rds16(vst::VS_MENU_COUNT);
+        c->r[4] = rds16(k0::OPT_TIME_LIMIT);
         c->r[5] = c->r[15] + 8;
         c->r[6] = 0xFFFFFFFEu;  // two codes, left-aligned
         GCALL(c, k0::F_0600A1EE, 0x06060730u);

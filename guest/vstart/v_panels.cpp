@@ -73,7 +73,7 @@ void panel(sh2_ctx *c, const panel_def &d) {
         text8(c->r[14] + 48, 160 - (c->r[0] << 2), 208, vst::KEYS_FOOT);
         gtext16(c->r[14] + 8, 80, 16, 0x10000, vst::KEYS_TITLE);
         gtext16(c->r[14] + 28, 224, 16, 0x10400,
-                rd32(vst::KEYS_PLAYER_NAMES + (rds8(vst::VS_ROW3_PLAYER) << 2)));
+                rd32(vst::KEYS_PLAYER_NAMES + (rds8(k0::MAPPING_PLAYER) << 2)));
     } else {
         c->r[4] = vst::TALLY_TITLE;
         GCALL(c, k0::F_0600A19A, d.ret[R_LEN16]);

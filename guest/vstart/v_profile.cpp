@@ -307,7 +307,7 @@ name_setup:
         wr16(c->r[0] + 6, LETTER_A);
         wr16(c->r[0] + 8, 0xFFFFu);
         for (c->r[1] = 0; c->r[1] < 8; ++c->r[1])
-            wr8(c->r[0] + 10 + c->r[1], rd8(vst::KEY_MAPS + 8 * rds16(vst::PROFILE_PLAYER) + c->r[1]));
+            wr8(c->r[0] + 10 + c->r[1], rd8(k0::PAD_KEY_MAP + 8 * rds16(vst::PROFILE_PLAYER) + c->r[1]));
         clear_stats_of(cursor_profile(c));
     }
     set_field(c, vst::PC_POSITION, 0);

@@ -117,8 +117,8 @@ line:
         if (rd16(c->r[11]) == 0) goto skip;
         c->r[11] += 2;
     } else {
-        c->r[0] = rds16(vst::ID_LIST + 2 * c->r[9]);
-        if (rd8(vst::ALL_IDS_OPTION) == 0 && rd8(vst::ID_AVAILABLE + c->r[0]) == 0) goto skip;
+        c->r[0] = rds16(k0::SOUND_SET_INDEX + 2 * c->r[9]);
+        if (rd8(k0::FREE_SELECT) == 0 && rd8(k0::AVAILABLE + c->r[0]) == 0) goto skip;
         c->r[11] = rd32(vst::CHAR_NAMES + 4 * c->r[0]);
     }
     c->r[9] = d.stats + vst::STATS_SIZE * c->r[9];

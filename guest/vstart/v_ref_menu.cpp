@@ -37,7 +37,7 @@ const step_def grid_step = {
     0x060689FCu};
 
 bool entry_open(uint32_t i) {
-    return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + rds16(vst::ID_LIST + 2 * i)) != 0;
+    return rd8(k0::FREE_SELECT) != 0 || rds8(k0::AVAILABLE + rds16(k0::SOUND_SET_INDEX + 2 * i)) != 0;
 }
 int32_t selection() {
     return (int32_t)rds16(vst::REF_SELECTION);

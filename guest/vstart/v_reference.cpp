@@ -14,9 +14,9 @@
         GCALL((c), k0::F_06004270, (ret));                                                                   \
         (c)->r[4] = 3;                                                                                       \
         GCALL((c), k0::F_060060E8, (ret) + 0x08u);                                                           \
-        wr16(vst::ZFX2_WORD_20, 1);                                                                          \
+        wr16(k0::LAYER_ENABLE, 1);                                                                           \
         GCALL((c), k0::F_0600938C, (ret) + 0x12u);                                                           \
-        GCALL_ARGS((c), k0::F_06006314, (ret) + 0x1Eu, rd32(vst::BACK_COLOUR_TABLE), 0, 0);                  \
+        GCALL_ARGS((c), k0::F_06006314, (ret) + 0x1Eu, rd32(k0::BACK_TABLE_PTR), 0, 0);                      \
     } while (0)
 
 // 06068210: the reference flow; R0 = the last screen's R0 (0 back to the start menu, -1 the combination).

@@ -20,7 +20,7 @@ uint32_t G(sh2_ctx *c) {
     return rd32(c->r[14] + vst::ROW_GLYPH);
 }
 uint32_t slot(sh2_ctx *c) {
-    return vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT);
+    return k0::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT);
 }
 uint32_t cursor_column(sh2_ctx *c) {
     return rds16(c->r[14] + vst::ROW_COLUMN);

@@ -9,21 +9,21 @@
 namespace {
 
 inline uint32_t id_of_cell(uint32_t g) {
-    return rds16(vst::ID_LIST + 2 * g);
+    return rds16(k0::SOUND_SET_INDEX + 2 * g);
 }
 inline uint32_t available(uint32_t id) {
-    return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + id) != 0;
+    return rd8(k0::FREE_SELECT) != 0 || rds8(k0::AVAILABLE + id) != 0;
 }
 inline uint32_t file_name(uint32_t id) {
     return rd32(vst::ID_FILE_NAMES + 4 * id);
 }
 inline uint32_t row_at(uint32_t r) {
-    return vst::SLOT_SELECTION + vst::SEL_ROW * r;
+    return k0::SLOT_SELECTION + vst::SEL_ROW * r;
 }
 
 // The cell after an id's own cell in list order, 45 becoming 0.
 uint32_t cell_after(uint32_t id) {
-    uint32_t p = rds16(vst::ID_POSITION + 2 * id) + 1;
+    uint32_t p = rds16(k0::ENTRY_INVERSE + 2 * id) + 1;
     return p == 45 ? 0 : p;
 }
 
@@ -80,7 +80,7 @@ SH2_SAME(0x060620D0, m_0krnl_0601742C)
 // 3 when the chosen characters' files exceed the budget, else 0.
 SH2_ENTRY void vstart_06061708(sh2_ctx *c) {
     push_saves(c, vst::SAVES_06061708);
-    c->r[11] = vst::SLOT_SELECTION;
+    c->r[11] = k0::SLOT_SELECTION;
     c->r[13] = 0;
     c->r[4] = c->r[11];
     c->r[5] = 0;
@@ -158,7 +158,7 @@ next:
                 break;
             }
             c->r[11] = id_of_cell(c->r[14]);
-            if (rds8(vst::ID_AVAILABLE + c->r[11]) != 0) break;
+            if (rds8(k0::AVAILABLE + c->r[11]) != 0) break;
             c->r[14] = cell_after(c->r[11]);
         }
     }

@@ -108,19 +108,19 @@ void screen_loop(sh2_ctx *c, const screen_loop_def &d, int at) {
     GCALL(c, k0::F_06004270, d.ret[R_SETUP_B]);
     c->r[4] = 3;
     GCALL(c, k0::F_060060E8, d.ret[R_ZFX2]);
-    c->r[3] = vst::ZFX2_WORD_20;
+    c->r[3] = k0::LAYER_ENABLE;
     c->r[13] = 1;
 clear:
     wr16(c->r[3], c->r[13]);
     GCALL(c, k0::F_0600938C, d.ret[R_CLEAR]);
-    c->r[4] = rd32(vst::BACK_COLOUR_TABLE);
+    c->r[4] = rd32(k0::BACK_TABLE_PTR);
     c->r[5] = 0;
     c->r[6] = 0;
     GCALL(c, k0::F_06006314, d.ret[R_BACK]);
     c->r[10] = k0::F_060043DC;
     GCALL(c, c->r[10], d.ret[R_FRAME0]);
     if (d.kind == KEYS) {
-        c->r[4] = rds8(vst::VS_ROW3_PLAYER);
+        c->r[4] = rds8(k0::MAPPING_PLAYER);
         GCALL(c, k0::F_060081E0, d.ret[R_KEYMAP]);
     }
     c->r[1] = 0;
@@ -154,9 +154,9 @@ tail:
     GCALL(c, c->r[10], d.ret[R_FRAME]);
     goto tail;
 after:
-    if (d.kind == CHOICE) wr8(vst::STAGE_NUMBER, rd16(vst::CHOICE_CURSOR));
+    if (d.kind == CHOICE) wr8(k0::STAGE_NUMBER, rd16(vst::CHOICE_CURSOR));
     if (d.kind == KEYS) {
-        c->r[4] = rds8(vst::VS_ROW3_PLAYER);
+        c->r[4] = rds8(k0::MAPPING_PLAYER);
         GCALL(c, k0::F_06008246, d.ret[R_CLOSE]);
     }
     if (d.kind == PROFILE) {

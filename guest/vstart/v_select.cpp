@@ -15,9 +15,9 @@ void select_screen(sh2_ctx *c, bool after_palettes) {
     GCALL(c, k0::F_06004270, 0x06060938u);
     c->r[4] = 3;
     GCALL(c, k0::F_060060E8, 0x06060942u);
-    wr16(vst::ZFX2_WORD_20, 1);
+    wr16(k0::LAYER_ENABLE, 1);
     GCALL(c, k0::F_0600938C, 0x0606094Cu);
-    c->r[4] = rd32(vst::BACK_COLOUR_TABLE);
+    c->r[4] = rd32(k0::BACK_TABLE_PTR);
     c->r[5] = 0;
     c->r[6] = 0;
     GCALL(c, k0::F_06006314, 0x0606095Au);
@@ -38,7 +38,7 @@ void select_screen(sh2_ctx *c, bool after_palettes) {
     GCALL(c, k0::F_060098F4, 0x060609A2u);
     c->r[9] = k0::F_06009908;
     c->r[11] = 1;
-    c->r[8] = vst::SELECT_GRID_PALETTES;
+    c->r[8] = k0::COLOURS_SHOWN_HI;
     c->r[12] = 0;
 palette:
     c->r[4] = c->r[8];
@@ -49,11 +49,11 @@ palette:
     c->r[12] += c->r[11];
     if ((int32_t)c->r[12] < 45) goto palette;
 palettes_done:
-    c->r[4] = vst::SELECT_EXTRA_PALETTE;
+    c->r[4] = k0::SELECT_EXTRA_PALETTE;
     c->r[5] = vst::SELECT_COLOURS;
     c->r[6] = 16;
     GCALL(c, c->r[9], 0x060609F8u);
-    c->r[4] = vst::SELECT_LAST_PALETTE;
+    c->r[4] = k0::SELECT_LAST_PALETTE;
     c->r[5] = rd32(c->r[13]) + rd32(rd32(c->r[10]));
     c->r[6] = 16;
     GCALL(c, c->r[9], 0x06060A06u);

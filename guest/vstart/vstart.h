@@ -20,9 +20,6 @@ constexpr uint32_t BACKGROUND_NAME = 0x060693D0u;  // the background bitmap's fi
 // Module variables.
 constexpr uint32_t MENU_ROW4_PLAYER = 0x0607367Cu;  // s8: the player who confirmed menu row 4
 
-// Kernel variables of the versus start screens.
-constexpr uint32_t VS_MENU_ROW = 0x0601D6C8u;  // s16: the menu row chosen last
-
 // Where the main routine loads its fonts and background.
 constexpr uint32_t ASCII_FONT_VRAM = 0x25C08000u;  // zfx1 VRAM + 0x8000: the 8x8 ASCII font
 constexpr uint32_t TEXT_FONT = 0x060E4000u;        // the text font of the screens
@@ -41,12 +38,6 @@ constexpr uint32_t F_06068210 = 0x06068210u;  // the screen of menu row 5
 
 // Frames of the frame-building routines, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 pushes from R12 on
-// ---- Start screens: the screen loops, their shared states and their panel tasks ----
-// Kernel words of every screen loop.
-constexpr uint32_t ZFX2_WORD_20 = 0x06028828u;       // u16 zfx2 shadow register 0x20: 1 at each screen start
-constexpr uint32_t BACK_COLOUR_TABLE = 0x06028A30u;  // u32: VRAM address of the back-screen colour table
-constexpr uint32_t VS_ROW3_PLAYER = 0x0601D6C3u;     // s8: the player of the key assignment screen
-constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;       // u8: the stage of the next match
 
 // Screen variables: state word (u16), result word (s16) of each screen.
 constexpr uint32_t CHOICE_STATE = 0x0607378Cu;
@@ -79,8 +70,6 @@ constexpr sh2_saves SAVES_06064A10{14, SH2_PR};  // and 8 bytes for the rectangl
 constexpr sh2_saves SAVES_06064EF0{14, SH2_PR};
 constexpr sh2_saves SAVES_0606579C{14, SH2_PR};
 // ---- Versus start menu ----
-constexpr uint32_t VS_MENU_PLAYER = 0x0601D6C1u;  // u8: the player who confirmed row 0 or 1
-constexpr uint32_t VS_MENU_COUNT = 0x0601D7D0u;   // s16: the number of row 1, 1..99
 constexpr uint32_t MENU_STATE = 0x0607366Cu;      // s16
 constexpr uint32_t MENU_RESULT = 0x0607366Eu;     // s16
 constexpr uint32_t MENU_INPUT_ON = 0x06073672u;   // u16: 1 once the fade-in has ended
@@ -104,12 +93,9 @@ constexpr uint32_t SELECT_COLOURS = 0x060694F8u;    // 16 colours for entries 20
 constexpr uint32_t SELECT_FILE_BASE = 0x00200000u;  // low work RAM: the selection data file
 constexpr uint32_t SELECT_VRAM_AT = 0x25C60000u;    // zfx1 VRAM: the selection patterns
 constexpr uint32_t SELECT_PATTERN_LONGS = 5792;
-constexpr uint32_t SELECT_GRID_PALETTES = 0x0602963Cu;  // colour buffer entry 1280: 45 palettes
-constexpr uint32_t SELECT_EXTRA_PALETTE = 0x06029BDCu;  // colour buffer entry 2000
-constexpr uint32_t SELECT_LAST_PALETTE = 0x06029C1Cu;   // colour buffer entry 2032
-constexpr uint32_t SELECT_STATE = 0x060736F4u;          // u16
-constexpr uint32_t SELECT_RESULT = 0x060736F6u;         // s16
-constexpr uint32_t SELECT_FILE = 0x06073708u;           // u32: the file base
+constexpr uint32_t SELECT_STATE = 0x060736F4u;   // u16
+constexpr uint32_t SELECT_RESULT = 0x060736F6u;  // s16
+constexpr uint32_t SELECT_FILE = 0x06073708u;    // u32: the file base
 constexpr uint32_t SELECT_FILE_PART0 = 0x0607370Cu;
 constexpr uint32_t SELECT_FILE_PART1 = 0x06073710u;
 constexpr uint32_t SELECT_VRAM = 0x06073714u;           // u32: where the patterns went
@@ -118,7 +104,6 @@ constexpr uint32_t F_060609EE = 0x060609EEu;            // selection screen afte
 constexpr uint32_t F_06060AE8 = 0x06060AE8u;            // selection screen: per-frame routine
 constexpr sh2_saves SAVES_0606092C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 // ---- Selection records and the selection screen's tasks ----
-constexpr uint32_t SLOT_SELECTION = 0x0601DB5Cu;  // slot_selection: 6 rows of 12 bytes (kernel RAM)
 constexpr uint32_t SELECT_SLOTS = 0x0607369Cu;    // u32 x 6: the slot cursor records
 constexpr uint32_t SELECT_MARKERS = 0x060736B4u;  // u32 x 6: the marker records
 constexpr uint32_t SELECT_ROWS = 0x060736CCu;     // u32 x 6: the row records
@@ -134,13 +119,6 @@ constexpr uint32_t F_060623B2 = 0x060623B2u;                           // select
 constexpr uint32_t F_060624B8 = 0x060624B8u;                           // size readout task
 constexpr uint32_t F_06062630 = 0x06062630u;                           // selection row task
 constexpr sh2_saves SAVES_06061450{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
-// ---- Slot selection: per-frame control, the match set-up, the selection rules ----
-// Kernel tables of the characters (kernel RAM).
-constexpr uint32_t ID_LIST = 0x0601C182u;            // s16 x 45: the character id of each grid cell
-constexpr uint32_t ID_POSITION = 0x0601C1DCu;        // s16 per id: its grid cell (follows ID_LIST)
-constexpr uint32_t ID_AVAILABLE = 0x0601D7D2u;       // s8 per id: nonzero = the id may be picked
-constexpr uint32_t ALL_IDS_OPTION = 0x0601D6C0u;     // u8: nonzero makes every id available
-constexpr uint32_t COMMITTED_RECORDS = 0x0601DC48u;  // character_record x 6, 36 bytes, u8 +14 level
 constexpr uint32_t RECORD_SIZE = 36;
 constexpr uint32_t GRID_RANDOM = 47;           // the random cell of the grid
 constexpr uint32_t FILE_BUDGET = 0x00100000u;  // the chosen characters' files together
@@ -208,10 +186,8 @@ constexpr uint32_t KIND_SHORT = 0x0606968Cu;       // u32 per option_kind: the s
 constexpr uint32_t KIND_LONG = 0x06069674u;        // u32 per option_kind: the long kind label
 constexpr uint32_t CHAR_NAMES = 0x06072378u;       // u32 per id: the character's name (16-bit codes)
 constexpr uint32_t RANDOM_NAME = 0x0606965Au;      // 16-bit codes: the name of the random cell
-constexpr uint32_t ROW_PALETTES = 0x0602953Cu;     // colour buffer entry 1152: the rows' icon palettes
 constexpr uint32_t ROW_SLOT = 8, ROW_CURSOR = 10, ROW_COLUMN = 12, ROW_MODE = 14, ROW_X = 16, ROW_Y = 18,
                    ROW_GLYPH = 20;
-constexpr uint32_t F_06005CCA = 0x06005CCAu;  // kernel: draw the object record R4 by its kind
 constexpr uint32_t F_060626F0 = 0x060626F0u;  // row task: columns 1 to 4 after column 0's editing form
 constexpr uint32_t F_06062768 = 0x06062768u;  // row column 0, normal
 constexpr uint32_t F_060627D0 = 0x060627D0u;  // row column 0, normal: the box test
@@ -248,7 +224,6 @@ constexpr sh2_saves SAVES_0606218A{14, 13, 12, 11, 8, SH2_PR};   // and 16 bytes
 constexpr sh2_saves SAVES_06062284{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_060623B2{14, 13, 12, 11, SH2_PR};      // and 8 bytes: the rectangle
 // ---- Attribute point distribution ----
-constexpr uint32_t WORK_RECORDS = 0x0601D6E4u;  // character_record x 6: the working records
 constexpr uint32_t CHAR_PARAMS = 0x06072748u;   // u32 per id: the character's parameter block
 constexpr uint32_t ALLOC_RECORD = 0x0607375Cu;  // u32: the working record the allocation screen edits
 constexpr uint32_t REC_LEVEL = 14, REC_BASE = 15, REC_BONUS = 21, REC_EXTRA = 27;
@@ -269,7 +244,6 @@ constexpr uint32_t ALLOC_STATE = 0x06073750u;    // u16
 constexpr uint32_t ALLOC_RESULT = 0x06073752u;   // s16
 constexpr uint32_t ALLOC_SLOT = 0x06073758u;     // s8
 constexpr uint32_t ALLOC_CURSOR = 0x06073762u;   // s16
-constexpr uint32_t ALLOC_COLOURS = 0x0602949Eu;  // colour buffer entry 1073: four bar colours
 constexpr uint32_t F_0606261A = 0x0606261Au;     // readout: after the label text
 constexpr uint32_t F_0606339C = 0x0606339Cu;     // attribute allocation screen: per-frame routine
 constexpr sh2_saves SAVES_060624B8{14, 13, SH2_PR};
@@ -302,14 +276,10 @@ constexpr uint32_t ALLOC_REMAIN_TAIL = 0x060696E4u;
 constexpr uint32_t ALLOC_QUESTION = 0x06069698u;
 constexpr uint32_t ALLOC_ACCEPT = 0x060696B4u;
 constexpr uint32_t ALLOC_BACK = 0x060696BCu;
-constexpr uint32_t PICTURE_FILE = 0x00280000u;     // low work RAM: the character's picture file
-constexpr uint32_t PICTURE_PALETTE = 0x0602947Cu;  // colour buffer entry 1056
-constexpr uint32_t F_06063B00 = 0x06063B00u;       // picture task: the state stored, the object drawn
-constexpr uint32_t F_06063D70 = 0x06063D70u;       // R0 = the remaining points of alloc_record
-constexpr uint32_t F_06064154 = 0x06064154u;       // an attribute row's 32-segment bar
-constexpr uint32_t F_0600AB18 =
-    0x0600AB18u;  // kernel: queue a polygon (R4 priority, R5 mode, R6 colour, R7 vertices)
-constexpr uint32_t F_0600AA64 = 0x0600AA64u;     // kernel: queue a polyline, arguments as the polygon
+constexpr uint32_t PICTURE_FILE = 0x00280000u;   // low work RAM: the character's picture file
+constexpr uint32_t F_06063B00 = 0x06063B00u;     // picture task: the state stored, the object drawn
+constexpr uint32_t F_06063D70 = 0x06063D70u;     // R0 = the remaining points of alloc_record
+constexpr uint32_t F_06064154 = 0x06064154u;     // an attribute row's 32-segment bar
 constexpr sh2_saves SAVES_0606389A{14, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_06063A7E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06063B1C{14, SH2_PR};
@@ -326,7 +296,6 @@ constexpr uint32_t CHOICE_FADE_IN = 0x06073794u;    // u32: fade_block
 constexpr uint32_t CHOICE_FADE_OUT = 0x06073798u;   // u32: fade_block
 constexpr uint32_t CHOICE_PAD = 0x0607379Cu;        // pad_record of all players
 constexpr uint32_t CHOICE_REPEAT = 0x060737A4u;     // key_repeat_record of the directions
-constexpr uint32_t STAGE_AVAILABLE = 0x0601D80Bu;   // u8 x 9: nonzero = the stage may be chosen
 constexpr uint32_t STAGE_NAMES = 0x06073964u;       // u32 x 9: the stages' names (16-bit codes)
 constexpr uint32_t STAGE_COUNT = 9;
 constexpr uint32_t F_06064A10 = 0x06064A10u;  // stage choice: panel task
@@ -334,7 +303,6 @@ constexpr uint32_t F_06064ABC = 0x06064ABCu;  // stage choice: name task
 constexpr sh2_saves SAVES_060647DC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06064ABC{14, SH2_PR};
 // ---- Key assignment screen ----
-constexpr uint32_t KEY_MAPS = 0x0601DB2Cu;          // u8 x 8 per player: the key map
 constexpr uint32_t KEYS_PANEL_TASK = 0x060737B0u;   // u32
 constexpr uint32_t KEYS_ROW_TASKS = 0x060737B4u;    // u32 x 8
 constexpr uint32_t KEYS_EXIT_TASK = 0x060737D4u;    // u32

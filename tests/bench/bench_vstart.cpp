@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/file_bytes.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vstart/module.h"
 #include "runtime/sh2.h"
@@ -55,8 +56,8 @@ void host_random(sh2_ctx *c) {
 // Six rows in use on six characters, mixed letters; levels 60 to 65; all ids available.
 void fill_data() {
     for (uint32_t g = 0; g < 45; ++g) {
-        put16(vst::ID_LIST + 2 * g, 50 - g);
-        put8(vst::ID_AVAILABLE + 50 - g, 1);
+        put16(k0::SOUND_SET_INDEX + 2 * g, 50 - g);
+        put8(k0::AVAILABLE + 50 - g, 1);
     }
     for (uint32_t id = 0; id < 64; ++id) {
         put32(vst::ID_FILE_NAMES + 4 * id, kNames + 16 * id);
@@ -64,12 +65,12 @@ void fill_data() {
         for (uint32_t i = 0; i < 6; ++i) put32(kParams + 64 * id + 36 + 4 * i, 3 + i);
     }
     for (uint32_t s = 0; s < 6; ++s) {
-        uint32_t row = vst::SLOT_SELECTION + 12 * s;
+        uint32_t row = k0::SLOT_SELECTION + 12 * s;
         put16(row + vst::SEL_MODE, 1);
         put16(row + vst::SEL_GRID, 3 + 5 * s);
         put16(row + vst::SEL_LETTER, s % 3);
         put8(k0::MATCH_ID + s, 50 - (3 + 5 * s));
-        put8(vst::COMMITTED_RECORDS + 36 * s + 14, 60 + s);
+        put8(k0::CHAR_RECORDS + 36 * s + 14, 60 + s);
     }
 }
 
@@ -141,10 +142,10 @@ void BM_Distribution(benchmark::State &state, bool native, bool random, bool hos
             c.r[15] = 0x060FE000;
             sh2_run_guest(&c, at);
         }
-        benchmark::DoNotOptimize(sh2_bus_rd8(vst::WORK_RECORDS + 21));
+        benchmark::DoNotOptimize(sh2_bus_rd8(k0::WORK_RECORDS + 21));
     }
     uint32_t sum = 0;
-    for (uint32_t i = 0; i < 6; ++i) sum += sh2_bus_rd8(vst::WORK_RECORDS + 36 * 5 + 21 + i);
+    for (uint32_t i = 0; i < 6; ++i) sum += sh2_bus_rd8(k0::WORK_RECORDS + 36 * 5 + 21 + i);
     if (sum != 65) state.SkipWithError("the bonuses of slot 5 do not add up to its level");
     state.SetItemsProcessed(state.iterations() * 6);  // slots
     sh2_test_reset();

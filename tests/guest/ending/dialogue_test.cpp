@@ -122,15 +122,15 @@ TEST(EndingDialogue, Menu) {
         w.f.put8(REC + 141, 1);
         w.f.put16(ending::MENU_REQUEST, 0x8000);
         w.f.put16(ending::MENU_MASK, mc.mask);
-        w.f.put8(ending::MENU_CHOICE, 0xEE);
+        w.f.put8(k0::STORY_NEXT, 0xEE);
         int chosen_at = 0;
         for (int n = 0; n < 80 && !chosen_at; ++n) {
             w.run(1);
-            if (w.f.get8(ending::MENU_CHOICE) != 0xEE) chosen_at = w.frame;
+            if (w.f.get8(k0::STORY_NEXT) != 0xEE) chosen_at = w.frame;
         }
         EXPECT_EQ((int8_t)w.f.get8(REC + 140), mc.last_line);
         EXPECT_EQ(w.loads, mc.loads);
-        EXPECT_EQ(w.f.get8(ending::MENU_CHOICE), mc.choice);
+        EXPECT_EQ(w.f.get8(k0::STORY_NEXT), mc.choice);
         EXPECT_EQ(chosen_at, mc.chosen_at);
         EXPECT_EQ(w.f.get16(ending::MENU_REQUEST), 0u);
         EXPECT_EQ(w.f.get16(REC + 2), 20u);

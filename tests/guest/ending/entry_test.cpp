@@ -43,8 +43,8 @@ TEST(EndingEntry, VariantsAndFlags) {
         SCOPED_TRACE(ec.name);
         guest_fixture f(&ending_module);
         f.fill(0x0601D7C0u, 0x0601D830u, 0xEE);
-        for (uint32_t n = 0; n < 7; ++n) f.put8(ending::SEEN + n, (ec.seen_before >> n) & 1);
-        for (uint32_t a : {ending::ALL_FLAG, ending::HARD_FLAG, ending::DONE_FLAG}) f.put8(a, 0);
+        for (uint32_t n = 0; n < 7; ++n) f.put8(k0::SEEN + n, (ec.seen_before >> n) & 1);
+        for (uint32_t a : {k0::AVAILABLE, k0::HARD_FLAG, k0::OPT_UNLOCK}) f.put8(a, 0);
         f.put8(k0::ENDING, ec.variant);
         f.put8(k0::DIFFICULTY, ec.difficulty);
         for (uint32_t a : {ending::F_06061840, ending::F_06061D3C, ending::F_060624EC, ending::F_06062A84,
@@ -68,14 +68,14 @@ TEST(EndingEntry, VariantsAndFlags) {
             EXPECT_EQ(f.c.r[0], ec.variant_r0);
         }
         uint8_t seen = 0;
-        for (uint32_t n = 0; n < 7; ++n) seen |= (uint8_t)(f.get8(ending::SEEN + n) << n);
+        for (uint32_t n = 0; n < 7; ++n) seen |= (uint8_t)(f.get8(k0::SEEN + n) << n);
         EXPECT_EQ(seen, ec.seen_after);
-        EXPECT_EQ(f.get8(ending::ALL_FLAG), ec.all);
-        EXPECT_EQ(f.get8(ending::HARD_FLAG), ec.hard);
-        EXPECT_EQ(f.get8(ending::DONE_FLAG), 1u);
-        f.expect_ram_only({{ending::SEEN, ending::SEEN + 7},
-                           {ending::ALL_FLAG, ending::ALL_FLAG + 2},
-                           {ending::DONE_FLAG, ending::DONE_FLAG + 1}});
+        EXPECT_EQ(f.get8(k0::AVAILABLE), ec.all);
+        EXPECT_EQ(f.get8(k0::HARD_FLAG), ec.hard);
+        EXPECT_EQ(f.get8(k0::OPT_UNLOCK), 1u);
+        f.expect_ram_only({{k0::SEEN, k0::SEEN + 7},
+                           {k0::AVAILABLE, k0::AVAILABLE + 2},
+                           {k0::OPT_UNLOCK, k0::OPT_UNLOCK + 1}});
     }
 }
 

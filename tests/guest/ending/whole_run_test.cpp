@@ -107,7 +107,7 @@ TEST(EndingWholeRun, Variants) {
         EXPECT_EQ(w.f.c.r[0], 0x1234u);
         EXPECT_EQ(w.frames, rc.frames);
         EXPECT_EQ(w.off_at, w.frames);
-        EXPECT_EQ(w.f.get8(ending::SEEN + rc.variant), 1u);
+        EXPECT_EQ(w.f.get8(k0::SEEN + rc.variant), 1u);
     }
 }
 
@@ -137,7 +137,7 @@ TEST(EndingWholeRun, Epilogue) {
         EXPECT_EQ(w.f.c.r[0], 0u);
         EXPECT_EQ(w.frames, ec.frames);
         EXPECT_EQ(w.off_at, w.frames);
-        EXPECT_EQ(w.f.get8(ending::DONE_FLAG), 1u);
+        EXPECT_EQ(w.f.get8(k0::OPT_UNLOCK), 1u);
     }
 }
 

@@ -113,7 +113,7 @@ struct caption_run {
         f.put32(TABLE + 4 * 3, CAPTION);
         for (size_t k = 0; k < codes.size(); ++k) f.put16(CAPTION + 2 * k, codes[k]);
         f.put32(ending::GLYPH_TABLE, 0x06050000u);
-        f.put16(ending::ZFX2_BLEND, 0xAB55);
+        f.put16(k0::ZFX2_BLEND, 0xAB55);
         f.stub_ret(k0::F_06007F2C, 0xFFFF);
         f.stub_ret(k0::F_06007F68, 0xFFFF);
         f.stub(k0::F_06010690, [this](sh2_ctx &c) {
@@ -146,7 +146,7 @@ TEST(EndingWindow, Caption) {
         revealed_at[n] = r.f.get16(REC + 148);
         fade_at[n] = r.f.get8(REC + 141);
         if (state_at[n] == 19 || (state_at[n - 1] == 19))
-            blend.push_back((uint16_t)r.f.get16(ending::ZFX2_BLEND));
+            blend.push_back((uint16_t)r.f.get16(k0::ZFX2_BLEND));
         if (r.f.get16(ending::CAPTION_REQUEST) == 0) over = n;
     }
     EXPECT_EQ(r.f.get16(REC + 142), 40u);
@@ -174,7 +174,7 @@ TEST(EndingWindow, Caption) {
     EXPECT_EQ(blend[1], 0xAB00u);
     EXPECT_EQ(blend[32], 0xAB1Fu);
     EXPECT_EQ(r.f.get8(REC + 141), 1u);
-    EXPECT_EQ(r.f.get16(ending::ZFX2_BLEND), 0xAB1Fu);
+    EXPECT_EQ(r.f.get16(k0::ZFX2_BLEND), 0xAB1Fu);
 }
 
 // Caption 0: taken, never drawn, over at once; a page of only -1 and 0 loads nothing.
@@ -270,7 +270,7 @@ TEST(EndingWindow, DialoguePage) {
         f.put16(REC + 2, pc.state);
         f.put16(REC + 132, (uint16_t)pc.portrait);
         f.put16(REC + 134, 0x40);
-        f.put32(ending::FRAME_COUNT, pc.frame_count);
+        f.put32(k0::FRAME_COUNT, pc.frame_count);
         std::vector<uint32_t> draws;
         f.stub(k0::F_06010E68, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REC + 68);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "beam_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ void no_sparks(rig &g) {
 
 TEST(Beam, SetUpMakesTheGlow) {
     rig g;
-    g.f.put8(game::OBJECT_HOLD, 1);
+    g.f.put8(k0::STORY_PAUSE, 1);
     g.run(BEAM);
     EXPECT_TRUE(g.f.calls.empty()) << "the set-up waits for the hold";
-    g.f.put8(game::OBJECT_HOLD, 0);
+    g.f.put8(k0::STORY_PAUSE, 0);
     g.f.put32(R + 8, OWNER);
     g.f.put16(R + 160, 0x8050);
     g.f.put16(R + 174, 10);
@@ -146,7 +147,7 @@ TEST(Beam, PulsedScales) {
         SCOPED_TRACE(testing::Message() << "lifetime " << r.life << ", scale " << r.scale);
         rig g;
         running_beam(g);
-        g.f.put8(game::OBJECT_HOLD, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.f.put16(R + 180, (uint16_t)r.life);
         g.f.put16(R + 164, (uint16_t)r.scale);
         g.f.put16(R + 170, (uint16_t)r.base);
@@ -239,7 +240,7 @@ TEST(Beam, BoxValuesByType) {
         rig g;
         running_beam(g);
         g.f.fill(R + 104, R + 116, 0xEE);
-        g.f.put8(game::OBJECT_HOLD, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.f.put16(R + 160, r.word);
         g.f.put16(R + 84, r.age);
         no_sparks(g);
@@ -303,7 +304,7 @@ TEST(Beam, WindowAndSparks) {
         SCOPED_TRACE("held: the draw still taken, no spark");
         rig g;
         running_beam(g);
-        g.f.put8(game::OBJECT_HOLD, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.f.random_script({0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10});
         g.run(BEAM);
         EXPECT_TRUE(g.requests.empty());
@@ -322,7 +323,7 @@ TEST(Beam, OwnerHitCutsTheLifetime) {
         SCOPED_TRACE(testing::Message() << "lifetime " << r.life << ", owner action " << (int)r.action);
         rig g;
         running_beam(g);
-        g.f.put8(game::OBJECT_HOLD, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.f.put16(R + 180, (uint16_t)r.life);
         g.f.put8(OWNER + 86, r.action);
         no_sparks(g);
@@ -367,7 +368,7 @@ TEST(BeamGlow, DrawnTwice) {
         SCOPED_TRACE(testing::Message() << "beam scale " << r.beam_scale);
         rig g;
         glow_of(g, r.beam_scale);
-        g.f.put8(game::OBJECT_HOLD, 1);  // drawn also while held
+        g.f.put8(k0::STORY_PAUSE, 1);  // drawn also while held
         g.run(GLOW);
         EXPECT_EQ((int16_t)g.f.get16(R + 164), r.scale);
         EXPECT_EQ((int16_t)g.f.get16(R + 166), r.sx);
@@ -390,10 +391,10 @@ TEST(BeamGlow, SetUpAndEnd) {
     rig g;
     glow_of(g, 0x100);
     g.f.put16(R + 2, 0);
-    g.f.put8(game::OBJECT_HOLD, 1);
+    g.f.put8(k0::STORY_PAUSE, 1);
     g.run(GLOW);
     EXPECT_TRUE(g.f.calls.empty());
-    g.f.put8(game::OBJECT_HOLD, 0);
+    g.f.put8(k0::STORY_PAUSE, 0);
     g.f.put32(SET_87, 0x06100000);
     g.f.put32(SET_87 + 4, 0x06100100);
     g.f.fill(R + 80, R + 93, 0xEE);

@@ -143,12 +143,12 @@ TEST(TimedColumn, ArcPointsAndPhase) {
 TEST(TimedColumn, HoldStopsTheScriptNotTheDrawing) {
     column k(game::F_0607794C, 1);
     k.f.put16(C + 84, 100);
-    k.f.put8(game::OBJECT_HOLD, 1);
+    k.f.put8(k0::STORY_PAUSE, 1);
     for (int i = 0; i < 50; ++i) k.run();
     EXPECT_EQ(k.f.get16(C + 84), 100u);
     EXPECT_EQ(k.arcs, 0);
     EXPECT_EQ(k.draws, 50);
-    k.f.put8(game::OBJECT_HOLD, 0);
+    k.f.put8(k0::STORY_PAUSE, 0);
     k.run();
     EXPECT_EQ(k.f.get16(C + 84), 101u);
     EXPECT_EQ(k.arcs, 1);
@@ -195,7 +195,7 @@ TEST(ColumnEffects, HoldAndScales) {
         {
             SCOPED_TRACE("set-up waits for the hold");
             column k(entry, 0);
-            k.f.put8(game::OBJECT_HOLD, 1);
+            k.f.put8(k0::STORY_PAUSE, 1);
             k.run();
             EXPECT_TRUE(k.f.calls.empty());
             k.f.expect_ram_only({});
@@ -203,7 +203,7 @@ TEST(ColumnEffects, HoldAndScales) {
         {
             SCOPED_TRACE("held: scales and drawing only");
             column k(entry, 1);
-            k.f.put8(game::OBJECT_HOLD, 1);
+            k.f.put8(k0::STORY_PAUSE, 1);
             k.f.put16(C + 84, 130);
             k.f.put16(C + 164, 0x180);
             k.f.put16(C + 170, 0x100);

@@ -103,10 +103,10 @@ TEST(ContinuePause, FirstRun) {
     for (uint32_t o : {2u, 20u, 22u}) EXPECT_EQ(t.f.get16(T + 28 + o), 0u) << "overlay record +" << o;
     for (uint32_t k = 0; k < 16; ++k) {
         EXPECT_EQ(t.f.get16(0x0602B47C + 2 * k), 0u);
-        EXPECT_EQ(t.f.get16(game::WHITE_COLOURS + 2 * k), 0x7FFFu);
+        EXPECT_EQ(t.f.get16(k0::WHITE_COLOURS + 2 * k), 0x7FFFu);
     }
     EXPECT_EQ(t.f.get16(T + 14), 16u);
-    EXPECT_EQ(gt_hex(t.f.get32(T + 20)), gt_hex(game::WHITE_COLOURS));
+    EXPECT_EQ(gt_hex(t.f.get32(T + 20)), gt_hex(k0::WHITE_COLOURS));
     auto set = t.calls_to(k0::F_06005C82);
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(gt_hex(set[0].r[4]), gt_hex(T + 28));
@@ -343,7 +343,7 @@ TEST(ContinuePause, ContinueOverlay) {
         t.f.put16(T + 90, 1);
         t.f.put8(k0::STORY_PAUSE, 0x04);
         t.f.put8(k0::CONTINUES_LEFT, (uint8_t)r.continues);
-        t.f.put32(game::FRAME_COUNT, 0x00010004);
+        t.f.put32(k0::FRAME_COUNT, 0x00010004);
         t.f.put16(T + 28 + 34, 0x55);
         t.sine = 6 * 2048 + 100;
         t.cosine = (uint32_t)(-2 * 2048 - 100);
@@ -364,7 +364,7 @@ TEST(ContinuePause, ContinueOverlay) {
     pause_task blink;
     blink.f.put8(T + 88, 2);
     blink.f.put8(k0::STORY_PAUSE, 0x04);
-    blink.f.put32(game::FRAME_COUNT, 0x20);
+    blink.f.put32(k0::FRAME_COUNT, 0x20);
     blink.frame();
     EXPECT_EQ(blink.sprites.size(), 7u) << "the cursor off";
     // The overlay goes with the menu.
@@ -381,12 +381,12 @@ TEST(ContinuePause, PauseOverlay) {
         SCOPED_TRACE("the pause screen");
         pause_task t;
         t.f.put8(k0::STORY_PAUSE, 0x01);
-        t.f.put32(game::FRAME_COUNT, 0x08);
+        t.f.put32(k0::FRAME_COUNT, 0x08);
         t.sine = 8192;
         t.frame();
         const std::vector<drawn> want = {{176, 160, 112, 248 + 18, 0}, {170, 220, 112, 0x100, 0}};
         EXPECT_EQ(t.sprites, want);
-        t.f.put32(game::FRAME_COUNT, 0x20);
+        t.f.put32(k0::FRAME_COUNT, 0x20);
         t.frame();
         EXPECT_EQ(t.sprites.size(), 1u) << "the marks blink";
         t.held_all = 1;

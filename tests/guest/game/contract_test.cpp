@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 
 namespace {

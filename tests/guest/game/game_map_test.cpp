@@ -7,6 +7,7 @@
 #include "guest/bv_modules.h"
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "runtime/sh2_unit.h"
 
@@ -26,7 +27,7 @@ TEST(GameMap, TakesCanonicalAddressesToGames) {
         {"spell-casting kind: a motion routine of its first group", 0x0608F6B0, 0x0608E5B8},
         {"spell-casting kind: reaction step", 0x06091A54, 0x0609095C},
         {"arithmetic: shift left by a variable count", 0x060D1F88, 0x06091B68},
-        {"command table of slot 1", eng::COMMANDS_1, 0x06092DCA},
+        {"command table of slot 1", vs::COMMANDS_1, 0x06092DCA},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.what);

@@ -16,6 +16,7 @@
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_runtime.h"
 #include "runtime/sh2_unit.h"
@@ -206,7 +207,7 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
                 // Its flash: an effect object at the projectile's place, the request's stale owner.
                 const uint32_t e = rec(SLOTS[k + 1]);
                 EXPECT_EQ(f.get16(e), 2u);
-                EXPECT_EQ(gt_hex(f.get32(e + 4)), gt_hex(img(&game_reloc, eng::F_06077CB0)));
+                EXPECT_EQ(gt_hex(f.get32(e + 4)), gt_hex(img(&game_reloc, vs::F_06077CB0)));
                 EXPECT_EQ(gt_hex(f.get32(e + 8)), gt_hex(STALE_OWNER));
                 EXPECT_EQ(gt_hex(f.get32(e + 124)), gt_hex(f.get32(b + 124)));
                 EXPECT_EQ(gt_hex(f.get32(e + 128)), gt_hex(f.get32(b + 128)));
@@ -274,13 +275,13 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
 
     // The command tables: slot 14 is the held direction 0x80, then 0x1000 in the changed word within
     // 8 frames; every other table asks for 0x8000 held within 1 frame, which never comes.
-    for (uint32_t t : {eng::COMMANDS_1, eng::COMMANDS_2, eng::COMMANDS_3, eng::COMMANDS_4, eng::COMMANDS_6,
-                       eng::KIND3_COMMANDS_8, eng::KIND3_COMMANDS_10, eng::KIND3_COMMANDS_11,
-                       eng::KIND3_COMMANDS_12, eng::KIND3_COMMANDS_15})
+    for (uint32_t t : {vs::COMMANDS_1, vs::COMMANDS_2, vs::COMMANDS_3, vs::COMMANDS_4, vs::COMMANDS_6,
+                       vs::KIND3_COMMANDS_8, vs::COMMANDS_8, vs::KIND3_COMMANDS_11, vs::KIND3_COMMANDS_12,
+                       vs::COMMANDS_13})
         put_bytes(f, img(&game_reloc, t), {0, 1, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0});
-    put_bytes(f, img(&game_reloc, eng::KIND3_COMMANDS_14),
+    put_bytes(f, img(&game_reloc, vs::COMMANDS_12),
               {0, 8, 0, 3, 0, 0x80, 0, 8, 0, 2, 0x10, 0, 0, 0, 0, 0, 0, 0});
-    f.put16(img(&game_reloc, eng::MOTION_TABLE) + 2, 0x3C);  // mode 1 runs in the common step
+    f.put16(img(&game_reloc, vs::MOTION_TABLE) + 2, 0x3C);  // mode 1 runs in the common step
     // Every animation of the actor: frames 0 and 1 of one tick, frame 2 (the last) of two.
     for (uint32_t k = 0; k < 256; ++k) f.put16(ANIM + 2 * k, 0x200);
     put_bytes(f, ANIM + 0x200, {0x00, 0, 0, 1, 0, 0, 0,    0, 0, 0, 0, 0, 0x00, 0, 0, 1, 0, 0,
@@ -293,9 +294,9 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     f.put16(k0::SINE + 2 * 544, 0xF384);
     // The projectiles' sprite set (B): animation 7 of one frame held; the flashes' effect set:
     // animation 16 of one frame of two ticks; behaviour 0 of the effects ends with the animation.
-    f.put32(bss(&game_reloc, eng::SPRITES_B), 0x060B3100);
-    f.put32(bss(&game_reloc, eng::SPRITES_B) + 4, LANIM);
-    f.put32(bss(&game_reloc, eng::SPRITES_B) + 8, BOXT);
+    f.put32(bss(&game_reloc, vs::PATTERNS), 0x060B3100);
+    f.put32(bss(&game_reloc, vs::PATTERNS) + 4, LANIM);
+    f.put32(bss(&game_reloc, vs::PATTERNS) + 8, BOXT);
     f.put16(LANIM + 14, 0x200);
     put_bytes(f, LANIM + 0x200, {0x80, 0, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0});
     f.put32(game::EFFECT_SET_0, 0x060B3100);
@@ -303,7 +304,7 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     f.put16(EANIM + 32, 0x200);
     put_bytes(f, EANIM + 0x200, {0x80, 0, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0});
     f.put16(game::EFFECT_STEPS + 0, 128);
-    f.put16(img(&game_reloc, eng::PERSPECTIVE_TABLE), 16384);
+    f.put16(img(&game_reloc, vs::PERSPECTIVE_TABLE), 16384);
 
     const frame_want want[] = {
         {1, 16, 1, 1, 0, 3, 0, 100, "0/0 0/0 0/0 0/0", -1, 16, 16, 2, 0, 0, 0, 0, 0, 0},

@@ -110,7 +110,7 @@ TEST(MessageDrawing, CellsAndEndMark) {
         d.cells(r.cells);
         d.f.put16(W + 148, r.cells.size());
         d.f.put16(W + 2, r.state);
-        d.f.put32(game::FRAME_COUNT, r.frame_counter);
+        d.f.put32(k0::FRAME_COUNT, r.frame_counter);
         d.f.put16(CELL + 24, 7);
         d.f.put16(CELL + 34, 0x55);
         d.f.put16(CELL + 2, 9);

@@ -423,8 +423,7 @@ TEST(Caption, LayoutRevealHoldAndFade) {
     uint32_t last = t.state();
     while (t.state() != 20 && t.frames < 400) {
         t.frame();
-        if (t.state() == 19 || (last == 19 && t.state() != 19))
-            ratios.push_back(t.f.get8(game::SPRITE_RATIO));
+        if (t.state() == 19 || (last == 19 && t.state() != 19)) ratios.push_back(t.f.get8(k0::SPRITE_RATIO));
         if (t.state() != last) seen.push_back({t.frames, t.state()});
         if (t.frames == 5) {
             EXPECT_EQ(t.f.get16(W + 148), 2u) << "a cell every speed + 1 frames";

@@ -57,7 +57,7 @@ TEST(EffectObject, HoldInSetUpAndRunning) {
     {
         SCOPED_TRACE("state 0 under the hold");
         effect e(0);
-        e.f.put8(game::OBJECT_HOLD, 1);
+        e.f.put8(k0::STORY_PAUSE, 1);
         e.f.fill(E + 16, E + 212, 0xEE);
         e.f.put16(E + 2, 0);
         e.run();
@@ -69,7 +69,7 @@ TEST(EffectObject, HoldInSetUpAndRunning) {
         SCOPED_TRACE("state 1 under the hold");
         effect e(1, 0, 1);
         e.f.put16(game::EFFECT_STEPS + 2, 128);
-        e.f.put8(game::OBJECT_HOLD, 1);
+        e.f.put8(k0::STORY_PAUSE, 1);
         e.run();
         EXPECT_EQ(e.count(game::F_0606D66E), 0);
         EXPECT_EQ(e.order, (std::vector<uint32_t>{game::F_0606D6DE, game::F_0606D2BC, k0::F_0600FC9C}));

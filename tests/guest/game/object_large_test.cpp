@@ -86,7 +86,7 @@ TEST(LargeObject, HoldInSetUpAndRunning) {
     {
         SCOPED_TRACE("state 0 under the hold");
         large o(0);
-        o.f.put8(game::OBJECT_HOLD, 1);
+        o.f.put8(k0::STORY_PAUSE, 1);
         o.f.fill(L + 16, L + 320, 0xEE);
         o.f.put16(L + 2, 0);
         o.run();
@@ -97,7 +97,7 @@ TEST(LargeObject, HoldInSetUpAndRunning) {
     {
         SCOPED_TRACE("state 1 under the hold: placed and drawn with its last frame");
         large o(1, 0, 0);
-        o.f.put8(game::OBJECT_HOLD, 1);
+        o.f.put8(k0::STORY_PAUSE, 1);
         o.f.put8(L + 108, 0x21);
         o.f.put16(L + 84, 0);
         o.f.put8(L + 90, 1);

@@ -17,6 +17,7 @@
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_runtime.h"
 #include "runtime/sh2_unit.h"
@@ -129,7 +130,7 @@ struct rig {
         f.put8(A + 273, 0x04);
         f.put8(A + 322, 1);
         f.put16(A + 422, 0x01);
-        f.put16(img(&game_reloc, eng::MOTION_TABLE) + 2, 0x3C);  // mode 1 runs in the common step
+        f.put16(img(&game_reloc, vs::MOTION_TABLE) + 2, 0x3C);  // mode 1 runs in the common step
         // Every animation of the actor: frames 0 and 1 of one tick, frame 2 (the last) of two. Animation
         // 100 (the shot's): frame 0 of two ticks with box record 1, then frame 1 held, box record 2.
         for (uint32_t k = 0; k < 256; ++k) f.put16(ANIM + 2 * k, 0x200);
@@ -154,7 +155,7 @@ struct rig {
         f.put16(game::EFFECT_STEPS + 0, 128);
         f.put16(game::EFFECT_STEPS + 2, 128);
         // Depth 0 seen at scale 1.0; camera at the origin.
-        f.put16(img(&game_reloc, eng::PERSPECTIVE_TABLE), 16384);
+        f.put16(img(&game_reloc, vs::PERSPECTIVE_TABLE), 16384);
         f.put32(R + 0, STALE_OWNER);
     }
 
@@ -168,13 +169,13 @@ struct rig {
             c.r[4] = r4;
             sh2_run_guest(&c, addr);
         };
-        if (f.get8(game::OBJECT_HOLD) == 0) {
+        if (f.get8(k0::STORY_PAUSE) == 0) {
             service(game::F_0606D66E, A + 76);
             service(game::F_0606D6DE, A + 76);
             service(F_06080720, A);
             service(F_0608077A, A);
         }
-        if (f.get8(game::OBJECT_HOLD) == 0 && f.get8(A + 263) == 26 && f.get16(A + 84) == 0 &&
+        if (f.get8(k0::STORY_PAUSE) == 0 && f.get8(A + 263) == 26 && f.get16(A + 84) == 0 &&
             f.get8(A + 87) == 2) {
             f.put32(R + 0, A);
             f.put32(R + 4, f.get32(A + 124) + 0x200000);
@@ -206,7 +207,7 @@ struct rig {
             SCOPED_TRACE("frame " + std::to_string(w.frame));
             bool hold = false;
             for (int h : held) hold = hold || h == w.frame;
-            f.put8(game::OBJECT_HOLD, hold ? 1 : 0);
+            f.put8(k0::STORY_PAUSE, hold ? 1 : 0);
             draws.clear();
             sounds.clear();
             f.run(k0::F_0600D730);

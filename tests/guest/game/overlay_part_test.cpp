@@ -105,10 +105,10 @@ TEST(OverlayPart, SetUpCases) {
         p.f.put32(e, 0x06100000);
         p.f.put32(e + 4, 0x06100400);
         p.f.put32(e + 8, 0x06100800);
-        p.f.put8(game::OBJECT_HOLD, 1);
+        p.f.put8(k0::STORY_PAUSE, 1);
         p.run();
         EXPECT_TRUE(p.f.calls.empty()) << "the set-up waits for the hold";
-        p.f.put8(game::OBJECT_HOLD, 0);
+        p.f.put8(k0::STORY_PAUSE, 0);
         p.f.put16(P + 24, 7);
         p.f.put8(P + 87, 9);
         p.run();
@@ -190,7 +190,7 @@ TEST(OverlayPart, RunningOnItsOwner) {
         p.f.put16(P + 84, 4);
         p.f.put8(P + 88, 5);
         p.f.put16(O + 238, r.hold);
-        p.f.put8(game::OBJECT_HOLD, r.paused ? 1 : 0);
+        p.f.put8(k0::STORY_PAUSE, r.paused ? 1 : 0);
         p.run();
         EXPECT_EQ(p.f.get32(P + 128), 0x20000u);
         EXPECT_EQ(p.f.get16(P + 166), 0x121u);
@@ -247,7 +247,7 @@ TEST(OverlayPart, DrawWordAndFrame) {
         SCOPED_TRACE(testing::Message() << "owner word " << r.owner_word);
         part p;
         running(p);
-        p.f.put8(game::OBJECT_HOLD, 1);
+        p.f.put8(k0::STORY_PAUSE, 1);
         p.f.put16(O + 50, r.owner_word);
         p.f.put8(O + 285, r.no_frame);
         p.run();

@@ -186,7 +186,7 @@ TEST(Popups, Lifecycle) {
         {
             SCOPED_TRACE("hold: set-up waits");
             popup p(entry, 0);
-            p.f.put8(game::OBJECT_HOLD, 1);
+            p.f.put8(k0::STORY_PAUSE, 1);
             p.run();
             EXPECT_TRUE(p.order.empty());
             p.f.expect_ram_only({});
@@ -195,7 +195,7 @@ TEST(Popups, Lifecycle) {
             SCOPED_TRACE("hold: drawn in place, the counter stands");
             popup p(entry);
             p.f.put32(N + 136, 0x10000);
-            p.f.put8(game::OBJECT_HOLD, 1);
+            p.f.put8(k0::STORY_PAUSE, 1);
             p.run();
             EXPECT_FALSE(p.drawn.empty());
             EXPECT_EQ(p.f.get32(N + 124), 0u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "beam_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ TEST(Ray, LifeCycle) {
     g.f.put16(R + 180, 0);
     g.f.put16(R + 164, 0x100);
     g.f.put32(R + 128, (uint32_t)-0x10000);  // above its floor, which the set-up puts at 0
-    g.f.put8(game::OBJECT_HOLD, 1);
+    g.f.put8(k0::STORY_PAUSE, 1);
     g.run(RAY);
     EXPECT_TRUE(g.f.calls.empty()) << "the hold keeps it in state 0";
     g.f.expect_ram_only({});
 
-    g.f.put8(game::OBJECT_HOLD, 0);
+    g.f.put8(k0::STORY_PAUSE, 0);
     g.f.put8(0x0601DD73, 1);
     g.f.fill(R + 80, R + 93, 0xEE);
     g.f.fill(R + 170, R + 174, 0xEE);
@@ -270,7 +271,7 @@ TEST(Ray, CycleSparksAndHold) {
         rig g;
         running_ray(g, 0, 0);
         g.f.put16(R + 84, 3);
-        g.f.put8(game::OBJECT_HOLD, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.run(RAY);
         EXPECT_EQ(g.f.get16(R + 84), 3u);
         EXPECT_EQ(g.f.get16(R + 180), 20u);
@@ -432,7 +433,7 @@ TEST(RayCarrier, EndTests) {
 TEST(RayCarrier, HoldAndFree) {
     rig g;
     carrier_record(g);
-    g.f.put8(game::OBJECT_HOLD, 1);
+    g.f.put8(k0::STORY_PAUSE, 1);
     for (uint16_t state : {0, 1}) {
         g.f.put16(R + 2, state);
         g.run(CARRIER);

@@ -132,7 +132,7 @@ TEST(SelectionWindow, PadInput) {
         w.f.put16(W + 180, (uint16_t)r.cursor);
         w.f.put16(O + 180, 0x7777);
         if (r.mode == 0) w.f.put16(W + 170, 0);
-        w.f.put8(eng::EVENT_MODE, r.event);
+        w.f.put8(k0::STORY_EVENT, r.event);
         w.run();
         EXPECT_EQ((int16_t)w.f.get16(W + 180), r.want_cursor);
         EXPECT_EQ(w.sounds, r.sounds);
@@ -204,7 +204,7 @@ TEST(SelectionWindow, OwnerAndStates) {
         w.f.put16(O, r.owner_len);
         w.f.put16(O + 2, r.owner_state);
         w.f.put8(O + 86, r.action);
-        w.f.put8(game::OBJECT_HOLD, r.hold);
+        w.f.put8(k0::STORY_PAUSE, r.hold);
         w.run();
         EXPECT_EQ(w.f.get16(W + 2), r.want_state);
         EXPECT_EQ(w.f.get32(W + 156), r.want_mode);

@@ -76,7 +76,7 @@ TEST(FloorShadow, Lifecycle) {
         shadow s(r.state);
         s.f.put16(O, r.owner_len);
         s.f.put16(O + 2, r.owner_state);
-        s.f.put8(game::OBJECT_HOLD, r.hold);
+        s.f.put8(k0::STORY_PAUSE, r.hold);
         s.run();
         EXPECT_EQ(s.f.get16(T + 2), r.want);
         EXPECT_EQ(s.drawn(), r.drawn);
@@ -200,20 +200,20 @@ TEST(FloorShadow, ColourOffsetOnlyWhileTheGateIsSetAfterItsClearing) {
     for (bool set_between : {false, true}) {
         SCOPED_TRACE(set_between ? "set by a callee" : "set only before the call");
         shadow s;
-        s.f.put8(eng::COLOUR_GATE, 1);
+        s.f.put8(k0::COLOUR_GATE, 1);
         bus = {rec_rd, rec_wr};
         g_writes.clear();
         size_t at_draw = 99;
         s.f.stub(game::F_06091BE8, [&](sh2_ctx &c) {
             c.r[0] = c.r[4];
-            if (set_between) s.f.put8(eng::COLOUR_GATE, 1);
+            if (set_between) s.f.put8(k0::COLOUR_GATE, 1);
         });
         s.f.stub(k0::F_0600F0A8, [&](sh2_ctx &) { at_draw = g_writes.size(); });
         s.run();
         bus = {nullptr, nullptr};
         if (!set_between) {
             EXPECT_TRUE(g_writes.empty());
-            EXPECT_EQ(s.f.get8(eng::COLOUR_GATE), 0u);
+            EXPECT_EQ(s.f.get8(k0::COLOUR_GATE), 0u);
             continue;
         }
         EXPECT_EQ(g_writes, (std::vector<bus_write>{{0x25F80114, 0x180},
@@ -315,7 +315,7 @@ TEST(PlacementTask, StatesAndHold) {
         SCOPED_TRACE("the hold: nothing moves");
         placement p(0, 0, 1, 1);
         p.camera(0, 320);
-        p.f.put8(game::OBJECT_HOLD, 1);
+        p.f.put8(k0::STORY_PAUSE, 1);
         p.run();
         EXPECT_TRUE(p.made.empty());
         p.f.expect_ram_only({});

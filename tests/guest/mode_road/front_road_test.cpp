@@ -21,6 +21,7 @@
 #include "disc/disc.h"
 #include "disc/disc_fixture.h"
 #include "guest/kesp_chk/module.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/mova/module.h"
 #include "guest/start/module.h"
@@ -207,7 +208,7 @@ struct front_road {
         f.stub(k0::F_06004B1C, [this](sh2_ctx &) {
             for (uint32_t k = 0; k < 1160; ++k) f.put8(k0::SAVE_BLOCK + k, k == 1159 ? 0x5A : 0);
             f.put8(k0::DIFFICULTY, 1);
-            for (uint32_t id = 0; id < 5; ++id) f.put8(start::AVAILABLE + id, AVAILABLE[id]);
+            for (uint32_t id = 0; id < 5; ++id) f.put8(k0::AVAILABLE + id, AVAILABLE[id]);
         });
         f.stub_ret(k0::F_06004E4C, 0);
         f.stub(k0::F_06009E40, [this](sh2_ctx &c) {
@@ -408,7 +409,7 @@ TEST(ModeRoad, SaveCheckLogosTitleAndCharacterUpToTheGame) {
     EXPECT_EQ(t.fades, (std::vector<std::string>{"TITLE.BIN in 16", "TITLE.BIN out 16", "START.BIN in 16",
                                                  "START.BIN out 16"}));
     // The title: the first item confirmed on pad 0; its picture over the logos' in VRAM.
-    EXPECT_EQ(t.f.get8(title::CONFIRM_PAD), 0u);
+    EXPECT_EQ(t.f.get8(k0::CONFIRM_PAD), 0u);
     EXPECT_EQ(t.f.get16(k0::TITLE_CURSOR), 0u);
     EXPECT_EQ(hle_raw_rd(LOGO_VRAM, 1), (uint8_t)((title::PICTURE_PATTERN - title::IMAGE) * 11 + 3));
 

@@ -12,8 +12,8 @@ namespace {
 
 // Entry i has id 100 + i; available ids as given.
 void entries(guest_fixture &f, std::initializer_list<uint32_t> available) {
-    for (uint32_t i = 0; i < 45; ++i) f.put16(opt::CATALOGUE_IDS + 2 * i, 100 + i);
-    for (uint32_t i : available) f.put8(opt::AVAILABILITY + 100 + i, 1);
+    for (uint32_t i = 0; i < 45; ++i) f.put16(k0::SOUND_SET_INDEX + 2 * i, 100 + i);
+    for (uint32_t i : available) f.put8(k0::AVAILABLE + 100 + i, 1);
     for (uint32_t id = 0; id < 160; ++id) f.put32(opt::CATALOGUE_NAMES + 4 * id, 0x06090000 + id);
 }
 

@@ -99,9 +99,9 @@ TEST(OptionSoundSetRows, RowTwoStepsOverUnavailableEntries) {
         SCOPED_TRACE(r.name);
         row_fixture f(2, 3);
         // Entry i has id 100 + i; names by id.
-        for (uint32_t i = 0; i < 45; ++i) f.put16(opt::CATALOGUE_IDS + 2 * i, 100 + i);
+        for (uint32_t i = 0; i < 45; ++i) f.put16(k0::SOUND_SET_INDEX + 2 * i, 100 + i);
         for (uint32_t a : r.available)
-            if (a < 45) f.put8(opt::AVAILABILITY + 100 + a, 1);
+            if (a < 45) f.put8(k0::AVAILABLE + 100 + a, 1);
         f.put8(k0::FREE_SELECT, r.all);
         for (uint32_t id = 0; id < 160; ++id) f.put32(opt::CATALOGUE_NAMES + 4 * id, 0x06090000 + id);
         f.pressed = r.pressed;
@@ -197,7 +197,7 @@ TEST(OptionSoundSetRows, SetUpAndTexts) {
         uint32_t row, label, interval, names;
     };
     const row rows[] = {{"row 3", 3, 0x06065B5A, 6, opt::ROW3_NAMES},
-                        {"row 4", 4, 0x06065B4A, 4, opt::ROW4_NAMES}};
+                        {"row 4", 4, 0x06065B4A, 4, k0::ROW4_NAMES}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         row_fixture f(r.row, 9);

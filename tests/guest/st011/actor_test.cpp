@@ -90,7 +90,7 @@ TEST(St011Actor, TaskStates) {
         SCOPED_TRACE(w.name);
         actor_rig r;
         r.f.put16(A + act::STATE, w.state);
-        r.f.put8(st011::FREEZE, w.freeze);
+        r.f.put8(k0::STORY_PAUSE, w.freeze);
         r.f.put16(A + act::PATTERN, 7);
         for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE})
             r.f.put32(t + 4 * SLOT, A);
@@ -201,7 +201,7 @@ TEST(St011Actor, StepsPerFrame) {
         SCOPED_TRACE(w.name);
         actor_rig r;
         r.f.put8(A + act::SPEED, w.speed);
-        r.f.put8(st011::SCENE, w.scene);
+        r.f.put8(k0::STORY_EVENT, w.scene);
         r.f.put16(A + act::SUBSTEP, (uint16_t)w.start);
         for (size_t i = 0; i < w.steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "frame " << i + 1);
@@ -383,7 +383,7 @@ TEST(St011Actor, ThirdPointPair) {
         r.f.put8(A + act::FACING, 1);
         r.f.put16(A + act::DEPTH_BIAS, 0x77);
         r.f.put16(A + act::SCALE, 0x0120);
-        r.f.put16(st011::EFFECT_REQUEST + 48, 0xAAAA);
+        r.f.put16(game::SPAWN_REQUEST + 48, 0xAAAA);
         r.f.put8(A + act::SPEED, 0);
         r.f.put16(A + act::SUBSTEP, 30);  // no step: the frame's first part only
         r.frame();
@@ -391,7 +391,7 @@ TEST(St011Actor, ThirdPointPair) {
         EXPECT_EQ(r.count(game::F_06077FFC), w.action ? 1 : 0);
         EXPECT_EQ(r.count(k0::F_060082B4), w.action ? 1 : 0);
         if (!w.action) continue;
-        const uint32_t q = st011::EFFECT_REQUEST;
+        const uint32_t q = game::SPAWN_REQUEST;
         EXPECT_EQ(r.f.get8(q + 52), w.action);
         EXPECT_EQ(gt_hex(r.f.get16(q + 50)), gt_hex(w.colour));
         EXPECT_EQ(r.f.get8(q + 54), 29u);
@@ -434,7 +434,7 @@ TEST(St011Actor, StopCounterShakeAndPad) {
         r.f.put8(A + act::KNOCK_TIME, w.amp);
         r.f.put8(A + act::NUDGE_X, 0x55);
         r.f.put8(A + act::PAD, w.pad);
-        r.f.put8(st011::SCENE, w.scene);
+        r.f.put8(k0::STORY_EVENT, w.scene);
         r.f.put16(A + act::INPUT_DELAY, 7);
         r.f.put16(A + act::SUBSTEP, 0x7FFF);
         r.frame();
@@ -468,7 +468,7 @@ TEST(St011Actor, ScreenTestOfTheDraw) {
             sh2_wide_x = w.wide;
             r.sx = w.x;
             r.sy = w.y;
-            r.f.put8(st011::FREEZE, freeze);
+            r.f.put8(k0::STORY_PAUSE, freeze);
             r.f.put16(A + act::STRETCH_X, 0x180);
             r.f.put16(A + act::SCALE, 0x200);
             r.f.put8(A + act::FACING, 1);
@@ -533,7 +533,7 @@ TEST(St011Actor, EntriesInsideTheStepBlocks) {
         r.f.c.r[12] = 0xFFFFFFFFu;
         r.f.c.r[11] = 1;
         r.f.c.r[9] = 32;
-        r.f.c.r[8] = st011::SCENE;
+        r.f.c.r[8] = k0::STORY_EVENT;
         r.f.c.r[2] = R2;
         r.f.c.r[3] = R3;
         r.f.calls.clear();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/st011/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
 #include "harness/guest_contract.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The cast cue step (resting codes, an empty slot, the codes' cases) and the opening scene's script
 // steps, with the image's offset tables written as the stage file holds them.
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "hook_rig.h"
 
 #include "guest/common/records.h"
@@ -212,7 +214,7 @@ struct scene1 : hook_rig {
     scene1(uint32_t step) {
         for (uint32_t k = 0; k < 14; ++k) f.put16(st011::SCENE1_STEPS + 2 * k, SCENE1_OFFSETS[k]);
         f.put8(REC + 10, 5);
-        f.put8(st011::SCENE, 1);
+        f.put8(k0::STORY_EVENT, 1);
         f.put8(REC + 11, step);
     }
 };
@@ -318,7 +320,7 @@ TEST(St011Cues, OpeningSceneEnds) {
         }
         EXPECT_EQ(h.f.get32(REC + 48), 1u);
         EXPECT_EQ(h.f.get32(REC + 52), 0u);
-        EXPECT_EQ(h.f.get8(st011::SCENE), 0u);
+        EXPECT_EQ(h.f.get8(k0::STORY_EVENT), 0u);
         EXPECT_EQ(h.f.get8(REC + 11), 0u);
         EXPECT_EQ(h.count(game::F_060625CC), 1);
         auto tasks = h.calls_to(game::F_06061C5E);
@@ -334,7 +336,7 @@ TEST(St011Cues, OpeningSceneSpawnsTheExtraActor) {
     scene1 h(4);
     h.f.put32(REC + 52, 1);
     h.f.put8(actor(0) + act::ACTION, 16);
-    h.f.put32(st011::CAMERA_LIMIT, 0x04400000);
+    h.f.put32(game::CAMERA_LIMIT, 0x04400000);
     h.frame();
     EXPECT_EQ(h.f.get8(REC + 11), 5u);
     for (uint32_t s : {4u, 5u, 11u}) {

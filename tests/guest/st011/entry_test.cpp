@@ -29,7 +29,7 @@ struct entry_rig {
             hooks_at_tail[2] = f.get32(game::STAGE_ACTOR_ROUTINE);
         });
         for (uint32_t e = 0; e < 19; ++e) f.put32(game::RES_DIR + 16 * e + 12, 0x06070000 + 0x100 * e);
-        f.put16(st011::CAMERA_418, 0xFFFF);
+        f.put16(game::CAMERA_418, 0xFFFF);
     }
     void run(int8_t slot1, int8_t slot2, uint32_t colour = 0x20) {
         f.put8(k0::STORY_PARTY + 1, (uint8_t)slot1);
@@ -83,14 +83,14 @@ TEST(St011Entry, CallsInOrderAndTheHooksBeforeTheTail) {
             EXPECT_EQ(gt_hex(r.r[4 + k]), gt_hex(want[i].args[k])) << "R" << 4 + k;
         }
     }
-    EXPECT_EQ(e.f.get16(st011::CAMERA_418), 0u);
+    EXPECT_EQ(e.f.get16(game::CAMERA_418), 0u);
     // The tail jump returns to the entry's caller, the hooks already in place.
     EXPECT_EQ(gt_hex(e.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
     EXPECT_EQ(gt_hex(e.hooks_at_tail[0]), "060994F4");
     EXPECT_EQ(gt_hex(e.hooks_at_tail[1]), "0609D280");
     EXPECT_EQ(gt_hex(e.hooks_at_tail[2]), "060981F8");
-    e.f.expect_ram_only({{game::STAGE_ACTOR_ROUTINE, game::STAGE_FRAME_HOOK + 4},
-                         {st011::CAMERA_418, st011::CAMERA_418 + 2}});
+    e.f.expect_ram_only(
+        {{game::STAGE_ACTOR_ROUTINE, game::STAGE_FRAME_HOOK + 4}, {game::CAMERA_418, game::CAMERA_418 + 2}});
 }
 
 TEST(St011Entry, CharactersOfThePlayerSlots) {

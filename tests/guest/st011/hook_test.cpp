@@ -1,6 +1,8 @@
 // The stage hook: the blink, the first frame, the playing state's checks (role 1, players leaving,
 // the refill countdown, the wave timer, the tint, the effect row, the launched object, frame 9000,
 // the enemy spawn), state 4 and the steps of scenes 2 and 3.
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "hook_rig.h"
 
 #include "guest/common/records.h"
@@ -53,7 +55,7 @@ TEST(St011Hook, FirstFrameSavesTheColoursAndOpensScene1) {
     h.f.put32(REC + 44, 0x99);
     h.f.put32(REC + 76, 0x55);
     h.frame();
-    EXPECT_EQ(h.f.get8(st011::SCENE), 1u);
+    EXPECT_EQ(h.f.get8(k0::STORY_EVENT), 1u);
     EXPECT_EQ(h.f.get8(REC + 10), 1u);
     EXPECT_EQ(h.f.get32(REC + 44), 0u);
     EXPECT_EQ(gt_hex(h.f.get32(REC + 56)), "03000000");
@@ -68,7 +70,7 @@ TEST(St011Hook, FirstFrameSavesTheColoursAndOpensScene1) {
     EXPECT_EQ(got, want) << "set-up, then the opening scene's six cast steps";
     h.f.expect_ram_only({{REC, REC + 0x100},
                          {k0::COLOURS_THIRD, k0::COLOURS_THIRD + 4096},
-                         {st011::SCENE, st011::SCENE + 1}});
+                         {k0::STORY_EVENT, k0::STORY_EVENT + 1}});
 }
 
 TEST(St011Hook, SuppressedPlayingStateRunsNothing) {
@@ -129,7 +131,7 @@ TEST(St011Hook, NoPlayerLeftStartsScene3) {
         }
         h.f.put32(REC + 52, 5);
         h.frame();
-        EXPECT_EQ(h.f.get8(st011::SCENE), 3u);
+        EXPECT_EQ(h.f.get8(k0::STORY_EVENT), 3u);
         EXPECT_EQ(h.f.get8(REC + 10), 5u);
         EXPECT_EQ(h.f.get32(REC + 52), 5u) << "the wave timer is not reached";
         EXPECT_EQ(h.count(game::F_060621BC), 1);
@@ -208,7 +210,7 @@ TEST(St011Hook, RefillCountdownAndEnemySpawn) {
         EXPECT_EQ(h.f.get8(game::SPAWN + 1), 0u);
         EXPECT_EQ(h.f.get8(game::SPAWN + 6), 1u);
         EXPECT_EQ(h.f.get16(game::SPAWN + 8), 0u);
-        EXPECT_EQ(h.f.get8(st011::SPEECH), 1u);
+        EXPECT_EQ(h.f.get8(k0::SPEECH), 1u);
         auto tasks = h.calls_to(game::F_06061C5E);
         ASSERT_EQ(tasks.size(), 1u);
         EXPECT_EQ(gt_hex(tasks[0]->r[4]), gt_hex(actor(w.request)));
@@ -261,7 +263,7 @@ TEST(St011Hook, LaunchedObjectAndRowEffect) {
     h.task = 0x060CE000;
     h.randoms = {20, 5, 0x6000, 0x1000};
     h.frame();
-    const uint32_t q = st011::EFFECT_REQUEST;
+    const uint32_t q = game::SPAWN_REQUEST;
     auto effects = h.calls_to(game::F_060780CA);
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(h.f.get16(EFFECT_RECORD + 180), 1u) << "the row's parity";
@@ -294,10 +296,10 @@ TEST(St011Hook, RowEffectPlacedAtItsCount) {
         h.f.put8(REC + 11, 2);
         h.f.put32(REC + 52, 7);
         h.f.put32(REC + 44, 0x83);
-        h.f.fill(st011::EFFECT_REQUEST, st011::EFFECT_REQUEST + 56, 0xEE);
+        h.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
         h.effect = spawned ? EFFECT_RECORD : 0;
         h.frame();
-        const uint32_t q = st011::EFFECT_REQUEST;
+        const uint32_t q = game::SPAWN_REQUEST;
         EXPECT_EQ(gt_hex(h.f.get32(q + 4)), gt_hex(0x02B00000u)) << "448.0 + 3 x 80.0";
         EXPECT_EQ(gt_hex(h.f.get32(q + 12)), "FFD80000");
         EXPECT_EQ(h.f.get16(q + 50), 0x1840u);
@@ -395,7 +397,7 @@ TEST(St011Hook, State4OpensScene2WhenAllowed) {
         h.busy = 1;
         h.frame();
         EXPECT_EQ(h.f.get8(REC + 10), suppressed ? 4u : 5u);
-        EXPECT_EQ(h.f.get8(st011::SCENE), suppressed ? 0u : 2u);
+        EXPECT_EQ(h.f.get8(k0::STORY_EVENT), suppressed ? 0u : 2u);
         EXPECT_EQ(h.count(st011::F_0609A3CA), suppressed ? 0 : 5);
     }
 }
@@ -426,12 +428,12 @@ TEST(St011Hook, Scenes2And3Steps) {
         SCOPED_TRACE(w.name);
         hook_rig h;
         h.f.put8(REC + 10, 5);
-        h.f.put8(st011::SCENE, w.scene);
+        h.f.put8(k0::STORY_EVENT, w.scene);
         h.f.put8(REC + 11, w.step);
         h.f.put32(REC + 52, w.timer);
         h.f.put32(REC + 76, 0x77);
         h.f.put16(DISPLAY_EFFECT + 12, w.ramp);
-        h.f.put32(st011::CAMERA_X, 0x01234567);
+        h.f.put32(game::CAMERA_X, 0x01234567);
         h.busy = w.busy;
         h.queue = w.queue;
         h.frame();

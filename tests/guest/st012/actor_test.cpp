@@ -2,6 +2,7 @@
 // pad), the kind tables, the step loop and the drawing bounds.
 #include <gtest/gtest.h>
 
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
 #include "st012_rig.h"
 #include "stage/actor_cases.h"
@@ -131,7 +132,7 @@ TEST(St012Actor, SetUpByKindAndSlot) {
     }
     // Held actors are not set up.
     actor_rig h(3, 0);
-    h.f.put8(st012::DRAW_LIMIT, 1);
+    h.f.put8(k0::STORY_PAUSE, 1);
     h.run();
     EXPECT_EQ(h.f.get16(A + act::STATE), 0u);
     EXPECT_TRUE(h.f.calls.empty());

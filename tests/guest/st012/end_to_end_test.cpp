@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "guest/game/game.h"
 #include "guest/st011/module.h"
 #include "guest/st012/st012.h"
 #include "stage/stage_rig.h"
@@ -90,7 +91,7 @@ TEST(St012EndToEnd, EntryThenTheOpeningSceneThenTheNextArea) {
     f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
     f.put16(EFFECT + 12, 3);  // the colour ramp: three frames
     f.put32(game::CAMERA + cam::X, 0x04000000);
-    f.put32(st012::RIGHT_EDGE, 0x04800000);
+    f.put32(game::RIGHT_EDGE, 0x04800000);
     f.fill(TASK, TASK + 128, 0);
 
     // Frames of the system task.
@@ -141,7 +142,7 @@ TEST(St012EndToEnd, EntryThenTheOpeningSceneThenTheNextArea) {
     EXPECT_GT(messages_at, pan_low + 0x68) << "the messages after the pause";
     EXPECT_EQ(f.get8(k0::STORY_EVENT), 0u);
     EXPECT_EQ(f.get8(k0::STORY_WAVES), 0xFFu);
-    EXPECT_EQ(f.get16(st012::CAMERA_WORD), 0x012Cu);
+    EXPECT_EQ(f.get16(game::CAMERA_418), 0x012Cu);
     EXPECT_EQ(f.get32(k0::STORY_FLAGS + 16), 2u) << "player 1's story flag (4,1)";
 
     // The next area's file over the same range: the table of this one goes.

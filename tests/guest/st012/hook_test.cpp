@@ -2,6 +2,8 @@
 // cue step.
 #include <gtest/gtest.h>
 
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
 #include "st012_rig.h"
 
@@ -115,7 +117,7 @@ TEST(St012Hook, TheAreaEnds) {
             ASSERT_EQ(count.size(), 1u);
             EXPECT_EQ(count[0].r[4], 8u);
             EXPECT_EQ(count[0].r[5], 0x1Fu);
-            EXPECT_EQ(r.f.get8(st012::HARD_SEEN), w.others ? 0u : 1u);
+            EXPECT_EQ(r.f.get8(k0::HARD_SEEN), w.others ? 0u : 1u);
         } else {
             EXPECT_TRUE(count.empty());
         }
@@ -166,14 +168,14 @@ TEST(St012Hook, TheOpeningScene) {
         spawned_kinds.push_back(c.r[4] << 8 | c.r[5]);
         EXPECT_EQ(c.r[6], 0u);
         EXPECT_EQ(c.r[7], 0x00600000u);
-        EXPECT_EQ(r.f.get8(st012::SPAWN_LEVEL), c.r[5] == 8 ? 5u : 2u);
-        EXPECT_EQ(r.f.get16(st012::SPAWN_TASK), c.r[5] == 8 ? 0x27u : 8u);
+        EXPECT_EQ(r.f.get8(game::SPAWN_LEVEL), c.r[5] == 8 ? 5u : 2u);
+        EXPECT_EQ(r.f.get16(game::SPAWN_TASK), c.r[5] == 8 ? 0x27u : 8u);
         c.r[0] = 0x060CA000 + c.r[5];
     });
     const uint32_t effect = 0x060CC000;
     r.f.put32(game::DISPLAY_EFFECT_PTR, effect);
     r.f.put16(effect + 12, 3);
-    r.f.put32(st012::CAMERA_LIMIT, 0x12345678);
+    r.f.put32(game::CAMERA_LIMIT, 0x12345678);
     r.f.put8(game::SPAWN + 1, 0xEE);
     r.f.put32(H + 76, 0x00500000);
 
@@ -189,7 +191,7 @@ TEST(St012Hook, TheOpeningScene) {
                                                    {8, 0xFF}, {9, 0xFF}, {10, 0xFF}, {11, 0xFF}};
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(steps[i], order[i]) << i;
     for (uint32_t s = 1; s <= 5; ++s) EXPECT_EQ(r.f.get8(H + 12 + s), 4u) << s;
-    EXPECT_EQ(r.f.get8(st012::SPAWN_LEVEL), 10u);
+    EXPECT_EQ(r.f.get8(game::SPAWN_LEVEL), 10u);
     auto fixed = calls_to(r.f, game::F_06062BC4);
     ASSERT_EQ(fixed.size(), 1u);
     EXPECT_EQ(gt_hex(fixed[0].r[4]), "FF000000");
@@ -516,7 +518,7 @@ TEST(St012Cue, LeavingToTheRight) {
         SCOPED_TRACE(w.name);
         hook_rig r;
         const uint32_t s = 4, a = actor_at(s);
-        r.f.put32(st012::RIGHT_EDGE, EDGE);
+        r.f.put32(game::RIGHT_EDGE, EDGE);
         r.f.put8(H + 12 + s, 8);
         r.f.put8(k0::STORY_PARTY + s, w.status);
         r.f.put8(a + act::FACING, 1);
@@ -546,7 +548,7 @@ TEST(St012Cue, LeavingToTheRight) {
         SCOPED_TRACE(gt_hex(x));
         hook_rig r;
         const uint32_t a = actor_at(4);
-        r.f.put32(st012::RIGHT_EDGE, EDGE);
+        r.f.put32(game::RIGHT_EDGE, EDGE);
         r.f.put8(H + 16, 9);
         r.f.put16(a + act::STATE, 1);
         r.f.put32(a + act::X, x);

@@ -162,7 +162,7 @@ TEST(St013Effects, HandlerSetUpAndFreeze) {
     {
         SCOPED_TRACE("frozen set-up waits");
         effect e(0);
-        e.f.put8(game::OBJECT_HOLD, 1);
+        e.f.put8(k0::STORY_PAUSE, 1);
         e.run();
         EXPECT_TRUE(e.order.empty());
         e.f.expect_ram_only({});
@@ -192,7 +192,7 @@ TEST(St013Effects, HandlerSetUpAndFreeze) {
         SCOPED_TRACE("a frozen running object is placed and drawn without a tick");
         effect e(1);
         e.ends = true;
-        e.f.put8(game::OBJECT_HOLD, 1);
+        e.f.put8(k0::STORY_PAUSE, 1);
         e.run();
         EXPECT_EQ(e.order, (std::vector<uint32_t>{game::F_0606D6DE, game::F_0606D2BC, k0::F_0600F0A8}));
         EXPECT_EQ(e.f.get16(E + 2), 1u);

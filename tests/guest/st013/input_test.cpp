@@ -1,6 +1,7 @@
 // ST013.BIN's first character kind: its input checks, the two dispatches, the reaction step and the
 // button-sequence checks.
 #include "char_rig.h"
+#include "guest/game/game.h"
 #include "guest/st013/st013.h"
 #include "stage/char_cases.h"
 #include "stage/char_checks_cases.h"
@@ -113,7 +114,7 @@ TEST(St013Input, AttackInput) {
         rig k;
         k.stub_all({0x0609AA5A, 0x0609AA8C, 0x0609AAC6, game::F_0606AF0C, game::F_0606AF70, game::F_0606AFA2,
                     game::F_0606AFD4, game::F_0606B058, game::F_0606E0E0});
-        k.f.fill(st013::ATTACK_BOX, st013::ATTACK_BOX + 24, 0x77);
+        k.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x77);
         k.f.put8(A + 86, r.action);
         k.f.put8(A + 298, r.s2);
         k.f.put8(A + 302, r.s3);
@@ -127,14 +128,14 @@ TEST(St013Input, AttackInput) {
         EXPECT_EQ(k.f.get8(A + 298), r.s2_after);
         EXPECT_EQ(k.f.get8(A + 302), r.s3_after);
         EXPECT_EQ(k.f.get8(A + 306), r.s4_after);
-        EXPECT_EQ(k.f.get32(st013::ATTACK_BOX + 4), 0x77777777u) << "the box is written only for 161";
+        EXPECT_EQ(k.f.get32(game::BOX_REQUEST + 4), 0x77777777u) << "the box is written only for 161";
     }
 }
 
 TEST(St013Input, Action161EntersItsBox) {
     rig k;
     k.stub_all({0x0609AAC6, game::F_0606E0E0});
-    k.f.fill(st013::ATTACK_BOX, st013::ATTACK_BOX + 28, 0x77);
+    k.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 28, 0x77);
     k.f.put8(A + 86, 16);
     k.f.put8(A + 298, 0);
     k.f.put8(A + 302, 0);
@@ -144,9 +145,9 @@ TEST(St013Input, Action161EntersItsBox) {
     k.run(ATTACK);
     ASSERT_EQ(k.called(), (std::vector<uint32_t>{0x0609AAC6, game::F_0606E0E0}));
     EXPECT_EQ(gt_hex(k.f.calls[1].r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(k.f.calls[1].r[5]), gt_hex(st013::ATTACK_BOX));
+    EXPECT_EQ(gt_hex(k.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
     EXPECT_EQ(
-        k.f.get_bytes(st013::ATTACK_BOX, 28),
+        k.f.get_bytes(game::BOX_REQUEST, 28),
         (std::vector<uint8_t>{0x77, 0x77, 0x77, 0x77, 0xB8, 26, 0, 8, 0xFF, 0xD0, 0,    0,    0,    32,
                               0,    8,    0,    8,    0,    32, 0, 0, 0,    0,    0x77, 0x77, 0x77, 0x77}));
     EXPECT_EQ(k.f.c.r[0], 1u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "actor_rig.h"
+#include "guest/game/game.h"
 #include "guest/st031/st031.h"
 #include "stage/stage_rig.h"
 
@@ -49,7 +50,7 @@ TEST(St031EndToEnd, EntryHooksThenActorsFromSetUpToRemoval) {
     f.fill(TASK, TASK + 240, 0);
     f.put8(k0::STORY_EVENT, 0);
     f.put32(k0::STORY_FRAMES, 2);
-    f.put32(st031::SCROLL_X, 0);
+    f.put32(game::CAMERA_X, 0);
     r.system_frame();
     const auto colours = r.called(game::F_06063B00);
     ASSERT_EQ(colours.size(), 3u) << "the frame hook ran";

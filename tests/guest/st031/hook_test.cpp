@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "actor_rig.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
 
 namespace {
@@ -23,10 +25,10 @@ struct hook_rig {
         f.put32(k0::STORY_ACTORS + 0, ACTOR0);
         f.put32(k0::STORY_ACTORS + 4, ACTOR1);
         f.put32(k0::STORY_ACTORS + 8, ACTOR2);
-        for (uint32_t b : {k0::STORY_NEXT, k0::STORY_END, st031::SCROLL_MARK_A, st031::SCROLL_MARK_B})
+        for (uint32_t b : {k0::STORY_NEXT, k0::STORY_END, k0::SCROLL_MARK_A, k0::SCROLL_MARK_B})
             f.put8(b, 0x33);
         f.put8(k0::DIFFICULTY, 1);
-        f.put32(st031::SCROLL_X, 0);
+        f.put32(game::CAMERA_X, 0);
     }
     void run(uint32_t frame) {
         f.put32(k0::STORY_FRAMES, frame);
@@ -83,7 +85,7 @@ TEST(St031Hook, ScrollTriggerOnceThePlayersAreFarEnough) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         hook_rig r;
-        r.f.put32(st031::SCROLL_X, w.camera);
+        r.f.put32(game::CAMERA_X, w.camera);
         r.f.put8(k0::DIFFICULTY, w.difficulty);
         r.f.put32(k0::STORY_ACTORS + 4, w.slot1);
         r.f.put32(k0::STORY_ACTORS + 8, w.slot2);
@@ -93,13 +95,13 @@ TEST(St031Hook, ScrollTriggerOnceThePlayersAreFarEnough) {
         EXPECT_EQ(r.f.get8(k0::STORY_NEXT), w.next);
         EXPECT_EQ(r.f.get8(k0::STORY_END), w.fires ? 0xFFu : 0x33u);
         const bool marks = w.fires && w.difficulty != 0;
-        EXPECT_EQ(r.f.get8(st031::SCROLL_MARK_A), marks ? 1u : 0x33u);
-        EXPECT_EQ(r.f.get8(st031::SCROLL_MARK_B), marks ? 1u : 0x33u);
+        EXPECT_EQ(r.f.get8(k0::SCROLL_MARK_A), marks ? 1u : 0x33u);
+        EXPECT_EQ(r.f.get8(k0::SCROLL_MARK_B), marks ? 1u : 0x33u);
         EXPECT_EQ(calls_to(r.f, game::F_06063B00).size(), 3u);
     }
     // The slot-0 actor off the plane gives 6; fired once, the trigger never runs again.
     hook_rig o;
-    o.f.put32(st031::SCROLL_X, 0x20000000);
+    o.f.put32(game::CAMERA_X, 0x20000000);
     o.f.put32(ACTOR0 + act::DEPTH, 0);
     o.run(1);
     EXPECT_EQ(o.f.get8(k0::STORY_NEXT), 6u);

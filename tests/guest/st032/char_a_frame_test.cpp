@@ -27,7 +27,7 @@ TEST(St032CharAFrame, SetUpAndActionStep) {
     f.fill(A, A + 440, 0);
     f.c.r[4] = A;
     f.run(0x0609D710);
-    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(st032::PARAMS_A));
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(game::PARAMS_A));
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     EXPECT_EQ(f.c.r[0], act::SCALE);
 

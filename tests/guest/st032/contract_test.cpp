@@ -11,6 +11,7 @@
 #include "guest/st032/st032.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 
 namespace {

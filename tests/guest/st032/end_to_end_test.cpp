@@ -177,7 +177,7 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         EXPECT_EQ(gt_hex(f.get32(a + act::X)), "00A00000");
         EXPECT_EQ(gt_hex(f.get32(b + act::X)), "00C00000") << "the walk is GAME.BIN's, stood in";
         if (n == 0) {
-            EXPECT_EQ(gt_hex(f.get32(a + act::PARAMS)), gt_hex(st032::PARAMS_A));
+            EXPECT_EQ(gt_hex(f.get32(a + act::PARAMS)), gt_hex(game::PARAMS_A));
             EXPECT_EQ(f.get16(a + act::SCALE), 0x100u);
             EXPECT_EQ(gt_hex(f.get32(b + act::PARAMS)), "06093F4C");
             EXPECT_EQ(f.get16(b + act::SCALE), 0x100u);

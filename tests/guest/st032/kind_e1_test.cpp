@@ -158,8 +158,8 @@ TEST(St032KindE1Charge, EndOfTheCharge) {
         f.random_script({});
         f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
         if (with_sub) f.put32(k0::STORY_SUBTASKS + 4 * 5, SUB);
-        f.put16(st032::COLOUR_TYPE70, 0x1234);
-        f.put16(st032::COLOUR_TYPE71, 0x5678);
+        f.put16(game::TYPE70_CHARS, 0x1234);
+        f.put16(game::TYPE71_CHARS, 0x5678);
         f.put8(A + act::ANIM_END, 1);
         f.put8(A + act::FRAME, 4);
         f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);

@@ -448,9 +448,9 @@ TEST(St032Scene, PhaseTwoOpening) {
 TEST(St032Scene, PhaseTwoColoursAndArrivals) {
     scene_rig r(5, 2, 5, 112);
     r.place(8, CAM_X + 0x900000);
-    r.f.put16(st032::KIND33_COLOURS, 0xFFF0);  // -16
-    r.f.put32(st032::COLOURS_65, 0x06070000);
-    r.f.put32(st032::COLOURS_66, 0x06071000);
+    r.f.put16(game::KIND33_COLOURS, 0xFFF0);  // -16
+    r.f.put32(game::COLOURS_65, 0x06070000);
+    r.f.put32(game::COLOURS_66, 0x06071000);
     // The camera follows slot 8 beyond 128.0; the fade only in the last 112 frames.
     r.frame();
     EXPECT_EQ(gt_hex(r.f.get32(REC + 56)), gt_hex(CAM_X + 0x100000));
@@ -666,7 +666,7 @@ TEST(St032Scene, PhaseFour) {
     r.frame();
     EXPECT_EQ(r.step(), 13u);
     EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
-    EXPECT_EQ(r.f.get8(st032::DONE_F3) + r.f.get8(st032::DONE_F4) + r.f.get8(st032::DONE_DF), 3u);
+    EXPECT_EQ(r.f.get8(k0::DONE_F3) + r.f.get8(k0::DONE_F4) + r.f.get8(k0::DONE_DF), 3u);
     EXPECT_EQ(r.phase(), 4u) << "phase 4 never ends by itself";
 }
 
@@ -679,7 +679,7 @@ TEST(St032Scene, PhaseFourEndings) {
     EXPECT_EQ(r.cmd(2), 0u);
     r.frame();
     EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
-    EXPECT_EQ(r.f.get8(st032::DONE_F3), 0u);
+    EXPECT_EQ(r.f.get8(k0::DONE_F3), 0u);
     // The table decides: a step whose entry names the queue wait runs that body.
     scene_rig t(5, 4, 3);
     t.f.put16(st032::P4_CASES + 6, 0x06099BE8 - st032::P4_BASE);

@@ -2,6 +2,7 @@
 // ending frames, the widened screen window of its draw, and the spawner that builds it.
 #include <gtest/gtest.h>
 
+#include "guest/game/game.h"
 #include "runtime/sh2_link.h"
 #include "types_b_rig.h"
 
@@ -24,9 +25,9 @@ struct effect_rig {
             sh2_bus_wr16(c.r[4] + 14, (uint16_t)screen_y);
         });
         f.fill(E, E + 256, 0);
-        f.put32(st03vs::EFFECT_SPRITES, PATTERNS);
-        f.put32(st03vs::EFFECT_SPRITES + 4, ANIMS);
-        f.put32(st03vs::EFFECT_SPRITES + 8, THIRD);
+        f.put32(game::EFFECT_LOOK, PATTERNS);
+        f.put32(game::EFFECT_LOOK + 4, ANIMS);
+        f.put32(game::EFFECT_LOOK + 8, THIRD);
         f.put16(E + obj::STATE, 1);
         f.put16(E + obj::SCALE, 0x100);
         f.put16(E + obj::STRETCH_X, 0x100);

@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
 #include "runtime/sh2_link.h"
 #include "st043_rig.h"
 
 namespace {
 
-constexpr uint32_t O = 0x060C6000u;               // the effect object
-constexpr uint32_t GRAPHICS = st043::EFFECT_ART;  // GAME.BIN's effect sprites: patterns, animations, third
+constexpr uint32_t O = 0x060C6000u;           // the effect object
+constexpr uint32_t GRAPHICS = game::SPRITES;  // GAME.BIN's effect sprites: patterns, animations, third
 
 struct effect_rig {
     guest_fixture f{&st043_module};
@@ -28,7 +30,7 @@ struct effect_rig {
         f.put32(GRAPHICS, 0x06100000u);
         f.put32(GRAPHICS + 4, 0x06100400u);
         f.put32(GRAPHICS + 8, 0x06100800u);
-        f.put8(game::OBJECT_HOLD, 0);
+        f.put8(k0::STORY_PAUSE, 0);
         st043_runtime(f);
         for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA, game::F_0606D6DE}) f.stub(a);
         f.stub(k0::F_06005C04, [](sh2_ctx &c) { c.r[0] = 0x1234; });  // its result is not the pattern
@@ -150,7 +152,7 @@ TEST(St043BeamKindEffect, Lifecycle) {
         SCOPED_TRACE(w.name);
         effect_rig r(w.state);
         r.end_after = w.end_after;
-        r.f.put8(game::OBJECT_HOLD, w.hold);
+        r.f.put8(k0::STORY_PAUSE, w.hold);
         r.f.put16(O + obj::PATTERN, 0x55);
         r.f.run(0x060A62E4);
         EXPECT_EQ(r.f.get16(O + obj::STATE), w.state_after);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/st043/st043.h"
 #include "st043_rig.h"
 
@@ -39,7 +40,7 @@ TEST(St043DashKind, SetUp) {
     guest_fixture f(&st043_module);
     actor(f);
     f.run(0x060A65B4);
-    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(st043::DASH_PARAMS));
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(game::PARAMS_0609358C));
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     EXPECT_EQ(f.c.r[0], 164u);
     f.expect_ram_only({{A + act::SCALE, A + act::SCALE + 2}, {A + act::PARAMS, A + act::PARAMS + 4}});

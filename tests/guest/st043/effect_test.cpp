@@ -2,6 +2,7 @@
 // owner's sprite set, the moving, mirrored animation, the screen test, the last frame and the free).
 #include <gtest/gtest.h>
 
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
 #include "runtime/sh2_link.h"
 #include "st043_rig.h"
@@ -137,7 +138,7 @@ TEST(St043Effect, StatesHeldEndedAndFreed) {
         SCOPED_TRACE("held before the set-up: stays new, not drawn");
         effect_rig r;
         r.f.put16(O + obj::STATE, 0);
-        r.f.put8(game::OBJECT_HOLD, 1);
+        r.f.put8(k0::STORY_PAUSE, 1);
         r.f.run(0x0609E22C);
         EXPECT_EQ(r.f.get16(O + obj::STATE), 0u);
         EXPECT_TRUE(r.f.calls.empty());
@@ -205,7 +206,7 @@ TEST(St043Effect, RunningMovesMirrorsAndDraws) {
             r.f.put8(O + obj::FRAME_FLIP, w.frame_flip);
             r.f.put8(O + obj::FRAME_PATTERN, 4);
         });
-        r.f.put8(game::OBJECT_HOLD, w.hold);
+        r.f.put8(k0::STORY_PAUSE, w.hold);
         r.f.put8(O + obj::FACING, w.facing);
         r.f.put32(O + obj::X, 0x100000);
         r.f.put32(O + obj::HEIGHT, 0x200000);

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
 #include "st043_rig.h"
 
@@ -33,8 +35,8 @@ TEST(St043Entry, LoadsColoursMusicThenTheHooks) {
     };
     for (uint32_t a : {game::STAGE_FRAME_HOOK, game::STAGE_SUBTASK_TABLE, game::STAGE_ACTOR_ROUTINE})
         f.put32(a, 0);
-    f.put16(st043::CAMERA_418, 0x1234);
-    f.put16(st043::ZFX2_F8, 0xFFFF);
+    f.put16(game::CAMERA_418, 0x1234);
+    f.put16(k0::ZFX2_F8, 0xFFFF);
     f.put8(k0::STORY_PARTY + 1, 3);
     f.put8(k0::STORY_PARTY + 2, 0x81);
     f.stub(k0::F_06008714, [&](sh2_ctx &) { hooks(hooks_at_music); });
@@ -46,8 +48,8 @@ TEST(St043Entry, LoadsColoursMusicThenTheHooks) {
     EXPECT_EQ(gt_hex(hooks_at_tail[0]), "060994F0");
     EXPECT_EQ(gt_hex(hooks_at_tail[1]), "060A8D70");
     EXPECT_EQ(gt_hex(hooks_at_tail[2]), "060981F4");
-    EXPECT_EQ(f.get16(st043::CAMERA_418), 200u);
-    EXPECT_EQ(gt_hex(f.get16(st043::ZFX2_F8)), "00000404");
+    EXPECT_EQ(f.get16(game::CAMERA_418), 200u);
+    EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_F8)), "00000404");
 
     const auto sprites = calls_to(f, game::F_060609EE);
     ASSERT_EQ(sprites.size(), 1u);

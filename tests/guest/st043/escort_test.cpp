@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "escort_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_link.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(St043Escort, HeldUpdates) {
         SCOPED_TRACE("held at set-up: nothing");
         driver_rig r;
         r.f.put16(E + obj::STATE, 0);
-        r.f.put8(game::OBJECT_HOLD, 1);
+        r.f.put8(k0::STORY_PAUSE, 1);
         r.f.run(0x0609F820);
         EXPECT_EQ(r.f.get16(E + obj::STATE), 0u);
         EXPECT_TRUE(r.f.calls.empty());
@@ -99,7 +100,7 @@ TEST(St043Escort, HeldUpdates) {
     {
         SCOPED_TRACE("held while running: drawn, not moved");
         driver_rig r;
-        r.f.put8(game::OBJECT_HOLD, 1);
+        r.f.put8(k0::STORY_PAUSE, 1);
         r.f.put8(UP + act::ACTION, 114);
         r.f.put16(E + act::POINTS, 10);
         r.f.put8(E + obj::REACTION, 2);

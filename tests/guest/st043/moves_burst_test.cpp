@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guest/game/game.h"
 #include "guest/st043/st043.h"
 #include "st043_rig.h"
 
@@ -42,7 +43,7 @@ struct burst_run {
                 objects.push_back({fn, f.get32(s + 4), f.get32(s + 8), f.get32(s + 12), f.get8(s + 52),
                                    f.get16(s + 46), f.get16(s + 42), f.get16(s + 50), f.get8(s + 55)});
             });
-        for (uint32_t fn : {game::F_0606AA00, game::F_0606AA36, game::F_0606ACC0, st043::AIR_JUMP})
+        for (uint32_t fn : {game::F_0606AA00, game::F_0606AA36, game::F_0606ACC0, game::F_0606ABD6})
             f.stub(fn);
     }
     void tick(uint32_t addr, uint8_t frame, int16_t timer, uint8_t end) {
@@ -128,7 +129,7 @@ TEST(St043JumpShot, FiresWhenEndedAndFlies) {
     const row rows[] = {
         {"airborne, rising", 30, 0, 0x10, H0, 0xFFFF0000u, {F1, F2}, H0 - 0xF000, 0x1000},
         {"speed reaching 0 keeps the acceleration", 30, 0, 0, H0, 0xFFFFF000u, {F1, F2}, H0, 0x1000},
-        {"air jump", 30, 1, 0x10, H0, 0, {F1, F2, st043::AIR_JUMP}, H0 + 0x1000, 0x4000},
+        {"air jump", 30, 1, 0x10, H0, 0, {F1, F2, game::F_0606ABD6}, H0 + 0x1000, 0x4000},
         {"floor reached exactly, action 60",
          60,
          0,

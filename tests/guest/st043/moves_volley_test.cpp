@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "guest/game/game.h"
 #include "guest/st043/st043.h"
 #include "st043_rig.h"
 
@@ -42,7 +43,7 @@ struct volley_run {
                 const uint32_t s = game::SPAWN_REQUEST;
                 objects.push_back({f.get32(s + 4), f.get32(s + 8), f.get32(s + 16), f.get32(s + 20)});
             });
-        for (uint32_t fn : {game::F_0606AA00, game::F_0606ACC0, st043::AIR_JUMP}) f.stub(fn);
+        for (uint32_t fn : {game::F_0606AA00, game::F_0606ACC0, game::F_0606ABD6}) f.stub(fn);
     }
     void tick(uint32_t addr, uint8_t frame, int16_t timer) {
         f.put8(A + act::FRAME, frame);
@@ -122,7 +123,7 @@ TEST(St043Volley, FlightJumpAndLanding) {
         std::vector<uint32_t> calls;
         bool flags;
     };
-    const uint32_t J = st043::AIR_JUMP, S = game::F_0606AA00, L = game::F_0606ACC0;
+    const uint32_t J = game::F_0606ABD6, S = game::F_0606AA00, L = game::F_0606ACC0;
     const row rows[] = {
         {"rising",
          0,

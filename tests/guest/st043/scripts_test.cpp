@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "event_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(St043Scripts, ClosingEvent) {
         r.f.put8(k0::DIFFICULTY, w.difficulty);
         r.run();
         EXPECT_EQ(r.f.get8(k0::STORY_END), w.exit);
-        EXPECT_EQ(r.f.get8(st043::SCENE_MARK), w.mark);
+        EXPECT_EQ(r.f.get8(k0::SCENE_MARK), w.mark);
         EXPECT_EQ(r.step(), w.step);
     }
 }
@@ -472,7 +473,7 @@ TEST(St043Scripts, BossAtAnEighthEvent) {
         EXPECT_EQ(r.f.get8(k0::STORY_END), 0u);
         r.run();
         EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
-        EXPECT_EQ(r.f.get8(st043::SCENE_MARK), 1u);
+        EXPECT_EQ(r.f.get8(k0::SCENE_MARK), 1u);
         EXPECT_EQ(r.step(), 11u);
     }
     for (uint8_t s : {11, 0xFF}) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
 #include "st051_rig.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(St051Entry, FilesColoursMusicThenTheHooks) {
         };
         for (uint32_t a : {game::STAGE_FRAME_HOOK, game::STAGE_SUBTASK_TABLE, game::STAGE_ACTOR_ROUTINE})
             f.put32(a, 0);
-        f.put16(st051::ZFX2_F8, 0xFFFF);
+        f.put16(k0::ZFX2_F8, 0xFFFF);
         f.stub(k0::F_06008714, [&](sh2_ctx &) { hooks(hooks_at_music); });
         std::vector<uint32_t> tail_args;
         f.stub(game::F_06061778, [&](sh2_ctx &c) {
@@ -63,7 +64,7 @@ TEST(St051Entry, FilesColoursMusicThenTheHooks) {
         EXPECT_EQ(gt_hex(tail_args[1]), "0609F50C");
         EXPECT_EQ(gt_hex(tail_args[2]), "0609EC7C");
         EXPECT_EQ(gt_hex(tail_args[3]), gt_hex(SH2_SENTINEL_PR)) << "a jump: it returns to the caller";
-        EXPECT_EQ(gt_hex(f.get16(st051::ZFX2_F8)), "00000404");
+        EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_F8)), "00000404");
 
         const auto sprites = calls_to(f, game::F_060609EE);
         ASSERT_EQ(sprites.size(), 1u);

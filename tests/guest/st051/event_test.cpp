@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "st051_rig.h"
 
 namespace {
@@ -433,7 +434,7 @@ TEST(St051Event, Exit) {
         EXPECT_EQ(g.f.get8(STEP), 3u);
         EXPECT_EQ(g.f.get8(k0::STORY_NEXT), w.exit);
         EXPECT_EQ(g.f.get8(k0::STORY_END), 0xFFu);
-        EXPECT_EQ(g.f.get8(st051::EXIT_SET), 1u);
+        EXPECT_EQ(g.f.get8(k0::EXIT_SET), 1u);
     }
 }
 

@@ -4,15 +4,16 @@
 
 #include <string>
 
-#include "guest/common/stage.h"
 #include "guest/st051/module.h"
+#include "guest/st051/st051.h"
 #include "stage/kind_a_moves_cases.h"
 
 namespace {
 
 using namespace stage_kind_a_cases;
 
-const stage_kind_a KA{&st051_module, 0, {stg::F_0609D55E, stg::F_0609D72C, stg::F_0609D824, stg::F_0609DB04}};
+const stage_kind_a KA{
+    &st051_module, 0, {st051::F_0609D55E, st051::F_0609D72C, st051::F_0609D824, st051::F_0609DB04}};
 
 TEST(St051KindAMoves, SettersStoreTheirMove) {
     setters_store_their_move(KA);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "guest/game/game.h"
 #include "kind_ab_rig.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(St052KindModes, KindATypeChange) {
         r.f.put8(AB_A + act::SLOT, 3);
         r.f.put32(k0::STORY_SUBTASKS + 12, subtask);
         r.f.put32(AB_A + act::PART2, LINKED);
-        r.f.put16(st052::KIND_A_COLOUR, 0x1234);
+        r.f.put16(game::KIND_B_COLOUR, 0x1234);
         r.f.put16(AB_A + act::STATE, 1);
         r.f.put8(AB_A + act::CROUCH, 1);
         r.run(st052::F_0609C8C8);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "guest/st05vs/module.h"
 #include "guest/st05vs/st05vs.h"
 #include "harness/guest_contract.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "guest/common/stage.h"
+#include "guest/st051/st051.h"
 #include "guest/st05vs/module.h"
 #include "stage/kind_a_moves_cases.h"
 
@@ -12,8 +12,9 @@ namespace {
 
 using namespace stage_kind_a_cases;
 
-const stage_kind_a KA{
-    &st05vs_module, 0u - 0x264u, {stg::F_0609D516, stg::F_0609D5C0, stg::F_0609D8A0, stg::F_0609DAF0}};
+const stage_kind_a KA{&st05vs_module,
+                      0u - 0x264u,
+                      {st051::F_0609D516, st051::F_0609D5C0, st051::F_0609D8A0, st051::F_0609DAF0}};
 
 TEST(St05vsKindAMoves, SettersStoreTheirMove) {
     setters_store_their_move(KA);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "fighter_rig.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 
 namespace {
 
@@ -33,10 +35,10 @@ struct effect_rig : fighter_rig {
             f.put16(O + obj::SCREEN_X, (uint16_t)sx);
             f.put16(O + obj::SCREEN_Y, (uint16_t)sy);
         });
-        f.put32(st071::EFFECT_SET, 0x11111111);
-        f.put32(st071::EFFECT_SET + 4, 0x22222222);
-        f.put32(st071::EFFECT_SET + 8, 0x33333333);
-        f.put8(game::OBJECT_HOLD, 0);
+        f.put32(game::SPRITES, 0x11111111);
+        f.put32(game::SPRITES + 4, 0x22222222);
+        f.put32(game::SPRITES + 8, 0x33333333);
+        f.put8(k0::STORY_PAUSE, 0);
     }
     // A running object of scale `scale` and facing `facing`.
     void running(uint16_t scale, uint8_t facing, uint16_t angle = 100) {
@@ -97,7 +99,7 @@ TEST(St071Effect, Spawner) {
 TEST(St071Effect, SetUp) {
     effect_rig held;
     held.f.put16(O + obj::STATE, 0);
-    held.f.put8(game::OBJECT_HOLD, 1);
+    held.f.put8(k0::STORY_PAUSE, 1);
     held.run(0x0609FA04, O);
     EXPECT_TRUE(held.called().empty());
     EXPECT_EQ(held.f.get16(O + obj::STATE), 0u);
@@ -178,7 +180,7 @@ TEST(St071Effect, Running) {
 TEST(St071Effect, ScalesAndHold) {
     effect_rig g;
     g.running((uint16_t)-0x200, 0);
-    g.f.put8(game::OBJECT_HOLD, 1);
+    g.f.put8(k0::STORY_PAUSE, 1);
     g.ends = true;
     g.run(0x0609FA04, O);
     EXPECT_EQ(g.f.get16(O + obj::SCALE_X), 0xFE00u);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "guest/game/game.h"
 #include "guest/st072/st072.h"
 #include "st072_rig.h"
 
@@ -252,7 +253,7 @@ TEST(St072ShooterModes, TransformationTurnsTheActorIntoKind64) {
         r.f.put16(A + act::STATE, 1);
         r.f.put8(A + act::KIND, 9);
         r.f.put32(A + 432, PART);
-        r.f.put16(st072::TRANSFORMED_COLOUR, 0x0321);
+        r.f.put16(game::KIND_B_COLOUR, 0x0321);
         r.f.put32(k0::STORY_SUBTASKS + 24, had_task ? 0x060C7000u : 0u);
         r.run(st072::F_0609A448);
         EXPECT_EQ(r.f.get8(A + act::KIND), 64u);

@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "guest/st021/st021.h"
 #include "guest/st081/module.h"
 #include "guest/game/game.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_fighter_decide.h"
 #include "guest/common/stage_kind_control.h"
-#include "guest/common/stage_kind_a_labels.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
 #include "harness/guest_fixture.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "act_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct rig {
         f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
         f.put8(k0::STORY_EVENT, 0);
         f.put8(k0::DIFFICULTY, 0);
-        f.put8(st091::CLOSING_MARK, 0);
+        f.put8(k0::CLOSING_MARK, 0);
         f.put8(k0::STORY_END, 0);
         f.put8(game::SPAWN + 1, 0x55);
         f.put8(game::SPAWN + 6, 0x55);
@@ -527,7 +528,7 @@ TEST(St091HookEvent, ThirdSceneClosing) {
         r.frame();
         EXPECT_EQ(r.step(), 4u);
         EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
-        EXPECT_EQ(r.f.get8(st091::CLOSING_MARK), difficulty ? 1u : 0u);
+        EXPECT_EQ(r.f.get8(k0::CLOSING_MARK), difficulty ? 1u : 0u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 3u) << "the scene byte stays";
     }
 }

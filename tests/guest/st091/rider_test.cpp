@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "act_rig.h"
+#include "guest/game/game.h"
 #include "guest/st091/st091.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(St091Rider, SetUp) {
     g.f.put16(R + act::COLOUR, 0x0203);
     g.f.put16(R + act::BASE_COLOUR, 0x8000);
     g.run(st091::F_0609CB78);
-    EXPECT_EQ(g.f.get32(R + act::PARAMS), st091::RIDER_PARAMS);
+    EXPECT_EQ(g.f.get32(R + act::PARAMS), game::RIDER_PARAMS);
     EXPECT_EQ(g.f.get16(R + act::SCALE), 0x0100u);
     EXPECT_EQ(g.f.get16(R + act::COLOUR), 0x1A03u);
     EXPECT_EQ(g.f.get16(R + act::BASE_COLOUR), 0x9800u);

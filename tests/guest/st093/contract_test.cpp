@@ -6,9 +6,11 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
+#include "guest/st043/st043.h"
+#include "guest/st051/st051.h"
 #include "guest/st093/module.h"
 #include "guest/st093/st093.h"
 #include "harness/guest_contract.h"
@@ -123,8 +125,8 @@ void transform_lines(guest_fixture &f) {
     gauge_fighter(f);
     f.put8(CT_ACTOR + act::FRAME, 1);
     f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = act::SCALE_Y;
-    f.c.r[9] = stg::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
-    f.c.r[13] = stg::EFFECT_REQUEST;
+    f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[13] = game::EFFECT_REQUEST;
 }
 // The destruction's burst from its height and from its speeds (the step's frame and word pushed).
 void burst_height(guest_fixture &f) {
@@ -373,22 +375,22 @@ const std::vector<sh2_contract> st093_rows = {
      .setup = control_choice,
      .allow = {game::F_0606EF58}},
     {.addr = 0x060A3270, .saves = st093::SAVES_060A3270, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A329C, .saves = stg::SAVES_060A4654, .setup = transform_late},
+    {.addr = 0x060A329C, .saves = st032::SAVES_060A4654, .setup = transform_late},
     {.addr = 0x060A32D4,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = transform_hand_over,
      .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A3318,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = transform_hand_over,
      .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A33CE,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = transform_lines,
      .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2}},
@@ -397,34 +399,34 @@ const std::vector<sh2_contract> st093_rows = {
      .tail_to = game::F_0606943C,
      .setup = gauge_fighter,
      .allow = {game::F_0606943C}},
-    {.addr = 0x060A3B26, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A3B5C, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A3B96, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A3BC8, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B26, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B5C, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B96, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3BC8, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3BFC,
-     .saves = stg::SAVES_06099CDA,
+     .saves = st051::SAVES_06099CDA,
      .setup = gauge_fighter,
      .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
     {.addr = 0x060A3C6C,
-     .saves = stg::SAVES_06099CDA,
+     .saves = st051::SAVES_06099CDA,
      .setup = gauge_fighter,
      .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
     {.addr = 0x060A3CA4,
-     .saves = stg::SAVES_06099CDA,
+     .saves = st051::SAVES_06099CDA,
      .setup = gauge_fighter,
      .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
-    {.addr = 0x060A3CE2, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3CE2, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3E60,
-     .saves = stg::SAVES_06099CDA,
+     .saves = st051::SAVES_06099CDA,
      .setup = gauge_fighter,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x060A3E82, .saves = CT_SAVES_R14, .setup = gauge_fighter},
-    {.addr = 0x060A4018, .saves = stg::SAVES_0609A1CC, .setup = gauge_fighter},
-    {.addr = 0x060A420E, .saves = stg::SAVES_0609A3C2, .setup = gauge_fighter},
-    {.addr = 0x060A4308, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A4018, .saves = st051::SAVES_0609A1CC, .setup = gauge_fighter},
+    {.addr = 0x060A420E, .saves = st051::SAVES_0609A3C2, .setup = gauge_fighter},
+    {.addr = 0x060A4308, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {game::F_0606943C}},
     {.addr = 0x060A4370,
      .shape = C_TAIL,
-     .saves = stg::SAVES_06099CDA,
+     .saves = st051::SAVES_06099CDA,
      .tail_to = game::F_06069540,
      .setup = gauge_fighter,
      .allow = {game::F_0606B144, game::F_06069540}},

@@ -106,8 +106,8 @@ TEST(St093Entry, FilesColourCopiesMusicAndHooksBeforeTheSystemTasks) {
     EXPECT_EQ(e.args(game::F_06060E5C, 4), (std::vector<words>{{game::SCREEN_DATA, 0x140, 0x100, 0}}));
     EXPECT_EQ(e.args(k0::F_06009124, 2), (std::vector<words>{{st093::EXTRA_NAME, st093::EXTRA_LOAD}}));
     EXPECT_EQ(e.args(k0::F_06009908, 3),
-              (std::vector<words>{{st093::STAGE_COLOURS, st093::EXTRA_LOAD + 0x1230, 256},
-                                  {st093::SPRITE_COPY, st093::SPRITE_COLOURS, 256}}));
+              (std::vector<words>{{k0::STAGE_COLOURS, st093::EXTRA_LOAD + 0x1230, 256},
+                                  {k0::SPRITE_COPY, k0::SPRITE_COLOURS, 256}}));
     EXPECT_EQ(e.args(k0::F_060087F4, 3), (std::vector<words>{{6, 15, 0x514}}));
     // The hooks hold exactly the stage's values, whatever they held before, when the system tasks start.
     EXPECT_EQ(e.hooks_at_tail[0], st093::F_060994E4);

@@ -7,9 +7,9 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "guest/st101/module.h"
 #include "guest/st101/st101.h"
 #include "harness/guest_contract.h"

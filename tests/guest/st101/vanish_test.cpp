@@ -71,7 +71,7 @@ TEST(St101Vanish, Handler) {
             f.put16(c.r[4] + 14, (uint16_t)w.sy);
         });
         f.fill(O, O + 212, 0);
-        f.put32(st101::VANISH_LOOK, 0x00210000);
+        f.put32(game::EFFECT_LOOK, 0x00210000);
         f.put16(O + 2, w.state);
         f.put8(O + 187, w.facing);
         f.put16(O + 164, 0x100);

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "guest/game/game.h"
 #include "guest/st102/st102.h"
 #include "st102_rig.h"
 #include "stage/actor_cases.h"
@@ -304,7 +305,7 @@ TEST(St102Actor, SetUpByKindThenAttributes) {
         actor(f, 0, r.kind);
         f.put8(k0::STORY_PARTY + SLOT, r.party);
         f.put16(st102::SETUP_CASES + 2 * r.kind, (uint16_t)r.value);
-        f.put32(st102::KIND_PARAMS + 60, 0x12345678u);
+        f.put32(game::PARAMS_0609370C + 60, 0x12345678u);
         for (uint32_t a : {game::F_0607EEA4, st102::EMPTY_STEP, game::F_0608403C}) f.stub(a);
         f.c.r[4] = A;
         f.run(st102::F_06098110);

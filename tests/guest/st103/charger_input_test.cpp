@@ -135,8 +135,8 @@ TEST(St103ChargerInput, SequenceCheck) {
     r.f.run(st103::F_060A71F0);
     ASSERT_EQ(r.f.calls.size(), 3u);
     EXPECT_EQ(gt_hex(r.f.calls[0].pr), "060A71FA");
-    for (const auto &[k, table, slot, pr] : {std::tuple{1, st103::CHARGER_SLOT8, 8u, 0x060A7204u},
-                                             std::tuple{2, st103::CHARGER_SLOT9, 9u, SH2_SENTINEL_PR}}) {
+    for (const auto &[k, table, slot, pr] : {std::tuple{1, game::SLOT8, 8u, 0x060A7204u},
+                                             std::tuple{2, game::KIND_A_SLOT8, 9u, SH2_SENTINEL_PR}}) {
         SCOPED_TRACE(slot);
         const call_rec &c = r.f.calls[k];
         EXPECT_EQ(gt_hex(c.addr), gt_hex(game::F_0606925C));

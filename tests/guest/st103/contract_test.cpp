@@ -8,9 +8,12 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
+#include "guest/st032/st032.h"
+#include "guest/st043/st043.h"
+#include "guest/st071/st071.h"
 #include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "harness/guest_contract.h"

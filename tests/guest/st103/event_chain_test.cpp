@@ -2,6 +2,8 @@
 // scenes 15 to 17 with each scene's first script step, the hand-over to the link for scene 3, and the
 // entries inside the chain from their own addresses. The scenes' bodies past the links are recorders.
 #include "event_rig.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 
 namespace {
 
@@ -126,16 +128,16 @@ TEST(St103SceneChain, Scene13) {
          6,
          with([](chain_rig &r) {
              r.f.put8(k0::DIFFICULTY, 0);
-             r.f.put8(st103::ENDING_A, 0x44);
+             r.f.put8(k0::ENDING_A, 0x44);
          }),
          {},
          {command_of(2, 17),
           command_of(1, 17),
           command_of(P, 17),
-          {st103::OUT_COLOURS, 2, 0x5210},
-          {st103::OUT_COLOURS + 2 * 2047, 2, 0x5210},
+          {k0::COLOURS, 2, 0x5210},
+          {k0::COLOURS + 2 * 2047, 2, 0x5210},
           {FRAME + 96, 4, 2048},
-          {st103::ENDING_A, 1, 0x44},
+          {k0::ENDING_A, 1, 0x44},
           {k0::STORY_END, 1, 0xFE},
           {REC + 11, 1, 7}}},
         {"6: difficulty 2: both bytes",
@@ -143,7 +145,7 @@ TEST(St103SceneChain, Scene13) {
          6,
          with([](chain_rig &r) { r.f.put8(k0::DIFFICULTY, 2); }),
          {},
-         {{st103::ENDING_A, 1, 1}, {k0::STORY_END, 1, 0xFE}}},
+         {{k0::ENDING_A, 1, 1}, {k0::STORY_END, 1, 0xFE}}},
         {"7: the script steps only", 13, 7, nothing, {}, {{REC + 11, 1, 7}}},
     });
 }
@@ -173,12 +175,12 @@ TEST(St103SceneChain, Scene13RampArguments) {
 
 TEST(St103SceneChain, Scene14) {
     auto file = [](chain_rig &r) {
-        r.f.put32(st103::DATA_FILE_NAME, FILE_NAME);
+        r.f.put32(game::EXTRA_NAME_PTR, FILE_NAME);
         r.f.put32(REC + 176, 0x0000ABCD);
         r.f.put32(REC + 208, st103::PICTURES);
-        r.f.put16(st103::DATA_FILE_DIRS, 38), r.f.put16(st103::DATA_FILE_DIRS + 4, 39);
-        r.f.put16(st103::DATA_FILE_DIRS + 8, 0);
-        r.f.put32(st103::DIR_ENTRY_38 + 12, 0x002CD100), r.f.put32(st103::DIR_ENTRY_38 + 28, 0x002CD200);
+        r.f.put16(game::KIND19_SLOTS, 38), r.f.put16(game::KIND19_SLOTS + 4, 39);
+        r.f.put16(game::KIND19_SLOTS + 8, 0);
+        r.f.put32(game::DIR_ENTRY_38 + 12, 0x002CD100), r.f.put32(game::DIR_ENTRY_38 + 28, 0x002CD200);
         r.f.put32(EDGE, 0x01000000);
     };
     run_chain({
@@ -262,16 +264,16 @@ TEST(St103SceneChain, Scene14) {
          6,
          counter(1, with([](chain_rig &r) {
                      r.f.put8(k0::DIFFICULTY, 0);
-                     r.f.put8(st103::ENDING_A, 0x44);
+                     r.f.put8(k0::ENDING_A, 0x44);
                  })),
          {},
-         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 0x44}, {k0::STORY_MARK_E5, 1, 0}, {REC + 11, 1, 7}}},
+         {{k0::STORY_END, 1, 0xFF}, {k0::ENDING_A, 1, 0x44}, {k0::STORY_MARK_E5, 1, 0}, {REC + 11, 1, 7}}},
         {"6: difficulty 1: all three",
          14,
          6,
          counter(1, with([](chain_rig &r) { r.f.put8(k0::DIFFICULTY, 1); })),
          {},
-         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 1}, {k0::STORY_MARK_E5, 1, 1}, {REC + 11, 1, 7}}},
+         {{k0::STORY_END, 1, 0xFF}, {k0::ENDING_A, 1, 1}, {k0::STORY_MARK_E5, 1, 1}, {REC + 11, 1, 7}}},
     });
 }
 
@@ -282,9 +284,9 @@ TEST(St103SceneChain, Scene14FileArguments) {
     r.f.put8(k0::STORY_EVENT, 14);
     r.f.put8(REC + 11, 2);
     r.f.put32(REC + 208, 0x002CD000);
-    r.f.put16(st103::DATA_FILE_DIRS, 38), r.f.put16(st103::DATA_FILE_DIRS + 4, 39);
-    r.f.put16(st103::DATA_FILE_DIRS + 8, 0xFFFF);
-    r.f.put32(st103::DIR_ENTRY_38 + 12, 0x002CD100), r.f.put32(st103::DIR_ENTRY_38 + 28, 0x002CD200);
+    r.f.put16(game::KIND19_SLOTS, 38), r.f.put16(game::KIND19_SLOTS + 4, 39);
+    r.f.put16(game::KIND19_SLOTS + 8, 0xFFFF);
+    r.f.put32(game::DIR_ENTRY_38 + 12, 0x002CD100), r.f.put32(game::DIR_ENTRY_38 + 28, 0x002CD200);
     r.f.put32(EDGE, 0x01000000);
     r.f.put16(FRAME + 62, 0x1111);
     r.run(st103::F_0609AF38);
@@ -369,10 +371,10 @@ TEST(St103SceneChain, Scene15) {
          counter(1, with([](chain_rig &r) {
                      r.result[7] = 0xFFFFFFFF;
                      r.f.put8(k0::DIFFICULTY, 0);
-                     r.f.put8(st103::ENDING_A, 0x44);
+                     r.f.put8(k0::ENDING_A, 0x44);
                  })),
          {},
-         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 0x44}, {REC + 11, 1, 4}}},
+         {{k0::STORY_END, 1, 0xFF}, {k0::ENDING_A, 1, 0x44}, {REC + 11, 1, 4}}},
         {"3: difficulty 1: both",
          15,
          3,
@@ -381,7 +383,7 @@ TEST(St103SceneChain, Scene15) {
                      r.f.put8(k0::DIFFICULTY, 1);
                  })),
          {},
-         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 1}}},
+         {{k0::STORY_END, 1, 0xFF}, {k0::ENDING_A, 1, 1}}},
         {"4: the script steps only", 15, 4, nothing, {}, {{REC + 11, 1, 4}}},
     });
     // The script steps' slots, participants, return points and results.
@@ -516,7 +518,7 @@ TEST(St103SceneChain, Scene15Entries) {
          0x0609B9A4,
          [](chain_rig &r) { r.f.c.t = 0; },
          {},
-         {{st103::ENDING_A, 1, 1}, {k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 4}}},
+         {{k0::ENDING_A, 1, 1}, {k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 4}}},
     };
     for (const entry_row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -597,9 +599,9 @@ TEST(St103SceneChain, Scenes16And17) {
          {},
          {command_of(2, 17),
           command_of(1, 17),
-          {st103::OUT_COLOURS, 2, 0x5210},
-          {st103::OUT_COLOURS + 2 * 2047, 2, 0x5210},
-          {st103::BASE_COLOURS, 2, 0},
+          {k0::COLOURS, 2, 0x5210},
+          {k0::COLOURS + 2 * 2047, 2, 0x5210},
+          {k0::COLOURS_BASE, 2, 0},
           {FRAME + 96, 4, 2048},
           {k0::STORY_END, 1, 0xFE},
           {REC + 11, 1, 6}}},
@@ -698,9 +700,9 @@ TEST(St103SceneChain, Scenes16And17Entries) {
          },
          {},
          {{FRAME + 96, 4, 2048},
-          {st103::OUT_COLOURS + 2 * 2047, 2, 0x5210},
-          {st103::OUT_COLOURS + 2 * 2044, 2, 0x5210},
-          {st103::OUT_COLOURS + 2 * 2043, 2, 0},
+          {k0::COLOURS + 2 * 2047, 2, 0x5210},
+          {k0::COLOURS + 2 * 2044, 2, 0x5210},
+          {k0::COLOURS + 2 * 2043, 2, 0},
           {k0::STORY_END, 1, 0xFE},
           {REC + 11, 1, 6}}},
     };
@@ -709,7 +711,7 @@ TEST(St103SceneChain, Scenes16And17Entries) {
         chain_rig r;
         r.f.put8(k0::STORY_EVENT, 0);
         r.f.fill(FRAME + 60, FRAME + 124, 0x33);
-        r.f.fill(st103::OUT_COLOURS, st103::OUT_COLOURS + 4096, 0);
+        r.f.fill(k0::COLOURS, k0::COLOURS + 4096, 0);
         w.regs(r);
         r.run(w.entry);
         EXPECT_EQ(step_calls(r), w.calls);
@@ -724,7 +726,7 @@ TEST(St103SceneChain, Scene3) {
         return with([=](chain_rig &r) {
             r.f.stub(OPEN, [](sh2_ctx &c) { c.r[0] = c.r[4] == st103::FILE_A_NAME ? 0xA : 0xB; });
             r.f.stub(READ, [=](sh2_ctx &c) { c.r[0] = size_a; });
-            r.f.put32(st103::FILE_B_NAME, 0x060C2A00);
+            r.f.put32(game::FILE_B_NAME, 0x060C2A00);
             r.f.put32(REC + 52, 1);
             r.f.put32(REC + 48, 0);
         });
@@ -771,15 +773,15 @@ TEST(St103SceneChain, Scene3) {
          3,
          4,
          [](rig &r) {
-             r.f.put16(st103::SCREEN_BITS, 0xFFFF);
-             r.f.put16(st103::SCREEN_LEVEL, 0x1234);
+             r.f.put16(k0::SCREEN_BITS, 0xFFFF);
+             r.f.put16(k0::ZFX2_BLEND, 0x1234);
          },
          {QUEUE, SPAWN},
          {{game::SPAWN + 1, 1, 2},
           {game::SPAWN + 5, 1, 24},
           command_of(7, 4),
-          {st103::SCREEN_BITS, 2, 0xFEFF},
-          {st103::SCREEN_LEVEL, 2, 0x121F},
+          {k0::SCREEN_BITS, 2, 0xFEFF},
+          {k0::ZFX2_BLEND, 2, 0x121F},
           command_of(0, 18),
           command_of(8, 14),
           command_of(13, 13),
@@ -795,20 +797,20 @@ TEST(St103SceneChain, Scene3) {
          [](rig &r) {
              r.f.put32(REC + 48, 1);
              r.f.put32(REC + 52, 127);
-             r.f.put16(st103::SCREEN_LEVEL, 0x12FF);
+             r.f.put16(k0::ZFX2_BLEND, 0x12FF);
          },
          {LEVEL, PAUSE, LEVEL},
-         {{st103::SCREEN_LEVEL, 2, 0x121F}, command_of(7, 15), {REC + 52, 4, 126}}},
+         {{k0::ZFX2_BLEND, 2, 0x121F}, command_of(7, 15), {REC + 52, 4, 126}}},
         {"5: 128 leaves the level",
          3,
          5,
          [](rig &r) {
              r.f.put32(REC + 48, 0);
              r.f.put32(REC + 52, 128);
-             r.f.put16(st103::SCREEN_LEVEL, 0x12FF);
+             r.f.put16(k0::ZFX2_BLEND, 0x12FF);
          },
          {},
-         {{st103::SCREEN_LEVEL, 2, 0x12FF}, {REC + 52, 4, 127}}},
+         {{k0::ZFX2_BLEND, 2, 0x12FF}, {REC + 52, 4, 127}}},
         {"5: at 0 the files: B after A's 0x123 bytes at the next 16",
          3,
          5,

@@ -119,7 +119,7 @@ constexpr uint32_t ADV = st103::F_0609AE32, MSG = game::F_06064B84, QUEUE = game
 constexpr uint32_t SHIFT = k0::F_0600D692, DECODE = k0::F_06009976, LEVEL = k0::F_060086D4;
 constexpr uint32_t PAUSE = k0::F_060089BA, TRACK = k0::F_06008714, SPAWN = game::F_060620F6;
 constexpr uint32_t BLOCK = FRAME + 124;
-constexpr uint32_t OUT = st103::OUT_COLOURS, BASE = st103::BASE_COLOURS, SECOND = st103::SECOND_COLOURS;
+constexpr uint32_t OUT = k0::COLOURS, BASE = k0::COLOURS_BASE, SECOND = k0::COLOURS_THIRD;
 
 inline const int16_t D[] = {80,   144,  236,  326,  466,  610,  684,  802,  952,  1386, 1686,
                             1774, 1986, 2134, 2266, 2526, 2688, 2778, 2898, 2944, 3278, 3518,

@@ -2,6 +2,7 @@
 // the messages, the current message, track 12 and the outcome's messages, the camera to actor 0 and
 // halfway back, the outcome's state or scene, and the scene's end.
 #include "event_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr uint32_t TASK = 0x060C2400u;
 
 std::function<void(rig &)> outcome(uint8_t v, std::function<void(rig &)> more = nullptr) {
     return [=](rig &r) {
-        r.f.put8(st103::OUTCOME, v);
+        r.f.put8(k0::STORY_NEXT, v);
         if (more) more(r);
     };
 }
@@ -105,7 +106,7 @@ TEST(St103Scene8, OutcomeMessages) {
         SCOPED_TRACE(int(w.outcome));
         rig r;
         scene8_at(r, 25, D[25]);
-        r.f.put8(st103::OUTCOME, w.outcome);
+        r.f.put8(k0::STORY_NEXT, w.outcome);
         r.run();
         std::vector<uint32_t> msgs;
         for (const call_rec &k : r.f.calls)

@@ -39,7 +39,7 @@ struct rig {
         f.put8(C + act::SAVED_SIDE, 6);
         f.put32(C + act::PART2, CHILD);
         f.put32(k0::STORY_SUBTASKS + 4 * 9, SUBTASK);
-        f.put16(st103::GAME_COLOUR_WORD, 0x0777);
+        f.put16(game::KIND_B_COLOUR, 0x0777);
         for (uint32_t a :
              {game::F_0606C5F0, game::F_0606C612, game::F_0606C62E, game::F_0606C66E, game::F_06063760,
               game::F_06063796, k0::F_060093FA, game::F_06061C5E, k0::F_06005D28, game::F_0606F9C2,

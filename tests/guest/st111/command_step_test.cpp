@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st111/module.h"
 #include "guest/st111/st111.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST(St111CommandStep, CommandsBySlotAndRole) {
         {"15 counting", 1, 0, 15, 4, 16, 0, {}, 15, 3, 16, X, Z},
         {"15 jumps away", 1, 0, 15, 0, 16, 40, {{J, ACTOR, 0x01000000u + 0x01800000u, Z}}, 19, 32, 16, X, Z},
         {"17 jumps away", 1, 0, 17, 0, 16, 40, {{J, ACTOR, 0x01000000u + 0x01800000u, Z}}, 18, 32, 16, X, Z},
-        {"16 starts action 107, not ended", 1, 0, 16, 0, 16, 0, {{eng::F_0606C15E, ACTOR, 0, 0}, {game::F_0606EFB8, ACTOR, 0, 0}}, 16, 1, 16, X, Z},
+        {"16 starts action 107, not ended", 1, 0, 16, 0, 16, 0, {{vs::F_0606C15E, ACTOR, 0, 0}, {game::F_0606EFB8, ACTOR, 0, 0}}, 16, 1, 16, X, Z},
         {"16 ended", 1, 0, 16, 1, 107, 1, {{game::F_0606EFB8, ACTOR, 0, 0}, {game::F_0606C5F0, ACTOR, 0, 0}, {game::F_060627F0, ACTOR, 0, 0}}, 1, 1, 9, X, Z},
         {"18 counting", 1, 0, 18, 2, 16, 0, {}, 18, 1, 16, X, Z},
         {"18 stops", 1, 0, 18, 1, 16, 0, {{game::F_060627F0, ACTOR, 0, 0}}, 1, 0, 16, X, Z},
@@ -117,7 +118,7 @@ TEST(St111CommandStep, CommandsBySlotAndRole) {
         f.put32(game::FIXED_SLOTS + 4, 2);
         for (uint32_t s = 0; s < 3; ++s) f.put8(k0::STORY_PARTY + s, s == 2 ? 0x80 : 0);
         for (uint32_t a : {game::F_06062810, game::F_0606C5F0, game::F_060627F0, game::F_0606285C,
-                           game::F_06064BAA, game::F_06064B84, eng::F_0606C15E, k0::F_060094F4,
+                           game::F_06064BAA, game::F_06064B84, vs::F_0606C15E, k0::F_060094F4,
                            game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's
         for (uint32_t a :

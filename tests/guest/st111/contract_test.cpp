@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st111/module.h"
 #include "guest/st111/st111.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
 #include "st111_rig.h"
@@ -498,7 +499,7 @@ const std::vector<sh2_contract> st111_rows = {
      .allow = {CONTROL_CALLEES}},
     {.addr = 0x0609BC2C,
      .shape = C_TAIL,
-     .saves = eng::SAVES_0609C27E,
+     .saves = vs::SAVES_0609C27E,
      .pre = 2,
      .tail_to = game::F_0606CBF8,
      .setup = control_tail,

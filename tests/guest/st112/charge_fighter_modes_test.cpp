@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "guest/common/stage.h"
+#include "guest/st071/st071.h"
 #include "guest/st112/module.h"
 #include "stage/kind_a_charge_cases.h"
 #include "stage/leaper_cases.h"
@@ -20,7 +20,7 @@ constexpr uint32_t CHARGE = 0x0609EF08u;
 
 const stage_leaper L{&st112_module, {}, 0, 0, 0x0609EC80};
 // The charged shot's cases run at the model's entry; here it is 0609EF08.
-const stage_held_at C{&st112_module, CHARGE - stg::F_0609ABAC};
+const stage_held_at C{&st112_module, CHARGE - st071::F_0609ABAC};
 
 TEST(St112ChargeFighterModes, TwinThrowAtFramesFourAndSix) {
     stage_leaper_cases::stage_leaper_Throws(L);

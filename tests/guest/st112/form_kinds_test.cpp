@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "guest/st112/module.h"
 #include "harness/guest_fixture.h"
 #include "stage/destructible_cases.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t SHIFT = 0x0609FF44u - stg::F_060A4654;
+constexpr uint32_t SHIFT = 0x0609FF44u - st032::F_060A4654;
 const stage_transform T{&st112_module, SHIFT};
 const stage_held_at D{&st112_module, SHIFT};
 
@@ -98,17 +98,17 @@ TEST(St112FormKinds, SecondBurstEntry) {
         f.put16(A + act::FRAME_TIMER, 0);
         stage_transform_cases::push_frame(f);
         f.random_script({0x10003});  // kind 81 + 0x10003 % 6 = 82
-        f.put32(stg::EFFECT_REQUEST + 16, 0x12345678u);
-        f.c.r[14] = A, f.c.r[13] = stg::EFFECT_REQUEST, f.c.r[0] = act::DEPTH;
-        f.c.r[9] = stg::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+        f.put32(game::EFFECT_REQUEST + 16, 0x12345678u);
+        f.c.r[14] = A, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = act::DEPTH;
+        f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
         EXPECT_EQ(gt_hex(f.run_raw(0x060A0104)), gt_hex(stage_transform_cases::OWN_PR));
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(stage_transform_cases::OWN_R14));
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
-        EXPECT_EQ(gt_hex(f.get32(stg::EFFECT_REQUEST + 20)), "00120000");
-        EXPECT_EQ(gt_hex(f.get32(stg::EFFECT_REQUEST + 16)), "12345678") << "stored before the entry";
-        EXPECT_EQ(f.get16(stg::EFFECT_REQUEST + 26), 4u);
-        EXPECT_EQ(f.get16(stg::EFFECT_REQUEST + 24), 82u);
-        std::vector<uint32_t> want = {stg::F_0606F9C2, stg::F_0606F9C2};
+        EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST + 20)), "00120000");
+        EXPECT_EQ(gt_hex(f.get32(game::EFFECT_REQUEST + 16)), "12345678") << "stored before the entry";
+        EXPECT_EQ(f.get16(game::EFFECT_REQUEST + 26), 4u);
+        EXPECT_EQ(f.get16(game::EFFECT_REQUEST + 24), 82u);
+        std::vector<uint32_t> want = {game::F_0606F9C2, game::F_0606F9C2};
         if (frame == 4)
             want.insert(want.end(),
                         {k0::F_060082B4, game::F_06063760, game::F_06063796, k0::F_060094F4, k0::F_06009478,

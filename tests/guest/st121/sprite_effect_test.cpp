@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
 #include "runtime_stubs.h"
 
@@ -29,7 +30,7 @@ struct effect_rig {
         f.put32(SPRITES, 0x06100000u);
         f.put32(SPRITES + 4, 0x06100400u);
         f.put32(SPRITES + 8, 0x06100800u);
-        f.put8(game::OBJECT_HOLD, 0);
+        f.put8(k0::STORY_PAUSE, 0);
         st121_runtime(f);
         for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA, game::F_0606D6DE, k0::F_06005C04}) f.stub(a);
         f.stub(game::F_0606D66E, [this](sh2_ctx &) { f.put8(O + obj::ANIM_END, end_after); });
@@ -192,7 +193,7 @@ TEST(St121SpriteEffect, Lifecycle) {
         SCOPED_TRACE(w.name);
         effect_rig r(w.state);
         r.end_after = w.end_after;
-        r.f.put8(game::OBJECT_HOLD, w.hold);
+        r.f.put8(k0::STORY_PAUSE, w.hold);
         r.f.put16(O + 24, 0x55);
         r.f.run(st121::F_0609B33C);
         EXPECT_EQ(r.f.get16(O + obj::STATE), w.state_after);

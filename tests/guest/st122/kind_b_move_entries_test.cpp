@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "guest/st122/module.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig2.h"
@@ -108,31 +108,31 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
     const uint32_t K_RING = 20 * 7 + 256;
     const uint32_t SW = 0x0180;  // the scaled width; facing 1 gives s = 1
     const entry_case rows[] = {
-        {"the single child's record count", SINGLE, 0x060A1424, stg::SAVES_060A1CA4, 0,
+        {"the single child's record count", SINGLE, 0x060A1424, st043::SAVES_060A1CA4, 0,
          [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[4] = 320, c.r[13] = TB_A; }, false},
-        {"the single child's allocation", SINGLE, 0x060A1432, stg::SAVES_060A1CA4, 0,
+        {"the single child's allocation", SINGLE, 0x060A1432, st043::SAVES_060A1CA4, 0,
          [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
          [](tb_rig &, sh2_ctx &c) {
              c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607C074;
              c.r[13] = TB_A;
          },
          false},
-        {"the single child's allocation, no room", SINGLE, 0x060A1432, stg::SAVES_060A1CA4, 0,
+        {"the single child's allocation, no room", SINGLE, 0x060A1432, st043::SAVES_060A1CA4, 0,
          [](tb_rig &r) { burst_scene(r, 0, 0, 0); },
          [](tb_rig &, sh2_ctx &c) {
              c.r[0] = 3, c.r[2] = k0::F_06009478, c.r[4] = 0xB0, c.r[5] = 0x210, c.r[7] = game::F_0607C074;
              c.r[13] = TB_A;
          },
          false},
-        {"the single child's fields from +182", SINGLE, 0x060A1464, stg::SAVES_060A1CA4, 0,
+        {"the single child's fields from +182", SINGLE, 0x060A1464, st043::SAVES_060A1CA4, 0,
          [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              r.kids.erase(r.kids.begin());  // the child is made
              c.r[5] = 32, c.r[13] = TB_A, c.r[14] = TB_KIDS;
          },
          false, false},
-        {"the single child from its height", SINGLE, 0x060A1496, stg::SAVES_060A1CA4, 0,
+        {"the single child from its height", SINGLE, 0x060A1496, st043::SAVES_060A1CA4, 0,
          [](tb_rig &r) { burst_scene(r, 0, 0, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              r.kids.erase(r.kids.begin());
@@ -140,13 +140,13 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[13] = TB_A, c.r[14] = TB_KIDS;
          },
          true, false},
-        {"the ring object's count and allocation", RING, 0x060A1616, stg::SAVES_060A1D9E, 8,
+        {"the ring object's count and allocation", RING, 0x060A1616, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
          [K_RING](tb_rig &r, sh2_ctx &c) { ring_inside(r, c, K_RING); }, false},
-        {"the ring object's count, no room", RING, 0x060A1616, stg::SAVES_060A1D9E, 8,
+        {"the ring object's count, no room", RING, 0x060A1616, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 0); },
          [K_RING](tb_rig &r, sh2_ctx &c) { ring_inside(r, c, K_RING); }, false},
-        {"the ring object's third block", RING, 0x060A1646, stg::SAVES_060A1D9E, 8,
+        {"the ring object's third block", RING, 0x060A1646, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
          [K_RING](tb_rig &r, sh2_ctx &c) {
              ring_inside(r, c, K_RING);
@@ -154,7 +154,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[3] = game::F_0606CD3A, c.r[4] = c.r[14] = TB_KIDS;
          },
          false},
-        {"the ring object from its height copy", RING, 0x060A16FC, stg::SAVES_060A1D9E, 8,
+        {"the ring object from its height copy", RING, 0x060A16FC, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
          [K_RING](tb_rig &r, sh2_ctx &c) {
              ring_inside(r, c, K_RING);
@@ -162,7 +162,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = act::X, c.r[1] = TB_A + act::SCALE_Y, c.r[5] = 32, c.r[14] = TB_KIDS;
          },
          true},
-        {"the ring object from its speeds", RING, 0x060A172C, stg::SAVES_060A1D9E, 8,
+        {"the ring object from its speeds", RING, 0x060A172C, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
          [K_RING](tb_rig &r, sh2_ctx &c) {
              ring_inside(r, c, K_RING);
@@ -170,7 +170,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = act::VX, c.r[3] = 0u - (K_RING << 10), c.r[5] = 32, c.r[14] = TB_KIDS;
          },
          true},
-        {"the ring object's life", RING, 0x060A175C, stg::SAVES_060A1D9E, 8,
+        {"the ring object's life", RING, 0x060A175C, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
          [K_RING](tb_rig &r, sh2_ctx &c) {
              ring_inside(r, c, K_RING);
@@ -178,16 +178,16 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = 182, c.r[5] = 32, c.r[14] = TB_KIDS;
          },
          true},
-        {"the ring at its size from 5 x the stat", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
+        {"the ring at its size from 5 x the stat", RING, 0x060A14F6, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 0, 7, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[0] = 0, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
-        {"the ring at its size, the end flag set", RING, 0x060A14F6, stg::SAVES_060A1D9E, 8,
+        {"the ring at its size, the end flag set", RING, 0x060A14F6, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) {
              burst_scene(r, 0, 7, 1);
              r.f.put8(TB_A + act::ANIM_END, 1);
          },
          [](tb_rig &, sh2_ctx &c) { c.r[0] = 1, c.r[10] = 256, c.r[11] = 5 * 7, c.r[13] = TB_A; }, false},
-        {"the ring's companion request from +8", RING, 0x060A1570, stg::SAVES_060A1D9E, 8,
+        {"the ring's companion request from +8", RING, 0x060A1570, st043::SAVES_060A1D9E, 8,
          [](tb_rig &r) { burst_scene(r, 2, 7, 1); },
          [K_RING](tb_rig &r, sh2_ctx &c) {
              r.f.put32(game::SPAWN_REQUEST + 4, TB_X0);
@@ -195,67 +195,67 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[11] = K_RING, c.r[12] = 0, c.r[13] = TB_A;
          },
          false},
-        {"the level burst's attached object at its allocation", LEVEL, 0x060A180A, stg::SAVES_060A2066, 8,
+        {"the level burst's attached object at its allocation", LEVEL, 0x060A180A, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
          [](tb_rig &, sh2_ctx &c) {
              c.r[2] = k0::F_06009478, c.r[5] = 0x210, c.r[6] = 3, c.r[7] = game::F_0607CBDA;
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
          },
          false},
-        {"the level burst from its frame test", LEVEL, 0x060A17EC, stg::SAVES_060A2066, 8,
+        {"the level burst from its frame test", LEVEL, 0x060A17EC, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
          [](tb_rig &, sh2_ctx &c) { c.t = 1, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; }, false},
-        {"the attached object's record count", LEVEL, 0x060A17FC, stg::SAVES_060A2066, 8,
+        {"the attached object's record count", LEVEL, 0x060A17FC, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
          [](tb_rig &, sh2_ctx &c) { c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A; }, false},
-        {"the attached object from its last block", LEVEL, 0x060A1830, stg::SAVES_060A2066, 8,
+        {"the attached object from its last block", LEVEL, 0x060A1830, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
          [](tb_rig &r, sh2_ctx &c) {
              r.kids.erase(r.kids.begin());  // the attached object is made
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[4] = TB_KIDS + 100;
          },
          false},
-        {"the attached object's fields", LEVEL, 0x060A183C, stg::SAVES_060A2066, 8,
+        {"the attached object's fields", LEVEL, 0x060A183C, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 0, 3, 2); },
          [](tb_rig &r, sh2_ctx &c) {
              r.kids.erase(r.kids.begin());
              c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[2] = 64;
          },
          false},
-        {"the level burst's every-fourth-tick test", LEVEL, 0x060A186E, stg::SAVES_060A2066, 8,
+        {"the level burst's every-fourth-tick test", LEVEL, 0x060A186E, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [](tb_rig &, sh2_ctx &c) {
              c.r[3] = k0::F_0601B7A4, c.r[11] = P_LEVEL, c.r[12] = 0xB0, c.r[13] = TB_A;
          },
          false},
-        {"the ground object's record count", LEVEL, 0x060A18A0, stg::SAVES_060A2066, 8,
+        {"the ground object's record count", LEVEL, 0x060A18A0, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); }, [](tb_rig &r, sh2_ctx &c) { level_inside(r, c, 4); },
          false},
-        {"the ground object's allocation with R0 as the count", LEVEL, 0x060A18A2, stg::SAVES_060A2066, 8,
+        {"the ground object's allocation with R0 as the count", LEVEL, 0x060A18A2, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              level_inside(r, c, 4);
              c.r[0] = 3;
          },
          false},
-        {"the spray's sound on a multiple of 64", SPRAY, 0x060A1A74, stg::SAVES_060A22D4, 8,
+        {"the spray's sound on a multiple of 64", SPRAY, 0x060A1A74, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 64, 5, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A; }, false},
-        {"the ground object from its third block", LEVEL, 0x060A18C8, stg::SAVES_060A2066, 8,
+        {"the ground object from its third block", LEVEL, 0x060A18C8, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              level_inside(r, c, 4);
              c.r[14] = TB_KIDS;
          },
          false},
-        {"the ground object from its fourth block", LEVEL, 0x060A18CE, stg::SAVES_060A2066, 8,
+        {"the ground object from its fourth block", LEVEL, 0x060A18CE, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              level_inside(r, c, 4);
              c.r[14] = TB_KIDS, c.r[4] = 0x12345678u;
          },
          false},
-        {"the ground object's X from MACL", LEVEL, 0x060A18FA, stg::SAVES_060A2066, 8,
+        {"the ground object's X from MACL", LEVEL, 0x060A18FA, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [SW](tb_rig &r, sh2_ctx &c) {
              level_inside(r, c, 4);
@@ -263,7 +263,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = act::X, c.macl = SW;
          },
          true},
-        {"the ground object's X from R3", LEVEL, 0x060A1908, stg::SAVES_060A2066, 8,
+        {"the ground object's X from R3", LEVEL, 0x060A1908, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [SW](tb_rig &r, sh2_ctx &c) {
              level_inside(r, c, 4);
@@ -271,7 +271,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = act::X, c.r[3] = SW * 0x900;
          },
          true},
-        {"the ground object from its +148 store", LEVEL, 0x060A19AA, stg::SAVES_060A2066, 8,
+        {"the ground object from its +148 store", LEVEL, 0x060A19AA, st043::SAVES_060A2066, 8,
          [](tb_rig &r) { burst_scene(r, 4, 3, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              level_inside(r, c, 4);
@@ -279,7 +279,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = 152, c.r[14] = TB_KIDS;
          },
          true},
-        {"the spray's object from its height", SPRAY, 0x060A1B34, stg::SAVES_060A22D4, 8,
+        {"the spray's object from its height", SPRAY, 0x060A1B34, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              spray_inside(r, c, 6);
@@ -287,7 +287,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[2] = 0x00C0u * 0x2400u, c.r[14] = TB_KIDS;
          },
          true},
-        {"the spray's object from its drawing order", SPRAY, 0x060A1B98, stg::SAVES_060A22D4, 8,
+        {"the spray's object from its drawing order", SPRAY, 0x060A1B98, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              spray_inside(r, c, 6);
@@ -295,7 +295,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = act::DEPTH_BIAS, c.r[14] = TB_KIDS;
          },
          true},
-        {"the spray's object's last attribute byte", SPRAY, 0x060A1C08, stg::SAVES_060A22D4, 8,
+        {"the spray's object's last attribute byte", SPRAY, 0x060A1C08, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              spray_inside(r, c, 6);
@@ -303,24 +303,24 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[14] = TB_KIDS;
          },
          true},
-        {"the spray at its size", SPRAY, 0x060A1A1E, stg::SAVES_060A22D4, 8,
+        {"the spray at its size", SPRAY, 0x060A1A1E, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &, sh2_ctx &c) { c.r[11] = 256, c.r[12] = 5, c.r[13] = TB_A; }, false},
-        {"the spray at its cosine call", SPRAY, 0x060A1AA4, stg::SAVES_060A22D4, 8,
+        {"the spray at its cosine call", SPRAY, 0x060A1AA4, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              r.f.put16(c.r[15] + 4, (uint16_t)tb_sin(6 * 32));
              c.r[3] = k0::F_06009772, c.r[14] = 6 * 32, c.r[11] = 256, c.r[12] = K_SPRAY, c.r[13] = TB_A;
          },
          false},
-        {"the spray's object from its third block", SPRAY, 0x060A1AD4, stg::SAVES_060A22D4, 8,
+        {"the spray's object from its third block", SPRAY, 0x060A1AD4, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              spray_inside(r, c, 6);
              c.r[14] = TB_KIDS;
          },
          false},
-        {"the spray's object from its colour word", SPRAY, 0x060A1B04, stg::SAVES_060A22D4, 8,
+        {"the spray's object from its colour word", SPRAY, 0x060A1B04, st043::SAVES_060A22D4, 8,
          [](tb_rig &r) { burst_scene(r, 6, 5, 1); },
          [](tb_rig &r, sh2_ctx &c) {
              spray_inside(r, c, 6);
@@ -328,7 +328,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[0] = 160, c.r[3] = 0x1850, c.r[2] = 1;
          },
          true},
-        {"the air throw past its allocation", AIR_THROW, 0x060A0B34, stg::SAVES_060A135E, 8,
+        {"the air throw past its allocation", AIR_THROW, 0x060A0B34, st043::SAVES_060A135E, 8,
          [](tb_rig &r) {
              burst_scene(r, 0, 0, 1);
              r.f.random_script({5});
@@ -339,14 +339,14 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[13] = TB_A, c.r[14] = TB_KIDS;
          },
          false},
-        {"the air throw with no room, landing", AIR_THROW, 0x060A0B34, stg::SAVES_060A135E, 8,
+        {"the air throw with no room, landing", AIR_THROW, 0x060A0B34, st043::SAVES_060A135E, 8,
          [](tb_rig &r) {
              burst_scene(r, 0, 0, 0);
              r.f.random_script({5});
              r.f.put32(TB_A + act::FLOOR, 0);
          },
          [](tb_rig &, sh2_ctx &c) { c.r[13] = TB_A, c.r[14] = 0; }, false},
-        {"the air throw's flash request past +36 and +32", AIR_THROW, 0x060A0C7E, stg::SAVES_060A135E, 8,
+        {"the air throw's flash request past +36 and +32", AIR_THROW, 0x060A0C7E, st043::SAVES_060A135E, 8,
          [](tb_rig &r) {
              burst_scene(r, 0, 0, 1);
              r.f.random_script({5});
@@ -360,7 +360,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[4] = s, c.r[13] = TB_A, c.r[14] = TB_KIDS, c.r[12] = 0, c.r[2] = 16, c.r[0] = 164;
          },
          true},
-        {"the flight's forced held word", FLIGHT, 0x060A1056, stg::SAVES_060A1910, 0,
+        {"the flight's forced held word", FLIGHT, 0x060A1056, st043::SAVES_060A1910, 0,
          [](tb_rig &r) {
              r.f.put8(k0::STORY_EVENT, 1);
              r.f.put16(TB_A + act::HELD, 0x8040);
@@ -368,7 +368,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              r.f.put8(TB_A + act::ACTION, 54);
          },
          [](tb_rig &, sh2_ctx &c) { c.r[0] = act::HELD, c.r[6] = 0x20, c.r[14] = TB_A; }, false},
-        {"the flight's depth steps, 0x8000 held", FLIGHT, 0x060A10DE, stg::SAVES_060A1910, 0,
+        {"the flight's depth steps, 0x8000 held", FLIGHT, 0x060A10DE, st043::SAVES_060A1910, 0,
          [](tb_rig &r) {
              r.f.put16(TB_A + act::HELD, 0x8000);
              r.f.put32(TB_A + act::VDEPTH, 0x00012000u);
@@ -379,7 +379,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[12] = 1, c.r[13] = 0, c.r[14] = TB_A;
          },
          false},
-        {"the flight's depth steps, both held", FLIGHT, 0x060A10DE, stg::SAVES_060A1910, 0,
+        {"the flight's depth steps, both held", FLIGHT, 0x060A10DE, st043::SAVES_060A1910, 0,
          [](tb_rig &r) {
              r.f.put16(TB_A + act::HELD, 0x8800);
              r.f.put32(TB_A + act::VDEPTH, 0xFFFA0000u);  // at the top speed: only the step up
@@ -390,7 +390,7 @@ TEST(St122KindBMoveEntries, EndAsFromTheHead) {
              c.r[12] = 1, c.r[13] = 0, c.r[14] = TB_A;
          },
          false},
-        {"the flight's depth step down", FLIGHT, 0x060A10EE, stg::SAVES_060A1910, 0,
+        {"the flight's depth step down", FLIGHT, 0x060A10EE, st043::SAVES_060A1910, 0,
          [](tb_rig &r) {
              r.f.put16(TB_A + act::HELD, 0x8000);
              r.f.put32(TB_A + act::VDEPTH, 0x00012000u);
@@ -452,9 +452,9 @@ TEST(St122KindBMoveEntries, SingleChildFromItsCount) {
         SCOPED_TRACE(room);
         tb_rig in(KIND);
         burst_scene(in, 0, 0, room);
-        push_frame(in, stg::SAVES_060A1CA4, 0, {});
+        push_frame(in, st043::SAVES_060A1CA4, 0, {});
         in.f.c.r[4] = 320, in.f.c.r[13] = TB_A;
-        expect_frame_popped(in, stg::SAVES_060A1CA4, in.f.run_raw(0x060A1424));
+        expect_frame_popped(in, st043::SAVES_060A1CA4, in.f.run_raw(0x060A1424));
         EXPECT_EQ(in.called(), (room ? std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
                                                              game::F_0606CD04, game::F_0606CD3A,
                                                              game::F_0606CD5C, game::F_0606CDB8}
@@ -496,13 +496,13 @@ TEST(St122KindBMoveEntries, ReturnPointsInOrder) {
          3,
          {{k0::F_060094F4, 0x060A17FC, 0x060A180A},
           {k0::F_06009478, 0x060A180A, 0x060A1814},
-          {stg::F_0606CCFC, 0x060A1814, 0x060A1830},
-          {stg::F_0606CD04, 0x060A1814, 0x060A1830},
-          {stg::F_0606CD3A, 0x060A1814, 0x060A1830},
-          {stg::F_0606CD5C, 0x060A1814, 0x060A1834},
-          {stg::F_0606CDB8, 0x060A1830, 0x060A183C},
+          {game::F_0606CCFC, 0x060A1814, 0x060A1830},
+          {game::F_0606CD04, 0x060A1814, 0x060A1830},
+          {game::F_0606CD3A, 0x060A1814, 0x060A1830},
+          {game::F_0606CD5C, 0x060A1814, 0x060A1834},
+          {game::F_0606CDB8, 0x060A1830, 0x060A183C},
           // eight field stores, the arguments and the call lie between the fields' entry and the return
-          {stg::F_0606F434, 0x060A183C + 0x14, 0x060A186E},
+          {game::F_0606F434, 0x060A183C + 0x14, 0x060A186E},
           {k0::F_0601B7A4, 0x060A186E, 0x060A1874},
           {k0::F_06009764, 0x060A1874, 0x060A18A0},
           {k0::F_06009772, 0x060A1874, 0x060A18A0},
@@ -551,16 +551,16 @@ TEST(St122KindBMoveEntries, SprayQuotientSlot) {
     burst_scene(in, 6, 5, 1);
     in.f.put_bytes(TB_KIDS, kids);
     in.f.put32(TB_KIDS + act::VDEPTH, 0x12345678u);
-    push_frame(in, stg::SAVES_060A22D4, 8, {});
+    push_frame(in, st043::SAVES_060A22D4, 8, {});
     spray_inside(in, in.f.c, 6);
     in.f.c.r[0] = 0x1111, in.f.c.r[14] = TB_KIDS;
-    expect_frame_popped(in, stg::SAVES_060A22D4, in.f.run_raw(0x060A1B6E));
+    expect_frame_popped(in, st043::SAVES_060A22D4, in.f.run_raw(0x060A1B6E));
     EXPECT_EQ(gt_hex(in.f.get32(TB_KIDS + act::VDEPTH)), gt_hex(K_SPRAY * 256));
     in.f.put32(TB_KIDS + act::VDEPTH, 0);
     std::vector<uint8_t> want = kids;
     for (int k = 0; k < 4; ++k) want[act::VDEPTH + k] = 0;
     EXPECT_EQ(in.f.get_bytes(TB_KIDS, 0x400), want);
-    EXPECT_EQ(in.called(), (std::vector<uint32_t>{stg::F_0606F434}));
+    EXPECT_EQ(in.called(), (std::vector<uint32_t>{game::F_0606F434}));
 }
 
 // The bursts' exits entered on their own: the locals released, the frame popped (MACL, PR, R11 and R12,
@@ -582,7 +582,7 @@ TEST(St122KindBMoveEntries, BurstExits) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         tb_rig r(KIND);
-        const sh2_saves &s = stg::SAVES_060A22D4;  // the level burst's frame is the same
+        const sh2_saves &s = st043::SAVES_060A22D4;  // the level burst's frame is the same
         push_frame(r, s, 8, {});
         r.f.c.macl = 0x11111111u;
         r.f.c.r[2] = w.r2;
@@ -669,7 +669,7 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
         const long done = 0x200L * (w.place + (w.copy_kids ? 1 : 0));
         in.f.put_bytes(TB_KIDS, std::vector<uint8_t>(kids.begin(), kids.begin() + done));
         in.kids.assign(allocated.begin() + w.place + (w.allocated ? 1 : 0), allocated.end());
-        push_frame(in, stg::SAVES_060A2500, 20, {});
+        push_frame(in, st043::SAVES_060A2500, 20, {});
         const uint32_t a = ANGLE * (uint32_t)w.place;
         for (const auto &[off, v] : std::vector<std::pair<uint32_t, uint16_t>>{{0, (uint16_t)a},
                                                                                {4, (uint16_t)w.place},
@@ -681,7 +681,7 @@ TEST(St122KindBMoveEntries, RingLaunchEntries) {
         c.r[14] = allocated[w.place];
         w.regs(c, a);
         const uint32_t next = in.f.run_raw(w.entry);
-        expect_frame_popped(in, stg::SAVES_060A2500, next);
+        expect_frame_popped(in, st043::SAVES_060A2500, next);
         EXPECT_EQ(in.f.get_bytes(TB_KIDS, 0xC00), kids);
         ASSERT_LE(in.sounds.size(), sounds.size());
         EXPECT_EQ(in.sounds.size(), (size_t)(6 - w.place));
@@ -734,9 +734,9 @@ TEST(St122KindBMoveEntries, RingDriverEntries) {
         }
         tb_rig in(KIND);
         scene(in);
-        push_frame(in, stg::SAVES_060A2500, 20, {{16, (uint16_t)(w.step >> 16)}, {18, (uint16_t)w.step}});
+        push_frame(in, st043::SAVES_060A2500, 20, {{16, (uint16_t)(w.step >> 16)}, {18, (uint16_t)w.step}});
         w.regs(in.f.c);
-        expect_frame_popped(in, stg::SAVES_060A2500, in.f.run_raw(w.entry));
+        expect_frame_popped(in, st043::SAVES_060A2500, in.f.run_raw(w.entry));
         EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);
         EXPECT_EQ(in.sounds, sounds);
         ASSERT_EQ(in.spawns.size(), spawns.size());
@@ -842,7 +842,7 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
         // The request as the head has it at the spawn of the entry's object (its earlier fields written).
         const size_t at = 2 * (size_t)w.place + (w.spark ? 1 : 0);
         in.f.put_bytes(game::SPAWN_REQUEST, spawns[at].desc);
-        push_frame(in, stg::SAVES_060A2500, 20, {});
+        push_frame(in, st043::SAVES_060A2500, 20, {});
         const uint32_t a = ANGLE * (uint32_t)w.place;
         sh2_ctx &c = in.f.c;
         in.f.put16(c.r[15] + 0, a), in.f.put16(c.r[15] + 4, (uint32_t)w.place), in.f.put16(c.r[15] + 8, a);
@@ -855,7 +855,7 @@ TEST(St122KindBMoveEntries, ChargeRingEntries) {
             c.r[1] =
                 in.f.get32(TB_A + act::HEIGHT) - (uint32_t)(int16_t)in.f.get16(TB_A + act::SCALE) * 0x3000u;
         const uint32_t next = in.f.run_raw(w.entry);
-        expect_frame_popped(in, stg::SAVES_060A2500, next);
+        expect_frame_popped(in, st043::SAVES_060A2500, next);
         EXPECT_EQ(in.f.get_bytes(TB_A, 440), actor);
         ASSERT_EQ(in.spawns.size(), spawns.size() - at);
         for (size_t k = 0; k < in.spawns.size(); ++k) {

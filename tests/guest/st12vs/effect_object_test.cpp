@@ -32,9 +32,9 @@ struct rig {
             sh2_bus_wr16(c.r[4] + 14, (uint16_t)screen_y);
         });
         f.fill(E, E + 256, 0);
-        f.put32(st12vs::EFFECT_SPRITES, PATTERNS);
-        f.put32(st12vs::EFFECT_SPRITES + 4, ANIMS);
-        f.put32(st12vs::EFFECT_SPRITES + 8, THIRD);
+        f.put32(game::SPRITES, PATTERNS);
+        f.put32(game::SPRITES + 4, ANIMS);
+        f.put32(game::SPRITES + 8, THIRD);
         f.put16(E + obj::STATE, 1);
         f.put16(E + obj::SCALE, 0x100);
         f.put16(E + obj::STRETCH_X, 0x100);

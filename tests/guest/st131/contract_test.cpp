@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st131/module.h"
 #include "guest/st131/st131.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
 

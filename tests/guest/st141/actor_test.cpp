@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "guest/common/stage.h"
+#include "guest/st101/st101.h"
 #include "guest/st141/st141.h"
 #include "st141_rig.h"
 #include "stage/actor_cases.h"
@@ -15,7 +15,7 @@ namespace {
 using stage_actor_cases::A;
 namespace cases = stage_actor_cases;
 constexpr uint32_t EMPTY = st141::EMPTY_STEP;
-constexpr uint32_t U = stg101::SETUP_BASE, P = stg101::PRE_BASE, S = stg101::STEP_BASE;  // the case bases
+constexpr uint32_t U = st101::SETUP_BASE, P = st101::PRE_BASE, S = st101::STEP_BASE;  // the case bases
 constexpr uint32_t COMMON_RET = S + 1316 + 6;  // the common motion step's return point
 
 const stage_actor ST141 = {
@@ -23,9 +23,9 @@ const stage_actor ST141 = {
     .runtime = st141_runtime,
     .entry = st141::F_06098238,
     .empty = EMPTY,
-    .setup_cases = stg101::SETUP_CASES,
-    .pre_cases = stg101::PRE_CASES,
-    .step_cases = stg101::STEP_CASES,
+    .setup_cases = st101::SETUP_CASES,
+    .pre_cases = st101::PRE_CASES,
+    .step_cases = st101::STEP_CASES,
     .setup_base = U,
     .pre_base = P,
     .step_base = S,
@@ -180,7 +180,7 @@ TEST(St141Actor, EntriesInsideTheRoutine) {
                                           game::F_0608CF8C};
         for (uint32_t a : of)
             if (a != EMPTY && a != game::F_0606943C) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
-        r.f.put16(stg101::STEP_CASES + 2 * 3, 232);
+        r.f.put16(st101::STEP_CASES + 2 * 3, 232);
         r.f.put16(A + act::SUBSTEP, 40);  // the sub-step under way ends the frame
         r.f.put8(A + act::CHECKS, 0x03);
         r.f.c.r[0] = w.r0;

@@ -6,10 +6,13 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
+#include "guest/st052/st052.h"
+#include "guest/st071/st071.h"
+#include "guest/st101/st101.h"
 #include "guest/st141/module.h"
 #include "guest/st141/st141.h"
 #include "harness/guest_contract.h"
@@ -159,7 +162,7 @@ const std::vector<sh2_contract> st141_rows = {
      .allow = {game::F_0606AA00}},
     {.addr = 0x060A0114, .setup = roamer},
     // The fifth kind's control state 1.
-    {.addr = 0x060A0C7E, .shape = C_MID, .saves = stg::SAVES_0609F598, .pre = 8, .setup = control_inside},
+    {.addr = 0x060A0C7E, .shape = C_MID, .saves = st071::SAVES_0609F598, .pre = 8, .setup = control_inside},
     // Twin fighter B's special check's exit with nothing started.
     {.addr = 0x0609B884, .shape = C_MID, .saves = RM_SAVES_EXIT, .pre = 3},
 };

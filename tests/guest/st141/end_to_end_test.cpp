@@ -4,7 +4,7 @@
 // the actor hook from their set-up through running frames to their removal.
 #include <gtest/gtest.h>
 
-#include "guest/common/stage.h"
+#include "guest/st101/st101.h"
 #include "guest/st141/st141.h"
 #include "st141_rig.h"
 #include "stage/stage_rig.h"
@@ -18,12 +18,12 @@ TEST(St141EndToEnd, EntryHooksEventThenActorsFromSetUpToRemoval) {
     // kind 5 twin fighter A of the stage).
     stage_rig r(st141_module);
     guest_fixture &f = r.f;
-    r.image16s(stg101::SETUP_CASES + 2 * 3, {186});
-    r.image16s(stg101::PRE_CASES + 2 * 3, {1026});
-    r.image16s(stg101::STEP_CASES + 2 * 3, {1316});
-    r.image16s(stg101::SETUP_CASES + 2 * 5, {226});
-    r.image16s(stg101::PRE_CASES + 2 * 5, {236});
-    r.image16s(stg101::STEP_CASES + 2 * 5, {248});
+    r.image16s(st101::SETUP_CASES + 2 * 3, {186});
+    r.image16s(st101::PRE_CASES + 2 * 3, {1026});
+    r.image16s(st101::STEP_CASES + 2 * 3, {1316});
+    r.image16s(st101::SETUP_CASES + 2 * 5, {226});
+    r.image16s(st101::PRE_CASES + 2 * 5, {236});
+    r.image16s(st101::STEP_CASES + 2 * 5, {248});
     r.load();
 
     st141_runtime(f);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st152/module.h"
@@ -100,9 +99,9 @@ TEST(St152CharBEntries, FromTheirPoints) {
          },
          {game::F_06077FFC, k0::F_060094F4, k0::F_06009478},
          [](entry_rig &g) {
-             EXPECT_EQ(gt_hex(g.f.get32(stg71c::SPAWN_REQUEST + 4)), gt_hex(0x01000000u - 0x60000u));
-             EXPECT_EQ(gt_hex(g.f.get32(stg71c::SPAWN_REQUEST + 8)), gt_hex(0x00800000u - 0x780000u));
-             EXPECT_EQ(g.f.get8(stg71c::SPAWN_REQUEST + 52), 17u);
+             EXPECT_EQ(gt_hex(g.f.get32(game::SPAWN_REQUEST + 4)), gt_hex(0x01000000u - 0x60000u));
+             EXPECT_EQ(gt_hex(g.f.get32(game::SPAWN_REQUEST + 8)), gt_hex(0x00800000u - 0x780000u));
+             EXPECT_EQ(g.f.get8(game::SPAWN_REQUEST + 52), 17u);
          }},
         {"0609AD0C: the power word from R3, then the stats",
          0x0609AD0C,

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "guest/common/stage.h"
+#include "guest/st051/st051.h"
 #include "guest/st152/module.h"
 #include "stage/special_shared_cases.h"
 
@@ -53,7 +53,7 @@ TEST(St152CharDSteps, AttackBoxPastItsReactionCode) {
     rig r(K);
     r.stubs({game::F_0606E0E0});
     r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x77);
-    push_frame(r.f, stg::SAVES_0609C8D2, 4);
+    push_frame(r.f, st051::SAVES_0609C8D2, 4);
     r.f.c.r[14] = A;
     r.f.c.r[3] = game::F_0606E0E0, r.f.c.r[4] = game::BOX_REQUEST, r.f.c.r[5] = 8, r.f.c.r[13] = 0;
     EXPECT_EQ(gt_hex(r.f.run_raw(0x0609E3AE)), gt_hex(SH2_SENTINEL_PR));
@@ -203,7 +203,7 @@ TEST(St152CharDSteps, LongDashAtItsFrameTest) {
         r.f.put8(A + act::FRAME, 3);
         r.f.put32(A + act::X, 0x00100000);
         r.f.put32(A + act::VX, 0x00020000);
-        push_frame(r.f, stg::SAVES_0609BED2);
+        push_frame(r.f, st051::SAVES_0609BED2);
         r.f.c.r[14] = A, r.f.c.r[4] = x.r4, r.f.c.r[1] = x.r1;
         EXPECT_EQ(gt_hex(r.f.run_raw(0x0609DD10)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "guest/st051/st051.h"
+#include "guest/st071/st071.h"
 #include "guest/st152/module.h"
 #include "guest/st152/st152.h"
 #include "guest/bv_modules.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "guest/st153/module.h"
 #include "harness/guest_fixture.h"
 
@@ -139,7 +139,7 @@ TEST(St153BeamModes, ProjectileEntries) {
         SCOPED_TRACE(x.name);
         rig r;
         r.f.put8(A + act::FRAME, 9);
-        r.inside(stg32a::SAVES_0609C494, 0);
+        r.inside(st032::SAVES_0609C494, 0);
         r.f.c.r[12] = 0, r.f.c.r[13] = P, r.f.c.r[0] = x.r0;
         r.run(x.entry);
         EXPECT_EQ(r.called(), x.calls);
@@ -182,7 +182,7 @@ TEST(St153BeamModes, ChargeAndBeamEntries) {
         r.f.put8(A + act::FRAME, 1);
         r.f.put16(A + act::FRAME_TIMER, 1);
         r.f.put16(A + act::PRESSED, 0x1000);
-        r.inside(stg32a::SAVES_0609C71C, 4);
+        r.inside(st032::SAVES_0609C71C, 4);
         r.f.c.r[9] = 256, r.f.c.r[8] = 0, r.f.c.r[0] = act::VHEIGHT, r.f.c.r[2] = 0x12345678u;
         r.run(0x0609B03E);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), "12345678");
@@ -203,7 +203,7 @@ TEST(St153BeamModes, ChargeAndBeamEntries) {
         r.f.put16(A + act::FRAME_TIMER, 0);
         r.f.put32(A + act::VX, 0xFFFE0000u);
         r.f.put32(A + act::MOTION_WORD, 96);
-        r.inside(stg32a::SAVES_0609C71C, 4);
+        r.inside(st032::SAVES_0609C71C, 4);
         r.f.c.r[9] = 256, r.f.c.r[8] = 0, r.f.c.r[13] = P;
         r.run(x.entry);
         EXPECT_EQ(r.f.get8(P + act::KIND), UNTOUCHED8);

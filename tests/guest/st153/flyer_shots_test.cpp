@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st153/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -176,7 +177,7 @@ TEST(St153FlyerShots, ByMode) {
 TEST(St153FlyerShots, SingleShotFromTheCosineCall) {
     guest_fixture f(&st153_module);
     shooter(f, 2, 0, P);
-    const sh2_saves &frame = eng::SAVES_0606E5E0;
+    const sh2_saves &frame = vs::SAVES_0606E5E0;
     f.c.r[15] -= 4 * frame.n + 8;
     for (int i = 0; i < frame.n; ++i)
         f.put32(f.c.r[15] + 8 + 4 * (frame.n - 1 - i), frame.code[i] == SH2_PR ? SH2_SENTINEL_PR : 0);
@@ -248,7 +249,7 @@ TEST(St153FlyerShots, StreamFromTheProjectilesX) {
         guest_fixture f(&st153_module);
         scene(f);
         f.put8(P + 186, 1), f.put8(P + 86, 1), f.put8(P + 263, 10), f.put16(P + 160, 0x1860);
-        const sh2_saves &frame = eng::SAVES_0606E520;
+        const sh2_saves &frame = vs::SAVES_0606E520;
         f.c.r[15] -= 4 * frame.n + 8;
         for (int i = 0; i < frame.n; ++i)
             f.put32(f.c.r[15] + 8 + 4 * (frame.n - 1 - i), frame.code[i] == SH2_PR ? SH2_SENTINEL_PR : 0);
@@ -273,7 +274,7 @@ TEST(St153FlyerShots, StreamFromTheProjectilesX) {
 TEST(St153FlyerShots, ThrowPastTheClears) {
     guest_fixture f(&st153_module);
     shooter(f, 3, 0, P);
-    const sh2_saves &frame = eng::SAVES_0606E520;
+    const sh2_saves &frame = vs::SAVES_0606E520;
     f.c.r[15] -= 4 * frame.n;
     for (int i = 0; i < frame.n; ++i)
         f.put32(f.c.r[15] + 4 * (frame.n - 1 - i), frame.code[i] == SH2_PR ? SH2_SENTINEL_PR : 0);

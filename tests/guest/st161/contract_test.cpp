@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_decide.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "guest/st03vs/st03vs.h"
+#include "guest/st051/st051.h"
 #include "guest/st161/module.h"
 #include "guest/st161/st161.h"
 #include "harness/guest_contract.h"

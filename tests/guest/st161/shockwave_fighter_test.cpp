@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guest/st03vs/st03vs.h"
 #include "guest/st161/module.h"
 #include "stage/type_364c_cases.h"
 
@@ -35,9 +36,9 @@ TEST(St161ShockwaveFighter, SharedCases) {
 
 // The fighter's routines land at ST161.BIN's own addresses.
 TEST(St161ShockwaveFighter, ModelAddressesMapToTheStage) {
-    EXPECT_EQ(gt_hex(K.at(s::F_0609D2F2)), "0609C546");
-    EXPECT_EQ(gt_hex(K.at(s::F_0609DB7A)), "0609CDCE");
-    EXPECT_EQ(gt_hex(K.at(s::F_0609E19C)), "0609D3F0");
+    EXPECT_EQ(gt_hex(K.at(st03vs::F_0609D2F2)), "0609C546");
+    EXPECT_EQ(gt_hex(K.at(st03vs::F_0609DB7A)), "0609CDCE");
+    EXPECT_EQ(gt_hex(K.at(st03vs::F_0609E19C)), "0609D3F0");
 }
 
 // The entries only ST161.BIN has, each from its own point with the registers the guest has there.

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st051/st051.h"
 #include "guest/st161/module.h"
 #include "stage/kind_a_cases.h"
 #include "stage/kind_a_moves_cases.h"
@@ -18,8 +19,8 @@ using namespace stage_kind_a_cases;
 
 const stage_kind_a KA{&st161_module,
                       0u - 0x2510u,
-                      {stg::F_0609D55E, stg::F_0609D5C0, stg::F_0609D72C, stg::F_0609D824, stg::F_0609D8A0,
-                       stg::F_0609DAF0, stg::F_0609DB04}};
+                      {st051::F_0609D55E, st051::F_0609D5C0, st051::F_0609D72C, st051::F_0609D824,
+                       st051::F_0609D8A0, st051::F_0609DAF0, st051::F_0609DB04}};
 const stage_kind_a_shared K{&st161_module, 0u - 0x2510u};
 
 TEST(St161WarpingFighterMoves, SettersStoreTheirMove) {
@@ -338,10 +339,10 @@ TEST(St161WarpingFighterMoves, RecognisersFromSlot11) {
     f.fill(A, A + 440, 0);
     f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
     frame_words fw(f, 3);
-    f.c.r[14] = A, f.c.r[13] = game::F_0606925C, f.c.r[5] = stg::KIND_A_SLOT11, f.c.r[6] = 11;
+    f.c.r[14] = A, f.c.r[13] = game::F_0606925C, f.c.r[5] = game::KIND_A_SLOT11, f.c.r[6] = 11;
     fw.run(0x0609B604u);
     const std::vector<std::pair<uint32_t, uint32_t>> want = {
-        {stg::KIND_A_SLOT11, 11}, {stg::KIND_A_SLOT12, 12}, {stg::KIND_A_SLOT13, 13}};
+        {game::KIND_A_SLOT11, 11}, {game::KIND_A_SLOT12, 12}, {game::KIND_A_SLOT13, 13}};
     ASSERT_EQ(f.calls.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));

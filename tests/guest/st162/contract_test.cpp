@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "guest/st162/module.h"
 #include "guest/st162/st162.h"
 #include "harness/guest_contract.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "guest/st171/module.h"
+#include "guest/st183/st183.h"
 #include "stage/fighter_checks_cases.h"
 
 namespace {
@@ -70,11 +71,11 @@ TEST(St171KindBChecks, CommandEntriesInside) {
         std::vector<uint32_t> used;
     };
     const entry_row rows[] = {
-        {"slot 14's move of 0x0001", 0x060A0FF0, 0, 0, {14}, fa::F_0609C2A4, 1, 0, {14}},
-        {"slot 21's move of 0x0004", 0x060A1056, 0, 0, {21}, fa::F_0609C3A6, 1, 1, {21}},
-        {"slot 13's move of 0x0004", 0x060A10DE, 0, 0, {13}, fa::F_0609C314, 1, 1, {13}},
-        {"the slot-8 test by R4", 0x060A10EE, 1, 0, {8}, fa::F_0609C25A, 1, 9, {8}},
-        {"then slot 9 by R5's 0x1000", 0x060A10EE, 0, 0x1000, {9}, fa::F_0609C3E8, 1, 9, {9}},
+        {"slot 14's move of 0x0001", 0x060A0FF0, 0, 0, {14}, st183::F_0609C2A4, 1, 0, {14}},
+        {"slot 21's move of 0x0004", 0x060A1056, 0, 0, {21}, st183::F_0609C3A6, 1, 1, {21}},
+        {"slot 13's move of 0x0004", 0x060A10DE, 0, 0, {13}, st183::F_0609C314, 1, 1, {13}},
+        {"the slot-8 test by R4", 0x060A10EE, 1, 0, {8}, st183::F_0609C25A, 1, 9, {8}},
+        {"then slot 9 by R5's 0x1000", 0x060A10EE, 0, 0x1000, {9}, st183::F_0609C3E8, 1, 9, {9}},
         {"slot 8 completed but R4 = 0: the kept byte rules", 0x060A10EE, 0, 0x1000, {8}, NONE, 0, 9, {}},
         {"no 0x1000: nothing", 0x060A10EE, 0, 0x0004, {9}, NONE, 0, 9, {}},
     };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "harness/guest_contract.h"
 #include "st183_rig.h"
 
@@ -326,7 +326,7 @@ void burst_ramp(guest_fixture &f) {
 }
 void burst_retype(guest_fixture &f) {
     burst_inside(f);
-    f.c.r[3] = stg::TYPE70_CHARS;
+    f.c.r[3] = game::TYPE70_CHARS;
     f.c.r[1] = 0xFFFFFFFFu;
 }
 void burst_state(guest_fixture &f) {
@@ -339,7 +339,7 @@ void burst_part(guest_fixture &f) {
     f.c.r[13] = BURST_PART;
     f.c.r[0] = act::KIND;
     f.c.r[3] = 71;
-    f.c.r[2] = stg::TYPE71_CHARS;
+    f.c.r[2] = game::TYPE71_CHARS;
 }
 void burst_action(guest_fixture &f) {
     burst_inside(f);

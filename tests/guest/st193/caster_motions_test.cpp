@@ -98,8 +98,8 @@ TEST(St193CasterMotions, Transformation) {
         k.f.put8(A + act::MOTION, 26);
         k.f.put8(A + act::CROUCH, 9);
         k.f.put16(A + act::STATE, 1);
-        k.f.put16(st193::KIND72_CHARS, 0x1234);
-        k.f.put16(st193::KIND73_CHARS, 0x5678);
+        k.f.put16(game::KIND72_CHARS, 0x1234);
+        k.f.put16(game::KIND73_CHARS, 0x5678);
         k.f.run(0x0609C4F8u);
         EXPECT_EQ(drawn, w.random.size());
         EXPECT_EQ(kinds.size(), w.bolts);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "guest/st193/module.h"
 #include "guest/st193/st193.h"
 #include "harness/guest_contract.h"
@@ -190,7 +190,7 @@ void tf_inside_free(guest_fixture &f) {
 }
 void tf_inside_retype(guest_fixture &f) {
     tf_inside(f);
-    f.c.r[3] = stg::TYPE70_CHARS;
+    f.c.r[3] = game::TYPE70_CHARS;
 }
 void tf_inside_points(guest_fixture &f) {
     tf_inside(f);
@@ -205,8 +205,8 @@ void tf_inside_part(guest_fixture &f) {
 constexpr uint32_t CT_GLOW = 0x060C6000u;
 void tf_lightning(guest_fixture &f) {
     tf_inside(f);
-    f.c.r[13] = stg::EFFECT_REQUEST, f.c.r[9] = stg::F_0606F9C2, f.c.r[10] = k0::F_06012336;
-    f.c.r[11] = k0::F_0601BBBC, f.c.r[0] = act::SCALE_Y, f.c.r[2] = 0x500, f.c.r[4] = stg::EFFECT_REQUEST;
+    f.c.r[13] = game::EFFECT_REQUEST, f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC, f.c.r[0] = act::SCALE_Y, f.c.r[2] = 0x500, f.c.r[4] = game::EFFECT_REQUEST;
 }
 void tf_glow(guest_fixture &f) {
     tf_inside(f);
@@ -888,59 +888,59 @@ const std::vector<sh2_contract> st193_rows = {
      .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B884, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_setter_inside},
     {.addr = 0x0609B898, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_tail},
-    {.addr = 0x0609B8A0, .saves = stg::SAVES_060A4654, .setup = tf_late},
-    {.addr = 0x0609B8B6, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B8A0, .saves = st032::SAVES_060A4654, .setup = tf_late},
+    {.addr = 0x0609B8B6, .shape = C_MID, .saves = st032::SAVES_060A4654, .pre = 7, .setup = tf_inside},
     {.addr = 0x0609B8E8,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_inside_free,
      .allow = {k0::F_060093FA, game::F_06061C5E, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B8FE,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_inside_retype,
      .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B91A,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_inside_points,
      .allow = {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609B92A,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_inside_part,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
-    {.addr = 0x0609B94C, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
-    {.addr = 0x0609B9A4, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B94C, .shape = C_MID, .saves = st032::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B9A4, .shape = C_MID, .saves = st032::SAVES_060A4654, .pre = 7, .setup = tf_inside},
     {.addr = 0x0609B9DC,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_lightning,
-     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2}},
     {.addr = 0x0609BA12,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_lightning,
-     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2}},
     {.addr = 0x0609BA80,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_lightning,
-     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, stg::F_0606F9C2}},
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2}},
     {.addr = 0x0609BADC,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4654,
+     .saves = st032::SAVES_060A4654,
      .pre = 7,
      .setup = tf_glow,
      .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
-    {.addr = 0x0609BB5A, .shape = C_MID, .saves = stg::SAVES_060A4654, .pre = 7, .setup = tf_glow},
+    {.addr = 0x0609BB5A, .shape = C_MID, .saves = st032::SAVES_060A4654, .pre = 7, .setup = tf_glow},
     {.addr = 0x0609BB82, .setup = act_record},
     {.addr = 0x0609BB8A, .setup = tf_scale_tail},
     {.addr = 0x0609BB90,
@@ -988,19 +988,19 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609BE62, .setup = act_record},
     {.addr = 0x0609BE98,
      .shape = C_TAIL,
-     .saves = stg::SAVES_060A4C4C,
+     .saves = st032::SAVES_060A4C4C,
      .tail_to = game::F_0606943C,
      .setup = destructible_full,
      .allow = {game::F_0606943C}},
     {.addr = 0x0609BFF4,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4C4C,
+     .saves = st032::SAVES_060A4C4C,
      .pre = 8,
      .setup = destructible_spark_inside,
      .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_060780CA, game::F_0606943C}},
     {.addr = 0x0609C058,
      .shape = C_MID,
-     .saves = stg::SAVES_060A4C4C,
+     .saves = st032::SAVES_060A4C4C,
      .pre = 8,
      .setup = destructible_spark_inside,
      .allow = {game::F_060780CA, game::F_0606943C}},

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st092/st092.h"
 #include "guest/st201/module.h"
 #include "guest/st201/st201.h"
 #include "harness/guest_contract.h"
@@ -430,10 +430,10 @@ const std::vector<sh2_contract> st201_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609A1E0, .setup = act_record},
     {.addr = 0x0609A2F8, .setup = act_record},
-    {.addr = 0x0609A35C, .saves = stg::SAVES_0609ABBC, .setup = act_record},
-    {.addr = 0x0609A488, .shape = C_MID, .saves = stg::SAVES_0609ABBC, .pre = 5, .setup = shooting},
-    {.addr = 0x0609A5E4, .saves = stg::SAVES_0609AE44, .setup = act_record},
-    {.addr = 0x0609A860, .shape = C_MID, .saves = stg::SAVES_0609AE44, .pre = 9, .setup = charging},
+    {.addr = 0x0609A35C, .saves = st092::SAVES_0609ABBC, .setup = act_record},
+    {.addr = 0x0609A488, .shape = C_MID, .saves = st092::SAVES_0609ABBC, .pre = 5, .setup = shooting},
+    {.addr = 0x0609A5E4, .saves = st092::SAVES_0609AE44, .setup = act_record},
+    {.addr = 0x0609A860, .shape = C_MID, .saves = st092::SAVES_0609AE44, .pre = 9, .setup = charging},
     {.addr = 0x0609AAAA, .saves = st201::SAVES_0609AAAA, .setup = act_record},
     {.addr = 0x0609AC00, .shape = C_MID, .saves = WALK_FRAME, .pre = 1, .setup = walk_end},
     {.addr = 0x0609AC5A, .saves = st201::SAVES_0609AE7A, .setup = act_record},

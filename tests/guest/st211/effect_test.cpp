@@ -34,7 +34,7 @@ struct effect_kind {
     uint32_t spawner, handler, sprites;
 };
 const effect_kind KINDS[] = {
-    {"the appearance effect", st211::F_0609AAFE, st211::F_0609A93C, st211::EFFECT_SPRITES},
+    {"the appearance effect", st211::F_0609AAFE, st211::F_0609A93C, game::EFFECT_LOOK},
     {"the moves' effect", st211::F_0609E4E0, st211::F_0609E300, 0x06095694u}};
 
 uint32_t get(guest_fixture &f, uint32_t a, uint8_t width) {

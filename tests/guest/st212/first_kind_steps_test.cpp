@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st183/st183.h"
 #include "guest/st212/module.h"
 #include "guest/st212/st212.h"
 #include "stage/fighter_steps_cases.h"
@@ -64,7 +65,7 @@ TEST(St212FirstKindSteps, DispatchPastTheReducedCheck) {
     };
     const row rows[] = {
         {"served: the end", 0x01, 0x1F, {}, 1},
-        {"0x100 counts as nothing", 0x100, 0x0A, {fa::F_0609D9A6, fa::F_0609DB4E}, 0xFFFFFF00u},
+        {"0x100 counts as nothing", 0x100, 0x0A, {st183::F_0609D9A6, st183::F_0609DB4E}, 0xFFFFFF00u},
         {"0x80 served, sign-extended", 0x80, 0x0A, {}, 0xFFFFFF80u},
         {"nothing, no further flag", 0, 0x10, {}, 0x10},
     };
@@ -92,10 +93,10 @@ TEST(St212FirstKindSteps, MotionStepInside) {
         std::vector<uint32_t> calls;
     };
     const row rows[] = {
-        {"switch by R0: 0x121 is mode 33", 0x0609BDB4, 0x121, 26, 0, {fa::F_0609CDEC}},
-        {"switch by R0: 0xFFFFFF1A is mode 26", 0x0609BDB4, 0xFFFFFF1Au, 0, 0, {fa::F_0609C490}},
-        {"switch by R0: 29 is the common step", 0x0609BDB4, 29, 26, 1, {game::F_0606943C, fa::F_0609DB4E}},
-        {"the mode-28 branch whatever the mode", 0x0609BDEA, 0, 30, 0, {fa::F_0609C890}},
+        {"switch by R0: 0x121 is mode 33", 0x0609BDB4, 0x121, 26, 0, {st183::F_0609CDEC}},
+        {"switch by R0: 0xFFFFFF1A is mode 26", 0x0609BDB4, 0xFFFFFF1Au, 0, 0, {st183::F_0609C490}},
+        {"switch by R0: 29 is the common step", 0x0609BDB4, 29, 26, 1, {game::F_0606943C, st183::F_0609DB4E}},
+        {"the mode-28 branch whatever the mode", 0x0609BDEA, 0, 30, 0, {st183::F_0609C890}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);

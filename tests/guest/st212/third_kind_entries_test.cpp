@@ -19,7 +19,7 @@ constexpr uint32_t CALLEE = 0x06001000u;  // a routine the entry finds in a regi
 void actor(guest_fixture &f) {
     f.fill(A, A + 440, 0);
     f.fill(B, B + 440, 0);
-    f.put8(eng::IDLE_BLOCK, 0);
+    f.put8(k0::STORY_EVENT, 0);
 }
 // The frame's pushed words, the last one on top: the entry pops them in reverse.
 void frame(guest_fixture &f, std::initializer_list<uint32_t> pushed) {
@@ -142,7 +142,7 @@ TEST(St212ThirdKindEntries, ControlStateStore) {
         f.put16(A + act::STATE, 1);
         f.put8(A + act::ACTION, 52);  // a flight action: the flight cycle stays
         f.put16(A + act::HELD, 0x1111);
-        f.put8(eng::IDLE_BLOCK, idle);
+        f.put8(k0::STORY_EVENT, idle);
         f.stub_ret(game::F_0606EA28, 0);
         frame(f, {REC, A, 0, 0, f.c.pr});
         f.c.r[14] = REC, f.c.r[13] = A, f.c.r[12] = 0, f.c.r[0] = 17;

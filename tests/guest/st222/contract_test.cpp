@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
 #include "guest/st222/module.h"
 #include "guest/st222/st222.h"
 #include "harness/guest_contract.h"

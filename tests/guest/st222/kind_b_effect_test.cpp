@@ -95,9 +95,9 @@ TEST(St222KindBEffect, Handler) {
         {"new: the set-up from the effect sprites, then the first frame drawn",
          [](effect_rig &r) {
              r.f.put16(O + obj::STATE, 0);
-             r.f.put32(st222::EFFECT_LOOK, 0x06111111u);
-             r.f.put32(st222::EFFECT_LOOK + 4, 0x06222222u);
-             r.f.put32(st222::EFFECT_LOOK + 8, 0x06333333u);
+             r.f.put32(game::SPRITES, 0x06111111u);
+             r.f.put32(game::SPRITES + 4, 0x06222222u);
+             r.f.put32(game::SPRITES + 8, 0x06333333u);
              r.f.put16(O + obj::SCALE, 0x100);
          },
          "005C04 06D66E 06D6DE 06D2BC 00F0A8", 1,

@@ -7,10 +7,10 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "guest/st231/module.h"
 #include "guest/st231/st231.h"
 #include "harness/guest_contract.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "actor_rig.h"
-#include "guest/common/stage.h"
 #include "guest/st242/st242.h"
 #include "stage/actor_cases.h"
 
@@ -11,16 +10,16 @@ namespace {
 
 using stage_actor_cases::A;
 constexpr uint32_t EMPTY = st242::EMPTY;
-constexpr uint32_t B = stg242::SETUP_BASE, P = stg242::PRE_BASE, S = stg242::STEP_BASE;
+constexpr uint32_t B = st242::SETUP_BASE, P = st242::PRE_BASE, S = st242::STEP_BASE;
 
 const stage_actor ST242 = {
     .m = &st242_module,
     .runtime = st242_runtime,
     .entry = st242::F_06098184,
     .empty = EMPTY,
-    .setup_cases = stg242::SETUP_CASES,
-    .pre_cases = stg242::PRE_CASES,
-    .step_cases = stg242::STEP_CASES,
+    .setup_cases = st242::SETUP_CASES,
+    .pre_cases = st242::PRE_CASES,
+    .step_cases = st242::STEP_CASES,
     .setup_base = B,
     .pre_base = P,
     .step_base = S,
@@ -163,7 +162,7 @@ TEST(St242Actor, ShakingSubStepLoadsAndMirrorsOnly) {
 // products (R0 = 250, R4 = the sub-step counter).
 TEST(St242Actor, MotionSwitchAndPerFrameStepEntered) {
     actor_rig m(3);
-    m.f.put16(stg242::STEP_CASES + 6, 232);
+    m.f.put16(st242::STEP_CASES + 6, 232);
     m.f.stub(game::F_06083760);
     m.f.stub(game::F_060837CA);
     m.f.put16(A + act::SUBSTEP, 100);

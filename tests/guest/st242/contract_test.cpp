@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/common/stage_fighter_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st183/st183.h"
 #include "guest/st242/module.h"
 #include "guest/st242/st242.h"
 #include "harness/guest_contract.h"

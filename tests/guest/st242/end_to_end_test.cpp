@@ -7,7 +7,6 @@
 #include "actor_rig.h"
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st242/module.h"
@@ -36,9 +35,9 @@ TEST(St242EndToEnd, DescriptorEntryHooksAndActors) {
         int16_t setup, pre, step;
     };
     for (const kind &k : {kind{3, 186, 1026, 1316}, kind{4, 708, 946, 976}}) {
-        r.image16(stg242::SETUP_CASES + 2 * k.k, (uint16_t)k.setup);
-        r.image16(stg242::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
-        r.image16(stg242::STEP_CASES + 2 * k.k, (uint16_t)k.step);
+        r.image16(st242::SETUP_CASES + 2 * k.k, (uint16_t)k.setup);
+        r.image16(st242::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
+        r.image16(st242::STEP_CASES + 2 * k.k, (uint16_t)k.step);
     }
     r.load();
     st242_runtime(f);
@@ -48,7 +47,7 @@ TEST(St242EndToEnd, DescriptorEntryHooksAndActors) {
     r.run_entry(0x00258000, 0x220);
     r.expect_hooks({.frame = 0x06099480, .subtasks = 0x060A4274, .actor = 0x06098184});
     r.expect_setup_jump(0x060A31A8, 0x060A4374, 0x060A3BE0);
-    EXPECT_EQ(f.get16(st242::CAMERA_418), 300u);
+    EXPECT_EQ(f.get16(game::CAMERA_418), 300u);
 
     // GAME.BIN's system task runs the frame routine on a task of its own, the scene commands stubbed: its
     // first frame opens the scene (GAME.BIN's reset, gathering and camera routines run natively) and

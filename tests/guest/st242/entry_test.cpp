@@ -59,7 +59,7 @@ TEST(St242Entry, LoadsColoursKindsMusicAndHooks) {
     EXPECT_EQ(screen[0].r[5], 382u);
     EXPECT_EQ(screen[0].r[6], 150u);
     EXPECT_EQ(screen[0].r[7], 0u);
-    EXPECT_EQ(f.get16(st242::CAMERA_418), 300u);
+    EXPECT_EQ(f.get16(game::CAMERA_418), 300u);
 
     // Resource 53 lands behind resource 52 (its stub ends 0x1000 x its number past the start).
     const auto loads = calls_to(f, game::F_06060DFE);

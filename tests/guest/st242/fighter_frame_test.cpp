@@ -28,8 +28,8 @@ TEST(St242FighterFrame, CommandRecognisers) {
     f.run(st242::F_060A22CA);
     ASSERT_EQ(f.calls.size(), 7u);
     EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E)) << "the standard slots first";
-    const uint32_t tables[] = {st242::COMMANDS_8,  st242::COMMANDS_10, st242::COMMANDS_11,
-                               st242::COMMANDS_12, st242::COMMANDS_14, st242::COMMANDS_15};
+    const uint32_t tables[] = {game::CMD_A_SLOT8, game::KIND_A_SLOT8,  game::CMD_A_SLOT11,
+                               game::SLOT8,       game::KIND_A_SLOT12, game::KIND_A_SLOT13};
     const uint32_t slots[] = {8, 10, 11, 12, 14, 15};
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);

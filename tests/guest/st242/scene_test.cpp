@@ -165,7 +165,7 @@ TEST(St242Scenes, PhasesStartTheScenes) {
         h.f.put16(OPP + act::POINTS, (uint16_t)w.points);
         h.f.put16(OPP + act::POINTS_MAX, (uint16_t)w.maximum);
         if (!w.opponent) h.f.put32(k0::STORY_ACTORS + 28, 0);
-        h.f.put16(st242::CAMERA_418, 0x0123);
+        h.f.put16(game::CAMERA_418, 0x0123);
         h.frame();
         EXPECT_EQ(h.f.get8(SCENE), w.scene);
         EXPECT_EQ(h.f.get8(REC + 10), w.phase_after);

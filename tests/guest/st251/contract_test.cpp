@@ -637,10 +637,10 @@ const std::vector<sh2_contract> st251_rows = {
     {.addr = 0x0609B7E2, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
     {.addr = 0x0609B80E, .shape = C_TAIL, .saves = st251::SAVES_0609B6CC, .pre = 3, .tail_to = k0::F_060082B4, .setup = special_block, .allow = {game::F_0606AA00, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4}},
     // Kind A's staged spawning motions.
-    {.addr = 0x0609C530, .saves = stg251a::SAVES_0609C530, .setup = actor, .allow = {game::F_0606AA00, game::F_0606ACC0}},
-    {.addr = 0x0609C624, .shape = C_MID, .saves = stg251a::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
-    {.addr = 0x0609C9FE, .shape = C_MID, .saves = stg251a::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
-    {.addr = 0x0609CABE, .saves = stg251a::SAVES_0609CABE, .setup = held_step_1, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609C530, .saves = st251::SAVES_0609C530, .setup = actor, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609C624, .shape = C_MID, .saves = st251::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609C9FE, .shape = C_MID, .saves = st251::SAVES_0609C530, .pre = 6, .setup = pattern_inside, .allow = {game::F_0606AA00, game::F_0606ACC0}},
+    {.addr = 0x0609CABE, .saves = st251::SAVES_0609CABE, .setup = held_step_1, .allow = {game::F_0606AA00, game::F_0606ACC0}},
     // Kind A's mode 28.
     {.addr = 0x0609CBC8, .saves = st251::SAVES_0609CBC8, .setup = actor, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609CCB0, .shape = C_MID, .saves = st251::SAVES_0609CBC8, .pre = 9, .setup = beam_inside, .allow = {game::F_0606AA00, k0::F_0601B6A0, k0::F_0601B7A4, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_060082B4, game::F_0606D428, game::F_06077FFC, game::F_060780CA, game::F_0606F9C2, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},

@@ -28,8 +28,8 @@ struct effect_kind {
     const char *name;
     uint32_t spawner, handler, look;
 };
-const effect_kind EFFECTS[] = {{"kind A", 0x0609DD58, 0x0609DB78, st251::EFFECT_LOOK},
-                               {"kind B", 0x060A0180, 0x0609FF80, st251::EFFECT_LOOK_B}};
+const effect_kind EFFECTS[] = {{"kind A", 0x0609DD58, 0x0609DB78, game::SPRITES},
+                               {"kind B", 0x060A0180, 0x0609FF80, game::COLOUR_DATA}};
 
 // The spawner: the description's fields into a new object, or 0 when no run was free.
 TEST(St251Effects, Spawner) {

@@ -297,7 +297,7 @@ TEST(St251StageKind, ReactionStepAndRecognisers) {
     EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E));
     for (int i : {1, 2}) {
         EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(f.calls[i].r[5]), gt_hex(i == 1 ? st251::COMMANDS_8 : st251::COMMANDS_9));
+        EXPECT_EQ(gt_hex(f.calls[i].r[5]), gt_hex(i == 1 ? game::ST061_B_SLOT8 : game::ST061_B_SLOT9));
         EXPECT_EQ(f.calls[i].r[6], i == 1 ? 8u : 9u);
     }
     EXPECT_EQ(gt_hex(f.calls[2].pr), gt_hex(f.c.pr)) << "slot 9 by a tail jump";

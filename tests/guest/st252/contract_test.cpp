@@ -5,11 +5,13 @@
 
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
+#include "guest/st021/st021.h"
 #include "guest/st252/module.h"
 #include "guest/st252/st252.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
 #include "st252_rig.h"
@@ -162,7 +164,7 @@ void script_counted(guest_fixture &f) {
 #define KA_CHOICE k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE
 #define KA_CHOICE_MID(a)                                                                                     \
     {                                                                                                        \
-        .addr = a, .shape = C_MID, .saves = stg13d::SAVES_0609BD74, .pre = 8, .setup = ka_choice_inner,      \
+        .addr = a, .shape = C_MID, .saves = st013::SAVES_0609BD74, .pre = 8, .setup = ka_choice_inner,       \
         .allow = {                                                                                           \
             KA_CHOICE                                                                                        \
         }                                                                                                    \

@@ -47,7 +47,7 @@ TEST(St252EndToEnd, DescriptorEntryHooksAndActors) {
     r.run_entry(0x00258000, 0x220);
     r.expect_hooks({.frame = 0x0609946C, .subtasks = 0x060A035C, .actor = 0x06098170});
     r.expect_setup_jump(0x0609ED20, 0x060A0454, 0x0609FBE0);
-    EXPECT_EQ(f.get16(st252::CAMERA_418), 100u);
+    EXPECT_EQ(f.get16(game::CAMERA_418), 100u);
     r.expect_hook_frame(st252::F_0609946C);
 
     // Two actors as GAME.BIN's spawn leaves them: kind 3 (a GAME kind's set-up, the common motion) in

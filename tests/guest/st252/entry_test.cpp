@@ -40,7 +40,7 @@ TEST(St252Entry, LoadsColoursKindsMusicAndHooks) {
             tail_args[0] = c.r[4], tail_args[1] = c.r[5], tail_args[2] = c.r[6], tail_args[3] = c.pr;
         });
         for (uint32_t k = 0; k < 96; ++k) f.put32(game::RES_DIR + 16 * k + 12, DIR_WORDS + 0x100 * k);
-        f.put16(st252::CAMERA_418, 0xBEEF);
+        f.put16(game::CAMERA_418, 0xBEEF);
         f.c.r[4] = 0x00258000;
         f.c.r[5] = B;
         const uint32_t sp = f.c.r[15];
@@ -62,7 +62,7 @@ TEST(St252Entry, LoadsColoursKindsMusicAndHooks) {
         EXPECT_EQ(screen[0].r[5], 352u);
         EXPECT_EQ(screen[0].r[6], 300u);
         EXPECT_EQ(screen[0].r[7], 48u);
-        EXPECT_EQ(f.get16(st252::CAMERA_418), 100u) << "whatever it held before";
+        EXPECT_EQ(f.get16(game::CAMERA_418), 100u) << "whatever it held before";
 
         // Resource 10 (variant 1) at R4, 14 behind it, 48 behind that.
         const auto first = calls_to(f, game::F_06060DA8);

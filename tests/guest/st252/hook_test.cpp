@@ -331,7 +331,7 @@ TEST(St252Hook, ClosingSceneSteps) {
             const uint32_t mark = w.difficulty ? 1 : 0;
             EXPECT_EQ(h.f.get8(k0::STORY_MARK_E5), mark);
             EXPECT_EQ(h.f.get8(k0::STORY_MARK_E0), mark);
-            EXPECT_EQ(h.f.get8(st252::MARK_802), mark);
+            EXPECT_EQ(h.f.get8(k0::MARK_802), mark);
             EXPECT_EQ(h.f.get8(k0::STORY_END), 0xFFu) << "the stage ends";
         }
     }
@@ -439,7 +439,7 @@ TEST(St252Hook, MiddleSceneSteps) {
         h.f.put32(REC + 52, w.count);
         h.head = w.head, h.current = w.current;
         h.slot_result = {{7, w.l0}};
-        h.f.put8(st252::CHOICE, w.answer);
+        h.f.put8(k0::STORY_NEXT, w.answer);
         h.f.put8(OPP + act::ACTION, w.action);
         h.f.put32(OPP + act::X, 0x02000000);
         h.f.put16(OPP + act::POINTS, 10);
@@ -654,7 +654,7 @@ TEST(St252Hook, EntriesInsideTheRoutine) {
         {"06099AF0: answer 1's commands", 0x06099AF0, 8,
          [](hook_rig &h) {
              h.f.put32(REC + 52, 5);
-             h.f.c.r[0] = 24, h.f.c.r[4] = 24, h.f.c.r[6] = REC + 12, h.f.c.r[5] = st252::CHOICE;
+             h.f.c.r[0] = 24, h.f.c.r[4] = 24, h.f.c.r[6] = REC + 12, h.f.c.r[5] = k0::STORY_NEXT;
          },
          [](hook_rig &h) {
              EXPECT_EQ(h.cmd(1), 24u);

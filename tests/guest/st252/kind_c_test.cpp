@@ -189,7 +189,7 @@ TEST(St252KindC, FlashEnd) {
         k.f.put16(A + act::STATE, 1);
         k.f.put32(A + act::PART2, r.part);
         k.f.put32(k0::STORY_SUBTASKS + 4 * 3, r.sub);
-        k.f.put16(st252::KIND_C_COLOUR, 0x5678);
+        k.f.put16(game::KIND_B_COLOUR, 0x5678);
         k.f.put16(k0::ZFX2_OFFSET_ENABLE, 0);
         if (r.entry != FLASH) {  // the frame pushed, the routine's registers
             for (int n : {14, 13, 12, 11, 10, 9}) k.f.push_arg(k.f.c.r[n]);

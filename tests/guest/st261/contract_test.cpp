@@ -7,10 +7,10 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_st231_char_c_shots.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
+#include "guest/st231/st231.h"
 #include "guest/st261/module.h"
 #include "guest/st261/st261.h"
 #include "harness/guest_contract.h"

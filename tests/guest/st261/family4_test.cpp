@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
+#include "guest/st03vs/st03vs.h"
 #include "guest/st261/module.h"
 #include "harness/guest_fixture.h"
 #include "stage/control_cases.h"
@@ -25,10 +26,9 @@ TEST(St261Family4, SharedCases) {
 
 // The fighter's routines land at ST261.BIN's own addresses.
 TEST(St261Family4, ModelAddressesMapToTheStage) {
-    namespace s = stg3vs364;
-    EXPECT_EQ(gt_hex(K.at(s::F_0609D2F2)), "0609CCCE");
-    EXPECT_EQ(gt_hex(K.at(s::F_0609DB7A)), "0609D556");
-    EXPECT_EQ(gt_hex(K.at(s::F_0609E19C)), "0609DB78");
+    EXPECT_EQ(gt_hex(K.at(st03vs::F_0609D2F2)), "0609CCCE");
+    EXPECT_EQ(gt_hex(K.at(st03vs::F_0609DB7A)), "0609D556");
+    EXPECT_EQ(gt_hex(K.at(st03vs::F_0609E19C)), "0609DB78");
 }
 
 // The points of family 4 the model does not name: action 216's setter past its carry (0609CDD6), action

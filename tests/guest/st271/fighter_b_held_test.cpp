@@ -9,6 +9,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/st271/st271.h"
+#include "guest/vs/vs.h"
 #include "runtime.h"
 
 namespace {
@@ -425,7 +426,7 @@ TEST(St271FighterBPair, EntryPastThePushes) {
         f.put16(B + act::SCALE, 0x100);
         f.put8(B + act::FRAME, 1);
         f.put8(B + act::ANIM_END, w.end);
-        const sh2_saves &sv = eng::SAVES_0606E520;
+        const sh2_saves &sv = vs::SAVES_0606E520;
         for (int k = 0; k < sv.n; ++k) f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
         const uint32_t sp = f.c.r[15] + 4 * sv.n;
         f.c.r[4] = B, f.c.r[13] = 0x0BAD0000u, f.c.r[0] = w.r0;

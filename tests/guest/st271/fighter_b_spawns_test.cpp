@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/game/game.h"
 #include "guest/st271/st271.h"
 #include "runtime.h"
 
@@ -176,7 +177,7 @@ TEST(St271FighterBSpawns, ProjectileOnFrameFour) {
             EXPECT_EQ(g.f.calls[1].r[4], 0xB0u);
             EXPECT_EQ(g.f.calls[1].r[5], 0x210u);
             EXPECT_EQ(g.f.calls[1].r[6], 3u);
-            EXPECT_EQ(gt_hex(g.f.calls[1].r[7]), gt_hex(st271::PROJECTILE_HANDLER));
+            EXPECT_EQ(gt_hex(g.f.calls[1].r[7]), gt_hex(game::LINE_SHOT_HANDLER));
         }
         if (w.anim_end) {
             EXPECT_EQ(gt_hex(g.f.calls.back().r[4]), gt_hex(A));

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "guest/st271/module.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C1000u, B = 0x060C2000u, P = 0x060C3000u;
-constexpr uint32_t Q = stg21d::SPAWN_REQUEST, E = stg21d::EFFECT_REQUEST;
+constexpr uint32_t Q = game::SPAWN_REQUEST, E = game::EFFECT_REQUEST;
 
 // The caller's value of save code n, as pushed in the frame.
 uint32_t saved(uint8_t n) {
@@ -84,7 +84,7 @@ struct draws {
 // Mode 26 past its end test: the end flag is not looked at again; the shift of frame 1 tick 0 and no
 // burst. Mode 27 at its hand-over: standing, R4 the actor, by a tail jump.
 TEST(St271Kind37ccEntries, Mode26BodyAndMode27End) {
-    inside r(stg21d::SAVES_060A24DC, 2);
+    inside r(st021::SAVES_060A24DC, 2);
     r.f.put8(A + act::ANIM_END, 1), r.f.put8(A + act::FRAME, 1), r.f.put16(A + act::FRAME_TIMER, 0);
     r.f.put32(A + act::X, 0x01000000), r.f.put32(A + act::VX, 0x00600000);
     r.stubs({game::F_0606AA00});
@@ -93,7 +93,7 @@ TEST(St271Kind37ccEntries, Mode26BodyAndMode27End) {
     EXPECT_TRUE(r.f.calls.empty()) << "no hand-over from inside the body";
     EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01600000");
 
-    inside e(stg21d::SAVES_060A24DC, 2);
+    inside e(st021::SAVES_060A24DC, 2);
     e.stubs({game::F_0606AA00});
     e.f.c.r[4] = A;
     e.run(0x0609C3CCu);
@@ -118,7 +118,7 @@ TEST(St271Kind37ccEntries, Mode27BurstTestFromR4) {
     };
     for (const auto &w : rows) {
         SCOPED_TRACE(w.name);
-        inside r(stg21d::SAVES_060A24DC, 2);
+        inside r(st021::SAVES_060A24DC, 2);
         draws d;
         d.stub(r);
         r.f.put8(A + act::FRAME, w.frame), r.f.put16(A + act::FRAME_TIMER, w.timer);
@@ -134,7 +134,7 @@ TEST(St271Kind37ccEntries, Mode27BurstTestFromR4) {
 // Mode 16's low burst at an object's height remainder: the remainder of R1 by R0 as given, that object
 // and the ones the counter leaves, the sound, then the second burst's frame test.
 TEST(St271Kind37ccEntries, Mode16LowBurstAtTheRemainder) {
-    inside r(stg21d::SAVES_060A24DC, 3);
+    inside r(st021::SAVES_060A24DC, 3);
     draws d;
     d.stub(r);
     r.f.put32(A + act::X, 0x01000000), r.f.put32(A + act::HEIGHT, 0x00500000);
@@ -162,7 +162,7 @@ TEST(St271Kind37ccEntries, Mode16LowBurstAtTheRemainder) {
 // Mode 28's vertical pair: from R11, R2 and R10 and the size in R3 through the routine in R9 on the
 // request in R12, twice; the charge grows by 2; no object is spawned.
 TEST(St271Kind37ccEntries, Mode28VerticalPair) {
-    inside r(stg21d::SAVES_060A2AC2, 1);
+    inside r(st021::SAVES_060A2AC2, 1);
     std::vector<std::vector<uint32_t>> lines;
     r.f.stub(game::F_0606F9C2, [&](sh2_ctx &c) {
         std::vector<uint32_t> v;
@@ -190,7 +190,7 @@ TEST(St271Kind37ccEntries, Mode28VerticalPair) {
 // Mode 29's projectile past its first clear (R13 the block): the other four clears, its fields, the
 // hand-over and the sound, with no allocation and no first clear again.
 TEST(St271Kind37ccEntries, Mode29ProjectilePastItsFirstClear) {
-    inside r(stg21d::SAVES_060A302C, 1);
+    inside r(st021::SAVES_060A302C, 1);
     r.stubs({game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
              k0::F_060082B4});
     r.f.put32(A + act::X, 0x01000000), r.f.put32(A + act::AX, 0x50), r.f.put16(A + act::SCALE_X, 0x100);
@@ -211,7 +211,7 @@ TEST(St271Kind37ccEntries, Mode29ProjectilePastItsFirstClear) {
 // Mode 30's debris from its description bytes: six pieces from R8 to R10, the sound, then the shot's
 // tick test (here tick 0: none); the flash before it is not made again.
 TEST(St271Kind37ccEntries, Mode30DebrisOnly) {
-    inside r(stg21d::SAVES_060A302C, 1);
+    inside r(st021::SAVES_060A302C, 1);
     int n = 0;
     r.f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = (uint32_t)(n++ * 100); });
     r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
@@ -241,7 +241,7 @@ TEST(St271Kind37ccEntries, Mode30DebrisOnly) {
 // Modes 32 and 33 inside their set-up: mode 32 from its +263 store (R0, R2), mode 33 from its +120 clear;
 // neither allocates nor clears what came before.
 TEST(St271Kind37ccEntries, ShotSetUpsPartWay) {
-    inside r(stg21d::SAVES_060A34D2, 0);
+    inside r(st021::SAVES_060A34D2, 0);
     r.f.stub_ret(k0::F_06012336, 40);
     r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     r.stubs({game::F_0606F434, k0::F_060082B4, game::F_06077FFC});
@@ -256,7 +256,7 @@ TEST(St271Kind37ccEntries, ShotSetUpsPartWay) {
     EXPECT_EQ(gt_hex(r.f.get32(B + act::HEIGHT)), gt_hex(0u - (48u * 0x100u << 8)));
     EXPECT_EQ(r.f.calls[3].r[4], 29u);
 
-    inside p(stg21d::SAVES_060A371C, 0);
+    inside p(st021::SAVES_060A371C, 0);
     p.stubs({game::F_0606CD5C, game::F_0606CDB8, k0::F_060082B4});
     p.f.put32(A + act::AX, 1), p.f.put32(A + act::X, 0x01000000);
     p.f.c.r[13] = A, p.f.c.r[14] = B;
@@ -286,7 +286,7 @@ TEST(St271Kind37ccEntries, ControlTaskAndDecisionExit) {
     };
     for (const auto &w : rows) {
         SCOPED_TRACE(w.name);
-        inside r(stg21d::SAVES_060A3D82, 0);
+        inside r(st021::SAVES_060A3D82, 0);
         r.stubs({k0::F_060093FA});
         r.f.fill(R, R + 32, 0);
         r.f.put32(R + 8, A);
@@ -299,7 +299,7 @@ TEST(St271Kind37ccEntries, ControlTaskAndDecisionExit) {
         EXPECT_EQ(r.f.get16(A + act::HELD), w.cleared ? 0u : 0x80u);
     }
 
-    inside d(stg21d::SAVES_060A3E82, 2);
+    inside d(st021::SAVES_060A3E82, 2);
     d.run(0x0609DEA8u);
     EXPECT_TRUE(d.f.calls.empty());
 }

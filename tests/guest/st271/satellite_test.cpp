@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/st271.h"
 #include "runtime.h"
 
@@ -63,7 +63,7 @@ TEST(St271Satellite, StatesAndFrames) {
         return [yes](sat_rig &r) { EXPECT_EQ(r.count(k0::F_0600F0A8), yes ? 1u : 0u); };
     };
     const std::vector<row> rows = {
-        {"new, while frozen", 0, [](sat_rig &r) { r.f.put8(stg::FREEZE, 1); }, 0,
+        {"new, while frozen", 0, [](sat_rig &r) { r.f.put8(k0::STORY_PAUSE, 1); }, 0,
          [](sat_rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
         {"the set-up, then the running frame", 0,
          [](sat_rig &r) {
@@ -110,7 +110,7 @@ TEST(St271Satellite, StatesAndFrames) {
         {"state 4: nothing", 4, nullptr, 4, [](sat_rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
         {"frozen while running: placed and drawn only", 1,
          [](sat_rig &r) {
-             r.f.put8(stg::FREEZE, 1);
+             r.f.put8(k0::STORY_PAUSE, 1);
              r.f.put8(S + act::REACTION, 2);
          },
          1,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "guest/game/game.h"
 #include "guest/st272/st272.h"
 #include "runtime.h"
 
@@ -107,7 +108,7 @@ TEST(St272SpriteEffect, Handler) {
             f.put16(c.r[4] + 14, (uint16_t)w.sy);
         });
         f.fill(O, O + 212, 0);
-        for (uint32_t k = 0; k < 12; ++k) f.put8(st272::EFFECT_LOOK + k, (uint8_t)(0xA0 + k));
+        for (uint32_t k = 0; k < 12; ++k) f.put8(game::SPRITES + k, (uint8_t)(0xA0 + k));
         f.put16(O + 2, w.state);
         f.put8(O + 187, w.facing);
         f.put16(O + 176, 0x30);

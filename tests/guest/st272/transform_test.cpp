@@ -71,8 +71,8 @@ struct change {
         f.put16(A + act::DEPTH_BIAS, 0x21);
         f.put8(A + act::SLOT, 3);
         f.put32(A + act::PART2, P);
-        f.put16(st272::TYPE70_WORD, 0x1234);
-        f.put16(st272::TYPE71_WORD, 0x5678);
+        f.put16(game::TYPE70_CHARS, 0x1234);
+        f.put16(game::TYPE71_CHARS, 0x5678);
         f.stub(RND, [this](sh2_ctx &c) { c.r[0] = drawn < script.size() ? script[drawn++] : 0x55u; });
         f.stub(MOD, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(game::F_0606F9C2, [this](sh2_ctx &) { kinds.push_back(f.get16(E + 24)); });

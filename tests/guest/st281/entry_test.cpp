@@ -54,8 +54,8 @@ TEST(St281Entry, LoadsColoursKindsMusicAndHooks) {
     EXPECT_EQ(screen[0].r[5], 320u);
     EXPECT_EQ(screen[0].r[6], 400u);
     EXPECT_EQ(screen[0].r[7], 64u);
-    EXPECT_EQ(f.get16(st281::CAMERA_418), 300u);
-    EXPECT_EQ(gt_hex(f.get16(st281::ZFX2_F8)), "00000404");
+    EXPECT_EQ(f.get16(game::CAMERA_418), 300u);
+    EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_F8)), "00000404");
 
     // Each resource where the last one ended (the stub ends 0x100 x its number past the start); the
     // entry's own R4 only for the first.

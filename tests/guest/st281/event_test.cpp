@@ -183,8 +183,8 @@ TEST(St281SlotScript, CountdownCompanionAndFade) {
     // State 7: waits while the object runs in state 1; its state 2 starts the fade.
     r.f.put16(OBJ + 0, 2);
     r.f.put16(OBJ + 2, 1);
-    r.f.put16(st281::ZFX2_EC, 0x0311);
-    r.f.put16(st281::ZFX2_100, 0xAB55);
+    r.f.put16(k0::SCREEN_BITS, 0x0311);
+    r.f.put16(k0::ZFX2_BLEND, 0xAB55);
     r.step(8, 255);
     EXPECT_EQ(r.f.get8(REC + 20), 7u);
     r.f.put16(OBJ + 2, 2);
@@ -194,8 +194,8 @@ TEST(St281SlotScript, CountdownCompanionAndFade) {
     EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606C5F0)[0].r[4]), gt_hex(ACTOR));
     EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 1u);
     EXPECT_EQ(r.f.get8(ACTOR + act::FACING), 1u);
-    EXPECT_EQ(gt_hex(r.f.get16(st281::ZFX2_EC)), "00000211");
-    EXPECT_EQ(gt_hex(r.f.get16(st281::ZFX2_100)), "0000AB1F");
+    EXPECT_EQ(gt_hex(r.f.get16(k0::SCREEN_BITS)), "00000211");
+    EXPECT_EQ(gt_hex(r.f.get16(k0::ZFX2_BLEND)), "0000AB1F");
     EXPECT_EQ(r.f.get32(REC + 112), 127u);
 
     // State 8: levels 31, 31, 31, 31, 30, ... 0; 3, 2, 1 and then no effects.
@@ -205,7 +205,7 @@ TEST(St281SlotScript, CountdownCompanionAndFade) {
         const auto fx = calls_to(r.f, game::F_06062AE8);
         ASSERT_EQ(fx.size(), 1u);
         EXPECT_EQ((int32_t)fx[0].r[6], p / 32 - 1);
-        EXPECT_EQ(r.f.get16(st281::ZFX2_100), 0xAB00u | (uint32_t)(p / 4));
+        EXPECT_EQ(r.f.get16(k0::ZFX2_BLEND), 0xAB00u | (uint32_t)(p / 4));
         EXPECT_EQ(r.f.get8(REC + 20), p == 1 ? 1u : 8u);
     }
     EXPECT_EQ(r.f.get16(ACTOR + act::COLOUR), 0x0042u) << "the sprite word restored";
@@ -389,9 +389,9 @@ TEST(St281EventFlow, FirstEventSteps) {
     r.frame();
     EXPECT_EQ(r.f.get32(REC + 52), 64u);
     r.slot8 = 1;
-    r.f.put16(st281::ZFX2_EC, 0x0002);
+    r.f.put16(k0::SCREEN_BITS, 0x0002);
     for (int k = 0; k < 64; ++k) r.frame();
-    EXPECT_EQ(r.f.get16(st281::ZFX2_EC), 0x0102u);
+    EXPECT_EQ(r.f.get16(k0::SCREEN_BITS), 0x0102u);
     EXPECT_EQ(r.f.get8(REC + 13), 9u);
     EXPECT_EQ(r.f.get8(REC + 14), 9u);
     EXPECT_EQ(r.f.get8(REC + 11), 3u);

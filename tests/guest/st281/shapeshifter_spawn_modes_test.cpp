@@ -60,8 +60,8 @@ struct transform_rig {
         f.put16(A + act::DEPTH_BIAS, 9);
         f.put8(A + act::SLOT, 3);
         f.put32(A + act::PART2, P);
-        f.put16(st281::TRANSFORMED_COLOUR, 0x1234);
-        f.put16(st281::PARTNER_COLOUR, 0x2345);
+        f.put16(game::KIND60_DISPLAY, 0x1234);
+        f.put16(game::KIND61_DISPLAY, 0x2345);
         f.put32(k0::STORY_SUBTASKS + 12, TASK);
     }
     std::vector<uint32_t> run(uint32_t entry = 0x06099FC8) {

@@ -3,6 +3,7 @@
 // choosers and computer control.
 #include <gtest/gtest.h>
 
+#include "guest/st071/st071.h"
 #include "guest/st281/module.h"
 #include "stage/slide_fighter_choosers_cases.h"
 #include "stage/slide_fighter_control_cases.h"
@@ -84,7 +85,7 @@ TEST(St281ShooterControl, ChooserEntriesInsideTheFrame) {
         g.f.put8(SF_ACTOR + act::ACTION, 16);
         g.f.put32(SF_ACTOR + act::X, 0x01000000);
         g.f.put32(SF_OTHER + act::X, 0x02900000);
-        const sh2_saves &sv = stg71c::SAVES_0609DC80;
+        const sh2_saves &sv = st071::SAVES_0609DC80;
         for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
         g.f.push_arg(0);  // the local
         const uint32_t sp = g.f.c.r[15] + 4 + 4 * sv.n;
@@ -121,7 +122,7 @@ TEST(St281ShooterControl, TaskAtTheEventTest) {
         g.f.put16(SF_TASK + ctl::RETARGET, 5);
         g.f.put32(SF_TASK + ctl::ACTOR, SF_ACTOR);
         g.f.put16(SF_ACTOR + act::HELD, 0x1234);
-        const sh2_saves &sv = stg71c::SAVES_0609DB56;
+        const sh2_saves &sv = st071::SAVES_0609DB56;
         for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
         const uint32_t sp = g.f.c.r[15] + 4 * sv.n;
         g.f.c.r[14] = SF_TASK, g.f.c.r[13] = SF_ACTOR, g.f.c.r[12] = 0, g.f.c.r[3] = FLAG;
@@ -141,7 +142,7 @@ TEST(St281Shooter, StreamEndJumpsToR1) {
         SCOPED_TRACE(gt_hex(setter));
         slide_rig g(ST281);
         g.f.stub(setter);
-        const sh2_saves &sv = stg71c::SAVES_0609D432;
+        const sh2_saves &sv = st071::SAVES_0609D432;
         for (int k = 0; k < sv.n; ++k) g.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xE0u + k);
         g.f.push_arg(0x100);  // P
         const uint32_t sp = g.f.c.r[15] + 4 + 4 * sv.n;

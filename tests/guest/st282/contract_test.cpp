@@ -7,6 +7,8 @@
 #include "guest/bv_modules.h"
 #include "guest/common/eng.h"
 #include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "st282_rig.h"
 
@@ -323,7 +325,7 @@ void transform_fade(guest_fixture &f) {
 }
 void transform_kinds(guest_fixture &f) {
     transform_inside(f);
-    f.c.r[3] = st282::TRANSFORMED_COLOUR;
+    f.c.r[3] = game::TYPE70_CHARS;
 }
 void transform_stand(guest_fixture &f) {
     transform_inside(f);
@@ -461,7 +463,7 @@ const std::vector<sh2_contract> st282_rows = {
      .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
     {.addr = 0x060993F0,
      .shape = C_TAIL,
-     .saves = eng::SAVES_060927E8,
+     .saves = vs::SAVES_060927E8,
      .pre = 5,
      .tail_to = k0::F_0600F0A8,
      .setup = to_drawer,
@@ -480,7 +482,7 @@ const std::vector<sh2_contract> st282_rows = {
      .tail_to = k0::F_060093FA,
      .setup = actor_inside,
      .allow = {k0::F_060093FA}},
-    {.addr = 0x06099466, .shape = C_MID, .saves = eng::SAVES_0606A50A, .pre = 9},
+    {.addr = 0x06099466, .shape = C_MID, .saves = vs::SAVES_0606A50A, .pre = 9},
     {.addr = 0x06099490, .saves = st282::SAVES_06099490, .setup = event_record, .allow = {game::F_06062568}},
     EVENT_MID(0x060994C4, event_playing, game::F_060621BC, game::F_0606261A, game::F_060626F0),
     EVENT_MID(0x0609956C, event_closing, 0),
@@ -595,7 +597,7 @@ const std::vector<sh2_contract> st282_rows = {
      .allow = {game::F_06069540}},
     {.addr = 0x0609B744,
      .shape = C_TAIL,
-     .saves = eng::SAVES_0609C27E,
+     .saves = vs::SAVES_0609C27E,
      .pre = 2,
      .tail_to = game::F_0606AA36,
      .setup = via_r2,

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/game/game.h"
 #include "st282_rig.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST(St282Entry, LoadsColoursKindsMusicAndHooks) {
     EXPECT_EQ(screen[0].r[5], 384u);
     EXPECT_EQ(screen[0].r[6], 200u);
     EXPECT_EQ(screen[0].r[7], 8u);
-    EXPECT_EQ(f.get16(st282::CAMERA_418), 300u);
+    EXPECT_EQ(f.get16(game::CAMERA_418), 300u);
 
     // The resources where the party's graphics end, then one after the other.
     const auto loads = calls_to(f, game::F_06060DFE);

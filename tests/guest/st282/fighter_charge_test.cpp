@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "guest/common/stage.h"
 #include "st282_rig.h"
 
 namespace {

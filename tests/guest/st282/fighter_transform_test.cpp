@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "guest/game/game.h"
 #include "st282_rig.h"
 
 namespace {
@@ -59,8 +60,8 @@ struct transform_rig {
         f.put8(A + act::MOTION, 26);
         f.put8(A + act::SLOT, 3);
         f.put32(A + act::PART2, PART);
-        f.put16(st282::TRANSFORMED_COLOUR, 0x0712);
-        f.put16(st282::PART_COLOUR, 0x0734);
+        f.put16(game::TYPE70_CHARS, 0x0712);
+        f.put16(game::TYPE71_CHARS, 0x0734);
     }
     void run() {
         f.c.r[4] = A;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guest/game/game.h"
 #include "st282_rig.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct script_rig {
         command_table(f);
         for (uint32_t a : {game::F_06062810, game::F_0606C5F0, game::F_06062AE8, game::F_060627F0,
                            game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
-                           game::F_0606CDB8, game::F_06064B84, st282::F_0606C15E, game::F_0606F434})
+                           game::F_0606CDB8, game::F_06064B84, game::F_0606C15E, game::F_0606F434})
             f.stub(a);
         f.stub(game::F_06062970, [this](sh2_ctx &c) { c.r[0] = walk_result; });
         f.stub(game::F_0606EFB8, [this](sh2_ctx &c) { c.r[0] = finished; });
@@ -95,7 +96,7 @@ TEST(St282Script, OneStepPerCommand) {
         {"13 with the queue free: the line", 2, 3, 13, 16, 0, 1, 16, {QHEAD, QUEUE}},
         {"13 for index 0: no line", 0, 0, 13, 16, 0, 1, 16, {QHEAD}},
         {"14 present: the later line", 2, 3, 14, 16, 0, 1, 16, {QHEAD, QUEUE}},
-        {"15 first step: turned away", 7, 255, 15, 16, 0, 15, 16, {st282::F_0606C15E}},
+        {"15 first step: turned away", 7, 255, 15, 16, 0, 15, 16, {game::F_0606C15E}},
         {"15 standing again: the formation", 7, 255, 15, 16, 1, 7, 16, {}},
         {"15 not yet standing", 7, 255, 15, 107, 1, 15, 107, {}},
         {"17 without a hit: waits", 8, 255, 17, 16, 0, 17, 16, {}},

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st291/st291.h"
 #include "runtime.h"
 
@@ -88,7 +89,7 @@ TEST(St291BurstRamp, WhatEachFrameMakes) {
             SCOPED_TRACE(flag);
             burst_rig r;
             r.rnd = w.rnd;
-            r.f.put32(st291::BRIGHT_FLAG, flag);
+            r.f.put32(k0::FLAGS_DD80, flag);
             r.f.put8(A + act::FRAME, w.frame);
             r.f.put16(A + act::FRAME_TIMER, w.timer);
             r.f.put32(A + act::MOTION_WORD, (uint32_t)w.counter);
@@ -101,7 +102,7 @@ TEST(St291BurstRamp, WhatEachFrameMakes) {
             EXPECT_EQ(r.count(game::F_06077FFC), w.banded);
             EXPECT_EQ(r.count(game::F_06063760) + r.count(game::F_06063796), w.ramps);
             const uint32_t want_flag = w.flag > 0 ? flag | 1u : w.flag < 0 ? flag & ~1u : flag;
-            EXPECT_EQ(gt_hex(r.f.get32(st291::BRIGHT_FLAG)), gt_hex(want_flag));
+            EXPECT_EQ(gt_hex(r.f.get32(k0::FLAGS_DD80)), gt_hex(want_flag));
             EXPECT_EQ(r.f.get32(A + act::HEIGHT), w.frame == 1 ? 0x007F0000u : 0x00800000u)
                 << "frame 1 rises";
             EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), (uint32_t)(w.counter + 1));

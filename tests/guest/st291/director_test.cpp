@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st291/st291.h"
 #include "runtime.h"
 
@@ -68,7 +70,7 @@ struct dir_rig {
         f.put16(SHADOW_100, 0x12FF);
         f.put8(k0::DIFFICULTY, 1);
         f.fill(k0::AVAILABLE, k0::AVAILABLE + 64, 0);
-        f.fill(st291::STORY_MARK_810, st291::STORY_MARK_810 + 1, 0);
+        f.fill(k0::STORY_MARK_810, k0::STORY_MARK_810 + 1, 0);
     }
     static void trash(sh2_ctx &c) {
         for (int n = 0; n < 8; ++n) c.r[n] = 0xDEAD0000u + n;
@@ -120,7 +122,7 @@ const std::vector<uint32_t> CLOSE_RETS = {0x06099654, 0x0609965E, 0x06099668,
 
 TEST(St291Director, FirstFrameSetsUpAndRunsTheOpening) {
     dir_rig r(0, 0, 9, 0);
-    r.f.put16(st291::CAMERA_418, 0x0123);
+    r.f.put16(game::CAMERA_418, 0x0123);
     for (uint32_t i = 0; i < 2048; ++i) r.f.put16(k0::COLOURS_BASE + 2 * i, 0x2000 + i);
     r.f.fill(k0::COLOURS_THIRD, k0::COLOURS_THIRD + 4100, 0xAA);
     r.run();
@@ -437,7 +439,7 @@ TEST(St291Director, ClosingScene) {
              [](dir_rig &r) {
                  EXPECT_EQ(r.f.get8(k0::AVAILABLE + 51), 1u);
                  EXPECT_EQ(r.f.get8(k0::AVAILABLE + 47), 1u);
-                 EXPECT_EQ(r.f.get8(st291::STORY_MARK_810), 1u);
+                 EXPECT_EQ(r.f.get8(k0::STORY_MARK_810), 1u);
                  EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
              }},
             {"the marks at difficulty 0",
@@ -451,7 +453,7 @@ TEST(St291Director, ClosingScene) {
              [&](dir_rig &r) {
                  no_level(r);
                  EXPECT_EQ(r.f.get8(k0::AVAILABLE + 47), 0u);
-                 EXPECT_EQ(r.f.get8(st291::STORY_MARK_810), 1u);
+                 EXPECT_EQ(r.f.get8(k0::STORY_MARK_810), 1u);
                  EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
              }},
             {"at rest", 3, 6, 4, nullptr, {}, 6, 4, nullptr},
@@ -862,7 +864,7 @@ TEST(St291Director, EntriesInsideTheRoutine) {
          [](dir_rig &r) {
              EXPECT_EQ(r.f.get8(k0::AVAILABLE + 47), 1u);
              EXPECT_EQ(r.f.get8(k0::AVAILABLE + 51), 0u);
-             EXPECT_EQ(r.f.get8(st291::STORY_MARK_810), 1u);
+             EXPECT_EQ(r.f.get8(k0::STORY_MARK_810), 1u);
              EXPECT_EQ(r.step(), 6u);
          }},
         {"06099866: step 5 from R0",

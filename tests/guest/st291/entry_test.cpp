@@ -36,8 +36,8 @@ TEST(St291Entry, LoadsColoursMusicHooksThenTheSystemTasks) {
             hooks[1] = f.get32(game::STAGE_SUBTASK_TABLE);
             hooks[2] = f.get32(game::STAGE_ACTOR_ROUTINE);
             dim = f.get16(game::DIM_LEVEL);
-            camera = f.get16(st291::CAMERA_418);
-            layers = f.get16(st291::ZFX2_F8);
+            camera = f.get16(game::CAMERA_418);
+            layers = f.get16(k0::ZFX2_F8);
         });
         for (uint32_t k = 0; k < 96; ++k) f.put32(game::RES_DIR + 16 * k + 12, dir(k));
         f.c.r[4] = 0x00200000;

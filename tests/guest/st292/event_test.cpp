@@ -333,7 +333,7 @@ TEST(St292Event, ClosingStep) {
         EXPECT_EQ(r.f.get16(k0::COLOURS), 0x5210u);
         EXPECT_EQ(r.f.get16(k0::COLOURS + 2 * 2047), 0x5210u);
         EXPECT_EQ(r.f.get8(k0::ENDING), w.ending);
-        EXPECT_EQ(r.f.get8(st292::STORY_MARK_811), 1u);
+        EXPECT_EQ(r.f.get8(k0::STORY_MARK_811), 1u);
         EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFEu);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
@@ -389,7 +388,7 @@ TEST(St292Fighter, ActionSetters) {
     // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(w.entry));
-        fighter_rig r({stg::F_0606C62E, stg::F_0606C5F0, stg::F_0606C612, stg::F_0606C66E});
+        fighter_rig r({game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
         r.f.fill(A + act::VX, A + act::VX + 24, 0x77);
         r.f.put32(A + act::CARRY, 0x12345678);
         r.f.put32(A + act::FLOOR, 0x00400000);
@@ -398,10 +397,10 @@ TEST(St292Fighter, ActionSetters) {
         r.f.put8(A + 278, 5);
         r.run(w.entry);
         std::vector<uint32_t> want;
-        if (w.carry) want.push_back(stg::F_0606C62E);
-        want.push_back(stg::F_0606C5F0);
-        want.push_back(stg::F_0606C612);
-        if (w.face) want.push_back(stg::F_0606C66E);
+        if (w.carry) want.push_back(game::F_0606C62E);
+        want.push_back(game::F_0606C5F0);
+        want.push_back(game::F_0606C612);
+        if (w.face) want.push_back(game::F_0606C66E);
         EXPECT_EQ(r.routines(), want);
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
         EXPECT_EQ(r.f.get8(A + act::MOTION), w.mode);
@@ -426,11 +425,11 @@ TEST(St292Fighter, ActionSetters) {
 TEST(St292Fighter, PaidChargeSetterAndAction68) {
     for (uint32_t refused : {0x01u, 0x100u}) {
         SCOPED_TRACE(refused);
-        fighter_rig r({stg::F_0606C5F0, stg::F_0606C612});
-        r.f.stub_ret(stg::F_0606D428, refused);
+        fighter_rig r({game::F_0606C5F0, game::F_0606C612});
+        r.f.stub_ret(game::F_0606D428, refused);
         r.f.put8(A + act::ACTION, 16);
         r.run(st292::F_0609A81C);
-        const auto pay = calls_to(r.f, stg::F_0606D428);
+        const auto pay = calls_to(r.f, game::F_0606D428);
         ASSERT_EQ(pay.size(), 1u);
         EXPECT_EQ(pay[0].r[5], 64u);
         const bool paid = (refused & 0xFF) == 0;
@@ -439,11 +438,11 @@ TEST(St292Fighter, PaidChargeSetterAndAction68) {
         EXPECT_EQ(r.f.get8(A + act::MOTION), paid ? 29u : 0u);
         EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), paid ? 64u : 0u);
     }
-    fighter_rig s({stg::F_0606C5F0, stg::F_0606C612});
+    fighter_rig s({game::F_0606C5F0, game::F_0606C612});
     s.f.put32(A + act::CARRY, 0x00050000);
     s.f.put8(A + act::CROUCH, 1);
     s.run(0x0609BC6C);
-    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{stg::F_0606C5F0, stg::F_0606C612}));
+    EXPECT_EQ(s.routines(), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
     EXPECT_EQ(s.f.get8(A + act::ACTION), 68u);
     EXPECT_EQ(s.f.get8(A + act::MOTION), 26u);
     EXPECT_EQ(s.f.get8(A + act::CROUCH), 0u);

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/st292.h"
@@ -24,7 +23,7 @@ struct still_rig {
         for (uint32_t s :
              {k0::F_060082B4, game::F_060787A4, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, game::F_0606943C, game::F_0606F9C2,
-              game::F_060780CA, stg::F_0606C5F0, stg::F_0606C612, game::F_06063760, game::F_06063796,
+              game::F_060780CA, game::F_0606C5F0, game::F_0606C612, game::F_06063760, game::F_06063796,
               k0::F_060093FA, game::F_06061C5E, k0::F_06005D28})
             f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
@@ -81,7 +80,7 @@ TEST(St292Stationary, ReactionStep) {
     EXPECT_EQ(s.f.get8(A + act::MOTION), 17u);
     EXPECT_EQ(s.f.get8(A + act::CROUCH), 0u);
     EXPECT_EQ(s.f.get32(A + act::CARRY), 0u);
-    EXPECT_EQ(s.count(stg::F_0606C5F0) + s.count(stg::F_0606C612), 2u);
+    EXPECT_EQ(s.count(game::F_0606C5F0) + s.count(game::F_0606C612), 2u);
 }
 
 // The defeat through the motion step in mode 17 (the actor at its maximum points: no damage effects).
@@ -256,8 +255,8 @@ TEST(St292Transform, SparksFlashAndTheEnd) {
         e.f.put16(PART + act::STATE, 1);
         e.f.put32(A + act::PART2, w.part);
         e.f.put32(k0::STORY_SUBTASKS + 24, w.subtask);
-        e.f.put16(st292::KIND70_COLOUR, 0x1234);
-        e.f.put16(st292::KIND71_COLOUR, 0x4321);
+        e.f.put16(game::TYPE70_CHARS, 0x1234);
+        e.f.put16(game::TYPE71_CHARS, 0x4321);
         e.run(st292::F_0609BF88);
         EXPECT_EQ(e.count(k0::F_060093FA), w.subtask ? 1u : 0u);
         EXPECT_EQ(e.count(game::F_06061C5E), w.subtask ? 1u : 0u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actor_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/st301.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST(St301Effect, StatesAndScreenTest) {
         SCOPED_TRACE(w.name);
         effect_run e(w.state, 0);
         sh2_wide_x = w.wide;
-        e.f.put8(game::OBJECT_HOLD, w.hold);
+        e.f.put8(k0::STORY_PAUSE, w.hold);
         e.f.put16(OBJ + 24, 9);
         e.end_after_step = w.end;
         e.sx = w.sx, e.sy = w.sy;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actor_rig.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/st301.h"
 
 namespace {
@@ -82,7 +83,7 @@ struct part_rig {
 TEST(St301Part, SetUpThenTheFirstFrame) {
     {
         part_rig r(0);
-        r.f.put8(game::OBJECT_HOLD, 1);
+        r.f.put8(k0::STORY_PAUSE, 1);
         r.run();
         EXPECT_TRUE(r.log.empty());
         EXPECT_EQ(r.f.get16(O + act::STATE), 0u);
@@ -153,7 +154,7 @@ TEST(St301Part, FrameSteps) {
         r.f.put8(O + act::KNOCK_TIME, w.shake);
         r.f.put8(OWNER + act::ACTION, w.owner_action);
         r.f.put8(0x0601DD6C, w.mode_byte);
-        r.f.put8(game::OBJECT_HOLD, w.hold);
+        r.f.put8(k0::STORY_PAUSE, w.hold);
         r.f.put16(O + act::POINTS, (uint16_t)w.points);
         r.f.put16(O + act::TICKS, w.ticks);
         r.run();

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_destructible_labels.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 
@@ -115,7 +114,7 @@ inline void crackle(const stage_held_at &K) {
             divisors.push_back(x.r[0]);
             x.r[0] = x.r[1] % x.r[0];
         });
-        f.run(K.at(stg::F_060A4C4C));
+        f.run(K.at(st032::F_060A4C4C));
         EXPECT_EQ(s.drawn, w.draws.size());
         EXPECT_EQ(attrs, w.attrs);
         EXPECT_EQ(divisors, w.divisors);
@@ -177,7 +176,7 @@ inline void defeat(const stage_held_at &K) {
         f.put8(A + act::FRAME, w.frame);
         f.put16(A + act::FRAME_TIMER, w.timer);
         f.put16(A + act::STATE, 1);
-        f.run(K.at(stg::F_060A4C4C));
+        f.run(K.at(st032::F_060A4C4C));
         EXPECT_EQ(s.drawn, w.draws.size());
         EXPECT_EQ(order(f), w.calls);
         EXPECT_EQ(f.get16(A + act::STATE), w.end ? 2u : 1u);
@@ -211,7 +210,7 @@ inline void defeat_shot(const stage_held_at &K) {
         f.put8(A + act::FRAME, 1);
         f.put16(A + act::SCALE, 0xFFF9);  // -7: -224 / 256 truncates to 0
         f.put8(A + 266, 0x11);
-        f.run(K.at(stg::F_060A4C4C));
+        f.run(K.at(st032::F_060A4C4C));
         if (!room) {
             EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
             continue;
@@ -266,13 +265,13 @@ inline void per_frame(const stage_held_at &K) {
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xAA);
         f.c.r[4] = A;
-        f.stub(K.at(stg::F_060A496E));
+        f.stub(K.at(st032::F_060A496E));
         f.put16(A + act::POINTS, w.points);
         f.put8(A + act::REACTION, w.reaction);
         f.put8(A + act::SIDE, 3);
         f.put32(A + 216, 0x00123456u);
         f.put32(A + 224, 0x00654321u);
-        f.run(K.at(stg::F_060A4E70));
+        f.run(K.at(st032::F_060A4E70));
         EXPECT_EQ(f.get16(A + act::STUN), 9999u);
         EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999u);
         EXPECT_EQ(f.get8(A + act::SAVED_SIDE), 3u);
@@ -280,7 +279,7 @@ inline void per_frame(const stage_held_at &K) {
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), w.restored ? "00654321" : "AAAAAAAA");
         ASSERT_EQ(f.calls.size(), w.defeat ? 1u : 0u);
         if (w.defeat) {
-            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(K.at(stg::F_060A496E)));
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(K.at(st032::F_060A496E)));
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
         }
@@ -304,69 +303,69 @@ inline void more_inner_entries(const stage_held_at &K) {
     const std::vector<uint32_t> shot_tail = {game::F_0606F434, k0::F_060082B4};
     const row rows[] = {
         {"the defeat past its first pushes",
-         stg::F_060A49A6,
+         st032::F_060A49A6,
          4,
          [](sh2_ctx &c) { c.r[0] = act::ANIM_END; },
          {},
          {}},
         {"the debris step's delay slot: R4 AND R0, R0 the result",
-         stg::F_060A4A02,
+         st032::F_060A4A02,
          6,
          [](sh2_ctx &c) { c.r[4] = 31, c.r[0] = 0x25; },
          {0},
          {DEBRIS, DEBRIS, DEBRIS}},
         {"the debris height from R5 and R2",
-         stg::F_060A4A48,
+         st032::F_060A4A48,
          6,
          [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[0] = act::HEIGHT, c.r[2] = 3, c.r[5] = 50; },
          {},
          {DEBRIS, DEBRIS, DEBRIS}},
         {"the debris colour from R3, the spawner in R13",
-         stg::F_060A4A78,
+         st032::F_060A4A78,
          6,
          [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[3] = 0x1234, c.r[13] = DEBRIS; },
          {},
          {DEBRIS, DEBRIS, DEBRIS}},
         {"the shot's timer test by R0",
-         stg::F_060A4AAA,
+         st032::F_060A4AAA,
          6,
          [](sh2_ctx &c) { c.r[0] = act::FRAME_TIMER; },
          {},
          {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
           game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
         {"the shot's second clear by R2",
-         stg::F_060A4ADC,
+         st032::F_060A4ADC,
          6,
          [](sh2_ctx &c) { c.r[13] = c.r[4] = SHOT, c.r[2] = game::F_0606CD04; },
          {},
          {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
           k0::F_060082B4}},
         {"the shot's colour from R3",
-         stg::F_060A4B0E,
+         st032::F_060A4B0E,
          6,
          [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::COLOUR, c.r[3] = 0x1234; },
          {},
          shot_tail},
         {"the shot's X speed by R0",
-         stg::F_060A4B98,
+         st032::F_060A4B98,
          6,
          [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::VX; },
          {},
          shot_tail},
         {"the shot's facing by R0",
-         stg::F_060A4BD0,
+         st032::F_060A4BD0,
          6,
          [](sh2_ctx &c) { c.r[13] = c.r[5] = SHOT, c.r[0] = act::FACING; },
          {},
          shot_tail},
         {"the spark's last fields",
-         stg::F_060A4E10,
+         st032::F_060A4E10,
          10,
          [](sh2_ctx &c) { c.r[13] = game::SPAWN_REQUEST, c.r[11] = k0::F_0601BBBC, c.r[12] = 0x06012336u; },
          {},
          {SPARK, game::F_0606943C}},
         {"the per-frame routine past its loads",
-         stg::F_060A4E74,
+         st032::F_060A4E74,
          0,
          [](sh2_ctx &c) { c.r[4] = A, c.r[5] = 1234, c.r[0] = act::STUN_MAX; },
          {},
@@ -378,11 +377,11 @@ inline void more_inner_entries(const stage_held_at &K) {
         scripted s{w.draws};
         actor(f, s, 1000, 1000, 17);
         f.put16(A + act::STATE, 1);
-        f.put8(A + act::ANIM_END, w.entry == stg::F_060A49A6 ? 1 : 0);
+        f.put8(A + act::ANIM_END, w.entry == st032::F_060A49A6 ? 1 : 0);
         const bool debris =
-            w.entry == stg::F_060A4A02 || w.entry == stg::F_060A4A48 || w.entry == stg::F_060A4A78;
+            w.entry == st032::F_060A4A02 || w.entry == st032::F_060A4A48 || w.entry == st032::F_060A4A78;
         f.put8(A + act::FRAME, debris ? 0 : 1);
-        f.put8(A + act::MOTION, w.entry == stg::F_060A4E10 ? 0 : 17);
+        f.put8(A + act::MOTION, w.entry == st032::F_060A4E10 ? 0 : 17);
         f.fill(SHOT, SHOT + 320, 0xEE);
         if (w.frame_words == 10) {
             for (int k = 0; k < 6; ++k) f.push_arg(OWN_R14 + 4u * (uint32_t)k);
@@ -405,40 +404,40 @@ inline void more_inner_entries(const stage_held_at &K) {
         EXPECT_EQ(order(f), w.calls);
         EXPECT_EQ(s.drawn, w.draws.size());
         switch (w.entry) {
-        case stg::F_060A49A6: EXPECT_EQ(f.get16(A + act::STATE), 2u); break;
-        case stg::F_060A4A02:  // L = 0x25 - 16 across facing 1, X scale 2
+        case st032::F_060A49A6: EXPECT_EQ(f.get16(A + act::STATE), 2u); break;
+        case st032::F_060A4A02:  // L = 0x25 - 16 across facing 1, X scale 2
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "004FD600");
             EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F7000");  // H = 48
             break;
-        case stg::F_060A4A48:
+        case st032::F_060A4A48:
             EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F6A00");
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
             EXPECT_EQ(f.get8(REQ + 52), 66u);
             break;
-        case stg::F_060A4A78:
+        case st032::F_060A4A78:
             EXPECT_EQ(f.get16(REQ + 50), 0x1234u);
             EXPECT_EQ(f.get8(REQ + 52), 0xEEu);
             break;
-        case stg::F_060A4ADC: EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SHOT + 76)); break;
-        case stg::F_060A4B0E:
+        case st032::F_060A4ADC: EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SHOT + 76)); break;
+        case st032::F_060A4B0E:
             EXPECT_EQ(f.get16(SHOT + act::COLOUR), 0x1234u);
             EXPECT_EQ(f.get8(SHOT + act::KIND), 0xEEu);
             break;
-        case stg::F_060A4B98:
+        case st032::F_060A4B98:
             EXPECT_EQ(f.get32(SHOT + act::VX), 0u);
             EXPECT_EQ(f.get32(SHOT + act::VHEIGHT), 0xEEEEEEEEu);
             break;
-        case stg::F_060A4BD0:
+        case st032::F_060A4BD0:
             EXPECT_EQ(f.get8(SHOT + act::FACING), 1u);
             EXPECT_EQ(f.get16(SHOT + obj::LIFE), 0xEEEEu);
             EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(SHOT));
             break;
-        case stg::F_060A4E10:
+        case st032::F_060A4E10:
             EXPECT_EQ(f.get8(REQ + 52), 0xEEu);
             EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
             EXPECT_EQ(f.get16(REQ + 46), 8u);
             break;
-        case stg::F_060A4E74:
+        case st032::F_060A4E74:
             EXPECT_EQ(f.get16(A + act::STUN_MAX), 1234u);
             EXPECT_EQ(f.get16(A + act::STUN), 1234u);
             break;
@@ -464,40 +463,40 @@ inline void further_entries(const stage_held_at &K) {
     const std::vector<uint32_t> shot_tail = {game::F_0606F434, k0::F_060082B4};
     const std::vector<uint32_t> debris = {DEBRIS, DEBRIS, DEBRIS};
     const row rows[] = {
-        {"the defeat's head at the animation's end", stg::F_060A499A, 0, [](sh2_ctx &) {}, {}, {}},
+        {"the defeat's head at the animation's end", st032::F_060A499A, 0, [](sh2_ctx &) {}, {}, {}},
         {"the debris past its X",
-         stg::F_060A4A42,
+         st032::F_060A4A42,
          6,
          [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[5] = 50, c.r[0] = act::X; },
          {},
          debris},
         {"the debris's +54 from R12",
-         stg::F_060A4A74,
+         st032::F_060A4A74,
          6,
          [](sh2_ctx &c) { c.r[4] = game::SPAWN_REQUEST, c.r[0] = 54, c.r[13] = DEBRIS; },
          {},
          debris},
         {"past the shot's first block reset",
-         stg::F_060A4AD8,
+         st032::F_060A4AD8,
          6,
          [](sh2_ctx &c) { c.r[13] = SHOT; },
          {},
          {game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
           k0::F_060082B4}},
         {"the shot from its depth",
-         stg::F_060A4B30,
+         st032::F_060A4B30,
          6,
          [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::HEIGHT; },
          {},
          shot_tail},
         {"the shot from +148",
-         stg::F_060A4B9E,
+         st032::F_060A4B9E,
          6,
          [](sh2_ctx &c) { c.r[13] = SHOT, c.r[0] = act::AX; },
          {},
          shot_tail},
         {"the spark's position from R3 and R4, an odd draw",
-         stg::F_060A4DA8,
+         st032::F_060A4DA8,
          10,
          [](sh2_ctx &c) {
              c.r[13] = game::SPAWN_REQUEST, c.r[11] = k0::F_0601BBBC, c.r[12] = 0x06012336u;
@@ -506,7 +505,7 @@ inline void further_entries(const stage_held_at &K) {
          {1},
          {SPARK, game::F_0606943C}},
         {"the spark's action from R1",
-         stg::F_060A4E0C,
+         st032::F_060A4E0C,
          10,
          [](sh2_ctx &c) {
              c.r[13] = game::SPAWN_REQUEST, c.r[11] = k0::F_0601BBBC, c.r[12] = 0x06012336u, c.r[1] = 4;
@@ -520,8 +519,8 @@ inline void further_entries(const stage_held_at &K) {
         scripted s{w.draws};
         actor(f, s, 1000, 1000, w.frame_words == 10 ? 0 : 17);
         f.put16(A + act::STATE, 1);
-        f.put8(A + act::ANIM_END, w.entry == stg::F_060A499A ? 1 : 0);
-        f.put8(A + act::FRAME, w.entry == stg::F_060A4A42 || w.entry == stg::F_060A4A74 ? 0 : 1);
+        f.put8(A + act::ANIM_END, w.entry == st032::F_060A499A ? 1 : 0);
+        f.put8(A + act::FRAME, w.entry == st032::F_060A4A42 || w.entry == st032::F_060A4A74 ? 0 : 1);
         f.fill(SHOT, SHOT + 320, 0xEE);
         const uint32_t top = f.c.r[15];
         if (w.frame_words == 10) {
@@ -547,39 +546,39 @@ inline void further_entries(const stage_held_at &K) {
         EXPECT_EQ(order(f), w.calls);
         EXPECT_EQ(s.drawn, w.draws.size());
         switch (w.entry) {
-        case stg::F_060A499A: EXPECT_EQ(f.get16(A + act::STATE), 2u); break;
-        case stg::F_060A4A42:
+        case st032::F_060A499A: EXPECT_EQ(f.get16(A + act::STATE), 2u); break;
+        case st032::F_060A4A42:
             EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F6A00");  // H = 50 by the Y scale 3
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
             EXPECT_EQ(f.get8(REQ + 52), 66u);
             EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
             break;
-        case stg::F_060A4A74:
+        case st032::F_060A4A74:
             EXPECT_EQ(f.get8(REQ + 54), 0u);
             EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
             EXPECT_EQ(f.get8(REQ + 52), 0xEEu);
             break;
-        case stg::F_060A4AD8: EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SHOT + 76)); break;
-        case stg::F_060A4B30:
+        case st032::F_060A4AD8: EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SHOT + 76)); break;
+        case st032::F_060A4B30:
             EXPECT_EQ(gt_hex(f.get32(SHOT + obj::DEPTH)), "00120000");
             EXPECT_EQ(f.get32(SHOT + obj::VHEIGHT), 0u);
             EXPECT_EQ(f.get32(SHOT + obj::VX), 0u);
             EXPECT_EQ(f.get32(SHOT + obj::HEIGHT), 0xEEEEEEEEu);
             break;
-        case stg::F_060A4B9E:
+        case st032::F_060A4B9E:
             EXPECT_EQ(f.get32(SHOT + obj::AX), 0u);
             EXPECT_EQ(f.get32(SHOT + obj::AHEIGHT), 0u);
             EXPECT_EQ(f.get16(SHOT + obj::LIFE), 0x40u);
             EXPECT_EQ(f.get32(SHOT + obj::VX), 0xEEEEEEEEu);
             break;
-        case stg::F_060A4DA8:
+        case st032::F_060A4DA8:
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "00123456");
             EXPECT_EQ(gt_hex(f.get32(REQ + 8)), "002F6A00");
             EXPECT_EQ(gt_hex(f.get32(REQ + 12)), "00120000");
             EXPECT_EQ(f.get16(REQ + 42), 0x120u);
             EXPECT_EQ(f.get8(REQ + 52), 9u);
             break;
-        case stg::F_060A4E0C:
+        case st032::F_060A4E0C:
             EXPECT_EQ(f.get8(REQ + 52), 4u);
             EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
@@ -602,14 +601,14 @@ inline void count_and_bolt_entries(const stage_held_at &K) {
     };
     const row rows[] = {
         {"past the count: the shot from R0's count",
-         stg::F_060A4ABC,
+         st032::F_060A4ABC,
          SHOT,
          {},
          {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
-        {"past the count, none free: the return", stg::F_060A4ABC, 0, {}, {k0::F_06009478}},
+        {"past the count, none free: the return", st032::F_060A4ABC, 0, {}, {k0::F_06009478}},
         {"the bolt's points from R0 and R3, both bolts by R10",
-         stg::F_060A4CA0,
+         st032::F_060A4CA0,
          SHOT,
          {0, 1, 0, 2, 5},
          {BOLT, BOLT, game::F_0606943C}},
@@ -618,7 +617,7 @@ inline void count_and_bolt_entries(const stage_held_at &K) {
         SCOPED_TRACE(w.name);
         guest_fixture f(K.m);
         scripted s{w.draws};
-        const bool bolt = w.entry == stg::F_060A4CA0;
+        const bool bolt = w.entry == st032::F_060A4CA0;
         actor(f, s, 1000, 1000, bolt ? 2 : 17);
         f.stub_ret(k0::F_06009478, w.alloc);
         f.put8(A + act::FRAME, 1);
@@ -674,7 +673,7 @@ inline void defeat_starter(const stage_held_at &k) {
     f.stub(game::F_0606C5F0);
     f.stub(game::F_0606C612);
     f.c.r[4] = A;
-    f.run(k.at(stg::F_060A496E));
+    f.run(k.at(st032::F_060A496E));
     ASSERT_EQ(f.calls.size(), 2u);
     EXPECT_EQ(f.calls[0].addr, game::F_0606C5F0);
     EXPECT_EQ(f.calls[1].addr, game::F_0606C612);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
@@ -25,7 +24,7 @@ struct sprite_run {
     int16_t sx = 100, sy = 100;  // the screen place the placement writes
     explicit sprite_run(const stage_held_at &held) : k(held), f(held.m) {
         f.fill(O, O + 256, 0);
-        f.put8(game::OBJECT_HOLD, 0);
+        f.put8(k0::STORY_PAUSE, 0);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(game::F_0606D66E, [this](sh2_ctx &c) {
@@ -107,15 +106,15 @@ inline void SpawnerCopiesTheDescription(const stage_held_at &k) {
 
 inline void SetUpThenFirstFrame(const stage_held_at &k) {
     sprite_run h(k);
-    h.f.put8(game::OBJECT_HOLD, 1);
+    h.f.put8(k0::STORY_PAUSE, 1);
     h.run();
     EXPECT_TRUE(h.f.calls.empty()) << "a new object waits while updates are held";
     EXPECT_EQ(h.f.get16(O + tsk::STATE), 0u);
 
     sprite_run r(k);
-    r.f.put32(stgspr::SPRITES, 0x11112222u);
-    r.f.put32(stgspr::SPRITES + 4, 0x33334444u);
-    r.f.put32(stgspr::SPRITES + 8, 0x55556666u);
+    r.f.put32(game::SPRITES, 0x11112222u);
+    r.f.put32(game::SPRITES + 4, 0x33334444u);
+    r.f.put32(game::SPRITES + 8, 0x55556666u);
     r.f.put16(O + act::SCALE, 0x100);
     r.f.put8(O + 188, 7);
     r.run();
@@ -164,7 +163,7 @@ inline void PlayingFrame(const stage_held_at &k) {
 inline void HoldAndScreenEdges(const stage_held_at &k) {
     sprite_run h(k);
     h.playing(0);
-    h.f.put8(game::OBJECT_HOLD, 1);
+    h.f.put8(k0::STORY_PAUSE, 1);
     h.end_on_advance = true;
     h.run();
     EXPECT_FALSE(h.called(game::F_0606D66E)) << "held: the animation stays";

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/setter_calls.h"
 
@@ -24,19 +25,19 @@ constexpr uint32_t A = 0x060C1004u;
 
 // Each setter's calls in order with their return points.
 inline void return_points(const stage_fighter_b_setters &K) {
-    constexpr uint32_t CARRY = stg::F_0606C62E, RESTART = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
-                       FACE = stg::F_0606C66E;
+    constexpr uint32_t CARRY = game::F_0606C62E, RESTART = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                       FACE = game::F_0606C66E;
     expect_setter_calls(
         K.m, K.shift,
         {
-            {stg::F_060A009A, {{RESTART, 0x060A00A4}, {CLEAR, 0x060A00AC}}},
-            {stg::F_060A00D0, {{RESTART, 0x060A00DA}, {CLEAR, 0x060A00E2}}},
-            {stg::F_060A010A, {{RESTART, 0x060A0114}, {CLEAR, 0x060A011C}}},
-            {stg::F_060A013C, {{RESTART, 0x060A0146}, {CLEAR, 0x060A014E}}},
-            {stg::F_060A0170, {{CARRY, 0x060A017A}, {RESTART, 0x060A0182}, {CLEAR, 0x060A018A}, {FACE, 0}}},
-            {stg::F_060A01E0, {{CARRY, 0x060A01EA}, {RESTART, 0x060A01F2}, {CLEAR, 0x060A01FA}, {FACE, 0}}},
-            {stg::F_060A0218, {{CARRY, 0x060A0222}, {RESTART, 0x060A022A}, {CLEAR, 0x060A0232}, {FACE, 0}}},
-            {stg::F_060A0256, {{RESTART, 0x060A0266}, {CLEAR, 0x060A026E}}},
+            {st021::F_060A009A, {{RESTART, 0x060A00A4}, {CLEAR, 0x060A00AC}}},
+            {st021::F_060A00D0, {{RESTART, 0x060A00DA}, {CLEAR, 0x060A00E2}}},
+            {st021::F_060A010A, {{RESTART, 0x060A0114}, {CLEAR, 0x060A011C}}},
+            {st021::F_060A013C, {{RESTART, 0x060A0146}, {CLEAR, 0x060A014E}}},
+            {st021::F_060A0170, {{CARRY, 0x060A017A}, {RESTART, 0x060A0182}, {CLEAR, 0x060A018A}, {FACE, 0}}},
+            {st021::F_060A01E0, {{CARRY, 0x060A01EA}, {RESTART, 0x060A01F2}, {CLEAR, 0x060A01FA}, {FACE, 0}}},
+            {st021::F_060A0218, {{CARRY, 0x060A0222}, {RESTART, 0x060A022A}, {CLEAR, 0x060A0232}, {FACE, 0}}},
+            {st021::F_060A0256, {{RESTART, 0x060A0266}, {CLEAR, 0x060A026E}}},
         });
 }
 
@@ -47,11 +48,11 @@ inline void tail_register(const stage_fighter_b_setters &K) {
     {
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
-        f.stub(stg::F_0606C5F0,
+        f.stub(game::F_0606C5F0,
                [&f](sh2_ctx &) { EXPECT_EQ(f.get32(A + act::CARRY), 0u) << "cleared first"; });
-        f.stub(stg::F_0606C612);
+        f.stub(game::F_0606C612);
         f.c.r[4] = A;
-        f.run(K.at(stg::F_060A0256));
+        f.run(K.at(st021::F_060A0256));
         EXPECT_EQ(gt_hex(f.c.r[2]), "00080000");
         EXPECT_EQ(f.c.r[0], act::VX);
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00080000");
@@ -61,9 +62,9 @@ inline void tail_register(const stage_fighter_b_setters &K) {
     }
     guest_fixture f(K.m);
     f.fill(A, A + 440, 0xEE);
-    for (uint32_t s : {stg::F_0606C62E, stg::F_0606C5F0, stg::F_0606C612, stg::F_0606C66E}) f.stub(s);
+    for (uint32_t s : {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}) f.stub(s);
     f.c.r[4] = A;
-    f.run(K.at(stg::F_060A0218));
+    f.run(K.at(st021::F_060A0218));
     ASSERT_EQ(f.calls.size(), 4u);
     EXPECT_EQ(gt_hex(f.calls[3].r[3]), "00040000");
     EXPECT_EQ(gt_hex(f.calls[3].r[14]), gt_hex(f.entry.r[14]));
@@ -80,22 +81,22 @@ inline void pieces(const stage_fighter_b_setters &K) {
         bool present;
         uint32_t entry;
     } rows[] = {
-        {"24's end", K.end_24, stg::F_060A0104},
-        {"169's tail", K.tail_169, stg::F_060A0244},
+        {"24's end", K.end_24, st021::F_060A0104},
+        {"169's tail", K.tail_169, st021::F_060A0244},
     };
     for (auto &r : rows) {
         if (!r.present) continue;
         SCOPED_TRACE(r.name);
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
-        f.stub(stg::F_0606C66E);
+        f.stub(game::F_0606C66E);
         f.c.r[3] = 0x00012345u;
         run_setter_piece(f, K.at(r.entry), A);
-        if (r.entry == stg::F_060A0244) {
+        if (r.entry == st021::F_060A0244) {
             EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00012345");
             EXPECT_EQ(gt_hex(f.get32(A + act::AX)), "FFFFC000");
             ASSERT_EQ(f.calls.size(), 1u);
-            EXPECT_EQ(f.calls[0].addr, stg::F_0606C66E);
+            EXPECT_EQ(f.calls[0].addr, game::F_0606C66E);
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SETTER_OWN_PR));
             f.expect_ram_only({{A + act::VX, A + act::VX + 4}, {A + act::AX, A + act::AX + 4}});

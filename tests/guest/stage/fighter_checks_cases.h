@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage_fighter_steps.h"
 #include "guest/game/game.h"
+#include "guest/st183/st183.h"
 #include "harness/guest_fixture.h"
 
 namespace fighter_checks {
 
-namespace fa = stg183a;
 constexpr uint32_t A = 0x060C1000u;
 constexpr uint32_t NONE = 0;
 
@@ -21,9 +20,9 @@ struct check_rig {
     guest_fixture f;
     uint32_t shift;
     check_rig(const sh2_module *m, uint32_t d) : f(m), shift(d) {
-        for (uint32_t s :
-             {fa::F_0609C0EE, fa::F_0609C120, fa::F_0609C18E, fa::F_0609C210, fa::F_0609C25A, fa::F_0609C2A4,
-              fa::F_0609C2DC, fa::F_0609C314, fa::F_0609C370, fa::F_0609C3A6, fa::F_0609C3E8, fa::F_0609C422})
+        for (uint32_t s : {st183::F_0609C0EE, st183::F_0609C120, st183::F_0609C18E, st183::F_0609C210,
+                           st183::F_0609C25A, st183::F_0609C2A4, st183::F_0609C2DC, st183::F_0609C314,
+                           st183::F_0609C370, st183::F_0609C3A6, st183::F_0609C3E8, st183::F_0609C422})
             f.stub(s + d);
         for (uint32_t s : {game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058,
                            game::F_0606AFD4, game::F_0606E0E0, game::F_0606AED8, game::F_0606B100,
@@ -78,16 +77,16 @@ inline void run_rows(const sh2_module *m, uint32_t d, uint32_t at, uint32_t word
 }
 
 inline void attack_cases(const sh2_module *m, uint32_t d) {
-    run_rows(m, d, fa::F_0609D9A6, act::PRESSED,
+    run_rows(m, d, st183::F_0609D9A6, act::PRESSED,
              {
-                 {"slots 2 and 3: slot 2 wins", 16, {2, 3}, 0, 0, 1, fa::F_0609C0EE, 0, {3}},
-                 {"slot 3: facing 1", 16, {3}, 0, 0, 1, fa::F_0609C0EE, 1, {}},
-                 {"in action 23 only slot 4", 23, {2, 4}, 0, 0, 1, fa::F_0609C120, 9, {2}},
+                 {"slots 2 and 3: slot 2 wins", 16, {2, 3}, 0, 0, 1, st183::F_0609C0EE, 0, {3}},
+                 {"slot 3: facing 1", 16, {3}, 0, 0, 1, st183::F_0609C0EE, 1, {}},
+                 {"in action 23 only slot 4", 23, {2, 4}, 0, 0, 1, st183::F_0609C120, 9, {2}},
                  {"in action 24 slot 4 waits", 24, {4}, 0, 1, 1, game::F_0606AF70, 9, {4}},
                  {"no direction, both buttons: 0x0001 wins", 16, {}, 0, 5, 1, game::F_0606AF70, 9, {}},
                  {"no direction, 0x0004", 16, {}, 0, 4, 1, game::F_0606AF0C, 9, {}},
                  {"a direction, 0x0001", 16, {}, 0x40, 1, 1, game::F_0606AFA2, 9, {}},
-                 {"a direction, 0x0004: the swing", 16, {}, 0x80, 4, 1, fa::F_0609C18E, 9, {}},
+                 {"a direction, 0x0004: the swing", 16, {}, 0x80, 4, 1, st183::F_0609C18E, 9, {}},
                  {"down, 0x0001", 16, {}, 0x20, 1, 1, game::F_0606B058, 9, {}},
                  {"down, 0x0004", 16, {}, 0x20, 4, 1, game::F_0606AFD4, 9, {}},
                  {"down and forward, 0x0001: action 170", 16, {}, 0xA0, 1, 1, game::F_0606B058, 9, {}},
@@ -98,7 +97,7 @@ inline void attack_cases(const sh2_module *m, uint32_t d) {
     check_rig r(m, d);
     r.f.put16(A + act::HELD, 0x80);
     r.f.put16(A + act::PRESSED, 4);
-    r.f.run(fa::F_0609D9A6 + d);
+    r.f.run(st183::F_0609D9A6 + d);
     ASSERT_EQ(r.f.calls.size(), 2u);
     EXPECT_EQ(gt_hex(r.f.calls[1].addr), gt_hex(game::F_0606E0E0));
     EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
@@ -111,7 +110,7 @@ inline void attack_cases(const sh2_module *m, uint32_t d) {
 }
 
 inline void air_cases(const sh2_module *m, uint32_t d) {
-    run_rows(m, d, fa::F_0609DB4E, act::PRESSED,
+    run_rows(m, d, st183::F_0609DB4E, act::PRESSED,
              {
                  {"0x02 held: action 60 whatever was pressed", 16, {}, 0x22, 5, 1, game::F_0606AED8, 9, {}},
                  {"down, 0x0001", 16, {}, 0x20, 5, 1, game::F_0606B100, 9, {}},
@@ -123,24 +122,24 @@ inline void air_cases(const sh2_module *m, uint32_t d) {
 }
 
 inline void command_cases(const sh2_module *m, uint32_t d) {
-    run_rows(m, d, fa::F_0609DBD4, act::CHANGED,
+    run_rows(m, d, st183::F_0609DBD4, act::CHANGED,
              {
                  {"slot 1 first", 16, {1, 10}, 0, 0, 1, game::F_0606C55E, 9, {10}},
-                 {"slot 10 without a change", 16, {10, 14}, 0, 1, 1, fa::F_0609C370, 0, {14}},
-                 {"slot 11: facing 1", 16, {11}, 0, 0, 1, fa::F_0609C370, 1, {}},
-                 {"slot 8 with 0x1005: the 0x0001 group", 16, {8}, 0, 0x1005, 1, fa::F_0609C210, 9, {}},
-                 {"slot 14 and 20 with 0x0004: slot 20", 16, {14, 20}, 0, 4, 1, fa::F_0609C3A6, 0, {14}},
-                 {"slot 15 with 0x0001", 16, {15}, 0, 1, 1, fa::F_0609C2A4, 1, {}},
-                 {"slot 13 with 0x0004", 16, {13}, 0, 4, 1, fa::F_0609C314, 1, {}},
+                 {"slot 10 without a change", 16, {10, 14}, 0, 1, 1, st183::F_0609C370, 0, {14}},
+                 {"slot 11: facing 1", 16, {11}, 0, 0, 1, st183::F_0609C370, 1, {}},
+                 {"slot 8 with 0x1005: the 0x0001 group", 16, {8}, 0, 0x1005, 1, st183::F_0609C210, 9, {}},
+                 {"slot 14 and 20 with 0x0004: slot 20", 16, {14, 20}, 0, 4, 1, st183::F_0609C3A6, 0, {14}},
+                 {"slot 15 with 0x0001", 16, {15}, 0, 1, 1, st183::F_0609C2A4, 1, {}},
+                 {"slot 13 with 0x0004", 16, {13}, 0, 4, 1, st183::F_0609C314, 1, {}},
                  {"slot 12 with 0x0001 stays", 16, {12}, 0, 1, 0, NONE, 9, {12}},
-                 {"slot 9 with 0x1000", 16, {9, 8}, 0, 0x1000, 1, fa::F_0609C3E8, 9, {8}},
-                 {"slot 8 with 0x1000", 16, {8}, 0, 0x1000, 1, fa::F_0609C422, 9, {}},
-                 {"slot 8 with 0x0004", 16, {8}, 0, 4, 1, fa::F_0609C25A, 9, {}},
+                 {"slot 9 with 0x1000", 16, {9, 8}, 0, 0x1000, 1, st183::F_0609C3E8, 9, {8}},
+                 {"slot 8 with 0x1000", 16, {8}, 0, 0x1000, 1, st183::F_0609C422, 9, {}},
+                 {"slot 8 with 0x0004", 16, {8}, 0, 4, 1, st183::F_0609C25A, 9, {}},
              });
-    run_rows(m, d, fa::F_0609DDE6, act::CHANGED,
+    run_rows(m, d, st183::F_0609DDE6, act::CHANGED,
              {
-                 {"reduced: slot 10", 16, {1, 10}, 0, 0, 1, fa::F_0609C370, 0, {1}},
-                 {"reduced: slot 15 with 0x0004", 16, {15}, 0, 4, 1, fa::F_0609C2DC, 1, {}},
+                 {"reduced: slot 10", 16, {1, 10}, 0, 0, 1, st183::F_0609C370, 0, {1}},
+                 {"reduced: slot 15 with 0x0004", 16, {15}, 0, 4, 1, st183::F_0609C2DC, 1, {}},
                  {"reduced: slots 1, 8, 9, 12, 13, 20, 21 ignored",
                   16,
                   {1, 8, 9, 12, 13, 20, 21},

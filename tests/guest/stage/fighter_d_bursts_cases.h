@@ -7,12 +7,11 @@
 
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/common/stage.h"
 #include "stage/fighter_d_rig.h"
 
 namespace fighter_d_bursts {
 
-constexpr uint32_t A = FD_ACTOR, P = 0x060C4000u, Q = stg21d::SPAWN_REQUEST;
+constexpr uint32_t A = FD_ACTOR, P = 0x060C4000u, Q = game::SPAWN_REQUEST;
 constexpr uint32_t X = 0x01000000, H = 0x00500000, DEPTH = 0x00200000, W = 0x00300000, HS = 0x00100000;
 constexpr uint32_t R1 = 100, R2 = 0x123456, R3 = 7;                          // the draws of every object
 constexpr uint32_t M26 = 0x060A24DCu, M27 = 0x060A2672u, M16 = 0x060A2834u;  // the model's entries

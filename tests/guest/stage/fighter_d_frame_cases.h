@@ -9,7 +9,6 @@
 
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/common/stage.h"
 #include "stage/fighter_d_rig.h"
 
 namespace fighter_d_frame {

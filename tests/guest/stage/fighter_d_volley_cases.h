@@ -7,12 +7,11 @@
 
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/common/stage.h"
 #include "stage/fighter_d_rig.h"
 
 namespace fighter_d_volley {
 
-constexpr uint32_t A = FD_ACTOR, B = 0x060C4000u, Q = stg21d::SPAWN_REQUEST;
+constexpr uint32_t A = FD_ACTOR, B = 0x060C4000u, Q = game::SPAWN_REQUEST;
 constexpr uint32_t X = 0x01000000, H = 0x00500000, DEPTH = 0x00200000;
 
 inline void Mode32(const stage_held_at &k) {

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage_fighter_steps.h"
 #include "guest/game/game.h"
+#include "guest/st183/st183.h"
 #include "harness/guest_fixture.h"
 
 namespace fighter_steps {
 
-namespace fa = stg183a;
 constexpr uint32_t A = 0x060C1000u;
 
 struct steps_rig {
@@ -24,10 +23,11 @@ struct steps_rig {
         for (uint32_t a :
              {game::F_0606CE6E, game::F_0606925C, game::F_0606943C, game::F_0606B144, game::F_06069540})
             f.stub(a);
-        for (uint32_t a : {fa::F_0609C15A, fa::F_0609C490, fa::F_0609C78A, fa::F_0609C890, fa::F_0609C96C,
-                           fa::F_0609CA6C, fa::F_0609CAEE, fa::F_0609CDEC})
+        for (uint32_t a : {st183::F_0609C15A, st183::F_0609C490, st183::F_0609C78A, st183::F_0609C890,
+                           st183::F_0609C96C, st183::F_0609CA6C, st183::F_0609CAEE, st183::F_0609CDEC})
             f.stub(a + d);
-        for (uint32_t a : {fa::F_0609D7EA, fa::F_0609DBD4, fa::F_0609DDE6, fa::F_0609D9A6, fa::F_0609DB4E})
+        for (uint32_t a :
+             {st183::F_0609D7EA, st183::F_0609DBD4, st183::F_0609DDE6, st183::F_0609D9A6, st183::F_0609DB4E})
             f.stub(a + d, [this, a](sh2_ctx &c) { c.r[0] = 0xFFFFFF00u | (a == served ? 1u : 0u); });
         f.fill(A, A + 440, 0);
         f.c.r[4] = A;
@@ -42,7 +42,7 @@ struct steps_rig {
 // The recognisers from the start; with `inner`, also from the delay slot of slot 20's call.
 inline void recogniser_cases(const sh2_module *m, uint32_t d, bool inner) {
     steps_rig a(m, d);
-    a.f.run(fa::F_0609D784 + d);
+    a.f.run(st183::F_0609D784 + d);
     ASSERT_EQ(a.f.calls.size(), 11u);
     EXPECT_EQ(gt_hex(a.f.calls[0].addr), gt_hex(game::F_0606CE6E));
     EXPECT_EQ(gt_hex(a.f.calls[0].pr), gt_hex(0x0609D790u + d));
@@ -64,7 +64,7 @@ inline void recogniser_cases(const sh2_module *m, uint32_t d, bool inner) {
     b.f.push_arg(0x0A000010);
     b.f.c.r[13] = game::F_0606925C;
     b.f.c.r[14] = A;
-    b.f.run_raw(fa::F_0609D7D8 + d);
+    b.f.run_raw(st183::F_0609D7D8 + d);
     ASSERT_EQ(b.f.calls.size(), 1u) << "slot 21 only";
     EXPECT_EQ(b.f.calls[0].r[6], 21u);
     EXPECT_EQ(gt_hex(b.f.calls[0].r[5]), "06092D2E");
@@ -76,8 +76,8 @@ inline void recogniser_cases(const sh2_module *m, uint32_t d, bool inner) {
 }
 
 inline void check_cases(const sh2_module *m, uint32_t d) {
-    constexpr uint32_t MV = fa::F_0609D7EA, SQ = fa::F_0609DBD4, SQ2 = fa::F_0609DDE6, AT = fa::F_0609D9A6,
-                       AR = fa::F_0609DB4E;
+    constexpr uint32_t MV = st183::F_0609D7EA, SQ = st183::F_0609DBD4, SQ2 = st183::F_0609DDE6,
+                       AT = st183::F_0609D9A6, AR = st183::F_0609DB4E;
     struct row {
         const char *name;
         uint8_t flags, reaction;
@@ -99,16 +99,16 @@ inline void check_cases(const sh2_module *m, uint32_t d) {
         r.served = w.served;
         r.f.put8(A + act::CHECKS, w.flags);
         r.f.put8(A + act::REACTION, w.reaction);
-        r.f.run(fa::F_0609DEFC + d);
+        r.f.run(st183::F_0609DEFC + d);
         EXPECT_EQ(r.called(), w.calls);
     }
 }
 
 inline void motion_cases(const sh2_module *m, uint32_t d) {
     const std::pair<uint8_t, uint32_t> modes[] = {
-        {26, fa::F_0609C490},   {27, fa::F_0609C78A},  {28, fa::F_0609C890}, {29, game::F_0606943C},
-        {30, fa::F_0609C96C},   {31, fa::F_0609CA6C},  {32, fa::F_0609CAEE}, {33, fa::F_0609CDEC},
-        {34, game::F_0606943C}, {0, game::F_0606943C},
+        {26, st183::F_0609C490}, {27, st183::F_0609C78A}, {28, st183::F_0609C890}, {29, game::F_0606943C},
+        {30, st183::F_0609C96C}, {31, st183::F_0609CA6C}, {32, st183::F_0609CAEE}, {33, st183::F_0609CDEC},
+        {34, game::F_0606943C},  {0, game::F_0606943C},
     };
     for (auto [mode, motion] : modes) {
         for (uint8_t rerun : {0, 1, 2}) {
@@ -117,9 +117,9 @@ inline void motion_cases(const sh2_module *m, uint32_t d) {
             r.f.put8(A + act::MOTION, mode);
             r.f.put8(A + act::RERUN, rerun);
             r.f.put8(A + act::CHECKS, 0x08);
-            r.f.run(fa::F_0609DF62 + d);
+            r.f.run(st183::F_0609DF62 + d);
             std::vector<uint32_t> want{motion};
-            if (rerun == 1) want.push_back(fa::F_0609DB4E);
+            if (rerun == 1) want.push_back(st183::F_0609DB4E);
             EXPECT_EQ(r.called(), want);
             EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(r.f.get8(A + act::RERUN), rerun == 1 ? 0 : rerun);
@@ -143,8 +143,8 @@ inline void reaction_cases(const sh2_module *m, uint32_t d) {
         {"action 95", 95, 0, 0xFFFF0000, 4, false, game::F_06069540},
         {"acceleration 0", 96, 0, 0, 4, false, game::F_06069540},
         {"another button", 98, 0, 0xFFFF0000, 1, false, game::F_06069540},
-        {"reaction 184: the kind's own", 16, 184, 0, 0, false, fa::F_0609C15A},
-        {"action 192 and reaction 184", 98, 184, 0xFFFF0000, 4, true, fa::F_0609C15A},
+        {"reaction 184: the kind's own", 16, 184, 0, 0, false, st183::F_0609C15A},
+        {"action 192 and reaction 184", 98, 184, 0xFFFF0000, 4, true, st183::F_0609C15A},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -153,7 +153,7 @@ inline void reaction_cases(const sh2_module *m, uint32_t d) {
         r.f.put8(A + act::REACTION, w.reaction);
         r.f.put32(A + act::AX, w.ax);
         r.f.put16(A + act::PRESSED, w.pressed);
-        r.f.run(fa::F_0609E008 + d);
+        r.f.run(st183::F_0609E008 + d);
         std::vector<uint32_t> want;
         if (w.action192) want.push_back(game::F_0606B144);
         want.push_back(w.end);

@@ -270,7 +270,7 @@ struct flight_rig {
         f.fill(A, A + 440, 0);
         f.put32(A + act::FLOOR, 0x01000000);
         f.put32(A + act::HEIGHT, 0xFF000000u);
-        f.put8(eng::IDLE_BLOCK, 0);
+        f.put8(k0::STORY_EVENT, 0);
     }
     void run(const stage_held_at &K) {
         f.c.r[4] = A;
@@ -306,7 +306,7 @@ inline void flight_steers_decays_and_bounds(const stage_held_at &K) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         flight_rig r(K);
-        r.f.put8(eng::IDLE_BLOCK, w.idle);
+        r.f.put8(k0::STORY_EVENT, w.idle);
         r.f.put16(A + act::HELD, w.held);
         r.f.put32(A + act::VX, w.vx);
         r.f.put32(A + act::VHEIGHT, w.vh);
@@ -758,7 +758,7 @@ struct control_rig {
         f.put16(A + act::HELD, 0x1111);
         f.put16(A + act::PRESSED, 0x2222);
         f.put16(A + act::CHANGED, 0x3333);
-        f.put8(eng::IDLE_BLOCK, 0);
+        f.put8(k0::STORY_EVENT, 0);
     }
     void run(const stage_held_at &K) {
         f.c.r[4] = REC;
@@ -825,7 +825,7 @@ inline void control_task_states(const stage_held_at &K) {
         r.f.put16(A + act::STATE, w.actor_state);
         r.f.put16(A + act::RUN, w.actor_run);
         r.f.put8(A + act::ACTION, w.action);
-        r.f.put8(eng::IDLE_BLOCK, w.idle);
+        r.f.put8(k0::STORY_EVENT, w.idle);
         r.run(K);
         std::vector<uint32_t> want;
         for (uint32_t a : w.calls) want.push_back(a == CLOSE_RANGE || a == FLIGHT_CHOICE ? K.at(a) : a);

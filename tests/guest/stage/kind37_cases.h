@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st041/st041.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 
@@ -67,16 +69,16 @@ inline void starters(const stage_held_at &K) {
     // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        kind37_rig r(K, {stg41::F_0606C62E, stg41::F_0606C5F0, stg41::F_0606C612});
+        kind37_rig r(K, {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612});
         for (uint32_t o : {act::VX, act::VHEIGHT, act::AX, act::AHEIGHT, act::CARRY}) r.f.put32(A + o, KEPT);
         r.f.put32(A + act::FLOOR, 0x00A00000);
         r.f.put32(A + act::HEIGHT, 0x00400000);
         r.f.put8(A + act::CROUCH, 1);
         r.run(w.entry);
         std::vector<uint32_t> want;
-        if (w.carry) want.push_back(stg41::F_0606C62E);
-        want.push_back(stg41::F_0606C5F0);
-        want.push_back(stg41::F_0606C612);
+        if (w.carry) want.push_back(game::F_0606C62E);
+        want.push_back(game::F_0606C5F0);
+        want.push_back(game::F_0606C612);
         EXPECT_EQ(r.called(), want);
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
@@ -93,11 +95,11 @@ inline void starters(const stage_held_at &K) {
     for (const auto &[answer, starts] :
          {std::pair{0u, true}, std::pair{1u, false}, std::pair{0x100u, true}}) {
         SCOPED_TRACE(answer);
-        kind37_rig r(K, {stg41::F_0606C5F0, stg41::F_0606C612});
-        r.f.stub_ret(stg41::F_0606D428, answer);
+        kind37_rig r(K, {game::F_0606C5F0, game::F_0606C612});
+        r.f.stub_ret(game::F_0606D428, answer);
         r.f.put8(A + act::ACTION, 16);
         r.run(K.at(0x0609AA10));
-        const auto pay = k37_calls_to(r.f, stg41::F_0606D428);
+        const auto pay = k37_calls_to(r.f, game::F_0606D428);
         ASSERT_EQ(pay.size(), 1u);
         EXPECT_EQ(gt_hex(pay[0].r[4]), gt_hex(A));
         EXPECT_EQ(pay[0].r[5], 64u);
@@ -108,13 +110,13 @@ inline void starters(const stage_held_at &K) {
 }
 
 inline void recognisers(const stage_held_at &K) {
-    kind37_rig n(K, {stg41::F_0606CE6E, stg41::F_0606925C});
-    n.run(K.at(stg41::F_0609B010));
-    const auto steps = k37_calls_to(n.f, stg41::F_0606925C);
+    kind37_rig n(K, {game::F_0606CE6E, game::F_0606925C});
+    n.run(K.at(st041::F_0609B010));
+    const auto steps = k37_calls_to(n.f, game::F_0606925C);
     const uint32_t tables[][2] = {{0x06092CBC, 8},  {0x06092CD4, 9},  {0x06092CEC, 10}, {0x06092E96, 12},
                                   {0x06092EAE, 13}, {0x06092D3A, 14}, {0x06092D2E, 15}};
     ASSERT_EQ(steps.size(), 7u);
-    EXPECT_EQ(gt_hex(n.f.calls[0].addr), gt_hex(stg41::F_0606CE6E)) << "the standard slots first";
+    EXPECT_EQ(gt_hex(n.f.calls[0].addr), gt_hex(game::F_0606CE6E)) << "the standard slots first";
     for (size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(gt_hex(steps[i].r[4]), gt_hex(A)) << i;
         EXPECT_EQ(gt_hex(steps[i].r[5]), gt_hex(tables[i][0])) << i;
@@ -123,8 +125,8 @@ inline void recognisers(const stage_held_at &K) {
 }
 
 inline void reaction_checks(const stage_held_at &K) {
-    const uint32_t MOVE = K.at(stg41::F_0609B05E), SPECIAL = K.at(stg41::F_0609B43C),
-                   ATTACK = K.at(stg41::F_0609B21E), KEEP = K.at(stg41::F_0609B3B6);
+    const uint32_t MOVE = K.at(st041::F_0609B05E), SPECIAL = K.at(st041::F_0609B43C),
+                   ATTACK = K.at(st041::F_0609B21E), KEEP = K.at(st041::F_0609B3B6);
     struct row {
         const char *name;
         uint8_t reaction, checks;
@@ -152,7 +154,7 @@ inline void reaction_checks(const stage_held_at &K) {
         r.f.stub(ATTACK, [&](sh2_ctx &c) { c.r[0] = w.attack_r0; });
         r.f.put8(A + act::REACTION, w.reaction);
         r.f.put8(A + act::CHECKS, w.checks);
-        r.run(K.at(stg41::F_0609B5EC));
+        r.run(K.at(st041::F_0609B5EC));
         EXPECT_EQ(r.called(), w.calls);
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
     }
@@ -167,28 +169,28 @@ inline void motion_step(const stage_held_at &K) {
         uint8_t again_after;
     };
     const row rows[] = {
-        {"26", 26, 1, K.at(stg41::F_0609AA46), true, 0},
-        {"27", 27, 0, K.at(stg41::F_0609AB54), false, 0},
-        {"28", 28, 1, K.at(stg41::F_0609AC38), true, 0},
-        {"29", 29, 0, K.at(stg41::F_0609AD20), false, 0},
-        {"other modes", 2, 1, stg41::F_0606943C, true, 0},
-        {"a re-check flag of 2 stays", 30, 2, stg41::F_0606943C, false, 2},
+        {"26", 26, 1, K.at(st041::F_0609AA46), true, 0},
+        {"27", 27, 0, K.at(st041::F_0609AB54), false, 0},
+        {"28", 28, 1, K.at(st041::F_0609AC38), true, 0},
+        {"29", 29, 0, K.at(st041::F_0609AD20), false, 0},
+        {"other modes", 2, 1, game::F_0606943C, true, 0},
+        {"a re-check flag of 2 stays", 30, 2, game::F_0606943C, false, 2},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        kind37_rig r(K, {w.routine, K.at(stg41::F_0609B5EC)});
+        kind37_rig r(K, {w.routine, K.at(st041::F_0609B5EC)});
         r.f.put8(A + act::MOTION, w.mode);
         r.f.put8(A + 274, w.again);
-        r.run(K.at(stg41::F_0609B65A));
+        r.run(K.at(st041::F_0609B65A));
         std::vector<uint32_t> want = {w.routine};
-        if (w.checks) want.push_back(K.at(stg41::F_0609B5EC));
+        if (w.checks) want.push_back(K.at(st041::F_0609B5EC));
         EXPECT_EQ(r.called(), want);
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(r.f.get8(A + 274), w.again_after);
     }
 }
 
-constexpr uint32_t BOX = stg41::BOX_REQUEST;
+constexpr uint32_t BOX = game::BOX_REQUEST;
 
 struct check_rig {
     guest_fixture f;
@@ -218,29 +220,28 @@ inline void movement(const stage_held_at &K) {
     };
     // clang-format off
     const row rows[] = {
-        {"a depth bit first", 0x2012, 16, 0, 0, stg41::F_0606C25C, 0},
-        {"attack with jump: 42", 0x12, 16, 0, 0, stg41::F_0606AE20, 0},
-        {"attack low: 44", 0x22, 16, 0, 0, stg41::F_0606AE7C, 0},
-        {"attack: 40", 0x02, 16, 0, 0, stg41::F_0606ADC4, 0},
-        {"jump", 0x10, 16, 0, 0, stg41::F_0606AB4E, 0},
-        {"no second jump in 25: the turn", 0x50, 25, 0, 0, stg41::F_0606AAAC, 1},
-        {"turn from facing 1", 0x80, 16, 1, 0, stg41::F_0606AAAC, 0},
-        {"walk from 16", 0x80, 16, 0, 0, stg41::F_0606AB1C, 0},
-        {"walk from action 1", 0x40, 1, 1, 0, stg41::F_0606AB1C, 1},
-        {"walking, the other direction: the turn first", 0x40, 22, 0, 0, stg41::F_0606AAAC, 1},
-        {"walking, nothing held: stands", 0x00, 22, 0, 0, stg41::F_0606AA00, 0},
-        {"low turn", 0x40, 18, 0, 1, stg41::F_0606AAF4, 1},
-        {"into low posture", 0x20, 16, 0, 0, stg41::F_0606AA5C, 0},
-        {"out of low posture", 0x00, 18, 0, 1, stg41::F_0606AA84, 0},
-        {"action 19 goes to the posture tests", 0x20, 19, 0, 0, stg41::F_0606AA5C, 0},
+        {"a depth bit first", 0x2012, 16, 0, 0, game::F_0606C25C, 0},
+        {"attack with jump: 42", 0x12, 16, 0, 0, game::F_0606AE20, 0},
+        {"attack low: 44", 0x22, 16, 0, 0, game::F_0606AE7C, 0},
+        {"attack: 40", 0x02, 16, 0, 0, game::F_0606ADC4, 0},
+        {"jump", 0x10, 16, 0, 0, game::F_0606AB4E, 0},
+        {"no second jump in 25: the turn", 0x50, 25, 0, 0, game::F_0606AAAC, 1},
+        {"turn from facing 1", 0x80, 16, 1, 0, game::F_0606AAAC, 0},
+        {"walk from 16", 0x80, 16, 0, 0, game::F_0606AB1C, 0},
+        {"walk from action 1", 0x40, 1, 1, 0, game::F_0606AB1C, 1},
+        {"walking, the other direction: the turn first", 0x40, 22, 0, 0, game::F_0606AAAC, 1},
+        {"walking, nothing held: stands", 0x00, 22, 0, 0, game::F_0606AA00, 0},
+        {"low turn", 0x40, 18, 0, 1, game::F_0606AAF4, 1},
+        {"into low posture", 0x20, 16, 0, 0, game::F_0606AA5C, 0},
+        {"out of low posture", 0x00, 18, 0, 1, game::F_0606AA84, 0},
+        {"action 19 goes to the posture tests", 0x20, 19, 0, 0, game::F_0606AA5C, 0},
         {"action 21 held low: nothing", 0x20, 21, 0, 1, 0, 0},
         {"both directions: no walk", 0xC0, 16, 2, 0, 0, 2},
     };
     // clang-format on
-    const std::vector<uint32_t> all = {stg41::F_0606C25C, stg41::F_0606AE20, stg41::F_0606AE7C,
-                                       stg41::F_0606ADC4, stg41::F_0606AB4E, stg41::F_0606AAAC,
-                                       stg41::F_0606AAF4, stg41::F_0606AA5C, stg41::F_0606AA84,
-                                       stg41::F_0606AB1C, stg41::F_0606AA00};
+    const std::vector<uint32_t> all = {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
+                                       game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                                       game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00};
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         check_rig r(K, all);
@@ -248,7 +249,7 @@ inline void movement(const stage_held_at &K) {
         r.f.put8(A + act::ACTION, w.action);
         r.f.put8(A + act::FACING, w.facing);
         r.f.put8(A + act::CROUCH, w.posture);
-        r.run(K.at(stg41::F_0609B05E));
+        r.run(K.at(st041::F_0609B05E));
         EXPECT_EQ(r.called(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
         if (w.starter) {
             EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
@@ -265,28 +266,28 @@ inline void ground_attacks(const stage_held_at &K) {
         uint32_t starter;
         uint8_t facing, slot2_after, slot3_after, slot4_after;
     };
-    const uint32_t DASH = K.at(stg41::F_0609A81E), BACK = K.at(stg41::F_0609A850);
+    const uint32_t DASH = K.at(st041::F_0609A81E), BACK = K.at(st041::F_0609A850);
     // clang-format off
     const row rows[] = {
         {"slots 2 and 3: slot 2, facing 0", 16, 1, 1, 0, 0, 0, DASH, 0, 0, 1, 0},
         {"slot 3: facing 1", 16, 0, 1, 0, 0, 0, DASH, 1, 0, 0, 0},
         {"dashing: slots 2, 3 stay, slot 4 acts", 23, 1, 1, 1, 0, 0, BACK, 9, 1, 1, 0},
-        {"back-stepping: slot 4 ignored", 24, 0, 0, 1, 0, 0x01, stg41::F_0606AF70, 9, 0, 0, 1},
-        {"D 0x20, b4: 168 from GAME.BIN", 16, 0, 0, 0, 0x20, 0x04, stg41::F_0606AFD4, 9, 0, 0, 0},
-        {"D 0xA0, b1: 170", 16, 0, 0, 0, 0xA0, 0x01, stg41::F_0606B058, 9, 0, 0, 0},
+        {"back-stepping: slot 4 ignored", 24, 0, 0, 1, 0, 0x01, game::F_0606AF70, 9, 0, 0, 1},
+        {"D 0x20, b4: 168 from GAME.BIN", 16, 0, 0, 0, 0x20, 0x04, game::F_0606AFD4, 9, 0, 0, 0},
+        {"D 0xA0, b1: 170", 16, 0, 0, 0, 0xA0, 0x01, game::F_0606B058, 9, 0, 0, 0},
         {"D 0xC0, b1: nothing", 16, 0, 0, 0, 0xC0, 0x01, 0, 9, 0, 0, 0},
-        {"D 0x80, b1: 163", 16, 0, 0, 0, 0x80, 0x05, stg41::F_0606AFA2, 9, 0, 0, 0},
+        {"D 0x80, b1: 163", 16, 0, 0, 0, 0x80, 0x05, game::F_0606AFA2, 9, 0, 0, 0},
     };
     // clang-format on
     const std::vector<uint32_t> all = {DASH,
                                        BACK,
-                                       stg41::F_0606AF70,
-                                       stg41::F_0606AF0C,
-                                       stg41::F_0606AFA2,
-                                       stg41::F_0606AF3E,
-                                       stg41::F_0606B058,
-                                       stg41::F_0606AFD4,
-                                       stg41::F_0606E0E0};
+                                       game::F_0606AF70,
+                                       game::F_0606AF0C,
+                                       game::F_0606AFA2,
+                                       game::F_0606AF3E,
+                                       game::F_0606B058,
+                                       game::F_0606AFD4,
+                                       game::F_0606E0E0};
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         check_rig r(K, all);
@@ -297,7 +298,7 @@ inline void ground_attacks(const stage_held_at &K) {
         r.f.put8(A + 306, w.slot4);
         r.f.put16(A + act::HELD, w.held);
         r.f.put16(A + act::PRESSED, w.pressed);
-        EXPECT_EQ(r.run(K.at(stg41::F_0609B21E)), w.starter ? 1u : 0u);
+        EXPECT_EQ(r.run(K.at(st041::F_0609B21E)), w.starter ? 1u : 0u);
         EXPECT_EQ(r.called(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
         EXPECT_EQ(r.f.get8(A + 298), w.slot2_after);
@@ -308,8 +309,8 @@ inline void ground_attacks(const stage_held_at &K) {
     r.f.fill(BOX, BOX + 24, 0xEE);
     r.f.put16(A + act::HELD, 0x80);
     r.f.put16(A + act::PRESSED, 0x04);
-    EXPECT_EQ(r.run(K.at(stg41::F_0609B21E)), 1u);
-    ASSERT_EQ(r.called(), (std::vector<uint32_t>{stg41::F_0606AF3E, stg41::F_0606E0E0}));
+    EXPECT_EQ(r.run(K.at(st041::F_0609B21E)), 1u);
+    ASSERT_EQ(r.called(), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
     const uint8_t want[24] = {0xEE, 0xEE, 0xEE, 0xEE, 184, 26, 0, 8,  0xFF, 0xF8, 0, 0,
                               0,    24,   0,    8,    0,   8,  0, 32, 0,    0,    0, 0};
     for (uint32_t i = 0; i < 24; ++i) EXPECT_EQ(r.f.get8(BOX + i), want[i]) << "byte " << i;
@@ -322,18 +323,18 @@ inline void air_attacks(const stage_held_at &K) {
         uint32_t starter;
     };
     const row rows[] = {
-        {"held 0x02: 60", 0x22, 0x05, stg41::F_0606AED8},
-        {"b1: 178", 0x20, 0x05, stg41::F_0606B100},
-        {"b4 low: 177", 0x20, 0x04, stg41::F_0606B0DE},
-        {"b4: 176", 0x00, 0x04, stg41::F_0606B0BC},
+        {"held 0x02: 60", 0x22, 0x05, game::F_0606AED8},
+        {"b1: 178", 0x20, 0x05, game::F_0606B100},
+        {"b4 low: 177", 0x20, 0x04, game::F_0606B0DE},
+        {"b4: 176", 0x00, 0x04, game::F_0606B0BC},
         {"nothing", 0x20, 0x00, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        check_rig r(K, {stg41::F_0606AED8, stg41::F_0606B100, stg41::F_0606B0DE, stg41::F_0606B0BC});
+        check_rig r(K, {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
         r.f.put16(A + act::HELD, w.held);
         r.f.put16(A + act::PRESSED, w.pressed);
-        EXPECT_EQ(r.run(K.at(stg41::F_0609B3B6)), w.starter ? 1u : 0u);
+        EXPECT_EQ(r.run(K.at(st041::F_0609B3B6)), w.starter ? 1u : 0u);
         EXPECT_EQ(r.called(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
     }
 }
@@ -353,19 +354,19 @@ inline void special_moves(const stage_held_at &K) {
     };
     // clang-format off
     const row rows[] = {
-        {"slot 1 without a button: 46", 0, {1, 8}, stg41::F_0606C55E, -1, 1},
-        {"slot 8 with 0x0001 and 0x0004: 216", 0x0005, {8}, K.at(stg41::F_0609A8B6), 0, 8},
-        {"slots 8 and 9: slot 8, facing 0", 0x0001, {8, 9}, K.at(stg41::F_0609A8B6), 0, 8},
-        {"slot 9: facing 1", 0x0001, {9}, K.at(stg41::F_0609A8B6), 1, 9},
-        {"slot 12: 218", 0x0001, {12}, K.at(stg41::F_0609A980), 0, 12},
-        {"slot 13: 218 facing 1", 0x0001, {13}, K.at(stg41::F_0609A980), 1, 13},
+        {"slot 1 without a button: 46", 0, {1, 8}, game::F_0606C55E, -1, 1},
+        {"slot 8 with 0x0001 and 0x0004: 216", 0x0005, {8}, K.at(st041::F_0609A8B6), 0, 8},
+        {"slots 8 and 9: slot 8, facing 0", 0x0001, {8, 9}, K.at(st041::F_0609A8B6), 0, 8},
+        {"slot 9: facing 1", 0x0001, {9}, K.at(st041::F_0609A8B6), 1, 9},
+        {"slot 12: 218", 0x0001, {12}, K.at(st041::F_0609A980), 0, 12},
+        {"slot 13: 218 facing 1", 0x0001, {13}, K.at(st041::F_0609A980), 1, 13},
         {"slot 14 needs 0x0004", 0x0001, {14}, 0, -1, 0},
-        {"slot 14 with 0x0004: 220", 0x0004, {14, 8}, K.at(stg41::F_0609A9E4), 0, 14},
-        {"slot 15: 220 facing 1", 0x0004, {15}, K.at(stg41::F_0609A9E4), 1, 15},
-        {"slot 8 with 0x0004: 217", 0x0004, {8}, K.at(stg41::F_0609A8FC), 0, 8},
-        {"slot 13 with 0x0004: 219", 0x0004, {13}, K.at(stg41::F_0609A9B2), 1, 13},
-        {"0x0001 finds nothing, 0x0004 goes on", 0x0005, {15}, K.at(stg41::F_0609A9E4), 1, 15},
-        {"slot 10 with 0x1000: 221", 0x1000, {10}, K.at(stg41::F_0609AA10), -1, 10},
+        {"slot 14 with 0x0004: 220", 0x0004, {14, 8}, K.at(st041::F_0609A9E4), 0, 14},
+        {"slot 15: 220 facing 1", 0x0004, {15}, K.at(st041::F_0609A9E4), 1, 15},
+        {"slot 8 with 0x0004: 217", 0x0004, {8}, K.at(st041::F_0609A8FC), 0, 8},
+        {"slot 13 with 0x0004: 219", 0x0004, {13}, K.at(st041::F_0609A9B2), 1, 13},
+        {"0x0001 finds nothing, 0x0004 goes on", 0x0005, {15}, K.at(st041::F_0609A9E4), 1, 15},
+        {"slot 10 with 0x1000: 221", 0x1000, {10}, K.at(st041::F_0609AA10), -1, 10},
         {"slot 10 without the bit", 0x0001, {10}, 0, -1, 0},
         {"nothing completed", 0x1005, {}, 0, -1, 0},
     };
@@ -374,15 +375,15 @@ inline void special_moves(const stage_held_at &K) {
         SCOPED_TRACE(w.name);
         guest_fixture f{K.m};
         for (uint32_t s :
-             {stg41::F_0606C55E, K.at(stg41::F_0609A8B6), K.at(stg41::F_0609A8FC), K.at(stg41::F_0609A980),
-              K.at(stg41::F_0609A9B2), K.at(stg41::F_0609A9E4), K.at(stg41::F_0609AA10)})
+             {game::F_0606C55E, K.at(st041::F_0609A8B6), K.at(st041::F_0609A8FC), K.at(st041::F_0609A980),
+              K.at(st041::F_0609A9B2), K.at(st041::F_0609A9E4), K.at(st041::F_0609AA10)})
             f.stub(s, [](sh2_ctx &c) { c.r[0] = c.r[4] = 0xDEAD; });
         f.fill(A, A + 440, 0);
         f.put8(A + act::FACING, 7);
         f.put16(A + act::CHANGED, w.changed);
         for (uint32_t s : w.slots) f.put8(A + done_of(s), 1);
         f.c.r[4] = A;
-        f.run(K.at(stg41::F_0609B43C));
+        f.run(K.at(st041::F_0609B43C));
         EXPECT_EQ(f.c.r[0], w.starter ? 1u : 0u);
         ASSERT_EQ(f.calls.size(), w.starter ? 1u : 0u);
         if (w.starter) {
@@ -395,19 +396,19 @@ inline void special_moves(const stage_held_at &K) {
     }
     // Slot 10 with too few points: nothing starts, the flag is cleared and the result is still 1.
     guest_fixture f{K.m};
-    f.stub_ret(stg41::F_0606D428, 1);
+    f.stub_ret(game::F_0606D428, 1);
     f.fill(A, A + 440, 0);
     f.put16(A + act::CHANGED, 0x1000);
     f.put8(A + done_of(10), 1);
     f.put8(A + act::ACTION, 16);
     f.c.r[4] = A;
-    f.run(K.at(stg41::F_0609B43C));
+    f.run(K.at(st041::F_0609B43C));
     EXPECT_EQ(f.c.r[0], 1u);
     EXPECT_EQ(f.get8(A + done_of(10)), 0u);
     EXPECT_EQ(f.get8(A + act::ACTION), 16u);
 }
 
-constexpr uint32_t Q = stg41::SPAWN_REQUEST;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
 
 inline void volleys(const stage_held_at &K) {
     struct row {
@@ -417,7 +418,7 @@ inline void volleys(const stage_held_at &K) {
         uint16_t tick;
         bool moves, dust;
     };
-    const uint32_t M27 = K.at(stg41::F_0609AB54), M28 = K.at(stg41::F_0609AC38);
+    const uint32_t M27 = K.at(st041::F_0609AB54), M28 = K.at(st041::F_0609AC38);
     const row rows[] = {
         {"27, frame 0: nothing", M27, 0, 0, 0, false, false},
         {"27, frame 1, first tick: dust", M27, 1, 0, 0, true, true},
@@ -434,7 +435,7 @@ inline void volleys(const stage_held_at &K) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{K.m};
-        f.stub(stg41::F_06077FFC);
+        f.stub(game::F_06077FFC);
         f.fill(A, A + 440, 0);
         f.fill(Q, Q + 56, 0xEE);
         f.put8(A + act::FRAME, w.frame);
@@ -472,15 +473,15 @@ inline void volleys(const stage_held_at &K) {
     for (uint32_t entry : {M27, M28}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f{K.m};
-        f.stub(stg41::F_0606AA00, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
-        f.stub(stg41::F_06077FFC);
+        f.stub(game::F_0606AA00, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        f.stub(game::F_06077FFC);
         f.fill(A, A + 440, 0);
         f.put8(A + act::ANIM_END, 1);
         f.put8(A + act::FRAME, 1);
         f.c.r[4] = A;
         f.run(entry);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(stg41::F_0606AA00));
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606AA00));
         EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(f.get8(A + 274), 1u);
         EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
@@ -495,12 +496,12 @@ struct summon_rig {
     uint32_t head;
     std::vector<uint32_t> blocks;  // what the allocations answer, in order
     size_t next = 0;
-    explicit summon_rig(const stage_held_at &K) : f(K.m), head(K.at(stg41::F_0609AD20)) {
-        f.stub_ret(stg41::F_060094F4, 3);
-        f.stub(stg41::F_06009478, [this](sh2_ctx &c) { c.r[0] = next < blocks.size() ? blocks[next++] : 0; });
+    explicit summon_rig(const stage_held_at &K) : f(K.m), head(K.at(st041::F_0609AD20)) {
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = next < blocks.size() ? blocks[next++] : 0; });
         for (uint32_t a :
-             {stg41::F_0606CCFC, stg41::F_0606CD04, stg41::F_0606CD3A, stg41::F_0606CD5C, stg41::F_0606CDB8,
-              stg41::F_0606F434, stg41::F_060082B4, stg41::F_0606AA00, stg41::F_0606C4EC})
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+              game::F_0606F434, k0::F_060082B4, game::F_0606AA00, game::F_0606C4EC})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD; });
         f.fill(A, A + 440, 0);
         for (uint32_t b : {B1, B2}) f.fill(b, b + 320, 0);
@@ -528,8 +529,8 @@ inline void summoning_end(const stage_held_at &K) {
         int16_t points;
         uint32_t setter;
     };
-    const row rows[] = {{"points -1: action 9", -1, stg41::F_0606C4EC},
-                        {"points 0: standing", 0, stg41::F_0606AA00}};
+    const row rows[] = {{"points -1: action 9", -1, game::F_0606C4EC},
+                        {"points 0: standing", 0, game::F_0606AA00}};
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         summon_rig r(K);
@@ -552,7 +553,7 @@ inline void summoning_children(const stage_held_at &K) {
     r.blocks = {B1, B2};
     r.f.put8(A + act::FRAME, 2);
     r.run();
-    const auto alloc = k37_calls_to(r.f, stg41::F_06009478);
+    const auto alloc = k37_calls_to(r.f, k0::F_06009478);
     ASSERT_EQ(alloc.size(), 2u);
     EXPECT_EQ(gt_hex(alloc[0].r[7]), "0607D306");
     EXPECT_EQ(gt_hex(alloc[1].r[7]), "0607CBDA");
@@ -561,9 +562,9 @@ inline void summoning_children(const stage_held_at &K) {
         EXPECT_EQ(a.r[5], 0x210u);
         EXPECT_EQ(a.r[6], 3u);
     }
-    EXPECT_EQ(k37_calls_to(r.f, stg41::F_060094F4).at(0).r[4], 320u);
-    EXPECT_EQ(k37_calls_to(r.f, stg41::F_060082B4).at(0).r[4], 32u);
-    EXPECT_EQ(gt_hex(k37_calls_to(r.f, stg41::F_0606CDB8).at(0).r[4]), gt_hex(B1 + 196));
+    EXPECT_EQ(k37_calls_to(r.f, k0::F_060094F4).at(0).r[4], 320u);
+    EXPECT_EQ(k37_calls_to(r.f, k0::F_060082B4).at(0).r[4], 32u);
+    EXPECT_EQ(gt_hex(k37_calls_to(r.f, game::F_0606CDB8).at(0).r[4]), gt_hex(B1 + 196));
     EXPECT_EQ(gt_hex(r.f.get32(B1 + 8)), gt_hex(A));
     EXPECT_EQ(gt_hex(r.f.get32(B1 + 124)), "01000000");
     EXPECT_EQ(gt_hex(r.f.get32(B1 + 128)), gt_hex(0x00C00000u - 0x80u * 0x6A00u));
@@ -579,7 +580,7 @@ inline void summoning_children(const stage_held_at &K) {
     EXPECT_EQ(r.f.get16(B2 + 84), 56u);
     EXPECT_EQ(r.f.get16(B2 + 164), 0x100u);
     EXPECT_EQ(r.f.get16(B2 + 174), 7u);
-    const auto stats = k37_calls_to(r.f, stg41::F_0606F434);
+    const auto stats = k37_calls_to(r.f, game::F_0606F434);
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(gt_hex(stats[0].r[5]), gt_hex(B1));
     EXPECT_EQ(gt_hex(stats[1].r[5]), gt_hex(B2));
@@ -595,8 +596,8 @@ inline void summoning_children(const stage_held_at &K) {
     EXPECT_EQ(gt_hex(s.f.get32(B1 + 128)), gt_hex(0x00C00000u - 0x80u * 0x4000u));
     EXPECT_EQ(s.f.get16(B1 + 176), 256u);
     EXPECT_EQ(s.f.get8(B1 + 187), 1u);
-    EXPECT_EQ(s.count(stg41::F_060082B4), 0u) << "no sound";
-    ASSERT_EQ(gt_hex(s.f.calls.back().addr), gt_hex(stg41::F_0606F434));
+    EXPECT_EQ(s.count(k0::F_060082B4), 0u) << "no sound";
+    ASSERT_EQ(gt_hex(s.f.calls.back().addr), gt_hex(game::F_0606F434));
     EXPECT_EQ(gt_hex(s.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
 
     // A full table at frame 2: no objects, no sound, +196 unchanged; a second tick: nothing at all.
@@ -604,9 +605,9 @@ inline void summoning_children(const stage_held_at &K) {
     n.f.put8(A + act::FRAME, 2);
     n.f.put32(A + 196, 0x12345678);
     n.run();
-    EXPECT_EQ(n.count(stg41::F_06009478), 2u);
-    EXPECT_EQ(n.count(stg41::F_060082B4), 0u);
-    EXPECT_EQ(n.count(stg41::F_0606CCFC), 0u);
+    EXPECT_EQ(n.count(k0::F_06009478), 2u);
+    EXPECT_EQ(n.count(k0::F_060082B4), 0u);
+    EXPECT_EQ(n.count(game::F_0606CCFC), 0u);
     EXPECT_EQ(gt_hex(n.f.get32(A + 196)), "12345678");
     summon_rig t(K);
     t.blocks = {B1, B2};
@@ -624,15 +625,15 @@ inline void summoning_registers(const stage_held_at &K) {
     r.f.put8(A + 268, 10);
     r.f.put8(A + act::FRAME, 2);
     r.run();
-    for (const call_rec &a : k37_calls_to(r.f, stg41::F_06009478)) {
-        EXPECT_EQ(gt_hex(a.r[8]), gt_hex(stg41::F_060094F4));
+    for (const call_rec &a : k37_calls_to(r.f, k0::F_06009478)) {
+        EXPECT_EQ(gt_hex(a.r[8]), gt_hex(k0::F_060094F4));
         EXPECT_EQ(a.r[9], 0xB0u);
-        EXPECT_EQ(gt_hex(a.r[10]), gt_hex(stg41::F_06009478));
+        EXPECT_EQ(gt_hex(a.r[10]), gt_hex(k0::F_06009478));
         EXPECT_EQ(a.r[11], 320u);
         EXPECT_EQ(a.r[12], 0x210u);
         EXPECT_EQ(r.f.get16(a.r[15]), 80u) << "G = 8 x 10 in the local word";
     }
-    const auto stats = k37_calls_to(r.f, stg41::F_0606F434);
+    const auto stats = k37_calls_to(r.f, game::F_0606F434);
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(gt_hex(stats[0].r[13]), gt_hex(B1));
     EXPECT_EQ(gt_hex(stats[1].r[13]), gt_hex(B2));

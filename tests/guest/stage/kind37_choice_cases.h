@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st041/st041.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/kind37_cases.h"
@@ -34,9 +36,9 @@ constexpr uint32_t done(uint32_t k) {
 // The absolute value as the kernel computes it, the facing check recorded, and the draws from a script
 // (`next` counts those used).
 inline void stub_callees(guest_fixture &f, const std::vector<uint32_t> &draws, size_t &next) {
-    f.stub(stg41::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(stg41::F_0606EEFE, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD; });
-    f.stub(stg41::F_06012336, [&draws, &next](sh2_ctx &c) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub(game::F_0606EEFE, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD; });
+    f.stub(k0::F_06012336, [&draws, &next](sh2_ctx &c) {
         ASSERT_LT(next, draws.size()) << "a draw beyond the script";
         c.r[0] = draws[next++];
     });
@@ -68,7 +70,7 @@ struct choice2_case {
 inline void run_case(const stage_held_at &K, const choice2_case &w, uint32_t roll = 1) {
     SCOPED_TRACE(w.name);
     guest_fixture f{K.m};
-    f.stub_ret(stg41::F_0606EF58, roll);
+    f.stub_ret(game::F_0606EF58, roll);
     size_t next = 0;
     stub_callees(f, w.draws, next);
     f.fill(R, R + 128, 0);
@@ -89,13 +91,13 @@ inline void run_case(const stage_held_at &K, const choice2_case &w, uint32_t rol
     f.put16(A + act::GAUGE, (uint16_t)w.gauge);
     f.put8(A + act::FACING, w.facing);
     f.c.r[4] = R;
-    f.run(K.at(stg41::F_0609B834));
-    const auto rolls = k37_calls_to(f, stg41::F_0606EF58);
+    f.run(K.at(st041::F_0609B834));
+    const auto rolls = k37_calls_to(f, game::F_0606EF58);
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_EQ(gt_hex(rolls[0].r[4]), gt_hex(A)) << "the roll is the fighter's";
     EXPECT_EQ(next, w.draws.size()) << "every scripted draw used";
     expect_writes(f, w.held, w.pressed, w.changed, w.slot_byte);
-    const auto turns = k37_calls_to(f, stg41::F_0606EEFE);
+    const auto turns = k37_calls_to(f, game::F_0606EEFE);
     ASSERT_EQ(turns.size(), w.turned ? 1u : 0u);
     if (w.turned) {
         EXPECT_EQ(gt_hex(turns[0].r[4]), gt_hex(A));

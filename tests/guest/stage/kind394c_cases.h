@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st051/st051.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "runtime/sh2_mem.h"
@@ -31,17 +31,18 @@ constexpr uint32_t done_of(uint32_t slot) {
 // A standing actor with no reaction, flags or slots; every callee stubbed and leaving R4 changed, as a
 // routine may: the callers hand on the actor afresh.
 inline guest_fixture &actor(guest_fixture &f, const stage_kind394c &kind) {
-    const uint32_t stubbed[] = {game::F_0606AF70,         game::F_0606AF0C,         game::F_0606AFA2,
-                                game::F_0606AF3E,         game::F_0606B058,         game::F_0606B122,
-                                game::F_0606B0DE,         game::F_0606B100,         game::F_0606B0BC,
-                                game::F_0606E0E0,         game::F_0606B144,         game::F_06069540,
-                                game::F_0606AA00,         game::F_0606AA36,         game::F_0606943C,
-                                game::F_0606C25C,         game::F_0606ADC4,         game::F_0606AE20,
-                                game::F_0606AE7C,         game::F_0606AB4E,         game::F_0606AAAC,
-                                game::F_0606AAF4,         game::F_0606AA5C,         game::F_0606AA84,
-                                game::F_0606AB1C,         kind.at(stg::F_06099CDA), kind.at(stg::F_06099D10),
-                                kind.at(stg::F_06099D4A), kind.at(stg::F_06099D7C), kind.at(stg::F_06099DB0),
-                                kind.at(stg::F_06099E20), kind.at(stg::F_06099E58), kind.at(stg::F_06099E96)};
+    const uint32_t stubbed[] = {
+        game::F_0606AF70,           game::F_0606AF0C,           game::F_0606AFA2,
+        game::F_0606AF3E,           game::F_0606B058,           game::F_0606B122,
+        game::F_0606B0DE,           game::F_0606B100,           game::F_0606B0BC,
+        game::F_0606E0E0,           game::F_0606B144,           game::F_06069540,
+        game::F_0606AA00,           game::F_0606AA36,           game::F_0606943C,
+        game::F_0606C25C,           game::F_0606ADC4,           game::F_0606AE20,
+        game::F_0606AE7C,           game::F_0606AB4E,           game::F_0606AAAC,
+        game::F_0606AAF4,           game::F_0606AA5C,           game::F_0606AA84,
+        game::F_0606AB1C,           kind.at(st051::F_06099CDA), kind.at(st051::F_06099D10),
+        kind.at(st051::F_06099D4A), kind.at(st051::F_06099D7C), kind.at(st051::F_06099DB0),
+        kind.at(st051::F_06099E20), kind.at(st051::F_06099E58), kind.at(st051::F_06099E96)};
     f.fill(A, A + act::SIZE, 0);
     f.put8(A + act::ACTION, 16);
     f.put8(k0::STORY_EVENT, 0);
@@ -75,10 +76,10 @@ inline void command_check(const stage_kind394c &kind) {
         f.put8(A + act::FACING, 7);
         f.put8(A + done_of(8), w.d8);
         f.put8(A + done_of(9), w.d9);
-        f.run(kind.at(stg::F_0609A3C2));
+        f.run(kind.at(st051::F_0609A3C2));
         EXPECT_EQ(f.c.r[0], w.started ? 1u : 0u);
         EXPECT_EQ(order(f),
-                  w.started ? std::vector<uint32_t>{kind.at(stg::F_06099E96)} : std::vector<uint32_t>{});
+                  w.started ? std::vector<uint32_t>{kind.at(st051::F_06099E96)} : std::vector<uint32_t>{});
         EXPECT_EQ(f.get8(A + act::FACING), w.facing);
         EXPECT_EQ(f.get8(A + done_of(8)), w.d8_after);
         EXPECT_EQ(f.get8(A + done_of(9)), w.d9_after);
@@ -93,25 +94,25 @@ inline void motion_step(const stage_kind394c &kind) {
         uint32_t rerun_after;
     };
     const row rows[] = {
-        {"mode 26", 26, 0, {kind.at(stg::F_06099ECC)}, 0},
-        {"mode 27", 27, 0, {kind.at(stg::F_06099F0A)}, 0},
-        {"mode 28", 28, 0, {kind.at(stg::F_06099F74)}, 0},
-        {"mode 29", 29, 0, {kind.at(stg::F_06099FD6)}, 0},
+        {"mode 26", 26, 0, {kind.at(st051::F_06099ECC)}, 0},
+        {"mode 27", 27, 0, {kind.at(st051::F_06099F0A)}, 0},
+        {"mode 28", 28, 0, {kind.at(st051::F_06099F74)}, 0},
+        {"mode 29", 29, 0, {kind.at(st051::F_06099FD6)}, 0},
         {"mode 25 is GAME.BIN's", 25, 0, {game::F_0606943C}, 0},
         {"mode 30 is GAME.BIN's", 30, 0, {game::F_0606943C}, 0},
-        {"the re-run", 2, 1, {game::F_0606943C, kind.at(stg::F_0609A40C)}, 0},
+        {"the re-run", 2, 1, {game::F_0606943C, kind.at(st051::F_0609A40C)}, 0},
         {"a re-run flag of 2 stays", 2, 2, {game::F_0606943C}, 2},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f(kind.m);
         actor(f, kind);
-        for (uint32_t m : {kind.at(stg::F_06099ECC), kind.at(stg::F_06099F0A), kind.at(stg::F_06099F74),
-                           kind.at(stg::F_06099FD6), kind.at(stg::F_0609A40C)})
+        for (uint32_t m : {kind.at(st051::F_06099ECC), kind.at(st051::F_06099F0A), kind.at(st051::F_06099F74),
+                           kind.at(st051::F_06099FD6), kind.at(st051::F_0609A40C)})
             f.stub(m, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
         f.put8(A + act::MOTION, w.mode);
         f.put8(A + act::RERUN, w.rerun);
-        f.run(kind.at(stg::F_0609A4BC));
+        f.run(kind.at(st051::F_0609A4BC));
         ASSERT_EQ(order(f), w.calls);
         for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
         EXPECT_EQ(f.get8(A + act::RERUN), w.rerun_after);
@@ -146,7 +147,7 @@ inline void modes_26_to_29(const stage_kind394c &kind) {
         f.put32(A + act::X, X0);
         f.put32(A + act::VX, 0x20000);
         f.put32(A + act::AX, 0xFFFFC000u);
-        f.run(kind.at(stg::F_0609A4BC));
+        f.run(kind.at(st051::F_0609A4BC));
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x_after));
         EXPECT_EQ(order(f), w.calls);
     }
@@ -167,8 +168,13 @@ inline void reaction_step(const stage_kind394c &kind) {
         {"action 95", 95, -1, 0x0004, 0, {game::F_06069540}},
         {"no braking", 97, 0, 0x0004, 0, {game::F_06069540}},
         {"0x0001 only", 97, -1, 0x0001, 0, {game::F_06069540}},
-        {"reaction 184 is the kind's own", 16, 0, 0, 184, {kind.at(stg::F_06099D7C)}},
-        {"action 192, then reaction 184", 97, -1, 0x0004, 184, {game::F_0606B144, kind.at(stg::F_06099D7C)}},
+        {"reaction 184 is the kind's own", 16, 0, 0, 184, {kind.at(st051::F_06099D7C)}},
+        {"action 192, then reaction 184",
+         97,
+         -1,
+         0x0004,
+         184,
+         {game::F_0606B144, kind.at(st051::F_06099D7C)}},
         {"another reaction", 16, 0, 0, 183, {game::F_06069540}},
     };
     for (const row &w : rows) {
@@ -179,7 +185,7 @@ inline void reaction_step(const stage_kind394c &kind) {
         f.put32(A + act::AX, (uint32_t)w.ax);
         f.put16(A + act::PRESSED, w.pressed);
         f.put8(A + act::REACTION, w.reaction);
-        f.run(kind.at(stg::F_0609A524));
+        f.run(kind.at(st051::F_0609A524));
         ASSERT_EQ(order(f), w.calls);
         for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
         EXPECT_EQ(f.calls.back().pr, P);  // a tail call
@@ -191,14 +197,14 @@ inline void command_recognisers(const stage_kind394c &kind) {
     actor(f, kind);
     f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
     f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
-    f.run(kind.at(stg::F_0609A014));
+    f.run(kind.at(st051::F_0609A014));
     ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
     EXPECT_EQ(f.calls[0].r[4], A);
     EXPECT_EQ(f.calls[1].r[4], A);
-    EXPECT_EQ(f.calls[1].r[5], stg::SLOT8_216);
+    EXPECT_EQ(f.calls[1].r[5], game::ST061_B_SLOT8);
     EXPECT_EQ(f.calls[1].r[6], 8u);
     EXPECT_EQ(f.calls[2].r[4], A);
-    EXPECT_EQ(f.calls[2].r[5], stg::SLOT9_216);
+    EXPECT_EQ(f.calls[2].r[5], game::ST061_B_SLOT9);
     EXPECT_EQ(f.calls[2].r[6], 9u);
     EXPECT_EQ(f.calls[2].pr, P);  // the last one is a tail call
 }
@@ -321,18 +327,18 @@ inline void ground_attack(const stage_kind394c &kind) {
         uint32_t facing_after, d2_after, d3_after, d4_after;
     };
     const row rows[] = {
-        {"slot 2 wins, facing 0", 16, 0, 1, 1, 1, 1, kind.at(stg::F_06099CDA), 0, 0, 1, 1},
-        {"slot 3 runs facing 1", 16, 0, 1, 0, 1, 1, kind.at(stg::F_06099CDA), 1, 0, 0, 1},
-        {"in action 23 slot 4 still jumps back", 23, 0, 1, 1, 1, 1, kind.at(stg::F_06099D10), 7, 1, 1, 0},
+        {"slot 2 wins, facing 0", 16, 0, 1, 1, 1, 1, kind.at(st051::F_06099CDA), 0, 0, 1, 1},
+        {"slot 3 runs facing 1", 16, 0, 1, 0, 1, 1, kind.at(st051::F_06099CDA), 1, 0, 0, 1},
+        {"in action 23 slot 4 still jumps back", 23, 0, 1, 1, 1, 1, kind.at(st051::F_06099D10), 7, 1, 1, 0},
         {"in action 24 slot 4 is ignored", 24, 0, 0x0004, 0, 0, 1, game::F_0606AF0C, 7, 0, 0, 1},
         {"a flag of 2 is no command", 16, 0, 0, 2, 2, 2, 0, 7, 2, 2, 2},
         {"both buttons: 0x0001 wins", 16, 0, 0x0005, 0, 0, 0, game::F_0606AF70, 7, 0, 0, 0},
         {"side and 0x0001", 16, 0x0040, 0x0001, 0, 0, 0, game::F_0606AFA2, 7, 0, 0, 0},
         {"down and 0x0001", 16, 0x0020, 0x0001, 0, 0, 0, game::F_0606B058, 7, 0, 0, 0},
-        {"down and 0x0004", 16, 0x0020, 0x0004, 0, 0, 0, kind.at(stg::F_06099DB0), 7, 0, 0, 0},
-        {"down-left and 0x0001", 16, 0x0060, 0x0001, 0, 0, 0, kind.at(stg::F_06099E20), 7, 0, 0, 0},
-        {"down-left and 0x0004", 16, 0x0060, 0x0004, 0, 0, 0, kind.at(stg::F_06099E58), 7, 0, 0, 0},
-        {"down with up, 0x0004", 16, 0x0030, 0x0004, 0, 0, 0, kind.at(stg::F_06099E58), 7, 0, 0, 0},
+        {"down and 0x0004", 16, 0x0020, 0x0004, 0, 0, 0, kind.at(st051::F_06099DB0), 7, 0, 0, 0},
+        {"down-left and 0x0001", 16, 0x0060, 0x0001, 0, 0, 0, kind.at(st051::F_06099E20), 7, 0, 0, 0},
+        {"down-left and 0x0004", 16, 0x0060, 0x0004, 0, 0, 0, kind.at(st051::F_06099E58), 7, 0, 0, 0},
+        {"down with up, 0x0004", 16, 0x0030, 0x0004, 0, 0, 0, kind.at(st051::F_06099E58), 7, 0, 0, 0},
         {"up-right: nothing", 16, 0x0090, 0x0005, 0, 0, 0, 0, 7, 0, 0, 0},
         {"no button", 16, 0x0040, 0x0002, 0, 0, 0, 0, 7, 0, 0, 0},
         {"down, no button", 16, 0x0020, 0x0002, 0, 0, 0, 0, 7, 0, 0, 0},
@@ -348,7 +354,7 @@ inline void ground_attack(const stage_kind394c &kind) {
         f.put8(A + done_of(2), w.d2);
         f.put8(A + done_of(3), w.d3);
         f.put8(A + done_of(4), w.d4);
-        f.run(kind.at(stg::F_0609A1CC));
+        f.run(kind.at(st051::F_0609A1CC));
         EXPECT_EQ(f.c.r[0], w.setter != 0 ? 1u : 0u);
         if (w.setter == 0) {
             EXPECT_TRUE(f.calls.empty());
@@ -369,7 +375,7 @@ inline void ground_attack_box(const stage_kind394c &kind) {
     f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 28, 0xEE);
     f.put16(A + act::HELD, 0x0080);
     f.put16(A + act::PRESSED, 0x0004);
-    f.run(kind.at(stg::F_0609A1CC));
+    f.run(kind.at(st051::F_0609A1CC));
     EXPECT_EQ(f.c.r[0], 1u);
     ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
     EXPECT_EQ(f.calls[1].r[4], A);
@@ -403,7 +409,7 @@ inline void air_check(const stage_kind394c &kind) {
         actor(f, kind);
         f.put16(A + act::HELD, w.held);
         f.put16(A + act::PRESSED, w.pressed);
-        f.run(kind.at(stg::F_0609A350));
+        f.run(kind.at(st051::F_0609A350));
         EXPECT_EQ(f.c.r[0], w.setter != 0 ? 1u : 0u);
         if (w.setter == 0) {
             EXPECT_TRUE(f.calls.empty());
@@ -425,9 +431,9 @@ inline void check_step(const stage_kind394c &kind) {
         bool drawn;
         std::vector<uint32_t> calls;
     };
-    const uint32_t MOVE = kind.at(stg::F_0609A036), COMMAND = kind.at(stg::F_0609A3C2),
-                   GROUND = kind.at(stg::F_0609A1CC), AIR = kind.at(stg::F_0609A350),
-                   IDLE = kind.at(stg::F_06099D4A);
+    const uint32_t MOVE = kind.at(st051::F_0609A036), COMMAND = kind.at(st051::F_0609A3C2),
+                   GROUND = kind.at(st051::F_0609A1CC), AIR = kind.at(st051::F_0609A350),
+                   IDLE = kind.at(st051::F_06099D4A);
     const row rows[] = {
         {"a reaction stops everything", 1, 22, 0, 0x0F, 0, 0, 0, false, {}},
         {"the idle move, no check", 0, 22, 0, 0x0F, 0x1000, 0, 0, true, {IDLE}},
@@ -455,7 +461,7 @@ inline void check_step(const stage_kind394c &kind) {
         f.stub(COMMAND, [&w](sh2_ctx &c) { c.r[0] = w.r0_command, c.r[4] = 0x0BAD0000u; });
         f.stub(GROUND, [&w](sh2_ctx &c) { c.r[0] = w.r0_ground, c.r[4] = 0x0BAD0000u; });
         f.stub(AIR, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
-        f.run(kind.at(stg::F_0609A40C));
+        f.run(kind.at(st051::F_0609A40C));
         EXPECT_EQ(f.draws(), w.drawn ? 1 : 0);
         std::vector<uint32_t> got;
         for (const call_rec &k : f.calls)
@@ -470,7 +476,7 @@ inline void check_step(const stage_kind394c &kind) {
         }
         for (const call_rec &k : f.calls)
             if (k.addr == COMMAND) {
-                EXPECT_EQ(gt_hex(k.pr), gt_hex(kind.at(stg::F_0609A488)));  // the return point past it
+                EXPECT_EQ(gt_hex(k.pr), gt_hex(kind.at(st051::F_0609A488)));  // the return point past it
             }
     }
 }

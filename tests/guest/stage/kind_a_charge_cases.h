@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/leaper_cases.h"
@@ -90,7 +90,7 @@ inline void charge_sub_step(const stage_held_at &kind) {
             kinds.push_back(k.f.get16(game::EFFECT_REQUEST + 24));
             kinds.push_back(k.f.get16(game::EFFECT_REQUEST + 26));
         });
-        k.run(kind.at(stg::F_0609ABAC));
+        k.run(kind.at(st071::F_0609ABAC));
         // DX = X -+ 0x3C0000, DH = height - 0x2C0000, K = 64.
         const uint32_t dx = facing ? 0x00C40000u : 0x013C0000u, dh = 0x00240000u;
         const auto spawns = k.calls_to(game::F_060780CA);
@@ -148,7 +148,7 @@ inline void first_burst_pair_and_recoil_speed(const stage_held_at &kind) {
                 for (uint32_t off = 0; off < 24; off += 4)
                     first.push_back(k.f.get32(game::EFFECT_REQUEST + off));
         });
-        k.run(kind.at(stg::F_0609ABAC));
+        k.run(kind.at(st071::F_0609ABAC));
         const uint32_t kk = (uint32_t)((int32_t)(0x100 * r.charge) / 256) * 0x1000u;
         ASSERT_EQ(first.size(), 6u);
         EXPECT_EQ(gt_hex(first[0]), gt_hex(0x013C0000u + kk));
@@ -179,7 +179,7 @@ inline void release(const stage_held_at &kind) {
         k.f.put8(A + act::FRAME, 1);
         k.f.put16(A + act::FRAME_TIMER, r.timer);
         k.f.put16(A + act::PRESSED, r.pressed);
-        k.run(kind.at(stg::F_0609ABAC));
+        k.run(kind.at(st071::F_0609ABAC));
         EXPECT_EQ(k.f.get8(A + act::FRAME), r.moves_on ? 2u : 1u);
         EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), r.moves_on ? 0xFFFFu : r.timer);
         EXPECT_TRUE(k.calls_to(k0::F_06009478).empty()) << "the release frame does not run in the same tick";
@@ -201,7 +201,7 @@ inline void shot_and_recoil(const stage_held_at &kind) {
         std::vector<call_rec> first;  // the calls of the first tick
         for (; ticks < 20 && k.f.get8(A + act::FRAME) == 2; ++ticks) {
             k.f.put16(A + act::FRAME_TIMER, ticks);
-            k.run(kind.at(stg::F_0609ABAC));
+            k.run(kind.at(st071::F_0609ABAC));
             if (ticks == 0) first = k.f.calls;
             if (ticks > 0) {
                 EXPECT_TRUE(k.f.calls.empty()) << "tick " << ticks << ": only the slide";
@@ -253,7 +253,7 @@ inline void end_of_the_move(const stage_held_at &kind) {
         k.f.put8(A + act::ANIM_END, 1);
         k.f.put8(A + act::FRAME, 1);
         k.f.put16(A + act::GAUGE, (uint16_t)r.points);
-        k.run(kind.at(stg::F_0609ABAC));
+        k.run(kind.at(st071::F_0609ABAC));
         ASSERT_EQ(k.called(), std::vector<uint32_t>{r.tail});
         EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(k.f.calls[0].pr), gt_hex(k.f.entry.pr)) << "a tail jump";

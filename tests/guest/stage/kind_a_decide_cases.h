@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
 
@@ -74,8 +74,8 @@ inline void decisions(const sh2_module *mod, uint32_t shift) {
         f.put32(C + ctl::ACTOR, A);
         f.put32(C + ctl::OPPONENT, O);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(stg::F_0606EEFE);
-        f.stub_ret(stg::F_0606EF58, 1);
+        f.stub(game::F_0606EEFE);
+        f.stub_ret(game::F_0606EF58, 1);
         f.put32(A + act::X, 0x01000000);
         f.put32(O + act::X, 0x01000000 + w.dx);
         f.put32(A + act::DEPTH, 0x00200000);
@@ -102,7 +102,7 @@ inline void decisions(const sh2_module *mod, uint32_t shift) {
             EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * s + 2), (int)s == w.slot ? 1u : 0u) << "slot " << s;
         size_t turns = 0;
         for (const call_rec &c : f.calls)
-            if (c.addr == stg::F_0606EEFE) {
+            if (c.addr == game::F_0606EEFE) {
                 ++turns;
                 EXPECT_EQ(c.r[4], A);
                 EXPECT_EQ(c.r[5], O);

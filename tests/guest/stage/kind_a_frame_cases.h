@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "runtime/sh2_mem.h"
@@ -41,7 +41,7 @@ inline void reaction_step(const stage_kind_a_frame &kind) {
         uint32_t action, ax, pressed, reaction;
         std::vector<uint32_t> calls;
     };
-    const uint32_t FALL = game::F_0606B144, OWN = kind.at(stg::F_0609A562), COMMON = game::F_06069540;
+    const uint32_t FALL = game::F_0606B144, OWN = kind.at(st071::F_0609A562), COMMON = game::F_06069540;
     const row rows[] = {
         {"96 slowing, button 4", 96, 0xFFFF0000u, 0x0004, 0, {FALL, COMMON}},
         {"98 slowing, reaction 184", 98, 0x80000000u, 0x0005, 184, {FALL, OWN}},
@@ -61,7 +61,7 @@ inline void reaction_step(const stage_kind_a_frame &kind) {
         f.put32(KA + act::AX, w.ax);
         f.put16(KA + act::PRESSED, w.pressed);
         f.put8(KA + act::REACTION, w.reaction);
-        f.run(kind.at(stg::F_0609B668));
+        f.run(kind.at(st071::F_0609B668));
         EXPECT_EQ(ka_order(f), w.calls);
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
         EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));  // a tail call
@@ -69,8 +69,8 @@ inline void reaction_step(const stage_kind_a_frame &kind) {
 }
 
 inline void input_checks(const stage_kind_a_frame &kind) {
-    const uint32_t MOVE = kind.at(stg::F_0609B072), SPECIAL = kind.at(stg::F_0609B442),
-                   DASH = kind.at(stg::F_0609B222), GUARD = kind.at(stg::F_0609B398);
+    const uint32_t MOVE = kind.at(st071::F_0609B072), SPECIAL = kind.at(st071::F_0609B442),
+                   DASH = kind.at(st071::F_0609B222), GUARD = kind.at(st071::F_0609B398);
     struct row {
         const char *name;
         uint32_t checks, reaction;
@@ -97,7 +97,7 @@ inline void input_checks(const stage_kind_a_frame &kind) {
         }
         f.put8(KA + act::CHECKS, w.checks);
         f.put8(KA + act::REACTION, w.reaction);
-        f.run(kind.at(stg::F_0609B5A4));
+        f.run(kind.at(st071::F_0609B5A4));
         EXPECT_EQ(ka_order(f), w.calls);
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
     }
@@ -105,13 +105,13 @@ inline void input_checks(const stage_kind_a_frame &kind) {
 
 // A check that changes the flags is seen by the next test.
 inline void input_checks_read_the_flags_again(const stage_kind_a_frame &kind) {
-    const uint32_t MOVE = kind.at(stg::F_0609B072), GUARD = kind.at(stg::F_0609B398);
+    const uint32_t MOVE = kind.at(st071::F_0609B072), GUARD = kind.at(st071::F_0609B398);
     guest_fixture f(kind.m);
     ka_actor(f);
     f.stub(MOVE, [&f](sh2_ctx &) { f.put8(KA + act::CHECKS, 0x08); });
     f.stub_ret(GUARD, 0);
     f.put8(KA + act::CHECKS, 0x07);
-    f.run(kind.at(stg::F_0609B5A4));
+    f.run(kind.at(st071::F_0609B5A4));
     EXPECT_EQ(ka_order(f), (std::vector<uint32_t>{MOVE, GUARD}));
 }
 
@@ -122,12 +122,12 @@ inline void motion_step(const stage_kind_a_frame &kind) {
         std::vector<uint32_t> calls;
         uint32_t rerun_after;
     };
-    const uint32_t CHECKS = kind.at(stg::F_0609B5A4);
+    const uint32_t CHECKS = kind.at(st071::F_0609B5A4);
     const row rows[] = {
-        {"mode 26", 26, 0, {kind.at(stg::F_0609A7A8)}, 0},
-        {"mode 27", 27, 1, {kind.at(stg::F_0609A8C0), CHECKS}, 0},
-        {"mode 28", 28, 0, {kind.at(stg::F_0609A924)}, 0},
-        {"mode 29", 29, 0, {kind.at(stg::F_0609ABAC)}, 0},
+        {"mode 26", 26, 0, {kind.at(st071::F_0609A7A8)}, 0},
+        {"mode 27", 27, 1, {kind.at(st071::F_0609A8C0), CHECKS}, 0},
+        {"mode 28", 28, 0, {kind.at(st071::F_0609A924)}, 0},
+        {"mode 29", 29, 0, {kind.at(st071::F_0609ABAC)}, 0},
         {"mode 25 is common", 25, 1, {game::F_0606943C, CHECKS}, 0},
         {"mode 30 is common", 30, 0, {game::F_0606943C}, 0},
         {"a re-run flag of 2 is left", 2, 2, {game::F_0606943C}, 2},
@@ -136,12 +136,12 @@ inline void motion_step(const stage_kind_a_frame &kind) {
         SCOPED_TRACE(w.name);
         guest_fixture f(kind.m);
         ka_actor(f);
-        for (uint32_t s : {kind.at(stg::F_0609A7A8), kind.at(stg::F_0609A8C0), kind.at(stg::F_0609A924),
-                           kind.at(stg::F_0609ABAC), game::F_0606943C, CHECKS})
+        for (uint32_t s : {kind.at(st071::F_0609A7A8), kind.at(st071::F_0609A8C0), kind.at(st071::F_0609A924),
+                           kind.at(st071::F_0609ABAC), game::F_0606943C, CHECKS})
             f.stub(s);
         f.put8(KA + act::MOTION, w.mode);
         f.put8(KA + act::RERUN, w.rerun);
-        f.run(kind.at(stg::F_0609B5FE));
+        f.run(kind.at(st071::F_0609B5FE));
         EXPECT_EQ(ka_order(f), w.calls);
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
         EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(0x0609B63Au)));
@@ -158,8 +158,8 @@ inline void dash_and_attack(const stage_kind_a_frame &kind) {
         std::vector<uint32_t> calls;
         uint32_t result, facing_after, d2_after, d3_after, d4_after;
     };
-    const uint32_t DASH = kind.at(stg::F_0609A4AE), BACK = kind.at(stg::F_0609A4E0),
-                   A161 = kind.at(stg::F_0609A51A), BOX = game::F_0606E0E0;
+    const uint32_t DASH = kind.at(st071::F_0609A4AE), BACK = kind.at(st071::F_0609A4E0),
+                   A161 = kind.at(st071::F_0609A51A), BOX = game::F_0606E0E0;
     const row rows[] = {
         {"slot 2 wins, a button pressed too", 16, 0, 1, 1, 1, 1, {DASH}, 1, 0, 0, 1, 1},
         {"slot 3 faces 1", 16, 0, 0, 0, 1, 0, {DASH}, 1, 1, 0, 0, 0},
@@ -193,7 +193,7 @@ inline void dash_and_attack(const stage_kind_a_frame &kind) {
         f.put8(KA + done_of(3), w.d3);
         f.put8(KA + done_of(4), w.d4);
         f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        f.run(kind.at(stg::F_0609B222));
+        f.run(kind.at(st071::F_0609B222));
         EXPECT_EQ(ka_order(f), w.calls);
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
         EXPECT_EQ(f.c.r[0], w.result);
@@ -224,7 +224,7 @@ inline void command_step(const stage_kind_a_frame &kind) {
     ka_actor(f);
     f.stub(game::F_0606CE6E);
     f.stub(game::F_0606925C);
-    f.run(kind.at(stg::F_0609B024));
+    f.run(kind.at(st071::F_0609B024));
     ASSERT_EQ(f.calls.size(), 8u);
     EXPECT_EQ(f.calls[0].addr, game::F_0606CE6E);
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(KA));
@@ -254,16 +254,16 @@ inline void special_move_check(const stage_kind_a_frame &kind) {
     const uint32_t A46 = game::F_0606C55E;
     const row rows[] = {
         {"slot 1 needs no button", 0, {1, 1, 0, 0, 0}, A46, {0, 1, 0, 0, 0}, 9},
-        {"slot 8, button 1 wins", 5, {0, 1, 1, 0, 0}, stg::F_0609A596, {0, 0, 1, 0, 0}, 9},
-        {"slot 8, button 4", 4, {0, 1, 0, 0, 0}, stg::F_0609A628, {0, 0, 0, 0, 0}, 9},
-        {"slot 10, button 1", 1, {0, 0, 1, 1, 1}, stg::F_0609A672, {0, 0, 0, 1, 1}, 9},
-        {"slot 10, button 4", 4, {0, 0, 1, 0, 0}, stg::F_0609A6A6, {0, 0, 0, 0, 0}, 9},
-        {"slot 14 faces 0", 1, {0, 0, 0, 1, 1}, stg::F_0609A6DA, {0, 0, 0, 0, 1}, 0},
-        {"slot 14 fast", 4, {0, 0, 0, 1, 0}, stg::F_0609A708, {0, 0, 0, 0, 0}, 0},
-        {"slot 15 faces 1", 1, {0, 0, 0, 0, 1}, stg::F_0609A6DA, {0, 0, 0, 0, 0}, 1},
-        {"slot 15 fast", 4, {0, 0, 0, 2, 1}, stg::F_0609A708, {0, 0, 0, 2, 0}, 1},
-        {"0x1000 with slot 14", 0x1000, {0, 1, 1, 1, 1}, stg::F_0609A76C, {0, 1, 1, 0, 1}, 0},
-        {"0x1000 with slot 15", 0x1000, {0, 0, 0, 0, 1}, stg::F_0609A76C, {0, 0, 0, 0, 0}, 1},
+        {"slot 8, button 1 wins", 5, {0, 1, 1, 0, 0}, st071::F_0609A596, {0, 0, 1, 0, 0}, 9},
+        {"slot 8, button 4", 4, {0, 1, 0, 0, 0}, st071::F_0609A628, {0, 0, 0, 0, 0}, 9},
+        {"slot 10, button 1", 1, {0, 0, 1, 1, 1}, st071::F_0609A672, {0, 0, 0, 1, 1}, 9},
+        {"slot 10, button 4", 4, {0, 0, 1, 0, 0}, st071::F_0609A6A6, {0, 0, 0, 0, 0}, 9},
+        {"slot 14 faces 0", 1, {0, 0, 0, 1, 1}, st071::F_0609A6DA, {0, 0, 0, 0, 1}, 0},
+        {"slot 14 fast", 4, {0, 0, 0, 1, 0}, st071::F_0609A708, {0, 0, 0, 0, 0}, 0},
+        {"slot 15 faces 1", 1, {0, 0, 0, 0, 1}, st071::F_0609A6DA, {0, 0, 0, 0, 0}, 1},
+        {"slot 15 fast", 4, {0, 0, 0, 2, 1}, st071::F_0609A708, {0, 0, 0, 2, 0}, 1},
+        {"0x1000 with slot 14", 0x1000, {0, 1, 1, 1, 1}, st071::F_0609A76C, {0, 1, 1, 0, 1}, 0},
+        {"0x1000 with slot 15", 0x1000, {0, 0, 0, 0, 1}, st071::F_0609A76C, {0, 0, 0, 0, 0}, 1},
         {"0x1000 with slots 8 and 10 only", 0x1000, {0, 1, 1, 0, 0}, 0, {0, 1, 1, 0, 0}, 9},
         {"no button", 0, {0, 1, 1, 1, 1}, 0, {0, 1, 1, 1, 1}, 9},
         {"a completed byte of 2 is none", 1, {2, 2, 2, 2, 2}, 0, {2, 2, 2, 2, 2}, 9},
@@ -274,13 +274,13 @@ inline void special_move_check(const stage_kind_a_frame &kind) {
         guest_fixture f(kind.m);
         ka_actor(f);
         f.stub(A46);
-        for (uint32_t s : {stg::F_0609A596, stg::F_0609A628, stg::F_0609A672, stg::F_0609A6A6,
-                           stg::F_0609A6DA, stg::F_0609A708, stg::F_0609A76C})
+        for (uint32_t s : {st071::F_0609A596, st071::F_0609A628, st071::F_0609A672, st071::F_0609A6A6,
+                           st071::F_0609A6DA, st071::F_0609A708, st071::F_0609A76C})
             f.stub(kind.at(s));
         f.put16(KA + act::CHANGED, w.changed);
         f.put8(KA + act::FACING, 9);
         for (size_t i = 0; i < 5; ++i) f.put8(KA + done_of(done_slots[i]), w.done[i]);
-        f.run(kind.at(stg::F_0609B442));
+        f.run(kind.at(st071::F_0609B442));
         const uint32_t want = w.starter == 0 || w.starter == A46 ? w.starter : kind.at(w.starter);
         EXPECT_EQ(ka_order(f), want ? std::vector<uint32_t>{want} : std::vector<uint32_t>{});
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/setter_calls.h"
 
@@ -27,22 +27,22 @@ constexpr uint32_t A = 0x060C1004u;
 
 // Each setter's calls in order with their return points.
 inline void return_points(const stage_kind_a_setters &K) {
-    constexpr uint32_t CARRY = stg::F_0606C62E, RESTART = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
-                       FACE = stg::F_0606C66E, SPEND = stg::F_0606D428;
+    constexpr uint32_t CARRY = game::F_0606C62E, RESTART = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                       FACE = game::F_0606C66E, SPEND = game::F_0606D428;
     expect_setter_calls(
         K.m, K.shift,
         {
-            {stg::F_0609C95E, {{RESTART, 0x0609C968}, {CLEAR, 0x0609C970}}},
-            {stg::F_0609C990, {{RESTART, 0x0609C99A}, {CLEAR, 0x0609C9A2}}},
-            {stg::F_0609C9CA, {{CARRY, 0x0609C9D4}, {RESTART, 0x0609C9DC}, {CLEAR, 0x0609C9E4}, {FACE, 0}}},
-            {stg::F_0609CA12, {{RESTART, 0x0609CA1C}, {CLEAR, 0x0609CA24}}},
-            {stg::F_0609CA46, {{CARRY, 0x0609CA50}, {RESTART, 0x0609CA58}, {CLEAR, 0x0609CA60}, {FACE, 0}}},
-            {stg::F_0609CAD8, {{CARRY, 0x0609CAE2}, {RESTART, 0x0609CAEA}, {CLEAR, 0x0609CAF2}, {FACE, 0}}},
-            {stg::F_0609CB22, {{RESTART, 0x0609CB2C}, {CLEAR, 0x0609CB34}}},
-            {stg::F_0609CB56, {{RESTART, 0x0609CB60}, {CLEAR, 0x0609CB68}}},
-            {stg::F_0609CB8A, {{RESTART, 0x0609CB94}, {CLEAR, 0x0609CB9C}}},
-            {stg::F_0609CBB8, {{RESTART, 0x0609CBC2}, {CLEAR, 0x0609CBCA}}},
-            {stg::F_0609CC1C, {{SPEND, 0x0609CC28}, {RESTART, 0x0609CC34}, {CLEAR, 0x0609CC3C}}},
+            {st021::F_0609C95E, {{RESTART, 0x0609C968}, {CLEAR, 0x0609C970}}},
+            {st021::F_0609C990, {{RESTART, 0x0609C99A}, {CLEAR, 0x0609C9A2}}},
+            {st021::F_0609C9CA, {{CARRY, 0x0609C9D4}, {RESTART, 0x0609C9DC}, {CLEAR, 0x0609C9E4}, {FACE, 0}}},
+            {st021::F_0609CA12, {{RESTART, 0x0609CA1C}, {CLEAR, 0x0609CA24}}},
+            {st021::F_0609CA46, {{CARRY, 0x0609CA50}, {RESTART, 0x0609CA58}, {CLEAR, 0x0609CA60}, {FACE, 0}}},
+            {st021::F_0609CAD8, {{CARRY, 0x0609CAE2}, {RESTART, 0x0609CAEA}, {CLEAR, 0x0609CAF2}, {FACE, 0}}},
+            {st021::F_0609CB22, {{RESTART, 0x0609CB2C}, {CLEAR, 0x0609CB34}}},
+            {st021::F_0609CB56, {{RESTART, 0x0609CB60}, {CLEAR, 0x0609CB68}}},
+            {st021::F_0609CB8A, {{RESTART, 0x0609CB94}, {CLEAR, 0x0609CB9C}}},
+            {st021::F_0609CBB8, {{RESTART, 0x0609CBC2}, {CLEAR, 0x0609CBCA}}},
+            {st021::F_0609CC1C, {{SPEND, 0x0609CC28}, {RESTART, 0x0609CC34}, {CLEAR, 0x0609CC3C}}},
         });
 }
 
@@ -53,9 +53,9 @@ inline void tail_registers(const stage_kind_a_setters &K) {
         SCOPED_TRACE("action 161");
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
-        for (uint32_t s : {stg::F_0606C62E, stg::F_0606C5F0, stg::F_0606C612, stg::F_0606C66E}) f.stub(s);
+        for (uint32_t s : {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}) f.stub(s);
         f.c.r[4] = A;
-        f.run(K.at(stg::F_0609C9CA));
+        f.run(K.at(st021::F_0609C9CA));
         ASSERT_EQ(f.calls.size(), 4u);
         const call_rec &face = f.calls[3];
         EXPECT_EQ(face.r[0], act::VHEIGHT);
@@ -69,9 +69,9 @@ inline void tail_registers(const stage_kind_a_setters &K) {
         SCOPED_TRACE("action 222 at 3.0");
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
-        for (uint32_t s : {stg::F_0606C5F0, stg::F_0606C612}) f.stub(s);
+        for (uint32_t s : {game::F_0606C5F0, game::F_0606C612}) f.stub(s);
         f.c.r[4] = A;
-        f.run(K.at(stg::F_0609CB8A));
+        f.run(K.at(st021::F_0609CB8A));
         EXPECT_EQ(f.c.r[3], 0u);
         EXPECT_EQ(gt_hex(f.c.r[2]), "00030000");
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00030000");
@@ -87,27 +87,27 @@ inline void tails(const stage_kind_a_setters &K) {
         bool present;
         uint32_t entry;
     } rows[] = {
-        {"161's tail", K.air_tail, stg::F_0609C9FE},
-        {"222's tail", K.slide_tail, stg::F_0609CBAA},
+        {"161's tail", K.air_tail, st021::F_0609C9FE},
+        {"222's tail", K.slide_tail, st021::F_0609CBAA},
     };
     for (auto &r : rows) {
         if (!r.present) continue;
         SCOPED_TRACE(r.name);
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
-        f.stub(stg::F_0606C66E);
+        f.stub(game::F_0606C66E);
         f.c.r[0] = act::VHEIGHT;
         f.c.r[2] = 0x00012345u;
         f.c.r[3] = 0x00000678u;
         f.c.r[4] = 0x1F3u;
         run_setter_piece(f, K.at(r.entry), A);
         EXPECT_EQ(gt_hex(f.c.pr), gt_hex(SETTER_OWN_PR));
-        if (r.entry == stg::F_0609C9FE) {
+        if (r.entry == st021::F_0609C9FE) {
             EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "00012345");
             EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), "00000678");
             EXPECT_EQ(f.get8(A + act::AIR_JUMPS), 0xF3u);
             ASSERT_EQ(f.calls.size(), 1u);
-            EXPECT_EQ(f.calls[0].addr, stg::F_0606C66E);
+            EXPECT_EQ(f.calls[0].addr, game::F_0606C66E);
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SETTER_OWN_PR));
             f.expect_ram_only({{A + act::VHEIGHT, A + act::VHEIGHT + 4},

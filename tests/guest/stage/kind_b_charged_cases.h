@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
@@ -17,7 +17,7 @@
 namespace kind_b_charged_cases {
 
 constexpr uint32_t A = 0x060C1000u, O = 0x060C2000u;
-constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, BOLT = stg::EFFECT_REQUEST, CAM = stg::CAMERA;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST, BOLT = game::EFFECT_REQUEST, CAM = game::CAMERA;
 constexpr uint32_t BEAM_MODE = 0x0609EB18u, SHOT_MODE = 0x0609F1D6u;  // ST091.BIN's addresses
 
 inline std::vector<call_rec> charged_calls(const guest_fixture &f, uint32_t addr) {
@@ -71,12 +71,12 @@ struct charged_rig {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, object);
-        f.stub(stg::F_06077FFC, [this](sh2_ctx &c) { particles.push_back(seen(c)); });
-        f.stub(stg::F_060780CA, [this](sh2_ctx &c) { glows.push_back(seen(c)); });
-        f.stub(stg::F_0606F9C2, [this](sh2_ctx &) { bolts.push_back((uint16_t)f.get16(BOLT + 24)); });
+        f.stub(game::F_06077FFC, [this](sh2_ctx &c) { particles.push_back(seen(c)); });
+        f.stub(game::F_060780CA, [this](sh2_ctx &c) { glows.push_back(seen(c)); });
+        f.stub(game::F_0606F9C2, [this](sh2_ctx &) { bolts.push_back((uint16_t)f.get16(BOLT + 24)); });
         for (uint32_t a :
-             {stg::F_0606CCFC, stg::F_0606CD04, stg::F_0606CD3A, stg::F_0606CD5C, stg::F_0606CDB8,
-              stg::F_0606F434, stg::F_0606AA00, stg::F_0606C4EC, stg::F_0606D428, k0::F_060082B4})
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+              game::F_0606F434, game::F_0606AA00, game::F_0606C4EC, game::F_0606D428, k0::F_060082B4})
             f.stub(a);
     }
     spawn_seen seen(const sh2_ctx &c) const {
@@ -137,7 +137,7 @@ inline void charge_ticks(const sh2_module *mod, uint32_t shift) {
                 EXPECT_EQ(sound[0].r[4], 46u);
             }
             EXPECT_EQ(r.particles.size(), w.particle ? 1u : 0u);
-            const auto spend = charged_calls(r.f, stg::F_0606D428);
+            const auto spend = charged_calls(r.f, game::F_0606D428);
             ASSERT_EQ(spend.size(), 1u);
             EXPECT_EQ(spend[0].r[4], A);
             EXPECT_EQ(spend[0].r[5], 1u);
@@ -275,13 +275,13 @@ inline void beam_firing(const sh2_module *mod, uint32_t shift) {
             EXPECT_EQ(alloc[0].r[4], 0xB0u);
             EXPECT_EQ(alloc[0].r[5], 0x210u);
             EXPECT_EQ(alloc[0].r[6], 3u);
-            EXPECT_EQ(alloc[0].r[7], stg::F_0607E040);
-            EXPECT_EQ(charged_calls(r.f, stg::F_0606F434)[0].r[5], O);
-            const uint32_t blocks[][2] = {{stg::F_0606CCFC, 0},
-                                          {stg::F_0606CD04, act::ANIM},
-                                          {stg::F_0606CD3A, act::BOXES},
-                                          {stg::F_0606CD5C, act::POS},
-                                          {stg::F_0606CDB8, act::STATUS_OBJ}};
+            EXPECT_EQ(alloc[0].r[7], game::F_0607E040);
+            EXPECT_EQ(charged_calls(r.f, game::F_0606F434)[0].r[5], O);
+            const uint32_t blocks[][2] = {{game::F_0606CCFC, 0},
+                                          {game::F_0606CD04, act::ANIM},
+                                          {game::F_0606CD3A, act::BOXES},
+                                          {game::F_0606CD5C, act::POS},
+                                          {game::F_0606CDB8, act::STATUS_OBJ}};
             for (const auto &b : blocks) {
                 const auto at = charged_calls(r.f, b[0]);
                 ASSERT_EQ(at.size(), 1u) << gt_hex(b[0]);
@@ -380,7 +380,7 @@ inline void shot_throw(const sh2_module *mod, uint32_t shift) {
         EXPECT_EQ(r.glows[0].bias, 0x20u);
         EXPECT_EQ(r.glows[0].size, 0x80u);
         EXPECT_EQ(r.glows[0].facing, 0u);
-        EXPECT_EQ(r.count(stg::F_0606D428), 0u);
+        EXPECT_EQ(r.count(game::F_0606D428), 0u);
         EXPECT_EQ(r.count(k0::F_06009478), 0u);
     }
     struct throw_row {
@@ -408,8 +408,8 @@ inline void shot_throw(const sh2_module *mod, uint32_t shift) {
         if (!w.thrown) continue;
         EXPECT_EQ(sound[0].r[4], 29u);
         EXPECT_EQ(gt_hex(sound[0].pr), gt_hex(SH2_SENTINEL_PR)) << "by a jump";
-        EXPECT_EQ(charged_calls(r.f, k0::F_06009478)[0].r[7], stg::F_0607B5EA);
-        EXPECT_EQ(charged_calls(r.f, stg::F_0606CDB8)[0].r[4], O + act::STATUS_OBJ);
+        EXPECT_EQ(charged_calls(r.f, k0::F_06009478)[0].r[7], game::F_0607B5EA);
+        EXPECT_EQ(charged_calls(r.f, game::F_0606CDB8)[0].r[4], O + act::STATUS_OBJ);
         EXPECT_EQ(r.f.get8(O + act::KIND), 1u);
         EXPECT_EQ(r.f.get8(O + act::ACTION), 11u);
         EXPECT_EQ(r.f.get8(O + act::MOTION), 8u);
@@ -427,7 +427,7 @@ inline void shot_throw(const sh2_module *mod, uint32_t shift) {
         EXPECT_EQ(r.f.get8(O + act::BIT), 3u);
         EXPECT_EQ(r.f.get8(O + act::SAVED_SIDE), 5u);
         EXPECT_EQ(r.f.get32(O + 8), A);
-        EXPECT_EQ(charged_calls(r.f, stg::F_0606F434)[0].r[5], O);
+        EXPECT_EQ(charged_calls(r.f, game::F_0606F434)[0].r[5], O);
     }
 }
 
@@ -441,11 +441,11 @@ inline void end_of_the_move(const sh2_module *mod, uint32_t shift) {
             r.f.put8(A + act::ANIM_END, 1);
             r.f.put16(A + act::GAUGE, (uint16_t)gauge);
             r.run(mode);
-            const auto end = charged_calls(r.f, gauge < 0 ? stg::F_0606C4EC : stg::F_0606AA00);
+            const auto end = charged_calls(r.f, gauge < 0 ? game::F_0606C4EC : game::F_0606AA00);
             ASSERT_EQ(end.size(), 1u);
             EXPECT_EQ(end[0].r[4], A);
             EXPECT_EQ(gt_hex(end[0].pr), gt_hex(SH2_SENTINEL_PR));
-            EXPECT_EQ(r.count(stg::F_0606D428), 0u);
+            EXPECT_EQ(r.count(game::F_0606D428), 0u);
             EXPECT_TRUE(r.glows.empty());
         }
 }
@@ -477,10 +477,10 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
              r.f.put8(A + act::ANIM_END, 1);  // the end test lies before
          },
          [](charged_rig &r) {
-             EXPECT_EQ(r.count(stg::F_0606AA00), 0u);
+             EXPECT_EQ(r.count(game::F_0606AA00), 0u);
              ASSERT_EQ(r.glows.size(), 1u);
              EXPECT_EQ(gt_hex(r.glows[0].x), "010C0000") << "frame 1's hands";
-             EXPECT_EQ(r.count(stg::F_0606D428), 0u);
+             EXPECT_EQ(r.count(game::F_0606D428), 0u);
          }},
         {"beam: the frame test at the charge", 0x0609EBB8u, FIGHTER_C, true, 0, 0,
          [](charged_rig &r) {
@@ -557,7 +557,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
         {"beam: the third lightning", 0x0609EF18u, FIGHTER_C, true, 2, 0,
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
-             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = stg::F_0606F9C2, c.r[11] = 0, c.r[12] = 0x1840;
+             c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = game::F_0606F9C2, c.r[11] = 0, c.r[12] = 0x1840;
              c.r[13] = BOLT;
              r.f.put16(O + act::STATE, 1);
          },
@@ -584,15 +584,15 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
          [](charged_rig &r) {
              sh2_ctx &c = r.f.c;
              c.r[8] = 0x3C00, c.r[9] = 0x3E00, c.r[10] = 8, c.r[11] = 0, c.r[12] = 0x1840;
-             c.r[13] = O, c.r[2] = stg::F_0606CD04;
+             c.r[13] = O, c.r[2] = game::F_0606CD04;
              r.f.put32(A + 12, O);
              r.f.put16(A + act::MODE_TIMER, 20);
          },
          [](charged_rig &r) {
-             EXPECT_EQ(r.count(stg::F_0606CCFC), 0u);
-             ASSERT_EQ(r.count(stg::F_0606CD04), 1u);
-             EXPECT_EQ(charged_calls(r.f, stg::F_0606CD04)[0].r[4], O + act::ANIM);
-             EXPECT_EQ(r.count(stg::F_0606CDB8), 1u);
+             EXPECT_EQ(r.count(game::F_0606CCFC), 0u);
+             ASSERT_EQ(r.count(game::F_0606CD04), 1u);
+             EXPECT_EQ(charged_calls(r.f, game::F_0606CD04)[0].r[4], O + act::ANIM);
+             EXPECT_EQ(r.count(game::F_0606CDB8), 1u);
              EXPECT_EQ(r.count(k0::F_06009478), 0u);
              EXPECT_EQ(r.f.get16(O + act::SCALE), 0x80u);
              EXPECT_EQ(r.f.get16(O + act::DEPTH_BIAS), 0x24u);
@@ -608,8 +608,8 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
          },
          [](charged_rig &r) {
              EXPECT_EQ(r.f.get16(O + act::SCALE), 0x80u) << "64.0 x 2.0 from R3 and R2";
-             EXPECT_EQ(r.count(stg::F_0606CDB8), 0u);
-             EXPECT_EQ(r.count(stg::F_0606F434), 1u);
+             EXPECT_EQ(r.count(game::F_0606CDB8), 0u);
+             EXPECT_EQ(r.count(game::F_0606F434), 1u);
          }},
         {"shot: past the pushes", 0x0609F1ECu, FIGHTER_C, false, 0, 2,
          [](charged_rig &r) {
@@ -701,7 +701,7 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
          [](charged_rig &r) {
              ASSERT_EQ(r.count(k0::F_060094F4), 1u);
              EXPECT_EQ(charged_calls(r.f, k0::F_060094F4)[0].r[4], 320u);
-             EXPECT_EQ(charged_calls(r.f, k0::F_06009478)[0].r[7], stg::F_0607B5EA);
+             EXPECT_EQ(charged_calls(r.f, k0::F_06009478)[0].r[7], game::F_0607B5EA);
              EXPECT_EQ(r.f.get8(O + act::MOTION), 8u);
              EXPECT_EQ(charged_calls(r.f, k0::F_060082B4)[0].r[4], 29u);
          }},
@@ -711,8 +711,8 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
              c.r[11] = 0x1840, c.r[12] = 0, c.r[13] = O;
          },
          [](charged_rig &r) {
-             EXPECT_EQ(r.count(stg::F_0606CD5C), 0u);
-             EXPECT_EQ(r.count(stg::F_0606CDB8), 1u);
+             EXPECT_EQ(r.count(game::F_0606CD5C), 0u);
+             EXPECT_EQ(r.count(game::F_0606CDB8), 1u);
              EXPECT_EQ(r.count(k0::F_06009478), 0u);
              EXPECT_EQ(r.f.get32(O + 8), A);
          }},

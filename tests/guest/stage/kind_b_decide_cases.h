@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
 
@@ -33,8 +33,8 @@ struct decide_rig {
         f.fill(O, O + 440, 0);
         f.put32(C + ctl::ACTOR, A);
         f.put32(C + ctl::OPPONENT, O);
-        f.stub(stg::F_0606EEFE);
-        f.stub_ret(stg::F_0606EF58, 1);
+        f.stub(game::F_0606EEFE);
+        f.stub_ret(game::F_0606EF58, 1);
     }
 };
 
@@ -125,7 +125,7 @@ inline void decisions(const sh2_module *mod, uint32_t shift) {
         EXPECT_EQ(r.f.get16(A + act::CHANGED), w.changed < 0 ? 0x7777u : (uint32_t)w.changed);
         for (uint32_t s : slots)
             EXPECT_EQ(r.f.get8(A + act::COMMANDS + 4 * s + 2), (int)s == w.slot ? 1u : 0u) << "slot " << s;
-        const auto turns = decide_calls(r.f, stg::F_0606EEFE);
+        const auto turns = decide_calls(r.f, game::F_0606EEFE);
         ASSERT_EQ(turns.size(), w.turn ? 1u : 0u);
         if (w.turn) {
             EXPECT_EQ(gt_hex(turns[0].r[4]), gt_hex(A));
@@ -137,11 +137,11 @@ inline void decisions(const sh2_module *mod, uint32_t shift) {
 // A failed success roll decides nothing.
 inline void failed_roll(const sh2_module *mod, uint32_t shift) {
     decide_rig n(mod);
-    n.f.stub_ret(stg::F_0606EF58, 0x100);
+    n.f.stub_ret(game::F_0606EF58, 0x100);
     n.f.c.r[4] = C;
     n.f.run(DECIDE + shift);
     ASSERT_EQ(n.f.calls.size(), 1u);
-    EXPECT_EQ(n.f.calls[0].addr, stg::F_0606EF58);
+    EXPECT_EQ(n.f.calls[0].addr, game::F_0606EF58);
 }
 
 }  // namespace kind_b_decide_cases

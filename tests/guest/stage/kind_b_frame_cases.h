@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st071/st071.h"
 #include "harness/guest_fixture.h"
 
 namespace kind_b_frame_cases {
@@ -31,7 +32,7 @@ inline void expect_calls(const guest_fixture &f, uint32_t shift, const std::vect
 
 // The reaction step: the hitter's score, the get-up press, then the reaction's tail call.
 inline void reaction_step(const sh2_module *m, uint32_t shift) {
-    constexpr uint32_t OWN_184 = stg71b::F_0609BCA8, COMMON = stg::F_06069540, GET_UP = stg71b::F_0606B144;
+    constexpr uint32_t OWN_184 = st071::F_0609BCA8, COMMON = game::F_06069540, GET_UP = game::F_0606B144;
     struct row {
         const char *name;
         uint8_t action, reaction;
@@ -63,7 +64,7 @@ inline void reaction_step(const sh2_module *m, uint32_t shift) {
         f.put16(H + act::SCORE, 50);
         for (uint32_t a : {OWN_184 + shift, COMMON, GET_UP}) f.stub(a);
         f.c.r[4] = A;
-        f.run(stg71b::F_0609C472 + shift);
+        f.run(st071::F_0609C472 + shift);
         expect_calls(f, shift, w.calls);
         EXPECT_EQ(f.get16(H + act::SCORE), w.score);
     }
@@ -71,17 +72,17 @@ inline void reaction_step(const sh2_module *m, uint32_t shift) {
 
 // The motion step by mode, then the input checks again on a re-run flag of 1.
 inline void motion_step(const sh2_module *m, uint32_t shift) {
-    constexpr uint32_t COMMON = stg71b::F_0606943C, CHECKS = stg71b::F_0609C348;
+    constexpr uint32_t COMMON = game::F_0606943C, CHECKS = st071::F_0609C348;
     struct row {
         uint8_t mode, rerun;
         std::vector<call> calls;
         uint8_t rerun_after;
     };
     const std::vector<row> rows = {
-        {26, 0, {{stg71b::F_0609BDEC, 0x0609C43C}}, 0},
-        {27, 1, {{stg71b::F_0609BE60, 0x0609C43C}, {CHECKS, 0x0609C44C}}, 0},
-        {28, 0, {{stg71b::F_0609BE96, 0x0609C43C}}, 0},
-        {29, 0, {{stg71b::F_0609BEF8, 0x0609C43C}}, 0},
+        {26, 0, {{st071::F_0609BDEC, 0x0609C43C}}, 0},
+        {27, 1, {{st071::F_0609BE60, 0x0609C43C}, {CHECKS, 0x0609C44C}}, 0},
+        {28, 0, {{st071::F_0609BE96, 0x0609C43C}}, 0},
+        {29, 0, {{st071::F_0609BEF8, 0x0609C43C}}, 0},
         {30, 2, {{COMMON, 0x0609C43C}}, 2},
         {0, 1, {{COMMON, 0x0609C43C}, {CHECKS, 0x0609C44C}}, 0},
     };
@@ -92,11 +93,11 @@ inline void motion_step(const sh2_module *m, uint32_t shift) {
         f.put8(A + act::MOTION, w.mode);
         f.put8(A + act::RERUN, w.rerun);
         for (uint32_t a :
-             {stg71b::F_0609BDEC, stg71b::F_0609BE60, stg71b::F_0609BE96, stg71b::F_0609BEF8, CHECKS})
+             {st071::F_0609BDEC, st071::F_0609BE60, st071::F_0609BE96, st071::F_0609BEF8, CHECKS})
             f.stub(a + shift);
         f.stub(COMMON);
         f.c.r[4] = A;
-        f.run(stg71b::F_0609C414 + shift);
+        f.run(st071::F_0609C414 + shift);
         expect_calls(f, shift, w.calls);
         EXPECT_EQ(f.get8(A + act::RERUN), w.rerun_after);
     }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
 
 namespace kind_b_leap_cases {
 
 constexpr uint32_t A = 0x060C1000u;
-constexpr uint32_t DUST = stg::SPAWN_REQUEST;
+constexpr uint32_t DUST = game::SPAWN_REQUEST;
 
 inline std::vector<call_rec> leap_calls(const guest_fixture &f, uint32_t addr) {
     std::vector<call_rec> v;
@@ -42,7 +42,7 @@ struct leap_rig {
         f.put16(A + act::SCALE, 0x100);
         f.put16(A + act::DEPTH_BIAS, 7);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        for (uint32_t a : {stg::F_0606C5F0, stg::F_0607862C, stg::F_0606AA00}) f.stub(a);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0607862C, game::F_0606AA00}) f.stub(a);
     }
     void run(uint32_t entry) {
         f.c.r[4] = A;
@@ -76,7 +76,7 @@ inline void mode_28(const sh2_module *mod, uint32_t shift) {
         r.run(0x0609E820);
         EXPECT_EQ(r.f.get16(A + 180), w.follow_after);
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action_after);
-        EXPECT_EQ(leap_calls(r.f, stg::F_0606C5F0).size(), w.action != w.action_after ? 1u : 0u);
+        EXPECT_EQ(leap_calls(r.f, game::F_0606C5F0).size(), w.action != w.action_after ? 1u : 0u);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), w.moves ? "01040000" : "01000000");
         if (w.moves) {
             EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "0003F000");
@@ -100,7 +100,7 @@ inline void mode_28(const sh2_module *mod, uint32_t shift) {
     EXPECT_EQ(gt_hex(f.f.get32(DUST + 4)), "01008000");
     EXPECT_EQ(f.f.get16(DUST + 42), 0x100u);
     EXPECT_EQ(f.f.get16(DUST + 46), 7u);
-    const auto dust = leap_calls(f.f, stg::F_0607862C);
+    const auto dust = leap_calls(f.f, game::F_0607862C);
     ASSERT_EQ(dust.size(), 1u);
     EXPECT_EQ(gt_hex(dust[0].pr), gt_hex(SH2_SENTINEL_PR)) << "by a jump";
     // Landed: no more flight; the end stands the actor.
@@ -109,7 +109,7 @@ inline void mode_28(const sh2_module *mod, uint32_t shift) {
     e.f.put8(A + act::ANIM_END, 1);
     e.run(0x0609E820);
     EXPECT_EQ(gt_hex(e.f.get32(A + act::X)), "01000000");
-    EXPECT_EQ(leap_calls(e.f, stg::F_0606AA00).size(), 1u);
+    EXPECT_EQ(leap_calls(e.f, game::F_0606AA00).size(), 1u);
 }
 
 inline void mode_31(const sh2_module *mod, uint32_t shift) {
@@ -128,14 +128,14 @@ inline void mode_31(const sh2_module *mod, uint32_t shift) {
     l.f.put8(A + act::ANIM_END, 1);
     l.run(0x0609EA40);
     EXPECT_EQ(l.f.get8(A + act::PHASE), 1u);
-    EXPECT_EQ(leap_calls(l.f, stg::F_0607862C).size(), 1u);
-    EXPECT_EQ(leap_calls(l.f, stg::F_0606AA00).size(), 1u) << "landed and ended: standing";
+    EXPECT_EQ(leap_calls(l.f, game::F_0607862C).size(), 1u);
+    EXPECT_EQ(leap_calls(l.f, game::F_0606AA00).size(), 1u) << "landed and ended: standing";
     EXPECT_EQ(l.f.get8(A + act::RERUN), 1u);
     EXPECT_EQ(l.f.get8(A + act::CHECKS), 7u);
     leap_rig n(mod, shift, 222, 2, 0);
     n.f.put8(A + act::ANIM_END, 1);
     n.run(0x0609EA40);
-    EXPECT_TRUE(leap_calls(n.f, stg::F_0606AA00).empty()) << "not landed: no stand";
+    EXPECT_TRUE(leap_calls(n.f, game::F_0606AA00).empty()) << "not landed: no stand";
 }
 
 }  // namespace kind_b_leap_cases

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "harness/guest_fixture.h"
 #include "stage/setter_calls.h"
 
@@ -51,8 +51,8 @@ inline void fields_by_row(const sh2_module *m, uint32_t shift) {
         guest_fixture f(m);
         f.fill(A, A + 440, 0xEE);
         f.put32(A + act::FLOOR, 0x00123000);
-        for (uint32_t s : {stg::F_0606C62E, stg::F_0606C5F0, stg::F_0606C612, stg::F_0606C66E}) f.stub(s);
-        f.stub_ret(stg::F_0606D428, 0);
+        for (uint32_t s : {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}) f.stub(s);
+        f.stub_ret(game::F_0606D428, 0);
         f.c.r[4] = A;
         f.run(w.entry + shift);
         for (const field &x : w.fields) {
@@ -63,7 +63,7 @@ inline void fields_by_row(const sh2_module *m, uint32_t shift) {
         }
         EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
         unsigned faced = 0;
-        for (const call_rec &c : f.calls) faced += c.addr == stg::F_0606C66E;
+        for (const call_rec &c : f.calls) faced += c.addr == game::F_0606C66E;
         EXPECT_EQ(faced, w.face ? 1u : 0u);
         EXPECT_EQ(f.get32(A + 160), 0xEEEEEEEEu) << "nothing else written";
     }
@@ -71,8 +71,8 @@ inline void fields_by_row(const sh2_module *m, uint32_t shift) {
 
 // Every setter's calls in order with their return points.
 inline void calls_and_return_points(const sh2_module *m, uint32_t shift) {
-    const uint32_t CA = stg::F_0606C62E, RS = stg::F_0606C5F0, CL = stg::F_0606C612, FA = stg::F_0606C66E,
-                   GA = stg::F_0606D428;
+    const uint32_t CA = game::F_0606C62E, RS = game::F_0606C5F0, CL = game::F_0606C612, FA = game::F_0606C66E,
+                   GA = game::F_0606D428;
     auto plain = [&](uint32_t e) { return setter_calls_row{e, {{RS, e + 0x0A}, {CL, e + 0x12}}}; };
     auto carry = [&](uint32_t e, bool face) {
         setter_calls_row r{e, {{CA, e + 0x0A}, {RS, e + 0x12}, {CL, e + 0x1A}}};

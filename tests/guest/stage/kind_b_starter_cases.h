@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "harness/guest_fixture.h"
 
 namespace kind_b_starter_cases {
 
 constexpr uint32_t A = 0x060C1000u;
-constexpr uint32_t C5 = stg::F_0606C5F0, C6 = stg::F_0606C612, C2 = stg::F_0606C62E, FACE = stg::F_0606C66E;
+constexpr uint32_t C5 = game::F_0606C5F0, C6 = game::F_0606C612, C2 = game::F_0606C62E,
+                   FACE = game::F_0606C66E;
 
 struct call {
     uint32_t addr, ret;  // ret in model addresses; 0 for the tail call of the facing

@@ -9,7 +9,8 @@
 #include <iterator>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/setter_calls.h"
 
@@ -26,21 +27,21 @@ constexpr uint32_t A = 0x060C1004u;
 
 // Each setter's calls in order with their return points.
 inline void return_points(const stage_kind_c_setters &K) {
-    constexpr uint32_t CARRY = stg::F_0606C62E, RESTART = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
-                       FACE = stg::F_0606C66E;
+    constexpr uint32_t CARRY = game::F_0606C62E, RESTART = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                       FACE = game::F_0606C66E;
     expect_setter_calls(
         K.m, K.shift,
         {
-            {stg::F_0609EED2, {{RESTART, 0x0609EEDC}, {CLEAR, 0x0609EEE4}}},
-            {stg::F_0609EF08, {{RESTART, 0x0609EF12}, {CLEAR, 0x0609EF1A}}},
-            {stg::F_0609EF42, {{RESTART, 0x0609EF4C}, {CLEAR, 0x0609EF54}}},
-            {stg::F_0609EF74, {{RESTART, 0x0609EF7E}, {CLEAR, 0x0609EF86}}},
-            {stg::F_0609EFA0, {{RESTART, 0x0609EFAA}, {CLEAR, 0x0609EFB2}}},
-            {stg::F_0609EFCC, {{RESTART, 0x0609EFD6}, {CLEAR, 0x0609EFDE}}},
-            {stg::F_0609F02C, {{CARRY, 0x0609F036}, {RESTART, 0x0609F03E}, {CLEAR, 0x0609F046}, {FACE, 0}}},
-            {stg::F_0609F064, {{CARRY, 0x0609F06E}, {RESTART, 0x0609F076}, {CLEAR, 0x0609F07E}, {FACE, 0}}},
-            {stg::F_0609F09C, {{CARRY, 0x0609F0A6}, {RESTART, 0x0609F0AE}, {CLEAR, 0x0609F0B6}, {FACE, 0}}},
-            {stg::F_0609F0DA, {{RESTART, 0x0609F0EA}, {CLEAR, 0x0609F0F2}}},
+            {st021::F_0609EED2, {{RESTART, 0x0609EEDC}, {CLEAR, 0x0609EEE4}}},
+            {st021::F_0609EF08, {{RESTART, 0x0609EF12}, {CLEAR, 0x0609EF1A}}},
+            {st021::F_0609EF42, {{RESTART, 0x0609EF4C}, {CLEAR, 0x0609EF54}}},
+            {st021::F_0609EF74, {{RESTART, 0x0609EF7E}, {CLEAR, 0x0609EF86}}},
+            {st021::F_0609EFA0, {{RESTART, 0x0609EFAA}, {CLEAR, 0x0609EFB2}}},
+            {st021::F_0609EFCC, {{RESTART, 0x0609EFD6}, {CLEAR, 0x0609EFDE}}},
+            {st021::F_0609F02C, {{CARRY, 0x0609F036}, {RESTART, 0x0609F03E}, {CLEAR, 0x0609F046}, {FACE, 0}}},
+            {st021::F_0609F064, {{CARRY, 0x0609F06E}, {RESTART, 0x0609F076}, {CLEAR, 0x0609F07E}, {FACE, 0}}},
+            {st021::F_0609F09C, {{CARRY, 0x0609F0A6}, {RESTART, 0x0609F0AE}, {CLEAR, 0x0609F0B6}, {FACE, 0}}},
+            {st021::F_0609F0DA, {{RESTART, 0x0609F0EA}, {CLEAR, 0x0609F0F2}}},
         });
 }
 
@@ -53,9 +54,9 @@ inline void end_registers(const stage_kind_c_setters &K) {
         uint8_t action, mode;
         uint32_t r0, r2, r4;  // r2 / r4: 0xFFFFFFFF when not the piece's value
     } rows[] = {
-        {stg::F_0609EFA0, 64, 2, act::MOTION, 2, 0xFFFFFFFFu},
-        {stg::F_0609EFCC, 184, 2, act::CROUCH, 0xFFFFFFFFu, 0},
-        {stg::F_0609F0DA, 216, 29, act::VX, 0x00080000u, 0xFFFFFFFFu},
+        {st021::F_0609EFA0, 64, 2, act::MOTION, 2, 0xFFFFFFFFu},
+        {st021::F_0609EFCC, 184, 2, act::CROUCH, 0xFFFFFFFFu, 0},
+        {st021::F_0609F0DA, 216, 29, act::VX, 0x00080000u, 0xFFFFFFFFu},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
@@ -63,8 +64,8 @@ inline void end_registers(const stage_kind_c_setters &K) {
         f.fill(A, A + 440, 0xEE);
         f.put32(A + act::FLOOR, 0x00500000);
         uint32_t carry_at_reset = 0;
-        f.stub(stg::F_0606C5F0, [&](sh2_ctx &) { carry_at_reset = f.get32(A + act::CARRY); });
-        f.stub(stg::F_0606C612);
+        f.stub(game::F_0606C5F0, [&](sh2_ctx &) { carry_at_reset = f.get32(A + act::CARRY); });
+        f.stub(game::F_0606C612);
         f.c.r[4] = A;
         f.run(K.at(r.entry));
         EXPECT_EQ(f.c.r[0], r.r0);
@@ -93,11 +94,11 @@ inline void pieces(const stage_kind_c_setters &K) {
         uint32_t entry;
         uint32_t r0;
     } rows[] = {
-        {"32's stores", K.model, stg::F_0609EF50, 0},
-        {"mode byte from R2", K.model, stg::F_0609EFBA, act::FACING},
-        {"motion mode 2", !K.model, stg::F_0609EFB6, 0},
-        {"long at R0 - 60 from R4", !K.model, stg::F_0609EFF6, act::CROUCH},
-        {"long at R0 from R2", !K.model, stg::F_0609F108, act::AX},
+        {"32's stores", K.model, st021::F_0609EF50, 0},
+        {"mode byte from R2", K.model, st021::F_0609EFBA, act::FACING},
+        {"motion mode 2", !K.model, st021::F_0609EFB6, 0},
+        {"long at R0 - 60 from R4", !K.model, st021::F_0609EFF6, act::CROUCH},
+        {"long at R0 from R2", !K.model, st021::F_0609F108, act::AX},
     };
     for (auto &r : rows) {
         if (!r.present) continue;
@@ -109,13 +110,13 @@ inline void pieces(const stage_kind_c_setters &K) {
         f.c.r[4] = 0x00006789u;
         run_setter_piece(f, K.at(r.entry), A);
         EXPECT_TRUE(f.calls.empty());
-        if (r.entry == stg::F_0609EF50) {
+        if (r.entry == st021::F_0609EF50) {
             EXPECT_EQ(f.get8(A + act::ACTION), 32u);
             EXPECT_EQ(f.get8(A + act::MOTION), 26u);
             EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00028000");
             EXPECT_EQ(f.get32(A + act::CARRY), 0u);
-        } else if (r.entry == stg::F_0609EFBA || r.entry == stg::F_0609EFB6) {
-            const bool own = r.entry == stg::F_0609EFBA;
+        } else if (r.entry == st021::F_0609EFBA || r.entry == st021::F_0609EFB6) {
+            const bool own = r.entry == st021::F_0609EFBA;
             EXPECT_EQ(f.get8(A + (own ? act::FACING : act::MOTION)), own ? 0x45u : 2u);
             EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
             EXPECT_EQ(f.get32(A + act::CARRY), 0u);
@@ -123,7 +124,7 @@ inline void pieces(const stage_kind_c_setters &K) {
                 {{A + (own ? act::FACING : act::MOTION), A + (own ? act::FACING : act::MOTION) + 1},
                  {A + act::CROUCH, A + act::CROUCH + 1},
                  {A + act::CARRY, A + act::CARRY + 4}});
-        } else if (r.entry == stg::F_0609EFF6) {
+        } else if (r.entry == st021::F_0609EFF6) {
             EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), "00006789");
             f.expect_ram_only({{A + act::CARRY, A + act::CARRY + 4}});
         } else {
@@ -137,8 +138,8 @@ inline void pieces(const stage_kind_c_setters &K) {
 // calls at the head's return points, its stores, the pushed R14 and PR popped and the facing routine
 // jumped to with the pushed PR.
 inline void pushed_169(const stage_kind_c_setters &K) {
-    constexpr uint32_t CARRY = stg::F_0606C62E, RESTART = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
-                       FACE = stg::F_0606C66E;
+    constexpr uint32_t CARRY = game::F_0606C62E, RESTART = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                       FACE = game::F_0606C66E;
     guest_fixture f(K.m);
     f.fill(A, A + 440, 0xEE);
     for (uint32_t s : {CARRY, RESTART, CLEAR, FACE}) f.stub(s);
@@ -147,7 +148,7 @@ inline void pushed_169(const stage_kind_c_setters &K) {
     f.c.r[14] = 0x0600BEE0u;
     f.c.r[4] = A;
     f.c.pr = 0x06001230u;
-    EXPECT_EQ(gt_hex(f.run_raw(K.at(stg::F_0609F0A0))), gt_hex(SETTER_OWN_PR));
+    EXPECT_EQ(gt_hex(f.run_raw(K.at(st021::F_0609F0A0))), gt_hex(SETTER_OWN_PR));
     EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SETTER_OWN_R14));
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
     const setter_call want[] = {{CARRY, 0x0609F0A6}, {RESTART, 0x0609F0AE}, {CLEAR, 0x0609F0B6}, {FACE, 0}};

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "runtime/sh2_mem.h"
@@ -38,7 +38,7 @@ inline void command_recognisers(const stage_kind_c &k) {
     actor(f);
     f.stub(game::F_0606CE6E);
     f.stub(game::F_0606925C, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
-    f.run(k.at(stg::F_060A210E));
+    f.run(k.at(st032::F_060A210E));
     ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
     EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(k.at(0x060A2118u)));
     EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(k.at(0x060A2124u)));
@@ -67,7 +67,7 @@ inline void command_specials(const stage_kind_c &k) {
         {"flag 2 is not complete", 2, 0, false, 7, 2, 0, 0},
         {"none", 0, 0, false, 7, 0, 0, 0},
     };
-    const uint32_t START = k.at(stg::F_060A1F8E);
+    const uint32_t START = k.at(st032::F_060A1F8E);
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f(k.m);
@@ -80,7 +80,7 @@ inline void command_specials(const stage_kind_c &k) {
         f.put8(A + act::FACING, 7);
         f.put8(A + DONE_8, w.done8);
         f.put8(A + DONE_9, w.done9);
-        f.run(k.at(stg::F_060A24BA));
+        f.run(k.at(st032::F_060A24BA));
         EXPECT_EQ(order(f), w.starts ? std::vector<uint32_t>{START} : std::vector<uint32_t>{});
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
@@ -105,7 +105,7 @@ inline void reaction_step(const stage_kind_c &k) {
         std::vector<uint32_t> calls;
         uint32_t score_after;
     };
-    const uint32_t FALL = game::F_0606B144, R184 = k.at(stg::F_060A1E80), COMMON = game::F_06069540;
+    const uint32_t FALL = game::F_0606B144, R184 = k.at(st032::F_060A1E80), COMMON = game::F_06069540;
     // clang-format off
     const row rows[] = {
         {"65 reacting, no hitter", 65, 0, 0, 7, 0, {COMMON}, 0x8000},
@@ -138,7 +138,7 @@ inline void reaction_step(const stage_kind_c &k) {
         f.put16(A + act::PRESSED, w.pressed);
         f.put8(A + act::REACTION, w.reaction);
         f.put32(A + act::HITTER, w.hitter);
-        f.run(k.at(stg::F_060A264A));
+        f.run(k.at(st032::F_060A264A));
         EXPECT_EQ(order(f), w.calls);
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));

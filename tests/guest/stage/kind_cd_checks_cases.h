@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 
 struct stage_kind_cd_checks {
@@ -19,7 +20,7 @@ struct stage_kind_cd_checks {
     bool exit_c;          // entered at 0609F5FC
     bool c_only = false;  // holds kind C's checks only (not fighter kind B's at 060A03D4 on)
     uint32_t at(uint32_t a) const { return a + shift; }
-    bool holds(uint32_t a) const { return !c_only || a < stg::F_060A03D4; }
+    bool holds(uint32_t a) const { return !c_only || a < st021::F_060A03D4; }
 };
 
 namespace stage_kind_cd_checks_cases {
@@ -28,22 +29,22 @@ constexpr uint32_t A = 0x060C1004u;
 
 // GAME.BIN's standard recognisers, then slot 8's table, then slot 9's by a tail jump with R14 popped.
 inline void recognisers(const stage_kind_cd_checks &K) {
-    for (uint32_t entry : {stg::F_0609F25A, stg::F_060A03D4}) {
+    for (uint32_t entry : {st021::F_0609F25A, st021::F_060A03D4}) {
         if (!K.holds(entry)) continue;
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(K.m);
-        f.stub(stg::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
-        f.stub(stg::F_0606925C);
+        f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
+        f.stub(game::F_0606925C);
         f.c.r[4] = A;
         f.run(K.at(entry));
         ASSERT_EQ(f.calls.size(), 3u);
-        EXPECT_EQ(f.calls[0].addr, stg::F_0606CE6E);
+        EXPECT_EQ(f.calls[0].addr, game::F_0606CE6E);
         EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(K.at(entry + 0x0A)));
         for (int i : {1, 2}) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(f.calls[i].addr, stg::F_0606925C);
+            EXPECT_EQ(f.calls[i].addr, game::F_0606925C);
             EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(f.calls[i].r[5]), gt_hex(i == 1 ? stg::CMD_C_SLOT8 : stg::CMD_C_SLOT9));
+            EXPECT_EQ(gt_hex(f.calls[i].r[5]), gt_hex(i == 1 ? game::ST061_B_SLOT8 : game::ST061_B_SLOT9));
             EXPECT_EQ(f.calls[i].r[6], i == 1 ? 8u : 9u);
         }
         EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(K.at(entry + 0x14)));
@@ -60,21 +61,22 @@ inline void air_checks(const stage_kind_cd_checks &K) {
         uint16_t held, pressed;
         uint32_t setter;  // 0: none
     } rows[] = {
-        {"0x0001", 0x0000, 0x0001, stg::F_0606B100},
-        {"0x0001 down", 0x0020, 0x0001, stg::F_0606B122},
-        {"0x0004", 0x00C0, 0x0004, stg::F_0606B0BC},
-        {"0x0004 down among others", 0x80F0, 0x0004, stg::F_0606B0DE},
-        {"both: 0x0001 first", 0x0020, 0x0005, stg::F_0606B122},
+        {"0x0001", 0x0000, 0x0001, game::F_0606B100},
+        {"0x0001 down", 0x0020, 0x0001, game::F_0606B122},
+        {"0x0004", 0x00C0, 0x0004, game::F_0606B0BC},
+        {"0x0004 down among others", 0x80F0, 0x0004, game::F_0606B0DE},
+        {"both: 0x0001 first", 0x0020, 0x0005, game::F_0606B122},
         {"another button", 0x0020, 0x0002, 0},
         {"nothing pressed", 0xFFFF, 0x0000, 0},
     };
     for (const auto &[entry, ret] :
-         {std::pair{stg::F_0609F594, 0x0609F5EEu}, std::pair{stg::F_060A06E2, 0x060A0740u}}) {
+         {std::pair{st021::F_0609F594, 0x0609F5EEu}, std::pair{st021::F_060A06E2, 0x060A0740u}}) {
         if (!K.holds(entry)) continue;
         for (auto &r : rows) {
             SCOPED_TRACE(gt_hex(entry) + " " + r.name);
             guest_fixture f(K.m);
-            for (uint32_t s : {stg::F_0606B100, stg::F_0606B122, stg::F_0606B0BC, stg::F_0606B0DE}) f.stub(s);
+            for (uint32_t s : {game::F_0606B100, game::F_0606B122, game::F_0606B0BC, game::F_0606B0DE})
+                f.stub(s);
             f.put16(A + act::HELD, r.held);
             f.put16(A + act::PRESSED, r.pressed);
             f.c.r[4] = A;
@@ -104,8 +106,8 @@ inline void specials(const stage_kind_cd_checks &K) {
         {"both: slot 8", true, true, 0},
         {"neither", false, false, -1},
     };
-    for (const auto &[entry, setter, ret] : {std::tuple{stg::F_0609F606, stg::F_0609F0DA, 0x0609F61Cu},
-                                             std::tuple{stg::F_060A0754, stg::F_060A0256, 0x060A076Eu}}) {
+    for (const auto &[entry, setter, ret] : {std::tuple{st021::F_0609F606, st021::F_0609F0DA, 0x0609F61Cu},
+                                             std::tuple{st021::F_060A0754, st021::F_060A0256, 0x060A076Eu}}) {
         if (!K.holds(entry)) continue;
         for (auto &r : rows) {
             SCOPED_TRACE(gt_hex(entry) + " " + r.name);
@@ -142,7 +144,7 @@ inline void exit_c(const stage_kind_cd_checks &K) {
     f.push_arg(0x00001234u);
     f.c.r[0] = 7;
     f.c.pr = 0x06001230u;
-    EXPECT_EQ(gt_hex(f.run_raw(K.at(stg::F_0609F5FC))), "06004440");
+    EXPECT_EQ(gt_hex(f.run_raw(K.at(st021::F_0609F5FC))), "06004440");
     EXPECT_EQ(f.c.r[0], 0u);
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 #include "stage/held_at.h"
@@ -76,7 +76,7 @@ inline void check(const stage_held_at &k, const row &w) {
     g.f.put32(OPP + act::HEIGHT, (uint32_t)w.oh);
     g.f.put32(OPP + act::FLOOR, (uint32_t)F);
     g.f.c.r[4] = R;
-    g.f.run(k.at(stg91::F_0609C840));
+    g.f.run(k.at(st091::F_0609C840));
     EXPECT_EQ(g.f.draws(), (int)w.draws.size());
     EXPECT_EQ(g.f.get16(A + act::HELD), w.held);
     EXPECT_EQ(g.f.get16(A + act::PRESSED), w.newly);
@@ -182,7 +182,7 @@ inline void facing_away_ends_as_a_turn(const stage_held_at &k) {
     g.f.put8(A + act::FACING, 1);
     g.f.put32(OPP + act::X, 0x3F0000);
     g.f.c.r[4] = R;
-    g.f.run(k.at(stg91::F_0609C840));
+    g.f.run(k.at(st091::F_0609C840));
     EXPECT_EQ(g.f.get16(A + act::HELD), 0x0080u);
     EXPECT_EQ(g.f.get16(A + act::PRESSED), 0u);
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 #include "stage/held_at.h"
@@ -47,7 +47,7 @@ struct rig {
                            game::F_0606CBF8, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                            game::F_0606CD5C, game::F_0606EEFE, k0::F_060093FA})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
-        if (close) f.stub(k.at(stg91::F_0609C840), [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
+        if (close) f.stub(k.at(st091::F_0609C840), [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
         f.stub(game::F_0606EA28, [this](sh2_ctx &c) { c.r[0] = nearest; });
         f.stub(game::F_0606ECF2, [this](sh2_ctx &c) { c.r[0] = target; });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
@@ -64,7 +64,7 @@ struct rig {
         f.put16(R + ctl::STATE, state);
         f.calls.clear();
         f.c.r[4] = R;
-        f.run(k.at(stg91::F_0609C322));
+        f.run(k.at(st091::F_0609C322));
     }
     size_t count(uint32_t a) const { return held_calls_to(f, a).size(); }
     std::vector<uint32_t> callees() const {
@@ -145,7 +145,7 @@ inline void fighting(const stage_held_at &k) {
         std::vector<uint32_t> calls;
     };
     const uint32_t T = game::F_0606ECF2, RND = k0::F_06012336, N = game::F_0606EA28,
-                   C = k.at(stg91::F_0609C840), G = game::F_0606CBF8, S16 = game::F_0606C70E,
+                   C = k.at(st091::F_0609C840), G = game::F_0606CBF8, S16 = game::F_0606C70E,
                    S17 = game::F_0606C8B4;
     const row rows[] = {
         {"16: the timer runs out", 16, 1, 0, 0, 0, TGT, OPP, 16, 0x4FF, {T, RND, S16, N, C, G}},

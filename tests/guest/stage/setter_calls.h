@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "harness/guest_fixture.h"
 
 constexpr uint32_t SETTER_OWN_R14 = 0x0600E000u, SETTER_OWN_PR = 0x06004440u;
@@ -39,8 +39,8 @@ inline void expect_setter_calls(const sh2_module *m, uint32_t shift,
         SCOPED_TRACE(gt_hex(r.entry));
         guest_fixture f(m);
         f.fill(A, A + 440, 0xEE);
-        for (uint32_t s : {stg::F_0606C62E, stg::F_0606C5F0, stg::F_0606C612, stg::F_0606C66E}) f.stub(s);
-        f.stub_ret(stg::F_0606D428, 0);
+        for (uint32_t s : {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}) f.stub(s);
+        f.stub_ret(game::F_0606D428, 0);
         f.c.r[4] = A;
         f.run(r.entry + shift);
         ASSERT_EQ(f.calls.size(), r.calls.size());

@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "guest/game/game.h"
 #include "stage/slide_fighter_rig.h"
 
 namespace slide_fighter_modes {
 
-constexpr uint32_t A = SF_ACTOR, O = 0x060C4000u, Q = stg71c::SPAWN_REQUEST;
+constexpr uint32_t A = SF_ACTOR, O = 0x060C4000u, Q = game::SPAWN_REQUEST;
 
 struct mode_run {
     slide_rig g;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/setter_calls.h"
@@ -19,8 +19,8 @@ namespace stage_st032_starters_cases {
 constexpr uint32_t A = 0x060C1000u;
 
 inline void return_points(const stage_held_at &K) {
-    constexpr uint32_t CARRY = stg::F_0606C62E, RESET = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
-                       FACE = stg::F_0606C66E, SPEND = stg::F_0606D428;
+    constexpr uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                       FACE = game::F_0606C66E, SPEND = game::F_0606D428;
     expect_setter_calls(
         K.m, K.shift,
         {
@@ -39,8 +39,8 @@ inline void return_points(const stage_held_at &K) {
 }
 
 inline void stores(const stage_held_at &K) {
-    constexpr uint32_t CARRY = stg::F_0606C62E, RESET = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
-                       FACE = stg::F_0606C66E, SPEND = stg::F_0606D428;
+    constexpr uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                       FACE = game::F_0606C66E, SPEND = game::F_0606D428;
     struct field {
         uint32_t at, v;
     };
@@ -97,7 +97,7 @@ inline void stores(const stage_held_at &K) {
 // R2 four bytes on, then the facing from the pad with R4 = the actor and the frame popped.
 inline void last_stores(const stage_held_at &K) {
     guest_fixture f(K.m);
-    f.stub(stg::F_0606C66E);
+    f.stub(game::F_0606C66E);
     f.fill(A, A + 440, 0);
     f.c.r[0] = act::AX;
     f.c.r[3] = 0xFFFFC000u;
@@ -109,7 +109,7 @@ inline void last_stores(const stage_held_at &K) {
     EXPECT_EQ(gt_hex(f.get32(A + act::AX)), "FFFFC000");
     EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), "00003800");
     ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(stg::F_0606C66E));
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606C66E));
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
     EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SETTER_OWN_R14));
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));

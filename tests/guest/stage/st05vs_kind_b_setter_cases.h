@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st05vs/st05vs.h"
 #include "harness/guest_fixture.h"
 
 namespace st05vs_kind_b_setter_cases {
@@ -21,12 +22,13 @@ constexpr uint32_t K = 0xCCCCCCCCu;  // a field the setter keeps
 struct rig {
     guest_fixture f;
     explicit rig(const sh2_module *m) : f(m) {
-        for (uint32_t a : {stg::F_0606C5F0, stg::F_0606C62E}) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
-        f.stub(stg::F_0606C612, [this](sh2_ctx &c) {
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C62E})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        f.stub(game::F_0606C612, [this](sh2_ctx &c) {
             for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(A + o, 0);
             c.r[4] = 0xDEAD;
         });
-        f.stub(stg::F_0606C66E);
+        f.stub(game::F_0606C66E);
         f.fill(A, A + 440, 0);
         f.put8(A + act::ACTION, 16);
     }
@@ -81,12 +83,12 @@ inline void setters_store_their_move(const sh2_module *m, uint32_t shift) {
         EXPECT_EQ(r.names(), w.calls);
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         for (size_t i = 1; i < r.f.calls.size(); ++i) {
-            if (r.f.calls[i].addr == stg::F_0606C66E) continue;
+            if (r.f.calls[i].addr == game::F_0606C66E) continue;
             EXPECT_GT(r.f.calls[i].pr, r.f.calls[i - 1].pr) << "each call has its own return point";
             EXPECT_LT(r.f.calls[i].pr, at + 0x30u);
         }
         EXPECT_GT(r.f.calls[0].pr, at) << "the return points are the holder's";
-        if (r.f.calls.back().addr == stg::F_0606C66E) {
+        if (r.f.calls.back().addr == game::F_0606C66E) {
             EXPECT_EQ(r.f.calls.back().pr, SH2_SENTINEL_PR) << "the facing is a tail call";
         }
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
@@ -119,7 +121,7 @@ inline void point_setters_move_only_when_paid(const sh2_module *m, uint32_t shif
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         rig r(m);
-        r.f.stub(stg::F_0606D428, [r0 = w.r0](sh2_ctx &c) { c.r[0] = r0; });
+        r.f.stub(game::F_0606D428, [r0 = w.r0](sh2_ctx &c) { c.r[0] = r0; });
         r.f.put8(A + act::MOTION, 7);
         r.f.put8(A + act::CROUCH, 1);
         r.f.put16(A + act::MODE_TIMER, 9);
@@ -142,13 +144,13 @@ inline void point_setters_move_only_when_paid(const sh2_module *m, uint32_t shif
 // The run: the resets, action 23 in mode 19, stance 0, then the block's shared tail (0609E818 at the
 // holder's shift) with +136 = 5.0 and +212 = 0 whatever the facing.
 inline void run_action(const sh2_module *m, uint32_t shift) {
-    const uint32_t tail = stg5b::F_0609E818 + shift;
+    const uint32_t tail = st05vs::F_0609E818 + shift;
     for (uint8_t facing : {0, 1}) {
         SCOPED_TRACE(facing);
         guest_fixture f(m);
         f.fill(A, A + 440, 0x5A);
         f.put8(A + act::FACING, facing);
-        for (uint32_t a : {stg::F_0606C5F0, stg::F_0606C612})
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD0000u; });
         // The tail: +R0 = R3, +R0+76 = R4 at R14, then PR and R14 popped.
         f.stub(tail, [&](sh2_ctx &c) {
@@ -163,7 +165,7 @@ inline void run_action(const sh2_module *m, uint32_t shift) {
             c.r[15] += 8;
         });
         f.c.r[4] = A;
-        f.run(stg5b::F_0609E7F2 + shift);
+        f.run(st05vs::F_0609E7F2 + shift);
         std::vector<uint32_t> got;
         for (const call_rec &c : f.calls) {
             got.push_back(c.addr);
@@ -171,8 +173,8 @@ inline void run_action(const sh2_module *m, uint32_t shift) {
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
             }
         }
-        EXPECT_EQ(got, (std::vector<uint32_t>{stg::F_0606C5F0, stg::F_0606C612, tail}));
-        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(stg5b::F_0609E7F2 + shift + 0x0A));
+        EXPECT_EQ(got, (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612, tail}));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(st05vs::F_0609E7F2 + shift + 0x0A));
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00050000");
         EXPECT_EQ(f.get32(A + act::CARRY), 0u);
         EXPECT_EQ(f.get8(A + act::FACING), facing);
@@ -182,8 +184,8 @@ inline void run_action(const sh2_module *m, uint32_t shift) {
 // The recogniser update: GAME.BIN's standard recognisers, then slots 8, 14 and 15 with their tables.
 inline void recognisers(const sh2_module *m, uint32_t shift) {
     rig r(m);
-    for (uint32_t a : {stg::F_0606CE6E, stg::F_0606925C}) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
-    r.run(stg5b::F_0609EFEC + shift);
+    for (uint32_t a : {game::F_0606CE6E, game::F_0606925C}) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+    r.run(st05vs::F_0609EFEC + shift);
     EXPECT_EQ(r.names(), "06CE6E 06925C 06925C 06925C");
     ASSERT_EQ(r.f.calls.size(), 4u);
     EXPECT_EQ(r.f.calls[0].r[4], A);
@@ -194,7 +196,7 @@ inline void recognisers(const sh2_module *m, uint32_t shift) {
         EXPECT_EQ(r.f.calls[i + 1].r[6], slots[i]);
         EXPECT_GT(r.f.calls[i + 1].pr, r.f.calls[i].pr) << "each call has its own return point";
     }
-    EXPECT_GT(r.f.calls[0].pr, stg5b::F_0609EFEC + shift) << "the return points are the holder's";
+    EXPECT_GT(r.f.calls[0].pr, st05vs::F_0609EFEC + shift) << "the return points are the holder's";
 }
 
 }  // namespace st05vs_kind_b_setter_cases

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st193/st193.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 
@@ -216,7 +216,7 @@ inline void check_close(const stage_held_at &k, const close_row &w) {
     size_t next = 0;
     r.f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xFFFFFFFFu; });
     r.f.c.r[4] = CTL;
-    r.f.run(k.at(stg193::F_0609B480));
+    r.f.run(k.at(st193::F_0609B480));
     EXPECT_EQ(next, draws.size()) << "every draw made, none more";
     expect_pads(r, w.held, w.pressed, w.changed, w.flag, w.turn);
 }

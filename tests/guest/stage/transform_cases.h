@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "guest/common/stage_transform_labels.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
 
 struct stage_transform {
@@ -25,7 +24,7 @@ namespace stage_transform_cases {
 
 constexpr uint32_t A = 0x060C5000u, P = 0x060C5400u, GLOW = 0x06033000u, SUB = 0x06034000u;
 constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
-const uint32_t LINE = stg::F_0606F9C2, LINES = stg::EFFECT_REQUEST;
+const uint32_t LINE = game::F_0606F9C2, LINES = game::EFFECT_REQUEST;
 
 inline std::vector<uint32_t> order(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -80,12 +79,12 @@ inline void motion_step(const stage_transform &k) {
         SCOPED_TRACE(mode);
         guest_fixture f(k.m);
         actor(f);
-        f.stub(k.at(stg::F_060A4654));
+        f.stub(k.at(st032::F_060A4654));
         f.stub(game::F_0606943C);
         f.put8(A + act::MOTION, mode);
-        f.run(k.at(stg::F_060A4944));
+        f.run(k.at(st032::F_060A4944));
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(mode == 26 ? k.at(stg::F_060A4654) : game::F_0606943C));
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(mode == 26 ? k.at(st032::F_060A4654) : game::F_0606943C));
         EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
     }
@@ -121,7 +120,7 @@ inline void lightning(const stage_transform &k) {
             EXPECT_EQ(gt_hex(x.r[4]), gt_hex(LINES));
             colours.push_back(f.get16(LINES + 24));
         });
-        f.run(k.at(stg::F_060A4654));
+        f.run(k.at(st032::F_060A4654));
         EXPECT_EQ(colours, w.colours);
         EXPECT_EQ(drawn, w.script.size());
         EXPECT_EQ(order(f), std::vector<uint32_t>(w.colours.size(), LINE));
@@ -152,7 +151,7 @@ inline void flash(const stage_transform &k) {
         f.put16(k0::ZFX2_OFFSET_ENABLE, 0);
         f.put8(A + act::FRAME, 4);
         f.put8(A + act::FACING, 1);
-        f.run(k.at(stg::F_060A4654));
+        f.run(k.at(st032::F_060A4654));
         std::vector<uint32_t> want = {k0::F_060082B4, game::F_06063760, game::F_06063796, k0::F_060094F4,
                                       k0::F_06009478};
         if (room)
@@ -202,13 +201,13 @@ inline void hand_over(const stage_transform &k) {
         f.random_script({});
         f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
         if (with_sub) f.put32(k0::STORY_SUBTASKS + 4 * 5, SUB);
-        f.put16(stg::TYPE70_CHARS, 0x1234);
-        f.put16(stg::TYPE71_CHARS, 0x5678);
+        f.put16(game::TYPE70_CHARS, 0x1234);
+        f.put16(game::TYPE71_CHARS, 0x5678);
         f.put8(A + act::ANIM_END, 1);
         f.put8(A + act::FRAME, 4);
         f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);
         f.put8(A + act::CROUCH, 1), f.put8(A + act::KIND, 69), f.put8(A + act::ACTION, 68);
-        f.run(k.at(stg::F_060A4654));
+        f.run(k.at(st032::F_060A4654));
         std::vector<uint32_t> want = {game::F_06063760, game::F_06063796};
         if (with_sub) want.insert(want.end(), {k0::F_060093FA, game::F_06061C5E});
         want.insert(want.end(), {k0::F_06005D28, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612});
@@ -258,7 +257,7 @@ inline void inner_entries(const stage_transform &k) {
         push_frame(f);
         f.c.r[14] = A;
         f.c.r[0] = act::ANIM_END;
-        EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A4666))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(st032::F_060A4666))), gt_hex(OWN_PR));
         EXPECT_EQ(f.get8(A + act::KIND), 70u);
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
     }
@@ -271,7 +270,7 @@ inline void inner_entries(const stage_transform &k) {
         push_frame(f);
         f.c.r[14] = A;
         f.c.r[12] = 0;
-        EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A467C))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(st032::F_060A467C))), gt_hex(OWN_PR));
         EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_06063796, k0::F_06005D28, k0::F_06005D28,
                                                    game::F_0606C5F0, game::F_0606C612}));
         EXPECT_EQ(f.get8(P + act::KIND), 71u);
@@ -296,7 +295,7 @@ inline void inner_entries(const stage_transform &k) {
         f.c.r[11] = k0::F_0601BBBC;
         f.c.r[4] = 15;
         f.c.r[0] = 0x40;
-        EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A4776))), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(st032::F_060A4776))), gt_hex(OWN_PR));
         EXPECT_EQ(drawn, script.size());
         EXPECT_EQ(colours, (std::vector<uint32_t>{84, 84}));
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
@@ -312,7 +311,7 @@ inline void hand_over_without_a_part(const stage_transform &k) {
     f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
     f.put32(A + act::PART2, 0);
     f.put8(A + act::ANIM_END, 1);
-    f.run(k.at(stg::F_060A4654));
+    f.run(k.at(st032::F_060A4654));
     ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_06063760, game::F_06063796, k0::F_06005D28,
                                                game::F_0606C5F0, game::F_0606C612}));
     EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(A + 16));
@@ -339,69 +338,74 @@ inline void more_inner_entries(const stage_transform &k) {
     };
     const row rows[] = {
         {"the end, R2 = 0x63",
-         stg::F_060A4670,
+         st032::F_060A4670,
          [](sh2_ctx &c) { c.r[2] = 0x63; },
          {},
          with({game::F_06063760, game::F_06063796}),
          {}},
         {"the end's store of R2 at R3",
-         stg::F_060A4674,
+         st032::F_060A4674,
          [](sh2_ctx &c) { c.r[2] = 0x55, c.r[3] = k0::ZFX2_OFFSET_ENABLE, c.r[6] = 0; },
          {},
          with({game::F_06063760, game::F_06063796}),
          {}},
         {"the second ramp call, R5 as found",
-         stg::F_060A4682,
+         st032::F_060A4682,
          [](sh2_ctx &c) { c.r[3] = game::F_06063796, c.r[5] = 7; },
          {},
          with({game::F_06063796}),
          {}},
         {"the old sub-task freed: the new one",
-         stg::F_060A46A0,
+         st032::F_060A46A0,
          [](sh2_ctx &) {},
          {},
          with({game::F_06061C5E}),
          {}},
         {"the retyping, R3 = a word, R1 = the maxima",
-         stg::F_060A46B4,
-         [](sh2_ctx &c) { c.r[3] = stg::TYPE71_CHARS, c.r[1] = 0x1357; },
+         st032::F_060A46B4,
+         [](sh2_ctx &c) { c.r[3] = game::TYPE71_CHARS, c.r[1] = 0x1357; },
          {},
          {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612},
          {}},
         {"the actor's state from R0, the part's release by R2",
-         stg::F_060A46D2,
+         st032::F_060A46D2,
          [](sh2_ctx &c) { c.r[0] = 9, c.r[2] = k0::F_06005D28; },
          {},
          {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612},
          {}},
         {"the part's retyping from R3",
-         stg::F_060A46E6,
-         [](sh2_ctx &c) { c.r[13] = P, c.r[0] = act::KIND, c.r[3] = 72, c.r[2] = stg::TYPE71_CHARS; },
+         st032::F_060A46E6,
+         [](sh2_ctx &c) { c.r[13] = P, c.r[0] = act::KIND, c.r[3] = 72, c.r[2] = game::TYPE71_CHARS; },
          {},
          {game::F_0606C5F0, game::F_0606C612},
          {}},
-        {"the action from R4", stg::F_060A4704, [](sh2_ctx &c) { c.r[4] = 3; }, {}, {}, {}},
-        {"the lightning's start", stg::F_060A4768, [](sh2_ctx &) {}, {0x10, 2, 0x01}, {LINE, LINE}, {83, 83}},
+        {"the action from R4", st032::F_060A4704, [](sh2_ctx &c) { c.r[4] = 3; }, {}, {}, {}},
+        {"the lightning's start",
+         st032::F_060A4768,
+         [](sh2_ctx &) {},
+         {0x10, 2, 0x01},
+         {LINE, LINE},
+         {83, 83}},
         {"the first roll's lines, R2 = the depth",
-         stg::F_060A47B4,
+         st032::F_060A47B4,
          [](sh2_ctx &c) { c.r[2] = 0x00990000u, c.r[0] = 4; },
          {1, 3},
          {LINE, LINE},
          {82, 82}},
         {"the colour draw's delay slot: 6 as the remainder",
-         stg::F_060A47C0,
+         st032::F_060A47C0,
          [](sh2_ctx &c) { c.r[0] = 1; },
          {1},
          {LINE, LINE},
          {87, 87}},
         {"the second roll's lines past +0",
-         stg::F_060A47F8,
+         st032::F_060A47F8,
          [](sh2_ctx &c) { c.r[0] = act::SCALE_Y, c.r[2] = 0x00100000u; },
          {4},
          {LINE, LINE},
          {85, 85}},
         {"the second roll's colour from R0",
-         stg::F_060A482E,
+         st032::F_060A482E,
          [](sh2_ctx &c) { c.r[0] = 90, c.r[4] = LINES; },
          {},
          {LINE, LINE},
@@ -419,8 +423,8 @@ inline void more_inner_entries(const stage_transform &k) {
             colours.push_back(f.get16(LINES + 24));
         });
         f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
-        f.put16(stg::TYPE70_CHARS, 0x1234);
-        f.put16(stg::TYPE71_CHARS, 0x5678);
+        f.put16(game::TYPE70_CHARS, 0x1234);
+        f.put16(game::TYPE71_CHARS, 0x5678);
         f.put16(A + act::STATE, 1);
         f.put8(A + act::FRAME, 2);
         push_frame(f);
@@ -436,37 +440,37 @@ inline void more_inner_entries(const stage_transform &k) {
         EXPECT_EQ(order(f), w.calls);
         EXPECT_EQ(drawn, w.script.size());
         EXPECT_EQ(colours, w.colours);
-        if (w.entry == stg::F_060A4674) {
+        if (w.entry == st032::F_060A4674) {
             EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x55u);
         }
-        if (w.entry == stg::F_060A4682) {
+        if (w.entry == st032::F_060A4682) {
             EXPECT_EQ(f.calls[0].r[5], 7u);
         }
-        if (w.entry == stg::F_060A46A0) {
+        if (w.entry == st032::F_060A46A0) {
             EXPECT_EQ(f.calls[0].r[5], 43u);
         }
-        if (w.entry == stg::F_060A46B4) {
+        if (w.entry == st032::F_060A46B4) {
             EXPECT_EQ(f.get16(A + act::COLOUR), 0x5678u);
             EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0x1357u);
             EXPECT_EQ(f.get8(A + act::KIND), 70u);
         }
-        if (w.entry == stg::F_060A46D2) {
+        if (w.entry == st032::F_060A46D2) {
             EXPECT_EQ(f.get16(A + act::STATE), 9u);
             EXPECT_EQ(f.get8(A + act::KIND), 0u);
             EXPECT_EQ(f.get8(P + act::KIND), 71u);
         }
-        if (w.entry == stg::F_060A46E6) {
+        if (w.entry == st032::F_060A46E6) {
             EXPECT_EQ(f.get8(P + act::KIND), 72u);
         }
-        if (w.entry == stg::F_060A4704) {
+        if (w.entry == st032::F_060A4704) {
             EXPECT_EQ(f.get8(A + act::ACTION), 3u);
             EXPECT_EQ(f.get8(A + act::MOTION), 3u);
         }
-        if (w.entry == stg::F_060A47B4) {
+        if (w.entry == st032::F_060A47B4) {
             EXPECT_EQ(gt_hex(f.get32(LINES + 8)), "00990000");
             EXPECT_EQ(gt_hex(f.get32(LINES + 20)), "00990000");
         }
-        if (w.entry == stg::F_060A47F8) {
+        if (w.entry == st032::F_060A47F8) {
             EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "EEEEEEEE");  // written before this point
             EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "00200000");
         }
@@ -480,13 +484,13 @@ inline void released_entry(const stage_transform &k) {
     guest_fixture f(k.m);
     actor(f);
     f.random_script({});
-    f.put16(stg::TYPE70_CHARS, 0x1234);
-    f.put16(stg::TYPE71_CHARS, 0x5678);
+    f.put16(game::TYPE70_CHARS, 0x1234);
+    f.put16(game::TYPE71_CHARS, 0x5678);
     f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);
     push_frame(f);
     f.c.r[14] = A;
     f.c.r[12] = 0;
-    EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A46B0))), gt_hex(OWN_PR));
+    EXPECT_EQ(gt_hex(f.run_raw(k.at(st032::F_060A46B0))), gt_hex(OWN_PR));
     EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
     EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}));
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(P + 16));
@@ -519,31 +523,31 @@ inline void end_path_entries(const stage_transform &k) {
         return head;
     };
     const row rows[] = {
-        {"the end flag's branch, T set: the end path", stg::F_060A466A, 2, [](sh2_ctx &c) { c.t = 1; },
+        {"the end flag's branch, T set: the end path", st032::F_060A466A, 2, [](sh2_ctx &c) { c.t = 1; },
          with({game::F_06063760, game::F_06063796})},
         {"the end flag's branch, T clear: the running path (frame 5: nothing)",
-         stg::F_060A466A,
+         st032::F_060A466A,
          5,
          [](sh2_ctx &c) { c.t = 0; },
          {}},
-        {"the old sub-task's free through R3", stg::F_060A469C, 2,
+        {"the old sub-task's free through R3", st032::F_060A469C, 2,
          [](sh2_ctx &c) { c.r[3] = k0::F_060093FA, c.r[4] = SUB; }, with({k0::F_060093FA, game::F_06061C5E})},
         {"the retyping's -1, R3 = a word",
-         stg::F_060A46B2,
+         st032::F_060A46B2,
          2,
-         [](sh2_ctx &c) { c.r[3] = stg::TYPE71_CHARS; },
+         [](sh2_ctx &c) { c.r[3] = game::TYPE71_CHARS; },
          {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
         {"the +244 store from R0 and R1",
-         stg::F_060A46CE,
+         st032::F_060A46CE,
          2,
          [](sh2_ctx &c) { c.r[0] = act::POINTS_MAX, c.r[1] = 0x1357, c.r[2] = k0::F_06005D28; },
          {k0::F_06005D28, game::F_0606C5F0, game::F_0606C612}},
         {"past the part's release",
-         stg::F_060A46DE,
+         st032::F_060A46DE,
          2,
          [](sh2_ctx &c) { c.r[13] = P; },
          {game::F_0606C5F0, game::F_0606C612}},
-        {"the closing stores alone", stg::F_060A4700, 2, [](sh2_ctx &) {}, {}},
+        {"the closing stores alone", st032::F_060A4700, 2, [](sh2_ctx &) {}, {}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -551,8 +555,8 @@ inline void end_path_entries(const stage_transform &k) {
         actor(f);
         f.random_script({});
         f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
-        f.put16(stg::TYPE70_CHARS, 0x1234);
-        f.put16(stg::TYPE71_CHARS, 0x5678);
+        f.put16(game::TYPE70_CHARS, 0x1234);
+        f.put16(game::TYPE71_CHARS, 0x5678);
         f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);
         f.put16(A + act::GAUGE_MAX, 0x2222);
         f.put8(A + act::CROUCH, 9);
@@ -565,36 +569,36 @@ inline void end_path_entries(const stage_transform &k) {
         EXPECT_EQ(gt_hex(f.run_raw(k.at(w.entry))), gt_hex(OWN_PR));
         EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
         EXPECT_EQ(order(f), w.calls);
-        const bool ends = !(w.entry == stg::F_060A466A && w.frame == 5);
+        const bool ends = !(w.entry == st032::F_060A466A && w.frame == 5);
         EXPECT_EQ(f.get8(A + act::ACTION), ends ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::MOTION), ends ? 1u : 26u);
         EXPECT_EQ(f.get8(A + act::CROUCH), ends ? 0u : 9u);
-        if (w.entry == stg::F_060A466A && ends) {
+        if (w.entry == st032::F_060A466A && ends) {
             EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
             EXPECT_EQ(f.get8(A + act::KIND), 70u);
         }
-        if (w.entry == stg::F_060A469C) {
+        if (w.entry == st032::F_060A469C) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SUB));
             EXPECT_EQ(f.calls[1].r[5], 43u);
         }
-        if (w.entry == stg::F_060A46B2) {
+        if (w.entry == st032::F_060A46B2) {
             EXPECT_EQ(f.get16(A + act::COLOUR), 0x5678u) << "the word R3 names";
             EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0xFFFFu);
             EXPECT_EQ(f.get16(A + act::POINTS_MAX), 0xFFFFu);
         }
-        if (w.entry == stg::F_060A46CE) {
+        if (w.entry == st032::F_060A46CE) {
             EXPECT_EQ(f.get16(A + act::POINTS_MAX), 0x1357u);
             EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0x2222u) << "the +248 store lies before";
             EXPECT_EQ(f.get16(A + act::STATE), 0u);
             EXPECT_EQ(f.get8(P + act::KIND), 71u);
         }
-        if (w.entry == stg::F_060A46DE) {
+        if (w.entry == st032::F_060A46DE) {
             EXPECT_EQ(f.get16(A + act::STATE), 1u) << "the actor's state lies before";
             EXPECT_EQ(f.get8(P + act::KIND), 71u);
             EXPECT_EQ(f.get16(P + act::COLOUR), 0x5678u);
             EXPECT_EQ(f.get16(P + act::STATE), 0u);
         }
-        if (w.entry == stg::F_060A4700) {
+        if (w.entry == st032::F_060A4700) {
             EXPECT_EQ(f.get8(A + act::KIND), 0u);
             EXPECT_EQ(f.get16(A + act::STATE), 1u);
         }
@@ -618,14 +622,14 @@ inline void lightning_and_glow_entries(const stage_transform &k) {
                                           game::F_0606CD5C};
     const row rows[] = {
         {"the running path at frame 2: the rolls",
-         stg::F_060A4758,
+         st032::F_060A4758,
          2,
          [](sh2_ctx &) {},
          {0x10, 2, 0x01},
          {LINE, LINE},
          {83, 83}},
         {"the running path at frame 4's first tick: the flash",
-         stg::F_060A4758,
+         st032::F_060A4758,
          4,
          [](sh2_ctx &) {},
          {},
@@ -633,35 +637,35 @@ inline void lightning_and_glow_entries(const stage_transform &k) {
           game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C},
          {}},
         {"the first roll's lines from R2",
-         stg::F_060A4790,
+         st032::F_060A4790,
          2,
          [](sh2_ctx &c) { c.r[0] = act::SCALE_Y, c.r[2] = 3 * 1280; },
          {3, 0x21},
          {LINE, LINE},
          {84, 84}},
         {"the first roll's colour offset in R0",
-         stg::F_060A47C6,
+         st032::F_060A47C6,
          2,
          [](sh2_ctx &c) { c.r[0] = 5; },
          {0x11},
          {LINE, LINE},
          {86, 86}},
         {"past the second roll's first line",
-         stg::F_060A4834,
+         st032::F_060A4834,
          2,
          [](sh2_ctx &c) { c.r[4] = LINES; },
          {},
          {LINE},
          {0xEEEE}},
         {"the glow's first block reset",
-         stg::F_060A4890,
+         st032::F_060A4890,
          2,
          [](sh2_ctx &c) { c.r[13] = GLOW, c.r[4] = GLOW; },
          {},
          blocks,
          {}},
         {"the glow's fields",
-         stg::F_060A490E,
+         st032::F_060A490E,
          2,
          [](sh2_ctx &c) { c.r[13] = GLOW, c.r[0] = obj::COLOUR, c.r[2] = 0x100; },
          {},
@@ -695,7 +699,7 @@ inline void lightning_and_glow_entries(const stage_transform &k) {
         EXPECT_EQ(order(f), w.calls);
         EXPECT_EQ(drawn, w.script.size());
         EXPECT_EQ(colours, w.colours);
-        if (w.entry == stg::F_060A4790) {
+        if (w.entry == st032::F_060A4790) {
             EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "EEEEEEEE") << "+0 is written before 060A4786, not here";
             EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "002F1000");  // 3 x 0x5000 above, from R2
             EXPECT_EQ(gt_hex(f.get32(LINES + 8)), "00120000");
@@ -703,15 +707,15 @@ inline void lightning_and_glow_entries(const stage_transform &k) {
             EXPECT_EQ(gt_hex(f.get32(LINES + 20)), "00120000");
             EXPECT_EQ(f.get16(LINES + 26), 4u);
         }
-        if (w.entry == stg::F_060A47C6 || w.entry == stg::F_060A4834) {
+        if (w.entry == st032::F_060A47C6 || w.entry == st032::F_060A4834) {
             EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "EEEEEEEE") << "the line's points lie before";
         }
-        if (w.entry == stg::F_060A4890) {
+        if (w.entry == st032::F_060A4890) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(GLOW));
             EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(GLOW + 76));
             EXPECT_EQ(gt_hex(f.calls[3].r[4]), gt_hex(GLOW + 120));
         }
-        const bool glow = w.entry == stg::F_060A4890 || w.entry == stg::F_060A490E || w.frame == 4;
+        const bool glow = w.entry == st032::F_060A4890 || w.entry == st032::F_060A490E || w.frame == 4;
         EXPECT_EQ(gt_hex(f.get32(GLOW + obj::X)), glow ? "00500000" : "EEEEEEEE");
         if (glow) {
             EXPECT_EQ(gt_hex(f.get32(GLOW + obj::HEIGHT)), "00340000");

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st03vs/st03vs.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_354c_rig.h"
@@ -62,7 +62,7 @@ inline void movement_check_picks_one_setter(const stage_held_at &k) {
         r.f.put8(A + act::ACTION, w.a);
         r.f.put8(A + act::FACING, w.f);
         r.f.put8(A + act::CROUCH, w.s);
-        r.run(k.at(stg3vs354::F_0609B5B4));
+        r.run(k.at(st03vs::F_0609B5B4));
         EXPECT_EQ(r.called(), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
         if (w.setter) {
             EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
@@ -116,7 +116,7 @@ inline void ground_attack_check(const stage_held_at &k) {
         std::vector<uint32_t> cleared;  // slots whose completed byte is 0 afterwards
         uint8_t facing;
     };
-    const uint32_t RUN = k.at(stg3vs354::F_0609B9CC), STEP = k.at(stg3vs354::F_0609BA30);
+    const uint32_t RUN = k.at(st03vs::F_0609B9CC), STEP = k.at(st03vs::F_0609BA30);
     const row rows[] = {
         {"slot 2: the run toward +X", 16, {2}, 0, 0, {RUN}, 1, {2}, 0},
         {"slots 2 and 3: slot 2's run only", 16, {2, 3}, 0, 0, {RUN}, 1, {2}, 0},
@@ -153,7 +153,7 @@ inline void ground_attack_check(const stage_held_at &k) {
         r.f.put16(A + act::HELD, w.h);
         r.f.put16(A + act::PRESSED, w.p);
         r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        r.run(k.at(stg3vs354::F_0609B756));
+        r.run(k.at(st03vs::F_0609B756));
         EXPECT_EQ(r.called(), w.calls);
         EXPECT_EQ(r.f.c.r[0], w.r0);
         for (uint32_t n : {2u, 3u, 4u}) {
@@ -184,12 +184,12 @@ inline void air_attack_and_command_checks(const stage_held_at &k) {
         uint32_t r0;
     };
     const row rows[] = {
-        {"air: 0x01 gives 178", k.at(stg3vs354::F_0609B89E), 0x20, 1, {}, {game::F_0606B100}, 1},
-        {"air: 0x04 with 0x20 gives 177", k.at(stg3vs354::F_0609B89E), 0x20, 4, {}, {game::F_0606B0DE}, 1},
-        {"air: 0x04 gives 176", k.at(stg3vs354::F_0609B89E), 0x80, 4, {}, {game::F_0606B0BC}, 1},
-        {"air: both buttons, 0x01 wins", k.at(stg3vs354::F_0609B89E), 0, 5, {}, {game::F_0606B100}, 1},
-        {"air: 0x20 and no button", k.at(stg3vs354::F_0609B89E), 0x20, 0, {}, {}, 0},
-        {"air: nothing", k.at(stg3vs354::F_0609B89E), 0, 0, {}, {}, 0},
+        {"air: 0x01 gives 178", k.at(st03vs::F_0609B89E), 0x20, 1, {}, {game::F_0606B100}, 1},
+        {"air: 0x04 with 0x20 gives 177", k.at(st03vs::F_0609B89E), 0x20, 4, {}, {game::F_0606B0DE}, 1},
+        {"air: 0x04 gives 176", k.at(st03vs::F_0609B89E), 0x80, 4, {}, {game::F_0606B0BC}, 1},
+        {"air: both buttons, 0x01 wins", k.at(st03vs::F_0609B89E), 0, 5, {}, {game::F_0606B100}, 1},
+        {"air: 0x20 and no button", k.at(st03vs::F_0609B89E), 0x20, 0, {}, {}, 0},
+        {"air: nothing", k.at(st03vs::F_0609B89E), 0, 0, {}, {}, 0},
         {"command: slot 1 gives 46", k.at(0x0609B934u), 0, 0, {1, 11}, {game::F_0606C55E}, 1},
         {"command: slot 11 gives 218", k.at(0x0609B934u), 0, 0, {11}, {game::F_06081174}, 1},
         {"command: none", k.at(0x0609B934u), 0, 5, {}, {}, 0},
@@ -222,7 +222,7 @@ inline void reaction_step(const stage_held_at &k) {
         uint8_t reaction;
         std::vector<uint32_t> calls;
     };
-    const uint32_t OWN = k.at(stg3vs354::F_0609B516), COMMON = game::F_06069540, A192 = game::F_0606B144;
+    const uint32_t OWN = k.at(st03vs::F_0609B516), COMMON = game::F_06069540, A192 = game::F_0606B144;
     const row rows[] = {
         {"action 97, braking, 0x04: 192 then the dispatch", 97, 0xFFFF0000u, 4, 0, {A192, COMMON}},
         {"action 96 at rest", 96, 0, 4, 0, {COMMON}},
@@ -250,7 +250,7 @@ inline void reaction_step(const stage_held_at &k) {
     r.f.put32(A + act::HEIGHT, 0x00300000);
     r.f.put8(A + act::CROUCH, 1);
     r.f.put32(A + act::CARRY, 0x12345);
-    r.run(k.at(stg3vs354::F_0609B516));
+    r.run(k.at(st03vs::F_0609B516));
     EXPECT_EQ(r.called(), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
     EXPECT_EQ(r.f.get8(A + act::ACTION), 184u);
     EXPECT_EQ(r.f.get8(A + act::MOTION), 2u);
@@ -266,8 +266,8 @@ inline void check_sequence_and_motion_step(const stage_held_at &k) {
         uint32_t attack_r0;
         std::vector<uint32_t> calls;
     };
-    const uint32_t MOVE = k.at(stg3vs354::F_0609B5B4), ATTACK = k.at(stg3vs354::F_0609B756),
-                   AIR = k.at(stg3vs354::F_0609B89E);
+    const uint32_t MOVE = k.at(st03vs::F_0609B5B4), ATTACK = k.at(st03vs::F_0609B756),
+                   AIR = k.at(st03vs::F_0609B89E);
     const row rows[] = {
         {"all three", 0x0B, 0, 0x100, {MOVE, ATTACK, AIR}},
         {"an attack started ends the sequence", 0x0B, 0, 1, {MOVE, ATTACK}},
@@ -281,7 +281,7 @@ inline void check_sequence_and_motion_step(const stage_held_at &k) {
         r.f.stub_ret(ATTACK, w.attack_r0);
         r.f.put8(A + act::CHECKS, w.checks);
         r.f.put8(A + act::REACTION, w.reaction);
-        r.run(k.at(stg3vs354::F_0609B54A));
+        r.run(k.at(st03vs::F_0609B54A));
         EXPECT_EQ(r.called(), w.calls);
     }
     // The motion step: the checks again only on a re-run flag of 1, which a pending reaction still
@@ -309,7 +309,7 @@ inline void run_and_back_step(const stage_held_at &k) {
         r.f.put32(A + act::CARRY, 0x33);
         r.f.put8(A + act::CROUCH, run ? 1 : 0);
         r.f.put32(A + act::VHEIGHT, 0x44);
-        r.run(run ? k.at(stg3vs354::F_0609B9CC) : k.at(stg3vs354::F_0609BA30));
+        r.run(run ? k.at(st03vs::F_0609B9CC) : k.at(st03vs::F_0609BA30));
         EXPECT_EQ(r.called(), std::vector<uint32_t>{game::F_0606C5F0});
         EXPECT_EQ(r.f.get8(A + act::ACTION), run ? 23u : 24u);
         EXPECT_EQ(r.f.get8(A + act::MOTION), run ? 20u : 19u);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st03vs/st03vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 #include "stage/held_at.h"
@@ -19,7 +19,6 @@ using stage_type_364c = stage_held_at;
 
 namespace stage_type_364c_cases {
 
-namespace s = stg3vs364;
 constexpr uint32_t A = 0x060C5400u;
 constexpr uint32_t BG = 0xEEEEEEEEu;
 
@@ -46,18 +45,18 @@ inline void starters_write_their_row(const stage_type_364c &k) {
         uint32_t spend;  // R0 of the points' spending (0xFF: no such call)
     };
     const row rows[] = {
-        {"dash", s::F_0609D2F2, 23, 19, false, 0x00040000, true, false, 0xFF},
-        {"back-step keeps the carry", s::F_0609D324, 24, 19, false, 0xFFFE0000u, false, false, 0xFF},
-        {"reaction 184 on the floor", s::F_0609D352, 184, 2, false, -1, true, true, 0xFF},
-        {"sliding attack", s::F_0609D386, 168, 26, true, 0x00040000, false, false, 0xFF},
-        {"strong shockwave", s::F_0609D3BE, 217, 27, true, -1, false, false, 0xFF},
-        {"weak shockwave", s::F_0609D3F0, 216, 28, true, -1, false, false, 0xFF},
-        {"rush 219", s::F_0609D450, 219, 29, true, 0x00080000, false, false, 0xFF},
-        {"rush 218", s::F_0609D488, 218, 29, true, 0x00080000, false, false, 0xFF},
-        {"rush 221", s::F_0609D4C0, 221, 29, true, 0x00080000, false, false, 0xFF},
-        {"rush 220", s::F_0609D4F8, 220, 29, true, 0x00080000, false, false, 0xFF},
-        {"projectile, points spent", s::F_0609D530, 222, 30, false, -1, true, false, 0},
-        {"projectile refused", s::F_0609D530, 0, 0, false, -1, false, false, 1},
+        {"dash", st03vs::F_0609D2F2, 23, 19, false, 0x00040000, true, false, 0xFF},
+        {"back-step keeps the carry", st03vs::F_0609D324, 24, 19, false, 0xFFFE0000u, false, false, 0xFF},
+        {"reaction 184 on the floor", st03vs::F_0609D352, 184, 2, false, -1, true, true, 0xFF},
+        {"sliding attack", st03vs::F_0609D386, 168, 26, true, 0x00040000, false, false, 0xFF},
+        {"strong shockwave", st03vs::F_0609D3BE, 217, 27, true, -1, false, false, 0xFF},
+        {"weak shockwave", st03vs::F_0609D3F0, 216, 28, true, -1, false, false, 0xFF},
+        {"rush 219", st03vs::F_0609D450, 219, 29, true, 0x00080000, false, false, 0xFF},
+        {"rush 218", st03vs::F_0609D488, 218, 29, true, 0x00080000, false, false, 0xFF},
+        {"rush 221", st03vs::F_0609D4C0, 221, 29, true, 0x00080000, false, false, 0xFF},
+        {"rush 220", st03vs::F_0609D4F8, 220, 29, true, 0x00080000, false, false, 0xFF},
+        {"projectile, points spent", st03vs::F_0609D530, 222, 30, false, -1, true, false, 0},
+        {"projectile refused", st03vs::F_0609D530, 0, 0, false, -1, false, false, 1},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -103,8 +102,8 @@ inline void check_sequence_order(const stage_type_364c &k) {
         uint32_t special_r0, ground_r0;
         std::vector<uint32_t> calls;
     };
-    const uint32_t MOVE = k.at(s::F_0609DB7A), SPECIAL = k.at(s::F_0609DF30), GROUND = k.at(s::F_0609DD28),
-                   AIR = k.at(s::F_0609DE9A);
+    const uint32_t MOVE = k.at(st03vs::F_0609DB7A), SPECIAL = k.at(st03vs::F_0609DF30),
+                   GROUND = k.at(st03vs::F_0609DD28), AIR = k.at(st03vs::F_0609DE9A);
     const row rows[] = {
         {"every bit, nothing started", 0x1F, 0, 0, 0, {MOVE, SPECIAL, GROUND, AIR}},
         {"a reaction pending", 0x0F, 5, 0, 0, {}},
@@ -125,7 +124,7 @@ inline void check_sequence_order(const stage_type_364c &k) {
         f.stub_ret(SPECIAL, w.special_r0);
         f.stub_ret(GROUND, w.ground_r0);
         f.stub_ret(AIR, 1);
-        f.run(k.at(s::F_0609E068));
+        f.run(k.at(st03vs::F_0609E068));
         EXPECT_EQ(order(f), w.calls);
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
     }
@@ -138,9 +137,9 @@ inline void check_sequence_order(const stage_type_364c &k) {
         f.put8(A + act::CHECKS, 0);
         x.r[0] = 0;
     });
-    f.run(k.at(s::F_0609E068));
+    f.run(k.at(st03vs::F_0609E068));
     EXPECT_EQ(order(f), (std::vector<uint32_t>{GROUND}));
-    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(k.at(s::F_0609E0A6)));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(k.at(st03vs::F_0609E0A6)));
 }
 
 // The motion step: the two screen shakes (action 161 at frame 4, timer 3; action 168 at frame 3, timer
@@ -155,14 +154,14 @@ inline void motion_step_shakes_modes_and_rerun(const stage_type_364c &k) {
         uint32_t mode_fn;
     };
     const row rows[] = {
-        {"161 at frame 4, timer 3", 161, 4, 3, 26, 0, true, k.at(s::F_0609D56A)},
-        {"161 at frame 4, timer 2", 161, 4, 2, 27, 0, false, k.at(s::F_0609D64C)},
-        {"161 at frame 3, timer 3", 161, 3, 3, 28, 0, false, k.at(s::F_0609D768)},
-        {"168 at frame 3, timer 7", 168, 3, 7, 29, 0, true, k.at(s::F_0609D89A)},
-        {"168 at frame 4, timer 7", 168, 4, 7, 30, 0, false, k.at(s::F_0609D9B0)},
+        {"161 at frame 4, timer 3", 161, 4, 3, 26, 0, true, k.at(st03vs::F_0609D56A)},
+        {"161 at frame 4, timer 2", 161, 4, 2, 27, 0, false, k.at(st03vs::F_0609D64C)},
+        {"161 at frame 3, timer 3", 161, 3, 3, 28, 0, false, k.at(st03vs::F_0609D768)},
+        {"168 at frame 3, timer 7", 168, 3, 7, 29, 0, true, k.at(st03vs::F_0609D89A)},
+        {"168 at frame 4, timer 7", 168, 4, 7, 30, 0, false, k.at(st03vs::F_0609D9B0)},
         {"mode 25 is GAME.BIN's", 16, 0, 0, 25, 0, false, game::F_0606943C},
         {"mode 31 is GAME.BIN's, re-run", 16, 0, 0, 31, 1, false, game::F_0606943C},
-        {"re-run flag 2 is no re-run", 16, 0, 0, 26, 2, false, k.at(s::F_0609D56A)},
+        {"re-run flag 2 is no re-run", 16, 0, 0, 26, 2, false, k.at(st03vs::F_0609D56A)},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -174,15 +173,15 @@ inline void motion_step_shakes_modes_and_rerun(const stage_type_364c &k) {
         f.put8(A + act::MOTION, w.mode);
         f.put8(A + act::RERUN, w.rerun);
         f.c.r[4] = A;
-        for (uint32_t a : {game::F_0606F06C, w.mode_fn, k.at(s::F_0609E068)}) f.stub(a);
-        f.run(k.at(s::F_0609E0CC));
+        for (uint32_t a : {game::F_0606F06C, w.mode_fn, k.at(st03vs::F_0609E068)}) f.stub(a);
+        f.run(k.at(st03vs::F_0609E0CC));
         std::vector<uint32_t> want;
         if (w.shake) want.push_back(game::F_0606F06C);
         want.push_back(w.mode_fn);
-        if (w.rerun == 1) want.push_back(k.at(s::F_0609E068));
+        if (w.rerun == 1) want.push_back(k.at(st03vs::F_0609E068));
         ASSERT_EQ(order(f), want);
         if (w.shake) {
-            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(s::SHAKE));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(game::SHAKE));
             EXPECT_EQ(f.calls[0].r[5], 8u);
             EXPECT_EQ(f.calls[0].r[6], 16u);
         }
@@ -202,7 +201,7 @@ inline void reaction_step(const stage_type_364c &k) {
         bool to_192;
         uint32_t tail;
     };
-    const uint32_t OWN = k.at(s::F_0609D352);
+    const uint32_t OWN = k.at(st03vs::F_0609D352);
     const row rows[] = {
         {"falling 97, pressed: 192 then 184", 97, 184, 0xFFFFFFFFu, 0x04, true, OWN},
         {"falling 96, pressed", 96, 0, 0x80000000u, 0x05, true, game::F_06069540},
@@ -222,7 +221,7 @@ inline void reaction_step(const stage_type_364c &k) {
         f.c.r[4] = A;
         for (uint32_t a : {game::F_0606B144, OWN, game::F_06069540})
             f.stub(a, [](sh2_ctx &x) { x.r[4] = 0; });
-        f.run(k.at(s::F_0609E19C));
+        f.run(k.at(st03vs::F_0609E19C));
         std::vector<uint32_t> want;
         if (w.to_192) want.push_back(game::F_0606B144);
         want.push_back(w.tail);
@@ -244,7 +243,8 @@ inline void ground_check(const stage_type_364c &k) {
         int facing;        // -1: not written (stays 7)
         uint8_t d2_after, d3_after, d4_after;
     };
-    const uint32_t DASH = k.at(s::F_0609D2F2), BACK = k.at(s::F_0609D324), SLIDE = k.at(s::F_0609D386);
+    const uint32_t DASH = k.at(st03vs::F_0609D2F2), BACK = k.at(st03vs::F_0609D324),
+                   SLIDE = k.at(st03vs::F_0609D386);
     const row rows[] = {
         {"slot 2: dash facing 0", 16, 1, 1, 0, 0, 0, DASH, 0, 0, 1, 0},
         {"slot 3: dash facing 1", 16, 0, 1, 1, 0, 0, DASH, 1, 0, 0, 1},
@@ -270,7 +270,7 @@ inline void ground_check(const stage_type_364c &k) {
         f.put16(A + act::PRESSED, w.pressed);
         f.c.r[4] = A;
         if (w.starter) f.stub(w.starter, [](sh2_ctx &x) { x.r[4] = 0; });
-        f.run(k.at(s::F_0609DD28));
+        f.run(k.at(st03vs::F_0609DD28));
         EXPECT_EQ(f.c.r[0], w.starter ? 1u : 0u);
         EXPECT_EQ(order(f), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
         if (w.starter) {
@@ -284,22 +284,22 @@ inline void ground_check(const stage_type_364c &k) {
     // Action 161 and its box request, handed to GAME.BIN's box routine with the actor.
     guest_fixture f(k.m);
     f.fill(A, A + 440, 0);
-    f.fill(s::BOX_REQUEST, s::BOX_REQUEST + 24, 0xEE);
+    f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
     f.put16(A + act::HELD, 0x0080);
     f.put16(A + act::PRESSED, 0x04);
     f.c.r[4] = A;
     f.stub(game::F_0606AF3E);
     f.stub(game::F_0606E0E0);
-    f.run(k.at(s::F_0609DD28));
+    f.run(k.at(st03vs::F_0609DD28));
     EXPECT_EQ(f.c.r[0], 1u);
     ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
     EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(s::BOX_REQUEST));
+    EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
     const uint16_t box[9] = {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u, 0};
-    EXPECT_EQ(f.get8(s::BOX_REQUEST + 4), 184u);
-    EXPECT_EQ(f.get8(s::BOX_REQUEST + 5), 28u);
-    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(f.get16(s::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
-    EXPECT_EQ(gt_hex(f.get32(s::BOX_REQUEST)), "EEEEEEEE");
+    EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(f.get8(game::BOX_REQUEST + 5), 28u);
+    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(f.get16(game::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
+    EXPECT_EQ(gt_hex(f.get32(game::BOX_REQUEST)), "EEEEEEEE");
 }
 
 // The special sequences: slots 8 to 13 in order, each with its button of the changed word (slot 9
@@ -314,13 +314,13 @@ inline void special_sequences(const stage_type_364c &k) {
         uint32_t slots_after;
     };
     const row rows[] = {
-        {"slot 8, 0x01: weak", 1u << 8, 0x01, k.at(s::F_0609D3F0), -1, 0},
-        {"slot 8, 0x04: strong", 1u << 8, 0x04, k.at(s::F_0609D3BE), -1, 0},
-        {"slot 8 without a button stays, slot 9 fires", 3u << 8, 0, k.at(s::F_0609D530), -1, 1u << 8},
-        {"slot 10, 0x05: 218 facing 0", 1u << 10, 0x05, k.at(s::F_0609D488), 0, 0},
-        {"slot 11, 0x04: 219 facing 1", 1u << 11, 0x04, k.at(s::F_0609D450), 1, 0},
-        {"slot 12, 0x01: 220 facing 0, 13 kept", 3u << 12, 0x01, k.at(s::F_0609D4F8), 0, 1u << 13},
-        {"slot 13, 0x04: 221 facing 1", 1u << 13, 0x04, k.at(s::F_0609D4C0), 1, 0},
+        {"slot 8, 0x01: weak", 1u << 8, 0x01, k.at(st03vs::F_0609D3F0), -1, 0},
+        {"slot 8, 0x04: strong", 1u << 8, 0x04, k.at(st03vs::F_0609D3BE), -1, 0},
+        {"slot 8 without a button stays, slot 9 fires", 3u << 8, 0, k.at(st03vs::F_0609D530), -1, 1u << 8},
+        {"slot 10, 0x05: 218 facing 0", 1u << 10, 0x05, k.at(st03vs::F_0609D488), 0, 0},
+        {"slot 11, 0x04: 219 facing 1", 1u << 11, 0x04, k.at(st03vs::F_0609D450), 1, 0},
+        {"slot 12, 0x01: 220 facing 0, 13 kept", 3u << 12, 0x01, k.at(st03vs::F_0609D4F8), 0, 1u << 13},
+        {"slot 13, 0x04: 221 facing 1", 1u << 13, 0x04, k.at(st03vs::F_0609D4C0), 1, 0},
         {"no slot", 0, 0x05, 0, -1, 0},
     };
     for (const row &w : rows) {
@@ -332,7 +332,7 @@ inline void special_sequences(const stage_type_364c &k) {
         f.put16(A + act::CHANGED, w.changed);
         f.c.r[4] = A;
         if (w.starter) f.stub(w.starter, [](sh2_ctx &x) { x.r[4] = 0; });
-        f.run(k.at(s::F_0609DF30));
+        f.run(k.at(st03vs::F_0609DF30));
         EXPECT_EQ(f.c.r[0], w.starter ? 1u : 0u);
         EXPECT_EQ(order(f), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
         if (w.starter) {

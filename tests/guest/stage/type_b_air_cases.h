@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig.h"
@@ -139,7 +139,7 @@ inline void standing_throw(const stage_held_at &kind) {
         std::vector<uint32_t> calls;
     };
     const row rows[] = {
-        {"end: action 53 only", 1, 2, 0, {kind.at(stg::F_060A0244)}},
+        {"end: action 53 only", 1, 2, 0, {kind.at(st021::F_060A0244)}},
         {"frame 1", 0, 1, 0, {}},
         {"timer 1", 0, 2, 1, {}},
         {"no room", 0, 2, 0, throw_calls(false)},

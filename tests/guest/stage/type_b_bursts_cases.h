@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig2.h"
@@ -117,7 +117,7 @@ inline void end_of_animation(const stage_held_at &kind) {
         tb_rig r(kind);
         r.anim(w.frame, 0, 1);
         r.run(kind.at(TAKEOFF));
-        EXPECT_EQ(r.called(), std::vector<uint32_t>{kind.at(stg::F_060A0244)});
+        EXPECT_EQ(r.called(), std::vector<uint32_t>{kind.at(st021::F_060A0244)});
         EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(TB_A));
         EXPECT_EQ(gt_hex(r.f.get32(TB_A + act::HEIGHT)), gt_hex(w.height));
     }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_calls.h"
@@ -68,7 +68,7 @@ inline void handler(const stage_held_at &kind) {
         bool pads_cleared;
     };
     const uint32_t EA = game::F_0606EA28, EC = game::F_0606ECF2, AP = game::F_0606C70E, GU = game::F_0606CBF8,
-                   CH = kind.at(stg::F_060A3FB2), CL = kind.at(stg::F_060A43D8), FR = k0::F_060093FA,
+                   CH = kind.at(st043::F_060A3FB2), CL = kind.at(st043::F_060A43D8), FR = k0::F_060093FA,
                    RS = game::F_0606C5F0;
     const row rows[] = {
         {"scene: nothing written", 16, 1, 4, 1, 5, T, O, 16, 0, {}, 16, 5, false},
@@ -134,8 +134,8 @@ inline void handler(const stage_held_at &kind) {
             f.put8(A + act::ACTION, action);
         });
         f.stub_ret(game::F_0606ECF2, T);
-        for (uint32_t a : {game::F_0606C70E, game::F_0606CBF8, kind.at(stg::F_060A3FB2),
-                           kind.at(stg::F_060A43D8), k0::F_060093FA, game::F_0606C5F0})
+        for (uint32_t a : {game::F_0606C70E, game::F_0606CBF8, kind.at(st043::F_060A3FB2),
+                           kind.at(st043::F_060A43D8), k0::F_060093FA, game::F_0606C5F0})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
         f.run(kind.at(0x060A3E36));
         std::vector<call_rec> v;
@@ -782,14 +782,14 @@ inline void inner_entries(const stage_held_at &kind) {
             guest_fixture f(kind.m);
             rig(f, state, 1);
             f.stub_ret(game::F_0606EA28, O);
-            for (uint32_t a : {kind.at(stg::F_060A43D8), k0::F_060093FA, game::F_0606C5F0}) f.stub(a);
+            for (uint32_t a : {kind.at(st043::F_060A43D8), k0::F_060093FA, game::F_0606C5F0}) f.stub(a);
             const pushed_frame k = push_frame(f, {14, 13, 12, 11, -1});
             f.c.r[14] = R, f.c.r[4] = 48;
             EXPECT_EQ(gt_hex(f.run_raw(kind.at(0x060A3E44u))), gt_hex(k.pr));
             check_frame(f, k);
             const std::vector<uint32_t> want =
                 state == 0    ? std::vector<uint32_t>{game::F_0606C5F0}
-                : state == 17 ? std::vector<uint32_t>{game::F_0606EA28, kind.at(stg::F_060A43D8)}
+                : state == 17 ? std::vector<uint32_t>{game::F_0606EA28, kind.at(st043::F_060A43D8)}
                               : std::vector<uint32_t>{k0::F_060093FA};
             EXPECT_EQ(names(f.calls), names(want));
             if (state == 17) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
@@ -36,7 +35,7 @@ struct effect_rig {
         f.put32(GRAPHICS, 0x06100000u);
         f.put32(GRAPHICS + 4, 0x06100400u);
         f.put32(GRAPHICS + 8, 0x06100800u);
-        f.put8(game::OBJECT_HOLD, 0);
+        f.put8(k0::STORY_PAUSE, 0);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B7A4,
@@ -203,7 +202,7 @@ inline void lifecycle(const stage_held_at &kind) {
         SCOPED_TRACE(w.name);
         effect_rig r(kind, w.state);
         r.end_after = w.end_after;
-        r.f.put8(game::OBJECT_HOLD, w.hold);
+        r.f.put8(k0::STORY_PAUSE, w.hold);
         r.f.put16(O + obj::PATTERN, 0x55);
         r.f.run(kind.at(0x060A45B2));
         EXPECT_EQ(r.f.get16(O + obj::STATE), w.state_after);

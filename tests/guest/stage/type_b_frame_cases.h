@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 
@@ -60,9 +60,9 @@ inline void movement(const stage_held_at &kind, bool with_inner) {
         uint8_t facing_after;
     };
     const row rows[] = {
-        {"lane bit 0x0800 first", 0, 0, 0, 0x0812, kind.at(stg::F_0609FF40), 0},
-        {"lane bit 0x2000", 0, 0, 0, 0x2000, kind.at(stg::F_0609FF40), 0},
-        {"lane bit 0x8000", 0, 0, 0, 0x8000, kind.at(stg::F_0609FF40), 0},
+        {"lane bit 0x0800 first", 0, 0, 0, 0x0812, kind.at(st043::F_0609FF40), 0},
+        {"lane bit 0x2000", 0, 0, 0, 0x2000, kind.at(st043::F_0609FF40), 0},
+        {"lane bit 0x8000", 0, 0, 0, 0x8000, kind.at(st043::F_0609FF40), 0},
         {"dash up", 0, 0, 0, 0x0032, game::F_0606AE20, 0},
         {"dash down", 0, 0, 0, 0x0022, game::F_0606AE7C, 0},
         {"dash", 0, 0, 0, 0x0002, game::F_0606ADC4, 0},
@@ -94,9 +94,9 @@ inline void movement(const stage_held_at &kind, bool with_inner) {
             f.put8(A + act::FACING, w.facing);
             f.put8(A + act::CROUCH, w.posture);
             f.put16(A + act::HELD, inner ? 0 : w.held);
-            for (uint32_t t : {kind.at(stg::F_0609FF40), game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
-                               game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
-                               game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            for (uint32_t t : {kind.at(st043::F_0609FF40), game::F_0606AE20, game::F_0606AE7C,
+                               game::F_0606ADC4, game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4,
+                               game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
                 f.stub(t);
             f.c.r[4] = A;
             if (inner) {
@@ -134,18 +134,47 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
         uint32_t facing;  // NONE = unchanged (9)
         uint8_t s2_after, s3_after, s4_after;
     };
-    const uint32_t FE02 = kind.at(stg::F_0609FE02), FE34 = kind.at(stg::F_0609FE34), BOX = game::F_0606E0E0;
+    const uint32_t FE02 = kind.at(st043::F_0609FE02), FE34 = kind.at(st043::F_0609FE34),
+                   BOX = game::F_0606E0E0;
     const row rows[] = {
         {"slot 2: facing 0, step", 0, 1, 1, 1, 0, 0, 0, 0, {FE02}, 1, 0, 0, 1, 1},
         {"slot 3: facing 1, step", 0, 0, 1, 1, 0, 0, 0, 0, {FE02}, 1, 1, 0, 0, 1},
         {"slot 4: step back", 0, 0, 0, 1, 0, 0, 0, 0, {FE34}, 1, NONE, 0, 0, 0},
         {"in 23: slots 2 and 3 ignored, 4 taken", 23, 1, 1, 1, 0, 0, 0, 0, {FE34}, 1, NONE, 1, 1, 0},
-        {"in 24: slot 4 ignored", 24, 0, 0, 1, 0, 0x0001, 0, 0, {kind.at(stg::F_060A006C)}, 1, NONE, 0, 0, 1},
+        {"in 24: slot 4 ignored",
+         24,
+         0,
+         0,
+         1,
+         0,
+         0x0001,
+         0,
+         0,
+         {kind.at(st043::F_060A006C)},
+         1,
+         NONE,
+         0,
+         0,
+         1},
         {"in 24: slot 2 taken", 24, 1, 0, 1, 0, 0, 0, 0, {FE02}, 1, 0, 0, 0, 1},
         {"completed 2 is not completed", 0, 2, 2, 2, 0, 0, 0, 0, {}, 0, NONE, 2, 2, 2},
-        {"no direction, 0x0001", 0, 0, 0, 0, 0, 0x0005, 0, 0, {kind.at(stg::F_060A006C)}, 1, NONE, 0, 0, 0},
-        {"no direction, 0x0004", 0, 0, 0, 0, 0, 0x0004, 0, 0, {kind.at(stg::F_0609FFE6)}, 1, NONE, 0, 0, 0},
-        {"toward 0, 0x0001", 0, 0, 0, 0, 0x0080, 0x0001, 0, 0, {kind.at(stg::F_060A009C)}, 1, NONE, 0, 0, 0},
+        {"no direction, 0x0001", 0, 0, 0, 0, 0, 0x0005, 0, 0, {kind.at(st043::F_060A006C)}, 1, NONE, 0, 0, 0},
+        {"no direction, 0x0004", 0, 0, 0, 0, 0, 0x0004, 0, 0, {kind.at(st043::F_0609FFE6)}, 1, NONE, 0, 0, 0},
+        {"toward 0, 0x0001",
+         0,
+         0,
+         0,
+         0,
+         0x0080,
+         0x0001,
+         0,
+         0,
+         {kind.at(st043::F_060A009C)},
+         1,
+         NONE,
+         0,
+         0,
+         0},
         {"toward 1, 0x0004: the box",
          0,
          0,
@@ -155,14 +184,14 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
          0x0004,
          0,
          0,
-         {kind.at(stg::F_060A0016), BOX},
+         {kind.at(st043::F_060A0016), BOX},
          1,
          NONE,
          0,
          0,
          0},
-        {"down, 0x0001", 0, 0, 0, 0, 0x0020, 0x0001, 0, 0, {kind.at(stg::F_060A006C)}, 1, NONE, 0, 0, 0},
-        {"down, 0x0004", 0, 0, 0, 0, 0x0020, 0x0004, 0, 0, {kind.at(stg::F_060A00CC)}, 1, NONE, 0, 0, 0},
+        {"down, 0x0001", 0, 0, 0, 0, 0x0020, 0x0001, 0, 0, {kind.at(st043::F_060A006C)}, 1, NONE, 0, 0, 0},
+        {"down, 0x0004", 0, 0, 0, 0, 0x0020, 0x0004, 0, 0, {kind.at(st043::F_060A00CC)}, 1, NONE, 0, 0, 0},
         {"down diagonal, 0x0001",
          0,
          0,
@@ -172,7 +201,7 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
          0x0001,
          0,
          0,
-         {kind.at(stg::F_060A009C)},
+         {kind.at(st043::F_060A009C)},
          1,
          NONE,
          0,
@@ -187,7 +216,7 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
          0x0004,
          0,
          0,
-         {kind.at(stg::F_060A00FC)},
+         {kind.at(st043::F_060A00FC)},
          1,
          NONE,
          0,
@@ -203,7 +232,7 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
          0,
          5,
          6,
-         {kind.at(stg::F_0609FEC6)},
+         {kind.at(st043::F_0609FEC6)},
          1,
          NONE,
          0,
@@ -219,7 +248,7 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
          0,
          -1,
          1,
-         {kind.at(stg::F_0609FEC6)},
+         {kind.at(st043::F_0609FEC6)},
          1,
          NONE,
          0,
@@ -243,9 +272,10 @@ inline void commands(const stage_held_at &kind, uint16_t box22 = 8, bool with_in
             f.put16(A + act::GAUGE, (uint16_t)w.gauge);
             f.put16(A + act::GAUGE_MAX, (uint16_t)w.max);
             std::vector<uint8_t> at_call;
-            for (uint32_t t : {FE02, FE34, kind.at(stg::F_0609FEC6), kind.at(stg::F_0609FFE6),
-                               kind.at(stg::F_060A0016), kind.at(stg::F_060A006C), kind.at(stg::F_060A009C),
-                               kind.at(stg::F_060A00CC), kind.at(stg::F_060A00FC)})
+            for (uint32_t t :
+                 {FE02, FE34, kind.at(st043::F_0609FEC6), kind.at(st043::F_0609FFE6),
+                  kind.at(st043::F_060A0016), kind.at(st043::F_060A006C), kind.at(st043::F_060A009C),
+                  kind.at(st043::F_060A00CC), kind.at(st043::F_060A00FC)})
                 f.stub(t, [&](sh2_ctx &c) {
                     at_call = f.get_bytes(A + act::COMMANDS + 10, 9);
                     c.r[4] = 0xDEADBEEFu;  // the argument register spent
@@ -331,8 +361,8 @@ inline void flag_checks_order(const stage_held_at &kind) {
         uint32_t seq_r0, attack_r0;
         std::vector<uint32_t> calls;
     };
-    const uint32_t MOVE = kind.at(stg::F_060A368C), SEQ = kind.at(stg::F_060A3A7A),
-                   ATK = kind.at(stg::F_060A383A), BTN = kind.at(stg::F_060A3A08);
+    const uint32_t MOVE = kind.at(st043::F_060A368C), SEQ = kind.at(st043::F_060A3A7A),
+                   ATK = kind.at(st043::F_060A383A), BTN = kind.at(st043::F_060A3A08);
     const row rows[] = {
         {"a pending reaction runs nothing", 5, 0x0F, 0, 0, {}},
         {"all four when none starts", 0, 0x0F, 0, 0, {MOVE, SEQ, ATK, BTN}},
@@ -370,10 +400,10 @@ inline void button_check(const stage_held_at &kind) {
         uint32_t to, r0;  // to 0 = none
     };
     const row rows[] = {
-        {"button 0x0001", 0x0001, 0, kind.at(stg::F_060A0200), 1},
-        {"button 0x0004", 0x0004, 0, kind.at(stg::F_060A01BC), 1},
-        {"both: only the first", 0x0005, 0, kind.at(stg::F_060A0200), 1},
-        {"held 0x0020 changes nothing", 0x0004, 0x0020, kind.at(stg::F_060A01BC), 1},
+        {"button 0x0001", 0x0001, 0, kind.at(st043::F_060A0200), 1},
+        {"button 0x0004", 0x0004, 0, kind.at(st043::F_060A01BC), 1},
+        {"both: only the first", 0x0005, 0, kind.at(st043::F_060A0200), 1},
+        {"held 0x0020 changes nothing", 0x0004, 0x0020, kind.at(st043::F_060A01BC), 1},
         {"no button", 0x0002, 0x0025, 0, 0},
     };
     for (const row &r : rows) {
@@ -382,8 +412,8 @@ inline void button_check(const stage_held_at &kind) {
         actor(f);
         f.put16(A + act::PRESSED, r.pressed);
         f.put16(A + act::HELD, r.held);
-        f.stub_ret(kind.at(stg::F_060A0200), 0);  // a starter declining still counts
-        f.stub_ret(kind.at(stg::F_060A01BC), 0);
+        f.stub_ret(kind.at(st043::F_060A0200), 0);  // a starter declining still counts
+        f.stub_ret(kind.at(st043::F_060A01BC), 0);
         f.run(kind.at(0x060A3A08));
         EXPECT_EQ(f.c.r[0], r.r0);
         EXPECT_EQ(names(f.calls), r.to ? names(std::vector<uint32_t>{r.to}) : "");
@@ -403,14 +433,14 @@ inline void sequence_check(const stage_held_at &kind) {
     };
     const row rows[] = {
         {"slot 1", {1, 9}, {}, 0, game::F_0606C55E, 1, -1, {9}},
-        {"slot 8 with bit 2", {8, 9}, {}, 0x0004, kind.at(stg::F_060A0270), 8, -1, {9}},
-        {"slot 8 without bit 2: slot 9", {8, 9}, {}, 0x1000, kind.at(stg::F_060A0298), 9, -1, {8}},
+        {"slot 8 with bit 2", {8, 9}, {}, 0x0004, kind.at(st043::F_060A0270), 8, -1, {9}},
+        {"slot 8 without bit 2: slot 9", {8, 9}, {}, 0x1000, kind.at(st043::F_060A0298), 9, -1, {8}},
         {"slot 8 without bit 2 alone", {8}, {}, 0x1000, 0, 0, -1, {8}},
-        {"slots 12 and 13: 12 first", {12, 13}, {}, 0x1000, kind.at(stg::F_060A0344), 12, 0, {13}},
-        {"slot 13", {13, 10}, {}, 0x1000, kind.at(stg::F_060A0344), 13, 1, {10}},
-        {"slot 10", {10, 11}, {}, 0x1000, kind.at(stg::F_060A030E), 10, 0, {11}},
-        {"slot 11", {11, 14}, {}, 0x1000, kind.at(stg::F_060A030E), 11, 1, {14}},
-        {"slot 14", {14}, {}, 0x1000, kind.at(stg::F_060A02D8), 14, -1, {}},
+        {"slots 12 and 13: 12 first", {12, 13}, {}, 0x1000, kind.at(st043::F_060A0344), 12, 0, {13}},
+        {"slot 13", {13, 10}, {}, 0x1000, kind.at(st043::F_060A0344), 13, 1, {10}},
+        {"slot 10", {10, 11}, {}, 0x1000, kind.at(st043::F_060A030E), 10, 0, {11}},
+        {"slot 11", {11, 14}, {}, 0x1000, kind.at(st043::F_060A030E), 11, 1, {14}},
+        {"slot 14", {14}, {}, 0x1000, kind.at(st043::F_060A02D8), 14, -1, {}},
         {"no bit 12: rows 4-8 not looked at",
          {12, 13, 10, 11, 14},
          {},
@@ -430,8 +460,9 @@ inline void sequence_check(const stage_held_at &kind) {
         for (uint32_t s : r.twos) f.put8(done(s), 2);
         f.put16(A + act::CHANGED, r.third);
         uint32_t facing_at_call = 0xFFFF, done_at_call = 0xFFFF;
-        for (uint32_t to : {game::F_0606C55E, kind.at(stg::F_060A0270), kind.at(stg::F_060A0298),
-                            kind.at(stg::F_060A0344), kind.at(stg::F_060A030E), kind.at(stg::F_060A02D8)})
+        for (uint32_t to :
+             {game::F_0606C55E, kind.at(st043::F_060A0270), kind.at(st043::F_060A0298),
+              kind.at(st043::F_060A0344), kind.at(st043::F_060A030E), kind.at(st043::F_060A02D8)})
             f.stub(to, [&, to](sh2_ctx &c) {
                 facing_at_call = f.get8(A + act::FACING);
                 done_at_call = f.get8(done(r.taken));
@@ -464,14 +495,14 @@ inline void motion_step(const stage_held_at &kind) {
         bool checks;   // the flag-bit checks run again
     };
     const row rows[] = {
-        {"mode 26, case 46", 26, 46, 0, kind.at(stg::F_060A03B6), kind.at(0x060A3C3Eu) + 46 + 6, false},
-        {"mode 47, case 256", 47, 256, 0, kind.at(stg::F_060A2500), kind.at(0x060A3C3Eu) + 256 + 6, false},
-        {"the gauge charge", 30, 86, 0, kind.at(stg::F_060A0774), kind.at(0x060A3C3Eu) + 86 + 6, false},
-        {"case 156 through R3", 33, 156, 0, kind.at(stg::F_060A1180), kind.at(0x060A3CE0u), false},
+        {"mode 26, case 46", 26, 46, 0, kind.at(st043::F_060A03B6), kind.at(0x060A3C3Eu) + 46 + 6, false},
+        {"mode 47, case 256", 47, 256, 0, kind.at(st043::F_060A2500), kind.at(0x060A3C3Eu) + 256 + 6, false},
+        {"the gauge charge", 30, 86, 0, kind.at(st043::F_060A0774), kind.at(0x060A3C3Eu) + 86 + 6, false},
+        {"case 156 through R3", 33, 156, 0, kind.at(st043::F_060A1180), kind.at(0x060A3CE0u), false},
         {"mode 25: the common step", 25, 46, 0, game::F_0606943C, kind.at(0x060A3D52u), false},
         {"mode 48: the common step", 48, 46, 0, game::F_0606943C, kind.at(0x060A3D52u), false},
-        {"re-run flag 1", 26, 66, 1, kind.at(stg::F_060A0568), kind.at(0x060A3C3Eu) + 66 + 6, true},
-        {"re-run flag 2 stays", 26, 66, 2, kind.at(stg::F_060A0568), kind.at(0x060A3C3Eu) + 66 + 6, false},
+        {"re-run flag 1", 26, 66, 1, kind.at(st043::F_060A0568), kind.at(0x060A3C3Eu) + 66 + 6, true},
+        {"re-run flag 2 stays", 26, 66, 2, kind.at(st043::F_060A0568), kind.at(0x060A3C3Eu) + 66 + 6, false},
         {"re-run after the common step", 2, 0, 1, game::F_0606943C, kind.at(0x060A3D52u), true},
     };
     for (const row &r : rows) {
@@ -480,14 +511,14 @@ inline void motion_step(const stage_held_at &kind) {
         actor(f);
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
-        for (uint32_t m = 0; m < 22; ++m) f.put16(kind.at(stg::SEQ_MODES) + 2 * m, 0x7FF0);  // no case
+        for (uint32_t m = 0; m < 22; ++m) f.put16(kind.at(st043::SEQ_MODES) + 2 * m, 0x7FF0);  // no case
         if (r.mode >= 26 && r.mode <= 47)
-            f.put16(kind.at(stg::SEQ_MODES) + 2 * (r.mode - 26u), (uint16_t)r.off);
+            f.put16(kind.at(st043::SEQ_MODES) + 2 * (r.mode - 26u), (uint16_t)r.off);
         f.stub(r.to, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
-        f.stub(kind.at(stg::F_060A3BB8), [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
+        f.stub(kind.at(st043::F_060A3BB8), [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
         f.run(kind.at(0x060A3C1A));
         std::vector<uint32_t> want{r.to};
-        if (r.checks) want.push_back(kind.at(stg::F_060A3BB8));
+        if (r.checks) want.push_back(kind.at(st043::F_060A3BB8));
         EXPECT_EQ(names(f.calls), names(want));
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(r.ret));
@@ -503,7 +534,7 @@ inline void motion_step_unknown_case(const stage_held_at &kind) {
     guest_fixture f(kind.m);
     actor(f);
     f.put8(A + act::MOTION, 40);
-    f.put16(kind.at(stg::SEQ_MODES) + 2 * 14, 0xFFF0);  // -16
+    f.put16(kind.at(st043::SEQ_MODES) + 2 * 14, 0xFFF0);  // -16
     const uint32_t at = kind.at(0x060A3C3Eu) - 16;
     f.stub(at);
     const uint32_t sp = f.c.r[15];
@@ -533,13 +564,13 @@ inline void action_step(const stage_held_at &kind) {
         {"action 95: none", 95, 0xFFFF0000u, 0x0004, 0, 0, true, false, R},
         {"acceleration 0: none", 97, 0, 0x0004, 0, 0, true, false, R},
         {"button 0x0001: none", 97, 0xFFFF0000u, 0x0001, 0, 0, true, false, R},
-        {"beaten on the floor", 16, 0, 0, 3, -1, false, false, kind.at(stg::F_0609FEF2)},
-        {"beaten on the floor, own reaction", 16, 0, 0, 184, -1, false, false, kind.at(stg::F_0609FEF2)},
-        {"own reaction beaten in the air", 16, 0, 0, 184, -1, true, false, kind.at(stg::F_0609FE66)},
-        {"own reaction", 16, 0, 0, 184, 10, false, false, kind.at(stg::F_0609FE66)},
+        {"beaten on the floor", 16, 0, 0, 3, -1, false, false, kind.at(st043::F_0609FEF2)},
+        {"beaten on the floor, own reaction", 16, 0, 0, 184, -1, false, false, kind.at(st043::F_0609FEF2)},
+        {"own reaction beaten in the air", 16, 0, 0, 184, -1, true, false, kind.at(st043::F_0609FE66)},
+        {"own reaction", 16, 0, 0, 184, 10, false, false, kind.at(st043::F_0609FE66)},
         {"another reaction", 16, 0, 0, 183, 10, false, false, R},
         {"beaten, no reaction", 16, 0, 0, 0, -1, false, false, R},
-        {"dash, then the reaction", 96, 0xFFFF0000u, 0x0004, 184, 1, true, true, kind.at(stg::F_0609FE66)},
+        {"dash, then the reaction", 96, 0xFFFF0000u, 0x0004, 184, 1, true, true, kind.at(st043::F_0609FE66)},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -552,12 +583,13 @@ inline void action_step(const stage_held_at &kind) {
         f.put16(A + act::POINTS, (uint16_t)r.points);
         f.put32(A + act::FLOOR, 0x00800000u);
         f.put32(A + act::HEIGHT, r.in_air ? 0x00700000u : 0x00800000u);
-        for (uint32_t to : {kind.at(stg::F_0609FE9A), kind.at(stg::F_0609FEF2), kind.at(stg::F_0609FE66), R})
+        for (uint32_t to :
+             {kind.at(st043::F_0609FE9A), kind.at(st043::F_0609FEF2), kind.at(st043::F_0609FE66), R})
             f.stub(to, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
         const uint32_t pr = f.c.pr;
         f.run(kind.at(0x060A3DBE));
         std::vector<uint32_t> want;
-        if (r.dash) want.push_back(kind.at(stg::F_0609FE9A));
+        if (r.dash) want.push_back(kind.at(st043::F_0609FE9A));
         want.push_back(r.tail);
         EXPECT_EQ(names(f.calls), names(want));
         for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
@@ -614,7 +646,7 @@ inline void dispatcher_tail(const stage_held_at &kind) {
         guest_fixture f(kind.m);
         actor(f);
         f.put8(A + act::CHECKS, flags & 0x08u ? 0 : 0x08);  // the byte itself is not read again
-        const uint32_t BTN = kind.at(stg::F_060A3A08);
+        const uint32_t BTN = kind.at(st043::F_060A3A08);
         f.stub(BTN, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
         const uint32_t pr = f.c.pr, r14 = f.c.r[14];
         f.c.r[15] -= 8;
@@ -642,7 +674,7 @@ inline void motion_step_slots(const stage_held_at &kind) {
         uint8_t rerun;
         std::vector<uint32_t> calls;
     };
-    const uint32_t CHECKS = kind.at(stg::F_060A3BB8), MODE46 = kind.at(stg::F_060A22D4);
+    const uint32_t CHECKS = kind.at(st043::F_060A3BB8), MODE46 = kind.at(st043::F_060A22D4);
     const row rows[] = {
         {"case 176's slot: the tail", kind.at(0x060A3CF2u), 0, {}},
         {"case 176's slot: the checks again", kind.at(0x060A3CF2u), 1, {CHECKS}},

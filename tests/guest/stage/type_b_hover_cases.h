@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig2.h"
@@ -101,19 +101,19 @@ inline void one_frame(const stage_held_at &kind) {
          .s13 = 1,
          .e_facing = 0,
          .e_s12 = 0,
-         .calls = {ABS, kind.at(stg::F_060A037A)}},
+         .calls = {ABS, kind.at(st043::F_060A037A)}},
         {.name = "slot 13",
          .changed = 0x1000,
          .s13 = 1,
          .e_facing = 1,
          .e_s13 = 0,
-         .calls = {ABS, kind.at(stg::F_060A037A)}},
+         .calls = {ABS, kind.at(st043::F_060A037A)}},
         {.name = "slot 13 at 2 is not complete", .changed = 0x1000, .s13 = 2},
         {.name = "no command: the buttons",
          .changed = 0x1000,
          .pressed = 0x0005,
-         .calls = {ABS, kind.at(stg::F_060A0166)}},
-        {.name = "button 0x0004", .pressed = 0x0004, .calls = {ABS, kind.at(stg::F_060A012C)}},
+         .calls = {ABS, kind.at(st043::F_060A0166)}},
+        {.name = "button 0x0004", .pressed = 0x0004, .calls = {ABS, kind.at(st043::F_060A012C)}},
         {.name = "no 0x1000: the slots are not looked at", .changed = 0x0FFF, .s12 = 1},
     };
     for (const hv_case &w : rows) {

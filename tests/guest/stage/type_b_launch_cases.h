@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig.h"
@@ -173,7 +173,7 @@ inline void launchers_frame(const stage_held_at &kind) {
     };
     for (const row &w :
          {row{kind.at(0x060A0ED6), game::F_0606AA36}, row{kind.at(0x060A102E), game::F_0606AA36},
-          row{kind.at(0x060A15B2), kind.at(stg::F_060A0244)}}) {
+          row{kind.at(0x060A15B2), kind.at(st021::F_060A0244)}}) {
         SCOPED_TRACE(gt_hex(w.addr));
         {
             guest_fixture f(kind.m);

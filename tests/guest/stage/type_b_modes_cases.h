@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig.h"
@@ -87,7 +87,7 @@ inline void gauge_gathering(const stage_held_at &kind) {
         {"reaches the max", 0x0BF8, 0x0C00, 0, 1, 0, 0x0C00, 0},
         {"above the max: clamped", 0x0D00, 0x0C00, 0, 1, 0, 0x0C00, 0},
         {"end: standing, checks on", 100, 0x0C00, 1, 0, 0, 112, AA00},
-        {"first tick: the effect", 100, 0x0C00, 0, 0, 0, 112, kind.at(stg::F_060A47B8)},
+        {"first tick: the effect", 100, 0x0C00, 0, 0, 0, 112, kind.at(st043::F_060A47B8)},
         {"frame 0, timer 1", 100, 0x0C00, 0, 0, 1, 112, 0},
     };
     for (const row &w : rows) {
@@ -105,7 +105,7 @@ inline void gauge_gathering(const stage_held_at &kind) {
         EXPECT_EQ(tb_names(f.calls), w.call ? tb_names(std::vector<uint32_t>{w.call}) : "");
         EXPECT_EQ(f.get8(TB_A + act::RERUN), w.end ? 1u : 0u);
         EXPECT_EQ(f.get8(TB_A + act::CHECKS), w.end ? 7u : 0u);
-        if (w.call == kind.at(stg::F_060A47B8)) {
+        if (w.call == kind.at(st043::F_060A47B8)) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(SR));
             EXPECT_EQ(f.get32(SR + 4), TB_X);
             EXPECT_EQ(f.get32(SR + 8), TB_H);

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_fixture.h"
 #include "stage/type_b_calls.h"
 
@@ -68,7 +69,7 @@ inline void tb_rig(guest_fixture &f, uint8_t facing, uint8_t frame, uint16_t tim
     for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00, game::F_0606AA36,
                        game::F_0606ACC0, game::F_06077FFC, game::F_0606C5F0, game::F_0606C612,
-                       stg::F_060A0244 + shift, stg::F_060A47B8 + shift, game::F_0606ABD6})
+                       st021::F_060A0244 + shift, st043::F_060A47B8 + shift, game::F_0606ABD6})
         f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument register spent
     f.c.r[4] = TB_A;
 }

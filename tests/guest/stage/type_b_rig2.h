@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_calls.h"
@@ -80,8 +81,8 @@ struct tb_rig {
             });
         for (uint32_t fn : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                             game::F_0606CDB8, game::F_0606F434, game::F_0606C5F0, game::F_0606AA00,
-                            game::F_0606ACC0, game::F_0606D428, stg::F_060A0244 + shift,
-                            stg::F_060A037A + shift, stg::F_060A0166 + shift, stg::F_060A012C + shift})
+                            game::F_0606ACC0, game::F_0606D428, st021::F_060A0244 + shift,
+                            st043::F_060A037A + shift, st043::F_060A0166 + shift, st043::F_060A012C + shift})
             f.stub(fn);
     }
     // Children at TB_KIDS + 0x200 * k for the first n allocations.

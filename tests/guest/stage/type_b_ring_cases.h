@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"
 #include "stage/type_b_rig2.h"
@@ -43,7 +43,7 @@ inline void end_flag_hover(const stage_held_at &kind) {
     ring_rig r(kind);
     r.anim(2, 0, 1);
     r.run(kind.at(RING));
-    EXPECT_EQ(r.called(), (std::vector<uint32_t>{k0::F_0601B6A0, kind.at(stg::F_060A0244)}));
+    EXPECT_EQ(r.called(), (std::vector<uint32_t>{k0::F_0601B6A0, kind.at(st021::F_060A0244)}));
     EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(TB_A));
     EXPECT_EQ(r.f.get32(TB_A + act::MOTION_WORD), 0x00300000u);
 }

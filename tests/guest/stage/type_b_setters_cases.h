@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "guest/common/records.h"
-#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "harness/guest_fixture.h"
 #include "stage/held_at.h"

@@ -36,7 +36,7 @@ struct players {
         f.put16(P2 + 8, 1);
         for (uint32_t n = 0; n < 5; ++n) {
             f.put16(start::CHARACTER_IDS + 2 * n, 10 + n);
-            f.put8(start::AVAILABLE + 10 + n, 1);
+            f.put8(k0::AVAILABLE + 10 + n, 1);
         }
         f.put16(start::INPUT_ON, 1);
         f.stub(k0::F_06007EAC, [this](sh2_ctx &c) {
@@ -166,7 +166,7 @@ TEST(StartPlayer, OneCall) {
         p.f.put16(P2 + 10, cc.other_status);
         p.f.put16(P2 + 12, cc.other_cursor);
         p.f.put8(k0::FREE_SELECT, cc.free);
-        if (cc.unavailable >= 0) p.f.put8(start::AVAILABLE + 10 + cc.unavailable, 0);
+        if (cc.unavailable >= 0) p.f.put8(k0::AVAILABLE + 10 + cc.unavailable, 0);
         p.f.put16(start::INPUT_ON, cc.input_on);
         p.f.put16(P1 + 18, 0x5555);
         p.frame(P1, cc.pressed, cc.pressed);
@@ -205,7 +205,7 @@ TEST(StartPlayer, HeldRightRepeats) {
 // No position qualifies: the loops give up instead of running on.
 TEST(StartPlayer, NoPositionQualifies) {
     players p;
-    for (uint32_t n = 0; n < 5; ++n) p.f.put8(start::AVAILABLE + 10 + n, 0);
+    for (uint32_t n = 0; n < 5; ++n) p.f.put8(k0::AVAILABLE + 10 + n, 0);
     p.f.put16(P1 + 2, 3);
     p.f.put16(P1 + 12, 2);
     p.frame(P1, B_RIGHT, B_RIGHT);
@@ -230,7 +230,7 @@ TEST(StartSequence, FromTheTasksToTheResults) {
     for (const seq_case &sc : cases) {
         SCOPED_TRACE(sc.name);
         guest_fixture f(&start_module);
-        f.put8(start::CONFIRM_PAD, (uint32_t)sc.confirm_pad);
+        f.put8(k0::CONFIRM_PAD, (uint32_t)sc.confirm_pad);
         for (uint32_t n = 0; n < 5; ++n) f.put16(start::CHARACTER_IDS + 2 * n, 0xAB00u + 10 + n);
         // Parameter blocks of characters 12 and 14: base values in the low bytes of six longwords.
         for (uint32_t id : {12u, 14u}) {

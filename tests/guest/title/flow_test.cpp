@@ -257,7 +257,7 @@ TEST(TitleFlow, Menu) {
         title_run t;
         t.f.put16(k0::TITLE_CURSOR, mc.cursor);
         t.f.put8(k0::CONTINUES_LEFT, mc.continues);
-        t.f.put8(title::CONFIRM_PAD, 0x55);
+        t.f.put8(k0::CONFIRM_PAD, 0x55);
         t.f.put16(RECORDS + 20, 160);  // the picture object's x, as its task sets it
         t.pad = mc.pad;
         t.pad_of = mc.pad_of;
@@ -268,7 +268,7 @@ TEST(TitleFlow, Menu) {
         }
         EXPECT_EQ(t.cursor_moves, mc.moves);
         EXPECT_EQ((int16_t)t.f.get16(k0::TITLE_CURSOR), mc.cursor_after);
-        EXPECT_EQ(t.f.get8(title::CONFIRM_PAD), mc.confirm_pad < 0 ? 0x55u : (uint32_t)mc.confirm_pad);
+        EXPECT_EQ(t.f.get8(k0::CONFIRM_PAD), mc.confirm_pad < 0 ? 0x55u : (uint32_t)mc.confirm_pad);
         EXPECT_EQ(t.f.get16(title::MENU_ON), 1u);
         EXPECT_EQ(t.f.get16(title::ENTRY_KIND), 2u);
         if (mc.kind != 2) {

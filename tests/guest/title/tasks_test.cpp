@@ -211,7 +211,7 @@ TEST(TitleTasks, MenuItem) {
         f.put16(title::MENU_ON, ic.menu_on);
         f.put16(k0::TITLE_CURSOR, ic.cursor);
         f.put8(k0::CONTINUES_LEFT, ic.continues);
-        f.put8(title::CONTINUE_STAGE, 2);
+        f.put8(k0::CONTINUE_STAGE, 2);
         for (uint32_t n = 0; n < 4; ++n) f.put32(title::ITEM_TEXTS + 4 * n, 0x06061000u + 0x10 * n);
         f.put32(title::STAGE_NAMES + 8, 0x06061100u);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });

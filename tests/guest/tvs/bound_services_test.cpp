@@ -15,6 +15,7 @@
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -97,13 +98,13 @@ TEST(TvsBoundServices, ModeNineteenEndsWithTheRerunRequest) {
             SCOPED_TRACE(std::string(mc.name) + (end ? ": animation end" : ": playing"));
             guest_fixture f(mc.module);
             f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
-            f.stub(img(mc.map, eng::F_0606BAF8));
-            f.stub(img(mc.map, eng::F_06079660));
+            f.stub(img(mc.map, vs::F_0606BAF8));
+            f.stub(img(mc.map, vs::F_06079660));
             f.put8(OBJ + act::FRAME, 1);
             f.put8(OBJ + act::ANIM_END, end);
             f.put8(OBJ + act::CHECKS, 0x80);
             f.c.r[4] = OBJ;
-            f.run(img(mc.map, eng::F_0606A9E4));
+            f.run(img(mc.map, vs::F_0606A9E4));
             EXPECT_EQ(f.calls.size(), end ? 2u : 1u) << "the remainder, then the stand";
             EXPECT_EQ(f.get8(OBJ + act::RERUN), end);
             EXPECT_EQ(f.get8(OBJ + act::CHECKS), end ? 7u : 0x80u);

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "tvs/kernel_arith.h"
 #include "runtime/sh2_unit.h"
@@ -44,7 +45,7 @@ void expect_frame_back(guest_fixture &f, const sh2_saves &s, uint32_t next) {
 }
 
 uint32_t camera() {
-    return bss(&tvs_reloc, eng::CAMERA);
+    return bss(&tvs_reloc, vs::CAMERA);
 }
 
 // Step 43's burst from its piece code: +52 takes R2, six pieces from the request, the ball ends.
@@ -55,7 +56,7 @@ TEST(TvsChildEntries, BallBurstStoresR2AsThePieceCode) {
         EXPECT_EQ(c.r[4], REQUEST);
         ++pieces;
     });
-    push_frame(f, eng::SAVES_0607D16C, 20);
+    push_frame(f, vs::SAVES_0607D16C, 20);
     f.put16(C + 2, 1);
     f.put16(C + 160, 0x0C05);
     f.put8(C + 187, 1);
@@ -65,7 +66,7 @@ TEST(TvsChildEntries, BallBurstStoresR2AsThePieceCode) {
     f.c.r[11] = 1023;
     f.c.r[13] = REQUEST;
     f.c.r[14] = C;
-    expect_frame_back(f, eng::SAVES_0607D16C, f.run_raw(0x0607BA42));
+    expect_frame_back(f, vs::SAVES_0607D16C, f.run_raw(0x0607BA42));
     EXPECT_EQ(pieces, 6);
     EXPECT_EQ(f.get8(REQUEST + 52), 77u);
     EXPECT_EQ(f.get8(REQUEST + 54), 0u);
@@ -99,12 +100,12 @@ TEST(TvsChildEntries, ArcEntriesFinishTheBurstAndAddTheCameraPoint) {
         f.put32(camera() + cam::EDGE_L, 0xFF000000u);
         f.put32(camera() + cam::EDGE_R, 0x01000000u);
         f.put32(C + 128, 0x50000);
-        push_frame(f, eng::SAVES_0607D16C, r.locals);
+        push_frame(f, vs::SAVES_0607D16C, r.locals);
         f.put16(f.c.r[15] + r.counter_at, r.counter);
         f.c.r[0] = 0x40;
         f.c.r[3] = LINE;
         f.c.r[14] = C;
-        expect_frame_back(f, eng::SAVES_0607D16C, f.run_raw(r.entry));
+        expect_frame_back(f, vs::SAVES_0607D16C, f.run_raw(r.entry));
         ASSERT_EQ((int)colours.size(), r.lines);
         if (r.colour_at_first) {
             EXPECT_EQ(colours[0], r.colour_at_first);
@@ -119,7 +120,7 @@ TEST(TvsChildEntries, ArcEntriesFinishTheBurstAndAddTheCameraPoint) {
 TEST(TvsChildEntries, ReturningWeaponEntryRunsFromTheAim) {
     guest_fixture f(&tvs_module);
     stub_kernel(f);
-    push_frame(f, eng::SAVES_0607BC12, 12);
+    push_frame(f, vs::SAVES_0607BC12, 12);
     f.put16(O + 2, 3);  // an ending owner: the head would end the weapon
     f.put32(O + 124, 0x800000);
     f.put32(O + 208, P);
@@ -137,7 +138,7 @@ TEST(TvsChildEntries, ReturningWeaponEntryRunsFromTheAim) {
     f.c.r[11] = k0::F_0601BBBC;
     f.c.r[12] = O;
     f.c.r[14] = C;
-    expect_frame_back(f, eng::SAVES_0607BC12, f.run_raw(0x0607C074));
+    expect_frame_back(f, vs::SAVES_0607BC12, f.run_raw(0x0607C074));
     EXPECT_EQ(f.get16(C + 2), 1u);
     EXPECT_EQ(f.get16(C + 182), 30u);
     EXPECT_EQ(gt_hex(f.get32(C + 124)), gt_hex(0x110000u));
@@ -159,14 +160,14 @@ TEST(TvsChildEntries, PlainShotTestsTheFloorInR1) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        push_frame(f, eng::SAVES_0607C0A4, 0);
+        push_frame(f, vs::SAVES_0607C0A4, 0);
         f.put16(C + 2, 1);
         f.put32(C + 128, 0x10000);
         f.put32(C + 120, r.field);
         f.c.r[0] = 128;
         f.c.r[1] = r.r1;
         f.c.r[14] = C;
-        expect_frame_back(f, eng::SAVES_0607C0A4, f.run_raw(0x0607C524));
+        expect_frame_back(f, vs::SAVES_0607C0A4, f.run_raw(0x0607C524));
         EXPECT_EQ(f.get16(C + 2), r.state);
     }
 }
@@ -180,7 +181,7 @@ TEST(TvsChildEntries, HealingAreaEntryAfterTheGrowth) {
     uint32_t sound = 0;
     f.stub(RISING, [&](sh2_ctx &) { ++rising; });
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sound = c.r[4]; });
-    push_frame(f, eng::SAVES_0607D16C, 8);
+    push_frame(f, vs::SAVES_0607D16C, 8);
     f.put16(C + 2, 1);
     f.put16(C + 182, 20);
     f.put16(C + 180, 3);
@@ -188,7 +189,7 @@ TEST(TvsChildEntries, HealingAreaEntryAfterTheGrowth) {
     f.put16(C + 164, 0x100);
     f.c.r[12] = 0;
     f.c.r[13] = C;
-    expect_frame_back(f, eng::SAVES_0607D16C, f.run_raw(0x0607C83A));
+    expect_frame_back(f, vs::SAVES_0607D16C, f.run_raw(0x0607C83A));
     EXPECT_EQ(rising, 1);
     EXPECT_EQ(sound, 40u);
     EXPECT_EQ(f.get16(C + 182), 20u);
@@ -202,7 +203,7 @@ TEST(TvsChildEntries, HealingAreaEntryAfterTheGrowth) {
 TEST(TvsChildEntries, RayDrawingHalfTakesTheColourAtR0) {
     guest_fixture f(&tvs_module);
     stub_kernel(f);
-    push_frame(f, eng::SAVES_0607E3FE, 24);
+    push_frame(f, vs::SAVES_0607E3FE, 24);
     f.put16(C + 36, 0xAAAA);
     f.put16(C + 24, 0xAAAA);
     f.put16(C + 160, 0x5555);
@@ -213,7 +214,7 @@ TEST(TvsChildEntries, RayDrawingHalfTakesTheColourAtR0) {
     f.c.r[10] = 1024;
     f.c.r[12] = 0;
     f.c.r[13] = C;
-    expect_frame_back(f, eng::SAVES_0607E3FE, f.run_raw(0x0607EA7E));
+    expect_frame_back(f, vs::SAVES_0607E3FE, f.run_raw(0x0607EA7E));
     EXPECT_EQ(f.get16(C + 50), 0x1234u);
     EXPECT_EQ(f.get16(C + 36), 0xAAAAu);
     EXPECT_EQ(f.get16(C + 24), 0xAAAAu);
@@ -231,7 +232,7 @@ TEST(TvsChildEntries, WheelEntryClearsFromTheSecondSlot) {
         ++asked;
         c.r[0] = 0;
     });
-    push_frame(f, eng::SAVES_0607EA50, 0);
+    push_frame(f, vs::SAVES_0607EA50, 0);
     f.put32(C + 288, P);
     for (uint32_t o = 292; o <= 316; o += 4) f.put32(C + o, 0x22222222u);
     f.put16(C + 180, 5);
@@ -239,7 +240,7 @@ TEST(TvsChildEntries, WheelEntryClearsFromTheSecondSlot) {
     f.c.r[11] = 3;
     f.c.r[12] = 0;
     f.c.r[14] = C;
-    expect_frame_back(f, eng::SAVES_0607EA50, f.run_raw(0x0607EEA4));
+    expect_frame_back(f, vs::SAVES_0607EA50, f.run_raw(0x0607EEA4));
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(f.get32(C + 288), P);
     for (uint32_t o = 292; o <= 316; o += 4) EXPECT_EQ(f.get32(C + o), 0u) << o;
@@ -266,10 +267,10 @@ TEST(TvsChildEntries, FanCountEntryFromR4) {
         });
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, 0);
-        push_frame(f, eng::SAVES_06082DB2, 16);
+        push_frame(f, vs::SAVES_06082DB2, 16);
         f.c.r[4] = (uint32_t)r.r4;
         f.c.r[12] = C;
-        expect_frame_back(f, eng::SAVES_06082DB2, f.run_raw(0x060837CA));
+        expect_frame_back(f, vs::SAVES_06082DB2, f.run_raw(0x060837CA));
         ASSERT_EQ((int)angles.size(), r.shots);
         EXPECT_EQ(angles[0], r.first_angle);
         EXPECT_EQ(angles.back(), r.first_angle + 48u * (r.shots - 1));
@@ -293,7 +294,7 @@ TEST(TvsChildEntries, FanShotEntries) {
         int flashes = 0;
         f.stub(RISING, [&](sh2_ctx &) { ++flashes; });
         f.stub(k0::F_060082B4);
-        push_frame(f, eng::SAVES_06082DB2, 16);
+        push_frame(f, vs::SAVES_06082DB2, 16);
         f.put16(f.c.r[15] + 4, 512);  // sine
         f.put16(f.c.r[15] + 8, 0);    // cosine
         f.put32(f.c.r[15] + 12, 1);   // one shot
@@ -315,7 +316,7 @@ TEST(TvsChildEntries, FanShotEntries) {
         f.c.r[12] = C;
         f.c.r[13] = REQUEST;
         f.c.r[14] = P;
-        expect_frame_back(f, eng::SAVES_06082DB2, f.run_raw(r.entry));
+        expect_frame_back(f, vs::SAVES_06082DB2, f.run_raw(r.entry));
         EXPECT_EQ(gt_hex(f.get32(P + 124)), gt_hex(r.x));
         EXPECT_EQ(gt_hex(f.get32(P + 128)), gt_hex(r.y));
         EXPECT_EQ(f.get32(P + 132), 0x70000u);

@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "runtime/sh2_unit.h"
 #include "vs_layout.h"

@@ -81,7 +81,7 @@ TEST(TvsEndToEnd, TimedMatchFromOpeningToLineUp) {
             f.put8(b + act::REACTION, 1);
             hit_at = frame;
         }
-        f.put32(eng::FRAME_COUNT, f.get32(eng::FRAME_COUNT) + TICKS);
+        f.put32(k0::FRAME_COUNT, f.get32(k0::FRAME_COUNT) + TICKS);
         f.put32(k0::STORY_FRAMES, f.get32(k0::STORY_FRAMES) + 1);
         f.c.r[4] = REC;
         f.run(0x06061AAC);

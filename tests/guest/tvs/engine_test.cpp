@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -33,9 +34,9 @@ constexpr uint32_t STEP = 0x0606A90Cu, STAND = 0x0606BED0u, CROUCH_STAND = 0x060
 struct fighter {
     guest_fixture f{&tvs_module};
     explicit fighter(uint8_t mode) {
-        for (uint32_t k = 0; k < 26; ++k) f.put16(tv(eng::MOTION_TABLE) + 2 * k, OFFSETS[k]);
+        for (uint32_t k = 0; k < 26; ++k) f.put16(tv(vs::MOTION_TABLE) + 2 * k, OFFSETS[k]);
         for (uint32_t s :
-             {STAND, CROUCH_STAND, JUMP, AIR_JUMP, LANDING, FALL, tv(eng::F_060700B0), SPAWN, DUST})
+             {STAND, CROUCH_STAND, JUMP, AIR_JUMP, LANDING, FALL, tv(vs::F_060700B0), SPAWN, DUST})
             f.stub(s);
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });

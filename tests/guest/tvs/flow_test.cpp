@@ -21,7 +21,7 @@ constexpr uint32_t FIGHTERS = GT_SCRATCH + 0x400;  // fighter i at +0x200 i
 constexpr uint32_t PANELS = GT_SCRATCH + 0x1400;   // display task i at +0x100 i
 constexpr uint32_t EFFECT = GT_SCRATCH + 0x1C00;   // the display-effect record
 constexpr uint32_t PHASE = k0::STORY_EVENT, PAUSE = k0::STORY_PAUSE, END = k0::STORY_END;
-constexpr uint32_t COUNTER = eng::FRAME_COUNT;
+constexpr uint32_t COUNTER = k0::FRAME_COUNT;
 
 uint32_t fighter(int i) {
     return FIGHTERS + 0x200 * i;

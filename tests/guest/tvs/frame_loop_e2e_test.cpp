@@ -14,6 +14,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "machine/hle_cpu.h"
 #include "machine/hle_hooks.h"
@@ -79,16 +80,16 @@ TEST(TvsFrameLoopEndToEnd, JobStreamsColumnsAndAThrowerStartsItsSpecial) {
                        k0::F_06005C04,
                        k0::F_0600F0A8,
                        k0::F_060082B4,
-                       img(&tvs_reloc, eng::F_06060524),
-                       img(&tvs_reloc, eng::F_06064424),
-                       img(&tvs_reloc, eng::F_060641CC),
-                       img(&tvs_reloc, eng::F_06064544),
-                       img(&tvs_reloc, eng::F_060701E0),
-                       img(&tvs_reloc, eng::F_0606E13C),
-                       img(&tvs_reloc, eng::F_0606E766),
-                       img(&tvs_reloc, eng::F_0606E06C),
-                       img(&tvs_reloc, eng::F_0606E87A),
-                       img(&tvs_reloc, eng::F_0606E3B4),
+                       img(&tvs_reloc, vs::F_06060524),
+                       img(&tvs_reloc, vs::F_06064424),
+                       img(&tvs_reloc, vs::F_060641CC),
+                       img(&tvs_reloc, vs::F_06064544),
+                       img(&tvs_reloc, vs::F_060701E0),
+                       img(&tvs_reloc, vs::F_0606E13C),
+                       img(&tvs_reloc, vs::F_0606E766),
+                       img(&tvs_reloc, vs::F_0606E06C),
+                       img(&tvs_reloc, vs::F_0606E87A),
+                       img(&tvs_reloc, vs::F_0606E3B4),
                        0x0606AA10u,
                        0x0606E33Eu,
                        T_RESET,
@@ -108,11 +109,11 @@ TEST(TvsFrameLoopEndToEnd, JobStreamsColumnsAndAThrowerStartsItsSpecial) {
     });
     f.stub(DIV, [](sh2_ctx &c) { c.r[0] = c.r[5] ? (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]) : 0; });
     std::vector<job_view> jobs;
-    f.stub(eng::F_06009586, [&](sh2_ctx &) {
+    f.stub(k0::F_06009586, [&](sh2_ctx &) {
         jobs.push_back({(int16_t)sh2_bus_rd16(W), (int16_t)sh2_bus_rd16(SCREEN_0 + 12)});
     });
     // The animation's frame load: the standing frame allows the three checks, the special's none.
-    f.stub(img(&tvs_reloc, eng::F_0606E7D6),
+    f.stub(img(&tvs_reloc, vs::F_0606E7D6),
            [](sh2_ctx &) { sh2_bus_wr8(O + act::FRAME_CHECK, sh2_bus_rd8(O + act::ACTION) == 16 ? 7 : 0); });
 
     // The set-up: the display-effect record, the camera terms at their start values, and the fighter.
@@ -144,9 +145,9 @@ TEST(TvsFrameLoopEndToEnd, JobStreamsColumnsAndAThrowerStartsItsSpecial) {
 
     // The type's cases: the thrower's set-up, its first per-frame routine and command routine, its check
     // runner and action runner.
-    f.put16(img(&tvs_reloc, eng::OBJ_SETUP_CASES) + 2 * KIND, 196);
-    f.put16(img(&tvs_reloc, eng::OBJ_INPUT_CASES) + 2 * KIND, 288);
-    f.put16(img(&tvs_reloc, eng::OBJ_MOTION_CASES) + 2 * KIND, 312);
+    f.put16(img(&tvs_reloc, vs::OBJ_SETUP_CASES) + 2 * KIND, 196);
+    f.put16(img(&tvs_reloc, vs::OBJ_INPUT_CASES) + 2 * KIND, 288);
+    f.put16(img(&tvs_reloc, vs::OBJ_MOTION_CASES) + 2 * KIND, 312);
     // Slot 10 completes on a change of 0x0004; slots 8 and 11 wait for a press of 0x0100.
     const uint16_t waits[] = {30, 1, 0x0100, 0, 0, 0}, completes[] = {30, 2, 0x0004, 0, 0, 0};
     for (int k = 0; k < 6; ++k) {

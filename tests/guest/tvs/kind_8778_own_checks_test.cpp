@@ -14,6 +14,7 @@
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 #include "tvs/kernel_arith.h"
@@ -43,8 +44,8 @@ TEST(TvsKind8778GroundAttacks, ForwardBoxByModule) {
         for (uint16_t d : {0x80, 0x40}) {
             SCOPED_TRACE(std::string(mc.name) + ", held " + std::to_string(d));
             guest_fixture f(mc.module);
-            const uint32_t box = bss(mc.map, eng::BOX_REQUEST), attack = img(mc.map, eng::F_06087064),
-                           add = img(mc.map, eng::F_0606F1D8);
+            const uint32_t box = bss(mc.map, vs::BOX_REQUEST), attack = img(mc.map, vs::F_06087064),
+                           add = img(mc.map, vs::F_0606F1D8);
             f.stub(attack);
             f.stub(add, [&](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], F);
@@ -55,7 +56,7 @@ TEST(TvsKind8778GroundAttacks, ForwardBoxByModule) {
             f.put16(F + 418, d);
             f.put16(F + 420, 0x04);
             f.c.r[4] = F;
-            f.run(img(mc.map, eng::F_06089B52));
+            f.run(img(mc.map, vs::F_06089B52));
             f.expect_ram_only({{box + 4, box + 24}});
             ASSERT_EQ(f.calls.size(), 2u);
             EXPECT_EQ(f.calls[0].addr, attack);
@@ -121,7 +122,7 @@ TEST(TvsKind8778GroundAttacks, RulesInOrder) {
             EXPECT_EQ(c.r[7], 0x060783DCu);
             c.r[0] = t.block == FREE ? BLOCK : 0;
         });
-        if (t.block != NO_TASK) f.put32(eng::SUBTASKS, 0x06070000u);
+        if (t.block != NO_TASK) f.put32(k0::STORY_SUBTASKS, 0x06070000u);
         f.put8(F + 86, t.action);
         f.put8(F + 187, 5);
         f.put16(F + 168, 0x100);
@@ -191,8 +192,8 @@ TEST(TvsKind8778FlagCheck87B8, BitFourByModule) {
         std::vector<uint32_t> with_bit4, without;  // canonical checks called
         uint8_t reaction = 0;                      // the reaction byte +275
     };
-    const uint32_t B0 = eng::F_0608AE62, B2 = eng::F_0608B1CA, B4 = eng::F_0608B1F2, B1 = eng::F_0608AFDE,
-                   B3 = eng::F_0608B158;
+    const uint32_t B0 = vs::F_0608AE62, B2 = vs::F_0608B1CA, B4 = vs::F_0608B1F2, B1 = vs::F_0608AFDE,
+                   B3 = vs::F_0608B158;
     const std::vector<row> rows = {
         {"0x10 alone", 0x10, 0, 0, 0, {B4}, {}},
         {"0x10, 0x02 and 0x08", 0x1A, 0, 0, 0, {B4, B1, B3}, {B1, B3}},
@@ -219,7 +220,7 @@ TEST(TvsKind8778FlagCheck87B8, BitFourByModule) {
             f.put8(F + 273, t.flags);
             f.put8(F + 275, t.reaction);
             f.c.r[4] = F;
-            f.run(img(mc.map, eng::F_0608B1F6));
+            f.run(img(mc.map, vs::F_0608B1F6));
             std::vector<uint32_t> want, called;
             for (uint32_t a : mc.bit4_check ? t.with_bit4 : t.without) want.push_back(img(mc.map, a));
             for (const auto &c : f.calls) {

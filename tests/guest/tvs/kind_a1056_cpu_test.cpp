@@ -159,7 +159,7 @@ TEST(TvsKindA1056Cpu, TaskEndsAndHolds) {
         f.stub_ret(PICK, 0);
         f.put16(OWN + act::RUN, r.run);
         f.put16(OWN + act::STATE, r.fighter_state);
-        f.put8(eng::IDLE_BLOCK, r.suppress);
+        f.put8(k0::STORY_EVENT, r.suppress);
         f.run(TASK);
         EXPECT_EQ(f.get16(C + ctl::STATE), r.state_after);
         EXPECT_EQ(f.get16(OWN + act::HELD), r.pads_after);

@@ -77,7 +77,7 @@ TEST(TvsKindA1056Flight, SteeringFrictionAndClamps) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         flying(f);
-        f.put8(eng::EVENT_MODE, r.suppress);
+        f.put8(k0::STORY_EVENT, r.suppress);
         f.put16(A + act::HELD, r.held);
         f.put8(A + act::FACING, r.facing);
         f.put32(A + act::VX, r.vx);

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "interpreted.h"
 #include "runtime/sh2_unit.h"
@@ -201,7 +202,7 @@ TEST(TvsKindA5622GaugeModes, FrameEnds) {
         {"060A3AA4: R13, R14, standing", 0x060A3AA4, sh2_saves{14, 13}, 0, STAND},
         {"060A3CC4: R12-R14, the sound", 0x060A3CC4, sh2_saves{14, 13, 12}, 0, k0::F_060082B4},
         {"060A3CD6: R13, R14", 0x060A3CD6, sh2_saves{14, 13}, 0, 0},
-        {"060A3EE8: locals and frame, the attribute copy", 0x060A3EE8, eng::SAVES_0607A34C, 2, COPY},
+        {"060A3EE8: locals and frame, the attribute copy", 0x060A3EE8, vs::SAVES_0607A34C, 2, COPY},
         {"060A3F00: R12-R14", 0x060A3F00, sh2_saves{14, 13, 12}, 0, 0},
     };
     for (const row &r : rows) {

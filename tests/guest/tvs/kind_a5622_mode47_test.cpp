@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "interpreted.h"
 #include "runtime/sh2_unit.h"
@@ -98,7 +99,7 @@ struct rig {
     }
     // The routine's frame and locals as an inner entry finds them (counter, angle).
     void enter_inside(uint16_t counter, uint16_t angle, uint32_t r14) {
-        push_saves(&f.c, eng::SAVES_060A3B30);
+        push_saves(&f.c, vs::SAVES_060A3B30);
         for (uint32_t v : {0u, 0u, 0u, (uint32_t)counter << 16, (uint32_t)angle << 16}) f.push_arg(v);
         f.c.r[8] = 11;
         f.c.r[9] = 170;
@@ -296,7 +297,7 @@ TEST(TvsKindA5622Mode47, InnerEntries) {
     {
         SCOPED_TRACE("060A5032: the nine saves popped, back to PR");
         rig g(0, 0);
-        push_saves(&g.f.c, eng::SAVES_060A3B30);
+        push_saves(&g.f.c, vs::SAVES_060A3B30);
         g.run_inside(0x060A5032);
         EXPECT_EQ(g.f.calls.size(), 0u);
     }

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kernel_arith.h"
 #include "runtime/sh2_unit.h"
@@ -26,8 +27,8 @@ TEST(TvsKindC8ca0EndToEnd, HandBeamThenComputerPlay) {
     tvs_stub_arith(f);
     // The hand beam's starter and motion belong to the kind's starters and motions: the shared code
     // under the module's map stands in for them.
-    f.stub(HAND_START, [](sh2_ctx &c) { eng_060C656A(&c, &tvs_reloc, eng::F_060C656A); });
-    f.stub(HAND_MODE, [](sh2_ctx &c) { eng_060C725A(&c, &tvs_reloc, eng::F_060C725A); });
+    f.stub(HAND_START, [](sh2_ctx &c) { eng_060C656A(&c, &tvs_reloc, vs::F_060C656A); });
+    f.stub(HAND_MODE, [](sh2_ctx &c) { eng_060C725A(&c, &tvs_reloc, vs::F_060C725A); });
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, BEAM);
 

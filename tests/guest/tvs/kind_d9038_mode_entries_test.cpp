@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "interpreted.h"
 
@@ -68,7 +69,7 @@ TEST(TvsKindD9038Entries, PartlyPoppedExits) {
         {"mode 28 past R9", 0x0609CDCA, {14, 13, 12, 11, 10}, 0},
         {"mode 28's last pops", 0x0609CDD0, {14, 13}, 0},
         {"mode 29 past R11", 0x0609D080, {14, 13, 12}, 0},
-        {"mode 30's end: standing", 0x0609D0A6, eng::SAVES_06097930, STAND},
+        {"mode 30's end: standing", 0x0609D0A6, vs::SAVES_06097930, STAND},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);

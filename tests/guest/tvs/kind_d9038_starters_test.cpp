@@ -9,15 +9,16 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t SHIFT = 0x3D8;
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t RESET = eng::F_0606D6E8 + SHIFT, CLEAR = eng::F_0606D70A + SHIFT,
-                   CARRY = eng::F_0606D726 + SHIFT, FACE = eng::F_0606D766 + SHIFT,
-                   PAY = eng::F_0606E520 + SHIFT;
+constexpr uint32_t RESET = vs::F_0606D6E8 + SHIFT, CLEAR = vs::F_0606D70A + SHIFT,
+                   CARRY = vs::F_0606D726 + SHIFT, FACE = vs::F_0606D766 + SHIFT,
+                   PAY = vs::F_0606E520 + SHIFT;
 constexpr uint32_t X = 0x00200000, Z = 0x00300000, GROUND = 0x00700000;
 constexpr uint32_t KEEP = 0x55555555u, OLD = 0x77777777u, CAUGHT = 0x11111111u;
 constexpr uint32_t U8 = 0xEEu, U32 = 0xEEEEEEEEu;

@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kernel_arith.h"
 #include "runtime/sh2_unit.h"
@@ -172,7 +173,7 @@ TEST(TvsKindDMode28, PillarFromEachPiece) {
         {0x06095B9C, 128, 0, {}},
         {0x06095BA0, 144, 0, {}},
     };
-    const sh2_saves &S = eng::SAVES_0606E3B4;
+    const sh2_saves &S = vs::SAVES_0606E3B4;
     for (const row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         fixture x;

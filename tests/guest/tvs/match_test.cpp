@@ -266,7 +266,7 @@ TEST(TvsSlotStep, ResultLineUp) {
         k.f.put32(REC + 84, r.place);
         k.f.put32(REC + 48, r.winners);
         k.f.put32(REC + 76, 0x55);
-        k.f.put32(eng::FRAME_COUNT, 99);
+        k.f.put32(k0::FRAME_COUNT, 99);
         k.walk_result = 1;
         EXPECT_EQ(k.step(1, 8), 8u);
         EXPECT_EQ(k.f.get16(tvs::PLACE_ATTR + 2), 56u);
@@ -277,7 +277,7 @@ TEST(TvsSlotStep, ResultLineUp) {
         EXPECT_EQ(k.step(1, 8), 1u);
         EXPECT_EQ(k.f.get8(REC + 21), r.place == 0 ? 3u : 0u) << "the winner's banner";
         EXPECT_EQ(k.f.get32(REC + 76), r.place == 0 ? 0u : 0x55u);
-        EXPECT_EQ(k.f.get32(eng::FRAME_COUNT), r.place == 0 ? 0u : 99u);
+        EXPECT_EQ(k.f.get32(k0::FRAME_COUNT), r.place == 0 ? 0u : 99u);
     }
 }
 

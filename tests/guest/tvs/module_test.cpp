@@ -11,6 +11,7 @@
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 #include "runtime/sh2_unit.h"
 
@@ -44,16 +45,16 @@ TEST(TvsMap, TakesVsAddressesToTvs) {
         {"the shift routine", 0x060D1F88, 0x060D2360, true},
         {"the 16.16 division", 0x060D213C, 0x060D2514, true},
         {"the object handler's pointer", 0x060E01C0, 0x060E0598, false},
-        {"the spawn request", eng::ACTOR_SPAWN, 0x060E05A0, false},
-        {"the match routine", eng::FLOW_HOOK, tvs::MATCH_ROUTINE, false},
-        {"the cast slots", eng::CAST_SLOTS, 0x060E05BC, false},
-        {"the display-effect pointer", eng::DISPLAY_EFFECT, tvs::DISPLAY_EFFECT, false},
-        {"the message queue", eng::MESSAGE_QUEUE, 0x060E0632, false},
-        {"the box counts", eng::BOX_COUNTS, 0x060E064C, false},
-        {"the camera record", eng::CAMERA, 0x060E2150, false},
-        {"the shake record", eng::SHAKE, 0x060E2304, false},
-        {"the effect request", eng::SPAWN_REQUEST, 0x060E2324, false},
-        {"the bolt record", eng::LINE_REQUEST, 0x060E235C, false},
+        {"the spawn request", vs::ACTOR_SPAWN, 0x060E05A0, false},
+        {"the match routine", vs::FLOW_HOOK, tvs::MATCH_ROUTINE, false},
+        {"the cast slots", vs::CAST_SLOTS, 0x060E05BC, false},
+        {"the display-effect pointer", vs::DISPLAY_EFFECT, tvs::DISPLAY_EFFECT, false},
+        {"the message queue", vs::MESSAGE_QUEUE, 0x060E0632, false},
+        {"the box counts", vs::BOX_COUNTS, 0x060E064C, false},
+        {"the camera record", vs::CAMERA, 0x060E2150, false},
+        {"the shake record", vs::SHAKE, 0x060E2304, false},
+        {"the effect request", vs::SPAWN_REQUEST, 0x060E2324, false},
+        {"the bolt record", vs::LINE_REQUEST, 0x060E235C, false},
         {"a kernel address passes", 0x0601DE48, 0x0601DE48, true},
     };
     for (const auto &r : rows) {

@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -46,13 +47,13 @@ TEST(TvsObjectHandler, RemovalAdvancesThenReleases) {
         f.stub(k0::F_060093FA);
         place(f, 2);
         f.c.r[4] = O;
-        f.run(img(mc.map, eng::F_06069238));
+        f.run(img(mc.map, vs::F_06069238));
         EXPECT_EQ(f.get16(O + act::STATE), 3u);
         EXPECT_TRUE(f.calls.empty());
         EXPECT_EQ(f.get32(k0::STORY_ACTORS + 4 * SLOT), O) << "still listed during the advance";
 
         f.c.r[4] = O;
-        f.run(img(mc.map, eng::F_06069238));
+        f.run(img(mc.map, vs::F_06069238));
         ASSERT_EQ(f.calls.size(), 2u);
         EXPECT_EQ(f.calls[0].addr, k0::F_0600F0A8);
         EXPECT_EQ(f.calls[0].r[4], O + act::DRAW);
@@ -76,7 +77,7 @@ TEST(TvsObjectHandler, IdleStates) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         place(f, r.state);
-        f.put8(eng::PAUSE, r.freeze);
+        f.put8(k0::STORY_PAUSE, r.freeze);
         f.c.r[4] = O;
         f.run(TVS_HANDLER);
         EXPECT_EQ(f.get16(O + act::STATE), r.state);
@@ -91,15 +92,15 @@ TEST(TvsObjectHandler, SetUpOnTheModulesRecordsAndRoutines) {
     for (int8_t party : {0, -1}) {
         SCOPED_TRACE(party ? "computer" : "player");
         guest_fixture f(&tvs_module);
-        const uint32_t stats = img(&tvs_reloc, party ? eng::F_0607056C : eng::F_060701E0);
+        const uint32_t stats = img(&tvs_reloc, party ? vs::F_0607056C : vs::F_060701E0);
         f.stub(k0::F_06005C04);
         f.stub(stats);
         place(f, 0);
         f.put8(O + act::KIND, 90);
         f.put32(O + act::PARAMS, PARAMS);
         f.put32(PARAMS + 60, 0x0123);
-        f.put8(eng::PARTY + SLOT, static_cast<uint8_t>(party));
-        const uint32_t rec = bss(&tvs_reloc, eng::PART_SETS) + 16 * 90;
+        f.put8(k0::STORY_PARTY + SLOT, static_cast<uint8_t>(party));
+        const uint32_t rec = bss(&tvs_reloc, vs::OBJ_TYPE_RECORDS) + 16 * 90;
         f.put32(rec + 0, 0x06011110);
         f.put32(rec + 4, 0x06022220);
         f.put32(rec + 8, 0x06033330);

@@ -59,7 +59,7 @@ TEST(TvsOverlays, PauseEmblemAndMarkers) {
         k.hidden = r.hidden;
         k.f.put8(k0::OPT_PAUSE_SHEETS, r.option);
         k.f.put8(k0::STORY_PAUSE, r.bits);
-        k.f.put32(eng::FRAME_COUNT, r.counter);
+        k.f.put32(k0::FRAME_COUNT, r.counter);
         k.f.run(tvs::F_060636E0);
         std::vector<uint32_t> patterns;
         for (const drawn &d : k.draws) patterns.push_back(d.pattern);

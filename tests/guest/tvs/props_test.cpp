@@ -13,6 +13,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST(TvsProps, FrameBoxInnerEntries) {
         put_box_set(f, 0x18, {{0x80, 2, 2, 2, 0, 0, 0}, {1, 6, 6, 8, 5, 0, 2}}, 0);
         const bool in_d = r.entry != 0x0606F364;
         const uint32_t sp = f.c.r[15];
-        push_frame(f, eng::SAVES_0606E87A, 8);
+        push_frame(f, vs::SAVES_0606E87A, 8);
         f.c.r[15] -= 24;
         const uint32_t fr = f.c.r[15];
         for (uint32_t o = 0; o < 24; o += 4) f.put32(fr + o, 0);
@@ -206,7 +207,7 @@ TEST(TvsProps, ListDAppenderAtItsDivision) {
     f.put16(req + 6, 10);
     f.put16(req + 12, 8);
     const uint32_t sp = f.c.r[15];
-    push_frame(f, eng::SAVES_0606F5F0, 5);
+    push_frame(f, vs::SAVES_0606F5F0, 5);
     f.c.r[4] = OBJ;
     f.c.r[5] = req;
     f.c.r[1] = 0x0064C000;  // 100.75
@@ -347,7 +348,7 @@ TEST(TvsProps, PropSpawnerTail) {
     spawner_case(f, 3, 40, 0);
     f.fill(PROP, PROP + 320, 0xAA);
     const uint32_t sp = f.c.r[15];
-    push_frame(f, eng::SAVES_06076970, 5);
+    push_frame(f, vs::SAVES_06076970, 5);
     f.c.r[12] = TASK;
     f.c.r[14] = PROP;
     f.c.r[13] = 0;
@@ -496,7 +497,7 @@ TEST(TvsProps, EffectHandlerDispatchAndBounds) {
         f.stub(k0::F_0600FC9C);
         f.put16(OBJ + 2, 1);
         const uint32_t sp = f.c.r[15];
-        push_frame(f, eng::SAVES_06077CB0, 4);
+        push_frame(f, vs::SAVES_06077CB0, 4);
         f.c.r[14] = OBJ;
         f.c.r[13] = 0;
         f.c.r[4] = OBJ;
@@ -527,7 +528,7 @@ void window_inside(guest_fixture &f, uint32_t &sp) {
     f.put16(OWNER, 2);
     f.put16(OWNER + 2, 1);
     sp = f.c.r[15];
-    push_frame(f, eng::SAVES_06078004, 9);
+    push_frame(f, vs::SAVES_06078004, 9);
     f.c.r[15] -= 8;
     f.c.r[14] = WINDOW;
     f.c.r[13] = OWNER;
@@ -560,7 +561,7 @@ TEST(TvsProps, ChoiceWindowInnerEntries) {
         uint32_t sp = 0;
         window_inside(f, sp);
         f.put32(CHOICES + 20, r.next_entry);
-        f.put8(eng::EVENT_MODE, r.event);
+        f.put8(k0::STORY_EVENT, r.event);
         f.put16(OWNER + 246, (uint16_t)r.gauge);
         f.put16(OWNER + 248, 100);  // 100 / 20 = 5, halved 2
         f.c.r[4] = r.cost;

@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -203,13 +204,13 @@ TEST(TvsServices, MissingCastAndTheFixedObject) {
         guest_fixture f(&tvs_module);
         std::vector<uint32_t> kinds, slots;
         uint32_t made = GT_SCRATCH + 0x1000;
-        f.stub(eng::F_0606196A, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606196A, [&](sh2_ctx &c) {
             kinds.push_back(c.r[4]);
             slots.push_back(c.r[5]);
             c.r[0] = made += 0x200;
         });
         const uint32_t child = GT_SCRATCH + 0x800;
-        f.stub_ret(eng::F_060614D2, child);
+        f.stub_ret(vs::F_060614D2, child);
         f.put32(k0::STORY_FLAGS + 12, r.flags);
         for (uint32_t k = 1; k <= 5; ++k) {
             f.put32(0x060E05BC + 4 * (k - 1), k);

@@ -15,6 +15,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "vs_layout.h"
 
@@ -144,7 +145,7 @@ TEST(TvsVsEntries, ChargedShot) {
         {.name = "inside the frame",
          .entries = {0x0609D770, 0x0609D78C, 0x0609D7C8, 0x0609D7E8, 0x0609D826, 0x0609D86A, 0x0609D8AE,
                      0x0609D8BE, 0x0609D8E2, 0x0609D954},
-         .regs = {{14, A}, {13, eng::LINE_REQUEST}, {12, 0}, {0, 0}},
+         .regs = {{14, A}, {13, vs::LINE_REQUEST}, {12, 0}, {0, 0}},
          .stack = {R14, R13, R12, PR, MACL, 0x00020000},
          .bytes = {{A + act::FRAME, 3}},
          .words = {{A + act::SCALE, 0x100}, {A + act::GAUGE, 50}},
@@ -167,13 +168,13 @@ TEST(TvsVsEntries, ProjectileFan) {
          .regs = {{4, A},
                   {0, 88},
                   {13, A},
-                  {14, eng::SPAWN_REQUEST},
+                  {14, vs::SPAWN_REQUEST},
                   {8, 528},
                   {9, 16},
                   {10, 256},
                   {11, 0},
                   {12, O},
-                  {2, eng::F_0606BAF8}},
+                  {2, vs::F_0606BAF8}},
          .stack = {R14, R13, R12, R11, R10, R9, R8, PR, MACL, 0, 0, 672u << 16, 0},
          .bytes = {{A + act::FRAME, 2}, {A + act::BIT, 5}, {A + act::SAVED_SIDE, 7}},
          .words = {{A + act::SCALE, 0xC0}, {A + act::SCALE_X, 0x100}, {A + act::SCALE_Y, 0x180}},
@@ -218,7 +219,7 @@ TEST(TvsVsEntries, Bolt) {
                   {9, k0::F_06012336},
                   {10, k0::F_0601BBBC},
                   {8, k0::F_060082B4},
-                  {13, eng::SPAWN_REQUEST},
+                  {13, vs::SPAWN_REQUEST},
                   {4, 0},
                   {0, 84},
                   {3, 0x0601DD80},
@@ -241,8 +242,8 @@ TEST(TvsVsEntries, ComputerChoosers) {
                   {8, 0},
                   {9, 4},
                   {11, 1},
-                  {10, eng::F_0606FFF6},
-                  {3, eng::F_06070050},
+                  {10, vs::F_0606FFF6},
+                  {3, vs::F_06070050},
                   {0, 0},
                   {4, 15}},
          .stack = {R14, R13, R12, R11, R10, R9, R8, PR, 0, 0x80},
@@ -256,7 +257,7 @@ TEST(TvsVsEntries, ComputerChoosers) {
                   {9, 0x800000},
                   {8, 0},
                   {11, 0},
-                  {10, eng::F_0606FFF6},
+                  {10, vs::F_0606FFF6},
                   {0, 0},
                   {1, k0::F_06012336},
                   {2, 0x1000000},

@@ -4,6 +4,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(VsActorCount, OccupiedEntriesFromR4ToR5) {
         f.put32(k0::STORY_SUBTASKS, 1);  // the word after the table is never counted
         f.c.r[4] = r.first;
         f.c.r[5] = r.last;
-        f.run(eng::F_06063E4E);
+        f.run(vs::F_06063E4E);
         EXPECT_EQ(f.c.r[0], r.count);
     }
 }

@@ -13,6 +13,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -159,8 +160,8 @@ TEST(VsActorServices, HeavyLandingsByWeight) {
         kernel_arith(f);
         int effects = 0, shake = -1;
         std::vector<uint32_t> sounds;
-        f.stub(eng::F_06079724, [&](sh2_ctx &c) {
-            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(eng::SPAWN_REQUEST));
+        f.stub(vs::F_06079724, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(vs::SPAWN_REQUEST));
             // The request carries the actor's place, scale, facing and draw bias.
             EXPECT_EQ(f.get32(c.r[4] + 4), 0x00120000u);
             EXPECT_EQ(f.get32(c.r[4] + 8), 0x00340000u);
@@ -171,8 +172,8 @@ TEST(VsActorServices, HeavyLandingsByWeight) {
             ++effects;
         });
         f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
-        f.stub(eng::F_06070164, [&](sh2_ctx &c) {
-            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(eng::SHAKE));
+        f.stub(vs::F_06070164, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(vs::SHAKE));
             EXPECT_EQ(c.r[6], 16u);
             EXPECT_EQ(gt_hex(c.pr), gt_hex(r.entry + 20)) << "after the effect and its sound";
             shake = (int)c.r[5];
@@ -210,7 +211,7 @@ TEST(VsActorServices, HeavyLandingsByWeight) {
     kernel_arith(f);
     std::vector<uint32_t> sounds;
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
-    f.stub(eng::F_06079724);
+    f.stub(vs::F_06079724);
     f.put32(A + 208, PARAMS);
     f.put32(PARAMS + 32, 5);
     f.put8(A + 186, 52);
@@ -335,7 +336,7 @@ TEST(VsActorServices, ListBAppenderEntriesAndAFullList) {
         SCOPED_TRACE(gt_hex(entry) + " count " + std::to_string(count));
         guest_fixture f{&vs_module};
         kernel_arith(f);
-        f.put8(eng::BOX_COUNTS + 1, count);
+        f.put8(vs::BOX_COUNTS + 1, count);
         f.put32(A + 124, 0x640000);
         f.put16(A + 164, 0x100);
         f.put16(A + 166, 0x100);
@@ -353,12 +354,12 @@ TEST(VsActorServices, ListBAppenderEntriesAndAFullList) {
         } else {
             f.run(entry);
         }
-        const uint32_t e = eng::BOXES_2 + 20 * (count > 65 ? 65 : count);
+        const uint32_t e = vs::BOXES_2 + 20 * (count > 65 ? 65 : count);
         EXPECT_EQ(gt_hex(f.get32(e)), gt_hex(A));
         EXPECT_EQ(f.get8(e + 4), 9u);
         EXPECT_EQ((int16_t)f.get16(e + 6), 99);
         EXPECT_EQ(f.get16(e + 12), 4u);
-        EXPECT_EQ(f.get8(eng::BOX_COUNTS + 1), count >= 65 ? 65u : count + 1);
+        EXPECT_EQ(f.get8(vs::BOX_COUNTS + 1), count >= 65 ? 65u : count + 1);
     }
 }
 
@@ -369,7 +370,7 @@ TEST(VsActorServices, StatusSavePushChain) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f{&vs_module};
         kernel_arith(f);
-        f.stub_ret(eng::F_060703DA, 4096);
+        f.stub_ret(vs::F_060703DA, 4096);
         f.put8(A + 258, 2);
         f.put16(A + 254, 30);
         f.put8(A + 265, 12);
@@ -425,7 +426,7 @@ TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
         SCOPED_TRACE(r.name);
         guest_fixture f{&vs_module};
         kernel_arith(f);
-        f.put8(eng::BOX_COUNTS + r.list, 2);
+        f.put8(vs::BOX_COUNTS + r.list, 2);
         f.put32(A + 124, r.x);
         for (uint32_t off : {164u, 166u, 168u}) f.put16(A + off, r.scale);
         f.put8(A + 187, r.facing);
@@ -433,7 +434,7 @@ TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
         f.put16(REQ + 12, r.half);
         f.c.r[4] = A;
         f.c.r[5] = REQ;
-        const uint32_t first = eng::BOXES_1 + 0x528 * r.list, e = first + 40;
+        const uint32_t first = vs::BOXES_1 + 0x528 * r.list, e = first + 40;
         if (r.entry == 0x0606F5F0) {
             f.run(r.entry);
         } else {
@@ -441,7 +442,7 @@ TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
             f.c.r[1] = r.x;
             f.c.r[2] = k0::F_0601B6A0;
             f.c.r[3] = 10;
-            f.c.r[6] = eng::BOX_COUNTS + r.list;
+            f.c.r[6] = vs::BOX_COUNTS + r.list;
             f.c.r[7] = first;
             f.c.r[13] = 0x10000;
             f.c.r[14] = 0x100;
@@ -451,12 +452,12 @@ TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
         }
         EXPECT_EQ((int16_t)f.get16(e + 6), r.centre);
         EXPECT_EQ((int16_t)f.get16(e + 12), r.half_after);
-        EXPECT_EQ(f.get8(eng::BOX_COUNTS + r.list), 3u);
+        EXPECT_EQ(f.get8(vs::BOX_COUNTS + r.list), 3u);
     }
     guest_fixture f{&vs_module};
     kernel_arith(f);
-    const uint32_t e = eng::BOXES_5 + 24 * 4;
-    f.put8(eng::BOX_COUNTS + 4, 4);
+    const uint32_t e = vs::BOXES_5 + 24 * 4;
+    f.put8(vs::BOX_COUNTS + 4, 4);
     for (uint32_t off : {164u, 166u, 168u}) f.put16(A + off, 0x200);
     const uint16_t words[] = {3, 5, 7, 9, 11};  // request +14 .. +22
     for (uint32_t k = 0; k < 5; ++k) f.put16(REQ + 14 + 2 * k, words[k]);
@@ -465,14 +466,14 @@ TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
     f.c.macl = 3 * 0x200;
     f.c.r[2] = k0::F_0601B6A0;
     f.c.r[3] = e;
-    f.c.r[6] = eng::BOX_COUNTS + 4;
-    f.c.r[7] = eng::BOXES_5;
+    f.c.r[6] = vs::BOX_COUNTS + 4;
+    f.c.r[7] = vs::BOXES_5;
     f.c.r[13] = 0x10000;
     f.c.r[14] = 0x100;
     run_in_frame(f, 0x0606F364, {0x1234, SH2_SENTINEL_PR, GT_CANARY + 8, GT_CANARY + 13, GT_CANARY + 14});
     for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(f.get16(e + 14 + 2 * k), 2u * words[k]) << "+" << 14 + 2 * k;
-    EXPECT_EQ(f.get8(eng::BOX_COUNTS + 4), 5u);
-    f.expect_ram_only({{e + 14, e + 24}, {eng::BOX_COUNTS + 4, eng::BOX_COUNTS + 5}});
+    EXPECT_EQ(f.get8(vs::BOX_COUNTS + 4), 5u);
+    f.expect_ram_only({{e + 14, e + 24}, {vs::BOX_COUNTS + 4, vs::BOX_COUNTS + 5}});
 }
 
 // The nearest player search's inner entry: the candidate of slot 0 completed against the starting best,
@@ -502,7 +503,7 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
         f.put32(0x0601DE48, C0);
         f.put32(0x0601DE4C, A);
         f.put32(0x0601DE50, P2);
-        f.put8(eng::PARTY + 2, (uint8_t)r.slot2);
+        f.put8(k0::STORY_PARTY + 2, (uint8_t)r.slot2);
         f.put32(P2 + 124, r.p2_x);
         f.put32(P2 + 128, r.p2_y);
         f.put16(P2 + 242, (uint16_t)r.p2_points);
@@ -618,7 +619,7 @@ TEST(VsActorServices, ScreenPlacementEdges) {
         guest_fixture f{&vs_module};
         kernel_arith(f);
         std::vector<int32_t> depths;
-        f.stub(eng::F_060D2054, [&](sh2_ctx &c) {
+        f.stub(vs::F_060D2054, [&](sh2_ctx &c) {
             if (c.r[4] == 0x2000000u) {
                 c.r[0] = 7;
                 return;
@@ -626,7 +627,7 @@ TEST(VsActorServices, ScreenPlacementEdges) {
             depths.push_back((int32_t)c.r[5]);
             c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16);
         });
-        f.stub(eng::F_060D2008, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        f.stub(vs::F_060D2008, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
         f.put32(0x060E1F0C, 0xFFFE0000u);  // shake -2.0
         f.put32(CAMERA + 392, 0xFFEC0000u);
         f.put32(A + 124, 10 << 16);
@@ -676,7 +677,7 @@ TEST(VsActorServices, GaugeSpendsAndLevels) {
         f.random_script({7});
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         std::vector<uint32_t> awards;
-        f.stub(eng::F_0606E5E0, [&](sh2_ctx &c) { awards.push_back(c.r[5]); });
+        f.stub(vs::F_0606E5E0, [&](sh2_ctx &c) { awards.push_back(c.r[5]); });
         const uint32_t at = r.entry == 0x0606E4C4 ? 242 : 246;
         f.put16(A + at, (uint16_t)r.gauge);
         f.put8(A + 268, 1);

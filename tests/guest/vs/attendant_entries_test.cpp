@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -42,9 +43,9 @@ TEST(VsObjectEntries, RayWheelTailFreesOnlyInState3) {
         guest_fixture f(&vs_module);
         f.stub(k0::F_060093FA);
         f.c.r[14] = O;
-        const uint32_t sp = enter_frame(f, eng::SAVES_0607EA50, 0);
+        const uint32_t sp = enter_frame(f, vs::SAVES_0607EA50, 0);
         f.c.r[0] = state;
-        run_mid(f, eng::F_0607EA7E, sp);
+        run_mid(f, vs::F_0607EA7E, sp);
         EXPECT_EQ(count(f, k0::F_060093FA), state == 3 ? 1 : 0);
         if (state == 3) {
             EXPECT_EQ(f.calls[0].r[4], O);
@@ -63,13 +64,13 @@ TEST(VsObjectEntries, RayCarrierFliesOnWithTheGivenHeightSpeed) {
     f.put16(OWNER, 3);
     f.put16(OWNER + 2, 1);
     f.put32(O + 124, 0x30000);
-    f.put32(eng::CAMERA + 412, 0x1000000);
+    f.put32(vs::CAMERA + 412, 0x1000000);
     f.c.r[14] = O;
-    const uint32_t sp = enter_frame(f, eng::SAVES_0607ECE6, 0);
+    const uint32_t sp = enter_frame(f, vs::SAVES_0607ECE6, 0);
     f.c.r[0] = 140;
     f.c.r[3] = 0x10000;
-    f.c.r[5] = eng::CAMERA;
-    run_mid(f, eng::F_0607EEA4, sp);
+    f.c.r[5] = vs::CAMERA;
+    run_mid(f, vs::F_0607EEA4, sp);
     EXPECT_EQ(f.get32(O + 128), 0x110000u);
     EXPECT_EQ(f.get32(O + 132), 0x30u);
     EXPECT_EQ(f.get16(O + 180), 4u);
@@ -88,9 +89,9 @@ TEST(VsObjectEntries, EmitterSecondPartSkipsTheFirstSpeedStep) {
     f.put16(O + 84, 6);
     f.c.r[14] = O;
     f.c.r[12] = 0;
-    const uint32_t sp = enter_frame(f, eng::SAVES_0607CB3A, 0);
+    const uint32_t sp = enter_frame(f, vs::SAVES_0607CB3A, 0);
     f.c.r[0] = 136;
-    run_mid(f, eng::F_0607CBDA, sp);
+    run_mid(f, vs::F_0607CBDA, sp);
     EXPECT_EQ(f.get32(O + 136), 0x100u);
     EXPECT_EQ(f.get32(O + 140), 0x110u);
     EXPECT_EQ(f.get32(O + 144), 0x110u);
@@ -108,7 +109,7 @@ TEST(VsObjectEntries, NumberPopupInnerEntries) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_060D2054, k0::F_0601BBBC}) f.stub_ret(a, 0);
+        for (uint32_t a : {vs::F_060D2054, k0::F_0601BBBC}) f.stub_ret(a, 0);
         f.stub(k0::F_0600FC9C);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
@@ -119,10 +120,10 @@ TEST(VsObjectEntries, NumberPopupInnerEntries) {
         f.put16(O + 164, 0x100);
         f.c.r[14] = O;
         f.c.r[13] = OWNER;
-        const uint32_t sp = enter_frame(f, eng::SAVES_060784E6, 24);
+        const uint32_t sp = enter_frame(f, vs::SAVES_060784E6, 24);
         f.c.r[0] = 180;
         f.c.r[3] = 9;
-        run_mid(f, eng::F_0607862C, sp);
+        run_mid(f, vs::F_0607862C, sp);
         EXPECT_EQ(f.get16(O + 180), 9u);
         EXPECT_EQ(count(f, k0::F_0600FC9C), r.draws);
     }
@@ -135,13 +136,13 @@ TEST(VsObjectEntries, NumberPopupInnerEntries) {
         f.c.r[13] = (uint32_t)-64;
         f.c.r[8] = 8;
         f.c.r[10] = k0::F_0600FC9C;
-        const uint32_t sp = enter_frame(f, eng::SAVES_060784E6, 24);
+        const uint32_t sp = enter_frame(f, vs::SAVES_060784E6, 24);
         f.put32(f.c.r[15], 3);
         for (uint32_t i = 0; i < 3; ++i) f.put16(f.c.r[15] + 12 + 2 * i, 1 + i);
         f.put16(O + 30, 100);
         f.c.r[0] = 200;
         f.c.r[3] = f.c.r[9] = 1;
-        run_mid(f, eng::F_060787A4, sp);
+        run_mid(f, vs::F_060787A4, sp);
         EXPECT_EQ(drawn, (std::vector<uint32_t>{52, 53}));
         EXPECT_EQ(f.get16(O + 28), 184u);
     }
@@ -155,8 +156,8 @@ TEST(VsObjectEntries, ReturningWeaponInnerEntries) {
         f.c.r[14] = O;
         f.c.r[12] = OWNER;
         f.c.r[10] = 2;
-        const uint32_t sp = enter_frame(f, eng::SAVES_0607BC12, 12);
-        run_mid(f, eng::F_0607BC38, sp);
+        const uint32_t sp = enter_frame(f, vs::SAVES_0607BC12, 12);
+        run_mid(f, vs::F_0607BC38, sp);
         EXPECT_EQ(f.get16(O + 2), 2u);
         EXPECT_EQ(f.get16(OWNER + 180), 3u);
     }
@@ -165,20 +166,20 @@ TEST(VsObjectEntries, ReturningWeaponInnerEntries) {
         guest_fixture f(&vs_module);
         f.stub_ret(k0::F_06012336, 1023);
         std::vector<uint32_t> sparks;
-        f.stub(eng::F_060791C2, [&](sh2_ctx &c) { sparks.push_back(f.get32(c.r[4] + 16)); });
+        f.stub(vs::F_060791C2, [&](sh2_ctx &c) { sparks.push_back(f.get32(c.r[4] + 16)); });
         f.put16(O + 164, 0x100);
         f.put16(OWNER + 180, 3);
         f.c.r[14] = O;
         f.c.r[12] = OWNER;
         f.c.r[10] = 2;
-        f.c.r[13] = eng::SPAWN_REQUEST;
+        f.c.r[13] = vs::SPAWN_REQUEST;
         f.c.r[8] = k0::F_06012336;
         f.c.r[9] = 1023;
         f.c.r[11] = (uint32_t)-512;
-        const uint32_t sp = enter_frame(f, eng::SAVES_0607BC12, 12);
+        const uint32_t sp = enter_frame(f, vs::SAVES_0607BC12, 12);
         f.c.r[0] = 0;
         f.c.r[2] = 164;
-        run_mid(f, eng::F_0607BEC6, sp);
+        run_mid(f, vs::F_0607BEC6, sp);
         EXPECT_EQ(sparks, (std::vector<uint32_t>{0xFFFE0000u, 0x1FF00u}));
         EXPECT_EQ(count(f, k0::F_06012336), 3);
         EXPECT_EQ(f.get16(OWNER + 180), 2u);
@@ -204,13 +205,13 @@ TEST(VsObjectEntries, HomingFlightZStoreGoesOnToTheArrival) {
         f.c.r[12] = f.c.r[10] = f.c.r[11] = 0;
         f.c.r[9] = 0x200000;
         f.c.r[13] = k0::F_0601BBBC;
-        const uint32_t sp = enter_frame(f, eng::SAVES_060777F2, 12);
+        const uint32_t sp = enter_frame(f, vs::SAVES_060777F2, 12);
         f.c.r[0] = 136;
         f.c.r[2] = 0x1234;
         f.c.r[4] = 8;
         f.c.r[7] = (uint32_t)r.r7;
         f.c.r[6] = (uint32_t)r.r6;
-        run_mid(f, eng::F_0607794C, sp);
+        run_mid(f, vs::F_0607794C, sp);
         EXPECT_EQ(f.get32(O + 136), 0x1234u);
         EXPECT_EQ(f.get32(O + 144), r.vz);
         EXPECT_EQ(f.get16(O + 180), 5u);
@@ -229,7 +230,7 @@ TEST(VsObjectEntries, SelectionWindowPlainCostMarker) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {
+        f.stub(vs::F_0606E3B4, [&f](sh2_ctx &c) {
             f.put16(c.r[4] + 12, 100);
             f.put16(c.r[4] + 14, 100);
         });
@@ -237,10 +238,10 @@ TEST(VsObjectEntries, SelectionWindowPlainCostMarker) {
         std::vector<uint32_t> patterns;
         f.stub(k0::F_0600FC9C, [&](sh2_ctx &c) { patterns.push_back(f.get16(c.r[4] + 8)); });
         f.c.r[14] = O;
-        const uint32_t sp = enter_frame(f, eng::SAVES_06078004, 8);
+        const uint32_t sp = enter_frame(f, vs::SAVES_06078004, 8);
         f.c.r[4] = r.cost;
         f.c.r[5] = r.gauge;
-        run_mid(f, eng::F_060783EC, sp);
+        run_mid(f, vs::F_060783EC, sp);
         EXPECT_EQ(patterns, r.marker ? std::vector<uint32_t>{20} : std::vector<uint32_t>{});
     }
 }

@@ -54,10 +54,10 @@ struct effect {
     explicit effect(uint16_t state = 1, uint8_t kind = 40) {
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        for (uint32_t a : {eng::F_0606E766, eng::F_0606E7D6, k0::F_0600FC9C, k0::F_0600F0A8, k0::F_060093FA,
+        for (uint32_t a : {vs::F_0606E766, vs::F_0606E7D6, k0::F_0600FC9C, k0::F_0600F0A8, k0::F_060093FA,
                            k0::F_06005C82, k0::F_06005C04})
             f.stub(a);
-        f.stub(eng::F_0606E3B4, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606E3B4, [this](sh2_ctx &c) {
             f.put16(c.r[4] + 12, (uint16_t)x);
             f.put16(c.r[4] + 14, (uint16_t)y);
         });
@@ -123,7 +123,7 @@ TEST(VsEffectObject, LifecycleAndPause) {
     {
         SCOPED_TRACE("paused: set-up waits");
         effect e(0);
-        e.f.put8(eng::PAUSE, 1);
+        e.f.put8(k0::STORY_PAUSE, 1);
         e.f.run(0x06077CB0);
         EXPECT_EQ(e.f.get16(O + 2), 0u);
         EXPECT_TRUE(e.f.calls.empty());
@@ -131,19 +131,19 @@ TEST(VsEffectObject, LifecycleAndPause) {
     {
         SCOPED_TRACE("paused: a running object is drawn unmoved and unanimated");
         effect e(1, 0);
-        e.f.put16(eng::EFFECT_STEPS, 128);
-        e.f.put8(eng::PAUSE, 1);
+        e.f.put16(vs::EFFECT_STEPS, 128);
+        e.f.put8(k0::STORY_PAUSE, 1);
         e.f.run(0x06077CB0);
-        EXPECT_EQ(count(e.f, eng::F_0606E766), 0);
-        EXPECT_EQ(count(e.f, eng::F_060772F4), 0);
+        EXPECT_EQ(count(e.f, vs::F_0606E766), 0);
+        EXPECT_EQ(count(e.f, vs::F_060772F4), 0);
         EXPECT_TRUE(e.drawn());
     }
     {
         SCOPED_TRACE("set-up from set B, then the first frame in the same call");
         effect e(0);
         e.f.put8(O + 186, 1);
-        e.f.put32(eng::SPRITES_B, 0x06090000);
-        e.f.put32(eng::SPRITES_B + 4, 0x06091000);
+        e.f.put32(vs::PATTERNS, 0x06090000);
+        e.f.put32(vs::PATTERNS + 4, 0x06091000);
         e.f.put16(O + 84, 7);
         e.f.put8(O + 188, 5);
         e.f.put8(O + 189, 6);
@@ -155,11 +155,11 @@ TEST(VsEffectObject, LifecycleAndPause) {
         // position and animation blocks.
         bool loaded = false, placed = false;
         for (const call_rec &k : e.f.calls) {
-            if (k.addr == eng::F_0606E7D6) {
+            if (k.addr == vs::F_0606E7D6) {
                 loaded = true;
                 EXPECT_EQ(k.r[4], O + 76);
             }
-            if (k.addr == eng::F_0606E3B4) {
+            if (k.addr == vs::F_0606E3B4) {
                 placed = true;
                 EXPECT_TRUE(loaded) << "placed before the frame load";
                 EXPECT_EQ(k.r[4], O + 16);
@@ -174,7 +174,7 @@ TEST(VsEffectObject, LifecycleAndPause) {
         EXPECT_EQ(e.f.get32(O + 76), 0x06091000u);
         EXPECT_EQ(e.f.get16(O + 84), 0xFFFFu);
         EXPECT_EQ(e.f.get8(O + 92), 8u);
-        EXPECT_EQ(count(e.f, eng::F_0606E766), 1);
+        EXPECT_EQ(count(e.f, vs::F_0606E766), 1);
         EXPECT_EQ(count(e.f, k0::F_0600FC9C), 1);
     }
 }
@@ -208,18 +208,18 @@ TEST(VsEffectObject, BehaviourDispatch) {
     };
     const row rows[] = {
         {"kind 33: nothing", 33, 128, 0, 0, true},
-        {"value 128", 0, 128, eng::F_060772F4, 0x06077E8E, true},
-        {"value 216", 0, 216, eng::F_06077BC8, 0x06077EE6, true},
-        {"value 224", 0, 224, eng::F_060E1FB0, 0x06077EF0, true},
-        {"value 234", 0, 234, eng::F_060E1FB0, 0x06077EFA, true},
-        {"value 254", 0, 254, eng::F_060E1FB0, 0x06077F0E, true},
+        {"value 128", 0, 128, vs::F_060772F4, 0x06077E8E, true},
+        {"value 216", 0, 216, vs::F_06077BC8, 0x06077EE6, true},
+        {"value 224", 0, 224, vs::F_060E1FB0, 0x06077EF0, true},
+        {"value 234", 0, 234, vs::F_060E1FB0, 0x06077EFA, true},
+        {"value 254", 0, 254, vs::F_060E1FB0, 0x06077F0E, true},
         {"value 260", 0, 260, 0, 0, true},
         {"value 112, animation running", 0, 112, 0, 0, true},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         effect e(1, r.kind);
-        e.f.put16(eng::EFFECT_STEPS + 2 * (r.kind % 33), (uint16_t)r.value);
+        e.f.put16(vs::EFFECT_STEPS + 2 * (r.kind % 33), (uint16_t)r.value);
         if (r.callee) e.f.stub(r.callee);
         e.f.run(0x06077CB0);
         if (r.callee) {
@@ -227,8 +227,8 @@ TEST(VsEffectObject, BehaviourDispatch) {
             ASSERT_NE(c, nullptr);
             EXPECT_EQ(c->pr, r.ret);
             EXPECT_EQ(c->r[4], O);
-            if (r.callee == eng::F_060E1FB0) {
-                EXPECT_EQ(c->r[2], eng::F_060E1FB0);
+            if (r.callee == vs::F_060E1FB0) {
+                EXPECT_EQ(c->r[2], vs::F_060E1FB0);
             }
         }
         EXPECT_EQ(e.drawn(), r.drawn);
@@ -236,7 +236,7 @@ TEST(VsEffectObject, BehaviourDispatch) {
     {
         SCOPED_TRACE("value 112 at the animation's end: freed on the next frame, not drawn");
         effect e(1, 0);
-        e.f.put16(eng::EFFECT_STEPS, 112);
+        e.f.put16(vs::EFFECT_STEPS, 112);
         e.f.put8(O + 88, 1);
         e.f.run(0x06077CB0);
         EXPECT_EQ(e.f.get16(O + 2), 3u);
@@ -245,10 +245,10 @@ TEST(VsEffectObject, BehaviourDispatch) {
     {
         SCOPED_TRACE("a behaviour ending the object: nothing placed or drawn");
         effect e(1, 0);
-        e.f.put16(eng::EFFECT_STEPS, 136);
-        e.f.stub(eng::F_0607736A, [&e](sh2_ctx &c) { e.f.put16(c.r[4] + 2, 2); });
+        e.f.put16(vs::EFFECT_STEPS, 136);
+        e.f.stub(vs::F_0607736A, [&e](sh2_ctx &c) { e.f.put16(c.r[4] + 2, 2); });
         e.f.run(0x06077CB0);
-        EXPECT_EQ(count(e.f, eng::F_0606E3B4), 0);
+        EXPECT_EQ(count(e.f, vs::F_0606E3B4), 0);
         EXPECT_FALSE(e.drawn());
     }
 }
@@ -258,8 +258,8 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         uint32_t entry, callee, ret;
     };
     const row rows[] = {
-        {eng::F_06077E8A, eng::F_060772F4, 0x06077E8E},
-        {eng::F_06077E9A, eng::F_06077420, 0x06077E9E},
+        {vs::F_06077E8A, vs::F_060772F4, 0x06077E8E},
+        {vs::F_06077E9A, vs::F_06077420, 0x06077E9E},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
@@ -268,7 +268,7 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         e.f.c.r[14] = O;
         e.f.c.r[13] = 0;
         const uint32_t sp = e.f.c.r[15];
-        push_frame(e.f, eng::SAVES_06077CB0, 4);
+        push_frame(e.f, vs::SAVES_06077CB0, 4);
         run_mid(e.f, r.entry, sp);
         const call_rec *c = first(e.f, r.callee);
         ASSERT_NE(c, nullptr);
@@ -281,8 +281,8 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         e.f.put8(O + 88, 1);
         e.f.c.r[14] = O;
         const uint32_t sp = e.f.c.r[15];
-        push_frame(e.f, eng::SAVES_06077CB0, 4);
-        run_mid(e.f, eng::F_06077E7A, sp);
+        push_frame(e.f, vs::SAVES_06077CB0, 4);
+        run_mid(e.f, vs::F_06077E7A, sp);
         EXPECT_EQ(e.f.get16(O + 2), 3u);
     }
     {
@@ -297,8 +297,8 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         e.f.c.r[13] = 0;
         e.f.c.r[4] = 3;
         const uint32_t sp = e.f.c.r[15];
-        push_frame(e.f, eng::SAVES_06077CB0, 4);
-        run_mid(e.f, eng::F_06077D06, sp);
+        push_frame(e.f, vs::SAVES_06077CB0, 4);
+        run_mid(e.f, vs::F_06077D06, sp);
         EXPECT_EQ(count(e.f, k0::F_06005C04), 1);
         EXPECT_EQ(e.f.get32(O + 56), 0x11u);
         EXPECT_EQ(e.f.get32(O + 76), 0x22u);
@@ -322,7 +322,7 @@ struct shadow {
         f.put32(OWNER + 128, 0x100000 - (uint32_t)(height << 16));
         f.put16(OWNER + 166, 0x100);
         f.put16(OWNER + 168, 0x100);
-        f.put8(eng::COLOUR_GATE, 1);
+        f.put8(k0::COLOUR_GATE, 1);
         f.c.r[4] = O;
     }
 };
@@ -340,20 +340,20 @@ TEST(VsShadow, ShrinksWithHeightAndLeavesTheColourOffset) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.height);
         shadow s(&vs_module, r.height);
-        for (uint32_t a : {eng::F_060D2054, eng::F_060D2008}) s.f.stub(a);
+        for (uint32_t a : {vs::F_060D2054, vs::F_060D2008}) s.f.stub(a);
         s.f.run(0x06077064);
         EXPECT_EQ(count(s.f, k0::F_0600F0A8), r.drawn ? 1 : 0);
         EXPECT_EQ(s.f.get16(OWNER + 166), r.x_scale);
         EXPECT_EQ(s.f.get16(OWNER + 168), r.y_scale);
-        EXPECT_EQ(s.f.get8(eng::COLOUR_GATE), 1u) << "VS.BIN's shadow leaves the colour gate";
+        EXPECT_EQ(s.f.get8(k0::COLOUR_GATE), 1u) << "VS.BIN's shadow leaves the colour gate";
     }
     {
         SCOPED_TRACE("GAME.BIN's shadow clears the gate");
         shadow s(&game_module, 0);
-        for (uint32_t a : {eng::F_060D2054 - 0x40420, eng::F_060D2008 - 0x40420}) s.f.stub(a);
+        for (uint32_t a : {vs::F_060D2054 - 0x40420, vs::F_060D2008 - 0x40420}) s.f.stub(a);
         s.f.run(0x06075F6C);
         EXPECT_EQ(count(s.f, k0::F_0600F0A8), 1);
-        EXPECT_EQ(s.f.get8(eng::COLOUR_GATE), 0u);
+        EXPECT_EQ(s.f.get8(k0::COLOUR_GATE), 0u);
     }
 }
 
@@ -361,7 +361,7 @@ TEST(VsPlacement, HandOverEntryCopiesTheLastFieldAndGoesOn) {
     guest_fixture f(&vs_module);
     const uint32_t T = OWNER;
     std::vector<uint32_t> handed;
-    f.stub(eng::F_06076970, [&](sh2_ctx &c) {
+    f.stub(vs::F_06076970, [&](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], O);
         handed.push_back(c.r[5]);
     });
@@ -383,10 +383,10 @@ TEST(VsPlacement, HandOverEntryCopiesTheLastFieldAndGoesOn) {
     f.c.r[10] = 0;
     f.c.r[12] = 0x7FFF;
     const uint32_t sp = f.c.r[15];
-    push_frame(f, eng::SAVES_06076E2C, 8);
+    push_frame(f, vs::SAVES_06076E2C, 8);
     f.c.r[15] -= 20;
     f.put32(f.c.r[15], 256);
-    run_mid(f, eng::F_06076F0C, sp);
+    run_mid(f, vs::F_06076F0C, sp);
     EXPECT_EQ(handed, (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(f.get16(O + 18), 3u);
     EXPECT_EQ(f.get16(O + 14), 256u);
@@ -399,8 +399,8 @@ TEST(VsStatusTask, LastExitPopsAndJumpsThroughR2) {
     f.c.r[2] = k0::F_060093FA;
     f.c.r[4] = O;
     const uint32_t sp = f.c.r[15];
-    push_frame(f, eng::SAVES_0607E040, 6);
-    f.run_raw(eng::F_0607E040);
+    push_frame(f, vs::SAVES_0607E040, 6);
+    f.run_raw(vs::F_0607E040);
     ASSERT_EQ(f.calls.size(), 1u);
     EXPECT_EQ(f.calls[0].r[4], O);
     EXPECT_EQ(gt_hex(f.calls[0].r[15]), gt_hex(sp)) << "the frame is popped before the jump";
@@ -414,17 +414,17 @@ TEST(VsModelObject, DrawEntryAndFlightTail) {
             guest_fixture f(&vs_module);
             f.stub(k0::F_0600FC9C);
             f.put16(O + 2, state);
-            f.put32(eng::MODEL_TABLE, OWNER);
-            f.put32(eng::MODEL_TABLE + 4, OWNER + 0x10);
+            f.put32(vs::MODEL_TABLE, OWNER);
+            f.put32(vs::MODEL_TABLE + 4, OWNER + 0x10);
             f.put16(OWNER, 0x7FFF);
             f.put8(OWNER + 0x10, 3);
             f.put8(OWNER + 0x16, 0xFF);
             f.put16(O + 160, 0x4321);
             f.c.r[14] = O;
             const uint32_t sp = f.c.r[15];
-            push_frame(f, eng::SAVES_0607D16C, 9);
+            push_frame(f, vs::SAVES_0607D16C, 9);
             f.c.r[15] -= 420;
-            run_mid(f, eng::F_0607D306, sp);
+            run_mid(f, vs::F_0607D306, sp);
             EXPECT_EQ(count(f, k0::F_0600FC9C), state == 1 ? 1 : 0);
             EXPECT_EQ(f.get16(O + 50), state == 1 ? 0x4321u : 0u);
         }
@@ -502,7 +502,7 @@ namespace {
 // release, its behaviour (table value 128, accelerated flight to the animation's end) included.
 TEST(VsEffectObject, SpawnedObjectLivesAndIsFreed) {
     guest_fixture f(&vs_module);
-    const uint32_t R = eng::SPAWN_REQUEST;
+    const uint32_t R = vs::SPAWN_REQUEST;
     f.stub_ret(k0::F_060094F4, 2);
     f.stub(k0::F_06009478, [&f](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], 176u);
@@ -512,17 +512,17 @@ TEST(VsEffectObject, SpawnedObjectLivesAndIsFreed) {
         f.put32(O + 4, c.r[7]);
         c.r[0] = O;
     });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0606E7D6, eng::F_0606E3B4, k0::F_06005C82, k0::F_0600FC9C})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                       vs::F_0606E7D6, vs::F_0606E3B4, k0::F_06005C82, k0::F_0600FC9C})
         f.stub(a);
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     int frame = 0;
-    f.stub(eng::F_0606E766, [&](sh2_ctx &c) {
+    f.stub(vs::F_0606E766, [&](sh2_ctx &c) {
         if (frame == 3) f.put8(c.r[4] + 12, 1);  // the animation ends on the third frame
     });
     f.stub(k0::F_060093FA, [&f](sh2_ctx &c) { f.put16(c.r[4], 0); });
-    f.put16(eng::EFFECT_STEPS + 2 * 3, 128);
+    f.put16(vs::EFFECT_STEPS + 2 * 3, 128);
     f.put16(O + 170, 0x100);
     f.put16(O + 172, 0x100);
     f.put32(R + 0, OWNER);
@@ -533,7 +533,7 @@ TEST(VsEffectObject, SpawnedObjectLivesAndIsFreed) {
     f.put8(R + 52, 5);
     f.put8(R + 54, 3);
     f.c.r[4] = R;
-    f.run(eng::F_060790F4);
+    f.run(vs::F_060790F4);
     ASSERT_EQ(f.c.r[0], O);
     ASSERT_EQ(f.get32(O + 4), 0x06077CB0u);
     EXPECT_EQ(f.get32(O + 8), OWNER);

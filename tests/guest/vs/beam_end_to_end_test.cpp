@@ -20,6 +20,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2.h"
 
@@ -45,10 +46,10 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
         tasks.push_back(o);
         c.r[0] = o;
     });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0606E3B4, eng::F_0606F5F0, eng::F_0606F430, eng::F_0606E520, eng::F_06070ABA,
-                       eng::F_0607052C, eng::F_0606D5E4, eng::F_060791C2, eng::F_0607989C, k0::F_06005C82,
-                       k0::F_060082B4, k0::F_0600FC9C})
+    for (uint32_t a :
+         {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0606E3B4,
+          vs::F_0606F5F0, vs::F_0606F430, vs::F_0606E520, vs::F_06070ABA, vs::F_0607052C, vs::F_0606D5E4,
+          vs::F_060791C2, vs::F_0607989C, k0::F_06005C82, k0::F_060082B4, k0::F_0600FC9C})
         f.stub(a);
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
@@ -70,10 +71,10 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
     f.put16(O + 168, 0x100);
     f.put16(O + 174, 40);
     f.put16(O + 246, 300);
-    f.put32(eng::CAMERA + 408, 0x00800000);
-    f.put32(eng::CAMERA + 412, 0x01800000);
+    f.put32(vs::CAMERA + 408, 0x00800000);
+    f.put32(vs::CAMERA + 412, 0x01800000);
     f.c.r[4] = O;
-    f.run(eng::F_060824F2);
+    f.run(vs::F_060824F2);
     ASSERT_EQ(f.get8(O + 86), 232u);
     ASSERT_EQ(f.get8(O + 263), 32u);
     ASSERT_EQ(gt_hex(f.get32(O + 156)), gt_hex(0x800000u));
@@ -87,11 +88,11 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
         ++drawn;
     });
     std::vector<uint32_t> particles;  // request +4, +8, +12 at each particle
-    f.stub(eng::F_060790F4, [&](sh2_ctx &c) {
+    f.stub(vs::F_060790F4, [&](sh2_ctx &c) {
         for (uint32_t k : {4u, 8u, 12u}) particles.push_back(f.get32(c.r[4] + k));
     });
     bool stood = false;
-    f.stub(eng::F_0606BAF8, [&](sh2_ctx &c) {
+    f.stub(vs::F_0606BAF8, [&](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], O);
         stood = true;
     });
@@ -136,11 +137,11 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
         }
         if (f.get8(O + 87) == 3 && f.get16(O + 84) == 4) f.put8(O + 88, 1);
         f.put16(O + 420, frame == 3 ? 0x0001 : 0);
-        f.put8(eng::CAMERA, 0);  // the camera step empties its lists every frame
-        f.put32(eng::CAMERA + 4, 0);
+        f.put8(vs::CAMERA, 0);  // the camera step empties its lists every frame
+        f.put32(vs::CAMERA + 4, 0);
         f.c.r[4] = O;
-        f.run(eng::F_06082DB2);
-        const int glows = count(f.calls, eng::F_060791C2), lines = count(f.calls, eng::F_06070ABA);
+        f.run(vs::F_06082DB2);
+        const int glows = count(f.calls, vs::F_060791C2), lines = count(f.calls, vs::F_06070ABA);
         int draws = 0;
         for (size_t i = 0; i < tasks.size(); ++i) {  // the task walk: the beam, then its glow
             if (f.get16(tasks[i]) == 0) continue;
@@ -154,7 +155,7 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
             ASSERT_EQ(tasks.size(), 2u);
             const uint32_t b = tasks[0];
             EXPECT_EQ(f.get32(O + 12), b);
-            EXPECT_EQ(f.get32(b + 4), eng::F_0607F138);
+            EXPECT_EQ(f.get32(b + 4), vs::F_0607F138);
             EXPECT_EQ(f.get32(b + 8), O);
             EXPECT_EQ(f.get16(b + 160), 0x1850u);
             EXPECT_EQ(f.get16(b + 174), 44u);
@@ -162,7 +163,7 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
             EXPECT_EQ(f.get16(b + 176), 0x100u);
             EXPECT_EQ(gt_hex(f.get32(b + 124)), gt_hex(0x01280000u)) << "40.0 ahead";
             EXPECT_EQ(gt_hex(f.get32(b + 128)), gt_hex(0x00400000u - 0x00440000u)) << "68.0 up";
-            EXPECT_EQ(f.get32(tasks[1] + 4), eng::F_0607EF80);
+            EXPECT_EQ(f.get32(tasks[1] + 4), vs::F_0607EF80);
             EXPECT_EQ(f.get32(tasks[1] + 8), b);
         }
         if (next < std::size(want) && want[next].frame == frame) {
@@ -174,7 +175,7 @@ TEST(VsBeamEndToEnd, ChargeReleaseBeamDrainAndStand) {
             EXPECT_EQ(glows, w.glows);
             EXPECT_EQ(lines, w.lines);
             EXPECT_EQ(draws, w.draws);
-            EXPECT_EQ(gt_hex(f.get8(eng::CAMERA) ? f.get32(eng::CAMERA + 4) : 0u), gt_hex(w.cam_x));
+            EXPECT_EQ(gt_hex(f.get8(vs::CAMERA) ? f.get32(vs::CAMERA + 4) : 0u), gt_hex(w.cam_x));
         }
     }
     EXPECT_EQ(next, std::size(want));
@@ -212,7 +213,7 @@ TEST(VsBeamEndToEnd, LauncherBeamDownToItsGround) {
     const uint32_t L = k0::TASKS + 176 * k0::TASK_SIZE, BEAM = L + 3 * k0::TASK_SIZE,
                    GLOW = BEAM + 3 * k0::TASK_SIZE;
     f.put16(L + tsk::RUN, 3);
-    f.put32(L + tsk::HANDLER, eng::F_0607CFBE);
+    f.put32(L + tsk::HANDLER, vs::F_0607CFBE);
     f.put32(L + act::X, 0x00640000);       // 100.0
     f.put32(L + act::HEIGHT, 0xFF9C0000);  // 100.0 above the beam's ground at 0
     f.put16(L + act::COLOUR, 80);          // attack code 80
@@ -220,20 +221,20 @@ TEST(VsBeamEndToEnd, LauncherBeamDownToItsGround) {
     f.put16(L + act::DEPTH_BIAS, 10);
     f.put16(L + act::MODE_TIMER, 3);  // fires on its third run
     f.put8(L + act::SAVED_SIDE, 1);
-    f.put32(eng::CAMERA + cam::EDGE_L, 0);
-    f.put32(eng::CAMERA + cam::EDGE_R, 0x01800000);
+    f.put32(vs::CAMERA + cam::EDGE_L, 0);
+    f.put32(vs::CAMERA + cam::EDGE_R, 0x01800000);
     int draws = 0, impacts = 0, sprites = 0;
     f.stub(k0::F_06012336, [&](sh2_ctx &c) {
         ++draws;
         c.r[0] = 0x0402;  // no spark: its low four bits are not 0
     });
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { impacts += c.r[4] == 23; });
-    f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0606E3B4, [&f](sh2_ctx &c) {
         f.put16(c.r[4] + 12, 160);
         f.put16(c.r[4] + 14, 112);
     });
     f.stub(k0::F_0600FC9C, [&](sh2_ctx &) { ++sprites; });
-    f.stub(eng::F_06077CB0);  // the impacts' effect objects: counted as runs, not run
+    f.stub(vs::F_06077CB0);  // the impacts' effect objects: counted as runs, not run
 
     // The launcher counts 3, 2, 1 and fires on the third frame; its beam runs the same frame: the life
     // 64, the width envelope 32 rising by 32 a frame to 256. Its walk down (r = 80 + 128 k, a step of
@@ -259,20 +260,20 @@ TEST(VsBeamEndToEnd, LauncherBeamDownToItsGround) {
     for (int frame = 1; frame <= 75; ++frame) {
         SCOPED_TRACE(frame);
         draws = impacts = sprites = 0;
-        f.put8(eng::BOX_COUNTS, 0);  // the collision pass empties the lists every frame
-        f.put8(eng::BOX_COUNTS + 1, 0);
+        f.put8(vs::BOX_COUNTS, 0);  // the collision pass empties the lists every frame
+        f.put8(vs::BOX_COUNTS + 1, 0);
         f.run(k0::F_0600D730);
         launch_state st{};
         st.frame = frame;
         st.launcher = f.get16(L) ? f.get16(L + tsk::STATE) : 9u;
         st.countdown = f.get16(L + act::MODE_TIMER);
-        const bool fired = f.get32(BEAM + tsk::HANDLER) == eng::F_0607F138;
+        const bool fired = f.get32(BEAM + tsk::HANDLER) == vs::F_0607F138;
         st.beam = fired ? f.get16(BEAM + tsk::STATE) : 0u;
         st.life = fired ? f.get16(BEAM + act::MODE_TIMER) : 0u;
         st.width = fired ? f.get16(BEAM + act::STRETCH_X) : 0u;
         st.glow = f.get16(GLOW) ? f.get16(GLOW + tsk::STATE) : 0u;
-        st.boxes = (int)f.get8(eng::BOX_COUNTS);
-        EXPECT_EQ(f.get8(eng::BOX_COUNTS + 1), f.get8(eng::BOX_COUNTS));
+        st.boxes = (int)f.get8(vs::BOX_COUNTS);
+        EXPECT_EQ(f.get8(vs::BOX_COUNTS + 1), f.get8(vs::BOX_COUNTS));
         st.impacts = impacts;
         st.sprites = sprites;
         st.draws = draws;
@@ -280,7 +281,7 @@ TEST(VsBeamEndToEnd, LauncherBeamDownToItsGround) {
         if (frame == 3) {
             SCOPED_TRACE("the first impact, at the ground step below the launcher");
             const uint32_t e = GLOW + 3 * k0::TASK_SIZE;
-            EXPECT_EQ(f.get32(e + tsk::HANDLER), eng::F_06077CB0);
+            EXPECT_EQ(f.get32(e + tsk::HANDLER), vs::F_06077CB0);
             EXPECT_EQ(f.get16(e + act::COLOUR), 0x1850u) << "code 80";
             EXPECT_EQ(gt_hex(f.get32(e + act::X)), gt_hex(0x00640000u));
             EXPECT_EQ(f.get32(e + act::HEIGHT), 0u) << "clamped to the ground";

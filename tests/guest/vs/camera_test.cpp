@@ -6,11 +6,12 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t TASK = GT_SCRATCH, CAM = eng::CAMERA;
+constexpr uint32_t TASK = GT_SCRATCH, CAM = vs::CAMERA;
 constexpr uint32_t X(double v) {
     return (uint32_t)(int32_t)(v * 65536.0);
 }
@@ -24,14 +25,14 @@ struct camera {
             c.r[1] = c.r[0];
         });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(eng::F_060D2008, [](sh2_ctx &c) { c.r[0] = 0x100; });
+        f.stub(vs::F_060D2008, [](sh2_ctx &c) { c.r[0] = 0x100; });
         f.stub(k0::F_060082B4);
         f.put32(CAM + 404, X(10000));
         f.put16(CAM + 418, 150);
     }
     void frame() {
         f.c.r[4] = TASK;
-        f.run(eng::F_06068D1C);
+        f.run(vs::F_06068D1C);
     }
 };
 
@@ -69,14 +70,14 @@ TEST(VsCamera, SnapsOnlyFromZeroUpToBelowOne) {
 
 TEST(VsCamera, FreezeKeepsEverything) {
     camera c;
-    c.f.put8(eng::PAUSE, 1);
+    c.f.put8(k0::STORY_PAUSE, 1);
     c.f.put8(CAM, 2);
     c.f.put32(CAM + 388, X(100));
-    c.f.put16(eng::SHAKE + 12, 3);
+    c.f.put16(vs::SHAKE + 12, 3);
     c.frame();
     EXPECT_EQ(c.f.get8(CAM), 2u);
     EXPECT_EQ(c.f.get32(CAM + 388), X(100));
-    EXPECT_EQ(c.f.get16(eng::SHAKE + 12), 3u);
+    EXPECT_EQ(c.f.get16(vs::SHAKE + 12), 3u);
     c.f.expect_ram_only({});
 }
 

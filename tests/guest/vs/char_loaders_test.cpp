@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -26,16 +27,16 @@ uint32_t pal(uint32_t entry) {
     return 0x060D0000 + 0x100 * entry;
 }
 call P(uint32_t entry, uint32_t colour) {
-    return {eng::F_06064424, pal(entry), colour, 15, 0};
+    return {vs::F_06064424, pal(entry), colour, 15, 0};
 }
 call N(uint32_t kind, uint32_t a, uint32_t b, uint32_t c) {
-    return {eng::F_06061944, kind, a, b, c};
+    return {vs::F_06061944, kind, a, b, c};
 }
 call L(uint32_t at, uint32_t variant, uint32_t kind) {
-    return {eng::F_06060674, at, variant, kind, 0};
+    return {vs::F_06060674, at, variant, kind, 0};
 }
 call F(uint32_t key) {
-    return {eng::F_06061C9C, key, 0, 0, 0};
+    return {vs::F_06061C9C, key, 0, 0, 0};
 }
 
 struct chars {
@@ -44,24 +45,24 @@ struct chars {
     uint32_t sizes[6] = {0x1001, 0x2000, 0x3000, 0x400, 0x5000, 0x6000};
     int opened = 0;
     chars() {
-        for (uint32_t e = 0; e < 40; ++e) f.put32(eng::PART_SETS + 16 * e + 12, pal(e));
-        for (uint32_t n = 0; n < 20; ++n) f.put32(eng::RESOURCE_NAMES + 4 * n, 0x060E0000 + 0x10 * n);
-        f.put32(eng::KIND_NAMES + 24, 0x060E1000);
-        f.stub(eng::F_06060674, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
-        f.stub(eng::F_060606CA, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x800; });
-        f.stub(eng::F_06061C9C, [this](sh2_ctx &c) { c.r[0] = flags.count(c.r[4]) ? 4 : 0; });
+        for (uint32_t e = 0; e < 40; ++e) f.put32(vs::OBJ_TYPE_RECORDS + 16 * e + 12, pal(e));
+        for (uint32_t n = 0; n < 20; ++n) f.put32(vs::RESOURCE_NAMES + 4 * n, 0x060E0000 + 0x10 * n);
+        f.put32(vs::KIND_NAMES + 24, 0x060E1000);
+        f.stub(vs::F_06060674, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
+        f.stub(vs::F_060606CA, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x800; });
+        f.stub(vs::F_06061C9C, [this](sh2_ctx &c) { c.r[0] = flags.count(c.r[4]) ? 4 : 0; });
         f.stub(k0::F_0600920C, [this](sh2_ctx &c) { c.r[0] = 0x100 + opened++; });
         f.stub(k0::F_06009262, [this](sh2_ctx &c) { c.r[0] = sizes[(c.r[4] - 0x100) % 6]; });
-        for (uint32_t a : {eng::F_06064424, eng::F_06061944}) f.stub(a);
+        for (uint32_t a : {vs::F_06064424, vs::F_06061944}) f.stub(a);
     }
     std::vector<call> calls() const {
         std::vector<call> v;
         for (const call_rec &c : f.calls) {
             // Only the arguments each callee takes.
-            const int n = c.addr == eng::F_06061C9C                                ? 1
-                          : c.addr == eng::F_060606CA                              ? 2
-                          : c.addr == eng::F_06060674 || c.addr == eng::F_06064424 ? 3
-                                                                                   : 4;
+            const int n = c.addr == vs::F_06061C9C                               ? 1
+                          : c.addr == vs::F_060606CA                             ? 2
+                          : c.addr == vs::F_06060674 || c.addr == vs::F_06064424 ? 3
+                                                                                 : 4;
             v.push_back({c.addr, c.r[4], n > 1 ? c.r[5] : 0, n > 2 ? c.r[6] : 0, n > 3 ? c.r[7] : 0});
         }
         return v;
@@ -69,7 +70,7 @@ struct chars {
     std::vector<call> load(uint32_t selection) {
         f.c.r[4] = LOAD_AT;
         f.c.r[5] = selection;
-        f.run(eng::F_0606367C);
+        f.run(vs::F_0606367C);
         return calls();
     }
     std::vector<call> stream(uint32_t selection) {
@@ -77,7 +78,7 @@ struct chars {
         f.c.r[5] = 0x00300000;
         f.c.r[6] = selection;
         f.fill(REC, REC + 256, 0xEE);
-        f.run(eng::F_0606388C);
+        f.run(vs::F_0606388C);
         return calls();
     }
 };
@@ -102,7 +103,7 @@ TEST(VsCharLoader, Selections) {
         {"group A, variant 1", 0x9, {L(LOAD_AT, 1, 1)}, LOAD_AT + 0x1000},
         {"group C: the one-variant file after kind 3",
          0x800,
-         {L(LOAD_AT, 0, 3), {eng::F_060606CA, LOAD_AT + 0x1000, 6, 0, 0}},
+         {L(LOAD_AT, 0, 3), {vs::F_060606CA, LOAD_AT + 0x1000, 6, 0, 0}},
          LOAD_AT + 0x1800},
         {"groups A and D packed", 0x8008, {L(LOAD_AT, 0, 1)}, LOAD_AT + 0x2000},
         {"group E, variant 1", 0x90000, {L(LOAD_AT, 1, 5)}, LOAD_AT + 0x1000},
@@ -143,7 +144,7 @@ TEST(VsCharLoader, SecondGroupFlags) {
          {F(0x00030001),
           F(0x00030002),
           L(LOAD_AT, 1, 7),
-          {eng::F_06064424, pal(8) + 32, 0x590, 15, 0},
+          {vs::F_06064424, pal(8) + 32, 0x590, 15, 0},
           N(7, 0x180, 0x190, 0)}},
         {"the second flag alone", {0x00030002}, {F(0x00030001), L(LOAD_AT, 1, 2), P(7, 0x590)}},
     };
@@ -172,13 +173,13 @@ TEST(VsCharLoader, InnerEntries) {
         t.f.c.r[6] = 15;
         t.f.c.r[8] = 1;
         t.f.c.r[9] = 8;
-        t.f.c.r[10] = eng::F_06060674;
-        t.f.c.r[11] = eng::F_06061944;
-        t.f.c.r[12] = eng::PART_SETS;
+        t.f.c.r[10] = vs::F_06060674;
+        t.f.c.r[11] = vs::F_06061944;
+        t.f.c.r[12] = vs::OBJ_TYPE_RECORDS;
         t.f.c.r[13] = 0x00205000;
         t.f.c.r[14] = 0x0801;                    // the selection shifted once: group D only
         t.f.put32(t.f.c.r[15] + 4, 0x06012340);  // the saved PR
-        EXPECT_EQ(t.f.run_raw(eng::F_06063760), 0x06012340u);
+        EXPECT_EQ(t.f.run_raw(vs::F_06063760), 0x06012340u);
         const std::vector<call> want = {P(6, 0x580), N(2, 0x180, 0x190, 0), L(0x00205000, 0, 4),
                                         P(9, 0x5D0), P(10, 0x5E0),          N(4, 0x1D0, 0x1E0, 0)};
         EXPECT_EQ(t.calls(), want);
@@ -193,11 +194,11 @@ TEST(VsCharLoader, InnerEntries) {
         t.f.c.r[5] = 0x5A0;
         t.f.c.r[8] = 1;
         t.f.c.r[9] = 8;
-        t.f.c.r[10] = eng::F_06060674;
-        t.f.c.r[11] = eng::F_06061944;
-        t.f.c.r[12] = eng::PART_SETS;
+        t.f.c.r[10] = vs::F_06060674;
+        t.f.c.r[11] = vs::F_06061944;
+        t.f.c.r[12] = vs::OBJ_TYPE_RECORDS;
         t.f.c.r[14] = 0x08;  // no group after C
-        t.f.run_raw(eng::F_06063796);
+        t.f.run_raw(vs::F_06063796);
         const std::vector<call> want = {P(4, 0x5A0), P(5, 0x5B0), N(3, 0x1A0, 0x1B0, 0), P(34, 0x5C0),
                                         N(6, 0x1C0, 0, 0)};
         EXPECT_EQ(t.calls(), want);
@@ -235,7 +236,7 @@ TEST(VsCharStream, Records) {
     uint32_t at = 0x00300000, k = 0;
     for (uint32_t i = 0; i < 6; ++i, ++k) {
         SCOPED_TRACE(i);
-        if (got[k].addr == eng::F_06061C9C) ++k;
+        if (got[k].addr == vs::F_06061C9C) ++k;
         EXPECT_EQ(got[k].addr, k0::F_0600920C);
         EXPECT_EQ(gt_hex(got[k].r4), gt_hex(names[i]));
         ++k;

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -97,24 +98,24 @@ TEST(VsCharRegistration, Blocks) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         for (uint32_t k = 0; k < 4; ++k) f.put32(REC + 208 + 4 * k, 0x00200000 + 0x1000 * k);
-        for (uint32_t e = 0; e < 40; ++e) f.put32(eng::PART_SETS + 16 * e + 12, 0x060C0000 + 0x100 * e);
-        for (uint32_t res = 0; res < 8; ++res) f.put16(eng::RESOURCE_SLOTS + 14 * res + 2, 0x40 + res);
+        for (uint32_t e = 0; e < 40; ++e) f.put32(vs::OBJ_TYPE_RECORDS + 16 * e + 12, 0x060C0000 + 0x100 * e);
+        for (uint32_t res = 0; res < 8; ++res) f.put16(vs::RESOURCE_SLOTS + 14 * res + 2, 0x40 + res);
         std::vector<uint32_t> registered, banks;
         uint32_t colours_590 = 0;
-        f.stub(eng::F_06061C9C, [&](sh2_ctx &c) {
+        f.stub(vs::F_06061C9C, [&](sh2_ctx &c) {
             c.r[0] = (c.r[4] == 0x30001 && r.flag1) || (c.r[4] == 0x30002 && r.flag2) ? 1 : 0;
         });
-        f.stub(eng::F_060605CA, [&](sh2_ctx &c) {
+        f.stub(vs::F_060605CA, [&](sh2_ctx &c) {
             registered.push_back(((c.r[4] - 0x00200000) / 0x1000) << 8 | (c.r[5] - 0x40));
         });
-        f.stub(eng::F_06064424, [&](sh2_ctx &c) {
+        f.stub(vs::F_06064424, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[6], 15u);
             if (c.r[5] == 0x590) colours_590 = c.r[4];
         });
-        f.stub(eng::F_06061944, [&](sh2_ctx &c) { banks.push_back(c.r[4]); });
+        f.stub(vs::F_06061944, [&](sh2_ctx &c) { banks.push_back(c.r[4]); });
         f.c.r[4] = REC;
         f.c.r[5] = r.sel;
-        f.run(eng::F_06063B9E);
+        f.run(vs::F_06063B9E);
         EXPECT_EQ(registered, r.registered);
         EXPECT_EQ(banks, r.banks);
         EXPECT_EQ(colours_590, r.colours_590);

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -39,14 +40,14 @@ TEST(VsCommands, TurnTowardAPoint) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BBA4);
+        f.stub(vs::F_0606BBA4);
         f.put32(A + act::X, r.x);
         f.put8(A + act::FACING, r.facing);
         f.c.r[4] = A;
         f.c.r[5] = r.target;
-        f.run(eng::F_06062084);
+        f.run(vs::F_06062084);
         EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
-        EXPECT_EQ(calls_of(f, eng::F_0606BBA4), r.turns ? std::vector<uint32_t>{A} : std::vector<uint32_t>{});
+        EXPECT_EQ(calls_of(f, vs::F_0606BBA4), r.turns ? std::vector<uint32_t>{A} : std::vector<uint32_t>{});
     }
 }
 
@@ -69,8 +70,8 @@ TEST(VsCommands, JumpFramesAndSpeeds) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_060D2126, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_060D2126, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
         f.put32(A + act::X, r.x);
         f.put32(A + act::DEPTH, r.depth);
         f.put32(A + act::FLOOR, 0x00400000);
@@ -80,7 +81,7 @@ TEST(VsCommands, JumpFramesAndSpeeds) {
         f.c.r[5] = r.target_x;
         f.c.r[6] = r.target_depth;
         f.c.r[7] = r.frames_given;
-        f.run(eng::F_060620EA);
+        f.run(vs::F_060620EA);
         EXPECT_EQ(f.c.r[0], r.frames - 1);
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(r.vx));
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(0u - (r.frames << 12)));
@@ -91,7 +92,7 @@ TEST(VsCommands, JumpFramesAndSpeeds) {
         EXPECT_EQ(f.get8(A + act::MOTION), 18u);
         EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(r.target_depth));
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00400000u);
-        EXPECT_EQ(calls_of(f, eng::F_0606D6E8), (std::vector<uint32_t>{A}));
+        EXPECT_EQ(calls_of(f, vs::F_0606D6E8), (std::vector<uint32_t>{A}));
     }
 }
 
@@ -104,8 +105,8 @@ TEST(VsCommands, WalkTowardAPoint) {
         uint8_t facing;
         std::vector<uint32_t> callees;
     };
-    const uint32_t STAND = eng::F_0606BAF8, RESET = eng::F_0606D6E8, STOP = eng::F_06062064,
-                   JUMP = eng::F_060620EA;
+    const uint32_t STAND = vs::F_0606BAF8, RESET = vs::F_0606D6E8, STOP = vs::F_06062064,
+                   JUMP = vs::F_060620EA;
     const row rows[] = {
         {"0x3FFFF away: stands", 0x0003FFFF, 0, 0, 0, 0, 22, 0, 0x0003FFFF, 22, 0, 0, 9, {STAND}},
         {"0x40000 away: walks",
@@ -195,7 +196,7 @@ TEST(VsCommands, WalkTowardAPoint) {
         f.c.r[4] = A;
         f.c.r[5] = r.target;
         f.c.r[6] = r.target_depth;
-        f.run(eng::F_060621E4);
+        f.run(vs::F_060621E4);
         EXPECT_EQ(f.c.r[0], r.r0);
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(r.x_after));
         EXPECT_EQ(f.get8(A + act::ACTION), r.action_after);
@@ -234,13 +235,13 @@ TEST(VsCommands, LineBurst) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         std::vector<std::vector<uint32_t>> lines;
-        f.stub(eng::F_06063E28, [](sh2_ctx &c) { c.r[0] = 0xFFFFFFFDu - c.r[4] + 0x13; });
-        f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
-            EXPECT_EQ(c.r[4], eng::LINE_REQUEST);
+        f.stub(vs::F_06063E28, [](sh2_ctx &c) { c.r[0] = 0xFFFFFFFDu - c.r[4] + 0x13; });
+        f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], vs::LINE_REQUEST);
             lines.push_back({f.get32(c.r[4]), f.get32(c.r[4] + 12), f.get16(c.r[4] + 24)});
         });
-        f.put32(eng::CAMERA + cam::EDGE_L, 0x00100000);
-        f.put32(eng::CAMERA + cam::EDGE_R, 0x01000000);
+        f.put32(vs::CAMERA + cam::EDGE_L, 0x00100000);
+        f.put32(vs::CAMERA + cam::EDGE_R, 0x01000000);
         f.put32(A + act::PARAMS, PARAMS);
         f.put32(PARAMS + 24, 0x00050001);  // width 5.0 and a bit: half truncates to 0x28000
         f.put32(PARAMS + 28, 0x00300000);
@@ -251,17 +252,17 @@ TEST(VsCommands, LineBurst) {
         f.c.r[4] = A;
         f.c.r[5] = 0x12340010;
         f.c.r[6] = r.lines_less_one;
-        f.run(eng::F_0606235C);
+        f.run(vs::F_0606235C);
         if (r.drawn < 0) {
             EXPECT_TRUE(lines.empty());
-            EXPECT_EQ(f.get32(eng::LINE_REQUEST + 16), 0u) << "the record untouched";
+            EXPECT_EQ(f.get32(vs::LINE_REQUEST + 16), 0u) << "the record untouched";
             continue;
         }
-        EXPECT_EQ(gt_hex(f.get32(eng::LINE_REQUEST + 4)), gt_hex(0x00100000));
-        EXPECT_EQ(gt_hex(f.get32(eng::LINE_REQUEST + 16)), gt_hex(0x00420000));
-        EXPECT_EQ(f.get32(eng::LINE_REQUEST + 8), 0x00090000u);
-        EXPECT_EQ(f.get32(eng::LINE_REQUEST + 20), 0x00090000u);
-        EXPECT_EQ(f.get16(eng::LINE_REQUEST + 26), 6u);
+        EXPECT_EQ(gt_hex(f.get32(vs::LINE_REQUEST + 4)), gt_hex(0x00100000));
+        EXPECT_EQ(gt_hex(f.get32(vs::LINE_REQUEST + 16)), gt_hex(0x00420000));
+        EXPECT_EQ(f.get32(vs::LINE_REQUEST + 8), 0x00090000u);
+        EXPECT_EQ(f.get32(vs::LINE_REQUEST + 20), 0x00090000u);
+        EXPECT_EQ(f.get16(vs::LINE_REQUEST + 26), 6u);
         ASSERT_EQ(lines.size(), (size_t)r.drawn);
         const uint32_t at = r.x - 0x28000 + (0xFFFFFFFDu - 0x00050001 + 0x13);
         for (const auto &l : lines) {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint32_t A = 0x060C1000, B = 0x060C2000, PA = 0x060C4000, PB = 0x060C4100, TASK = 0x060457EC;
-const uint32_t LIST[5] = {eng::BOXES_1, eng::BOXES_2, eng::BOXES_3, eng::BOXES_4, eng::BOXES_5};
+const uint32_t LIST[5] = {vs::BOXES_1, vs::BOXES_2, vs::BOXES_3, vs::BOXES_4, vs::BOXES_5};
 
 // Two objects of sides 0 and 1 (A at x 16.0 left of B at 32.0, fresh attacks), the kernel's run-time
 // routines, and stubs for the hit rules with settable results.
@@ -29,12 +29,12 @@ struct rig {
             c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
             c.r[1] = c.r[0];
         });
-        f.stub(eng::F_06067AF8, [this](sh2_ctx &c) { c.r[0] = damage; });
-        f.stub(eng::F_06067CD4, [this](sh2_ctx &c) { c.r[0] = second; });
-        f.stub(eng::F_06067C08, [this](sh2_ctx &c) { c.r[0] = points; });
+        f.stub(vs::F_06067AF8, [this](sh2_ctx &c) { c.r[0] = damage; });
+        f.stub(vs::F_06067CD4, [this](sh2_ctx &c) { c.r[0] = second; });
+        f.stub(vs::F_06067C08, [this](sh2_ctx &c) { c.r[0] = points; });
         // The strength of the object in R5.
-        f.stub(eng::F_06067D8C, [this](sh2_ctx &c) { c.r[0] = c.r[5] == A ? strength_a : strength_b; });
-        for (uint32_t a : {eng::F_06067E24, eng::F_06068028, eng::F_0606E5E0, eng::F_060799FC}) f.stub(a);
+        f.stub(vs::F_06067D8C, [this](sh2_ctx &c) { c.r[0] = c.r[5] == A ? strength_a : strength_b; });
+        for (uint32_t a : {vs::F_06067E24, vs::F_06068028, vs::F_0606E5E0, vs::F_060799FC}) f.stub(a);
         if (!guard_branch) f.stub(vs::F_06066170);
         f.put32(A + 208, PA);
         f.put32(B + 208, PB);
@@ -65,7 +65,7 @@ struct rig {
         f.put32(e, owner);
         f.put8(e + 4, attr);
         for (int k = 0; k < 6; ++k) f.put16(e + 6 + 2 * k, (uint16_t)v[k]);
-        f.put8(eng::BOX_COUNTS + list, std::max<uint32_t>(f.get8(eng::BOX_COUNTS + list), i + 1));
+        f.put8(vs::BOX_COUNTS + list, std::max<uint32_t>(f.get8(vs::BOX_COUNTS + list), i + 1));
     }
     void clash_boxes() {  // boxes 5 apart in list 1
         box(1, 0, A, 100);
@@ -94,12 +94,12 @@ struct pass {
     uint16_t pressed[2] = {0, 0};
     explicit pass(uint16_t state) {
         f.put16(TASK + 2, state);
-        for (uint32_t a : {vs::F_060663F0, eng::F_060669DA, vs::F_06066E4C, eng::F_0606763E, eng::F_06067820,
-                           eng::F_06068408, eng::F_06068630, k0::F_060093FA})
+        for (uint32_t a : {vs::F_060663F0, vs::F_060669DA, vs::F_06066E4C, vs::F_0606763E, vs::F_06067820,
+                           vs::F_06068408, vs::F_06068630, k0::F_060093FA})
             f.stub(a);
         f.stub(k0::F_06007D22, [this](sh2_ctx &c) { f.put16(f.get32(c.r[15]) + 4, pressed[c.r[4] & 1]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        for (uint32_t k = 0; k < 5; ++k) f.put8(eng::BOX_COUNTS + k, 3 + k);
+        for (uint32_t k = 0; k < 5; ++k) f.put8(vs::BOX_COUNTS + k, 3 + k);
     }
     void run() {
         f.c.r[4] = TASK;
@@ -116,10 +116,10 @@ TEST(VsCollisionPass, States) {
     {
         SCOPED_TRACE("0: set-up");
         pass p(0);
-        p.f.put8(eng::BOX_OVERLAY, 2);
+        p.f.put8(vs::BOX_OVERLAY, 2);
         p.run();
-        for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(p.f.get8(eng::BOX_COUNTS + k), 0u) << k;
-        EXPECT_EQ(p.f.get8(eng::BOX_OVERLAY), 0u);
+        for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(p.f.get8(vs::BOX_COUNTS + k), 0u) << k;
+        EXPECT_EQ(p.f.get8(vs::BOX_OVERLAY), 0u);
         EXPECT_EQ(p.f.get16(TASK + 2), 1u);
         EXPECT_TRUE(p.f.calls.empty());
     }
@@ -129,14 +129,14 @@ TEST(VsCollisionPass, States) {
         p.run();
         EXPECT_EQ(p.order(), std::vector<uint32_t>{k0::F_060093FA});
         EXPECT_EQ(gt_hex(p.f.calls[0].r[4]), gt_hex(TASK));
-        EXPECT_EQ(p.f.get8(eng::BOX_COUNTS), 3u);
+        EXPECT_EQ(p.f.get8(vs::BOX_COUNTS), 3u);
     }
     {
         SCOPED_TRACE("3: nothing");
         pass p(3);
         p.run();
         EXPECT_TRUE(p.f.calls.empty());
-        EXPECT_EQ(p.f.get8(eng::BOX_COUNTS + 4), 7u);
+        EXPECT_EQ(p.f.get8(vs::BOX_COUNTS + 4), 7u);
     }
 }
 
@@ -145,23 +145,23 @@ TEST(VsCollisionPass, OverlayThenTheFiveTests) {
         const char *name;
         uint8_t mode;
         uint32_t draw;
-    } rows[] = {{"off", 0, 0}, {"flat", 1, eng::F_06068408}, {"wire", 2, eng::F_06068630}, {"other", 3, 0}};
+    } rows[] = {{"off", 0, 0}, {"flat", 1, vs::F_06068408}, {"wire", 2, vs::F_06068630}, {"other", 3, 0}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         pass p(1);
-        p.f.put8(eng::BOX_OVERLAY, r.mode);
-        p.f.put8(eng::BOX_COUNTS + 2, 0x90);  // list 2's count is passed as a signed byte
+        p.f.put8(vs::BOX_OVERLAY, r.mode);
+        p.f.put8(vs::BOX_COUNTS + 2, 0x90);  // list 2's count is passed as a signed byte
         p.run();
         std::vector<uint32_t> want;
         if (r.draw) want.insert(want.end(), 4, r.draw);
-        for (uint32_t a : {vs::F_060663F0, eng::F_060669DA, vs::F_06066E4C, eng::F_0606763E, eng::F_06067820})
+        for (uint32_t a : {vs::F_060663F0, vs::F_060669DA, vs::F_06066E4C, vs::F_0606763E, vs::F_06067820})
             want.push_back(a);
         ASSERT_EQ(p.order(), want);
         if (r.draw) {
-            const uint32_t lists[4][3] = {{eng::BOXES_4, 6, 152},
-                                          {eng::BOXES_3, 0xFFFFFF90u, 88},
-                                          {eng::BOXES_2, 4, 120},
-                                          {eng::BOXES_1, 3, 72}};
+            const uint32_t lists[4][3] = {{vs::BOXES_4, 6, 152},
+                                          {vs::BOXES_3, 0xFFFFFF90u, 88},
+                                          {vs::BOXES_2, 4, 120},
+                                          {vs::BOXES_1, 3, 72}};
             for (int k = 0; k < 4; ++k) {
                 EXPECT_EQ(gt_hex(p.f.calls[k].r[4]), gt_hex(lists[k][0])) << k;
                 EXPECT_EQ(gt_hex(p.f.calls[k].r[5]), gt_hex(lists[k][1])) << k;
@@ -170,7 +170,7 @@ TEST(VsCollisionPass, OverlayThenTheFiveTests) {
         }
         for (size_t k = want.size() - 5; k < want.size(); ++k)
             EXPECT_EQ(gt_hex(p.f.calls[k].r[4]), gt_hex(TASK));
-        for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(p.f.get8(eng::BOX_COUNTS + k), 0u) << k;
+        for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(p.f.get8(vs::BOX_COUNTS + k), 0u) << k;
     }
 }
 
@@ -192,14 +192,14 @@ TEST(VsCollisionPass, FrozenOverlayControl) {
         pass p(1);
         p.f.put8(k0::STORY_PAUSE, r.freeze);
         p.f.put8(k0::DEBUG_SWITCH, r.setting);
-        p.f.put8(eng::BOX_OVERLAY, r.mode);
+        p.f.put8(vs::BOX_OVERLAY, r.mode);
         p.pressed[0] = r.pad0;
         p.pressed[1] = r.pad1;
         p.run();
-        EXPECT_EQ(p.f.get8(eng::BOX_OVERLAY), r.after);
+        EXPECT_EQ(p.f.get8(vs::BOX_OVERLAY), r.after);
         const auto o = p.order();
         EXPECT_EQ(std::count(o.begin(), o.end(), vs::F_06066E4C), r.tests ? 1 : 0);
-        EXPECT_EQ(p.f.get8(eng::BOX_COUNTS + 4), r.tests ? 0u : 7u) << "frozen lists keep their boxes";
+        EXPECT_EQ(p.f.get8(vs::BOX_COUNTS + 4), r.tests ? 0u : 7u) << "frozen lists keep their boxes";
         if (!r.tests) {
             std::vector<uint32_t> pads;
             for (const call_rec &c : p.f.calls)
@@ -224,7 +224,7 @@ TEST(VsClash, KindsByTheTwoElements) {
         g.f.put8(A + 114, r.ea);
         g.f.put8(B + 114, r.eb);
         g.run(vs::F_060663F0);
-        EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), r.kind);
+        EXPECT_EQ(g.f.get8(vs::CONTACT_KIND), r.kind);
     }
 }
 
@@ -238,7 +238,7 @@ TEST(VsClash, BothObjectsRecoilAndTheEffectTakesTheSecondFirst) {
     g.f.put8(A + 273, 0x55);
     g.f.put32(B + 120, 0x00300000);  // B off the ground
     g.run(vs::F_060663F0);
-    const auto effects = g.calls_to(eng::F_06068028);
+    const auto effects = g.calls_to(vs::F_06068028);
     ASSERT_EQ(effects.size(), 1u) << "the mirrored pair fails the cleared masks";
     EXPECT_EQ(gt_hex(effects[0]->r[4]), gt_hex(B)) << "R4 = the second object, whatever the strengths";
     EXPECT_EQ(gt_hex(effects[0]->r[5]), gt_hex(A));
@@ -299,7 +299,7 @@ TEST(VsClash, NoClash) {
         g.f.put8(B + 261, r.side_b);
         g.f.put32(B + 228, r.mask_b);
         g.run(vs::F_060663F0);
-        EXPECT_TRUE(g.calls_to(eng::F_06068028).empty());
+        EXPECT_TRUE(g.calls_to(vs::F_06068028).empty());
         EXPECT_EQ(g.f.get8(A + 284), 0u);
     }
 }
@@ -320,17 +320,17 @@ TEST(VsGuard, QuarterDamageNeverBelowZero) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g(true);
-        g.f.put32(eng::PAIR_FIRST, A);
-        g.f.put32(eng::PAIR_SECOND, B);
+        g.f.put32(vs::PAIR_FIRST, A);
+        g.f.put32(vs::PAIR_SECOND, B);
         g.f.put8(A + 112, r.flag);
         g.damage = r.damage;
         g.f.put16(B + 242, (uint16_t)r.vitality);
-        g.f.put16(eng::CONTACT_RECORD + 2, (uint16_t)-40);
+        g.f.put16(vs::CONTACT_RECORD + 2, (uint16_t)-40);
         g.run(vs::F_06066170);
         EXPECT_EQ((int16_t)g.f.get16(B + 242), r.after);
-        EXPECT_EQ(g.calls_to(eng::F_06067AF8).size(), r.flag ? 1u : 0u);
+        EXPECT_EQ(g.calls_to(vs::F_06067AF8).size(), r.flag ? 1u : 0u);
         EXPECT_EQ(g.f.get8(A + 284) & 2u, 2u) << "marked, pushed and played without damage too";
-        EXPECT_EQ(g.calls_to(eng::F_06068028).size(), 1u);
+        EXPECT_EQ(g.calls_to(vs::F_06068028).size(), 1u);
     }
 }
 
@@ -347,9 +347,9 @@ TEST(VsGuard, BranchReactionByHeight) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g(true);
-        g.f.put32(eng::PAIR_FIRST, A);
-        g.f.put32(eng::PAIR_SECOND, B);
-        g.f.put16(eng::CONTACT_RECORD + 2, (uint16_t)r.box_y);
+        g.f.put32(vs::PAIR_FIRST, A);
+        g.f.put32(vs::PAIR_SECOND, B);
+        g.f.put16(vs::CONTACT_RECORD + 2, (uint16_t)r.box_y);
         g.f.put32(B + 128, r.b_y);
         g.f.put16(A + 174, 9);
         g.f.put16(B + 174, 9);
@@ -357,18 +357,18 @@ TEST(VsGuard, BranchReactionByHeight) {
         EXPECT_EQ(g.f.get16(B + 238), 9u) << "the guarded-hit steps ran";
         EXPECT_EQ(gt_hex(g.f.get32(B + 204)), gt_hex(A));
         EXPECT_EQ(gt_hex(g.f.get32(A + 228)), gt_hex(0xFFFFFFF7));
-        const auto effects = g.calls_to(eng::F_06068028);
+        const auto effects = g.calls_to(vs::F_06068028);
         if (r.kind < 0) {
             EXPECT_TRUE(effects.empty());
             EXPECT_EQ(g.f.get8(B + 275), 0u);
             EXPECT_EQ(g.f.get16(A + 174), 9u);
-            EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), 0u);
+            EXPECT_EQ(g.f.get8(vs::CONTACT_KIND), 0u);
             continue;
         }
         EXPECT_EQ(g.f.get8(B + 275), (uint32_t)r.kind);
         EXPECT_EQ(g.f.get16(A + 174), 4u);
         EXPECT_EQ(g.f.get16(B + 174), 0u);
-        EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), 20u);
+        EXPECT_EQ(g.f.get8(vs::CONTACT_KIND), 20u);
         ASSERT_EQ(effects.size(), 1u);
         EXPECT_EQ(gt_hex(effects[0]->r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(effects[0]->r[5]), gt_hex(B));
@@ -394,8 +394,8 @@ TEST(VsGuard, TestOfListZeroAgainstGuardingBoxes) {
         g.f.put8(B + 261, r.side);
         g.f.put8(B + 279, 2);
         g.f.put16(B + 174, 9);
-        g.run(eng::F_060669DA);
-        const auto effects = g.calls_to(eng::F_06068028);
+        g.run(vs::F_060669DA);
+        const auto effects = g.calls_to(vs::F_06068028);
         if (r.kind < 0) {
             EXPECT_TRUE(effects.empty());
             continue;
@@ -405,7 +405,7 @@ TEST(VsGuard, TestOfListZeroAgainstGuardingBoxes) {
         EXPECT_EQ(g.f.get16(B + 174), 0u);
         EXPECT_EQ(g.f.get8(B + 187), 1u) << "the striker at the smaller x";
         EXPECT_EQ(gt_hex(g.f.get32(A + 220)), gt_hex(0x000A0000)) << "strength 20: 10.0 towards +x";
-        EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), 20u);
+        EXPECT_EQ(g.f.get8(vs::CONTACT_KIND), 20u);
         ASSERT_EQ(effects.size(), 1u);
         EXPECT_EQ(gt_hex(effects[0]->r[4]), gt_hex(A));
     }
@@ -434,7 +434,7 @@ TEST(VsHit, VitalityKnockOutBonusAndFloor) {
         g.damage = r.damage;
         g.run(vs::F_06066E4C);
         EXPECT_EQ((int16_t)g.f.get16(B + 242), r.after);
-        const auto exp = g.calls_to(eng::F_0606E5E0);
+        const auto exp = g.calls_to(vs::F_0606E5E0);
         ASSERT_EQ(exp.size(), r.bonus < 0 ? 1u : 2u) << "the bonus once, then the points of the hit";
         if (r.bonus >= 0) {
             EXPECT_EQ(exp[0]->r[5], (uint32_t)r.bonus);
@@ -518,8 +518,8 @@ TEST(VsHit, GuardActionsGoToTheGuardBranch) {
         if (r.guarded) {
             EXPECT_EQ(gt_hex(guard[0]->r[4]), gt_hex(TASK));
         }
-        EXPECT_EQ(g.calls_to(eng::F_06067AF8).size(), r.guarded ? 0u : 1u);
-        EXPECT_EQ(gt_hex(g.f.get16(eng::CONTACT_RECORD + 6)), gt_hex(105)) << "the record filled either way";
+        EXPECT_EQ(g.calls_to(vs::F_06067AF8).size(), r.guarded ? 0u : 1u);
+        EXPECT_EQ(gt_hex(g.f.get16(vs::CONTACT_RECORD + 6)), gt_hex(105)) << "the record filled either way";
     }
 }
 
@@ -531,12 +531,12 @@ TEST(VsHit, TheHitOnBothObjects) {
     g.f.put8(B + 98, 7);
     g.f.put8(B + 273, 7);
     g.f.put16(B + 174, 9);
-    g.f.put16(eng::BOXES_1 + 12, 11);
+    g.f.put16(vs::BOXES_1 + 12, 11);
     g.run(vs::F_06066E4C);
     EXPECT_EQ(g.f.get16(B + 174), 0u);
-    EXPECT_EQ(g.f.get16(eng::CONTACT_RECORD + 12), 11u) << "the striking box's half width";
-    EXPECT_EQ(g.f.get16(eng::CONTACT_RECORD + 18), 10u);
-    EXPECT_EQ(g.calls_to(eng::F_06067AF8).size(), 1u);
+    EXPECT_EQ(g.f.get16(vs::CONTACT_RECORD + 12), 11u) << "the striking box's half width";
+    EXPECT_EQ(g.f.get16(vs::CONTACT_RECORD + 18), 10u);
+    EXPECT_EQ(g.calls_to(vs::F_06067AF8).size(), 1u);
     EXPECT_EQ(g.f.get16(B + 250), 45u);
     EXPECT_EQ(g.f.get16(A + 238), 9u);
     EXPECT_EQ(g.f.get16(A + 240), 9u);
@@ -548,15 +548,14 @@ TEST(VsHit, TheHitOnBothObjects) {
     EXPECT_EQ(g.f.get8(B + 273), 0u);
     EXPECT_EQ(g.f.get16(A + 174), 4u);
     EXPECT_EQ(g.f.get8(A + 284), 4u);
-    EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), 3u);
-    EXPECT_EQ(gt_hex(g.f.get32(eng::PAIR_FIRST)), gt_hex(A));
-    EXPECT_EQ(gt_hex(g.f.get32(eng::PAIR_SECOND)), gt_hex(B)) << "the last pair tested";
+    EXPECT_EQ(g.f.get8(vs::CONTACT_KIND), 3u);
+    EXPECT_EQ(gt_hex(g.f.get32(vs::PAIR_FIRST)), gt_hex(A));
+    EXPECT_EQ(gt_hex(g.f.get32(vs::PAIR_SECOND)), gt_hex(B)) << "the last pair tested";
     std::vector<uint32_t> order;
     for (const call_rec &c : g.f.calls)
         if (c.addr >= 0x06060000) order.push_back(c.addr);
-    EXPECT_EQ(order,
-              (std::vector<uint32_t>{eng::F_06067AF8, eng::F_06067CD4, eng::F_06067D8C, eng::F_06067E24,
-                                     eng::F_06068028, eng::F_06067C08, eng::F_0606E5E0}));
+    EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_06067AF8, vs::F_06067CD4, vs::F_06067D8C, vs::F_06067E24,
+                                            vs::F_06068028, vs::F_06067C08, vs::F_0606E5E0}));
     struct {
         const char *name;
         uint32_t kind_a, kind_b;
@@ -571,9 +570,9 @@ TEST(VsHit, TheHitOnBothObjects) {
         h.f.put32(PA, k.kind_a);
         h.f.put32(PB, k.kind_b);
         h.run(vs::F_06066E4C);
-        EXPECT_EQ(h.calls_to(eng::F_06067CD4).size(), k.second ? 1u : 0u);
-        EXPECT_EQ(h.calls_to(eng::F_06067E24).size(), k.status ? 1u : 0u);
-        EXPECT_EQ(h.calls_to(eng::F_06067C08).size(), k.points ? 1u : 0u);
+        EXPECT_EQ(h.calls_to(vs::F_06067CD4).size(), k.second ? 1u : 0u);
+        EXPECT_EQ(h.calls_to(vs::F_06067E24).size(), k.status ? 1u : 0u);
+        EXPECT_EQ(h.calls_to(vs::F_06067C08).size(), k.points ? 1u : 0u);
         EXPECT_EQ(h.f.get32(B + 204), k.kind_a == 85 ? 0u : A);
     }
 }
@@ -626,16 +625,16 @@ TEST(VsHit, ComboCounterAndDisplay) {
         g.f.put16(B + 174, 77);
         g.f.put16(A + 246, 635);
         g.f.put16(A + 248, 640);
-        g.f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0xEE);
+        g.f.fill(vs::SPAWN_REQUEST, vs::SPAWN_REQUEST + 56, 0xEE);
         g.run(vs::F_06066E4C);
         EXPECT_EQ(g.f.get8(B + 283), r.after);
-        const auto shown = g.calls_to(eng::F_060799FC);
+        const auto shown = g.calls_to(vs::F_060799FC);
         ASSERT_EQ(shown.size(), r.display ? 1u : 0u);
         if (r.after == 1) {
             EXPECT_EQ(g.f.get16(A + 246), 640u) << "635 + 640 / (256 / 4), capped at the maximum";
         }
         if (!r.display) continue;
-        const uint32_t q = eng::SPAWN_REQUEST;
+        const uint32_t q = vs::SPAWN_REQUEST;
         EXPECT_EQ(gt_hex(shown[0]->r[4]), gt_hex(q));
         EXPECT_EQ(g.f.get16(q + 40), 2u);
         EXPECT_EQ(gt_hex(g.f.get16(q + 48)), gt_hex(0x2000));
@@ -674,7 +673,7 @@ TEST(VsHit, ListsOfZeroAndSideOutside) {
         g.f.put8(A + 261, r.side_a);
         g.f.put8(B + 261, r.side_b);
         g.run(vs::F_06066E4C);
-        EXPECT_EQ(g.calls_to(eng::F_06067AF8).size(), r.hit ? 1u : 0u);
+        EXPECT_EQ(g.calls_to(vs::F_06067AF8).size(), r.hit ? 1u : 0u);
     }
     rig empty;
     empty.box(0, 0, A, 100);

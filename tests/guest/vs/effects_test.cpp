@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(VsColours, InstallBothTables) {
         f.c.r[4] = SRC;
         f.c.r[5] = r.first;
         f.c.r[6] = r.count;
-        f.run(eng::F_06064424);
+        f.run(vs::F_06064424);
         for (uint32_t t : {k0::COLOURS_BASE, k0::COLOURS}) {
             EXPECT_EQ(f.get16(t + 2 * r.entry), 0x1000u);
             EXPECT_EQ(f.get16(t + 2 * (r.entry + r.words - 1)), 0x1000u + r.words - 1);
@@ -47,20 +48,20 @@ struct effect_task {
     effect_task(uint16_t state, uint16_t mode) {
         f.put16(R + 2, state);
         f.put16(R + 8, mode);
-        f.put32(eng::DISPLAY_EFFECT, R);
-        f.put16(eng::DIM_LEVEL, 0xFFC0);
+        f.put32(vs::DISPLAY_EFFECT, R);
+        f.put16(vs::DIM_LEVEL, 0xFFC0);
         for (uint32_t k = 0; k < 3; ++k) {
             f.put16(k0::COLOUR_OFFSET_BASE + 2 * k, 4 + k);
             f.put16(k0::COLOUR_OFFSET_A + 2 * k, 0xFF01);
         }
-        f.stub(eng::F_06065558, [this](sh2_ctx &c) { c.r[0] = message; });
-        f.stub_ret(eng::F_06065562, 0);
-        f.stub_ret(eng::F_06065568, 0);
-        for (uint32_t a : {eng::F_06064084, eng::F_060640BA, eng::F_06063F04, eng::F_06063FDC}) f.stub(a);
+        f.stub(vs::F_06065558, [this](sh2_ctx &c) { c.r[0] = message; });
+        f.stub_ret(vs::F_06065562, 0);
+        f.stub_ret(vs::F_06065568, 0);
+        for (uint32_t a : {vs::F_06064084, vs::F_060640BA, vs::F_06063F04, vs::F_06063FDC}) f.stub(a);
     }
     void run() {
         f.c.r[4] = R;
-        f.run(eng::F_060641F8);
+        f.run(vs::F_060641F8);
     }
     const call_rec *call(uint32_t addr) const {
         for (auto &c : f.calls)
@@ -90,8 +91,8 @@ TEST(VsDisplayEffect, Modes) {
         t.run();
         EXPECT_EQ(t.f.get16(k0::ZFX2_SHADOW + 0x110), r.control);
         EXPECT_EQ(t.f.get16(R + 8), 0u);
-        const call_rec *pub = t.call(eng::F_06064084), *r1 = t.call(eng::F_060640BA),
-                       *r2 = t.call(eng::F_06063F04);
+        const call_rec *pub = t.call(vs::F_06064084), *r1 = t.call(vs::F_060640BA),
+                       *r2 = t.call(vs::F_06063F04);
         if (r.publish == NO) {
             EXPECT_EQ(pub, nullptr);
         } else {
@@ -112,7 +113,7 @@ TEST(VsDisplayEffect, Modes) {
             EXPECT_EQ(r2->r[6], r.r2_to);
         }
         // the ramp-2 step of the module's own, with the ramp block
-        const call_rec *step = t.call(eng::F_06063FDC);
+        const call_rec *step = t.call(vs::F_06063FDC);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->r[4], R + 52);
     }
@@ -120,7 +121,7 @@ TEST(VsDisplayEffect, Modes) {
         SCOPED_TRACE(other);
         effect_task t(0, other);
         t.run();
-        EXPECT_EQ(t.call(eng::F_060640BA), nullptr);
+        EXPECT_EQ(t.call(vs::F_060640BA), nullptr);
         EXPECT_EQ(t.f.get16(R + 8), 0u);
     }
 }
@@ -137,7 +138,7 @@ TEST(VsDisplayEffect, FreezeStopsRamps) {
     t.f.expect_ram_only({});
     t.f.put8(k0::STORY_PAUSE, 0);
     t.run();
-    EXPECT_NE(t.call(eng::F_060640BA), nullptr);
+    EXPECT_NE(t.call(vs::F_060640BA), nullptr);
     EXPECT_EQ(t.f.get16(R + 12), 4u);
     EXPECT_EQ(t.f.get32(R + 28), 0x00110000u);
     EXPECT_EQ(t.f.get16(k0::ZFX2_SHADOW + 0x114), 0x11u);
@@ -191,14 +192,14 @@ TEST(VsDisplayEffect, ColourShiftRampStep) {
             EXPECT_EQ(f.get16(B + 0), r.shift_r);
         });
         f.c.r[4] = P;
-        f.run(eng::F_06063FDC);
+        f.run(vs::F_06063FDC);
         EXPECT_EQ(job, k0::F_0600D692);
         EXPECT_EQ(f.get16(P), r.count_after);
         EXPECT_EQ(f.get16(P + 16), r.offset_after);
     }
     guest_fixture f(&vs_module);
     f.c.r[4] = P;
-    f.run(eng::F_06063FDC);
+    f.run(vs::F_06063FDC);
     EXPECT_TRUE(f.calls.empty()) << "an idle ramp queues nothing";
 }
 

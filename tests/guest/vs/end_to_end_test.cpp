@@ -92,7 +92,7 @@ struct e2e_rig {
     // 1, no pad), the collision pass, the camera and the flow task.
     void setup(sh2_ctx &c) {
         note("set-up");
-        effect = guest(c, k0::F_06009478, 16, 32, 1, eng::F_060641F8);
+        effect = guest(c, k0::F_06009478, 16, 32, 1, vs::F_060641F8);
         f.put32(vs::DISPLAY_EFFECT, effect);
         for (uint32_t t = 0; t < 2; ++t) {
             const uint32_t n = guest(c, k0::F_060094F4, 440);
@@ -107,10 +107,10 @@ struct e2e_rig {
             objects.push_back(o);
         }
         pass = guest(c, k0::F_06009478, 608, 640, guest(c, k0::F_060094F4, 8), vs::F_06065FF8);
-        camera = guest(c, k0::F_06009478, 608, 640, 1, eng::F_06068D1C);
+        camera = guest(c, k0::F_06009478, 608, 640, 1, vs::F_06068D1C);
         guest(c, k0::F_06009478, 608, 640, 1, vs::F_06061AAC);
         f.put32(vs::FLOW_HOOK, vs::F_06062528);
-        const uint32_t cam = eng::CAMERA;
+        const uint32_t cam = vs::CAMERA;
         f.put32(cam + cam::DEPTH, 0x00800000);  // 128.0 deep, inside stage limits of +-400.0
         f.put32(cam + cam::LIMIT_L, 0xFE700000);
         f.put32(cam + cam::LIMIT_R, 0x01900000);
@@ -133,20 +133,20 @@ struct e2e_rig {
     // The frame's boxes of an object (its event names the camera points registered so far): B always
     // shows a body box; A strikes in the hit frame only.
     void boxes(uint32_t o) {
-        note("boxes " + name_of(o) + std::to_string(f.get8(eng::CAMERA)));
+        note("boxes " + name_of(o) + std::to_string(f.get8(vs::CAMERA)));
         auto box = [&](uint32_t list, uint32_t list_base, int16_t x) {
-            const uint32_t i = f.get8(eng::BOX_COUNTS + list), e = list_base + 20 * i;
+            const uint32_t i = f.get8(vs::BOX_COUNTS + list), e = list_base + 20 * i;
             const int16_t v[] = {x, 50, 0, 10, 10, 10};
             f.put32(e, o);
             f.put8(e + 4, 0);
             for (int k = 0; k < 6; ++k) f.put16(e + 6 + 2 * k, (uint16_t)v[k]);
-            f.put8(eng::BOX_COUNTS + list, i + 1);
+            f.put8(vs::BOX_COUNTS + list, i + 1);
         };
-        if (o == objects.at(1)) box(2, eng::BOXES_3, 105);
+        if (o == objects.at(1)) box(2, vs::BOXES_3, 105);
         if (o == objects.at(0) && frame == HIT_FRAME) {
             f.put8(o + act::ATK_REACT, 1);
             f.put16(o + act::ATK_POWER, 24);  // damage 25 at even stats: B beaten
-            box(0, eng::BOXES_1, 100);
+            box(0, vs::BOXES_1, 100);
         }
     }
 
@@ -181,8 +181,8 @@ struct e2e_rig {
             if (objects.size() == 2 && released_at < 0 && f.get32(k0::STORY_ACTORS + 4) == 0)
                 released_at = frame;
             frame_state st{};
-            st.box_counts = f.get8(eng::BOX_COUNTS) + f.get8(eng::BOX_COUNTS + 2);
-            st.camera_points = f.get8(eng::CAMERA);
+            st.box_counts = f.get8(vs::BOX_COUNTS) + f.get8(vs::BOX_COUNTS + 2);
+            st.camera_points = f.get8(vs::CAMERA);
             st.camera_state = camera ? f.get16(camera + 2) : 0u;
             st.pass_state = pass ? f.get16(pass + 2) : 0u;
             st.b_points = objects.size() == 2 ? f.get16(objects[1] + act::POINTS) : 0u;
@@ -197,18 +197,18 @@ struct e2e_rig {
         });
         f.stub(k0::F_060086D4, [this](sh2_ctx &c) { levels.push_back(c.r[4]); });
         // The engine's actor services.
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, eng::F_0606E766, eng::F_0606E06C, eng::F_0606E7D6,
-                           eng::F_0606E3B4, eng::F_0606E5E0})
+        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, vs::F_0606E766, vs::F_0606E06C, vs::F_0606E7D6,
+                           vs::F_0606E3B4, vs::F_0606E5E0})
             f.stub(a);
-        f.stub(eng::F_06070FDA, [](sh2_ctx &c) { c.r[0] = c.r[6]; });  // every class at full damage
-        f.stub(eng::F_060701E0, [this](sh2_ctx &c) { actor_setup(c.r[4]); });
-        f.stub(eng::F_0606E87A, [this](sh2_ctx &c) { boxes(c.r[4]); });
-        f.stub(eng::F_0606E13C, [this](sh2_ctx &c) {
-            const uint32_t n = f.get8(eng::CAMERA);
-            f.put32(eng::CAMERA + cam::POINT_X + 4 * n, f.get32(c.r[4] + act::X));
-            f.put8(eng::CAMERA, n + 1);
+        f.stub(vs::F_06070FDA, [](sh2_ctx &c) { c.r[0] = c.r[6]; });  // every class at full damage
+        f.stub(vs::F_060701E0, [this](sh2_ctx &c) { actor_setup(c.r[4]); });
+        f.stub(vs::F_0606E87A, [this](sh2_ctx &c) { boxes(c.r[4]); });
+        f.stub(vs::F_0606E13C, [this](sh2_ctx &c) {
+            const uint32_t n = f.get8(vs::CAMERA);
+            f.put32(vs::CAMERA + cam::POINT_X + 4 * n, f.get32(c.r[4] + act::X));
+            f.put8(vs::CAMERA, n + 1);
         });
-        f.stub(eng::F_0606A534, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606A534, [this](sh2_ctx &c) {
             if ((int16_t)f.get16(c.r[4] + act::POINTS) < 0 && f.get16(c.r[4] + 2) == 1) {
                 note("defeat " + name_of(c.r[4]));
                 f.put16(c.r[4] + 2, 2);
@@ -260,7 +260,7 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
     // A's experience: the knock-out bonus (B's level 0 x 4 + 5 below zero), then the hit's points.
     std::vector<std::pair<uint32_t, uint32_t>> experience;
     for (const call_rec &r : k.f.calls)
-        if (r.addr == eng::F_0606E5E0) {
+        if (r.addr == vs::F_0606E5E0) {
             EXPECT_EQ(gt_hex(r.r[4]), gt_hex(k.objects[0]));
             experience.push_back({r.r[5], r.pr});
         }
@@ -295,7 +295,7 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
     EXPECT_EQ(k.states[last].pass_state, 0u);
     EXPECT_EQ(k.states[last].end, 1u);
     // The camera framed A's point alone once B was gone, and the main routine's viewpoint follows it.
-    EXPECT_EQ(gt_hex(k.f.get32(eng::CAMERA + cam::X)), gt_hex(0x00100000));
+    EXPECT_EQ(gt_hex(k.f.get32(vs::CAMERA + cam::X)), gt_hex(0x00100000));
     EXPECT_EQ(k.f.get16(vs::VIEWPOINT), 16u);
     std::vector<uint8_t> table = k.f.get_bytes(k0::TASKS, k0::TASKS_END - k0::TASKS);
     EXPECT_EQ(std::count(table.begin(), table.end(), 0), (long)table.size()) << "the task table is clear";

@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -25,17 +26,17 @@ constexpr uint32_t SPAWN_EFFECT = 0x06079660u, LANDING_EFFECT = 0x06079724u, EFF
 struct actor {
     guest_fixture f{&vs_module};
     explicit actor(uint8_t mode = 0) {
-        for (uint32_t k = 0; k < 26; ++k) f.put16(eng::MOTION_TABLE + 2 * k, OFFSETS[k]);
+        for (uint32_t k = 0; k < 26; ++k) f.put16(vs::MOTION_TABLE + 2 * k, OFFSETS[k]);
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
             c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
             c.r[1] = c.r[0];
         });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (uint32_t)std::abs((int32_t)c.r[4]); });
-        f.stub(eng::F_0606D70A, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606D70A, [this](sh2_ctx &c) {
             for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
         });
-        for (uint32_t s : {eng::F_0606D6E8, eng::F_0606D726, eng::F_0606D766, eng::F_06070164, SPAWN_EFFECT,
-                           LANDING_EFFECT, k0::F_060082B4, eng::F_0606D084, eng::F_0606D256})
+        for (uint32_t s : {vs::F_0606D6E8, vs::F_0606D726, vs::F_0606D766, vs::F_06070164, SPAWN_EFFECT,
+                           LANDING_EFFECT, k0::F_060082B4, vs::F_0606D084, vs::F_0606D256})
             f.stub(s);
         f.put8(A + 263, mode);
         f.put32(A + 208, PARAMS);
@@ -64,7 +65,7 @@ TEST(VsMotionStep, ModesFromTwentySixOnLeaveTheActor) {
         t.f.put32(A + 152, 0x3000);
         t.f.fill(A + 80, A + 300, 0x11);
         t.f.put8(A + 263, mode);
-        t.run(eng::F_0606A534);
+        t.run(vs::F_0606A534);
         EXPECT_EQ(t.f.c.r[0], mode);
         EXPECT_EQ(t.f.c.r[1], 26u);
         EXPECT_EQ(t.f.c.t, 1u);
@@ -79,10 +80,10 @@ TEST(VsMotionStep, CaseLabelsRunTheirMode) {
     struct {
         uint32_t entry, routine;
         bool r3;
-    } rows[] = {{0x0606A5A0, eng::F_0606AE92, false}, {0x0606A5A8, eng::F_0606B114, false},
-                {0x0606A5AC, eng::F_0606B3E6, false}, {0x0606A5C2, eng::F_0606B6E2, true},
-                {0x0606A5C8, eng::F_0606B794, true},  {0x0606A5CE, eng::F_0606B7F6, true},
-                {0x0606A5DA, eng::F_0606B8BC, true},  {0x0606A5F2, eng::F_0606B99C, true}};
+    } rows[] = {{0x0606A5A0, vs::F_0606AE92, false}, {0x0606A5A8, vs::F_0606B114, false},
+                {0x0606A5AC, vs::F_0606B3E6, false}, {0x0606A5C2, vs::F_0606B6E2, true},
+                {0x0606A5C8, vs::F_0606B794, true},  {0x0606A5CE, vs::F_0606B7F6, true},
+                {0x0606A5DA, vs::F_0606B8BC, true},  {0x0606A5F2, vs::F_0606B99C, true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(gt_hex(row.entry));
         actor t(0);
@@ -96,18 +97,18 @@ TEST(VsMotionStep, CaseLabelsRunTheirMode) {
     }
     {  // mode 1 from its label: one unit above the ground starts the fall
         actor t(0);
-        t.f.stub(eng::F_0606BE84);
+        t.f.stub(vs::F_0606BE84);
         t.f.put32(A + 128, 0x004FFFFF);
         t.run(0x0606A588);
-        EXPECT_EQ(t.callees({eng::F_0606BE84}).size(), 1u);
+        EXPECT_EQ(t.callees({vs::F_0606BE84}).size(), 1u);
     }
     {  // mode 2 from its label: the animation end stands by posture and asks for the re-run
         actor t(0);
         t.f.put8(A + 88, 1);
         t.f.put8(A + 272, 1);
-        t.f.stub(eng::F_0606BB2E);
+        t.f.stub(vs::F_0606BB2E);
         t.run(0x0606A58C);
-        EXPECT_EQ(t.callees({eng::F_0606BB2E, eng::F_0606BAF8}), std::vector<uint32_t>{eng::F_0606BB2E});
+        EXPECT_EQ(t.callees({vs::F_0606BB2E, vs::F_0606BAF8}), std::vector<uint32_t>{vs::F_0606BB2E});
         EXPECT_EQ(t.f.get8(A + 274), 1u);
         EXPECT_EQ(t.f.get8(A + 273), 7u);
     }
@@ -123,21 +124,21 @@ TEST(VsMotionStep, TheGroundLevelItselfCountsAsGround) {
         std::vector<uint32_t> calls;
     } rows[] = {
         {"mode 1 at the ground", 1, 16, 0x00500000, 0, {}},
-        {"mode 1 one unit above", 1, 16, 0x004FFFFF, 0, {eng::F_0606BE84}},
-        {"mode 5 reaches the ground", 5, 27, 0x004F0000, 0x10000, {eng::F_0606BDB8}},
+        {"mode 1 one unit above", 1, 16, 0x004FFFFF, 0, {vs::F_0606BE84}},
+        {"mode 5 reaches the ground", 5, 27, 0x004F0000, 0x10000, {vs::F_0606BDB8}},
         {"mode 5 one unit short", 5, 27, 0x004EFFFF, 0x10000, {}},
-        {"mode 5 action 60", 5, 60, 0x004F0000, 0x10000, {eng::F_0606BAF8}},
-        {"mode 5 action 117", 5, 117, 0x004F0000, 0x10000, {eng::F_0606BAF8}},
+        {"mode 5 action 60", 5, 60, 0x004F0000, 0x10000, {vs::F_0606BAF8}},
+        {"mode 5 action 117", 5, 117, 0x004F0000, 0x10000, {vs::F_0606BAF8}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         actor t(row.mode);
-        for (uint32_t s : {eng::F_0606BE84, eng::F_0606BDB8, eng::F_0606BAF8}) t.f.stub(s);
+        for (uint32_t s : {vs::F_0606BE84, vs::F_0606BDB8, vs::F_0606BAF8}) t.f.stub(s);
         t.f.put8(A + 86, row.action);
         t.f.put32(A + 128, row.y);
         t.f.put32(A + 140, row.vy);
-        t.run(eng::F_0606A534);
-        EXPECT_EQ(t.callees({eng::F_0606BE84, eng::F_0606BDB8, eng::F_0606BAF8}), row.calls);
+        t.run(vs::F_0606A534);
+        EXPECT_EQ(t.callees({vs::F_0606BE84, vs::F_0606BDB8, vs::F_0606BAF8}), row.calls);
         if (row.mode == 5 && !row.calls.empty()) {
             EXPECT_EQ(t.f.get32(A + 128), 0x00500000u);
         }
@@ -158,7 +159,7 @@ TEST(VsMotionStep, BurstCutsTheSpeedTowardZero) {
         t.f.put8(A + 187, 1);
         t.f.put32(A + 136, row.vx);
         t.f.put32(A + 132, 0x00070000);
-        t.run(eng::F_0606A534);
+        t.run(vs::F_0606A534);
         EXPECT_EQ(t.f.get32(A + 136), row.cut);
         EXPECT_EQ(t.f.get32(A + 124), 0x00100000u - row.cut);
         EXPECT_EQ(t.f.get32(EFFECT_REQUEST + 4), 0x00100000u);
@@ -192,7 +193,7 @@ TEST(VsMotionStep, KnockBackFlightThresholds) {
         t.f.put32(A + 148, row.ax);
         t.f.put32(A + 140, row.vy);
         t.f.put32(A + 152, row.ay);
-        t.run(eng::F_0606A534);
+        t.run(vs::F_0606A534);
         EXPECT_EQ(t.f.get32(A + 136), row.vx_after);
         EXPECT_EQ(t.f.get32(A + 152), row.ay_after);
         EXPECT_EQ(t.f.get32(A + 140), row.vy + row.ay_after);
@@ -220,15 +221,15 @@ TEST(VsSetters, LandingByWeight) {
         t.f.put16(A + 164, 0x0100);
         t.f.put16(A + 174, 0x0033);
         t.f.put8(A + 187, 1);
-        t.run(eng::F_0606BDB8);
+        t.run(vs::F_0606BDB8);
         EXPECT_EQ(t.f.get32(A + 128), 0x00500000u);
         EXPECT_EQ(t.f.get8(A + 86), 26u);
         EXPECT_EQ(t.f.get8(A + 263), 2u);
         EXPECT_EQ(t.f.get32(A + 136), 0u);
         std::vector<uint32_t> want;
         if (row.dust) want = {LANDING_EFFECT, k0::F_060082B4};
-        if (row.shake) want.push_back(eng::F_06070164);
-        EXPECT_EQ(t.callees({LANDING_EFFECT, k0::F_060082B4, eng::F_06070164}), want);
+        if (row.shake) want.push_back(vs::F_06070164);
+        EXPECT_EQ(t.callees({LANDING_EFFECT, k0::F_060082B4, vs::F_06070164}), want);
         for (const call_rec &r : t.f.calls) {
             if (r.addr == LANDING_EFFECT) {
                 EXPECT_EQ(r.r[4], EFFECT_REQUEST);
@@ -240,7 +241,7 @@ TEST(VsSetters, LandingByWeight) {
             if (r.addr == k0::F_060082B4) {
                 EXPECT_EQ(r.r[4], 28u);
             }
-            if (r.addr == eng::F_06070164) {
+            if (r.addr == vs::F_06070164) {
                 EXPECT_EQ(r.r[4], SHAKE_RECORD);
                 EXPECT_EQ(r.r[5], row.strength);
                 EXPECT_EQ(r.r[6], 16u);
@@ -276,7 +277,7 @@ TEST(VsSetters, DirectedAirJump) {
         t.f.put16(A + 418, row.held);
         t.f.put8(A + 187, row.facing);
         t.f.put8(A + 278, row.permission);
-        t.run(eng::F_0606BCCE);
+        t.run(vs::F_0606BCCE);
         EXPECT_EQ(t.f.get32(A + 140), row.vy);
         EXPECT_EQ(t.f.get32(A + 152), 0x2000u);
         EXPECT_EQ(t.f.get32(A + 136), row.vx);
@@ -297,21 +298,21 @@ TEST(VsReactions, DispatcherRegisters) {
                 {54, 0},
                 {68, 0},
                 {254, 0},
-                {17, eng::F_0606CF02},
-                {19, eng::F_0606CF88},
-                {25, eng::F_0606CD7A},
-                {27, eng::F_0606D020},
-                {29, eng::F_0606D052},
-                {35, eng::F_0606C31A},
-                {37, eng::F_0606C3D4},
-                {255, eng::F_0606BAF8}};
+                {17, vs::F_0606CF02},
+                {19, vs::F_0606CF88},
+                {25, vs::F_0606CD7A},
+                {27, vs::F_0606D020},
+                {29, vs::F_0606D052},
+                {35, vs::F_0606C31A},
+                {37, vs::F_0606C3D4},
+                {255, vs::F_0606BAF8}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.kind);
         actor t;
         if (row.routine) t.f.stub(row.routine);
         t.f.fill(A, A + 512, 0x22);
         t.f.put8(A + 275, row.kind);
-        t.run(eng::F_0606A638);
+        t.run(vs::F_0606A638);
         if (!row.routine) {
             EXPECT_EQ(t.f.c.r[0], row.kind);
             EXPECT_EQ(t.f.c.r[1], 255u);
@@ -368,7 +369,7 @@ TEST(VsReactions, KnockBackByKind) {
         t.f.put8(A + 272, 1);
         t.f.put16(A + 180, 9);
         t.f.put32(A + 212, 0x12345);
-        t.run(eng::F_0606A638);
+        t.run(vs::F_0606A638);
         EXPECT_EQ(t.f.get32(A + 136), row.vx);
         EXPECT_EQ(t.f.get32(A + 140), row.vy);
         EXPECT_EQ(t.f.get32(A + 148), row.ax);
@@ -407,7 +408,7 @@ TEST(VsReactions, FloorOverrideOfActions101And112) {
         t.f.put8(A + 275, row.kind);
         t.f.put8(A + 276, 60);
         t.f.put8(A + 86, row.before);
-        t.run(eng::F_0606A638);
+        t.run(vs::F_0606A638);
         EXPECT_EQ(t.f.get32(A + 136), row.vx);
         EXPECT_EQ(t.f.get32(A + 140), row.vy);
         EXPECT_EQ(t.f.get32(A + 148), row.ax);
@@ -425,13 +426,13 @@ TEST(VsEngineEntries, InnerEndsPopTheirFrame) {
         std::vector<std::pair<uint32_t, uint32_t>> bytes;  // offset, value after
         uint32_t long_at, long_value;
     } rows[] = {
-        {eng::F_0606AA84, 274, 5, {{274, 1}, {273, 5}}, 0, 0},
-        {eng::F_0606AB4E, 0, 0, {{274, 1}, {273, 7}}, 0, 0},
-        {eng::F_0606AF3E, 0, 0, {{274, 1}, {273, 7}}, 0, 0},
-        {eng::F_0606B006, 274, 0, {{274, 0}, {273, 7}}, 0, 0},
-        {eng::F_0606C25C, 272, 0, {{272, 0}}, 0, 0},
-        {eng::F_0606C8B4, 152, 0x6000, {}, 152, 0x6000},
-        {eng::F_0606BCC8, 0, 0, {{272, 1}}, 0, 0},
+        {vs::F_0606AA84, 274, 5, {{274, 1}, {273, 5}}, 0, 0},
+        {vs::F_0606AB4E, 0, 0, {{274, 1}, {273, 7}}, 0, 0},
+        {vs::F_0606AF3E, 0, 0, {{274, 1}, {273, 7}}, 0, 0},
+        {vs::F_0606B006, 274, 0, {{274, 0}, {273, 7}}, 0, 0},
+        {vs::F_0606C25C, 272, 0, {{272, 0}}, 0, 0},
+        {vs::F_0606C8B4, 152, 0x6000, {}, 152, 0x6000},
+        {vs::F_0606BCC8, 0, 0, {{272, 1}}, 0, 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(gt_hex(row.entry));
@@ -458,23 +459,23 @@ TEST(VsEngineEntries, InnerTests) {
     for (uint32_t r1 : {0xFFFFFFFFu, 0u, 0x7FFFu}) {
         SCOPED_TRACE(gt_hex(r1));
         actor t;
-        t.f.stub(eng::F_0606D256);
+        t.f.stub(vs::F_0606D256);
         t.f.c.r[1] = r1;
-        t.run(eng::F_0606B7E8);
-        EXPECT_EQ(t.callees({eng::F_0606D256}).size(), r1 == 0xFFFFFFFFu ? 1u : 0u);
+        t.run(vs::F_0606B7E8);
+        EXPECT_EQ(t.callees({vs::F_0606D256}).size(), r1 == 0xFFFFFFFFu ? 1u : 0u);
     }
     for (uint32_t y : {0x004FFFFFu, 0x00500000u, 0x00500001u}) {
         SCOPED_TRACE(gt_hex(y));
         actor t;
-        t.f.stub(eng::F_0606BDB8);
+        t.f.stub(vs::F_0606BDB8);
         t.f.put32(A + 128, y);
         t.f.put32(A + 132, 0x00010000);
         t.f.put32(A + 156, 0x00090000);
         t.f.put32(A + 140, 0x00050000);
         t.f.c.r[0] = 120;
-        t.run(eng::F_0606B908);
+        t.run(vs::F_0606B908);
         const bool lands = y >= 0x00500000u;
-        EXPECT_EQ(t.callees({eng::F_0606BDB8}).size(), lands ? 1u : 0u);
+        EXPECT_EQ(t.callees({vs::F_0606BDB8}).size(), lands ? 1u : 0u);
         EXPECT_EQ(t.f.get32(A + 128), lands ? 0x00500000u : y);
         EXPECT_EQ(t.f.get32(A + 132), lands ? 0x00090000u : 0x00010000u);
     }
@@ -485,46 +486,46 @@ TEST(VsEngineEntries, InnerTests) {
 TEST(VsEngineEntries, InnerWaysOn) {
     {
         actor t(4);
-        t.f.stub(eng::F_0606BC82);
+        t.f.stub(vs::F_0606BC82);
         t.f.put8(A + 88, 1);
-        t.run(eng::F_0606A534);
-        ASSERT_EQ(t.f.calls.back().addr, eng::F_0606BC82);
-        EXPECT_EQ(t.f.calls.back().r[1], eng::F_0606BC82);
+        t.run(vs::F_0606A534);
+        ASSERT_EQ(t.f.calls.back().addr, vs::F_0606BC82);
+        EXPECT_EQ(t.f.calls.back().r[1], vs::F_0606BC82);
         EXPECT_EQ(t.f.calls.back().r[0], 88u);
     }
     {
         actor t;
-        t.f.stub(eng::F_0606BC82);
-        t.run(eng::F_0606ACC0);
+        t.f.stub(vs::F_0606BC82);
+        t.run(vs::F_0606ACC0);
         ASSERT_EQ(t.f.calls.size(), 1u);
-        EXPECT_EQ(t.f.calls[0].addr, eng::F_0606BC82);
+        EXPECT_EQ(t.f.calls[0].addr, vs::F_0606BC82);
     }
     {
         actor t;
-        t.f.stub(eng::F_0606BAF8);
+        t.f.stub(vs::F_0606BAF8);
         t.f.push_arg(0x01234560u);
         t.f.push_arg(0x06012340u);
         t.f.c.r[14] = A;
-        EXPECT_EQ(t.f.run_raw(eng::F_0606AE7C), 0x06012340u);
+        EXPECT_EQ(t.f.run_raw(vs::F_0606AE7C), 0x06012340u);
         ASSERT_EQ(t.f.calls.size(), 1u);
-        EXPECT_EQ(t.f.calls[0].addr, eng::F_0606BAF8);
+        EXPECT_EQ(t.f.calls[0].addr, vs::F_0606BAF8);
         EXPECT_EQ(t.f.calls[0].r[4], A);
         EXPECT_EQ(t.f.calls[0].r[14], 0x01234560u);
         EXPECT_EQ(t.f.c.r[15], GT_STACK_TOP);
     }
     {
         actor t(6);
-        t.f.stub(eng::F_0606BAF8);
+        t.f.stub(vs::F_0606BAF8);
         t.f.put8(A + 86, 41);
         t.f.put8(A + 88, 1);
         t.f.push_arg(0x01234560u);
         t.f.c.r[14] = 0x01234560u;
         t.f.c.r[4] = A;
-        EXPECT_EQ(t.f.run_raw(eng::F_0606AD8C), t.f.entry.pr);
+        EXPECT_EQ(t.f.run_raw(vs::F_0606AD8C), t.f.entry.pr);
         EXPECT_EQ(t.f.c.r[14], 0x01234560u);
         EXPECT_EQ(t.f.c.r[15], GT_STACK_TOP);
-        EXPECT_EQ(t.callees({eng::F_0606D766, eng::F_0606BAF8}),
-                  (std::vector<uint32_t>{eng::F_0606D766, eng::F_0606BAF8}));
+        EXPECT_EQ(t.callees({vs::F_0606D766, vs::F_0606BAF8}),
+                  (std::vector<uint32_t>{vs::F_0606D766, vs::F_0606BAF8}));
     }
 }
 

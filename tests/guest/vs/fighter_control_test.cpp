@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -59,11 +60,11 @@ TEST(VsFighterControl, HandlerStates) {
             f.put16(ME + 0, r.me_run);
             f.put16(ME + 2, r.me_state);
             f.put8(ME + 86, 99);
-            f.put8(eng::EVENT_MODE, r.suppressed);
+            f.put8(k0::STORY_EVENT, r.suppressed);
             for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, 0x7777);
             f.stub(k0::F_060093FA);
-            f.stub(eng::F_0606D6E8);
-            f.stub_ret(eng::F_0606FB20, 0);
+            f.stub(vs::F_0606D6E8);
+            f.stub_ret(vs::F_0606FB20, 0);
             f.c.r[4] = CTL;
             f.run(k.entry);
             EXPECT_EQ(f.get16(CTL + 2), r.state_after);
@@ -91,16 +92,16 @@ TEST(VsFighterControl, RunningFrameHandsOver) {
         f.put16(ME + 0, 1);
         f.put16(ME + 2, 1);
         f.random_script({0xFFFF});
-        f.stub_ret(eng::F_0606FDEA, OP);
-        f.stub(eng::F_0606D806);
-        f.stub_ret(eng::F_0606FB20, OP);
+        f.stub_ret(vs::F_0606FDEA, OP);
+        f.stub(vs::F_0606D806);
+        f.stub_ret(vs::F_0606FB20, OP);
         const uint32_t chooser = entry == 0x06084A30u ? 0x06084B24u : 0x060868D4u;
         f.stub(chooser);
-        f.stub(eng::F_0606DCF0);
+        f.stub(vs::F_0606DCF0);
         f.c.r[4] = CTL;
         f.run(entry);
-        EXPECT_EQ(callees(f), (std::vector<uint32_t>{eng::F_0606FDEA, k0::F_06012336, eng::F_0606D806,
-                                                     eng::F_0606FB20, chooser, eng::F_0606DCF0}));
+        EXPECT_EQ(callees(f), (std::vector<uint32_t>{vs::F_0606FDEA, k0::F_06012336, vs::F_0606D806,
+                                                     vs::F_0606FB20, chooser, vs::F_0606DCF0}));
         EXPECT_EQ(f.draws(), 1);
         EXPECT_EQ(f.get32(CTL + 12), OP);
         EXPECT_EQ(f.get32(CTL + 16), OP);
@@ -209,8 +210,8 @@ TEST(VsFighterControl, ChooserRules) {
             f.put8(ME + 86, r.action);
             f.put16(ME + 246, (uint16_t)r.gauge);
             for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, 0xFFFF);
-            f.stub_ret(eng::F_06070050, r.chance);
-            f.stub(eng::F_0606FFF6);
+            f.stub_ret(vs::F_06070050, r.chance);
+            f.stub(vs::F_0606FFF6);
             if (r.randoms.size() == 1) f.random_script({r.randoms[0]});
             if (r.randoms.size() == 2) f.random_script({r.randoms[0], r.randoms[1]});
             if (r.randoms.size() == 3) f.random_script({r.randoms[0], r.randoms[1], r.randoms[2]});
@@ -225,7 +226,7 @@ TEST(VsFighterControl, ChooserRules) {
                 EXPECT_EQ(f.get8(ME + 290 + 4 * s), 290 + 4 * s == flag ? 1u : 0u) << "slot " << s;
             bool turned = false;
             for (const call_rec &c : f.calls)
-                if (c.addr == eng::F_0606FFF6) {
+                if (c.addr == vs::F_0606FFF6) {
                     turned = true;
                     EXPECT_EQ(c.r[4], ME);
                     EXPECT_EQ(c.r[5], OP);

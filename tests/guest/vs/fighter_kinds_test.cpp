@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_link.h"
@@ -86,7 +87,7 @@ TEST(VsFighterKinds, MotionStepsRerunTheChecksOnce) {
         for (auto &r : rows) {
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);
             guest_fixture f(&vs_module);
-            f.stub(eng::F_0606A534);
+            f.stub(vs::F_0606A534);
             std::vector<uint32_t> checks;
             for (uint32_t a : k.checks)
                 if (a) {
@@ -100,7 +101,7 @@ TEST(VsFighterKinds, MotionStepsRerunTheChecksOnce) {
             f.c.r[4] = OBJ;
             f.run(k.motion);
             ASSERT_FALSE(f.calls.empty());
-            EXPECT_EQ(f.calls[0].addr, eng::F_0606A534);
+            EXPECT_EQ(f.calls[0].addr, vs::F_0606A534);
             EXPECT_EQ(called(f, checks).size(), r.checks_run ? 1u : 0u);
             EXPECT_EQ(f.get8(OBJ + 274), r.rerun_after);
         }
@@ -124,11 +125,11 @@ TEST(VsFighterKinds, PaidStartersChangeNothingWhenRefused) {
             f.fill(OBJ, OBJ + 0x200, 0x5A);
             f.put16(OBJ + 248, 0x40);
             uint32_t cost = 0xFFFFFFFF;
-            f.stub(eng::F_0606E520, [&](sh2_ctx &c) {
+            f.stub(vs::F_0606E520, [&](sh2_ctx &c) {
                 cost = c.r[5];
                 c.r[0] = refused ? 1 : 0;
             });
-            for (uint32_t a : {eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D726}) f.stub(a);
+            for (uint32_t a : {vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D726}) f.stub(a);
             f.c.r[4] = OBJ;
             f.run(r.entry);
             EXPECT_EQ(cost, r.cost);
@@ -154,9 +155,9 @@ struct display_rig {
         f.put32(TASK + 8, FIGHTER);
         f.put16(FIGHTER + 0, 3);
         f.put16(FIGHTER + 2, 1);
-        for (uint32_t a : {eng::F_0606E766, eng::F_0606E7D6, eng::F_0606E87A})
+        for (uint32_t a : {vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E87A})
             f.stub(a, [this, a](sh2_ctx &) { steps.push_back(a); });
-        f.stub(eng::F_0606E3B4, [this, x, y](sh2_ctx &c) {
+        f.stub(vs::F_0606E3B4, [this, x, y](sh2_ctx &c) {
             f.put16(c.r[4] + 12, (uint16_t)x);
             f.put16(c.r[4] + 14, (uint16_t)y);
         });
@@ -196,7 +197,7 @@ TEST(VsFighterDisplay, PausedFramesPlaceAndDrawOnly) {
     sh2_wide_x = 0;
     d.f.put32(FIGHTER + 124, 0x00123456);
     d.f.put8(FIGHTER + 187, 1);
-    d.f.put8(eng::PAUSE, 1);
+    d.f.put8(k0::STORY_PAUSE, 1);
     d.f.put32(FIGHTER + 228, 7);
     d.f.run(0x0607FB76);
     EXPECT_TRUE(d.steps.empty()) << "no animation, frame or boxes";
@@ -220,8 +221,8 @@ TEST(VsFighterDisplay, SetUpCasesByType) {
         {"a plain case", 5, 170, 0, 0, 0x0041, 0x0007, 0xEE},
         {"own animation", 6, 190, 0, 1, 0x0041, 0x0007, 0xEE},
         {"display words", 7, 238, 0, 0, 0x1841, 0x1841, 0xEE},
-        {"bonus cleared", 8, 310, eng::F_060701E0, 0, 0x0041, 0x0007, 0},
-        {"bonus set", 78, 318, eng::F_060701E0, 0, 0x0041, 0x0007, 8},
+        {"bonus cleared", 8, 310, vs::F_060701E0, 0, 0x0041, 0x0007, 0},
+        {"bonus set", 78, 318, vs::F_060701E0, 0, 0x0041, 0x0007, 8},
         {"above 78 takes no case", 79, 238, 0, 0, 0x0041, 0x0007, 0xEE},
     };
     for (auto &r : rows) {
@@ -232,15 +233,15 @@ TEST(VsFighterDisplay, SetUpCasesByType) {
         f.put8(TASK + 186, r.type);
         f.put16(TASK + 160, 0x0041);
         f.put16(TASK + 162, 0x0007);
-        if (r.type >= 1 && r.type <= 78) f.put16(eng::PART_CASES + 2 * (r.type - 1), (uint16_t)r.offset);
-        f.put32(eng::PART_SETS + 16 * r.type, 0x11111111);
-        f.put32(eng::PART_SETS + 16 * r.type + 4, 0x22222222);
-        f.put32(eng::PART_SETS + 16 * r.type + 8, 0x33333333);
+        if (r.type >= 1 && r.type <= 78) f.put16(vs::PART_CASES + 2 * (r.type - 1), (uint16_t)r.offset);
+        f.put32(vs::OBJ_TYPE_RECORDS + 16 * r.type, 0x11111111);
+        f.put32(vs::OBJ_TYPE_RECORDS + 16 * r.type + 4, 0x22222222);
+        f.put32(vs::OBJ_TYPE_RECORDS + 16 * r.type + 8, 0x33333333);
         f.put8(k0::CHAR_RECORDS + 27, 0xEE);
         f.put8(FIGHTER + 258, 0);
         f.stub(k0::F_06005C04);
-        f.stub(eng::F_060701E0);
-        f.stub(eng::F_0607056C);
+        f.stub(vs::F_060701E0);
+        f.stub(vs::F_0607056C);
         f.c.r[4] = TASK;
         f.run(0x0607FB76);
         EXPECT_EQ(f.get16(TASK + 2), 1u);
@@ -253,7 +254,7 @@ TEST(VsFighterDisplay, SetUpCasesByType) {
         EXPECT_EQ(f.get16(TASK + 160), r.word160);
         EXPECT_EQ(f.get16(TASK + 162), r.word162);
         EXPECT_EQ(f.get8(k0::CHAR_RECORDS + 27), r.bonus0);
-        EXPECT_EQ(called(f, {eng::F_060701E0, eng::F_0607056C}),
+        EXPECT_EQ(called(f, {vs::F_060701E0, vs::F_0607056C}),
                   r.stats ? std::vector<uint32_t>{r.stats} : std::vector<uint32_t>{});
     }
 }
@@ -267,7 +268,7 @@ TEST(VsFighterDisplay, CaseEntriesInsideTheFrame) {
         f.put32(TASK + 8, FIGHTER);
         f.put8(k0::CHAR_RECORDS + 36 + 30, 0xEE);
         f.put8(FIGHTER + 258, 1);
-        f.stub(eng::F_060701E0);
+        f.stub(vs::F_060701E0);
         const uint32_t sp = f.c.r[15];
         const uint32_t saved[6] = {0x14, 0x13, 0x12, 0x11, 0x10, 0x06061234};  // R14, R13 .. R10, PR
         for (int k = 0; k < 6; ++k) f.put32(sp - 4 - 4 * k, saved[k]);
@@ -291,10 +292,10 @@ TEST(VsFighterDisplay, BonusesByThePlayersSide) {
         uint8_t bytes[6];
         uint32_t stats;
     } rows[] = {
-        {"set, human", 0x0607FABC, 0, {8, 6, 4, 4, 6, 10}, eng::F_060701E0},
-        {"set, computer", 0x0607FABC, -1, {8, 6, 4, 4, 6, 10}, eng::F_0607056C},
-        {"cleared, human", 0x0607F9FE, 1, {0, 0, 0, 0, 0, 0}, eng::F_060701E0},
-        {"cleared, computer", 0x0607F9FE, -128, {0, 0, 0, 0, 0, 0}, eng::F_0607056C},
+        {"set, human", 0x0607FABC, 0, {8, 6, 4, 4, 6, 10}, vs::F_060701E0},
+        {"set, computer", 0x0607FABC, -1, {8, 6, 4, 4, 6, 10}, vs::F_0607056C},
+        {"cleared, human", 0x0607F9FE, 1, {0, 0, 0, 0, 0, 0}, vs::F_060701E0},
+        {"cleared, computer", 0x0607F9FE, -128, {0, 0, 0, 0, 0, 0}, vs::F_0607056C},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -302,13 +303,13 @@ TEST(VsFighterDisplay, BonusesByThePlayersSide) {
         const uint32_t rec = k0::CHAR_RECORDS + 36 * 2;
         f.fill(rec, rec + 36, 0x77);
         f.put8(FIGHTER + 258, 2);
-        f.put8(eng::PARTY + 2, (uint8_t)r.side);
+        f.put8(k0::STORY_PARTY + 2, (uint8_t)r.side);
         f.put32(TASK + 8, FIGHTER);
         uint32_t r4 = 0;
-        for (uint32_t a : {eng::F_060701E0, eng::F_0607056C}) f.stub(a, [&](sh2_ctx &c) { r4 = c.r[4]; });
+        for (uint32_t a : {vs::F_060701E0, vs::F_0607056C}) f.stub(a, [&](sh2_ctx &c) { r4 = c.r[4]; });
         f.c.r[4] = TASK;
         f.run(r.entry);
-        EXPECT_EQ(called(f, {eng::F_060701E0, eng::F_0607056C}), std::vector<uint32_t>{r.stats});
+        EXPECT_EQ(called(f, {vs::F_060701E0, vs::F_0607056C}), std::vector<uint32_t>{r.stats});
         EXPECT_EQ(r4, FIGHTER);
         EXPECT_EQ(f.get_bytes(rec + 27, 6), std::vector<uint8_t>(r.bytes, r.bytes + 6));
         EXPECT_EQ(f.get8(rec + 26), 0x77u);
@@ -340,14 +341,14 @@ TEST(VsFighterKinds, SharedTailsPopAndJumpToR2) {
         SCOPED_TRACE(gt_hex(r.entry));
         guest_fixture f(&vs_module);
         uint32_t r4 = 0, pr = 0;
-        f.stub(eng::F_0606BAF8, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606BAF8, [&](sh2_ctx &c) {
             r4 = c.r[4];
             pr = c.pr;
         });
         const uint32_t sp = f.c.r[15];
         for (int k = 0; k < r.pops; ++k) f.put32(sp - 4 - 4 * k, 0xAB000000u + (14 - k));
         f.c.r[15] = sp - 4 * r.pops;
-        f.c.r[2] = eng::F_0606BAF8;
+        f.c.r[2] = vs::F_0606BAF8;
         f.c.r[4] = OBJ;
         f.c.pr = 0x06061234;
         f.run_raw(r.entry);
@@ -368,7 +369,7 @@ TEST(VsFighterKinds, FullGaugeReleaseAndItsInnerEntry) {
     for (uint32_t entry : {0x06080DA0u, 0x06081174u}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
-        for (uint32_t a : {k0::F_060082B4, eng::F_06064084, eng::F_060640BA, eng::F_0607052C}) f.stub(a);
+        for (uint32_t a : {k0::F_060082B4, vs::F_06064084, vs::F_060640BA, vs::F_0607052C}) f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, 0);
         f.put8(OBJ + 282, 1);  // the release
@@ -376,9 +377,9 @@ TEST(VsFighterKinds, FullGaugeReleaseAndItsInnerEntry) {
         f.put32(OBJ + 124, 0x00800000);
         f.put32(OBJ + 128, 0x00100000);
         f.put32(OBJ + 132, 0x00200000);
-        f.put32(eng::CAMERA + 408, 0);
-        f.put32(eng::CAMERA + 412, 0x01000000);
-        f.put8(eng::CAMERA, 2);
+        f.put32(vs::CAMERA + 408, 0);
+        f.put32(vs::CAMERA + 412, 0x01000000);
+        f.put8(vs::CAMERA, 2);
         f.c.r[4] = OBJ;
         if (entry == 0x06080DA0u) {
             f.run(entry);
@@ -387,17 +388,17 @@ TEST(VsFighterKinds, FullGaugeReleaseAndItsInnerEntry) {
             const uint32_t sp = f.c.r[15];
             for (int k = 0; k < 9; ++k) f.put32(sp - 4 - 4 * k, 0xC0DE0000u + k);
             f.c.r[15] = sp - 36;
-            f.c.r[1] = eng::CAMERA + 4 + 4 * 2;
+            f.c.r[1] = vs::CAMERA + 4 + 4 * 2;
             f.c.r[5] = 0x00F00000;
             f.c.r[13] = 0;
             f.c.r[14] = OBJ;
             f.run_raw(entry);
             EXPECT_EQ(f.c.r[15], sp);
             EXPECT_EQ(f.c.r[14], 0xC0DE0000u);
-            EXPECT_EQ(f.get32(eng::CAMERA + 4 + 4 * 2), 0x00F00000u);
-            EXPECT_EQ(f.get32(eng::CAMERA + 132 + 4 * 2), 0x00100000u);
-            EXPECT_EQ(f.get32(eng::CAMERA + 260 + 4 * 3), 0x00200000u);
-            EXPECT_EQ(f.get8(eng::CAMERA), 4u);
+            EXPECT_EQ(f.get32(vs::CAMERA + 4 + 4 * 2), 0x00F00000u);
+            EXPECT_EQ(f.get32(vs::CAMERA + 132 + 4 * 2), 0x00100000u);
+            EXPECT_EQ(f.get32(vs::CAMERA + 260 + 4 * 3), 0x00200000u);
+            EXPECT_EQ(f.get8(vs::CAMERA), 4u);
             EXPECT_EQ(f.get16(OBJ + 180), 8u);
         }
     }
@@ -411,7 +412,7 @@ TEST(VsFighterKinds, FullGaugeReleaseLeavesAFullCameraListAlone) {
         for (const bool full : {false, true}) {
             SCOPED_TRACE(gt_hex(entry) + (full ? " full" : " one left"));
             guest_fixture f(&vs_module);
-            for (uint32_t a : {k0::F_060082B4, eng::F_06064084, eng::F_060640BA, eng::F_0607052C}) f.stub(a);
+            for (uint32_t a : {k0::F_060082B4, vs::F_06064084, vs::F_060640BA, vs::F_0607052C}) f.stub(a);
             f.stub_ret(k0::F_060094F4, 3);
             f.stub_ret(k0::F_06009478, 0);
             f.put8(OBJ + 282, 1);
@@ -419,10 +420,10 @@ TEST(VsFighterKinds, FullGaugeReleaseLeavesAFullCameraListAlone) {
             f.put32(OBJ + 124, 0x00800000);
             f.put32(OBJ + 128, 0x00100000);
             f.put32(OBJ + 132, 0x00200000);
-            camera_full_fill(f, eng::CAMERA);
-            if (!full) f.put8(eng::CAMERA, 31);
-            f.put32(eng::CAMERA + 408, 0);
-            f.put32(eng::CAMERA + 412, 0x01000000);
+            camera_full_fill(f, vs::CAMERA);
+            if (!full) f.put8(vs::CAMERA, 31);
+            f.put32(vs::CAMERA + 408, 0);
+            f.put32(vs::CAMERA + 412, 0x01000000);
             f.c.r[4] = OBJ;
             if (entry == 0x06080DA0u) {
                 f.run(entry);
@@ -430,7 +431,7 @@ TEST(VsFighterKinds, FullGaugeReleaseLeavesAFullCameraListAlone) {
                 const uint32_t sp = f.c.r[15];
                 for (int k = 0; k < 9; ++k) f.put32(sp - 4 - 4 * k, 0xC0DE0000u + k);
                 f.c.r[15] = sp - 36;
-                f.c.r[1] = eng::CAMERA + 4 + 4 * (full ? 32 : 31);
+                f.c.r[1] = vs::CAMERA + 4 + 4 * (full ? 32 : 31);
                 f.c.r[5] = 0x00F00000;
                 f.c.r[13] = 0;
                 f.c.r[14] = OBJ;
@@ -438,13 +439,13 @@ TEST(VsFighterKinds, FullGaugeReleaseLeavesAFullCameraListAlone) {
                 EXPECT_EQ(f.c.r[15], sp);
             }
             if (full) {
-                camera_full_expect_kept(f, eng::CAMERA);
+                camera_full_expect_kept(f, vs::CAMERA);
                 continue;
             }
-            EXPECT_EQ(f.get8(eng::CAMERA), 32u);
-            EXPECT_EQ(f.get32(eng::CAMERA + 132 + 4 * 31), 0x00100000u);
-            EXPECT_EQ(f.get32(eng::CAMERA + 132), camera_full_word(132)) << "no second point past the end";
-            EXPECT_EQ(f.get32(eng::CAMERA + cam::X), camera_full_word(cam::X));
+            EXPECT_EQ(f.get8(vs::CAMERA), 32u);
+            EXPECT_EQ(f.get32(vs::CAMERA + 132 + 4 * 31), 0x00100000u);
+            EXPECT_EQ(f.get32(vs::CAMERA + 132), camera_full_word(132)) << "no second point past the end";
+            EXPECT_EQ(f.get32(vs::CAMERA + cam::X), camera_full_word(cam::X));
         }
     }
 }
@@ -501,8 +502,8 @@ TEST(VsFighterKinds, FourthKindRadialBurst) {
         SCOPED_TRACE("timer " + std::to_string(r.timer));
         guest_fixture f(&vs_module);
         const uint32_t child = GT_SCRATCH + 0x800;
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0, eng::F_0607052C, k0::F_06009764, k0::F_06009772, k0::F_060082B4})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, k0::F_06009764, k0::F_06009772, k0::F_060082B4})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {  // signed remainder R1 % R0
@@ -527,7 +528,7 @@ TEST(VsFighterKinds, FourthKindRadialBurst) {
             EXPECT_EQ(f.get32(OBJ + 196), child);
         }
         if (r.allocations > 0) {
-            EXPECT_EQ(handlers.back(), eng::F_0607ECE6);
+            EXPECT_EQ(handlers.back(), vs::F_0607ECE6);
             EXPECT_EQ(f.get16(child + 164), 1776u);
             EXPECT_EQ(f.get16(child + 160), 6224u);
         }
@@ -557,7 +558,7 @@ TEST(VsFighterKinds, ThirdKindJumpInnerEntries) {
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry) + " R3 " + gt_hex(r.r3));
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06079724);
+        f.stub(vs::F_06079724);
         f.put32(OBJ + 120, 0x00100000);
         f.put32(OBJ + 128, 0x00050000);
         f.put32(OBJ + 140, 0x00010000);
@@ -569,7 +570,7 @@ TEST(VsFighterKinds, ThirdKindJumpInnerEntries) {
         f.run(r.entry);
         EXPECT_EQ((int32_t)f.get32(OBJ + 128), r.height_after);
         EXPECT_EQ(f.get8(OBJ + 282), r.lands ? 1u : 0u);
-        EXPECT_EQ(!f.calls.empty() && f.calls.back().addr == eng::F_06079724, r.lands);
+        EXPECT_EQ(!f.calls.empty() && f.calls.back().addr == vs::F_06079724, r.lands);
     }
 }
 

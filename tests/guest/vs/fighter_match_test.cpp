@@ -10,6 +10,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -24,13 +25,13 @@ size_t count_calls(const guest_fixture &f, uint32_t addr) {
 
 TEST(VsFighterMatch, PaidSpecialsOfBothKinds) {
     guest_fixture f(&vs_module);
-    for (uint32_t a : {eng::F_0607989C, eng::F_060790F4, eng::F_0607052C, k0::F_060082B4, eng::F_0606A534})
+    for (uint32_t a : {vs::F_0607989C, vs::F_060790F4, vs::F_0607052C, k0::F_060082B4, vs::F_0606A534})
         f.stub(a);
     f.stub_ret(k0::F_06012336, 0);
     f.stub(k0::F_0601B86C, [](sh2_ctx &x) { x.r[0] = x.r[0] == 0 ? 0 : x.r[1] % x.r[0]; });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
-    f.put16(eng::KIND2_MOTIONS + 2 * (34 - 26), 108);  // the dispatcher's branch to mode 34
-    f.stub_ret(k0::F_06009764, 0x100);                 // sine: straight ahead
+    f.put16(vs::KIND2_MOTIONS + 2 * (34 - 26), 108);  // the dispatcher's branch to mode 34
+    f.stub_ret(k0::F_06009764, 0x100);                // sine: straight ahead
     f.stub_ret(k0::F_06009772, 0);
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, RUN);
@@ -38,11 +39,11 @@ TEST(VsFighterMatch, PaidSpecialsOfBothKinds) {
            [](sh2_ctx &x) { x.r[0] = x.r[0] == 0 ? 0 : (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
     // set-up of both kinds
     f.c.r[4] = FB;
-    f.run(eng::F_06082098);
+    f.run(vs::F_06082098);
     f.c.r[4] = FA;
-    f.run(eng::F_0607FF9C);
-    EXPECT_EQ(f.get32(FB + 208), eng::KIND_B_PARAMS);
-    EXPECT_EQ(f.get32(FA + 208), eng::KIND_A_PARAMS);
+    f.run(vs::F_0607FF9C);
+    EXPECT_EQ(f.get32(FB + 208), vs::KIND_B_PARAMS);
+    EXPECT_EQ(f.get32(FA + 208), vs::KIND_A_PARAMS);
     EXPECT_EQ(f.get16(FB + 164), 0x100u);
     EXPECT_EQ(f.get16(FA + 164), 0x100u);
     for (uint32_t o : {FA, FB}) {
@@ -56,7 +57,7 @@ TEST(VsFighterMatch, PaidSpecialsOfBothKinds) {
     // kind B's paid starter: mode 34 with its gauge
     f.put16(FB + 246, 100);
     f.c.r[4] = FB;
-    f.run(eng::F_0608256C);
+    f.run(vs::F_0608256C);
     EXPECT_EQ(f.get8(FB + 263), 34u);
     f.put8(FA + 263, 28);
     // the frames: (frame, tick, animation end) for both
@@ -76,7 +77,7 @@ TEST(VsFighterMatch, PaidSpecialsOfBothKinds) {
             f.put8(o + 88, fr.ended ? 1 : 0);
         }
         f.c.r[4] = FB;
-        f.run(eng::F_060848C2);
+        f.run(vs::F_060848C2);
         EXPECT_EQ(count_calls(f, k0::F_06009478), fr.frame == 2 ? 1u : 0u);  // the fan's one shot
         if (fr.frame == 2) {
             EXPECT_EQ(f.get8(RUN + 86), 7u);
@@ -84,8 +85,8 @@ TEST(VsFighterMatch, PaidSpecialsOfBothKinds) {
             EXPECT_EQ(f.get32(RUN + 136), 0x1000u);  // 16 x the sine, straight ahead
         }
         f.c.r[4] = FA;
-        f.run(eng::F_06081872);
-        sparks += count_calls(f, eng::F_0607989C);
+        f.run(vs::F_06081872);
+        sparks += count_calls(f, vs::F_0607989C);
         shots += count_calls(f, k0::F_06009478);
         if (fr.frame == 14) {
             EXPECT_EQ(f.get8(RUN + 86), 71u);  // kind A's emitter

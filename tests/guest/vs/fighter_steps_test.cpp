@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -27,17 +28,17 @@ void gauge_services(guest_fixture &f) {
     f.random_script({0, 0, 0, 0});
     f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(eng::F_0606E5E0);
+    f.stub(vs::F_0606E5E0);
 }
 
 // A fighter whose speeds, carried speed and counters hold marks the starters overwrite or keep.
 void marked(guest_fixture &f, uint8_t facing, int16_t gauge, int16_t gauge_max) {
-    f.stub(eng::F_0606D6E8);
-    f.stub(eng::F_0606D70A, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0606D6E8);
+    f.stub(vs::F_0606D70A, [&f](sh2_ctx &c) {
         for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
     });
-    f.stub(eng::F_0606D726, [&f](sh2_ctx &c) { f.put32(c.r[4] + act::CARRY, 0x11111111); });
-    f.stub(eng::F_0606D766);
+    f.stub(vs::F_0606D726, [&f](sh2_ctx &c) { f.put32(c.r[4] + act::CARRY, 0x11111111); });
+    f.stub(vs::F_0606D766);
     for (uint32_t o = 136; o <= 156; o += 4) f.put32(A + o, 0x55555555);
     f.put32(A + act::CARRY, 0x77777777);
     f.put16(A + act::MODE_TIMER, 0x5555);
@@ -164,13 +165,13 @@ TEST(VsKind8C20, Starters) {
         marked(f, r.face, 100, 60);
         f.run(r.entry);
         std::vector<uint32_t> want;
-        if (r.carry) want.push_back(eng::F_0606D726);
+        if (r.carry) want.push_back(vs::F_0606D726);
         if (r.cost) {
-            want.push_back(eng::F_0606E5E0);  // the award of the accepted spend
+            want.push_back(vs::F_0606E5E0);  // the award of the accepted spend
         }
-        want.push_back(eng::F_0606D6E8);
-        if (r.speeds) want.push_back(eng::F_0606D70A);
-        if (r.facing) want.push_back(eng::F_0606D766);
+        want.push_back(vs::F_0606D6E8);
+        if (r.speeds) want.push_back(vs::F_0606D70A);
+        if (r.facing) want.push_back(vs::F_0606D766);
         std::vector<uint32_t> got;
         for (uint32_t a : called(f))
             if (a >= 0x06060000u) got.push_back(a);  // the kernel's draw and remainder left out
@@ -286,11 +287,11 @@ TEST(VsKind8C60, Starters) {
         f.put8(A + 278, 5);
         f.run(r.entry);
         std::vector<uint32_t> want;
-        if (r.carry) want.push_back(eng::F_0606D726);
-        if (r.cost) want.push_back(eng::F_0606E5E0);
-        want.push_back(eng::F_0606D6E8);
-        want.push_back(eng::F_0606D70A);
-        if (r.facing) want.push_back(eng::F_0606D766);
+        if (r.carry) want.push_back(vs::F_0606D726);
+        if (r.cost) want.push_back(vs::F_0606E5E0);
+        want.push_back(vs::F_0606D6E8);
+        want.push_back(vs::F_0606D70A);
+        if (r.facing) want.push_back(vs::F_0606D766);
         std::vector<uint32_t> got;
         for (uint32_t a : called(f))
             if (a >= 0x06060000u) got.push_back(a);
@@ -349,8 +350,8 @@ TEST(VsKind8C20, StarterGaugeRefusal) {
             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0x5555u);
             EXPECT_EQ(f.get32(A + act::CARRY), r.entry == 0x06094944 ? 0x11111111u : 0x77777777u);
             for (uint32_t a : called(f)) {
-                EXPECT_NE(a, eng::F_0606D6E8);
-                EXPECT_NE(a, eng::F_0606E5E0);
+                EXPECT_NE(a, vs::F_0606D6E8);
+                EXPECT_NE(a, vs::F_0606E5E0);
             }
         }
     }
@@ -381,8 +382,8 @@ void motion_services(guest_fixture &f, glow_services &g) {
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4] * 0x100u; });
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0u - c.r[4] * 0x80u; });
-    f.stub(eng::F_060790F4, [&g](sh2_ctx &c) { g.spawned.push_back(c.r[4]); });
-    f.stub(eng::F_0606A534);
+    f.stub(vs::F_060790F4, [&g](sh2_ctx &c) { g.spawned.push_back(c.r[4]); });
+    f.stub(vs::F_0606A534);
     f.stub(CHOOSER);
     mode_table(f);
 }
@@ -414,10 +415,10 @@ TEST(VsKind8C20, MotionStepGlowPacing) {
         f.put16(A + act::TICKS, (uint16_t)r.ticks);
         f.put8(A + act::MOTION, 1);
         f.c.r[4] = A;
-        f.run(eng::F_06098276);
+        f.run(vs::F_06098276);
         EXPECT_EQ(g.spawned.size(), r.glows ? 1u : 0u);
         EXPECT_EQ(f.draws(), r.glows ? 3 : 0);
-        EXPECT_EQ(called(f).back(), eng::F_0606A534);
+        EXPECT_EQ(called(f).back(), vs::F_0606A534);
     }
 }
 
@@ -454,7 +455,7 @@ TEST(VsKind8C20, MotionStepGlowRequest) {
         f.put32(A + act::DEPTH, 0x00600000);
         f.put8(A + act::MOTION, 50);
         f.c.r[4] = A;
-        f.run(eng::F_06098276);
+        f.run(vs::F_06098276);
         ASSERT_EQ(g.spawned, std::vector<uint32_t>{REQ});
         EXPECT_EQ(f.get32(REQ + 4), 0x00400000u + (uint32_t)r.dx);
         EXPECT_EQ(f.get32(REQ + 8), 0x00500000u + (uint32_t)r.dy);
@@ -492,29 +493,29 @@ TEST(VsKind8C20, MotionStepDispatch) {
         uint8_t rerun_after;
     };
     const row rows[] = {
-        {"mode 16: common", 16, 0, eng::F_0606A534, false, 0},
+        {"mode 16: common", 16, 0, vs::F_0606A534, false, 0},
         {"mode 17: the defeat", 17, 0, 0x06094D6A, false, 0},
         {"mode 18", 18, 0, 0x0609534C, false, 0},
-        {"mode 19 (dash): common through the table", 19, 1, eng::F_0606A534, true, 0},
-        {"mode 26: common through the table", 26, 0, eng::F_0606A534, false, 0},
+        {"mode 19 (dash): common through the table", 19, 1, vs::F_0606A534, true, 0},
+        {"mode 26: common through the table", 26, 0, vs::F_0606A534, false, 0},
         {"mode 27: the charge, re-run", 27, 1, 0x060953B0, true, 0},
         {"mode 35", 35, 0, 0x06096724, false, 0},
         {"mode 41, re-run flag 2 kept", 41, 2, 0x06097414, false, 2},
         {"mode 42", 42, 0, 0x06097930, false, 0},
-        {"mode 43: common", 43, 0, eng::F_0606A534, false, 0},
-        {"mode 255: common", 255, 1, eng::F_0606A534, true, 0},
+        {"mode 43: common", 43, 0, vs::F_0606A534, false, 0},
+        {"mode 255: common", 255, 1, vs::F_0606A534, true, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         glow_services g;
         motion_services(f, g);
-        if (r.routine != eng::F_0606A534) f.stub(r.routine);
+        if (r.routine != vs::F_0606A534) f.stub(r.routine);
         f.put16(A + act::POINTS, 0xFFFF);
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
         f.c.r[4] = A;
-        f.run(eng::F_06098276);
+        f.run(vs::F_06098276);
         std::vector<uint32_t> want{r.routine};
         if (r.chooser) want.push_back(CHOOSER);
         EXPECT_EQ(called(f), want);
@@ -530,7 +531,7 @@ TEST(VsKind8C20, MotionStepDispatch) {
     f.put16(A + act::POINTS, 0xFFFF);
     f.put8(A + act::MOTION, 30);
     f.c.r[4] = A;
-    f.run_raw(eng::F_06098276);  // the guest code there owns the frame
+    f.run_raw(vs::F_06098276);  // the guest code there owns the frame
     EXPECT_EQ(called(f), std::vector<uint32_t>{MODE_BASE + 100});
     EXPECT_EQ(f.calls.back().r[14], A);
 }
@@ -558,14 +559,14 @@ TEST(VsKind8C20, ReactionStep) {
     const struct {
         uint32_t entry, own;
         bool stun;
-    } kinds[] = {{eng::F_06098524, 0x0609482E, true}, {eng::F_06094108, 0x0609291C, false}};
+    } kinds[] = {{vs::F_06098524, 0x0609482E, true}, {vs::F_06094108, 0x0609291C, false}};
     for (const auto &k : kinds) {
         for (const row &r : rows) {
             SCOPED_TRACE(r.name);
             SCOPED_TRACE(k.entry);
             guest_fixture f(&vs_module);
-            f.stub(eng::F_0606C23C);
-            f.stub(eng::F_0606A638);
+            f.stub(vs::F_0606C23C);
+            f.stub(vs::F_0606A638);
             f.stub(k.own);
             f.put8(A + act::ACTION, r.action);
             f.put32(A + act::AX, (uint32_t)r.ax);
@@ -576,8 +577,8 @@ TEST(VsKind8C20, ReactionStep) {
             f.c.r[4] = A;
             f.run(k.entry);
             std::vector<uint32_t> want;
-            if (r.breaks_out) want.push_back(eng::F_0606C23C);
-            want.push_back(r.own ? k.own : eng::F_0606A638);
+            if (r.breaks_out) want.push_back(vs::F_0606C23C);
+            want.push_back(r.own ? k.own : vs::F_0606A638);
             EXPECT_EQ(called(f), want);
             for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(f.get16(A + act::STUN), k.stun ? 9999 : 5);
@@ -589,7 +590,7 @@ TEST(VsKind8C20, ReactionStep) {
 TEST(VsKind8C20, SetUp) {
     guest_fixture f(&vs_module);
     f.c.r[4] = A;
-    f.run(eng::F_06098DB8);
+    f.run(vs::F_06098DB8);
     EXPECT_EQ(f.get32(A + act::PARAMS), 0x060D8C20u);
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100);
     EXPECT_EQ(f.c.r[2], 0x100u);
@@ -602,7 +603,7 @@ TEST(VsKind8C20, SetUpOf8A20) {
     f.put16(A + 160, 0x0234);
     f.put16(A + 162, 0xFFFF);
     f.c.r[4] = A;
-    f.run(eng::F_060947AC);
+    f.run(vs::F_060947AC);
     EXPECT_EQ(f.get32(A + act::PARAMS), 0x060D8A20u);
     EXPECT_EQ(f.get16(A + act::SCALE), 0x180);
     EXPECT_EQ(f.get16(A + 160), 0x1A34);

@@ -86,11 +86,11 @@ void put_module_data(guest_fixture &f) {
     f.put16(vs::OBJ_SETUP_CASES + 2 * TYPE_C, 186);
     f.put16(vs::OBJ_INPUT_CASES + 2 * TYPE_C, 172);
     f.put16(vs::OBJ_MOTION_CASES + 2 * TYPE_C, 184);
-    for (uint32_t t : {SHOW_H, SHOW_C, TYPE_H, TYPE_C}) f.put32(eng::PART_SETS + 16 * t + 4, ANIMS);
+    for (uint32_t t : {SHOW_H, SHOW_C, TYPE_H, TYPE_C}) f.put32(vs::OBJ_TYPE_RECORDS + 16 * t + 4, ANIMS);
     const uint16_t motions[] = {28, 38, 48, 58, 68, 78, 88, 98, 108, 118, 126, 134, 144};
-    for (size_t i = 0; i < std::size(motions); ++i) f.put16(eng::KIND2_MOTIONS + 2 * i, motions[i]);
-    f.put16(eng::PART_CASES + 2 * (SHOW_H - 1), 170);
-    f.put16(eng::PART_CASES + 2 * (SHOW_C - 1), 190);
+    for (size_t i = 0; i < std::size(motions); ++i) f.put16(vs::KIND2_MOTIONS + 2 * i, motions[i]);
+    f.put16(vs::PART_CASES + 2 * (SHOW_H - 1), 170);
+    f.put16(vs::PART_CASES + 2 * (SHOW_C - 1), 190);
     for (uint32_t a = 0x060D7700u; a < 0x060D7C00u; a += 2) f.put16(a, 99);
     fighter_rig::put_step(f, SLOT16, 10, 3, 0x20);
     fighter_rig::put_step(f, SLOT16 + 6, 10, 3, 0x80);
@@ -103,7 +103,7 @@ void put_module_data(guest_fixture &f) {
 void put_fighter(guest_fixture &f, uint32_t o, uint32_t type, uint32_t slot, uint32_t x, uint8_t facing,
                  uint8_t pad) {
     f.put16(o + act::RUN, 4);
-    f.put32(o + act::HANDLER, eng::F_06069238);
+    f.put32(o + act::HANDLER, vs::F_06069238);
     f.put8(o + act::KIND, type);
     f.put8(o + act::SLOT, slot);
     f.put8(o + act::SIDE, slot);
@@ -126,7 +126,7 @@ void put_fighter(guest_fixture &f, uint32_t o, uint32_t type, uint32_t slot, uin
 // A display task as the fighter's creator leaves it: two records, state 0, the fighter and the type.
 void put_display(guest_fixture &f, uint32_t d, uint32_t fighter, uint32_t type) {
     f.put16(d + tsk::RUN, 2);
-    f.put32(d + tsk::HANDLER, eng::F_0607FB76);
+    f.put32(d + tsk::HANDLER, vs::F_0607FB76);
     f.put32(d + 8, fighter);
     f.put8(d + 186, type);
     f.put16(d + 160, 0x0100 + type);
@@ -167,28 +167,28 @@ TEST(VsFightersEndToEnd, PadSequenceBeamAndComputerMove) {
     put_display(f, DH, H, SHOW_H);
     put_display(f, DC, C, SHOW_C);
     f.put16(CTL + tsk::RUN, 1);
-    f.put32(CTL + tsk::HANDLER, eng::F_06081954);
+    f.put32(CTL + tsk::HANDLER, vs::F_06081954);
     f.put32(CTL + ctl::ACTOR, C);
-    f.put8(eng::PARTY + 0, 0);
-    f.put8(eng::PARTY + 1, 0xFF);
+    f.put8(k0::STORY_PARTY + 0, 0);
+    f.put8(k0::STORY_PARTY + 1, 0xFF);
     f.put8(k0::DIFFICULTY, 0);
-    f.put32(eng::CAMERA + cam::EDGE_L, 0);
-    f.put32(eng::CAMERA + cam::EDGE_R, 0x01800000);
+    f.put32(vs::CAMERA + cam::EDGE_L, 0);
+    f.put32(vs::CAMERA + cam::EDGE_R, 0x01800000);
 
     int draws = 0;
     f.stub(k0::F_06012336, [&](sh2_ctx &c) {
         ++draws;
         c.r[0] = RANDOM;
     });
-    f.stub(eng::F_060701E0, [&f](sh2_ctx &c) {  // the human's stats: a full gauge of 300
+    f.stub(vs::F_060701E0, [&f](sh2_ctx &c) {  // the human's stats: a full gauge of 300
         f.put16(c.r[4] + act::GAUGE, 300);
         f.put16(c.r[4] + act::GAUGE_MAX, 300);
     });
-    f.stub(eng::F_0607056C, [&f](sh2_ctx &c) {  // the computer's: 10 of 100
+    f.stub(vs::F_0607056C, [&f](sh2_ctx &c) {  // the computer's: 10 of 100
         f.put16(c.r[4] + act::GAUGE, 10);
         f.put16(c.r[4] + act::GAUGE_MAX, 100);
     });
-    f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0606E3B4, [&f](sh2_ctx &c) {
         f.put16(c.r[4] + 12, 160);
         f.put16(c.r[4] + 14, 112);
     });
@@ -197,7 +197,7 @@ TEST(VsFightersEndToEnd, PadSequenceBeamAndComputerMove) {
         f.stub(a, [&](sh2_ctx &c) { drawn.push_back(c.r[4]); });
     std::vector<uint32_t> sounds;
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
-    for (uint32_t a : {eng::F_0606A534, eng::F_0606E13C, eng::F_0606E87A, eng::F_06070ABA, eng::F_06077CB0})
+    for (uint32_t a : {vs::F_0606A534, vs::F_0606E13C, vs::F_0606E87A, vs::F_06070ABA, vs::F_06077CB0})
         f.stub(a);
 
     // The pad script of pad 0: down, then forward with the changed bit 0x1000 (slot 16 completes and
@@ -255,7 +255,7 @@ TEST(VsFightersEndToEnd, PadSequenceBeamAndComputerMove) {
         SCOPED_TRACE(frame);
         draws = 0;
         drawn.clear();
-        f.put8(eng::CAMERA, 0);  // the camera step empties its point lists every frame
+        f.put8(vs::CAMERA, 0);  // the camera step empties its point lists every frame
         uint16_t held = 0, pressed = 0, changed = 0;
         for (const pad &p : script)
             if (p.frame == frame) held = p.held, pressed = p.pressed, changed = p.changed;
@@ -266,17 +266,17 @@ TEST(VsFightersEndToEnd, PadSequenceBeamAndComputerMove) {
             f.c.r[4] = 176;
             f.c.r[5] = 528;
             f.c.r[6] = 3;
-            f.c.r[7] = eng::F_06077CB0;
+            f.c.r[7] = vs::F_06077CB0;
             f.run(k0::F_06009478);
             EXPECT_EQ(f.c.r[0], beam);
         }
         f.run(k0::F_0600D730);
         if (!beam && f.get32(H + 12) != 0) {
             beam = f.get32(H + 12);
-            EXPECT_EQ(f.get32(beam + tsk::HANDLER), eng::F_0607F138);
+            EXPECT_EQ(f.get32(beam + tsk::HANDLER), vs::F_0607F138);
             EXPECT_EQ(f.get32(beam + 8), H);
             glow = beam + 3 * REC;  // the beam's set-up made it in the next free run
-            EXPECT_EQ(f.get32(glow + tsk::HANDLER), eng::F_0607EF80);
+            EXPECT_EQ(f.get32(glow + tsk::HANDLER), vs::F_0607EF80);
             EXPECT_EQ(f.get32(glow + 8), beam);
         }
         frame_state st{};
@@ -286,7 +286,7 @@ TEST(VsFightersEndToEnd, PadSequenceBeamAndComputerMove) {
         st.h_gauge = (int16_t)f.get16(H + act::GAUGE);
         st.h_charge = f.get32(H + act::MOTION_WORD);
         st.h_countdown = (int16_t)f.get16(H + act::MODE_TIMER);
-        st.cam_x = f.get8(eng::CAMERA) ? f.get32(eng::CAMERA + cam::POINT_X) : 0u;
+        st.cam_x = f.get8(vs::CAMERA) ? f.get32(vs::CAMERA + cam::POINT_X) : 0u;
         st.beam_state = beam ? f.get16(beam + tsk::STATE) : 0u;  // a freed run keeps its state word
         st.glow_state = glow && f.get16(glow) ? f.get16(glow + tsk::STATE) : 0u;
         st.c_action = f.get8(C + act::ACTION);
@@ -376,26 +376,26 @@ TEST(VsFightersEndToEnd, ControllerChargesAndReleasesTheBeam) {
     f.put32(k0::STORY_ACTORS + 4, OP);
     f.put16(CTL + tsk::RUN, 1);
     f.put16(CTL + tsk::STATE, 16);
-    f.put32(CTL + tsk::HANDLER, eng::F_06084A30);
+    f.put32(CTL + tsk::HANDLER, vs::F_06084A30);
     f.put32(CTL + ctl::ACTOR, H);
     f.put16(CTL + ctl::RETARGET, 1000);  // no random opponent picked in this run
-    f.put8(eng::PARTY + 0, 0xFF);
-    f.put32(eng::CAMERA + cam::EDGE_L, 0);
-    f.put32(eng::CAMERA + cam::EDGE_R, 0x01800000);
+    f.put8(k0::STORY_PARTY + 0, 0xFF);
+    f.put32(vs::CAMERA + cam::EDGE_L, 0);
+    f.put32(vs::CAMERA + cam::EDGE_R, 0x01800000);
     int draws = 0;
     f.stub(k0::F_06012336, [&](sh2_ctx &c) {
         ++draws;
         c.r[0] = c.pr == COIN_RET ? 0x20u : 0x11u;
     });
-    f.stub(eng::F_0607056C, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0607056C, [&f](sh2_ctx &c) {
         f.put16(c.r[4] + act::GAUGE, 300);
         f.put16(c.r[4] + act::GAUGE_MAX, 300);
     });
-    f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0606E3B4, [&f](sh2_ctx &c) {
         f.put16(c.r[4] + 12, 160);
         f.put16(c.r[4] + 14, 112);
     });
-    for (uint32_t a : {eng::F_0606A534, eng::F_0606E13C, eng::F_0606E87A, eng::F_06070ABA, eng::F_06077CB0,
+    for (uint32_t a : {vs::F_0606A534, vs::F_0606E13C, vs::F_0606E87A, vs::F_06070ABA, vs::F_06077CB0,
                        k0::F_060082B4, k0::F_0600F0A8, k0::F_0600FC9C})
         f.stub(a);
     // Frame 1: the chooser runs before the fighter's set-up has given it a gauge (nothing written); the
@@ -422,7 +422,7 @@ TEST(VsFightersEndToEnd, ControllerChargesAndReleasesTheBeam) {
     for (int frame = 1; frame <= 80; ++frame) {
         SCOPED_TRACE(frame);
         draws = 0;
-        f.put8(eng::CAMERA, 0);
+        f.put8(vs::CAMERA, 0);
         if (frame == STEP_IN) f.put32(OP + act::X, 0x00680000);  // 40.0 away
         f.run(k0::F_0600D730);
         cpu_state st{};

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t R = 0x06033000u, CAM = eng::CAMERA, HOOK = 0x06062528u;
+constexpr uint32_t R = 0x06033000u, CAM = vs::CAMERA, HOOK = 0x06062528u;
 constexpr uint32_t X(int v) {
     return (uint32_t)(v * 0x10000);
 }
@@ -27,7 +27,7 @@ struct flow_rig {
     guest_fixture f{&vs_module};
     std::vector<std::pair<uint32_t, uint32_t>> log;  // callee, R4
     flow_rig() {
-        for (uint32_t a : {eng::F_06063E6E, eng::F_06061F9E, HOOK})
+        for (uint32_t a : {vs::F_06063E6E, vs::F_06061F9E, HOOK})
             f.stub(a, [this, a](sh2_ctx &c) { log.push_back({a, c.r[4]}); });
         f.put32(vs::FLOW_HOOK, HOOK);
         f.fill(R + 12, R + 36, 0x33);
@@ -81,11 +81,11 @@ TEST(VsFlowTask, PhaseStepStatesAndHook) {
         uint32_t state_after;
         bool cast;
     } rows[] = {
-        {"first run in the opening", 1, 0, HOOK, {eng::F_06063E6E, eng::F_06061F9E, HOOK}, 1, true},
+        {"first run in the opening", 1, 0, HOOK, {vs::F_06063E6E, vs::F_06061F9E, HOOK}, 1, true},
         {"negative phase: no pad clearing", 0x80, 0, HOOK, {HOOK}, 1, true},
         {"no hook: the state still becomes 1", 0, 0, 0, {}, 1, true},
         {"running: the hook alone", 0, 1, HOOK, {HOOK}, 1, false},
-        {"other state: the phase step alone", 3, 5, HOOK, {eng::F_06063E6E, eng::F_06061F9E}, 5, false},
+        {"other state: the phase step alone", 3, 5, HOOK, {vs::F_06063E6E, vs::F_06061F9E}, 5, false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -99,7 +99,7 @@ TEST(VsFlowTask, PhaseStepStatesAndHook) {
         std::vector<uint32_t> calls;
         for (auto &[a, r4] : g.log) {
             calls.push_back(a);
-            if (a != eng::F_06063E6E) {
+            if (a != vs::F_06063E6E) {
                 EXPECT_EQ(r4, R);
             }
         }
@@ -131,7 +131,7 @@ TEST(VsCameraWindow, Marking) {
         }
         f.put_bytes(R + 36, r.list);
         f.c.r[4] = R;
-        f.run(eng::F_06061E40);
+        f.run(vs::F_06061E40);
         for (uint32_t n : r.present) {
             SCOPED_TRACE(n);
             EXPECT_EQ(f.get8(actor(n) + 116), 0xFFu);
@@ -172,7 +172,7 @@ TEST(VsCameraWindow, Framing) {
         f.put32(k0::STORY_ACTORS + 4 * 9, actor(10));  // present, not marked
         f.put8(R + 36, 5);
         f.c.r[4] = R;
-        f.run(eng::F_06061E8E);
+        f.run(vs::F_06061E8E);
         EXPECT_EQ(f.get32(R + 56), X(r.camera));
         EXPECT_EQ(f.get32(R + 68), X(r.camera));
         EXPECT_EQ(f.get32(R + 60), 0x00080000u);
@@ -256,7 +256,7 @@ TEST(VsCameraWindow, Steps) {
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
             f.c.r[4] = R;
-            f.run(eng::F_06061F9E);
+            f.run(vs::F_06061F9E);
             EXPECT_EQ(gt_hex(f.get32(R + 68)), gt_hex(r.cur_x_after[k]));
             EXPECT_EQ(gt_hex(f.get32(R + 60)), gt_hex(r.step_x_after[k]));
             EXPECT_EQ(gt_hex(f.get32(R + 72)), gt_hex(r.cur_w_after[k]));
@@ -279,7 +279,7 @@ TEST(VsCameraWindow, Snap) {
     f.put32(CAM + 132, 9);
     f.put32(CAM + 136, 9);
     f.c.r[4] = R;
-    f.run(eng::F_06061F64);
+    f.run(vs::F_06061F64);
     EXPECT_EQ(f.get32(R + 68), X(120));
     EXPECT_EQ(f.get32(R + 72), X(30));
     EXPECT_EQ(f.get32(CAM + cam::X), X(120));

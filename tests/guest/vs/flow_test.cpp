@@ -22,7 +22,7 @@ constexpr uint32_t REC = GT_SCRATCH;               // the flow_task_record
 constexpr uint32_t FIGHTERS = GT_SCRATCH + 0x400;  // fighter i at +0x200 i
 constexpr uint32_t POINT = GT_SCRATCH + 0x1800;    // the moving-point record
 constexpr uint32_t PHASE = k0::STORY_EVENT, MASK = k0::STORY_PAUSE, END = k0::STORY_END;
-constexpr uint32_t LIMIT_L = eng::CAMERA + cam::LIMIT_L, LIMIT_R = eng::CAMERA + cam::LIMIT_R;
+constexpr uint32_t LIMIT_L = vs::CAMERA + cam::LIMIT_L, LIMIT_R = vs::CAMERA + cam::LIMIT_R;
 
 uint32_t fighter(int i) {
     return FIGHTERS + 0x200 * i;
@@ -42,13 +42,13 @@ struct flow_rig {
 
     flow_rig() {
         for (uint32_t a : {vs::F_060635DC, vs::F_06061A30, vs::F_06061E8E, vs::F_06061F64, vs::F_06061E40,
-                           vs::F_060633EC, eng::F_0606D6E8, eng::F_060654CE, k0::F_06005C82, k0::F_060082B4,
+                           vs::F_060633EC, vs::F_0606D6E8, vs::F_060654CE, k0::F_06005C82, k0::F_060082B4,
                            k0::F_060086D4, k0::F_060089BA, k0::F_06008714})
             f.stub(a);
         f.stub(vs::F_06062E64, [this](sh2_ctx &c) { c.r[0] = results.at(c.r[4]); });
         f.stub(k0::F_06007E34, [this](sh2_ctx &c) { c.r[0] = pressed.at(c.r[4]); });
         f.stub(k0::F_06007DF8, [this](sh2_ctx &c) { c.r[0] = held; });
-        f.stub(eng::F_06065558, [this](sh2_ctx &c) { c.r[0] = message; });
+        f.stub(vs::F_06065558, [this](sh2_ctx &c) { c.r[0] = message; });
         f.stub(k0::F_0600FC9C, [this](sh2_ctx &c) {
             const uint32_t d = c.r[4];
             draws.push_back(
@@ -268,7 +268,7 @@ TEST(VsMatchFlow, KnockOutMarking) {
         EXPECT_EQ(k.f.get8(a + act::PAD), r.pad_after);
         EXPECT_EQ(k.f.get8(a + act::CAMERA_MARK), r.mark_after);
         EXPECT_EQ(k.f.get8(a + act::BOX_MASK), r.boxes_after);
-        EXPECT_EQ(k.args(eng::F_0606D6E8), r.reset ? std::vector<uint32_t>{a} : std::vector<uint32_t>{});
+        EXPECT_EQ(k.args(vs::F_0606D6E8), r.reset ? std::vector<uint32_t>{a} : std::vector<uint32_t>{});
     }
 }
 
@@ -303,8 +303,8 @@ TEST(VsMatchFlow, BannerStates) {
         SCOPED_TRACE(r.name);
         flow_rig k;
         k.f.put8(REC + 21, r.state);
-        k.f.put32(eng::FRAME_COUNT, r.t);
-        k.f.put32(eng::SPRITES_B, 0x06123456);
+        k.f.put32(k0::FRAME_COUNT, r.t);
+        k.f.put32(vs::PATTERNS, 0x06123456);
         k.f.stub(k0::F_06005C82, [&k](sh2_ctx &c) {
             for (uint32_t o = 0; o < 60; o += 2) k.f.put16(c.r[4] + o, 0x5555);
         });
@@ -317,7 +317,7 @@ TEST(VsMatchFlow, BannerStates) {
         EXPECT_EQ(d.common,
                   (std::array<uint32_t, 10>{0x06123456, 0x00068000, 0, 0, 511, 0, 0, 160, 112, 24}));
         EXPECT_EQ(k.f.get8(REC + 21), r.state_after);
-        EXPECT_EQ(k.f.get32(eng::FRAME_COUNT), r.t_after);
+        EXPECT_EQ(k.f.get32(k0::FRAME_COUNT), r.t_after);
         EXPECT_EQ(k.args(k0::F_060082B4), r.sound ? std::vector<uint32_t>{176} : std::vector<uint32_t>{});
         EXPECT_EQ(k.args(k0::F_06005C82).size(), 1u);
     }
@@ -333,7 +333,7 @@ TEST(VsMatchFlow, OpeningSequence) {
     k.f.put8(REC + 10, 1);
     k.f.put8(REC + 11, 1);
     k.f.put16(POINT + 12, 3);
-    k.f.put32(eng::FRAME_COUNT, 40);
+    k.f.put32(k0::FRAME_COUNT, 40);
     k.run();
     EXPECT_EQ(k.f.get8(REC + 11), 1u) << "the point still moving";
     EXPECT_TRUE(k.order().empty());
@@ -342,7 +342,7 @@ TEST(VsMatchFlow, OpeningSequence) {
     k.run();
     EXPECT_EQ(k.commands(), six(3));
     EXPECT_EQ(k.f.get8(REC + 21), 5u);
-    EXPECT_EQ(k.f.get32(eng::FRAME_COUNT), 0u);
+    EXPECT_EQ(k.f.get32(k0::FRAME_COUNT), 0u);
     EXPECT_EQ(k.args(k0::F_060082B4), (std::vector<uint32_t>{175}));
     EXPECT_EQ(k.f.get8(REC + 11), 2u);
 
@@ -363,11 +363,11 @@ TEST(VsMatchFlow, RematchSequence) {
     k.f.put32(LIMIT_L, 0x00100000);
     k.f.put32(LIMIT_R, 0x00300000);
     k.f.put32(REC + 76, 9);
-    k.f.put32(eng::FRAME_COUNT, 77);
+    k.f.put32(k0::FRAME_COUNT, 77);
     k.run();
     EXPECT_EQ(k.commands(), six(8));
     EXPECT_EQ(k.f.get8(REC + 21), 1u);
-    EXPECT_EQ(k.f.get32(eng::FRAME_COUNT), 0u);
+    EXPECT_EQ(k.f.get32(k0::FRAME_COUNT), 0u);
     EXPECT_EQ(gt_hex(k.f.get32(REC + 56)), gt_hex(0x00200000));
     EXPECT_EQ(k.f.get32(REC + 76), 0u);
     EXPECT_EQ(k.f.get32(REC + 52), 64u);
@@ -411,7 +411,7 @@ TEST(VsMatchFlow, RematchSequence) {
     m.f.put8(REC + 11, 2);
     m.f.put8(REC + 10, 2);
     m.f.put8(REC + 21, 9);
-    m.f.put32(eng::FRAME_COUNT, 3);
+    m.f.put32(k0::FRAME_COUNT, 3);
     m.run();
     EXPECT_EQ(m.f.get8(REC + 11), 2u) << "the banner still up";
     m.f.put8(REC + 21, 0);
@@ -574,7 +574,7 @@ TEST(VsMatchFlow, DecidedEndRequest) {
         EXPECT_EQ(k.f.get8(END), r.end);
         EXPECT_EQ(k.f.get8(REC + 11), r.step);
         EXPECT_EQ(k.f.get32(REC + 52), r.countdown_after);
-        EXPECT_EQ(k.args(eng::F_060654CE), r.emptied ? std::vector<uint32_t>{0} : std::vector<uint32_t>{});
+        EXPECT_EQ(k.args(vs::F_060654CE), r.emptied ? std::vector<uint32_t>{0} : std::vector<uint32_t>{});
     }
 }
 
@@ -670,7 +670,7 @@ TEST(VsMatchFlow, WholeMatch) {
         if (!k.args(k0::F_060089BA).empty()) paused_at = frame;
         if (!k.args(k0::F_06008714).empty()) track_at = frame;
         if (k.f.get8(END) != 0) end_at = frame;
-        k.f.put32(eng::FRAME_COUNT, k.f.get32(eng::FRAME_COUNT) + 1);
+        k.f.put32(k0::FRAME_COUNT, k.f.get32(k0::FRAME_COUNT) + 1);
     }
     auto first = [&](uint32_t phase, int from) {
         for (int i = from; i < (int)phases.size(); ++i)

@@ -7,11 +7,12 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t A = 0x060C1000, B = 0x060C2000, PA = 0x060C4000, PB = 0x060C4100, Q = eng::SPAWN_REQUEST;
+constexpr uint32_t A = 0x060C1000, B = 0x060C2000, PA = 0x060C4000, PB = 0x060C4100, Q = vs::SPAWN_REQUEST;
 
 void runtime_stubs(guest_fixture &f) {
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
@@ -30,7 +31,7 @@ struct duel {
     duel() {
         runtime_stubs(f);
         // The resistance rule: the class in bits 0-1 of the target's +256.
-        f.stub(eng::F_06070FDA, [this](sh2_ctx &c) {
+        f.stub(vs::F_06070FDA, [this](sh2_ctx &c) {
             const uint32_t cls = f.get16(c.r[5] + 256) & 3, d = c.r[6];
             c.r[0] = cls == 0 ? d : cls == 1 ? d * 2 : cls == 2 ? (uint32_t)((int32_t)d / 2) : 0;
         });
@@ -66,7 +67,7 @@ TEST(VsHitRules, ReactionStrengthCapsByItsLowByte) {
         d.f.put8(B + (r.second_stats ? 267 : 269), 200);
         if (r.second_stats) d.f.put32(PA, 85);
         d.f.put8(A + 113, r.factor);
-        EXPECT_EQ(d.run(eng::F_06067D8C), r.want);
+        EXPECT_EQ(d.run(vs::F_06067D8C), r.want);
         EXPECT_EQ(d.f.draws(), 0);
     }
 }
@@ -79,16 +80,16 @@ TEST(VsHitRules, DamagePointsAndSecondDamage) {
         uint8_t luck_a, luck_b;
         uint16_t resistance;
         uint32_t want;
-    } rows[] = {{"damage of power 0 is 1", eng::F_06067AF8, 0, 0, 1, 1, 0, 1},
-                {"power 40, factor 1.0, stats 0: 40 * 256 / 256 + 1", eng::F_06067AF8, 40, 0, 1, 1, 0, 41},
-                {"resistance 1 doubles", eng::F_06067AF8, 40, 0, 1, 1, 1, 82},
-                {"resistance 2 halves", eng::F_06067AF8, 2, 0, 1, 1, 2, 1},
-                {"resistance 3: none", eng::F_06067AF8, 40, 0, 1, 1, 3, 0},
-                {"points of power 0 are 0", eng::F_06067C08, 0, 5, 1, 1, 0, 0},
-                {"points: power 40", eng::F_06067C08, 40, 5, 1, 1, 0, 40},
-                {"second damage of power word 0 is 0", eng::F_06067CD4, 40, 0, 1, 1, 0, 0},
-                {"second damage: power word 12", eng::F_06067CD4, 40, 12, 1, 1, 0, 12},
-                {"luck 0 on both sides: factor 1.0", eng::F_06067CD4, 40, 12, 0, 0, 0, 12}};
+    } rows[] = {{"damage of power 0 is 1", vs::F_06067AF8, 0, 0, 1, 1, 0, 1},
+                {"power 40, factor 1.0, stats 0: 40 * 256 / 256 + 1", vs::F_06067AF8, 40, 0, 1, 1, 0, 41},
+                {"resistance 1 doubles", vs::F_06067AF8, 40, 0, 1, 1, 1, 82},
+                {"resistance 2 halves", vs::F_06067AF8, 2, 0, 1, 1, 2, 1},
+                {"resistance 3: none", vs::F_06067AF8, 40, 0, 1, 1, 3, 0},
+                {"points of power 0 are 0", vs::F_06067C08, 0, 5, 1, 1, 0, 0},
+                {"points: power 40", vs::F_06067C08, 40, 5, 1, 1, 0, 40},
+                {"second damage of power word 0 is 0", vs::F_06067CD4, 40, 0, 1, 1, 0, 0},
+                {"second damage: power word 12", vs::F_06067CD4, 40, 12, 1, 1, 0, 12},
+                {"luck 0 on both sides: factor 1.0", vs::F_06067CD4, 40, 12, 0, 0, 0, 12}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         duel d;
@@ -106,7 +107,7 @@ TEST(VsHitRules, DamagePointsAndSecondDamage) {
     lucky.f.put16(A + 104, 100);
     lucky.f.put8(A + 271, 8);
     lucky.f.put8(B + 271, 4);
-    EXPECT_EQ(lucky.run(eng::F_06067C08), 110u) << "(100 * 282) / 256";
+    EXPECT_EQ(lucky.run(vs::F_06067C08), 110u) << "(100 * 282) / 256";
 }
 
 // ---- Contact effects
@@ -116,16 +117,16 @@ struct effect {
     std::vector<std::pair<uint8_t, uint16_t>> spawned;  // action and display attribute of each spawn
     std::vector<uint32_t> sounds;
     effect(uint8_t kind, int16_t power, int16_t branch) {
-        for (uint32_t k = 0; k < 23; ++k) f.put16(eng::HIT_EFFECT_TABLE + 2 * k, 644);
-        if (kind >= 1 && kind <= 23) f.put16(eng::HIT_EFFECT_TABLE + 2 * (kind - 1), (uint16_t)branch);
-        f.put8(eng::CONTACT_KIND, kind);
+        for (uint32_t k = 0; k < 23; ++k) f.put16(vs::HIT_EFFECT_TABLE + 2 * k, 644);
+        if (kind >= 1 && kind <= 23) f.put16(vs::HIT_EFFECT_TABLE + 2 * (kind - 1), (uint16_t)branch);
+        f.put8(vs::CONTACT_KIND, kind);
         f.put16(A + 104, (uint16_t)power);
         f.put16(A + 174, 6);
         f.put8(A + 187, 1);
         f.put32(B + 208, PB);
-        f.put16(eng::CONTACT_RECORD + 0, 10);
-        f.put16(eng::CONTACT_RECORD + 6, 0xFFFD);
-        f.stub(eng::F_060790F4, [this](sh2_ctx &c) {
+        f.put16(vs::CONTACT_RECORD + 0, 10);
+        f.put16(vs::CONTACT_RECORD + 6, 0xFFFD);
+        f.stub(vs::F_060790F4, [this](sh2_ctx &c) {
             spawned.push_back({(uint8_t)f.get8(c.r[4] + 52), (uint16_t)f.get16(c.r[4] + 50)});
         });
         f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
@@ -133,7 +134,7 @@ struct effect {
     void run() {
         f.c.r[4] = A;
         f.c.r[5] = B;
-        f.run(eng::F_06068028);
+        f.run(vs::F_06068028);
     }
 };
 using spawns = std::vector<std::pair<uint8_t, uint16_t>>;
@@ -208,7 +209,7 @@ TEST(VsContactEffect, Branches) {
         SCOPED_TRACE(r.name);
         effect e(9, r.power, r.branch);  // kind 9: no extra spark
         int pieces = 0;
-        e.f.stub(eng::F_060794E4, [&](sh2_ctx &c) {
+        e.f.stub(vs::F_060794E4, [&](sh2_ctx &c) {
             ++pieces;
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(Q));
         });
@@ -229,13 +230,13 @@ TEST(VsContactEffect, Branches) {
         EXPECT_EQ(c.r[4], 176u);
         EXPECT_EQ(c.r[5], 528u);
         EXPECT_EQ(c.r[6], 3u);
-        EXPECT_EQ(gt_hex(c.r[7]), gt_hex(eng::F_0607D16C));
+        EXPECT_EQ(gt_hex(c.r[7]), gt_hex(vs::F_0607D16C));
         c.r[0] = O;
     });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
         own.f.stub(a);
-    own.f.put16(eng::CONTACT_RECORD + 2, 0xFFF0);
-    own.f.put16(eng::CONTACT_RECORD + 8, 0xFFE0);
+    own.f.put16(vs::CONTACT_RECORD + 2, 0xFFF0);
+    own.f.put16(vs::CONTACT_RECORD + 8, 0xFFE0);
     own.f.fill(O + 136, O + 156, 0xEE);
     own.run();
     EXPECT_TRUE(own.spawned.empty());
@@ -259,9 +260,9 @@ TEST(VsStatusObjects, ByElement) {
         uint16_t timer, flash, b180;
         uint8_t side;
     } rows[] = {{"7: nothing", 7, 0, 0, 0xEEEE, 0xEEEE, 0},
-                {"8", 8, eng::F_0607D932, 62, 0xEEEE, 0xEEEE, 252},
-                {"9: the flash timer first", 9, eng::F_0607DCD2, 78, 60, 0xEEEE, 253},
-                {"10", 10, eng::F_0607E060, 0, 0xEEEE, 152, 254}};
+                {"8", 8, vs::F_0607D932, 62, 0xEEEE, 0xEEEE, 252},
+                {"9: the flash timer first", 9, vs::F_0607DCD2, 78, 60, 0xEEEE, 253},
+                {"10", 10, vs::F_0607E060, 0, 0xEEEE, 152, 254}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
@@ -278,12 +279,12 @@ TEST(VsStatusObjects, ByElement) {
             handler = c.r[7];
             c.r[0] = O;
         });
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0, eng::F_0607052C})
+        for (uint32_t a :
+             {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C})
             f.stub(a);
         f.c.r[4] = A;
         f.c.r[5] = B;
-        f.run(eng::F_06067E24);
+        f.run(vs::F_06067E24);
         if (!r.handler) {
             EXPECT_TRUE(f.calls.empty());
             continue;
@@ -299,7 +300,7 @@ TEST(VsStatusObjects, ByElement) {
         EXPECT_EQ(gt_hex(f.get32(B + 196)), gt_hex(O));
         EXPECT_EQ(f.get16(B + 238), r.flash);
         EXPECT_EQ(f.get16(B + 180), r.b180);
-        EXPECT_EQ(f.calls.back().addr, eng::F_0607052C) << "the stats copied last";
+        EXPECT_EQ(f.calls.back().addr, vs::F_0607052C) << "the stats copied last";
         EXPECT_EQ(gt_hex(f.calls.back().r[5]), gt_hex(O));
     }
 }
@@ -336,11 +337,11 @@ TEST(VsPushApart, HalfTheOverlapEach) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         pairs p;
-        p.box(eng::BOXES_4, A, r.xa, 15);
-        p.box(eng::BOXES_4 + 20, B, r.xb, 15);
-        p.f.put8(eng::BOX_COUNTS + 3, 2);
+        p.box(vs::BOXES_4, A, r.xa, 15);
+        p.box(vs::BOXES_4 + 20, B, r.xb, 15);
+        p.f.put8(vs::BOX_COUNTS + 3, 2);
         p.f.put16(A + 238, (uint16_t)r.pause_a);
-        p.f.run(eng::F_0606763E);
+        p.f.run(vs::F_0606763E);
         EXPECT_EQ(gt_hex(p.f.get32(A + 124)), gt_hex(r.a_after));
         EXPECT_EQ(gt_hex(p.f.get32(B + 124)), gt_hex(r.b_after));
         const bool moved = r.a_after != 0x00640000;
@@ -364,22 +365,22 @@ TEST(VsGrab, ReactionsPlacementAndFilters) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         pairs p;
-        const uint32_t g = eng::BOXES_5;
+        const uint32_t g = vs::BOXES_5;
         p.f.put32(g, A);
         p.f.put8(g + 4, 40);
         p.f.put8(g + 5, 41);
         const int16_t v[] = {100, 0, 0, 10, 10, 10, 10, -4, 99};
         for (int k = 0; k < 9; ++k) p.f.put16(g + 6 + 2 * k, (uint16_t)v[k]);
-        p.f.put8(eng::BOX_COUNTS + 4, 1);
-        p.box(eng::BOXES_3, B, 105, 10);
-        p.f.put8(eng::BOX_COUNTS + 2, 1);
+        p.f.put8(vs::BOX_COUNTS + 4, 1);
+        p.box(vs::BOXES_3, B, 105, 10);
+        p.f.put8(vs::BOX_COUNTS + 2, 1);
         p.f.put8(A + 275, r.grabber_reaction);
         p.f.put8(A + 187, r.grabber_facing);
         p.f.put8(B + 259, 2);
         p.f.put32(A + 228, 0xFFFFFFFF);
         p.f.put32(PB, r.kind);
         p.f.put32(A + 128, 0x00100000);
-        p.f.run(eng::F_06067820);
+        p.f.run(vs::F_06067820);
         EXPECT_EQ(p.f.get8(A + 275), r.grabs ? 40u : r.grabber_reaction);
         EXPECT_EQ(gt_hex(p.f.get32(A + 228)), gt_hex(r.grabs ? 0xFFFFFFFB : 0xFFFFFFFF));
         EXPECT_EQ(p.f.get8(B + 275), r.moved ? 41u : 0u);
@@ -390,7 +391,7 @@ TEST(VsGrab, ReactionsPlacementAndFilters) {
         }
         if (r.grabs) {
             const uint16_t want[15] = {100, 0, 0, 105, 0, 0, 10, 10, 10, 10, 10, 10, 10, 0xFFFC, 99};
-            for (uint32_t k = 0; k < 15; ++k) EXPECT_EQ(p.f.get16(eng::CONTACT_RECORD + 2 * k), want[k]) << k;
+            for (uint32_t k = 0; k < 15; ++k) EXPECT_EQ(p.f.get16(vs::CONTACT_RECORD + 2 * k), want[k]) << k;
         }
     }
 }
@@ -404,7 +405,7 @@ struct overlay {
     std::vector<std::vector<int16_t>> vertices;  // x, y of the four vertices of every outline
     overlay() {
         // The projection: the whole part of R4 plus the depth, so that both show in the vertices.
-        f.stub(eng::F_060D2054, [this](sh2_ctx &c) {
+        f.stub(vs::F_060D2054, [this](sh2_ctx &c) {
             ++projections;
             if (c.r[4] == 0x02000000u) priorities.push_back(c.r[5]);
             c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16) + c.r[5];
@@ -417,9 +418,9 @@ struct overlay {
             for (uint32_t k = 0; k < 8; ++k) v.push_back((int16_t)f.get16(c.r[7] + 2 * k));
             vertices.push_back(v);
         });
-        f.put32(eng::CAMERA + 388, 0x00020000);  // camera x 2.0, y 3.0
-        f.put32(eng::CAMERA + 392, 0x00030000);
-        f.put16(eng::CAMERA + 396, 100);  // Dc = 100
+        f.put32(vs::CAMERA + 388, 0x00020000);  // camera x 2.0, y 3.0
+        f.put32(vs::CAMERA + 392, 0x00030000);
+        f.put16(vs::CAMERA + 396, 100);  // Dc = 100
         const int16_t v[] = {10, 20, 30, 4, 5, 6};
         for (int k = 0; k < 6; ++k) f.put16(GT_SCRATCH + 6 + 2 * k, (uint16_t)v[k]);
     }
@@ -438,10 +439,10 @@ TEST(VsBoxOverlay, OutlinesAndTheirPriorities) {
         int queued, projections;
         std::vector<uint32_t> priorities;
     } rows[] = {
-        {"flat, count 0: nothing", eng::F_06068408, 0, 0, 0, {}},
-        {"flat, one box: the centre depth", eng::F_06068408, 0x301, 1, 9, {530}},
-        {"wire: faces at z - e and z + e, sides at z", eng::F_06068630, 1, 4, 36, {524, 536, 530, 530}},
-        {"wire, count 0x100: nothing", eng::F_06068630, 0x100, 0, 0, {}}};
+        {"flat, count 0: nothing", vs::F_06068408, 0, 0, 0, {}},
+        {"flat, one box: the centre depth", vs::F_06068408, 0x301, 1, 9, {530}},
+        {"wire: faces at z - e and z + e, sides at z", vs::F_06068630, 1, 4, 36, {524, 536, 530, 530}},
+        {"wire, count 0x100: nothing", vs::F_06068630, 0x100, 0, 0, {}}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         overlay o;
@@ -456,11 +457,11 @@ TEST(VsBoxOverlay, Vertices) {
     // Box centre (10, 20, 30), half sizes (4, 5, 6), Dc 100: screen x = X - 2 + depth + 160, y = Y - 3 +
     // depth + 112.
     overlay flat;
-    flat.run(eng::F_06068408, 1);
+    flat.run(vs::F_06068408, 1);
     ASSERT_EQ(flat.vertices.size(), 1u);
     EXPECT_EQ(flat.vertices[0], (std::vector<int16_t>{294, 254, 302, 254, 302, 264, 294, 264}));
     overlay wire;
-    wire.run(eng::F_06068630, 1);
+    wire.run(vs::F_06068630, 1);
     ASSERT_EQ(wire.vertices.size(), 4u);
     EXPECT_EQ(wire.vertices[0], (std::vector<int16_t>{288, 248, 296, 248, 296, 258, 288, 258})) << "z - e";
     EXPECT_EQ(wire.vertices[1], (std::vector<int16_t>{300, 260, 308, 260, 308, 270, 300, 270})) << "z + e";

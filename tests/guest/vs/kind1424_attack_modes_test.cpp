@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -23,7 +24,7 @@ constexpr uint32_t L = 0x10000u;
 constexpr uint32_t M35 = 0x060A2506, M36 = 0x060A265E, M37 = 0x060A27B0, M38 = 0x060A298E, M39 = 0x060A2BE2,
                    M40 = 0x060A2CF0, M42 = 0x060A3224, M43 = 0x060A32D4, M44 = 0x060A33CE, M45 = 0x060A3696,
                    M46 = 0x060A3904;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 int32_t sine(int32_t a) {
     return a * 3 - 1000;
@@ -37,8 +38,8 @@ int32_t cosine(int32_t a) {
 // -50.0, 30.0) on animation frame `frame` at tick `timer`, high above its ground line.
 void world(guest_fixture &f, uint32_t run, uint8_t frame, int16_t timer, uint32_t rnd = 5) {
     k9b480::stub_allocation(f, run,
-                            {eng::F_0607052C, k0::F_060082B4, eng::F_060790F4, eng::F_0606BAF8,
-                             eng::F_0606BB2E, eng::F_0606BDB8, eng::F_0606BCCE, eng::F_060A1874});
+                            {vs::F_0607052C, k0::F_060082B4, vs::F_060790F4, vs::F_0606BAF8, vs::F_0606BB2E,
+                             vs::F_0606BDB8, vs::F_0606BCCE, vs::F_060A1874});
     f.stub(k0::F_06009764, [](sh2_ctx &c) {
         c.r[0] = (uint32_t)sine((int32_t)c.r[4]);
         c.r[4] = 0xDEADu;  // the lookups leave R4 spent
@@ -91,8 +92,7 @@ std::vector<uint32_t> handlers(const guest_fixture &f) {
 std::vector<uint32_t> setups(const guest_fixture &f) {
     std::vector<uint32_t> v;
     for (const call_rec &c : f.calls)
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             if (c.addr == a) v.push_back(c.r[4]);
     return v;
 }
@@ -114,15 +114,15 @@ TEST(VsKind1424Attacks, ObjectsInPlace) {
         std::vector<uint32_t> sounds;
     } rows[] = {
         // clang-format off
-        {"35 facing 0: x + 5.0", M35, 0, 0x100, eng::F_0607D16C, 105 * L, 0xFFCE0000u, 0x100, 21, 0, 2, true, {31}},
-        {"35 facing 1: x - 5.0", M35, 1, 0x100, eng::F_0607D16C, 95 * L, 0xFFCE0000u, 0x100, 21, 0, 2, true, {31}},
-        {"36 scale -5: three quarters toward zero, -3", M36, 0, -5, eng::F_0607CB3A, 100 * L - 5 * 0x5000,
+        {"35 facing 0: x + 5.0", M35, 0, 0x100, vs::F_0607D16C, 105 * L, 0xFFCE0000u, 0x100, 21, 0, 2, true, {31}},
+        {"35 facing 1: x - 5.0", M35, 1, 0x100, vs::F_0607D16C, 95 * L, 0xFFCE0000u, 0x100, 21, 0, 2, true, {31}},
+        {"36 scale -5: three quarters toward zero, -3", M36, 0, -5, vs::F_0607CB3A, 100 * L - 5 * 0x5000,
          0xFFCE0000u, 0xFFFD, 6, 0, 0xEE, true, {}},
-        {"36 scale 0x100: 0xC0", M36, 1, 0x100, eng::F_0607CB3A, 100 * L - 256 * 0x5000, 0xFFCE0000u, 0xC0, 6, 0,
+        {"36 scale 0x100: 0xC0", M36, 1, 0x100, vs::F_0607CB3A, 100 * L - 256 * 0x5000, 0xFFCE0000u, 0xC0, 6, 0,
          0xEE, true, {}},
-        {"43: the fighter's x, 1.0 higher", M43, 1, 0x100, eng::F_0607D16C, 100 * L, 0xFFCD0000u, 0x100, 28, 0, 3,
+        {"43: the fighter's x, 1.0 higher", M43, 1, 0x100, vs::F_0607D16C, 100 * L, 0xFFCD0000u, 0x100, 28, 0, 3,
          false, {}},
-        {"39 facing 0: x + 3.0 at height 0", M39, 0, 0x100, eng::F_0607E3FE, 103 * L, 0, 0x100, 0xEE, 0xEE, 0xEE,
+        {"39 facing 0: x + 3.0 at height 0", M39, 0, 0x100, vs::F_0607E3FE, 103 * L, 0, 0x100, 0xEE, 0xEE, 0xEE,
          true, {32}},
         // clang-format on
     };
@@ -152,7 +152,7 @@ TEST(VsKind1424Attacks, ObjectsInPlace) {
         EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), r.contact ? 1u : 0xEEu);
         EXPECT_EQ(setups(f), SETUPS);
         EXPECT_EQ(sounds(f), r.sounds);
-        EXPECT_EQ(count(f, eng::F_0607052C), r.mode == M35 || r.mode == M39 ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0607052C), r.mode == M35 || r.mode == M39 ? 1 : 0);
         if (r.mode == M39) {
             EXPECT_EQ(f.get32(O + obj::PARENT), A);
             EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 41u);
@@ -177,13 +177,13 @@ TEST(VsKind1424Attacks, EndsAndMisses) {
         std::vector<uint32_t> calls;
         uint8_t frame = 2;
     } rows[] = {
-        {"35 end: the low stance", M35, 1, 0, O, {eng::F_0606BB2E}},
-        {"36 end", M36, 1, 0, O, {eng::F_0606BB2E}},
-        {"43 end: the stance", M43, 1, 0, O, {eng::F_0606BAF8}},
-        {"39 end: free flight", M39, 1, 0, O, {eng::F_060A1874}},
-        {"40 end: free flight", M40, 1, 0, O, {eng::F_060A1874}},
-        {"44 end: the stance", M44, 1, 0, O, {eng::F_0606BAF8}},
-        {"46 end", M46, 1, 0, O, {eng::F_0606BAF8}},
+        {"35 end: the low stance", M35, 1, 0, O, {vs::F_0606BB2E}},
+        {"36 end", M36, 1, 0, O, {vs::F_0606BB2E}},
+        {"43 end: the stance", M43, 1, 0, O, {vs::F_0606BAF8}},
+        {"39 end: free flight", M39, 1, 0, O, {vs::F_060A1874}},
+        {"40 end: free flight", M40, 1, 0, O, {vs::F_060A1874}},
+        {"44 end: the stance", M44, 1, 0, O, {vs::F_0606BAF8}},
+        {"46 end", M46, 1, 0, O, {vs::F_0606BAF8}},
         {"35 tick 1: nothing", M35, 0, 1, O, {}},
         {"36 tick 1: nothing", M36, 0, 1, O, {}},
         {"36 frame 3: nothing", M36, 0, 0, O, {}, 3},
@@ -214,7 +214,7 @@ TEST(VsKind1424Attacks, EndsAndMisses) {
         for (const call_rec &c : f.calls) got.push_back(c.addr);
         EXPECT_EQ(got, r.calls);
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_0606BB2E || c.addr == eng::F_0606BAF8 || c.addr == eng::F_060A1874) {
+            if (c.addr == vs::F_0606BB2E || c.addr == vs::F_0606BAF8 || c.addr == vs::F_060A1874) {
                 EXPECT_EQ(c.r[4], A);
             }
     }
@@ -243,7 +243,7 @@ TEST(VsKind1424Attacks, FiredObjects) {
         f.run(r.mode);
         EXPECT_EQ(first(f, k0::F_06009764)->r[4], (uint32_t)r.angle);
         EXPECT_EQ(first(f, k0::F_06009772)->r[4], (uint32_t)r.angle);
-        EXPECT_EQ(handlers(f), std::vector<uint32_t>{eng::F_0607C6E2});
+        EXPECT_EQ(handlers(f), std::vector<uint32_t>{vs::F_0607C6E2});
         EXPECT_EQ(gt_hex(f.get32(O + obj::VX)), gt_hex((uint32_t)(sine(r.angle) * 32)));
         EXPECT_EQ(gt_hex(f.get32(O + obj::VHEIGHT)), gt_hex((uint32_t)(cosine(r.angle) * -32)));
         EXPECT_EQ(gt_hex(f.get32(O + obj::X)), gt_hex(100 * L + (16u << 14)));
@@ -253,12 +253,12 @@ TEST(VsKind1424Attacks, FiredObjects) {
         EXPECT_EQ(f.get8(O + obj::STEP), 4u);
         EXPECT_EQ(f.get16(O + obj::LIFE), 0x40u);
         EXPECT_EQ(f.get32(O + obj::PARENT), A);
-        ASSERT_EQ(count(f, eng::F_0607052C), 1);  // the fighter's attributes copied into the object
-        EXPECT_EQ(first(f, eng::F_0607052C)->r[4], A);
-        EXPECT_EQ(first(f, eng::F_0607052C)->r[5], O);
+        ASSERT_EQ(count(f, vs::F_0607052C), 1);  // the fighter's attributes copied into the object
+        EXPECT_EQ(first(f, vs::F_0607052C)->r[4], A);
+        EXPECT_EQ(first(f, vs::F_0607052C)->r[5], O);
         EXPECT_EQ(sounds(f), std::vector<uint32_t>{29});
-        ASSERT_EQ(count(f, eng::F_060790F4), 1);
-        EXPECT_EQ(first(f, eng::F_060790F4)->r[4], REQ);
+        ASSERT_EQ(count(f, vs::F_060790F4), 1);
+        EXPECT_EQ(first(f, vs::F_060790F4)->r[4], REQ);
         EXPECT_EQ(f.get32(REQ + 4), f.get32(O + obj::X));
         EXPECT_EQ(f.get32(REQ + 8), f.get32(O + obj::HEIGHT));
         for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(f.get32(REQ + off), 0u) << off;
@@ -295,11 +295,11 @@ TEST(VsKind1424Attacks, AirborneSteps) {
          0x01000000u,
          102 * L,
          0x8000,
-         {eng::F_0606BCCE}},
+         {vs::F_0606BCCE}},
         {"38 jump pressed without +278", M38, 0, 0, 0x10, 0x10, 0, 0x01000000u, 102 * L, 0x8000, {}},
         {"38 jump held only", M38, 0, 1, 0x10, 0, 0, 0x01000000u, 102 * L, 0x8000, {}},
-        {"37 lands", M37, 0, 0, 0, 0, 0, 0x8000, 102 * L, 0x8000, {eng::F_0606BDB8}},
-        {"38 lands", M38, 0, 0, 0, 0, 0, 0x8000, 102 * L, 0x8000, {eng::F_0606BDB8}},
+        {"37 lands", M37, 0, 0, 0, 0, 0, 0x8000, 102 * L, 0x8000, {vs::F_0606BDB8}},
+        {"38 lands", M38, 0, 0, 0, 0, 0, 0x8000, 102 * L, 0x8000, {vs::F_0606BDB8}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -355,12 +355,12 @@ TEST(VsKind1424Attacks, DraggedObject) {
         f.put32(A + obj::LINK, r.link);
         f.put16(O + obj::STATE, r.state);
         f.run(M37);
-        EXPECT_EQ(handlers(f), r.made ? std::vector<uint32_t>{eng::F_0607F138} : std::vector<uint32_t>{});
+        EXPECT_EQ(handlers(f), r.made ? std::vector<uint32_t>{vs::F_0607F138} : std::vector<uint32_t>{});
         EXPECT_EQ(gt_hex(f.get32(A + obj::LINK)), gt_hex(r.link_after));
         EXPECT_EQ(f.get16(O + obj::STATE), r.state_after);
         EXPECT_EQ(gt_hex(f.get32(O + obj::X)), gt_hex(100 * L - (16u << 14)));
         EXPECT_EQ(gt_hex(f.get32(O + obj::HEIGHT)), gt_hex(0u - (4u << 12)));
-        EXPECT_EQ(count(f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), r.lands ? 1 : 0);
         if (r.made) {
             EXPECT_EQ(f.get16(O + obj::SCALE), 0xFFFEu);
             EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 36u);
@@ -404,7 +404,7 @@ TEST(VsKind1424Attacks, RisingEmitter) {
         f.run(M42);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.counter_after);
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(r.y_after));
-        EXPECT_EQ(count(f, eng::F_060790F4), r.req_scale ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_060790F4), r.req_scale ? 1 : 0);
         if (r.req_scale) {
             EXPECT_EQ(f.get16(REQ + 42), (uint16_t)r.req_scale);
             EXPECT_EQ(f.get8(REQ + 52), 65u);
@@ -416,7 +416,7 @@ TEST(VsKind1424Attacks, RisingEmitter) {
             for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(f.get32(REQ + off), 0u) << off;
             EXPECT_EQ(f.get8(REQ + 54), 0u);
         }
-        EXPECT_EQ(count(f, eng::F_060A1874), r.flight ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_060A1874), r.flight ? 1 : 0);
     }
 }
 
@@ -433,21 +433,21 @@ TEST(VsKind1424Gauge, StrengthsPlacesAndRhythm) {
         std::vector<uint32_t> handlers, sounds;
         int32_t strength, angle;
     } rows[] = {
-        {"44 stat 0, tick 0", M44, 0, 0, {eng::F_0607C6E2}, {34}, 256, 0},
-        {"44 stat 255, tick 2", M44, 255, 2, {eng::F_0607C6E2}, {}, 5356, 64},
+        {"44 stat 0, tick 0", M44, 0, 0, {vs::F_0607C6E2}, {34}, 256, 0},
+        {"44 stat 255, tick 2", M44, 255, 2, {vs::F_0607C6E2}, {}, 5356, 64},
         {"44 tick 1: nothing", M44, 0, 1, {}, {}, 0, 0},
         {"45 stat 0, tick 0: companion, then the ray",
          M45,
          0,
          0,
-         {eng::F_0607DCD2, eng::F_0607ECE6},
+         {vs::F_0607DCD2, vs::F_0607ECE6},
          {32},
          176,
          0},
-        {"45 stat 255, tick 4: the ray only", M45, 255, 4, {eng::F_0607ECE6}, {32}, 2216, 128},
+        {"45 stat 255, tick 4: the ray only", M45, 255, 4, {vs::F_0607ECE6}, {32}, 2216, 128},
         {"45 tick 2: nothing", M45, 0, 2, {}, {}, 0, 0},
-        {"46 stat 0, tick 64", M46, 0, 64, {eng::F_0607C6E2}, {35}, 256, 0},
-        {"46 stat 255, tick 2", M46, 255, 2, {eng::F_0607C6E2}, {}, 4336, 64},
+        {"46 stat 0, tick 64", M46, 0, 64, {vs::F_0607C6E2}, {35}, 256, 0},
+        {"46 stat 255, tick 2", M46, 255, 2, {vs::F_0607C6E2}, {}, 4336, 64},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -494,7 +494,7 @@ TEST(VsKind1424Gauge, StrengthsPlacesAndRhythm) {
         EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), bias);
         EXPECT_EQ(f.get8(O + obj::FACING), 0u);
         EXPECT_EQ(f.get16(O + obj::HEADING), 0u);
-        EXPECT_EQ(count(f, eng::F_0607052C), (int)r.handlers.size());
+        EXPECT_EQ(count(f, vs::F_0607052C), (int)r.handlers.size());
         if (r.mode == M45) {
             EXPECT_EQ(f.get32(O + obj::PARENT), A);
             EXPECT_EQ(f.get16(O + obj::COUNTER), 16u);
@@ -533,7 +533,7 @@ TEST(VsKind1424Gauge, RisingPiecesEffect) {
         f.put32(A + act::MOTION_WORD, r.counter);
         f.run(M44);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.counter_after);
-        EXPECT_EQ(count(f, eng::F_060790F4), r.request ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_060790F4), r.request ? 1 : 0);
         if (r.request) {
             EXPECT_EQ(f.get16(REQ + 42), 456u + 228u);
             EXPECT_EQ(f.get16(REQ + 50), 0x1880u);

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr uint32_t ME = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t X = 0x01000000u, Y = 0x02000000u, Z = 0x00300000u;
 
 // The kernel's services: a synthetic sine (the angle) and cosine (1000 - the angle), the signed
@@ -43,8 +43,7 @@ struct piece {
     uint8_t action, facing;
 };
 
-const uint32_t SETUPS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                            eng::F_0606DEB0};
+const uint32_t SETUPS[5] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 const uint32_t SETUP_AT[5] = {0, 76, 100, 120, 196};
 
 struct rig {
@@ -65,11 +64,11 @@ struct rig {
             };
         };
         kernel_services(f);
-        f.stub(eng::F_060791C2, grab(ring));
-        f.stub(eng::F_060790F4, grab(random));
+        f.stub(vs::F_060791C2, grab(ring));
+        f.stub(vs::F_060790F4, grab(random));
         f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
-        f.stub(eng::F_0606E520);
-        f.stub(eng::F_060A1874);
+        f.stub(vs::F_0606E520);
+        f.stub(vs::F_060A1874);
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             c.r[0] = allocs++ == fail_at ? 0 : next_child;
             if (c.r[0] == 0) return;
@@ -145,7 +144,7 @@ TEST(VsKind1424Charge, EndsByPressAfterTimer1OrNegativeGauge) {
         g.f.put16(ME + act::PRESSED, r.pressed);
         g.f.put8(ME + 268, r.stat);
         g.f.random_script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        g.f.run(eng::F_060A3B30);
+        g.f.run(vs::F_060A3B30);
         EXPECT_EQ(g.f.get8(ME + act::FRAME), r.frame_after);
         EXPECT_EQ((int16_t)g.f.get16(ME + act::FRAME_TIMER), r.timer_after);
         EXPECT_EQ(gt_hex(g.f.get32(ME + 156)), gt_hex(0x01000000u + r.growth));
@@ -153,9 +152,9 @@ TEST(VsKind1424Charge, EndsByPressAfterTimer1OrNegativeGauge) {
         EXPECT_EQ((int)g.random.size(), r.randoms);
         EXPECT_EQ(g.f.draws(), 2 * r.randoms);
         EXPECT_EQ(g.sounds, r.sounds);
-        ASSERT_EQ(g.calls_to(eng::F_0606E520), 1);
+        ASSERT_EQ(g.calls_to(vs::F_0606E520), 1);
         for (const call_rec &c : g.f.calls) {
-            if (c.addr != eng::F_0606E520) continue;
+            if (c.addr != vs::F_0606E520) continue;
             EXPECT_EQ(c.r[4], ME);
             EXPECT_EQ(c.r[5], 1u);
         }
@@ -176,7 +175,7 @@ TEST(VsKind1424Charge, EndsByPressAfterTimer1OrNegativeGauge) {
 TEST(VsKind1424Charge, RingAndRandomPieces) {
     rig g(2, 16);
     g.f.random_script({0, 0x3FFFFF, 0xFFFFFFFF, 0x00400000, 0x1234, 0x200000, 0, 0, 0, 0, 0, 0});
-    g.f.run(eng::F_060A3B30);
+    g.f.run(vs::F_060A3B30);
     ASSERT_EQ(g.ring.size(), 6u);
     ASSERT_EQ(g.random.size(), 6u);
     const uint32_t cy = Y - 0x3000u * 0x100u;  // the random pieces' centre
@@ -219,17 +218,17 @@ TEST(VsKind1424Charge, ReleaseMakesSixChildren) {
     rig g(3, 0);
     g.fail_at = 2;
     g.f.fill(GT_SCRATCH + 0x1000, GT_SCRATCH + 0x1000 + 6 * 0x180, 0xAA);
-    g.f.run(eng::F_060A3B30);
+    g.f.run(vs::F_060A3B30);
     EXPECT_EQ(g.allocs, 6);
     ASSERT_EQ(g.children.size(), 5u);
     EXPECT_EQ(g.sounds, std::vector<uint32_t>(5, 29));
-    EXPECT_EQ(g.calls_to(eng::F_0606E520), 0);
+    EXPECT_EQ(g.calls_to(vs::F_0606E520), 0);
     for (const call_rec &c : g.f.calls)
         if (c.addr == k0::F_06009478) {
             EXPECT_EQ(c.r[4], 0xB0u);
             EXPECT_EQ(c.r[5], 0x210u);
             EXPECT_EQ(c.r[6], 3u);
-            EXPECT_EQ(c.r[7], eng::F_0607C6E2);
+            EXPECT_EQ(c.r[7], vs::F_0607C6E2);
         }
     ASSERT_EQ(g.setups.size(), 25u);
     for (size_t i = 0; i < g.setups.size(); ++i) {
@@ -268,19 +267,19 @@ TEST(VsKind1424Charge, AnimationEndHandsOver) {
         SCOPED_TRACE(frame);
         rig g(frame, 0);
         g.f.put8(ME + act::ANIM_END, 1);
-        g.f.run(eng::F_060A3B30);
-        const std::vector<uint32_t> expect = {k0::F_0601B6A0, eng::F_060A1874};
+        g.f.run(vs::F_060A3B30);
+        const std::vector<uint32_t> expect = {k0::F_0601B6A0, vs::F_060A1874};
         EXPECT_EQ(g.called(), expect);
         EXPECT_EQ(g.f.calls.back().r[4], ME);
         EXPECT_EQ(gt_hex(g.f.get32(ME + 156)), gt_hex(0x01000000u));
     }
     for (int16_t timer : {1, -1}) {  // frame 3 off timer 0, and frames other than 2 and 3: nothing
         rig g(3, timer);
-        g.f.run(eng::F_060A3B30);
+        g.f.run(vs::F_060A3B30);
         EXPECT_EQ(g.called(), std::vector<uint32_t>{k0::F_0601B6A0});
     }
     rig g(5, 0);
-    g.f.run(eng::F_060A3B30);
+    g.f.run(vs::F_060A3B30);
     EXPECT_EQ(g.called(), std::vector<uint32_t>{k0::F_0601B6A0});
 }
 
@@ -294,10 +293,10 @@ TEST(VsKind1424Charge, DelaySlotEntries) {
         uint16_t counter;
     };
     const row rows[] = {
-        {"size quotient 256", eng::F_060A475C, true, 5},
-        {"x quotient 256", eng::F_060A4B8A, true, 5},
-        {"no ring piece", eng::F_060A434C, false, 5},
-        {"no random piece", eng::F_060A4356, false, 5},
+        {"size quotient 256", vs::F_060A475C, true, 5},
+        {"x quotient 256", vs::F_060A4B8A, true, 5},
+        {"no ring piece", vs::F_060A434C, false, 5},
+        {"no random piece", vs::F_060A4356, false, 5},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -316,15 +315,15 @@ TEST(VsKind1424Charge, DelaySlotEntries) {
         const uint32_t top = GT_STACK_TOP;
         g.f.run_raw(r.entry);
         EXPECT_EQ(g.f.c.r[15], top);
-        if (r.entry == eng::F_060A475C) {
+        if (r.entry == vs::F_060A475C) {
             EXPECT_EQ(g.f.get16(GT_SCRATCH + 0x800 + act::SCALE), 256u);
         }
-        if (r.entry == eng::F_060A4B8A) {
+        if (r.entry == vs::F_060A4B8A) {
             EXPECT_EQ(gt_hex(g.f.get32(GT_SCRATCH + 0x800 + act::X)), gt_hex(X + 384u * 256u));
         }
-        if (r.entry == eng::F_060A434C || r.entry == eng::F_060A4356) {
+        if (r.entry == vs::F_060A434C || r.entry == vs::F_060A4356) {
             EXPECT_TRUE(g.ring.empty());
-            EXPECT_EQ(g.random.size(), r.entry == eng::F_060A434C ? 1u : 0u);
+            EXPECT_EQ(g.random.size(), r.entry == vs::F_060A434C ? 1u : 0u);
         }
     }
 }
@@ -339,11 +338,11 @@ TEST(VsKind1424Charge, HandOverEntries) {
         uint32_t r0, r2;
     };
     const row rows[] = {
-        {"ring A: R0 = 48 q", eng::F_060A3C04, false, 48 * 5, 0},
-        {"ring B: R0 = 2 q, R2 = q", eng::F_060A3DAA, false, 2 * 5, 5},
-        {"release 1: R0 = 192 q", eng::F_060A4550, true, 192 * 5, 0},
-        {"release 3: R0 = 2 q, R2 = q", eng::F_060A4860, true, 2 * 5, 5},
-        {"release 3: R0 = R2 = q", eng::F_060A485E, true, 5, 5},
+        {"ring A: R0 = 48 q", vs::F_060A3C04, false, 48 * 5, 0},
+        {"ring B: R0 = 2 q, R2 = q", vs::F_060A3DAA, false, 2 * 5, 5},
+        {"release 1: R0 = 192 q", vs::F_060A4550, true, 192 * 5, 0},
+        {"release 3: R0 = 2 q, R2 = q", vs::F_060A4860, true, 2 * 5, 5},
+        {"release 3: R0 = R2 = q", vs::F_060A485E, true, 5, 5},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

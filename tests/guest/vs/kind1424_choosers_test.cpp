@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 
@@ -18,12 +19,12 @@ constexpr uint32_t done(int slot) {
     return A + act::COMMANDS + 4u * (uint32_t)slot + 2u;
 }
 
-const uint32_t STARTERS[] = {
-    eng::F_060A1570, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC, eng::F_0606BC46, eng::F_0606BBA4,
-    eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8, eng::F_060A1432,
-    eng::F_060A1464, eng::F_060A169C, eng::F_060A1616, eng::F_060A16CC, eng::F_060A1646, eng::F_060A16FC,
-    eng::F_060A172C, eng::F_060A14F6, eng::F_060A1830, eng::F_060A17EC, eng::F_0606D656, eng::F_060A18A0,
-    eng::F_060A18C8, eng::F_060A1974, eng::F_060A193E, eng::F_060A1908, eng::F_0606F1D8};
+const uint32_t STARTERS[] = {vs::F_060A1570, vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC, vs::F_0606BC46,
+                             vs::F_0606BBA4, vs::F_0606BBEC, vs::F_0606BB54, vs::F_0606BB7C, vs::F_0606BC14,
+                             vs::F_0606BAF8, vs::F_060A1432, vs::F_060A1464, vs::F_060A169C, vs::F_060A1616,
+                             vs::F_060A16CC, vs::F_060A1646, vs::F_060A16FC, vs::F_060A172C, vs::F_060A14F6,
+                             vs::F_060A1830, vs::F_060A17EC, vs::F_0606D656, vs::F_060A18A0, vs::F_060A18C8,
+                             vs::F_060A1974, vs::F_060A193E, vs::F_060A1908, vs::F_0606F1D8};
 
 // Every starter stubbed; the facing each saw recorded.
 struct rig {
@@ -52,27 +53,27 @@ TEST(VsKind1424Choosers, BasicMove) {
         uint32_t want;  // 0: nothing
         uint8_t facing_after;
     } rows[] = {
-        {"depth bit and 0x02: the depth change wins", 0x0802, 16, 0, 0, eng::F_060A1570, 0},
-        {"0x8000", 0x8000, 16, 0, 0, eng::F_060A1570, 0},
-        {"0x0012 in action 25: guard 42", 0x0012, 25, 0, 0, eng::F_0606BF18, 0},
-        {"0x0022: guard 44", 0x0022, 16, 0, 0, eng::F_0606BF74, 0},
-        {"0x0002: guard 40", 0x0002, 16, 0, 0, eng::F_0606BEBC, 0},
-        {"jump", 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
+        {"depth bit and 0x02: the depth change wins", 0x0802, 16, 0, 0, vs::F_060A1570, 0},
+        {"0x8000", 0x8000, 16, 0, 0, vs::F_060A1570, 0},
+        {"0x0012 in action 25: guard 42", 0x0012, 25, 0, 0, vs::F_0606BF18, 0},
+        {"0x0022: guard 44", 0x0022, 16, 0, 0, vs::F_0606BF74, 0},
+        {"0x0002: guard 40", 0x0002, 16, 0, 0, vs::F_0606BEBC, 0},
+        {"jump", 0x0010, 16, 0, 0, vs::F_0606BC46, 0},
         {"no jump in action 25", 0x0010, 25, 0, 0, 0, 0},
-        {"walking with 0x10 jumps", 0x0010, 22, 0, 0, eng::F_0606BC46, 0},
-        {"standing turn to 1", 0x0040, 16, 0, 0, eng::F_0606BBA4, 1},
-        {"standing turn to 0", 0x0080, 16, 0, 1, eng::F_0606BBA4, 0},
+        {"walking with 0x10 jumps", 0x0010, 22, 0, 0, vs::F_0606BC46, 0},
+        {"standing turn to 1", 0x0040, 16, 0, 0, vs::F_0606BBA4, 1},
+        {"standing turn to 0", 0x0080, 16, 0, 1, vs::F_0606BBA4, 0},
         {"no standing turn in action 17", 0x0040, 17, 0, 0, 0, 0},
         {"facing 2 matches no side", 0x0040, 16, 0, 2, 0, 2},
-        {"low turn to 1", 0x0060, 16, 1, 0, eng::F_0606BBEC, 1},
-        {"low turn to 0", 0x00A0, 16, 1, 1, eng::F_0606BBEC, 0},
+        {"low turn to 1", 0x0060, 16, 1, 0, vs::F_0606BBEC, 1},
+        {"low turn to 0", 0x00A0, 16, 1, 1, vs::F_0606BBEC, 0},
         {"no low turn in action 19", 0x0060, 19, 1, 0, 0, 0},
-        {"go low before the walk", 0x00A0, 16, 0, 0, eng::F_0606BB54, 0},
-        {"rise", 0x0000, 16, 1, 0, eng::F_0606BB7C, 0},
+        {"go low before the walk", 0x00A0, 16, 0, 0, vs::F_0606BB54, 0},
+        {"rise", 0x0000, 16, 1, 0, vs::F_0606BB7C, 0},
         {"no rise in action 21", 0x0000, 21, 1, 0, 0, 0},
-        {"walk from standing", 0x0080, 16, 0, 0, eng::F_0606BC14, 0},
-        {"walk from action 1", 0x0040, 1, 0, 1, eng::F_0606BC14, 1},
-        {"stop walking", 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"walk from standing", 0x0080, 16, 0, 0, vs::F_0606BC14, 0},
+        {"walk from action 1", 0x0040, 1, 0, 1, vs::F_0606BC14, 1},
+        {"stop walking", 0x0000, 22, 0, 0, vs::F_0606BAF8, 0},
         {"walking on", 0x0080, 22, 0, 0, 0, 0},
     };
     for (const row &r : rows) {
@@ -83,7 +84,7 @@ TEST(VsKind1424Choosers, BasicMove) {
         g.f.put8(A + act::CROUCH, r.stance);
         g.f.put8(A + act::FACING, r.facing);
         g.f.c.r[4] = A;
-        g.f.run(eng::F_060A4CBC);
+        g.f.run(vs::F_060A4CBC);
         if (r.want == 0) {
             EXPECT_TRUE(g.f.calls.empty());
         } else {
@@ -107,19 +108,19 @@ TEST(VsKind1424Choosers, BasicMoveInnerEntries) {
         uint32_t want;
         uint8_t facing_after;
     } rows[] = {
-        {"guard 42 by R6", eng::F_060A4D22, 0, 0x10, 0x20, 0, false, eng::F_0606BF18, 5},
-        {"guard 44 by R7", eng::F_060A4D22, 0, 0, 0x20, 0, false, eng::F_0606BF74, 5},
-        {"guard 40", eng::F_060A4D22, 0, 0, 0, 0, false, eng::F_0606BEBC, 5},
-        {"standing turn to 0", eng::F_060A4D84, 0, 1, 0, 16, false, eng::F_0606BBA4, 0},
-        {"low turn on T clear", eng::F_060A4DA6, 0x40, 0, 0, 16, false, eng::F_0606BBEC, 1},
-        {"walk on T", eng::F_060A4E1C, 0x80, 0, 0, 7, true, eng::F_0606BC14, 5},
-        {"no walk without T", eng::F_060A4E1C, 0x80, 0, 0, 7, false, 0, 5},
+        {"guard 42 by R6", vs::F_060A4D22, 0, 0x10, 0x20, 0, false, vs::F_0606BF18, 5},
+        {"guard 44 by R7", vs::F_060A4D22, 0, 0, 0x20, 0, false, vs::F_0606BF74, 5},
+        {"guard 40", vs::F_060A4D22, 0, 0, 0, 0, false, vs::F_0606BEBC, 5},
+        {"standing turn to 0", vs::F_060A4D84, 0, 1, 0, 16, false, vs::F_0606BBA4, 0},
+        {"low turn on T clear", vs::F_060A4DA6, 0x40, 0, 0, 16, false, vs::F_0606BBEC, 1},
+        {"walk on T", vs::F_060A4E1C, 0x80, 0, 0, 7, true, vs::F_0606BC14, 5},
+        {"no walk without T", vs::F_060A4E1C, 0x80, 0, 0, 7, false, 0, 5},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
         g.f.put8(A + act::FACING, 5);
-        g.f.put8(A + act::CROUCH, r.entry == eng::F_060A4DA6 ? 1 : 0);
+        g.f.put8(A + act::CROUCH, r.entry == vs::F_060A4DA6 ? 1 : 0);
         g.f.push_arg(0x06075678u);  // the caller's R14
         g.f.c.r[4] = A;
         g.f.c.r[0] = 0;
@@ -153,23 +154,23 @@ TEST(VsKind1424Choosers, Command) {
         uint32_t r0;
         int facing;  // the facing at the call (-1: untouched)
     } rows[] = {
-        {"slot 2 dashes, facing 0", 0, 0, 16, 2, 0, 0, {eng::F_060A1432}, 1, 0},
-        {"slot 3 dashes, facing 1", 0, 0, 16, 3, 0, 0, {eng::F_060A1432}, 1, 1},
+        {"slot 2 dashes, facing 0", 0, 0, 16, 2, 0, 0, {vs::F_060A1432}, 1, 0},
+        {"slot 3 dashes, facing 1", 0, 0, 16, 3, 0, 0, {vs::F_060A1432}, 1, 1},
         {"slot 2 waits in action 23", 0, 0, 23, 2, 0, 0, {}, 0, -1},
-        {"slot 4 back in action 23", 0, 0, 23, 4, 0, 0, {eng::F_060A1464}, 1, -1},
+        {"slot 4 back in action 23", 0, 0, 23, 4, 0, 0, {vs::F_060A1464}, 1, -1},
         {"slot 4 waits in action 24", 0, 0, 24, 4, 0, 0, {}, 0, -1},
-        {"no direction, 0x01", 0, 0x01, 16, 0, 0, 0, {eng::F_060A169C}, 1, -1},
-        {"no direction, 0x05", 0, 0x05, 16, 0, 0, 0, {eng::F_060A169C}, 1, -1},
-        {"no direction, 0x04", 0, 0x04, 16, 0, 0, 0, {eng::F_060A1616}, 1, -1},
-        {"side, 0x01", 0x80, 0x01, 16, 0, 0, 0, {eng::F_060A16CC}, 1, -1},
-        {"other side, 0x04 with the box", 0x40, 0x04, 16, 0, 0, 0, {eng::F_060A1646, eng::F_0606F1D8}, 1, -1},
-        {"0x20 alone, 0x01", 0x20, 0x01, 16, 0, 0, 0, {eng::F_060A169C}, 1, -1},
-        {"0x20 alone, 0x04", 0x20, 0x04, 16, 0, 0, 0, {eng::F_060A16FC}, 1, -1},
-        {"0x20 with a side, 0x01", 0xA0, 0x01, 16, 0, 0, 0, {eng::F_060A16CC}, 1, -1},
-        {"0x20 with a side, 0x04", 0x60, 0x04, 16, 0, 0, 0, {eng::F_060A172C}, 1, -1},
-        {"0x50 fits no rule: the charge", 0x54, 0x01, 16, 0, 10, 64, {eng::F_060A14F6}, 1, -1},
+        {"no direction, 0x01", 0, 0x01, 16, 0, 0, 0, {vs::F_060A169C}, 1, -1},
+        {"no direction, 0x05", 0, 0x05, 16, 0, 0, 0, {vs::F_060A169C}, 1, -1},
+        {"no direction, 0x04", 0, 0x04, 16, 0, 0, 0, {vs::F_060A1616}, 1, -1},
+        {"side, 0x01", 0x80, 0x01, 16, 0, 0, 0, {vs::F_060A16CC}, 1, -1},
+        {"other side, 0x04 with the box", 0x40, 0x04, 16, 0, 0, 0, {vs::F_060A1646, vs::F_0606F1D8}, 1, -1},
+        {"0x20 alone, 0x01", 0x20, 0x01, 16, 0, 0, 0, {vs::F_060A169C}, 1, -1},
+        {"0x20 alone, 0x04", 0x20, 0x04, 16, 0, 0, 0, {vs::F_060A16FC}, 1, -1},
+        {"0x20 with a side, 0x01", 0xA0, 0x01, 16, 0, 0, 0, {vs::F_060A16CC}, 1, -1},
+        {"0x20 with a side, 0x04", 0x60, 0x04, 16, 0, 0, 0, {vs::F_060A172C}, 1, -1},
+        {"0x50 fits no rule: the charge", 0x54, 0x01, 16, 0, 10, 64, {vs::F_060A14F6}, 1, -1},
         {"0x50 without 0x04 held", 0x50, 0x01, 16, 0, 10, 64, {}, 0, -1},
-        {"both sides: the charge", 0xC4, 0x04, 16, 0, 10, 64, {eng::F_060A14F6}, 1, -1},
+        {"both sides: the charge", 0xC4, 0x04, 16, 0, 10, 64, {vs::F_060A14F6}, 1, -1},
         {"gauge full: no charge", 0x04, 0, 16, 0, 64, 64, {}, 0, -1},
         {"gauge above full", 0x04, 0, 16, 0, 65, 64, {}, 0, -1},
     };
@@ -183,9 +184,9 @@ TEST(VsKind1424Choosers, Command) {
         g.f.put16(A + act::GAUGE, (uint16_t)r.gauge);
         g.f.put16(A + act::GAUGE_MAX, (uint16_t)r.gauge_max);
         if (r.slot) g.f.put8(done(r.slot), 1);
-        g.f.put32(eng::BOX_REQUEST, 0x11223344u);
+        g.f.put32(vs::BOX_REQUEST, 0x11223344u);
         g.f.c.r[4] = A;
-        g.f.run(eng::F_060A4E6A);
+        g.f.run(vs::F_060A4E6A);
         EXPECT_EQ(g.started(), r.want);
         EXPECT_EQ(g.f.c.r[0], r.r0);
         for (const call_rec &c : g.f.calls) EXPECT_EQ(c.r[4], A);
@@ -205,13 +206,13 @@ TEST(VsKind1424Choosers, CommandBoxRequest) {
     rig g;
     g.f.put16(A + act::HELD, 0x80);
     g.f.put16(A + act::PRESSED, 0x04);
-    g.f.put32(eng::BOX_REQUEST, 0x11223344u);
-    for (uint32_t i = 4; i < 24; ++i) g.f.put8(eng::BOX_REQUEST + i, 0xEE);  // every field written shows
+    g.f.put32(vs::BOX_REQUEST, 0x11223344u);
+    for (uint32_t i = 4; i < 24; ++i) g.f.put8(vs::BOX_REQUEST + i, 0xEE);  // every field written shows
     g.f.c.r[4] = A;
-    g.f.run(eng::F_060A4E6A);
+    g.f.run(vs::F_060A4E6A);
     ASSERT_EQ(g.f.calls.size(), 2u);
-    EXPECT_EQ(g.f.calls[1].r[5], eng::BOX_REQUEST);
-    const uint32_t b = eng::BOX_REQUEST;
+    EXPECT_EQ(g.f.calls[1].r[5], vs::BOX_REQUEST);
+    const uint32_t b = vs::BOX_REQUEST;
     EXPECT_EQ(g.f.get32(b), 0x11223344u);
     EXPECT_EQ(g.f.get8(b + 4), 0xB8u);
     EXPECT_EQ(g.f.get8(b + 5), 26u);
@@ -232,8 +233,8 @@ TEST(VsKind1424Choosers, CommandPaysThroughTheStarter) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.gauge);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_0606E520, [&f](sh2_ctx &c) {
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_0606E520, [&f](sh2_ctx &c) {
             const int32_t cost = (int32_t)c.r[5], gauge = (int16_t)f.get16(c.r[4] + act::GAUGE);
             if (gauge > cost / 2) {
                 f.put16(c.r[4] + act::GAUGE, (uint16_t)(gauge - cost));
@@ -247,7 +248,7 @@ TEST(VsKind1424Choosers, CommandPaysThroughTheStarter) {
         f.put16(A + act::PRESSED, 0x04);
         f.put16(A + act::GAUGE, (uint16_t)r.gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060A4E6A);
+        f.run(vs::F_060A4E6A);
         EXPECT_EQ(f.c.r[0], 1u);
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), r.after);
         EXPECT_EQ(f.get8(A + act::ACTION), r.started ? 160u : 16u);
@@ -262,10 +263,10 @@ TEST(VsKind1424Choosers, SpecialButton) {
         uint16_t held, pressed;
         uint32_t want, ret;
     } rows[] = {
-        {"0x05: 0x01 wins", 0, 0x05, eng::F_060A1830, 0x060A5086},
-        {"0x04", 0, 0x04, eng::F_060A17EC, 0x060A5098},
-        {"0x01 with 0x20 held", 0x20, 0x01, eng::F_060A1830, 0x060A5062},
-        {"0x04 with 0x20 held", 0x20, 0x04, eng::F_060A17EC, 0x060A5074},
+        {"0x05: 0x01 wins", 0, 0x05, vs::F_060A1830, 0x060A5086},
+        {"0x04", 0, 0x04, vs::F_060A17EC, 0x060A5098},
+        {"0x01 with 0x20 held", 0x20, 0x01, vs::F_060A1830, 0x060A5062},
+        {"0x04 with 0x20 held", 0x20, 0x04, vs::F_060A17EC, 0x060A5074},
         {"0x04 held only", 0x04, 0, 0, 0},
     };
     for (const row &r : rows) {
@@ -274,7 +275,7 @@ TEST(VsKind1424Choosers, SpecialButton) {
         g.f.put16(A + act::HELD, r.held);
         g.f.put16(A + act::PRESSED, r.pressed);
         g.f.c.r[4] = A;
-        g.f.run(eng::F_060A5038);
+        g.f.run(vs::F_060A5038);
         EXPECT_EQ(g.f.c.r[0], r.want ? 1u : 0u);
         if (!r.want) {
             EXPECT_TRUE(g.f.calls.empty());
@@ -297,16 +298,16 @@ TEST(VsKind1424Choosers, Sequence) {
         uint32_t want;
         int facing;  // at the call (-1: untouched)
     } rows[] = {
-        {"slot 1", {1, 8}, 1, 0x1004, eng::F_0606D656, -1},
-        {"slot 8 with 0x04", {8, 9}, 1, 0x0004, eng::F_060A18A0, -1},
+        {"slot 1", {1, 8}, 1, 0x1004, vs::F_0606D656, -1},
+        {"slot 8 with 0x04", {8, 9}, 1, 0x0004, vs::F_060A18A0, -1},
         {"slot 8 waits for 0x04", {8}, 1, 0x1000, 0, -1},
-        {"slot 8 over 10", {8, 10}, 1, 0x1004, eng::F_060A18A0, -1},
-        {"slot 9", {9, 12}, 1, 0x1000, eng::F_060A18C8, -1},
-        {"slot 12 over 10", {12, 10}, 1, 0x1000, eng::F_060A1974, 0},
-        {"slot 13", {13, 10}, 1, 0x1000, eng::F_060A1974, 1},
-        {"slot 10 over 11", {10, 11}, 1, 0x1000, eng::F_060A193E, 0},
-        {"slot 11", {11, 14}, 1, 0x1000, eng::F_060A193E, 1},
-        {"slot 14", {14}, 1, 0x1000, eng::F_060A1908, -1},
+        {"slot 8 over 10", {8, 10}, 1, 0x1004, vs::F_060A18A0, -1},
+        {"slot 9", {9, 12}, 1, 0x1000, vs::F_060A18C8, -1},
+        {"slot 12 over 10", {12, 10}, 1, 0x1000, vs::F_060A1974, 0},
+        {"slot 13", {13, 10}, 1, 0x1000, vs::F_060A1974, 1},
+        {"slot 10 over 11", {10, 11}, 1, 0x1000, vs::F_060A193E, 0},
+        {"slot 11", {11, 14}, 1, 0x1000, vs::F_060A193E, 1},
+        {"slot 14", {14}, 1, 0x1000, vs::F_060A1908, -1},
         {"slots 10 to 14 wait for 0x1000", {12, 14}, 1, 0x0FFF, 0, -1},
         {"done flag 2", {1, 9, 12}, 2, 0x1004, 0, -1},
         {"done flag 255", {1, 9, 12}, 255, 0x1004, 0, -1},
@@ -318,7 +319,7 @@ TEST(VsKind1424Choosers, Sequence) {
         g.f.put16(A + act::CHANGED, r.changed);
         g.f.put8(A + act::FACING, 7);
         g.f.c.r[4] = A;
-        g.f.run(eng::F_060A50AA);
+        g.f.run(vs::F_060A50AA);
         EXPECT_EQ(g.f.c.r[0], r.want ? 1u : 0u);
         if (!r.want) {
             EXPECT_TRUE(g.f.calls.empty());
@@ -337,7 +338,7 @@ TEST(VsKind1424Choosers, Sequence) {
 // The routine nothing calls: R0 = 0.
 TEST(VsKind1424Choosers, ZeroRoutine) {
     guest_fixture f(&vs_module);
-    f.run(eng::F_060A51BA);
+    f.run(vs::F_060A51BA);
     EXPECT_EQ(f.c.r[0], 0u);
 }
 

@@ -14,10 +14,9 @@
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x400;
-const uint32_t RESET = eng::F_0606D6E8, PICK = eng::F_0606FDEA, ROAM = eng::F_0606D806,
-               NEAR = eng::F_0606FB20, CHOOSE = eng::F_060A55E2, GUARD = eng::F_0606DCF0,
-               STEER = eng::F_060A5A08, FREE = k0::F_060093FA, TURN = eng::F_0606FFF6,
-               CHANCE = eng::F_06070050;
+const uint32_t RESET = vs::F_0606D6E8, PICK = vs::F_0606FDEA, ROAM = vs::F_0606D806, NEAR = vs::F_0606FB20,
+               CHOOSE = vs::F_060A55E2, GUARD = vs::F_0606DCF0, STEER = vs::F_060A5A08, FREE = k0::F_060093FA,
+               TURN = vs::F_0606FFF6, CHANCE = vs::F_06070050;
 constexpr uint32_t T0 = 0x11111111u;  // the random target before the run
 
 std::vector<uint32_t> called_except_random(const guest_fixture &f) {
@@ -96,9 +95,9 @@ TEST(VsKind1424CpuTask, States) {
         f.put8(ME + act::MOTION, 7);
         f.put32(ME + act::VX, 0x5555u);
         for (uint32_t off : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(ME + off, 0x0F0F);
-        f.put8(eng::IDLE_BLOCK, r.hold);
+        f.put8(k0::STORY_EVENT, r.hold);
         f.c.r[4] = CTL;
-        f.run(eng::F_060A5466);
+        f.run(vs::F_060A5466);
         EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
         EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), r.count_after);
         EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(r.target_after));
@@ -320,7 +319,7 @@ TEST(VsKind1424CpuChooser, Outcomes) {
         size_t next = 0;
         f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
         put_pair(f, r.at);
-        f.run(eng::F_060A55E2);
+        f.run(vs::F_060A55E2);
         EXPECT_EQ(next, draws.size());
         check(f, r);
     }
@@ -399,7 +398,7 @@ TEST(VsKind1424CpuSteering, Holds) {
         size_t next = 0;
         f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
         put_pair(f, r.at);
-        f.run(eng::F_060A5A08);
+        f.run(vs::F_060A5A08);
         EXPECT_EQ(next, draws.size());
         check(f, r);
     }
@@ -415,7 +414,7 @@ TEST(VsKind1424CpuSteering, Mode47) {
         f.random_script({0});
         put_pair(f, {dx, 0x700000, 0, false, false, 0, 0});
         f.put8(ME + act::MOTION, 47);
-        f.run(eng::F_060A5A08);
+        f.run(vs::F_060A5A08);
         EXPECT_EQ(f.get16(ME + act::PRESSED), dx < 0x800000u ? 0x1000u : 0u);
         EXPECT_EQ(f.draws(), 0);
     }

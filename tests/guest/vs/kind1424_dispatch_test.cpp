@@ -8,13 +8,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t BASIC = eng::F_060A4CBC, SEQUENCE = eng::F_060A50AA, COMMAND = eng::F_060A4E6A,
-                   SPECIAL = eng::F_060A5038;
+constexpr uint32_t BASIC = vs::F_060A4CBC, SEQUENCE = vs::F_060A50AA, COMMAND = vs::F_060A4E6A,
+                   SPECIAL = vs::F_060A5038;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -29,30 +30,30 @@ void spend(sh2_ctx &c) {
 
 // The module's table of block offsets: modes 26..47 at 46, 56, ..., 256.
 void put_mode_table(guest_fixture &f) {
-    for (uint32_t i = 0; i < 22; ++i) f.put16(eng::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
+    for (uint32_t i = 0; i < 22; ++i) f.put16(vs::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
 }
 
 // The common sequences first, then slots 8 to 14 in order with their tables, each with R4 = the fighter.
 TEST(VsKind1424Dispatch, MoveInputCheckStepsSlots8To14) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66, spend);
-    f.stub(eng::F_06069058, spend);
+    f.stub(vs::F_0606DF66, spend);
+    f.stub(vs::F_06069058, spend);
     f.c.r[4] = A;
-    f.run(eng::F_060A4C6E);
-    const uint32_t tables[] = {eng::KIND3_COMMANDS_8, eng::KIND3_COMMANDS_11, eng::KIND4_COMMANDS_8,
-                               eng::KIND4_COMMANDS_9, eng::KIND4_COMMANDS_18, eng::KIND4_COMMANDS_19,
-                               eng::COMMANDS_8};
+    f.run(vs::F_060A4C6E);
+    const uint32_t tables[] = {vs::KIND3_COMMANDS_8, vs::KIND3_COMMANDS_11, vs::KIND4_COMMANDS_8,
+                               vs::KIND4_COMMANDS_9, vs::KIND4_COMMANDS_18, vs::KIND4_COMMANDS_19,
+                               vs::COMMANDS_8};
     ASSERT_EQ(f.calls.size(), 8u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
     for (int s = 0; s < 7; ++s) {
         SCOPED_TRACE(s + 8);
         const call_rec &c = f.calls[1 + s];
-        EXPECT_EQ(c.addr, eng::F_06069058);
+        EXPECT_EQ(c.addr, vs::F_06069058);
         EXPECT_EQ(c.r[4], A);
         EXPECT_EQ(c.r[5], tables[s]);
         EXPECT_EQ(c.r[6], (uint32_t)(8 + s));
     }
-    EXPECT_EQ(f.calls[4].pr, eng::F_060A4C9C);  // slot 11's return point is an entry
+    EXPECT_EQ(f.calls[4].pr, vs::F_060A4C9C);  // slot 11's return point is an entry
 }
 
 // Which choosers run for the check flags and their results; the reaction byte stops everything. A
@@ -86,7 +87,7 @@ TEST(VsKind1424Dispatch, CheckStepRunsEnabledChoosers) {
             });
         }
         f.c.r[4] = A;
-        f.run(eng::F_060A51E8);
+        f.run(vs::F_060A51E8);
         EXPECT_EQ(addrs(f), r.want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         f.expect_ram_only({});
@@ -101,14 +102,14 @@ TEST(VsKind1424Dispatch, MotionStepByModeAndRerun) {
         uint8_t mode, rerun;
         uint32_t routine, ret;
     } rows[] = {
-        {"mode 26", 26, 0, eng::F_060A19E6, 0x060A52A2},
-        {"mode 28", 28, 0, eng::F_060A1B98, eng::F_060A52B6},
-        {"mode 41", 41, 0, eng::F_060A2F40, 0x060A5338},
-        {"mode 47 by word 256", 47, 0, eng::F_060A3B30, 0x060A5374},
-        {"mode 48 shared", 48, 0, eng::F_0606A534, 0x060A53D6},
-        {"mode 25 shared", 25, 0, eng::F_0606A534, 0x060A53D6},
-        {"re-run once", 47, 1, eng::F_060A3B30, 0x060A5374},
-        {"re-run 2 stays", 47, 2, eng::F_060A3B30, 0x060A5374},
+        {"mode 26", 26, 0, vs::F_060A19E6, 0x060A52A2},
+        {"mode 28", 28, 0, vs::F_060A1B98, vs::F_060A52B6},
+        {"mode 41", 41, 0, vs::F_060A2F40, 0x060A5338},
+        {"mode 47 by word 256", 47, 0, vs::F_060A3B30, 0x060A5374},
+        {"mode 48 shared", 48, 0, vs::F_0606A534, 0x060A53D6},
+        {"mode 25 shared", 25, 0, vs::F_0606A534, 0x060A53D6},
+        {"re-run once", 47, 1, vs::F_060A3B30, 0x060A5374},
+        {"re-run 2 stays", 47, 2, vs::F_060A3B30, 0x060A5374},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -117,15 +118,15 @@ TEST(VsKind1424Dispatch, MotionStepByModeAndRerun) {
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
         f.stub(r.routine, spend);
-        f.stub(eng::F_060A51E8, spend);
+        f.stub(vs::F_060A51E8, spend);
         f.c.r[4] = A;
-        f.run(eng::F_060A524A);
+        f.run(vs::F_060A524A);
         ASSERT_EQ(f.calls.size(), r.rerun == 1 ? 2u : 1u);
         EXPECT_EQ(f.calls[0].addr, r.routine);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, r.ret);
         if (r.rerun == 1) {
-            EXPECT_EQ(f.calls[1].addr, eng::F_060A51E8);
+            EXPECT_EQ(f.calls[1].addr, vs::F_060A51E8);
             EXPECT_EQ(f.calls[1].r[4], A);
         }
         EXPECT_EQ(f.get8(A + act::RERUN), r.rerun == 1 ? 0u : r.rerun);
@@ -141,17 +142,17 @@ TEST(VsKind1424Dispatch, MotionStepInnerEntries) {
         const char *name;
         uint32_t entry, routine, ret;
     } rows[] = {
-        {"after mode 28", eng::F_060A52B6, 0, 0},
-        {"mode 29's block", eng::F_060A52BA, eng::F_060A1A30, 0x060A52C0},
-        {"mode 30's closing slot", eng::F_060A52CC, eng::F_060A1E7A, 0x060A52D4},
-        {"mode 40's call", eng::F_060A532A, VIA_R3, 0x060A532E},
-        {"mode 47's call", eng::F_060A5370, VIA_R3, 0x060A5374},
+        {"after mode 28", vs::F_060A52B6, 0, 0},
+        {"mode 29's block", vs::F_060A52BA, vs::F_060A1A30, 0x060A52C0},
+        {"mode 30's closing slot", vs::F_060A52CC, vs::F_060A1E7A, 0x060A52D4},
+        {"mode 40's call", vs::F_060A532A, VIA_R3, 0x060A532E},
+        {"mode 47's call", vs::F_060A5370, VIA_R3, 0x060A5374},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         f.put8(A + act::RERUN, 1);
-        f.stub(eng::F_060A51E8, spend);
+        f.stub(vs::F_060A51E8, spend);
         if (r.routine) f.stub(r.routine, spend);
         f.push_arg(0x06075000u);  // the caller's R14
         f.push_arg(0x06071234u);  // the caller's PR
@@ -161,7 +162,7 @@ TEST(VsKind1424Dispatch, MotionStepInnerEntries) {
         EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
         std::vector<uint32_t> want;
         if (r.routine) want.push_back(r.routine);
-        want.push_back(eng::F_060A51E8);
+        want.push_back(vs::F_060A51E8);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         if (r.routine) {
@@ -176,17 +177,17 @@ TEST(VsKind1424Dispatch, MotionStepInnerEntries) {
 TEST(VsKind1424Dispatch, MotionStepUnknownTableWordBranches) {
     guest_fixture f(&vs_module);
     put_mode_table(f);
-    f.put16(eng::KIND1424_MODES + 2 * 3, 50);  // mode 29
+    f.put16(vs::KIND1424_MODES + 2 * 3, 50);  // mode 29
     f.put8(A + act::MOTION, 29);
     uint32_t r0 = 0, r1 = 0;
-    f.stub(eng::KIND1424_BLOCKS + 50, [&](sh2_ctx &c) {
+    f.stub(vs::KIND1424_BLOCKS + 50, [&](sh2_ctx &c) {
         r0 = c.r[0];
         r1 = c.r[1];
     });
     f.c.r[4] = A;
-    f.run_raw(eng::F_060A524A);
+    f.run_raw(vs::F_060A524A);
     ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, eng::KIND1424_BLOCKS + 50);
+    EXPECT_EQ(f.calls[0].addr, vs::KIND1424_BLOCKS + 50);
     EXPECT_EQ(r0, 50u);
     EXPECT_EQ(r1, 6u);
 }
@@ -205,18 +206,18 @@ TEST(VsKind1424Dispatch, ReactionStep) {
         bool air, charge;
         uint32_t to;
     } rows[] = {
-        {"action 96", 96, 0xFFFF0000u, 4, 0, 0, 0, false, true, eng::F_0606A638},
-        {"action 98", 98, 0xFFFF0000u, 4, 0, 0, 0, false, true, eng::F_0606A638},
-        {"action 99", 99, 0xFFFF0000u, 4, 0, 0, 0, false, false, eng::F_0606A638},
-        {"action 95", 95, 0xFFFF0000u, 4, 0, 0, 0, false, false, eng::F_0606A638},
-        {"held only", 97, 0xFFFF0000u, 0, 4, 0, 0, false, false, eng::F_0606A638},
-        {"acceleration 0", 97, 0, 4, 0, 0, 0, false, false, eng::F_0606A638},
-        {"184 on the floor beaten", 16, 0, 0, 0, 184, -1, false, false, eng::F_060A1522},
-        {"184 in the air beaten", 16, 0, 0, 0, 184, -1, true, false, eng::F_060A1496},
-        {"184 standing", 16, 0, 0, 0, 184, 5, false, false, eng::F_060A1496},
-        {"5 on the floor beaten", 16, 0, 0, 0, 5, -1, false, false, eng::F_060A1522},
-        {"5 not beaten", 16, 0, 0, 0, 5, 0, false, false, eng::F_0606A638},
-        {"0 beaten", 97, 0xFFFF0000u, 4, 0, 0, -1, false, true, eng::F_0606A638},
+        {"action 96", 96, 0xFFFF0000u, 4, 0, 0, 0, false, true, vs::F_0606A638},
+        {"action 98", 98, 0xFFFF0000u, 4, 0, 0, 0, false, true, vs::F_0606A638},
+        {"action 99", 99, 0xFFFF0000u, 4, 0, 0, 0, false, false, vs::F_0606A638},
+        {"action 95", 95, 0xFFFF0000u, 4, 0, 0, 0, false, false, vs::F_0606A638},
+        {"held only", 97, 0xFFFF0000u, 0, 4, 0, 0, false, false, vs::F_0606A638},
+        {"acceleration 0", 97, 0, 4, 0, 0, 0, false, false, vs::F_0606A638},
+        {"184 on the floor beaten", 16, 0, 0, 0, 184, -1, false, false, vs::F_060A1522},
+        {"184 in the air beaten", 16, 0, 0, 0, 184, -1, true, false, vs::F_060A1496},
+        {"184 standing", 16, 0, 0, 0, 184, 5, false, false, vs::F_060A1496},
+        {"5 on the floor beaten", 16, 0, 0, 0, 5, -1, false, false, vs::F_060A1522},
+        {"5 not beaten", 16, 0, 0, 0, 5, 0, false, false, vs::F_0606A638},
+        {"0 beaten", 97, 0xFFFF0000u, 4, 0, 0, -1, false, true, vs::F_0606A638},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -229,12 +230,11 @@ TEST(VsKind1424Dispatch, ReactionStep) {
         f.put16(A + act::POINTS, (uint16_t)r.points);
         f.put32(A + act::FLOOR, 0x00A00000);
         f.put32(A + act::HEIGHT, r.air ? 0x00900000u : 0x00A00000u);
-        for (uint32_t s : {eng::F_060A14CA, eng::F_060A1522, eng::F_060A1496, eng::F_0606A638})
-            f.stub(s, spend);
+        for (uint32_t s : {vs::F_060A14CA, vs::F_060A1522, vs::F_060A1496, vs::F_0606A638}) f.stub(s, spend);
         f.c.r[4] = A;
-        f.run(eng::F_060A53EE);
+        f.run(vs::F_060A53EE);
         std::vector<uint32_t> want;
-        if (r.charge) want.push_back(eng::F_060A14CA);
+        if (r.charge) want.push_back(vs::F_060A14CA);
         want.push_back(r.to);
         EXPECT_EQ(addrs(f), want);
         EXPECT_EQ(f.calls.back().r[4], A);

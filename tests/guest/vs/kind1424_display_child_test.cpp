@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 #include "runtime/sh2_link.h"
@@ -19,7 +20,7 @@ using k9b480::A;
 using k9b480::count;
 using k9b480::first;
 constexpr uint32_t CH = GT_SCRATCH + 0x1000;  // the child's run
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t HANDLER = 0x060A5BE2, SPAWN = 0x060A5DE8;
 
 // The handler's callees: the display services, the division, the animation steps and the placement,
@@ -29,18 +30,18 @@ struct child_world {
     int end_after = -1;
 };
 void handler_world(guest_fixture &f, child_world *w) {
-    for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, eng::F_0606E7D6}) f.stub(a);
+    for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, vs::F_0606E7D6}) f.stub(a);
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
-    f.stub(eng::F_0606E766, [w, &f](sh2_ctx &c) {
+    f.stub(vs::F_0606E766, [w, &f](sh2_ctx &c) {
         if (w->end_after >= 0 && w->end_after-- == 0) f.put8(c.r[4] + 12, 1);  // +88 of the child
     });
-    f.stub(eng::F_0606E3B4, [w, &f](sh2_ctx &c) {
+    f.stub(vs::F_0606E3B4, [w, &f](sh2_ctx &c) {
         f.put16(c.r[4] + 12, (uint16_t)w->x);
         f.put16(c.r[4] + 14, (uint16_t)w->y);
     });
-    f.put32(eng::DISPLAY_CHILD_DATA, 0x06111110);
-    f.put32(eng::DISPLAY_CHILD_DATA + 4, 0x06222220);
-    f.put32(eng::DISPLAY_CHILD_DATA + 8, 0x06333330);
+    f.put32(vs::DISPLAY_CHILD_DATA, 0x06111110);
+    f.put32(vs::DISPLAY_CHILD_DATA + 4, 0x06222220);
+    f.put32(vs::DISPLAY_CHILD_DATA + 8, 0x06333330);
 }
 // A running child (state 1) at scale 1.0 with its stretch words, angle, facing and frame.
 void running(guest_fixture &f, uint8_t facing) {
@@ -68,7 +69,7 @@ TEST(VsDisplayChild, SpawnerCopiesTheRequest) {
     guest_fixture f(&vs_module);
     k9b480::stub_allocation(f, CH, {});
     f.stub_ret(k0::F_060094F4, 2);
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54})
         f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // each set-up leaves R4 spent
     for (uint32_t k = 0; k < 56; ++k) f.put8(REQ + k, 0x10 + k);
     f.fill(CH, CH + 0x180, 0xEE);
@@ -84,16 +85,16 @@ TEST(VsDisplayChild, SpawnerCopiesTheRequest) {
     EXPECT_EQ(alloc->r[5], 528u);
     EXPECT_EQ(alloc->r[6], 2u);
     EXPECT_EQ(alloc->r[7], HANDLER);
-    const uint32_t blocks[4][2] = {{eng::F_0606DDF4, CH},
-                                   {eng::F_0606DDFC, CH + 76},
-                                   {eng::F_0606DE32, CH + 100},
-                                   {eng::F_0606DE54, CH + 120}};
+    const uint32_t blocks[4][2] = {{vs::F_0606DDF4, CH},
+                                   {vs::F_0606DDFC, CH + 76},
+                                   {vs::F_0606DE32, CH + 100},
+                                   {vs::F_0606DE54, CH + 120}};
     for (const auto &b : blocks) {
         const call_rec *r = first(f, b[0]);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->r[4], b[1]);
     }
-    EXPECT_EQ(count(f, eng::F_0606DEB0), 0);
+    EXPECT_EQ(count(f, vs::F_0606DEB0), 0);
     struct copy {
         uint32_t to, from;
         int width;
@@ -181,7 +182,7 @@ TEST(VsDisplayChild, AngleFlipsAndScales) {
         EXPECT_EQ(f.get16(CH + obj::FLIP), r.flip);
         EXPECT_EQ(f.get16(CH + obj::PATTERN), 0x91u);
         EXPECT_EQ(f.get16(CH + obj::DRAW_WORD), 0x1850u);
-        const call_rec *place = first(f, eng::F_0606E3B4);
+        const call_rec *place = first(f, vs::F_0606E3B4);
         ASSERT_NE(place, nullptr);
         EXPECT_EQ(place->r[4], CH + 16);
         EXPECT_EQ(place->r[5], CH + 120);
@@ -248,10 +249,10 @@ TEST(VsDisplayChild, States) {
             f.put32(CH + obj::FLOOR, 9);
         }
         f.put16(CH + obj::PATTERN, 7);
-        f.put8(eng::PAUSE, r.pause);
+        f.put8(k0::STORY_PAUSE, r.pause);
         f.run(HANDLER);
         EXPECT_EQ(f.get16(CH + obj::STATE), r.next);
-        EXPECT_EQ(count(f, eng::F_0606E766), r.advanced ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606E766), r.advanced ? 1 : 0);
         EXPECT_EQ(drawn(f), r.drawn);
         if (r.freed) {
             ASSERT_EQ(f.calls.size(), 2u);
@@ -290,7 +291,7 @@ TEST(VsDisplayChild, FromTheRefillToTheFree) {
     child_world w;
     w.end_after = 1;
     handler_world(f, &w);
-    f.stub(eng::F_0606BAF8);
+    f.stub(vs::F_0606BAF8);
     f.stub_ret(k0::F_060094F4, 2);
     f.stub_ret(k0::F_06009478, CH);
     f.put32(A + act::X, 100 << 16);

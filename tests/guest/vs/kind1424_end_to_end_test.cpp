@@ -16,6 +16,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "fighter_rig.h"
 
@@ -30,14 +31,14 @@ constexpr uint32_t CHILD_HANDLER = 0x0607C6E2u, DISPLAY_HANDLER = 0x060A5BE2u, D
 // Every button-sequence table of the kind waits on a test that never holds (the done flags are set by
 // the test); the motion table holds the module's block offsets.
 void put_image(guest_fixture &f) {
-    const uint32_t tables[] = {eng::COMMANDS_1,        eng::COMMANDS_2,        eng::COMMANDS_3,
-                               eng::COMMANDS_4,        eng::COMMANDS_6,        eng::KIND3_COMMANDS_8,
-                               eng::KIND3_COMMANDS_11, eng::KIND4_COMMANDS_8,  eng::KIND4_COMMANDS_9,
-                               eng::KIND4_COMMANDS_18, eng::KIND4_COMMANDS_19, eng::COMMANDS_8};
+    const uint32_t tables[] = {vs::COMMANDS_1,        vs::COMMANDS_2,        vs::COMMANDS_3,
+                               vs::COMMANDS_4,        vs::COMMANDS_6,        vs::KIND3_COMMANDS_8,
+                               vs::KIND3_COMMANDS_11, vs::KIND4_COMMANDS_8,  vs::KIND4_COMMANDS_9,
+                               vs::KIND4_COMMANDS_18, vs::KIND4_COMMANDS_19, vs::COMMANDS_8};
     for (uint32_t t : tables) put_step(f, t, 100, 99, 0);
-    for (uint32_t i = 0; i < 22; ++i) f.put16(eng::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
+    for (uint32_t i = 0; i < 22; ++i) f.put16(vs::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
     // The effect objects' behaviour table: every behaviour is the plain place-and-draw (offset 260).
-    for (uint32_t i = 0; i < 33; ++i) f.put16(eng::EFFECT_STEPS + 2 * i, 260);
+    for (uint32_t i = 0; i < 33; ++i) f.put16(vs::EFFECT_STEPS + 2 * i, 260);
 }
 
 // The runs of the task table with a given handler; `first` gets the first one's record.
@@ -71,12 +72,12 @@ TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
     put_image(f);
     put_fighter(f, P, 0x01000000, 0x00600000, 0);
     f.put32(P + act::HEIGHT, 0x00600000);  // 64.0 above its floor
-    f.put8(eng::IDLE_BLOCK, 0);
+    f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = P;
-    f.run(eng::F_060A1424);
-    EXPECT_EQ(f.get32(P + act::PARAMS), eng::KIND1424_PARAMS);
+    f.run(vs::F_060A1424);
+    EXPECT_EQ(f.get32(P + act::PARAMS), vs::KIND1424_PARAMS);
     f.c.r[4] = P;
-    f.run(eng::F_060A1874);  // free flight: action 53, mode 41
+    f.run(vs::F_060A1874);  // free flight: action 53, mode 41
     f.put16(P + act::GAUGE, 100);
     f.put16(P + act::GAUGE_MAX, 100);
     // Level 20 with no experience: the spending's experience gives no level rise, so the gauge moves by
@@ -85,7 +86,7 @@ TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
     f.put32(P + act::EXP, 0);
     f.put8(P + act::CHECKS, 0);
     f.put8(P + act::COMMANDS + 4 * 12 + 2, 1);  // slot 12 done
-    f.stub(eng::F_0606A534);
+    f.stub(vs::F_0606A534);
     f.stub(k0::F_060082B4);
 
     std::vector<frame_state> got;
@@ -95,7 +96,7 @@ TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
         f.put16(P + act::PRESSED, frame == 5 ? 0x01 : 0);
         f.put16(P + act::HELD, 0);
         f.run(k0::F_0600D730);
-        for (uint32_t step : {eng::F_060A53EE, eng::F_060A4C6E, eng::F_060A51E8, eng::F_060A524A}) {
+        for (uint32_t step : {vs::F_060A53EE, vs::F_060A4C6E, vs::F_060A51E8, vs::F_060A524A}) {
             f.c.r[4] = P;
             f.run(step);
         }

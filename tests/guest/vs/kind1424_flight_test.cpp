@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -28,7 +29,7 @@ void flying(guest_fixture &f) {
     f.put32(A + act::X, 100 * L);
     f.put32(A + act::DEPTH, 100 * L);
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    for (uint32_t a : {eng::F_0606BDB8, eng::F_0606D6E8, eng::F_060A19AA, eng::F_060A1796, eng::F_060A175C})
+    for (uint32_t a : {vs::F_0606BDB8, vs::F_0606D6E8, vs::F_060A19AA, vs::F_060A1796, vs::F_060A175C})
         f.stub(a);
     f.c.r[4] = A;
 }
@@ -78,7 +79,7 @@ TEST(VsKind1424Flight, SteeringAndDrag) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         flying(f);
-        f.put8(eng::EVENT_MODE, r.event);
+        f.put8(k0::STORY_EVENT, r.event);
         f.put16(A + act::HELD, r.held);
         f.put32(A + act::VX, r.vx);
         f.put32(A + act::VHEIGHT, r.vy);
@@ -133,10 +134,10 @@ TEST(VsKind1424Flight, BoundsAndLanding) {
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(r.vy_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::DEPTH)), gt_hex(r.z_after));
         const std::vector<uint32_t> want =
-            r.lands ? std::vector<uint32_t>{eng::F_0606BDB8} : std::vector<uint32_t>{};
+            r.lands ? std::vector<uint32_t>{vs::F_0606BDB8} : std::vector<uint32_t>{};
         EXPECT_EQ(ends(f), want);
         if (r.lands) {
-            EXPECT_EQ(first(f, eng::F_0606BDB8)->r[4], A);
+            EXPECT_EQ(first(f, vs::F_0606BDB8)->r[4], A);
         }
     }
 }
@@ -154,11 +155,11 @@ TEST(VsKind1424Flight, ActionAndAttacks) {
         std::vector<uint32_t> calls;
         uint8_t action_after, facing_after, done12_after, done13_after;
     } rows[] = {
-        {"moving from 53: restart, 54", 0x8000, 53, 0, 0, 0, 0, {eng::F_0606D6E8}, 54, 0, 0, 0},
+        {"moving from 53: restart, 54", 0x8000, 53, 0, 0, 0, 0, {vs::F_0606D6E8}, 54, 0, 0, 0},
         {"moving in 54: nothing", 0x8000, 54, 0, 0, 0, 0, {}, 54, 0, 0, 0},
-        {"still from 54: restart, 53", 0, 54, 0, 0, 0, 0, {eng::F_0606D6E8}, 53, 2, 0, 0},
-        {"both done: slot 12 only", 0, 53, 0x1000, 0x0001, 1, 1, {eng::F_060A19AA}, 53, 0, 0, 1},
-        {"slot 13: facing 1", 0, 53, 0x1000, 0, 0, 1, {eng::F_060A19AA}, 53, 1, 0, 0},
+        {"still from 54: restart, 53", 0, 54, 0, 0, 0, 0, {vs::F_0606D6E8}, 53, 2, 0, 0},
+        {"both done: slot 12 only", 0, 53, 0x1000, 0x0001, 1, 1, {vs::F_060A19AA}, 53, 0, 0, 1},
+        {"slot 13: facing 1", 0, 53, 0x1000, 0, 0, 1, {vs::F_060A19AA}, 53, 1, 0, 0},
         {"done flag 2 is not done", 0, 53, 0x1000, 0, 2, 2, {}, 53, 2, 2, 2},
         {"0x1000 with no slot: the press still counts",
          0,
@@ -167,13 +168,13 @@ TEST(VsKind1424Flight, ActionAndAttacks) {
          0x0001,
          0,
          0,
-         {eng::F_060A1796},
+         {vs::F_060A1796},
          53,
          2,
          0,
          0},
-        {"0x0001 over 0x0004", 0, 53, 0, 0x0005, 0, 0, {eng::F_060A1796}, 53, 2, 0, 0},
-        {"0x0004", 0, 53, 0, 0x0004, 0, 0, {eng::F_060A175C}, 53, 2, 0, 0},
+        {"0x0001 over 0x0004", 0, 53, 0, 0x0005, 0, 0, {vs::F_060A1796}, 53, 2, 0, 0},
+        {"0x0004", 0, 53, 0, 0x0004, 0, 0, {vs::F_060A175C}, 53, 2, 0, 0},
         {"done but 0x1000 not changed", 0, 53, 0x0800, 0, 1, 1, {}, 53, 2, 1, 1},
     };
     for (const row &r : rows) {

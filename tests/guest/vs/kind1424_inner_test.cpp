@@ -10,11 +10,12 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x1000, REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x1000, REQ = vs::SPAWN_REQUEST;
 
 // The frame `s` on the stack as the routine's head pushes it (the caller's registers); the saved
 // registers then hold other values.
@@ -42,10 +43,10 @@ void popped(const guest_fixture &f, const sh2_saves &s) {
 }
 // Every callee this file reaches, recorded; the allocation gives O.
 void callees(guest_fixture &f) {
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0607052C, eng::F_0606BAF8, eng::F_060790F4, eng::F_060A1A62, eng::F_060A2506,
-                       eng::F_0606E766, eng::F_0606E7D6, eng::F_0606E3B4, k0::F_060082B4, k0::F_0600F0A8,
-                       k0::F_060093FA, k0::F_0601B6A0})
+    for (uint32_t a :
+         {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C,
+          vs::F_0606BAF8, vs::F_060790F4, vs::F_060A1A62, vs::F_060A2506, vs::F_0606E766, vs::F_0606E7D6,
+          vs::F_0606E3B4, k0::F_060082B4, k0::F_0600F0A8, k0::F_060093FA, k0::F_0601B6A0})
         f.stub(a);
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, O);
@@ -68,28 +69,26 @@ TEST(VsKind1424Inner, ExitPieces) {
         uint32_t jump;
         uint32_t r4_at_jump = 0;  // 0: R4 as given
     } rows[] = {
-        {"pose chain's delay slot: into the single release", 0x060A1A60, R14_ONLY, 0, A, eng::F_060A1A62},
-        {"single release: the standing jump from MACL popped", 0x060A1A78, eng::SAVES_0606DF66, 0, A,
-         eng::F_0606BAF8},
+        {"pose chain's delay slot: into the single release", 0x060A1A60, R14_ONLY, 0, A, vs::F_060A1A62},
+        {"single release: the standing jump from MACL popped", 0x060A1A78, vs::SAVES_0606DF66, 0, A,
+         vs::F_0606BAF8},
         {"pair: the pops of R11 and R12", 0x060A1D9A, PAIR_REGS, 0, A, 0},
         {"pair: the last two pops", 0x060A1D9E, R14_R13, 0, A, 0},
         {"ray: the jump's delay slot, then the plain exit", 0x060A1F7C, RAY_SLOT, 0, A, 0},
-        {"rays: the sound with MACL popped", 0x060A21C6, eng::SAVES_0606FE9C, 0, 32, k0::F_060082B4},
-        {"rays: the sound with R12-R14 left, R2 the service", 0x060A21CA, eng::SAVES_0606D78A, k0::F_060082B4,
+        {"rays: the sound with MACL popped", 0x060A21C6, vs::SAVES_0606FE9C, 0, 32, k0::F_060082B4},
+        {"rays: the sound with R12-R14 left, R2 the service", 0x060A21CA, vs::SAVES_0606D78A, k0::F_060082B4,
          32, k0::F_060082B4},
-        {"launch: the standing jump with R14 left", 0x060A21FE, R14_ONLY, eng::F_0606BAF8, A,
-         eng::F_0606BAF8},
-        {"launch: the spawner's jump with R13, R14 left", 0x060A23AE, R14_R13, eng::F_060790F4, REQ,
-         eng::F_060790F4},
-        {"launch: the plain exit with MACL popped", 0x060A23B6, eng::SAVES_0606FE9C, 0, A, 0},
-        {"tether: the standing jump with R14 left", 0x060A23DC, R14_ONLY, eng::F_0606BAF8, A,
-         eng::F_0606BAF8},
-        {"tether: the standing jump's pops, R4 from R14", 0x060A23D2, eng::SAVES_0606E520, 0, 0x1234,
-         eng::F_0606BAF8, A},
-        {"tether: the exit", 0x060A24FC, eng::SAVES_0606E520, 0, A, 0},
+        {"launch: the standing jump with R14 left", 0x060A21FE, R14_ONLY, vs::F_0606BAF8, A, vs::F_0606BAF8},
+        {"launch: the spawner's jump with R13, R14 left", 0x060A23AE, R14_R13, vs::F_060790F4, REQ,
+         vs::F_060790F4},
+        {"launch: the plain exit with MACL popped", 0x060A23B6, vs::SAVES_0606FE9C, 0, A, 0},
+        {"tether: the standing jump with R14 left", 0x060A23DC, R14_ONLY, vs::F_0606BAF8, A, vs::F_0606BAF8},
+        {"tether: the standing jump's pops, R4 from R14", 0x060A23D2, vs::SAVES_0606E520, 0, 0x1234,
+         vs::F_0606BAF8, A},
+        {"tether: the exit", 0x060A24FC, vs::SAVES_0606E520, 0, A, 0},
         {"tether: the last two pops", 0x060A2500, R14_R13, 0, A, 0},
         {"tether: the return's delay slot, into the next routine", 0x060A2504, R14_ONLY, 0, A,
-         eng::F_060A2506},
+         vs::F_060A2506},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -122,7 +121,7 @@ TEST(VsKind1424Inner, StepsFromTheirRegisters) {
         uint32_t first_call, first_r4;
         std::function<void(const guest_fixture &)> check;
     } rows[] = {
-        {"single: the last set-up's delay slot, R0 = 182 and R4 = 0", 0x060A1AD2, eng::SAVES_0606E520,
+        {"single: the last set-up's delay slot, R0 = 182 and R4 = 0", 0x060A1AD2, vs::SAVES_0606E520,
          [](guest_fixture &f) {
              f.c.r[13] = A;
              f.c.r[14] = O;
@@ -134,52 +133,52 @@ TEST(VsKind1424Inner, StepsFromTheirRegisters) {
              EXPECT_EQ(f.get8(O + act::KIND), 0u);
              EXPECT_EQ(f.get32(O + act::VX), 0u);
          }},
-        {"pair: the test's delay slot, R12 = 0, into the first set-up", 0x060A1BFA, eng::SAVES_0607045C,
+        {"pair: the test's delay slot, R12 = 0, into the first set-up", 0x060A1BFA, vs::SAVES_0607045C,
          [](guest_fixture &f) {
              f.c.r[13] = A;
              f.c.r[14] = O;
              f.c.r[11] = 32;
              f.c.r[12] = 0x55;
          },
-         eng::F_0606DDF4, O, [](const guest_fixture &f) { EXPECT_EQ(f.get8(O + act::KIND), 0u); }},
-        {"pair: the third set-up's delay slot, into the fourth", 0x060A1C10, eng::SAVES_0607045C,
+         vs::F_0606DDF4, O, [](const guest_fixture &f) { EXPECT_EQ(f.get8(O + act::KIND), 0u); }},
+        {"pair: the third set-up's delay slot, into the fourth", 0x060A1C10, vs::SAVES_0607045C,
          [](guest_fixture &f) {
              f.c.r[13] = A;
              f.c.r[14] = O;
              f.c.r[11] = 32;
              f.c.r[12] = 0;
          },
-         eng::F_0606DE54, O + 120, nullptr},
-        {"pair: the exit on T clear", 0x060A1BCC, eng::SAVES_0607045C, [](guest_fixture &f) { f.c.t = 0; }, 0,
+         vs::F_0606DE54, O + 120, nullptr},
+        {"pair: the exit on T clear", 0x060A1BCC, vs::SAVES_0607045C, [](guest_fixture &f) { f.c.t = 0; }, 0,
          0, nullptr},
-        {"pair: the exit", 0x060A1BDA, eng::SAVES_0607045C, [](guest_fixture &f) { f.c.t = 1; }, 0, 0,
+        {"pair: the exit", 0x060A1BDA, vs::SAVES_0607045C, [](guest_fixture &f) { f.c.t = 1; }, 0, 0,
          nullptr},
-        {"rays: the fourth set-up's delay slot, into the fifth", 0x060A20F6, eng::SAVES_0606E5E0,
+        {"rays: the fourth set-up's delay slot, into the fifth", 0x060A20F6, vs::SAVES_0606E5E0,
          [](guest_fixture &f) {
              f.c.r[13] = O;
              f.c.r[14] = A;
              f.c.r[12] = 0;
          },
-         eng::F_0606DEB0, O + 196, [](const guest_fixture &f) { EXPECT_EQ(f.get32(O + act::VX), 0x80000u); }},
-        {"launch: entered by nothing, the allocation", 0x060A221A, eng::SAVES_0606E5E0,
+         vs::F_0606DEB0, O + 196, [](const guest_fixture &f) { EXPECT_EQ(f.get32(O + act::VX), 0x80000u); }},
+        {"launch: entered by nothing, the allocation", 0x060A221A, vs::SAVES_0606E5E0,
          [](guest_fixture &f) {
              f.c.r[13] = A;
              f.c.r[12] = 0;
          },
          k0::F_060094F4, 320, nullptr},
-        {"launch: the end branch on T", 0x060A21F0, eng::SAVES_0606E5E0,
+        {"launch: the end branch on T", 0x060A21F0, vs::SAVES_0606E5E0,
          [](guest_fixture &f) {
              f.c.r[13] = A;
              f.c.t = 1;
          },
-         eng::F_0606BAF8, A, nullptr},
-        {"refill: the tick's branch on T clear", 0x060A1E16, eng::SAVES_0606BAF8,
+         vs::F_0606BAF8, A, nullptr},
+        {"refill: the tick's branch on T clear", 0x060A1E16, vs::SAVES_0606BAF8,
          [](guest_fixture &f) {
              f.c.r[14] = A;
              f.c.t = 0;
          },
          0, 0, [](const guest_fixture &f) { EXPECT_EQ(f.get8(REQ + 52), 0u); }},
-        {"tether: the state's zero-extension (0xFFFF0002 is 2)", 0x060A24B6, eng::SAVES_0606E520,
+        {"tether: the state's zero-extension (0xFFFF0002 is 2)", 0x060A24B6, vs::SAVES_0606E520,
          [](guest_fixture &f) {
              f.c.r[14] = A;
              f.c.r[4] = O;
@@ -188,7 +187,7 @@ TEST(VsKind1424Inner, StepsFromTheirRegisters) {
              f.put32(A + 12, O);
          },
          0, 0, [](const guest_fixture &f) { EXPECT_EQ(f.get32(A + 12), 0u); }},
-        {"tether: the holding step alone places the held child", 0x060A24A0, eng::SAVES_0606E520,
+        {"tether: the holding step alone places the held child", 0x060A24A0, vs::SAVES_0606E520,
          [](guest_fixture &f) {
              f.c.r[14] = A;
              f.put8(A + act::FRAME, 2);
@@ -201,7 +200,7 @@ TEST(VsKind1424Inner, StepsFromTheirRegisters) {
              EXPECT_EQ(f.get32(O + act::X), 0x640000u);
              EXPECT_EQ(f.get32(A + 12), O);
          }},
-        {"tether: the state's compare is signed", 0x060A24B8, eng::SAVES_0606E520,
+        {"tether: the state's compare is signed", 0x060A24B8, vs::SAVES_0606E520,
          [](guest_fixture &f) {
              f.c.r[14] = A;
              f.c.r[4] = O;
@@ -210,14 +209,14 @@ TEST(VsKind1424Inner, StepsFromTheirRegisters) {
              f.put32(A + 12, O);
          },
          0, 0, [](const guest_fixture &f) { EXPECT_EQ(f.get32(A + 12), O); }},
-        {"child: the first division's delay slot, +166 = R12", 0x060A5CB8, eng::SAVES_0606E5E0,
+        {"child: the first division's delay slot, +166 = R12", 0x060A5CB8, vs::SAVES_0606E5E0,
          [](guest_fixture &f) {
              f.c.r[14] = O;
              f.c.r[12] = 256;
              f.c.r[13] = 0;
          },
          k0::F_0601B6A0, 0, [](const guest_fixture &f) { EXPECT_EQ(f.get16(O + obj::SCALE_X), 256u); }},
-        {"child: the placement's delay slot, no placing", 0x060A5D36, eng::SAVES_0606E5E0,
+        {"child: the placement's delay slot, no placing", 0x060A5D36, vs::SAVES_0606E5E0,
          [](guest_fixture &f) {
              f.c.r[14] = O;
              f.c.r[4] = O;
@@ -229,7 +228,7 @@ TEST(VsKind1424Inner, StepsFromTheirRegisters) {
          },
          k0::F_0600F0A8, O + 16,
          [](const guest_fixture &f) { EXPECT_EQ(f.get16(O + obj::DRAW_WORD), 0x1234u); }},
-        {"child: the height bound's T set, no draw", 0x060A5D72, eng::SAVES_0606E5E0,
+        {"child: the height bound's T set, no draw", 0x060A5D72, vs::SAVES_0606E5E0,
          [](guest_fixture &f) {
              f.c.r[14] = O;
              f.c.t = 1;

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -20,7 +21,7 @@ using k9b480::count;
 using k9b480::first;
 using k9b480::O;
 constexpr uint32_t O2 = GT_SCRATCH + 0x1800;  // the second run of a pair
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t DEPTH_RESET = 0x060A19E6, CHAIN = 0x060A1A30, SINGLE = 0x060A1A62, PAIR = 0x060A1B98,
                    REFILL = 0x060A1DA4, RAY = 0x060A1E7A, RAYS = 0x060A1F88, LAUNCH = 0x060A21DE,
                    TETHER = 0x060A23C0;
@@ -28,16 +29,16 @@ constexpr uint32_t DEPTH_RESET = 0x060A19E6, CHAIN = 0x060A1A30, SINGLE = 0x060A
 // Every callee recorded; the allocation gives the runs of `runs` in turn (0 = no room).
 void world(guest_fixture &f, std::vector<uint32_t> runs) {
     k9b480::stub_allocation(f, 0,
-                            {eng::F_0607052C, k0::F_060082B4, eng::F_060790F4, eng::F_060A5DE8,
-                             eng::F_0606BAF8, eng::F_0606D6E8, eng::F_0606D70A});
+                            {vs::F_0607052C, k0::F_060082B4, vs::F_060790F4, vs::F_060A5DE8, vs::F_0606BAF8,
+                             vs::F_0606D6E8, vs::F_0606D70A});
     auto left = std::make_shared<std::vector<uint32_t>>(std::move(runs));
     f.stub(k0::F_06009478, [left](sh2_ctx &c) {
         c.r[0] = left->empty() ? 0 : left->front();
         if (!left->empty()) left->erase(left->begin());
     });
     // The copy, the block set-ups and the pose chain's services leave R4 spent.
-    for (uint32_t a : {eng::F_0607052C, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                       eng::F_0606DEB0, eng::F_0606D6E8, eng::F_0606D70A})
+    for (uint32_t a : {vs::F_0607052C, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                       vs::F_0606DEB0, vs::F_0606D6E8, vs::F_0606D70A})
         f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });
     f.c.r[4] = A;
 }
@@ -80,13 +81,13 @@ std::vector<uint32_t> handlers(const guest_fixture &f) {
 }
 // Each child's five block set-ups in order, on the run, +76, +100, +120 and +196.
 void expect_setups(const guest_fixture &f) {
-    const uint32_t steps[5][2] = {{eng::F_0606DDF4, 0},
-                                  {eng::F_0606DDFC, 76},
-                                  {eng::F_0606DE32, 100},
-                                  {eng::F_0606DE54, 120},
-                                  {eng::F_0606DEB0, 196}};
+    const uint32_t steps[5][2] = {{vs::F_0606DDF4, 0},
+                                  {vs::F_0606DDFC, 76},
+                                  {vs::F_0606DE32, 100},
+                                  {vs::F_0606DE54, 120},
+                                  {vs::F_0606DEB0, 196}};
     for (size_t i = 0; i < f.calls.size(); ++i) {
-        if (f.calls[i].addr != eng::F_0606DDF4) continue;
+        if (f.calls[i].addr != vs::F_0606DDF4) continue;
         const uint32_t run = f.calls[i].r[4];
         ASSERT_LE(i + 5, f.calls.size());
         for (int k = 0; k < 5; ++k) {
@@ -104,7 +105,7 @@ uint32_t jumped_to(const guest_fixture &f) {
 // When each routine acts: the end flag first (the standing setter by a jump), one frame at one tick,
 // the frame byte signed, the allocation's handler, and a missing run skipping only its own child.
 TEST(VsKind1424Modes, WhenTheyAct) {
-    const uint32_t MODEL = eng::F_0607D16C, RAYH = eng::F_0607E3FE, CARRIER = eng::F_0607ECE6;
+    const uint32_t MODEL = vs::F_0607D16C, RAYH = vs::F_0607E3FE, CARRIER = vs::F_0607ECE6;
     struct row {
         const char *name;
         uint32_t entry;
@@ -117,7 +118,7 @@ TEST(VsKind1424Modes, WhenTheyAct) {
         uint32_t jump;
     } rows[] = {
         {"single: frame 2, tick 0", SINGLE, 0, 2, 0, {O}, {MODEL}, 1, {}, 0},
-        {"single: the end first", SINGLE, 1, 2, 0, {O}, {}, 0, {}, eng::F_0606BAF8},
+        {"single: the end first", SINGLE, 1, 2, 0, {O}, {}, 0, {}, vs::F_0606BAF8},
         {"single: end flag 2 is not the end", SINGLE, 2, 2, 0, {O}, {MODEL}, 1, {}, 0},
         {"single: tick 1", SINGLE, 0, 2, 1, {O}, {}, 0, {}, 0},
         {"single: frame 0x82", SINGLE, 0, 0x82, 0, {O}, {}, 0, {}, 0},
@@ -126,27 +127,27 @@ TEST(VsKind1424Modes, WhenTheyAct) {
         {"pair: room for the first only", PAIR, 0, 2, 0, {O, 0}, {MODEL, MODEL}, 1, {}, 0},
         {"pair: no room for the first, the second tried", PAIR, 0, 2, 0, {0, O2}, {MODEL, MODEL}, 1, {}, 0},
         {"pair: no room at all", PAIR, 0, 2, 0, {0, 0}, {MODEL, MODEL}, 0, {}, 0},
-        {"pair: the end first", PAIR, 1, 2, 0, {O, O2}, {}, 0, {}, eng::F_0606BAF8},
+        {"pair: the end first", PAIR, 1, 2, 0, {O, O2}, {}, 0, {}, vs::F_0606BAF8},
         {"pair: frame 3", PAIR, 0, 3, 0, {O, O2}, {}, 0, {}, 0},
         {"ray: frame 2, tick 0", RAY, 0, 2, 0, {O}, {RAYH}, 1, {32}, k0::F_060082B4},
         {"ray: no room, no sound", RAY, 0, 2, 0, {0}, {RAYH}, 0, {}, 0},
         {"ray: tick 16", RAY, 0, 2, 16, {O}, {}, 0, {}, 0},
-        {"ray: the end first", RAY, 1, 2, 0, {O}, {}, 0, {}, eng::F_0606BAF8},
+        {"ray: the end first", RAY, 1, 2, 0, {O}, {}, 0, {}, vs::F_0606BAF8},
         {"rays: tick 0, the ray", RAYS, 0, 2, 0, {O}, {RAYH}, 1, {32}, 0},
         {"rays: tick 16, the carrier", RAYS, 0, 2, 16, {O}, {CARRIER}, 1, {32}, k0::F_060082B4},
         {"rays: tick 16, no room", RAYS, 0, 2, 16, {0}, {CARRIER}, 0, {}, 0},
         {"rays: tick 0, no room", RAYS, 0, 2, 0, {0}, {RAYH}, 0, {}, 0},
         {"rays: tick 8", RAYS, 0, 2, 8, {O}, {}, 0, {}, 0},
         {"rays: frame 1", RAYS, 0, 1, 16, {O}, {}, 0, {}, 0},
-        {"rays: the end first", RAYS, 1, 2, 16, {O}, {}, 0, {}, eng::F_0606BAF8},
-        {"launch: frame 1, tick 0", LAUNCH, 0, 1, 0, {O}, {eng::F_0607C6E2}, 1, {29}, eng::F_060790F4},
-        {"launch: no room: no sound, no effect", LAUNCH, 0, 1, 0, {0}, {eng::F_0607C6E2}, 0, {}, 0},
+        {"rays: the end first", RAYS, 1, 2, 16, {O}, {}, 0, {}, vs::F_0606BAF8},
+        {"launch: frame 1, tick 0", LAUNCH, 0, 1, 0, {O}, {vs::F_0607C6E2}, 1, {29}, vs::F_060790F4},
+        {"launch: no room: no sound, no effect", LAUNCH, 0, 1, 0, {0}, {vs::F_0607C6E2}, 0, {}, 0},
         {"launch: frame 2", LAUNCH, 0, 2, 0, {O}, {}, 0, {}, 0},
         {"launch: tick -1", LAUNCH, 0, 1, -1, {O}, {}, 0, {}, 0},
-        {"launch: the end first", LAUNCH, 1, 1, 0, {O}, {}, 0, {}, eng::F_0606BAF8},
-        {"tether: frame 2, tick 0", TETHER, 0, 2, 0, {O}, {eng::F_0607F138}, 1, {}, 0},
+        {"launch: the end first", LAUNCH, 1, 1, 0, {O}, {}, 0, {}, vs::F_0606BAF8},
+        {"tether: frame 2, tick 0", TETHER, 0, 2, 0, {O}, {vs::F_0607F138}, 1, {}, 0},
         {"tether: tick 2", TETHER, 0, 2, 2, {O}, {}, 0, {}, 0},
-        {"tether: the end first", TETHER, 1, 2, 0, {O}, {}, 0, {}, eng::F_0606BAF8},
+        {"tether: the end first", TETHER, 1, 2, 0, {O}, {}, 0, {}, vs::F_0606BAF8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -162,12 +163,12 @@ TEST(VsKind1424Modes, WhenTheyAct) {
                 EXPECT_EQ(c.r[4], 320u);
             }
         }
-        EXPECT_EQ(count(f, eng::F_0606DEB0), r.children);
-        EXPECT_EQ(count(f, eng::F_0606DDF4), r.children);
+        EXPECT_EQ(count(f, vs::F_0606DEB0), r.children);
+        EXPECT_EQ(count(f, vs::F_0606DDF4), r.children);
         expect_setups(f);
         EXPECT_EQ(sounds(f), r.sounds);
         EXPECT_EQ(gt_hex(jumped_to(f)), gt_hex(r.jump));
-        if (r.jump == eng::F_0606BAF8) {
+        if (r.jump == vs::F_0606BAF8) {
             EXPECT_EQ(f.calls.back().r[4], A);
         }
     }
@@ -185,7 +186,7 @@ TEST(VsKind1424Modes, DepthResetAndPoseChain) {
         {"frame 3, tick 0", 0, 3, 0, true, 0},
         {"frame 3, tick 1", 0, 3, 1, false, 0},
         {"frame 2", 0, 2, 0, false, 0},
-        {"the end first", 1, 3, 0, false, eng::F_0606BAF8},
+        {"the end first", 1, 3, 0, false, vs::F_0606BAF8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -210,11 +211,11 @@ TEST(VsKind1424Modes, DepthResetAndPoseChain) {
         EXPECT_EQ(f.get8(A + act::ACTION), end ? 114u : 9u);
         EXPECT_EQ(f.get8(A + act::MOTION), end ? 17u : 33u);
         EXPECT_EQ(f.get8(A + act::CROUCH), end ? 0u : 5u);
-        EXPECT_EQ(count(f, eng::F_0606D6E8), end);
-        EXPECT_EQ(count(f, eng::F_0606D70A), end);
+        EXPECT_EQ(count(f, vs::F_0606D6E8), end);
+        EXPECT_EQ(count(f, vs::F_0606D70A), end);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         if (end) {
-            EXPECT_LT(first(f, eng::F_0606D6E8) - f.calls.data(), first(f, eng::F_0606D70A) - f.calls.data());
+            EXPECT_LT(first(f, vs::F_0606D6E8) - f.calls.data(), first(f, vs::F_0606D70A) - f.calls.data());
         }
     }
 }
@@ -255,7 +256,7 @@ TEST(VsKind1424Modes, ModelObjectFields) {
                 EXPECT_EQ(f.get32(o + 8), 0xEEEEEEEEu);  // no owner
                 EXPECT_EQ(f.get8(o + act::BIT), 0xEEu);
             }
-            EXPECT_EQ(count(f, eng::F_0607052C), 0);
+            EXPECT_EQ(count(f, vs::F_0607052C), 0);
         }
     }
 }
@@ -278,7 +279,7 @@ TEST(VsKind1424Modes, GaugeRefill) {
         {"-0x1FF: -1, toward zero", -0x1FF, -0x300, -0x301, 0, 1, 0},
         {"already above: cut", 0x300, 0x400, 0x300, 0, 1, 0},
         {"at the end too", 0x300, 0x100, 0x103, 1, 1, 0},
-        {"frame 0, tick 0: the request", 0x300, 0x100, 0x103, 0, 0, eng::F_060A5DE8},
+        {"frame 0, tick 0: the request", 0x300, 0x100, 0x103, 0, 0, vs::F_060A5DE8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -294,7 +295,7 @@ TEST(VsKind1424Modes, GaugeRefill) {
         EXPECT_EQ(f.get8(A + act::CHECKS), r.end ? 7u : 0u);
         if (r.end) {
             ASSERT_EQ(f.calls.size(), 1u);
-            EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
+            EXPECT_EQ(f.calls[0].addr, vs::F_0606BAF8);
             EXPECT_NE(f.calls[0].pr, SH2_SENTINEL_PR);  // a call, the flags after it
         }
         EXPECT_EQ(gt_hex(jumped_to(f)), gt_hex(r.jump));
@@ -305,7 +306,7 @@ TEST(VsKind1424Modes, GaugeRefill) {
     frame(f, 0, 0, 0);
     f.fill(REQ, REQ + 56, 0x5C);
     f.run(REFILL);
-    ASSERT_EQ(jumped_to(f), eng::F_060A5DE8);
+    ASSERT_EQ(jumped_to(f), vs::F_060A5DE8);
     EXPECT_EQ(f.calls.back().r[4], REQ);
     EXPECT_EQ(f.get32(REQ + 4), 100u << 16);
     EXPECT_EQ(f.get32(REQ + 8), 0xFFCE0000u);
@@ -364,7 +365,7 @@ TEST(VsKind1424Modes, RayFields) {
             EXPECT_EQ(f.get8(O + act::BIT), 3u);
             EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 1u);
             EXPECT_EQ(f.get32(O + 8), A);
-            const call_rec *copy = first(f, eng::F_0607052C);
+            const call_rec *copy = first(f, vs::F_0607052C);
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->r[4], A);
             EXPECT_EQ(copy->r[5], O);
@@ -405,7 +406,7 @@ TEST(VsKind1424Modes, LaunchFieldsAndEffect) {
         EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 1u);
         EXPECT_EQ(f.get32(O + 8), A);
         EXPECT_EQ(sounds(f), std::vector<uint32_t>{29});
-        ASSERT_EQ(jumped_to(f), eng::F_060790F4);
+        ASSERT_EQ(jumped_to(f), vs::F_060790F4);
         EXPECT_EQ(f.calls.back().r[4], REQ);
         EXPECT_EQ(f.get32(REQ + 4), f.get32(O + act::X));
         EXPECT_EQ(f.get32(REQ + 8), f.get32(O + act::HEIGHT));
@@ -451,7 +452,7 @@ TEST(VsKind1424Modes, TetherRelease) {
         f.run(TETHER);
         EXPECT_EQ(f.get32(A + 12), r.run);
         if (!r.run) {
-            EXPECT_EQ(count(f, eng::F_0606DDF4), 0);
+            EXPECT_EQ(count(f, vs::F_0606DDF4), 0);
             continue;
         }
         EXPECT_EQ((int16_t)f.get16(O + act::SCALE), r.want);
@@ -466,7 +467,7 @@ TEST(VsKind1424Modes, TetherRelease) {
         EXPECT_EQ(f.get32(O + act::X), (uint32_t)((100 << 16) - 16 * 0x2400));  // placed at once
         EXPECT_EQ(f.get32(O + act::HEIGHT), 0xFFCE0000u - 8u * 0x3200u);
         EXPECT_EQ(f.get32(O + act::DEPTH), 30u << 16);
-        EXPECT_EQ(count(f, eng::F_0607052C), 1);
+        EXPECT_EQ(count(f, vs::F_0607052C), 1);
     }
 }
 

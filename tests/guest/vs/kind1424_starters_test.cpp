@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 
@@ -18,8 +19,8 @@ constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t OLD = 0x11111111u, OLD_CARRY = 0x22222222u;
 constexpr uint16_t OLD_TIMER = 0x3333;
 constexpr uint32_t SPEEDS[6] = {act::VX, act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD};
-constexpr uint32_t PAY = eng::F_0606E520, RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A,
-                   CARRY = eng::F_0606D726, FACE = eng::F_0606D766;
+constexpr uint32_t PAY = vs::F_0606E520, RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A,
+                   CARRY = vs::F_0606D726, FACE = vs::F_0606D766;
 
 // A callee that spends R4 (the payment's random draw does), so each call's own R4 is checked.
 void spend(sh2_ctx &c) {
@@ -237,7 +238,7 @@ TEST(VsKind1424Starters, DepthLineLanes) {
         f.put32(A + act::DEPTH, r.depth);
         f.put16(A + act::HELD, r.held);
         f.c.r[4] = A;
-        f.run(eng::F_060A1570);
+        f.run(vs::F_060A1570);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.target);
         EXPECT_EQ(f.get8(A + act::ACTION), 50u);
         EXPECT_EQ(f.get8(A + act::MOTION), 26u);
@@ -254,10 +255,10 @@ TEST(VsKind1424Starters, SetUps) {
         uint8_t type;
         uint32_t params;  // 0: nothing written
     } rows[] = {
-        {"kind 1424", eng::F_060A1424, 0, eng::KIND1424_PARAMS},
-        {"type 55", eng::F_060A5ED8, 55, eng::KIND55_PARAMS},
-        {"type 57", eng::F_060A5ED8, 57, eng::KIND57_PARAMS},
-        {"type 56", eng::F_060A5ED8, 56, 0},
+        {"kind 1424", vs::F_060A1424, 0, vs::KIND1424_PARAMS},
+        {"type 55", vs::F_060A5ED8, 55, vs::KIND55_PARAMS},
+        {"type 57", vs::F_060A5ED8, 57, vs::KIND57_PARAMS},
+        {"type 56", vs::F_060A5ED8, 56, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -332,11 +333,11 @@ TEST(VsKind1424Starters, ReturnSlotEntries) {
         const char *name;
         uint32_t entry, next;  // next 0: a return
     } rows[] = {
-        {"192/28 into 52/30", eng::F_060A14F4, eng::F_060A14F6},
-        {"50/26 into 160/31", eng::F_060A1614, eng::F_060A1616},
-        {"221/45 into 221/46", eng::F_060A1972, eng::F_060A1974},
-        {"226/47's return", eng::F_060A19E2, 0},
-        {"219/38's return", eng::F_060A6254, 0},
+        {"192/28 into 52/30", vs::F_060A14F4, vs::F_060A14F6},
+        {"50/26 into 160/31", vs::F_060A1614, vs::F_060A1616},
+        {"221/45 into 221/46", vs::F_060A1972, vs::F_060A1974},
+        {"226/47's return", vs::F_060A19E2, 0},
+        {"219/38's return", vs::F_060A6254, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -369,7 +370,7 @@ TEST(VsKind1424Starters, MomentumJumpThroughR3) {
     f.c.r[14] = A;
     f.c.r[3] = TO;
     f.c.r[4] = 0;
-    f.run_raw(eng::F_060A6002);
+    f.run_raw(vs::F_060A6002);
     ASSERT_EQ(f.calls.size(), 1u);
     EXPECT_EQ(f.calls[0].addr, TO);
     EXPECT_EQ(f.calls[0].r[4], A);

@@ -9,12 +9,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t GROUND = 0x00A00000;
 
 void remainder(sh2_ctx &c) {
@@ -23,8 +24,8 @@ void remainder(sh2_ctx &c) {
 
 // Every callee of the four routines, logged; the remainder computed.
 void stub_all(guest_fixture &f) {
-    for (uint32_t a : {eng::F_060790F4, eng::F_060791C2, eng::F_060793C4, eng::F_0607989C, eng::F_0606BCCE,
-                       eng::F_0606BAF8, eng::F_0606BDB8, eng::F_0606BE84, k0::F_060082B4})
+    for (uint32_t a : {vs::F_060790F4, vs::F_060791C2, vs::F_060793C4, vs::F_0607989C, vs::F_0606BCCE,
+                       vs::F_0606BAF8, vs::F_0606BDB8, vs::F_0606BE84, k0::F_060082B4})
         f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x0600DEADu; });
     f.stub(k0::F_0601B7A4, remainder);
 }
@@ -63,21 +64,21 @@ TEST(VsKind55Air, FlightStepAndGroundLine) {
         uint32_t want;  // the hand-over, 0 = a plain return
         uint32_t y_after;
     } cases[] = {
-        {"leap in the air", eng::F_060A73A4, 2, 0, 0, 0x50000, 0, GROUND - 0x50000 + 0x30000},
-        {"leap facing 1", eng::F_060A73A4, 2, 1, 0, 0x50000, 0, GROUND - 0x20000},
-        {"leap reaches y == ground", eng::F_060A73A4, 2, 0, 0, 0x30000, eng::F_0606BDB8, GROUND},
-        {"leap one unit short", eng::F_060A73A4, 2, 0, 0, 0x30001, 0, GROUND - 1},
-        {"leap below the line", eng::F_060A73A4, 2, 0, 0, 0x10000, eng::F_0606BDB8, GROUND},
-        {"after-image frame 3", eng::F_060A772C, 3, 0, 0, 0x50000, 0, GROUND - 0x20000},
-        {"after-image y == ground", eng::F_060A772C, 3, 1, 0, 0x30000, eng::F_0606BDB8, GROUND},
-        {"after-image one unit short", eng::F_060A772C, 3, 0, 0, 0x30001, 0, GROUND - 1},
-        {"burst frame 1", eng::F_060A7830, 1, 0, 0, 0x50000, 0, GROUND - 0x20000},
-        {"burst y == ground", eng::F_060A7830, 1, 1, 0, 0x30000, eng::F_0606BDB8, GROUND},
-        {"burst one unit short", eng::F_060A7830, 1, 0, 0, 0x30001, 0, GROUND - 1},
-        {"flight on the line flies on", eng::F_060A7980, 3, 0, 0, 0x10000, 0, GROUND},
-        {"flight end, y == ground lands", eng::F_060A7980, 3, 0, 1, 0x30000, eng::F_0606BDB8, GROUND},
-        {"flight end one unit up falls", eng::F_060A7980, 3, 1, 1, 0x30001, eng::F_0606BE84, GROUND - 1},
-        {"flight end below lands", eng::F_060A7980, 3, 0, 1, 0x10000, eng::F_0606BDB8, GROUND},
+        {"leap in the air", vs::F_060A73A4, 2, 0, 0, 0x50000, 0, GROUND - 0x50000 + 0x30000},
+        {"leap facing 1", vs::F_060A73A4, 2, 1, 0, 0x50000, 0, GROUND - 0x20000},
+        {"leap reaches y == ground", vs::F_060A73A4, 2, 0, 0, 0x30000, vs::F_0606BDB8, GROUND},
+        {"leap one unit short", vs::F_060A73A4, 2, 0, 0, 0x30001, 0, GROUND - 1},
+        {"leap below the line", vs::F_060A73A4, 2, 0, 0, 0x10000, vs::F_0606BDB8, GROUND},
+        {"after-image frame 3", vs::F_060A772C, 3, 0, 0, 0x50000, 0, GROUND - 0x20000},
+        {"after-image y == ground", vs::F_060A772C, 3, 1, 0, 0x30000, vs::F_0606BDB8, GROUND},
+        {"after-image one unit short", vs::F_060A772C, 3, 0, 0, 0x30001, 0, GROUND - 1},
+        {"burst frame 1", vs::F_060A7830, 1, 0, 0, 0x50000, 0, GROUND - 0x20000},
+        {"burst y == ground", vs::F_060A7830, 1, 1, 0, 0x30000, vs::F_0606BDB8, GROUND},
+        {"burst one unit short", vs::F_060A7830, 1, 0, 0, 0x30001, 0, GROUND - 1},
+        {"flight on the line flies on", vs::F_060A7980, 3, 0, 0, 0x10000, 0, GROUND},
+        {"flight end, y == ground lands", vs::F_060A7980, 3, 0, 1, 0x30000, vs::F_0606BDB8, GROUND},
+        {"flight end one unit up falls", vs::F_060A7980, 3, 1, 1, 0x30001, vs::F_0606BE84, GROUND - 1},
+        {"flight end below lands", vs::F_060A7980, 3, 0, 1, 0x10000, vs::F_0606BDB8, GROUND},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -89,7 +90,7 @@ TEST(VsKind55Air, FlightStepAndGroundLine) {
         f.put32(A + act::HEIGHT, GROUND - (uint32_t)k.above);
         f.put32(A + act::VX, 0x20000);
         // the steered flight moves by its speed alone; the others take the acceleration first
-        const bool steered = k.entry == eng::F_060A7980;
+        const bool steered = k.entry == vs::F_060A7980;
         f.put32(A + act::VHEIGHT, steered ? 0x30000 : 0x20000);
         f.put32(A + act::AHEIGHT, steered ? 0x7000 : 0x10000);
         f.c.r[4] = A;
@@ -99,7 +100,7 @@ TEST(VsKind55Air, FlightStepAndGroundLine) {
         EXPECT_EQ(f.get32(A + act::HEIGHT), k.y_after);
         std::vector<uint32_t> got;
         for (uint32_t a : addrs(f))
-            if (a != k0::F_060082B4 && a != eng::F_0607989C) got.push_back(a);
+            if (a != k0::F_060082B4 && a != vs::F_0607989C) got.push_back(a);
         if (k.want == 0) {
             EXPECT_TRUE(got.empty());
         } else {
@@ -126,13 +127,13 @@ TEST(VsKind55Air, LeapAttackRules) {
         {"falling takes 0.25", 0, 0x1000, 0, 0, 50, false, 0x4000, {}, 0, 0},
         {"speed 0 after the step keeps", -0x1000, 0x1000, 0, 0, 50, false, 0x1000, {}, 0, 0},
         {"rising keeps", -0x20000, 0x1000, 0, 0, 50, false, 0x1000, {}, 0, 0},
-        {"0x10 with a jump left", -0x20000, 0, 0x10, 1, 50, false, 0, {eng::F_0606BCCE}, 0, 0},
+        {"0x10 with a jump left", -0x20000, 0, 0x10, 1, 50, false, 0, {vs::F_0606BCCE}, 0, 0},
         {"0x10 without jumps", -0x20000, 0, 0x10, 0, 50, false, 0, {}, 0, 0},
         {"0x20 starts no jump", -0x20000, 0, 0x20, 1, 50, false, 0, {}, 0, 0},
-        {"jump, then the ground test", 0, 0, 0x10, 1, 50, true, 0, {eng::F_0606BCCE, eng::F_0606BDB8}, 0, 0},
-        {"action 60 stands and re-runs", 0, 0, 0, 0, 60, true, 0, {eng::F_0606BAF8}, 1, 7},
-        {"action 117 stands and re-runs", 0, 0, 0, 0, 117, true, 0, {eng::F_0606BAF8}, 1, 7},
-        {"action 61 lands", 0, 0, 0, 0, 61, true, 0, {eng::F_0606BDB8}, 0, 0},
+        {"jump, then the ground test", 0, 0, 0x10, 1, 50, true, 0, {vs::F_0606BCCE, vs::F_0606BDB8}, 0, 0},
+        {"action 60 stands and re-runs", 0, 0, 0, 0, 60, true, 0, {vs::F_0606BAF8}, 1, 7},
+        {"action 117 stands and re-runs", 0, 0, 0, 0, 117, true, 0, {vs::F_0606BAF8}, 1, 7},
+        {"action 61 lands", 0, 0, 0, 0, 61, true, 0, {vs::F_0606BDB8}, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -145,11 +146,11 @@ TEST(VsKind55Air, LeapAttackRules) {
         f.put16(A + act::PRESSED, k.pressed);
         f.put8(A + act::AIR_JUMPS, k.jumps);
         f.c.r[4] = A;
-        f.run(eng::F_060A73A4);
+        f.run(vs::F_060A73A4);
         EXPECT_EQ(f.get32(A + act::AHEIGHT), k.ay_after);
         EXPECT_EQ(addrs(f), k.calls);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
-        if (!k.calls.empty() && k.calls.back() == eng::F_0606BAF8) {
+        if (!k.calls.empty() && k.calls.back() == vs::F_0606BAF8) {
             EXPECT_EQ(f.calls.back().pr, 0x060A74EAu);
         }
         EXPECT_EQ(f.get8(A + act::RERUN), k.rerun);
@@ -166,7 +167,7 @@ struct seen {
     std::vector<uint8_t> req;
 };
 void record_requests(guest_fixture &f, std::vector<seen> &log) {
-    for (uint32_t a : {eng::F_060790F4, eng::F_060791C2, eng::F_060793C4, eng::F_0607989C})
+    for (uint32_t a : {vs::F_060790F4, vs::F_060791C2, vs::F_060793C4, vs::F_0607989C})
         f.stub(a, [&f, &log, a](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             log.push_back({a, f.get_bytes(REQ, 56)});
@@ -209,14 +210,14 @@ TEST(VsKind55Air, LeapAttackEffects) {
         f.put16(A + act::SCALE, k.scale);
         f.fill(REQ, REQ + 56, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A73A4);
+        f.run(vs::F_060A73A4);
         if (k.x == 0) {
             EXPECT_TRUE(log.empty());
             continue;
         }
         ASSERT_EQ(log.size(), 2u);
-        EXPECT_EQ(log[0].addr, eng::F_060790F4);
-        EXPECT_EQ(log[1].addr, eng::F_060791C2);
+        EXPECT_EQ(log[0].addr, vs::F_060790F4);
+        EXPECT_EQ(log[1].addr, vs::F_060791C2);
         for (const seen &s : log) {
             EXPECT_EQ(w32(s, 0), 0xEEEEEEEEu);
             EXPECT_EQ(w32(s, 4), k.x);
@@ -264,7 +265,7 @@ TEST(VsKind55Air, AfterImages) {
         f.put16(A + act::MODE_TIMER, (uint16_t)k.counter);
         f.fill(REQ, REQ + 56, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A772C);
+        f.run(vs::F_060A772C);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), (uint16_t)(k.counter + 1));
         if (!k.image) {
             EXPECT_TRUE(log.empty());
@@ -272,7 +273,7 @@ TEST(VsKind55Air, AfterImages) {
         }
         ASSERT_EQ(log.size(), 1u);
         const seen &s = log[0];
-        EXPECT_EQ(s.addr, eng::F_060793C4);
+        EXPECT_EQ(s.addr, vs::F_060793C4);
         EXPECT_EQ(w32(s, 0), A);
         EXPECT_EQ(w32(s, 4), 0x00640000u);
         EXPECT_EQ(w32(s, 8), GROUND - 0x280000);
@@ -325,7 +326,7 @@ TEST(VsKind55Air, HoveringBurst) {
         f.put32(A + act::AHEIGHT, 0x1000);
         f.fill(REQ, REQ + 56, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A7830);
+        f.run(vs::F_060A7830);
         EXPECT_EQ(f.get32(A + act::X), 0x00640000u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), GROUND - 0x280000);
         EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x20000u);
@@ -340,7 +341,7 @@ TEST(VsKind55Air, HoveringBurst) {
         EXPECT_EQ(f.calls[1].r[4], 54u);
         EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         const seen &s = log[0];
-        EXPECT_EQ(s.addr, eng::F_060790F4);
+        EXPECT_EQ(s.addr, vs::F_060790F4);
         EXPECT_EQ(w32(s, 0), 0xEEEEEEEEu);
         EXPECT_EQ(w32(s, 4), 0x00640000u);
         EXPECT_EQ(w32(s, 8), GROUND - 0x280000 - 0x30u * k.sy * 0x100u);
@@ -387,7 +388,7 @@ TEST(VsKind55Air, SteeringBounds) {
         f.put32(A + act::VHEIGHT, k.vy);
         f.put32(A + act::AHEIGHT, 0x12345);
         f.c.r[4] = A;
-        f.run(eng::F_060A7980);
+        f.run(vs::F_060A7980);
         EXPECT_EQ(f.get32(A + act::VHEIGHT), k.want);
         EXPECT_EQ(f.get32(A + act::HEIGHT), k.want);
         EXPECT_EQ(f.get32(A + act::AHEIGHT), 0x12345u);
@@ -411,9 +412,9 @@ TEST(VsKind55Air, SteeredFlightTrailAndContact) {
         {"facing 1, scaled", 3, 1, 0, 0, 0x200, 0x80, true, 3, 5, 0},
         {"contact bit 0x04", 3, 0, 0x04, 0, 0x100, 0x100, true, 4, 0, 0},
         {"contact bit 0x08 only", 3, 0, 0x08, 0, 0x100, 0x100, true, 3, 5, 0},
-        {"contact in the last frame falls", 3, 0, 0x01, 1, 0x100, 0x100, true, 4, 0, eng::F_0606BE84},
+        {"contact in the last frame falls", 3, 0, 0x01, 1, 0x100, 0x100, true, 4, 0, vs::F_0606BE84},
         {"frame 2 only the ground rule", 2, 0, 0x07, 0, 0x100, 0x100, false, 2, 5, 0},
-        {"frame 4 at the end falls", 4, 0, 0, 1, 0x100, 0x100, false, 4, 5, eng::F_0606BE84},
+        {"frame 4 at the end falls", 4, 0, 0, 1, 0x100, 0x100, false, 4, 5, vs::F_0606BE84},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -432,7 +433,7 @@ TEST(VsKind55Air, SteeredFlightTrailAndContact) {
         f.put32(A + act::VHEIGHT, 0x10000);
         f.fill(REQ, REQ + 56, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A7980);
+        f.run(vs::F_060A7980);
         EXPECT_EQ(f.get8(A + act::FRAME), k.frame_after);
         EXPECT_EQ((int16_t)f.get16(A + act::FRAME_TIMER), k.timer_after);
         const uint32_t x0 = 0x00640000, y0 = GROUND - 0x280000;
@@ -444,7 +445,7 @@ TEST(VsKind55Air, SteeredFlightTrailAndContact) {
             EXPECT_EQ(f.calls[0].addr, k0::F_060082B4);
             EXPECT_EQ(f.calls[0].r[4], 54u);
             const seen &s = log[0];
-            EXPECT_EQ(s.addr, eng::F_0607989C);
+            EXPECT_EQ(s.addr, vs::F_0607989C);
             EXPECT_EQ(w32(s, 0), 0xEEEEEEEEu);
             EXPECT_EQ(w32(s, 4), k.facing ? x0 - 8u * k.sx * 0x100u : x0 + 8u * k.sx * 0x100u);
             EXPECT_EQ(w32(s, 8), y0 - 48u * k.sy * 0x100u);
@@ -465,7 +466,7 @@ TEST(VsKind55Air, SteeredFlightTrailAndContact) {
             EXPECT_EQ(f.calls.back().addr, k.tail);
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         } else {
-            EXPECT_TRUE(f.calls.empty() || f.calls.back().addr == eng::F_0607989C);
+            EXPECT_TRUE(f.calls.empty() || f.calls.back().addr == vs::F_0607989C);
         }
     }
 }
@@ -479,15 +480,15 @@ TEST(VsKind55Air, SteeredFlightInnerEntries) {
         uint32_t y, vy;
         uint32_t tail, y_after, vy_after;
     } cases[] = {
-        {"7AD8 below the line lands on it", eng::F_060A7AD8, 120, GROUND, 0, GROUND + 0x10000, 0,
-         eng::F_0606BDB8, GROUND, 0},
-        {"7AD8 one unit up falls", eng::F_060A7AD8, 120, GROUND, 0, GROUND - 1, 0, eng::F_0606BE84,
-         GROUND - 1, 0},
-        {"7AD8 against R2", eng::F_060A7AD8, 120, GROUND + 0x20000, 0, GROUND + 0x10000, 0, eng::F_0606BE84,
+        {"7AD8 below the line lands on it", vs::F_060A7AD8, 120, GROUND, 0, GROUND + 0x10000, 0,
+         vs::F_0606BDB8, GROUND, 0},
+        {"7AD8 one unit up falls", vs::F_060A7AD8, 120, GROUND, 0, GROUND - 1, 0, vs::F_0606BE84, GROUND - 1,
+         0},
+        {"7AD8 against R2", vs::F_060A7AD8, 120, GROUND + 0x20000, 0, GROUND + 0x10000, 0, vs::F_0606BE84,
          GROUND + 0x10000, 0},
-        {"7A2C steps from R2", eng::F_060A7A2C, 0, 0xFFFC4000u, 0xFFFC0000u, 0, 0, 0, 0xFFFBC000u,
+        {"7A2C steps from R2", vs::F_060A7A2C, 0, 0xFFFC4000u, 0xFFFC0000u, 0, 0, 0, 0xFFFBC000u,
          0xFFFBC000u},
-        {"7A2C bound from R3", eng::F_060A7A2C, 0, 0xFFFC4000u, 0xFFFC4000u, 0, 0, 0, 0, 0},
+        {"7A2C bound from R3", vs::F_060A7A2C, 0, 0xFFFC4000u, 0xFFFC4000u, 0, 0, 0, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);

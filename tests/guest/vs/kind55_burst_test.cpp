@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_unit.h"
@@ -44,9 +45,8 @@ struct burst_rig {
     int next;
     explicit burst_rig(int next_alloc, const sh2_reloc *m = nullptr) : next(next_alloc) {
         auto at = [m](uint32_t a) { return m ? img(m, a) : a; };
-        for (uint32_t a :
-             {eng::F_060A998E, eng::F_0606A534, eng::F_060A87F4, eng::F_060790F4, eng::F_0606DDF4,
-              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t a : {vs::F_060A998E, vs::F_0606A534, vs::F_060A87F4, vs::F_060790F4, vs::F_0606DDF4,
+                           vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             f.stub(at(a), [](sh2_ctx &c) { c.r[4] = 0x0600DEADu; });
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
@@ -117,7 +117,7 @@ TEST(VsKind55Burst, InnerEntriesFinishTheBurst) {
     // The reference: the whole burst from the routine's start.
     burst_rig ref(0);
     ref.f.c.r[4] = A;
-    ref.f.run(eng::F_060A885E);
+    ref.f.run(vs::F_060A885E);
 
     const uint32_t Y0 = FY - (0x200u << 14);
     struct Case {
@@ -127,37 +127,37 @@ TEST(VsKind55Burst, InnerEntriesFinishTheBurst) {
         uint32_t r0, r1, r2, r3, r4, r5;
         bool t;
     } cases[] = {
-        {"8924 test on T", eng::F_060A8924, 0, F208, 1, 0, 0, 0, 0, 0, 0, false},
-        {"8986 x division", eng::F_060A8986, 0, F124, 1, 0, 0, k0::F_0601B6A0, FX, (uint32_t)cosine(0), 0x100,
+        {"8924 test on T", vs::F_060A8924, 0, F208, 1, 0, 0, 0, 0, 0, 0, false},
+        {"8986 x division", vs::F_060A8986, 0, F124, 1, 0, 0, k0::F_0601B6A0, FX, (uint32_t)cosine(0), 0x100,
          false},
-        {"8A38 speeds", eng::F_060A8A38, 0, F136, 1, (uint32_t)sine(0), RUN[0] + 136, 0, 0,
+        {"8A38 speeds", vs::F_060A8A38, 0, F136, 1, (uint32_t)sine(0), RUN[0] + 136, 0, 0,
          (uint32_t)cosine(0) << 2, 0, false},
-        {"8A74 +261 on", eng::F_060A8A74, 0, F261, 1, 258, 0, 0, 0, 0, 0, false},
-        {"8A94 second count", eng::F_060A8A94, 1, F208, 1, 0, 0, 0, 0, 320, 0, false},
-        {"8ADE slot", eng::F_060A8ADE, 1, F86, 2, 0, 0, 0, 253, 0, 0, false},
-        {"8AEA colour", eng::F_060A8AEA, 1, F160, 2, 160, 0, 384, 0, 0, 0, false},
-        {"8AF8 sine's return", eng::F_060A8AF8, 1, F124, 2, (uint32_t)sine(1), 0, 0, 0, 0, 0, false},
-        {"8B06 x", eng::F_060A8B06, 1, F124, 2, 166, 0, 0, 0, (uint32_t)cosine(1), 0, false},
-        {"8B44 y's return", eng::F_060A8B44, 1, F128, 2, (uint32_t)(2 * cosine(1)), 0, Y0, 0,
+        {"8A74 +261 on", vs::F_060A8A74, 0, F261, 1, 258, 0, 0, 0, 0, 0, false},
+        {"8A94 second count", vs::F_060A8A94, 1, F208, 1, 0, 0, 0, 0, 320, 0, false},
+        {"8ADE slot", vs::F_060A8ADE, 1, F86, 2, 0, 0, 0, 253, 0, 0, false},
+        {"8AEA colour", vs::F_060A8AEA, 1, F160, 2, 160, 0, 384, 0, 0, 0, false},
+        {"8AF8 sine's return", vs::F_060A8AF8, 1, F124, 2, (uint32_t)sine(1), 0, 0, 0, 0, 0, false},
+        {"8B06 x", vs::F_060A8B06, 1, F124, 2, 166, 0, 0, 0, (uint32_t)cosine(1), 0, false},
+        {"8B44 y's return", vs::F_060A8B44, 1, F128, 2, (uint32_t)(2 * cosine(1)), 0, Y0, 0,
          (uint32_t)cosine(1), 0, false},
-        {"8B58 +132 on", eng::F_060A8B58, 1, F132, 2, 128, 0, 0, 0, (uint32_t)cosine(1), 0, false},
-        {"8BF0 level", eng::F_060A8BF0, 1, F265, 2, 265, 0, 9, 0, 0, 0, false},
-        {"8C0A third allocation", eng::F_060A8C0A, 2, F208, 2, 3, 0, 0, 0, 0, 0, false},
-        {"8C96 y on", eng::F_060A8C96, 2, F128, 3, 124, 0, 0, 0, (uint32_t)cosine(2), 0, false},
-        {"8D70 level", eng::F_060A8D70, 2, F265, 3, 265, 0, 3, 0, 0, 0, false},
-        {"8DFC x shift", eng::F_060A8DFC, 3, F124, 4, (uint32_t)sine(3) << 2, 0, 0, FX, (uint32_t)cosine(3),
-         0, false},
-        {"8E02 x store", eng::F_060A8E02, 3, F124, 4, 0, 0, 0, FX + ((uint32_t)sine(3) << 6),
-         (uint32_t)cosine(3), 0, false},
-        {"8E2C y shift", eng::F_060A8E2C, 3, F128, 4, (uint32_t)(2 * cosine(3)) << 2, 0, Y0, 0,
-         (uint32_t)cosine(3), 0, false},
-        {"8E30 y store", eng::F_060A8E30, 3, F128, 4, (uint32_t)(2 * cosine(3)) << 6, 0, Y0, 0,
-         (uint32_t)cosine(3), 0, false},
-        {"8E48 x speed", eng::F_060A8E48, 3, F136, 4, (uint32_t)sine(3) << 3, RUN[3] + 136, 0, 0,
-         (uint32_t)cosine(3) << 2, 0, false},
-        {"8E4C y speed", eng::F_060A8E4C, 3, F140, 4, 0, 0x0BADBAD0u, 0, 0, (uint32_t)cosine(3) << 3, 0,
+        {"8B58 +132 on", vs::F_060A8B58, 1, F132, 2, 128, 0, 0, 0, (uint32_t)cosine(1), 0, false},
+        {"8BF0 level", vs::F_060A8BF0, 1, F265, 2, 265, 0, 9, 0, 0, 0, false},
+        {"8C0A third allocation", vs::F_060A8C0A, 2, F208, 2, 3, 0, 0, 0, 0, 0, false},
+        {"8C96 y on", vs::F_060A8C96, 2, F128, 3, 124, 0, 0, 0, (uint32_t)cosine(2), 0, false},
+        {"8D70 level", vs::F_060A8D70, 2, F265, 3, 265, 0, 3, 0, 0, 0, false},
+        {"8DFC x shift", vs::F_060A8DFC, 3, F124, 4, (uint32_t)sine(3) << 2, 0, 0, FX, (uint32_t)cosine(3), 0,
          false},
-        {"8D8E no fourth", eng::F_060A8D8E, 4, 0, 4, 0, 0, 0, 0, 0, 0, false},
+        {"8E02 x store", vs::F_060A8E02, 3, F124, 4, 0, 0, 0, FX + ((uint32_t)sine(3) << 6),
+         (uint32_t)cosine(3), 0, false},
+        {"8E2C y shift", vs::F_060A8E2C, 3, F128, 4, (uint32_t)(2 * cosine(3)) << 2, 0, Y0, 0,
+         (uint32_t)cosine(3), 0, false},
+        {"8E30 y store", vs::F_060A8E30, 3, F128, 4, (uint32_t)(2 * cosine(3)) << 6, 0, Y0, 0,
+         (uint32_t)cosine(3), 0, false},
+        {"8E48 x speed", vs::F_060A8E48, 3, F136, 4, (uint32_t)sine(3) << 3, RUN[3] + 136, 0, 0,
+         (uint32_t)cosine(3) << 2, 0, false},
+        {"8E4C y speed", vs::F_060A8E4C, 3, F140, 4, 0, 0x0BADBAD0u, 0, 0, (uint32_t)cosine(3) << 3, 0,
+         false},
+        {"8D8E no fourth", vs::F_060A8D8E, 4, 0, 4, 0, 0, 0, 0, 0, 0, false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -166,10 +166,9 @@ TEST(VsKind55Burst, InnerEntriesFinishTheBurst) {
         const uint32_t kk = k.k < 4 ? (uint32_t)k.k : 3;
         r.f.push_arg((uint32_t)sine(kk) << 16);
         r.f.push_arg((128u + 256u * kk) << 16);
-        for (uint32_t i = 0; i < 56; ++i)
-            r.f.put8(eng::SPAWN_REQUEST + i, ref.f.get8(eng::SPAWN_REQUEST + i));
+        for (uint32_t i = 0; i < 56; ++i) r.f.put8(vs::SPAWN_REQUEST + i, ref.f.get8(vs::SPAWN_REQUEST + i));
         r.f.c.r[14] = A;
-        r.f.c.r[13] = eng::SPAWN_REQUEST;
+        r.f.c.r[13] = vs::SPAWN_REQUEST;
         r.f.c.r[12] = 0;
         r.f.c.r[10] = 256;
         r.f.c.r[9] = k0::F_06009772;
@@ -196,7 +195,7 @@ TEST(VsKind55Burst, InnerEntriesFinishTheBurst) {
             }
         const std::vector<uint32_t> v = addrs(r.f);
         ASSERT_FALSE(v.empty());
-        EXPECT_EQ(v.back(), eng::F_0606A534);
+        EXPECT_EQ(v.back(), vs::F_0606A534);
         EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_06009478), 4 - k.next_alloc);
         EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(r.f.c.r[14], SAVE);
@@ -206,30 +205,30 @@ TEST(VsKind55Burst, InnerEntriesFinishTheBurst) {
 // The request's entries: the facing's store from R0 = 187, the words +46, +44 and the owner from R0 =
 // 55; then the spawner and the four companions.
 TEST(VsKind55Burst, RequestEntries) {
-    for (uint32_t entry : {eng::F_060A88E4, eng::F_060A88EC}) {
+    for (uint32_t entry : {vs::F_060A88E4, vs::F_060A88EC}) {
         SCOPED_TRACE(gt_hex(entry));
         burst_rig r(0);
         for (int i = 0; i < 11; ++i) r.f.push_arg(SAVE + i);
-        r.f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0x77);
+        r.f.fill(vs::SPAWN_REQUEST, vs::SPAWN_REQUEST + 56, 0x77);
         r.f.c.r[14] = A;
-        r.f.c.r[13] = eng::SPAWN_REQUEST;
+        r.f.c.r[13] = vs::SPAWN_REQUEST;
         r.f.c.r[12] = 0;
         r.f.c.r[10] = 256;
         r.f.c.r[9] = k0::F_06009772;
         r.f.c.r[8] = k0::F_06009764;
-        r.f.c.r[0] = entry == eng::F_060A88E4 ? 187 : 55;
-        r.f.c.r[4] = eng::SPAWN_REQUEST;
+        r.f.c.r[0] = entry == vs::F_060A88E4 ? 187 : 55;
+        r.f.c.r[4] = vs::SPAWN_REQUEST;
         r.f.run_raw(entry);
         const std::vector<uint32_t> v = addrs(r.f);
         ASSERT_FALSE(v.empty());
-        EXPECT_EQ(v.front(), eng::F_060A998E);
-        EXPECT_EQ(r.f.calls[0].r[4], eng::SPAWN_REQUEST);
-        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_0606DEB0), 4);
-        EXPECT_EQ(r.f.get8(eng::SPAWN_REQUEST + 55), entry == eng::F_060A88E4 ? 1u : 0x77u);
-        EXPECT_EQ(r.f.get16(eng::SPAWN_REQUEST + 46), 7u);
-        EXPECT_EQ(r.f.get16(eng::SPAWN_REQUEST + 44), 0u);
-        EXPECT_EQ(r.f.get32(eng::SPAWN_REQUEST + 0), A);
-        EXPECT_EQ(r.f.get32(eng::SPAWN_REQUEST + 4), 0x77777777u) << "written before the entry";
+        EXPECT_EQ(v.front(), vs::F_060A998E);
+        EXPECT_EQ(r.f.calls[0].r[4], vs::SPAWN_REQUEST);
+        EXPECT_EQ(std::count(v.begin(), v.end(), vs::F_0606DEB0), 4);
+        EXPECT_EQ(r.f.get8(vs::SPAWN_REQUEST + 55), entry == vs::F_060A88E4 ? 1u : 0x77u);
+        EXPECT_EQ(r.f.get16(vs::SPAWN_REQUEST + 46), 7u);
+        EXPECT_EQ(r.f.get16(vs::SPAWN_REQUEST + 44), 0u);
+        EXPECT_EQ(r.f.get32(vs::SPAWN_REQUEST + 0), A);
+        EXPECT_EQ(r.f.get32(vs::SPAWN_REQUEST + 4), 0x77777777u) << "written before the entry";
         EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
     }
 }
@@ -242,7 +241,7 @@ const sh2_reloc::range SHIFT_IMG[] = {{0x0606A534u, 0x06092C60u, -0x10F8},
 const sh2_reloc::range SHIFT_BSS[] = {{0x060E1000u, 0x060E2000u, -0x4A65C}};
 const sh2_reloc SHIFTED = {SHIFT_IMG, 3, SHIFT_BSS, 1};
 void shifted_885E(sh2_ctx *c) {
-    eng_060A885E(c, &SHIFTED, eng::F_060A885E);
+    eng_060A885E(c, &SHIFTED, vs::F_060A885E);
 }
 
 TEST(VsKind55Shifted, DispatchUnderAStageMap) {
@@ -252,30 +251,30 @@ TEST(VsKind55Shifted, DispatchUnderAStageMap) {
         int16_t word;
         uint32_t routine, ret;
     } cases[] = {
-        {"mode 42", 42, 124, eng::F_0606A534, 0x060A9134},
-        {"block 124", 5, 124, eng::F_060A66C0, 0x060A9080},
-        {"block 234", 20, 234, eng::F_060A7510, 0x060A90EE},
-        {"block 304", 9, 304, eng::F_0606A534, 0x060A9134},
+        {"mode 42", 42, 124, vs::F_0606A534, 0x060A9134},
+        {"block 124", 5, 124, vs::F_060A66C0, 0x060A9080},
+        {"block 234", 20, 234, vs::F_060A7510, 0x060A90EE},
+        {"block 304", 9, 304, vs::F_0606A534, 0x060A9134},
     };
-    const uint32_t entry = img(&SHIFTED, eng::F_060A885E);
+    const uint32_t entry = img(&SHIFTED, vs::F_060A885E);
     ASSERT_EQ(entry, 0x060A4982u);
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         burst_rig r(0, &SHIFTED);
         sh2_override(entry, shifted_885E);
-        if (k.routine != eng::F_0606A534) r.f.stub(img(&SHIFTED, k.routine));
+        if (k.routine != vs::F_0606A534) r.f.stub(img(&SHIFTED, k.routine));
         r.f.put8(A + act::ACTION, 0);
         r.f.put8(A + act::MOTION, k.mode);
-        for (uint32_t i = 0; i < 37; ++i) r.f.put16(img(&SHIFTED, eng::KIND55_MODES) + 2 * i, 134);
+        for (uint32_t i = 0; i < 37; ++i) r.f.put16(img(&SHIFTED, vs::KIND55_MODES) + 2 * i, 134);
         if (k.mode >= 5 && k.mode <= 41)
-            r.f.put16(img(&SHIFTED, eng::KIND55_MODES) + 2 * (k.mode - 5), (uint16_t)k.word);
+            r.f.put16(img(&SHIFTED, vs::KIND55_MODES) + 2 * (k.mode - 5), (uint16_t)k.word);
         r.f.put8(A + act::RERUN, 1);
         r.f.c.r[4] = A;
         r.f.run(entry);
         ASSERT_EQ(r.f.calls.size(), 2u);
         EXPECT_EQ(r.f.calls[0].addr, img(&SHIFTED, k.routine));
         EXPECT_EQ(r.f.calls[0].pr, img(&SHIFTED, k.ret));
-        EXPECT_EQ(r.f.calls[1].addr, img(&SHIFTED, eng::F_060A87F4));
+        EXPECT_EQ(r.f.calls[1].addr, img(&SHIFTED, vs::F_060A87F4));
         EXPECT_EQ(r.f.calls[1].pr, img(&SHIFTED, 0x060A9140u));
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
     }
@@ -283,22 +282,22 @@ TEST(VsKind55Shifted, DispatchUnderAStageMap) {
 
 TEST(VsKind55Shifted, BurstUnderAStageMap) {
     burst_rig r(0, &SHIFTED);
-    const uint32_t entry = img(&SHIFTED, eng::F_060A885E);
+    const uint32_t entry = img(&SHIFTED, vs::F_060A885E);
     sh2_override(entry, shifted_885E);
-    const uint32_t req = bss(&SHIFTED, eng::SPAWN_REQUEST);
+    const uint32_t req = bss(&SHIFTED, vs::SPAWN_REQUEST);
     ASSERT_EQ(req, 0x060978D0u);
     r.f.c.r[4] = A;
     r.f.run(entry);
     const std::vector<uint32_t> v = addrs(r.f);
     ASSERT_FALSE(v.empty());
-    EXPECT_EQ(v.front(), img(&SHIFTED, eng::F_060A998E));
+    EXPECT_EQ(v.front(), img(&SHIFTED, vs::F_060A998E));
     EXPECT_EQ(r.f.calls[0].r[4], req);
     EXPECT_EQ(r.f.calls[0].pr, img(&SHIFTED, 0x060A88FAu));
-    EXPECT_EQ(v.back(), img(&SHIFTED, eng::F_0606A534));
-    EXPECT_EQ(std::count(v.begin(), v.end(), img(&SHIFTED, eng::F_0606DEB0)), 4);
+    EXPECT_EQ(v.back(), img(&SHIFTED, vs::F_0606A534));
+    EXPECT_EQ(std::count(v.begin(), v.end(), img(&SHIFTED, vs::F_0606DEB0)), 4);
     for (const call_rec &c : r.f.calls) {  // every return point inside the stage's copy of the routine
         if (c.addr == k0::F_06009478) {
-            EXPECT_EQ(c.r[7], img(&SHIFTED, eng::F_060AAD98));
+            EXPECT_EQ(c.r[7], img(&SHIFTED, vs::F_060AAD98));
         }
         EXPECT_TRUE(c.pr >= 0x060A1FFCu && c.pr < 0x060A78FAu)
             << gt_hex(c.addr) << " returns to " << gt_hex(c.pr);
@@ -311,7 +310,7 @@ TEST(VsKind55Shifted, BurstUnderAStageMap) {
         EXPECT_EQ(r.f.get8(RUN[k] + act::ACTION), 252u + k);
         EXPECT_EQ(r.f.get32(RUN[k] + 8), A);
     }
-    EXPECT_EQ(r.f.get8(eng::SPAWN_REQUEST + 52), 0u) << "VS's own request untouched";
+    EXPECT_EQ(r.f.get8(vs::SPAWN_REQUEST + 52), 0u) << "VS's own request untouched";
 }
 
 }  // namespace

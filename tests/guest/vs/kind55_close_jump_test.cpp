@@ -12,14 +12,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
-constexpr uint32_t LINE = eng::LINE_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
+constexpr uint32_t LINE = vs::LINE_REQUEST;
 constexpr uint32_t CHILD = 0x060C4000u;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
@@ -55,13 +56,13 @@ void put_fighter(guest_fixture &f, uint8_t facing) {
 
 void close_rig(guest_fixture &f, uint8_t frame, int16_t timer) {
     stub_arith(f);
-    f.stub(eng::F_06070ABA, spend);
-    f.stub(eng::F_060791C2, spend);
+    f.stub(vs::F_06070ABA, spend);
+    f.stub(vs::F_060791C2, spend);
     f.stub(k0::F_060082B4, spend);
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, CHILD);
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0607052C})
+    for (uint32_t a :
+         {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C})
         f.stub(a);
     put_fighter(f, 0);
     f.put8(A + act::FRAME, frame);
@@ -94,15 +95,15 @@ TEST(VsKind55Closing, DrawsPerTick) {
         f.stub(k0::F_06012336,
                [&script, &at](sh2_ctx &c) { c.r[0] = at < script.size() ? script[at++] : 1; });
         std::vector<uint16_t> colours;
-        f.stub(eng::F_06070ABA, [&colours](sh2_ctx &c) {
+        f.stub(vs::F_06070ABA, [&colours](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], LINE);
             colours.push_back((uint16_t)rd16(LINE + 24));
         });
-        f.run(eng::F_060A63BE);
+        f.run(vs::F_060A63BE);
         EXPECT_EQ(at, k.script.size());
         EXPECT_EQ(colours, k.colours);
         std::vector<uint32_t> v = addrs(f);
-        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_060791C2), k.spark ? 1 : 0);
+        EXPECT_EQ(std::count(v.begin(), v.end(), vs::F_060791C2), k.spark ? 1 : 0);
         EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), k.spark ? 1 : 0);
         EXPECT_EQ(f.get32(LINE + 0), 0x00640000u);
         EXPECT_EQ(f.get32(LINE + 4), 0x00A00000u - (0x200u << 13));
@@ -136,13 +137,13 @@ TEST(VsKind55Closing, Spark) {
         f.put8(A + act::FACING, k.facing);
         f.random_script({1, 1, 8, k.off_draw, k.n_draw, k.act_draw});
         f.fill(REQ, REQ + 56, 0x77);
-        f.run(eng::F_060A63BE);
+        f.run(vs::F_060A63BE);
         std::vector<uint32_t> v = addrs(f);
         auto snd = std::find(v.begin(), v.end(), k0::F_060082B4);
         ASSERT_NE(snd, v.end());
         EXPECT_EQ(f.calls[snd - v.begin()].r[4], 30u);
-        EXPECT_LT(snd - v.begin(), std::find(v.begin(), v.end(), eng::F_060791C2) - v.begin());
-        EXPECT_EQ(f.calls.back().addr, eng::F_060791C2);
+        EXPECT_LT(snd - v.begin(), std::find(v.begin(), v.end(), vs::F_060791C2) - v.begin());
+        EXPECT_EQ(f.calls.back().addr, vs::F_060791C2);
         EXPECT_EQ(f.calls.back().r[4], REQ);
         const int32_t side = 2 * k.facing - 1;
         EXPECT_EQ(f.get32(REQ + 4), 0x00640000u - (uint32_t)(side * k.offset * 0x100 * 256));
@@ -183,11 +184,11 @@ TEST(VsKind55Closing, Frames) {
         f.random_script({});
         f.put8(A + act::ANIM_END, k.end);
         f.fill(CHILD, CHILD + 0x140, 0x66);
-        f.run(eng::F_060A63BE);
+        f.run(vs::F_060A63BE);
         EXPECT_EQ(f.draws(), 0);
         EXPECT_EQ(f.get16(A + act::STATE), k.closed ? 2u : 1u);
         std::vector<uint32_t> v = addrs(f);
-        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_0606DEB0), k.child ? 1 : 0);
+        EXPECT_EQ(std::count(v.begin(), v.end(), vs::F_0606DEB0), k.child ? 1 : 0);
         EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), k.child ? 1 : 0);
         if (k.frame == 1 && k.end == 0 && k.timer == 0) {
             EXPECT_EQ(v[0], k0::F_060094F4);
@@ -195,7 +196,7 @@ TEST(VsKind55Closing, Frames) {
             EXPECT_EQ(f.calls[1].r[4], 176u);
             EXPECT_EQ(f.calls[1].r[5], 528u);
             EXPECT_EQ(f.calls[1].r[6], 3u);
-            EXPECT_EQ(f.calls[1].r[7], eng::F_0607C6E2);
+            EXPECT_EQ(f.calls[1].r[7], vs::F_0607C6E2);
         } else if (!k.child) {
             EXPECT_TRUE(v.empty());
         }
@@ -213,10 +214,10 @@ TEST(VsKind55Closing, Child) {
     f.put8(A + act::FACING, 1);
     f.put16(A + act::SCALE, (uint16_t)-0x10C);  // -0x10C * 32 / 256 = -33.5: -33 toward zero
     f.fill(CHILD, CHILD + 0x140, 0x66);
-    f.run(eng::F_060A63BE);
-    const std::vector<uint32_t> want = {k0::F_060094F4,  k0::F_06009478,  eng::F_0606DDF4,
-                                        eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                        eng::F_0606DEB0, eng::F_0607052C, k0::F_060082B4};
+    f.run(vs::F_060A63BE);
+    const std::vector<uint32_t> want = {k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4,
+                                        vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                        vs::F_0606DEB0, vs::F_0607052C, k0::F_060082B4};
     ASSERT_EQ(addrs(f), want);
     const uint32_t parts[] = {0, 76, 100, 120, 196};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(f.calls[2 + i].r[4], CHILD + parts[i]);
@@ -263,9 +264,9 @@ struct spawn_log {
 
 void jump_rig(guest_fixture &f, spawn_log &s, uint8_t action, uint8_t facing) {
     stub_arith(f);
-    s.hook(f, eng::F_060790F4);
+    s.hook(f, vs::F_060790F4);
     f.stub(k0::F_060082B4, spend);
-    for (uint32_t a : {eng::F_0606BCCE, eng::F_0606BAF8, eng::F_0606BDB8}) f.stub(a, spend);
+    for (uint32_t a : {vs::F_0606BCCE, vs::F_0606BAF8, vs::F_0606BDB8}) f.stub(a, spend);
     put_fighter(f, facing);
     f.put8(A + act::ACTION, action);
     f.put8(A + act::FRAME, 0);
@@ -290,7 +291,7 @@ TEST(VsKind55Jump, BurstTicks) {
         jump_rig(f, s, 27, 0);
         f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
         f.put8(A + act::FRAME, k.frame);
-        f.run(eng::F_060A66C0);
+        f.run(vs::F_060A66C0);
         EXPECT_EQ(s.reqs.size(), k.burst ? 2u : 0u);
     }
 }
@@ -320,7 +321,7 @@ TEST(VsKind55Jump, BurstPatterns) {
         spawn_log s;
         jump_rig(f, s, k.action, k.facing);
         f.fill(REQ, REQ + 56, 0x77);
-        f.run(eng::F_060A66C0);
+        f.run(vs::F_060A66C0);
         std::vector<uint32_t> v = addrs(f);
         ASSERT_EQ(s.reqs.size(), k.members.size());
         if (!k.members.empty()) {
@@ -375,11 +376,11 @@ TEST(VsKind55Jump, FlightAndLanding) {
         {"jumps 0 refuses", 26, 0, 0, 0x10, 0x00500000, 0, 0, false, 0},
         {"jumps 200 allows", 26, 0, 200, 0x10, 0x00500000, 0, 0, true, 0},
         {"other button", 26, 0, 1, 0x2F, 0x00500000, 0, 0, false, 0},
-        {"lands exactly", 27, 0, 0, 0, 0x00A00000, 0, 0, false, eng::F_0606BDB8},
+        {"lands exactly", 27, 0, 0, 0, 0x00A00000, 0, 0, false, vs::F_0606BDB8},
         {"one short", 27, 0, 0, 0, 0x009FFFFF, 0, 0, false, 0},
-        {"stands on 60", 60, 0, 0, 0, 0x00A10000, 0, 0, false, eng::F_0606BAF8},
-        {"stands on 117", 117, 0, 0, 0, 0x00A10000, 0, 0, false, eng::F_0606BAF8},
-        {"jump then lands", 28, 0, 1, 0x10, 0x00A10000, 0, 0, true, eng::F_0606BDB8},
+        {"stands on 60", 60, 0, 0, 0, 0x00A10000, 0, 0, false, vs::F_0606BAF8},
+        {"stands on 117", 117, 0, 0, 0, 0x00A10000, 0, 0, false, vs::F_0606BAF8},
+        {"jump then lands", 28, 0, 1, 0x10, 0x00A10000, 0, 0, true, vs::F_0606BDB8},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -394,7 +395,7 @@ TEST(VsKind55Jump, FlightAndLanding) {
         f.put32(A + act::AHEIGHT, k.ay);
         f.put8(A + act::RERUN, 0);
         f.put8(A + act::CHECKS, 0x20);
-        f.run(eng::F_060A66C0);
+        f.run(vs::F_060A66C0);
         EXPECT_EQ(f.get32(A + act::X), k.facing ? 0x00610000u : 0x00670000u);
         const uint32_t vy = k.vy + k.ay;
         EXPECT_EQ(f.get32(A + act::VHEIGHT), vy);
@@ -402,17 +403,17 @@ TEST(VsKind55Jump, FlightAndLanding) {
         const uint32_t y = k.y + vy;
         EXPECT_EQ(f.get32(A + act::HEIGHT), k.to ? 0x00A00000u : y);
         std::vector<uint32_t> want;
-        if (k.jump) want.push_back(eng::F_0606BCCE);
+        if (k.jump) want.push_back(vs::F_0606BCCE);
         if (k.to) want.push_back(k.to);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
-        const bool stands = k.to == eng::F_0606BAF8;
+        const bool stands = k.to == vs::F_0606BAF8;
         EXPECT_EQ(f.get8(A + act::RERUN), stands ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::CHECKS), stands ? 7u : 0x20u);
-        if (k.to == eng::F_0606BDB8) {
+        if (k.to == vs::F_0606BDB8) {
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
             EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
-            EXPECT_EQ(f.calls.back().r[3], eng::F_0606BDB8);
+            EXPECT_EQ(f.calls.back().r[3], vs::F_0606BDB8);
             for (int r = 8; r <= 14; ++r) EXPECT_EQ(f.calls.back().r[r], GT_CANARY + r);
         }
     }
@@ -422,17 +423,17 @@ TEST(VsKind55Jump, FlightAndLanding) {
 // the return.
 TEST(VsKind55Jump, Leaves) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606BDB8);
+    f.stub(vs::F_0606BDB8);
     for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, 0x0B0B0B0Bu}) f.push_arg(v);
-    f.c.r[3] = eng::F_0606BDB8;
-    f.run_raw(eng::F_060A694A);
-    ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BDB8});
+    f.c.r[3] = vs::F_0606BDB8;
+    f.run_raw(vs::F_060A694A);
+    ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606BDB8});
     EXPECT_EQ(f.calls[0].r[11], 0x0B0B0B0Bu);
     EXPECT_EQ(f.calls[0].r[14], 0x0E0E0E0Eu);
     EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
     guest_fixture g(&vs_module);
     for (uint32_t v = 14; v >= 9; --v) g.push_arg(0x0A000000u + v);
-    g.run_raw(eng::F_060A6958);
+    g.run_raw(vs::F_060A6958);
     for (int r = 9; r <= 14; ++r) EXPECT_EQ(g.c.r[r], 0x0A000000u + r);
     EXPECT_EQ(g.c.r[15], GT_STACK_TOP);
 }
@@ -447,24 +448,24 @@ TEST(VsKind55Jump, FromTheMotionStep) {
         std::vector<uint32_t> calls;
         uint32_t pr;  // of the mode's exit call
     } cases[] = {
-        {"jump, stands", 124, 60, 0, {k0::F_0601B7A4, eng::F_0606BAF8, eng::F_060A87F4}, 0x060A693Au},
-        {"trail, falls", 154, 16, 1, {k0::F_0601B7A4, eng::F_0606BE84}, 0x060A909Eu},
+        {"jump, stands", 124, 60, 0, {k0::F_0601B7A4, vs::F_0606BAF8, vs::F_060A87F4}, 0x060A693Au},
+        {"trail, falls", 154, 16, 1, {k0::F_0601B7A4, vs::F_0606BE84}, 0x060A909Eu},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         stub_arith(f);
-        for (uint32_t a : {eng::F_0606BAF8, eng::F_0606BE84, eng::F_060A87F4}) f.stub(a, spend);
+        for (uint32_t a : {vs::F_0606BAF8, vs::F_0606BE84, vs::F_060A87F4}) f.stub(a, spend);
         put_fighter(f, 0);
         f.put8(A + act::MOTION, 5);
-        f.put16(eng::KIND55_MODES, (uint16_t)k.word);
+        f.put16(vs::KIND55_MODES, (uint16_t)k.word);
         f.put8(A + act::ACTION, k.action);
         f.put8(A + act::FRAME, 1);
         f.put8(A + act::ANIM_END, k.end);
         f.put16(A + act::TICKS, 1);  // no ground sparkle
         f.put32(A + act::HEIGHT, 0x00A10000);
         f.c.r[4] = A;
-        f.run(eng::F_060A885E);
+        f.run(vs::F_060A885E);
         EXPECT_EQ(addrs(f), k.calls);
         EXPECT_EQ(f.calls[1].pr, k.pr);
         EXPECT_EQ(f.calls[1].r[4], A);

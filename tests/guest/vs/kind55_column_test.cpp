@@ -9,21 +9,21 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t NEW = GT_SCRATCH + 0x400;  // the run of records the allocation hands out
-constexpr uint32_t LINE = eng::LINE_REQUEST;
+constexpr uint32_t LINE = vs::LINE_REQUEST;
 constexpr uint32_t X0 = 0x00640000, Y0 = 0x00A00000, Z0 = 0x00140000;
 
-const uint32_t SETUPS[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0};
+const uint32_t SETUPS[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 
 void stub_all(guest_fixture &f, uint32_t object) {
     for (uint32_t a : SETUPS) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x0600DEADu; });
-    for (uint32_t a : {eng::F_0606BAF8, eng::F_0606D5E4, eng::F_0607052C, eng::F_06070E98}) f.stub(a);
+    for (uint32_t a : {vs::F_0606BAF8, vs::F_0606D5E4, vs::F_0607052C, vs::F_06070E98}) f.stub(a);
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, object);
 }
@@ -66,7 +66,7 @@ void expect_creation(const guest_fixture &f, uint32_t handler) {
         EXPECT_EQ(f.calls[2 + i].addr, SETUPS[i]);
         EXPECT_EQ(f.calls[2 + i].r[4], NEW + offs[i]);
     }
-    EXPECT_EQ(f.calls.back().addr, eng::F_0607052C);
+    EXPECT_EQ(f.calls.back().addr, vs::F_0607052C);
     EXPECT_EQ(f.calls.back().r[4], A);
     EXPECT_EQ(f.calls.back().r[5], NEW);
     EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
@@ -102,9 +102,9 @@ TEST(VsKind55Placed, ShotPlacement) {
         f.put32(A + act::VHEIGHT, 0x30000);
         f.fill(NEW, NEW + 384, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A7B0E);
+        f.run(vs::F_060A7B0E);
         if (k.end) {
-            EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BAF8});
+            EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606BAF8});
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
             continue;
@@ -113,7 +113,7 @@ TEST(VsKind55Placed, ShotPlacement) {
             EXPECT_TRUE(f.calls.empty());
             continue;
         }
-        expect_creation(f, eng::F_0607C6E2);
+        expect_creation(f, vs::F_0607C6E2);
         EXPECT_EQ(f.get32(NEW + act::X), k.x);
         EXPECT_EQ(f.get32(NEW + act::HEIGHT), Y0);
         EXPECT_EQ(f.get32(NEW + act::DEPTH), Z0);
@@ -134,16 +134,16 @@ TEST(VsKind55Placed, ShotPlacement) {
 
 // No free run: the allocation's two calls and nothing more, for either routine.
 TEST(VsKind55Placed, NoFreeRecords) {
-    for (uint32_t entry : {eng::F_060A7B0E, eng::F_060A7CB4}) {
+    for (uint32_t entry : {vs::F_060A7B0E, vs::F_060A7CB4}) {
         SCOPED_TRACE(entry);
         guest_fixture f(&vs_module);
         stub_all(f, 0);
-        const bool shot = entry == eng::F_060A7B0E;
+        const bool shot = entry == vs::F_060A7B0E;
         put_fighter(f, shot ? 4 : 1, shot ? 0 : 16, 0);
         f.c.r[4] = A;
         f.run(entry);
         std::vector<uint32_t> want;
-        for (int i = 0; i < (shot ? 0 : 16); ++i) want.push_back(eng::F_06070E98);
+        for (int i = 0; i < (shot ? 0 : 16); ++i) want.push_back(vs::F_06070E98);
         want.insert(want.end(), {k0::F_060094F4, k0::F_06009478});
         EXPECT_EQ(addrs(f), want);
     }
@@ -173,7 +173,7 @@ TEST(VsKind55Column, SixteenSegments) {
         guest_fixture f(&vs_module);
         stub_all(f, NEW);
         std::vector<line> lines;
-        f.stub(eng::F_06070E98, [&](sh2_ctx &c) {
+        f.stub(vs::F_06070E98, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], LINE);
             lines.push_back({f.get32(LINE), f.get32(LINE + 4), f.get32(LINE + 8), f.get32(LINE + 12),
                              f.get32(LINE + 16), f.get32(LINE + 20), (uint16_t)f.get16(LINE + 24)});
@@ -185,7 +185,7 @@ TEST(VsKind55Column, SixteenSegments) {
         f.put32(A + act::AHEIGHT, (uint32_t)k.L);
         f.fill(LINE, LINE + 28, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A7CB4);
+        f.run(vs::F_060A7CB4);
         ASSERT_EQ(lines.size(), 16u);
         const uint32_t x = k.facing ? X0 + 6u * k.sx * 0x100u : X0 - 6u * k.sx * 0x100u;
         const uint32_t y = Y0 - 86u * k.sy * 0x100u;
@@ -223,9 +223,9 @@ TEST(VsKind55Column, LengthEndAndFrames) {
         {"past 0 it goes on", 1, 0, 40, 0, 0, -0x10000, 16, 0},
         {"frame 0 nothing", 0, 0, 0, 0, 0, 0, 0, 0},
         {"frame 2 nothing", 2, 0, 16, 0, 0, 0, 0, 0},
-        {"end, gauge 0 stands", 1, 1, 0, 0, 0, 0, 0, eng::F_0606BAF8},
-        {"end, gauge -1", 1, 1, 0, -1, 0, 0, 0, eng::F_0606D5E4},
-        {"end, gauge 5 stands", 1, 1, 16, 5, 0, 0, 0, eng::F_0606BAF8},
+        {"end, gauge 0 stands", 1, 1, 0, 0, 0, 0, 0, vs::F_0606BAF8},
+        {"end, gauge -1", 1, 1, 0, -1, 0, 0, 0, vs::F_0606D5E4},
+        {"end, gauge 5 stands", 1, 1, 16, 5, 0, 0, 0, vs::F_0606BAF8},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -236,10 +236,10 @@ TEST(VsKind55Column, LengthEndAndFrames) {
         f.put16(A + act::GAUGE, (uint16_t)k.gauge);
         f.put32(A + act::AHEIGHT, (uint32_t)k.L);
         f.c.r[4] = A;
-        f.run(eng::F_060A7CB4);
+        f.run(vs::F_060A7CB4);
         EXPECT_EQ(f.get32(A + act::AHEIGHT), (uint32_t)k.L_after);
         std::vector<uint32_t> want;
-        for (int i = 0; i < k.draws; ++i) want.push_back(eng::F_06070E98);
+        for (int i = 0; i < k.draws; ++i) want.push_back(vs::F_06070E98);
         if (k.tail) want.insert(want.end(), k.tail);
         EXPECT_EQ(addrs(f), want);
         if (k.tail) {
@@ -261,12 +261,12 @@ TEST(VsKind55Column, SpawnerOnTick16) {
         f.put32(A + act::AHEIGHT, 0x100000);
         f.fill(NEW, NEW + 384, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A7CB4);
+        f.run(vs::F_060A7CB4);
         EXPECT_EQ(f.get32(A + act::AHEIGHT), 0x100000u);
         ASSERT_EQ(f.calls.size(), 16u + 8u);
-        for (int i = 0; i < 16; ++i) EXPECT_EQ(f.calls[i].addr, eng::F_06070E98);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(f.calls[i].addr, vs::F_06070E98);
         f.calls.erase(f.calls.begin(), f.calls.begin() + 16);
-        expect_creation(f, eng::F_0607CFBE);
+        expect_creation(f, vs::F_0607CFBE);
         EXPECT_EQ(f.get32(NEW + act::X), facing ? X0 - 0x800000 : X0 + 0x800000);
         EXPECT_EQ(f.get32(NEW + act::HEIGHT), Y0 - 0x2000000);
         EXPECT_EQ(f.get32(NEW + act::DEPTH), Z0);

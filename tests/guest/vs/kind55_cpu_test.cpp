@@ -9,14 +9,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t RESET = eng::F_0606D6E8, PICK = eng::F_0606FDEA, INPUT = eng::F_0606D806,
-               NEAR = eng::F_0606FB20, DECIDE = eng::F_060A9318, GUARD = eng::F_0606DCF0,
-               FREE = k0::F_060093FA, TURN = eng::F_0606FFF6, CHANCE = eng::F_06070050;
+const uint32_t RESET = vs::F_0606D6E8, PICK = vs::F_0606FDEA, INPUT = vs::F_0606D806, NEAR = vs::F_0606FB20,
+               DECIDE = vs::F_060A9318, GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA, TURN = vs::F_0606FFF6,
+               CHANCE = vs::F_06070050;
 constexpr uint32_t T0 = 0x11111111u, N0 = 0x22222222u;  // the target and nearest opponent before the run
 constexpr uint16_t PADS = 0x0F0F;                       // the pad words before the run
 
@@ -131,9 +132,9 @@ TEST(VsKind55CpuTask, States) {
         f.stub_ret(NEAR, r.nearest);
         f.random_script({r.draw});
         put_task(f, r.state, r.timer, r.me_state, r.me_run);
-        f.put8(eng::IDLE_BLOCK, r.hold);
+        f.put8(k0::STORY_EVENT, r.hold);
         f.c.r[4] = CTL;
-        f.run(eng::F_060A9206);
+        f.run(vs::F_060A9206);
         EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
         EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), r.timer_after);
         EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(r.target_after));
@@ -183,7 +184,7 @@ TEST(VsKind55CpuTask, RetargetGaps) {
         int frame = 0, second = 0;
         for (frame = 1; frame <= 1400 && !second; ++frame) {
             f.c.r[4] = CTL;
-            f.run(eng::F_060A9206);
+            f.run(vs::F_060A9206);
             if (picks == 2) second = frame;
         }
         EXPECT_EQ(second - 1, k.gap);
@@ -300,7 +301,7 @@ TEST(VsKind55CpuDecide, Outcomes) {
             ++next;
         });
         put_pair(f, r.at);
-        f.run(eng::F_060A9318);
+        f.run(vs::F_060A9318);
         EXPECT_EQ(next, draws.size());
         EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(r.held));
         EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(r.pressed));

@@ -5,6 +5,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -12,10 +13,9 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t DONE2 = act::COMMANDS + 10, DONE3 = act::COMMANDS + 14, DONE4 = act::COMMANDS + 18;
 
-const uint32_t STARTERS[] = {eng::F_060A5F08, eng::F_060A5F6C, eng::F_0606C09A, eng::F_060A603C,
-                             eng::F_060A606E, eng::F_060A5FD2, eng::F_060A6104, eng::F_060A60A0,
-                             eng::F_060A60D2, eng::F_060A5F3A, eng::F_0606BFD0, eng::F_060A6136,
-                             eng::F_0606C1B4, eng::F_0606C1D6, eng::F_0606F1D8};
+const uint32_t STARTERS[] = {vs::F_060A5F08, vs::F_060A5F6C, vs::F_0606C09A, vs::F_060A603C, vs::F_060A606E,
+                             vs::F_060A5FD2, vs::F_060A6104, vs::F_060A60A0, vs::F_060A60D2, vs::F_060A5F3A,
+                             vs::F_0606BFD0, vs::F_060A6136, vs::F_0606C1B4, vs::F_0606C1D6, vs::F_0606F1D8};
 
 struct row {
     const char *name;
@@ -59,31 +59,31 @@ void run_rows(uint32_t entry, const row *rows, size_t n) {
 
 TEST(VsKind55Dash, DashAndAttackCommands) {
     const row rows[] = {
-        {"slot 2 dashes facing 0", 16, 1, 0, 0, 0, 0, eng::F_060A5F08, 0, 0, 0, 0},
-        {"slots 2 and 3: slot 2, 3 kept", 16, 1, 1, 0, 0, 0, eng::F_060A5F08, 0, 0, 1, 0},
-        {"slot 3 dashes facing 1", 16, 0, 1, 0, 0, 0, eng::F_060A5F08, 1, 0, 0, 0},
+        {"slot 2 dashes facing 0", 16, 1, 0, 0, 0, 0, vs::F_060A5F08, 0, 0, 0, 0},
+        {"slots 2 and 3: slot 2, 3 kept", 16, 1, 1, 0, 0, 0, vs::F_060A5F08, 0, 0, 1, 0},
+        {"slot 3 dashes facing 1", 16, 0, 1, 0, 0, 0, vs::F_060A5F08, 1, 0, 0, 0},
         {"done flag 2 is not 1", 16, 2, 0, 0, 0, 0, 0, 7, 2, 0, 0},
-        {"action 23 skips the dashes, not the back step", 23, 1, 1, 1, 0, 0x01, eng::F_060A5F6C, 7, 1, 1, 0},
-        {"action 23 skips the dashes", 23, 1, 1, 0, 0, 0x01, eng::F_060A606E, 7, 1, 1, 0},
-        {"slot 4 steps back", 16, 0, 0, 1, 0, 0x01, eng::F_060A5F6C, 7, 0, 0, 0},
-        {"action 24 dashes", 24, 1, 0, 1, 0, 0, eng::F_060A5F08, 0, 0, 0, 1},
-        {"action 24 skips slot 4", 24, 0, 0, 1, 0, 0x04, eng::F_060A5FD2, 7, 0, 0, 1},
-        {"no direction 0x01 before 0x04", 16, 0, 0, 0, 0, 0x05, eng::F_060A606E, 7, 0, 0, 0},
-        {"no direction 0x04", 16, 0, 0, 0, 0x0100, 0x04, eng::F_060A5FD2, 7, 0, 0, 0},
+        {"action 23 skips the dashes, not the back step", 23, 1, 1, 1, 0, 0x01, vs::F_060A5F6C, 7, 1, 1, 0},
+        {"action 23 skips the dashes", 23, 1, 1, 0, 0, 0x01, vs::F_060A606E, 7, 1, 1, 0},
+        {"slot 4 steps back", 16, 0, 0, 1, 0, 0x01, vs::F_060A5F6C, 7, 0, 0, 0},
+        {"action 24 dashes", 24, 1, 0, 1, 0, 0, vs::F_060A5F08, 0, 0, 0, 1},
+        {"action 24 skips slot 4", 24, 0, 0, 1, 0, 0x04, vs::F_060A5FD2, 7, 0, 0, 1},
+        {"no direction 0x01 before 0x04", 16, 0, 0, 0, 0, 0x05, vs::F_060A606E, 7, 0, 0, 0},
+        {"no direction 0x04", 16, 0, 0, 0, 0x0100, 0x04, vs::F_060A5FD2, 7, 0, 0, 0},
         {"no direction no press", 16, 0, 0, 0, 0, 0x02, 0, 7, 0, 0, 0},
-        {"side 0x80 button 0x01", 16, 0, 0, 0, 0x80, 0x01, eng::F_0606C09A, 7, 0, 0, 0},
-        {"side 0x40 button 0x04", 16, 0, 0, 0, 0x40, 0x04, eng::F_060A603C, 7, 0, 0, 0},
+        {"side 0x80 button 0x01", 16, 0, 0, 0, 0x80, 0x01, vs::F_0606C09A, 7, 0, 0, 0},
+        {"side 0x40 button 0x04", 16, 0, 0, 0, 0x40, 0x04, vs::F_060A603C, 7, 0, 0, 0},
         {"side, no press", 16, 0, 0, 0, 0x40, 0, 0, 7, 0, 0, 0},
         {"both sides start nothing", 16, 0, 0, 0, 0xC0, 0x05, 0, 7, 0, 0, 0},
         {"up starts nothing", 16, 0, 0, 0, 0x10, 0x05, 0, 7, 0, 0, 0},
-        {"down alone 0x01", 16, 0, 0, 0, 0x20, 0x01, eng::F_060A6104, 7, 0, 0, 0},
-        {"down alone 0x04", 16, 0, 0, 0, 0x20, 0x04, eng::F_060A60A0, 7, 0, 0, 0},
+        {"down alone 0x01", 16, 0, 0, 0, 0x20, 0x01, vs::F_060A6104, 7, 0, 0, 0},
+        {"down alone 0x04", 16, 0, 0, 0, 0x20, 0x04, vs::F_060A60A0, 7, 0, 0, 0},
         {"down alone no press", 16, 0, 0, 0, 0x20, 0, 0, 7, 0, 0, 0},
-        {"up and down 0x01", 16, 0, 0, 0, 0x30, 0x01, eng::F_060A6104, 7, 0, 0, 0},
-        {"up and down 0x04", 16, 0, 0, 0, 0x30, 0x04, eng::F_060A60D2, 7, 0, 0, 0},
-        {"down and side 0x04", 16, 0, 0, 0, 0xA0, 0x04, eng::F_060A60D2, 7, 0, 0, 0},
+        {"up and down 0x01", 16, 0, 0, 0, 0x30, 0x01, vs::F_060A6104, 7, 0, 0, 0},
+        {"up and down 0x04", 16, 0, 0, 0, 0x30, 0x04, vs::F_060A60D2, 7, 0, 0, 0},
+        {"down and side 0x04", 16, 0, 0, 0, 0xA0, 0x04, vs::F_060A60D2, 7, 0, 0, 0},
     };
-    run_rows(eng::F_060A823C, rows, sizeof rows / sizeof rows[0]);
+    run_rows(vs::F_060A823C, rows, sizeof rows / sizeof rows[0]);
 }
 
 // The box request follows the 0x04 attack with one side, after its starter: the record's fields and
@@ -91,43 +91,43 @@ TEST(VsKind55Dash, DashAndAttackCommands) {
 TEST(VsKind55Dash, BoxRequestAfterTheSideAttack) {
     guest_fixture f(&vs_module);
     for (uint32_t s : STARTERS) f.stub(s);
-    f.fill(eng::BOX_REQUEST, eng::BOX_REQUEST + 28, 0xEE);
+    f.fill(vs::BOX_REQUEST, vs::BOX_REQUEST + 28, 0xEE);
     f.put16(A + act::HELD, 0x80);
     f.put16(A + act::PRESSED, 0x04);
     f.c.r[4] = A;
-    f.run(eng::F_060A823C);
+    f.run(vs::F_060A823C);
     ASSERT_EQ(f.calls.size(), 2u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_060A603C);
-    EXPECT_EQ(f.calls[1].addr, eng::F_0606F1D8);
+    EXPECT_EQ(f.calls[0].addr, vs::F_060A603C);
+    EXPECT_EQ(f.calls[1].addr, vs::F_0606F1D8);
     EXPECT_EQ(f.calls[1].r[4], A);
-    EXPECT_EQ(f.calls[1].r[5], eng::BOX_REQUEST);
+    EXPECT_EQ(f.calls[1].r[5], vs::BOX_REQUEST);
     EXPECT_EQ(f.calls[1].pr, 0x060A836Au);
-    EXPECT_EQ(f.get32(eng::BOX_REQUEST), 0xEEEEEEEEu);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 4), 184u);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 5), 28u);
+    EXPECT_EQ(f.get32(vs::BOX_REQUEST), 0xEEEEEEEEu);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 5), 28u);
     const uint16_t words[] = {16, 0xFFC0, 0, 48, 32, 32, 16, 0xFFC0, 0};
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(f.get16(eng::BOX_REQUEST + 6 + 2 * i), words[i]);
+        EXPECT_EQ(f.get16(vs::BOX_REQUEST + 6 + 2 * i), words[i]);
     }
-    EXPECT_EQ(f.get16(eng::BOX_REQUEST + 24), 0xEEEEu);
-    f.expect_ram_only({{eng::BOX_REQUEST + 4, eng::BOX_REQUEST + 24}});
+    EXPECT_EQ(f.get16(vs::BOX_REQUEST + 24), 0xEEEEu);
+    f.expect_ram_only({{vs::BOX_REQUEST + 4, vs::BOX_REQUEST + 24}});
 }
 
 TEST(VsKind55Dash, VelocityKeepingCommands) {
     const row rows[] = {
-        {"slot 2 facing 0", 16, 1, 1, 0, 0x02, 0x01, eng::F_060A5F3A, 0, 0, 1, 0},
-        {"slot 3 facing 1", 16, 0, 1, 0, 0, 0, eng::F_060A5F3A, 1, 0, 0, 0},
-        {"action 23 skips the dashes", 23, 1, 1, 0, 0x02, 0, eng::F_0606BFD0, 7, 1, 1, 0},
+        {"slot 2 facing 0", 16, 1, 1, 0, 0x02, 0x01, vs::F_060A5F3A, 0, 0, 1, 0},
+        {"slot 3 facing 1", 16, 0, 1, 0, 0, 0, vs::F_060A5F3A, 1, 0, 0, 0},
+        {"action 23 skips the dashes", 23, 1, 1, 0, 0x02, 0, vs::F_0606BFD0, 7, 1, 1, 0},
         {"slot 4 is not read", 16, 0, 0, 1, 0, 0, 0, 7, 0, 0, 1},
-        {"guard before the buttons", 16, 0, 0, 0, 0x02, 0x05, eng::F_0606BFD0, 7, 0, 0, 0},
-        {"0x01 with down", 16, 0, 0, 0, 0x20, 0x05, eng::F_060A6136, 7, 0, 0, 0},
-        {"0x01 without down", 16, 0, 0, 0, 0, 0x01, eng::F_060A6136, 7, 0, 0, 0},
-        {"0x04 with down", 16, 0, 0, 0, 0x20, 0x04, eng::F_0606C1D6, 7, 0, 0, 0},
-        {"0x04 without down", 16, 0, 0, 0, 0x80, 0x04, eng::F_0606C1B4, 7, 0, 0, 0},
+        {"guard before the buttons", 16, 0, 0, 0, 0x02, 0x05, vs::F_0606BFD0, 7, 0, 0, 0},
+        {"0x01 with down", 16, 0, 0, 0, 0x20, 0x05, vs::F_060A6136, 7, 0, 0, 0},
+        {"0x01 without down", 16, 0, 0, 0, 0, 0x01, vs::F_060A6136, 7, 0, 0, 0},
+        {"0x04 with down", 16, 0, 0, 0, 0x20, 0x04, vs::F_0606C1D6, 7, 0, 0, 0},
+        {"0x04 without down", 16, 0, 0, 0, 0x80, 0x04, vs::F_0606C1B4, 7, 0, 0, 0},
         {"nothing", 16, 0, 0, 0, 0x20, 0x02, 0, 7, 0, 0, 0},
     };
-    run_rows(eng::F_060A83C2, rows, sizeof rows / sizeof rows[0]);
+    run_rows(vs::F_060A83C2, rows, sizeof rows / sizeof rows[0]);
 }
 
 // The inner entries of the dash and attack commands inside their frame (the direction word as the
@@ -142,15 +142,15 @@ TEST(VsKind55Dash, InnerEntries) {
         uint16_t pressed;
         uint32_t want;
     } rows[] = {
-        {"82B8 no direction 0x04", eng::F_060A82B8, 0, 4, 0, 0, 0x10000, false, 0x04, eng::F_060A5FD2},
-        {"82B8 mask from R4", eng::F_060A82B8, 0, 0, 0, 0, 0, false, 0x04, 0},
-        {"82BC with R0 as found", eng::F_060A82BC, act::PRESSED, 4, 0, 0, 0x80, false, 0x01, eng::F_0606C09A},
-        {"8328 button 0x04", eng::F_060A8328, 0, 4, 0, 0, 0x40, false, 0, eng::F_060A603C},
-        {"8328 none, down alone", eng::F_060A8328, 0, 0, 1, 0, 0x20, false, 0, eng::F_060A6104},
-        {"8372 T set 0x04", eng::F_060A8372, 0, 4, 0, 0, 0, true, 0, eng::F_060A60A0},
-        {"8372 T clear, down held", eng::F_060A8372, 0, 4, 0, 0x20, 0, false, 0, eng::F_060A60D2},
-        {"8396 no down", eng::F_060A8396, 0, 4, 1, 0, 0, false, 0, 0},
-        {"8396 down 0x01", eng::F_060A8396, 0, 4, 1, 0x20, 0, false, 0, eng::F_060A6104},
+        {"82B8 no direction 0x04", vs::F_060A82B8, 0, 4, 0, 0, 0x10000, false, 0x04, vs::F_060A5FD2},
+        {"82B8 mask from R4", vs::F_060A82B8, 0, 0, 0, 0, 0, false, 0x04, 0},
+        {"82BC with R0 as found", vs::F_060A82BC, act::PRESSED, 4, 0, 0, 0x80, false, 0x01, vs::F_0606C09A},
+        {"8328 button 0x04", vs::F_060A8328, 0, 4, 0, 0, 0x40, false, 0, vs::F_060A603C},
+        {"8328 none, down alone", vs::F_060A8328, 0, 0, 1, 0, 0x20, false, 0, vs::F_060A6104},
+        {"8372 T set 0x04", vs::F_060A8372, 0, 4, 0, 0, 0, true, 0, vs::F_060A60A0},
+        {"8372 T clear, down held", vs::F_060A8372, 0, 4, 0, 0x20, 0, false, 0, vs::F_060A60D2},
+        {"8396 no down", vs::F_060A8396, 0, 4, 1, 0, 0, false, 0, 0},
+        {"8396 down 0x01", vs::F_060A8396, 0, 4, 1, 0x20, 0, false, 0, vs::F_060A6104},
     };
     for (const irow &r : rows) {
         SCOPED_TRACE(r.name);

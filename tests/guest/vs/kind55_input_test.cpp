@@ -7,13 +7,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t MOVE = eng::F_060A808A, SEQ = eng::F_060A84A2, SHORT = eng::F_060A873C,
-                   DASH = eng::F_060A823C, KEEP = eng::F_060A83C2;
+constexpr uint32_t MOVE = vs::F_060A808A, SEQ = vs::F_060A84A2, SHORT = vs::F_060A873C, DASH = vs::F_060A823C,
+                   KEEP = vs::F_060A83C2;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -29,27 +30,27 @@ void spend(sh2_ctx &c) {
 // The common sequences first, then slots 8 to 14 in order with their tables, each with R4 = the fighter;
 // the entry in slot 12's delay slot makes only slots 13 and 14.
 TEST(VsKind55Input, MoveInputCheckStepsSlots8To14) {
-    const uint32_t tables[] = {eng::KIND55_COMMANDS_8,  eng::KIND55_COMMANDS_9,  eng::KIND55_COMMANDS_10,
-                               eng::KIND55_COMMANDS_11, eng::KIND55_COMMANDS_12, eng::KIND55_COMMANDS_13,
-                               eng::KIND55_COMMANDS_14};
+    const uint32_t tables[] = {vs::KIND4_COMMANDS_8,   vs::KIND4_COMMANDS_9,  vs::KIND55_COMMANDS_10,
+                               vs::KIND55_COMMANDS_11, vs::KIND6_COMMANDS_16, vs::KIND6_COMMANDS_17,
+                               vs::COMMANDS_8};
     const uint32_t rets[] = {0x060A8052, 0x060A805A, 0x060A8062, 0x060A806A,
                              0x060A8072, 0x060A807A, 0x060A8082};
     struct row {
         const char *name;
         uint32_t entry;
         int first;
-    } rows[] = {{"start", eng::F_060A803C, 8}, {"slot 12 delay slot", eng::F_060A8070, 13}};
+    } rows[] = {{"start", vs::F_060A803C, 8}, {"slot 12 delay slot", vs::F_060A8070, 13}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66, spend);
-        f.stub(eng::F_06069058, spend);
+        f.stub(vs::F_0606DF66, spend);
+        f.stub(vs::F_06069058, spend);
         size_t k = 0;
-        if (r.entry == eng::F_060A803C) {
+        if (r.entry == vs::F_060A803C) {
             f.c.r[4] = A;
             f.run(r.entry);
             ASSERT_EQ(f.calls.size(), 8u);
-            EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+            EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, 0x060A8048u);
             k = 1;
@@ -58,7 +59,7 @@ TEST(VsKind55Input, MoveInputCheckStepsSlots8To14) {
             f.push_arg(0x06075004u);  // the caller's R13
             f.push_arg(0x06071234u);  // the caller's PR
             f.c.r[14] = A;
-            f.c.r[13] = eng::F_06069058;
+            f.c.r[13] = vs::F_06069058;
             EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
             EXPECT_EQ(f.c.r[14], 0x06075000u);
             EXPECT_EQ(f.c.r[13], 0x06075004u);
@@ -67,7 +68,7 @@ TEST(VsKind55Input, MoveInputCheckStepsSlots8To14) {
         for (int s = r.first; s <= 14; ++s, ++k) {
             SCOPED_TRACE(s);
             const call_rec &c = f.calls[k];
-            EXPECT_EQ(c.addr, eng::F_06069058);
+            EXPECT_EQ(c.addr, vs::F_06069058);
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(c.r[5], tables[s - 8]);
             EXPECT_EQ(c.r[6], (uint32_t)s);
@@ -112,7 +113,7 @@ TEST(VsKind55Input, CommandStepRunsEnabledGroups) {
             });
         }
         f.c.r[4] = A;
-        f.run(eng::F_060A87F4);
+        f.run(vs::F_060A87F4);
         EXPECT_EQ(addrs(f), r.want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         f.expect_ram_only({});
@@ -131,7 +132,7 @@ TEST(VsKind55Input, CommandStepRereadsFlags) {
     f.stub_ret(SHORT, 0);
     f.stub_ret(DASH, 0);
     f.c.r[4] = A;
-    f.run(eng::F_060A87F4);
+    f.run(vs::F_060A87F4);
     EXPECT_EQ(addrs(f), (std::vector<uint32_t>{MOVE, SHORT, DASH}));
     ASSERT_EQ(f.calls.size(), 3u);
     EXPECT_EQ(f.calls[0].pr, 0x060A880Eu);
@@ -150,7 +151,7 @@ TEST(VsKind55Input, CommandStepBit4Entry) {
         f.push_arg(0x06071234u);  // the caller's PR
         f.c.r[14] = A;
         f.c.t = t;
-        EXPECT_EQ(f.run_raw(eng::F_060A8826), 0x06071234u);
+        EXPECT_EQ(f.run_raw(vs::F_060A8826), 0x06071234u);
         EXPECT_EQ(f.c.r[14], 0x06075000u);
         EXPECT_EQ(addrs(f), t ? std::vector<uint32_t>{} : std::vector<uint32_t>{SHORT});
     }

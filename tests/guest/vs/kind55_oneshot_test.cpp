@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr uint32_t O = GT_SCRATCH;  // the object
 constexpr uint32_t OWNER = GT_SCRATCH + 0x400;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -36,21 +37,21 @@ TEST(VsOneShot, SpawnerCopiesTheRequest) {
     guest_fixture f(&vs_module);
     f.stub_ret(k0::F_060094F4, 2);
     f.stub_ret(k0::F_06009478, O);
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54})
         f.stub(a, [](sh2_ctx &c) { c.r[4] = 0; });
     f.fill(O, O + 256, 0x5A);
     for (uint32_t i = 0; i < 56; ++i) f.put8(REQ + i, 0x10 + i);
     f.c.r[4] = REQ;
-    f.run(eng::F_060A998E);
+    f.run(vs::F_060A998E);
     EXPECT_EQ(f.c.r[0], O);
-    const std::vector<uint32_t> want = {k0::F_060094F4,  k0::F_06009478,  eng::F_0606DDF4,
-                                        eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54};
+    const std::vector<uint32_t> want = {k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4,
+                                        vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54};
     EXPECT_EQ(addrs(f), want);
     EXPECT_EQ(f.calls[0].r[4], 212u);
     EXPECT_EQ(f.calls[1].r[4], 176u);
     EXPECT_EQ(f.calls[1].r[5], 528u);
     EXPECT_EQ(f.calls[1].r[6], 2u);
-    EXPECT_EQ(f.calls[1].r[7], eng::F_060A97A4);
+    EXPECT_EQ(f.calls[1].r[7], vs::F_060A97A4);
     const uint32_t parts[] = {0, 76, 100, 120};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.calls[2 + i].r[4], O + parts[i]);
     EXPECT_EQ(f.get32(O + 8), f.get32(REQ + 0));
@@ -76,9 +77,9 @@ TEST(VsOneShot, SpawnerWithoutRoom) {
     guest_fixture f(&vs_module);
     f.stub_ret(k0::F_060094F4, 2);
     f.stub_ret(k0::F_06009478, 0);
-    f.stub(eng::F_0606DDF4);
+    f.stub(vs::F_0606DDF4);
     f.c.r[4] = REQ;
-    f.run(eng::F_060A998E);
+    f.run(vs::F_060A998E);
     EXPECT_EQ(f.c.r[0], 0u);
     EXPECT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
     f.expect_ram_only({});
@@ -96,11 +97,11 @@ struct rig {
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0600F0A8);
         f.stub(k0::F_060093FA);
-        f.stub(eng::F_0606E766, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606E766, [this](sh2_ctx &c) {
             if (end) wr8(c.r[4] - 76 + act::ANIM_END, 1);
         });
-        f.stub(eng::F_0606E7D6);
-        f.stub(eng::F_0606E3B4, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606E7D6);
+        f.stub(vs::F_0606E3B4, [this](sh2_ctx &c) {
             wr16(c.r[4] + 12, (uint16_t)sx);
             wr16(c.r[4] + 14, (uint16_t)sy);
         });
@@ -129,7 +130,7 @@ struct rig {
     }
     void run() {
         f.c.r[4] = O;
-        f.run(eng::F_060A97A4);
+        f.run(vs::F_060A97A4);
     }
 };
 
@@ -139,7 +140,7 @@ TEST(VsOneShot, SetUpWaitsWhileFrozen) {
     for (uint8_t frozen : {1, 0}) {
         SCOPED_TRACE(frozen ? "frozen" : "running");
         rig r(0);
-        r.f.put8(eng::PAUSE, frozen);
+        r.f.put8(k0::STORY_PAUSE, frozen);
         r.f.fill(O + 84, O + 94, 0x5A);
         r.f.put16(O + obj::STRETCH_X, 0x5A5A);
         r.f.put16(O + obj::STRETCH_Y, 0x5A5A);
@@ -192,8 +193,8 @@ TEST(VsOneShot, ActiveFrame) {
         r.f.put8(O + obj::FACING, k.facing);
         r.f.put16(O + obj::SCALE, (uint16_t)k.scale);
         r.run();
-        const std::vector<uint32_t> want = {k0::F_0601B6A0,  k0::F_0601B6A0,  eng::F_0606E766,
-                                            eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8};
+        const std::vector<uint32_t> want = {k0::F_0601B6A0, k0::F_0601B6A0, vs::F_0606E766,
+                                            vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8};
         EXPECT_EQ(addrs(r.f), want);
         EXPECT_EQ(r.f.calls[2].r[4], O + 76);
         EXPECT_EQ(r.f.calls[3].r[4], O + 76);
@@ -220,9 +221,9 @@ TEST(VsOneShot, ActiveFrame) {
 // Frozen while active: the frame decoded again, no advance and no motion, still placed and drawn.
 TEST(VsOneShot, FrozenActiveFrame) {
     rig r(1);
-    r.f.put8(eng::PAUSE, 1);
+    r.f.put8(k0::STORY_PAUSE, 1);
     r.run();
-    const std::vector<uint32_t> want = {k0::F_0601B6A0, k0::F_0601B6A0, eng::F_0606E7D6, eng::F_0606E3B4,
+    const std::vector<uint32_t> want = {k0::F_0601B6A0, k0::F_0601B6A0, vs::F_0606E7D6, vs::F_0606E3B4,
                                         k0::F_0600F0A8};
     EXPECT_EQ(addrs(r.f), want);
     EXPECT_EQ(r.f.get32(O + obj::X), 0x00100000u);
@@ -236,7 +237,7 @@ TEST(VsOneShot, EndAndRelease) {
         rig r(1);
         r.end = true;
         r.run();
-        EXPECT_EQ(addrs(r.f), (std::vector<uint32_t>{k0::F_0601B6A0, k0::F_0601B6A0, eng::F_0606E766}));
+        EXPECT_EQ(addrs(r.f), (std::vector<uint32_t>{k0::F_0601B6A0, k0::F_0601B6A0, vs::F_0606E766}));
         EXPECT_EQ(r.f.get16(O + obj::STATE), 3u);
         EXPECT_EQ(r.f.get32(O + obj::X), 0x00100000u);
     }

@@ -10,6 +10,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -22,9 +23,9 @@ uint32_t done(uint32_t slot) {
     return A + act::COMMANDS + 4 * slot + 2;
 }
 
-const uint32_t STARTERS[] = {eng::F_0606D656, eng::F_060A62F0, eng::F_060A6320, eng::F_060A6352,
-                             eng::F_060A6258, eng::F_060A628A, eng::F_060A6384, eng::F_060A6178,
-                             eng::F_060A61B4, eng::F_060A61E0, eng::F_060A621E};
+const uint32_t STARTERS[] = {vs::F_0606D656, vs::F_060A62F0, vs::F_060A6320, vs::F_060A6352,
+                             vs::F_060A6258, vs::F_060A628A, vs::F_060A6384, vs::F_060A6178,
+                             vs::F_060A61B4, vs::F_060A61E0, vs::F_060A621E};
 const uint32_t SLOTS[] = {1, 8, 9, 10, 11, 12, 13, 14};
 
 struct Case {
@@ -74,28 +75,28 @@ void run_case(uint32_t entry, const Case &k) {
 
 TEST(VsKind55Sequences, SlotsButtonsAndFacing) {
     const Case cases[] = {
-        {"slot 1 needs no button and wins", {1, 8, 14}, 0x0005, eng::F_0606D656, -1, 1},
-        {"slot 14: 0x04 with 0x01 is distance 2", {14}, 0x0005, eng::F_060A6352, -1, 14},
-        {"slot 14: 0x01 is distance 1", {14, 8}, 0x0001, eng::F_060A6320, -1, 14},
-        {"slot 14: 0x02 with 0x1000 is distance 0", {14}, 0x1002, eng::F_060A62F0, -1, 14},
-        {"slot 14: 0x1000 alone is the gauge move", {14}, 0x1000, eng::F_060A6384, -1, 14},
-        {"slots 8 and 9 with 0x01: slot 8, facing 0", {8, 9}, 0x0001, eng::F_060A61E0, 0, 8},
-        {"slot 9 with 0x01: facing 1", {9, 12}, 0x0001, eng::F_060A61E0, 1, 9},
-        {"slot 12 with 0x01", {12, 13}, 0x0001, eng::F_060A6258, 0, 12},
-        {"slot 13 with 0x01", {13, 10}, 0x0001, eng::F_060A6258, 1, 13},
-        {"slot 10 with 0x01 and 0x04: the 0x01 move", {10}, 0x0005, eng::F_060A6178, 0, 10},
-        {"slot 11 with 0x01", {11}, 0x0001, eng::F_060A6178, 1, 11},
-        {"slot 8 with 0x04", {8, 9}, 0x0004, eng::F_060A621E, 0, 8},
-        {"slot 9 with 0x04", {9}, 0x0004, eng::F_060A621E, 1, 9},
-        {"slot 12 with 0x04", {12}, 0x0004, eng::F_060A628A, 0, 12},
-        {"slot 13 with 0x04", {13, 10, 11}, 0x0004, eng::F_060A628A, 1, 13},
-        {"slot 10 with 0x04", {10, 11}, 0x0004, eng::F_060A61B4, 0, 10},
-        {"slot 11 with 0x04", {11}, 0x0004, eng::F_060A61B4, 1, 11},
+        {"slot 1 needs no button and wins", {1, 8, 14}, 0x0005, vs::F_0606D656, -1, 1},
+        {"slot 14: 0x04 with 0x01 is distance 2", {14}, 0x0005, vs::F_060A6352, -1, 14},
+        {"slot 14: 0x01 is distance 1", {14, 8}, 0x0001, vs::F_060A6320, -1, 14},
+        {"slot 14: 0x02 with 0x1000 is distance 0", {14}, 0x1002, vs::F_060A62F0, -1, 14},
+        {"slot 14: 0x1000 alone is the gauge move", {14}, 0x1000, vs::F_060A6384, -1, 14},
+        {"slots 8 and 9 with 0x01: slot 8, facing 0", {8, 9}, 0x0001, vs::F_060A61E0, 0, 8},
+        {"slot 9 with 0x01: facing 1", {9, 12}, 0x0001, vs::F_060A61E0, 1, 9},
+        {"slot 12 with 0x01", {12, 13}, 0x0001, vs::F_060A6258, 0, 12},
+        {"slot 13 with 0x01", {13, 10}, 0x0001, vs::F_060A6258, 1, 13},
+        {"slot 10 with 0x01 and 0x04: the 0x01 move", {10}, 0x0005, vs::F_060A6178, 0, 10},
+        {"slot 11 with 0x01", {11}, 0x0001, vs::F_060A6178, 1, 11},
+        {"slot 8 with 0x04", {8, 9}, 0x0004, vs::F_060A621E, 0, 8},
+        {"slot 9 with 0x04", {9}, 0x0004, vs::F_060A621E, 1, 9},
+        {"slot 12 with 0x04", {12}, 0x0004, vs::F_060A628A, 0, 12},
+        {"slot 13 with 0x04", {13, 10, 11}, 0x0004, vs::F_060A628A, 1, 13},
+        {"slot 10 with 0x04", {10, 11}, 0x0004, vs::F_060A61B4, 0, 10},
+        {"slot 11 with 0x04", {11}, 0x0004, vs::F_060A61B4, 1, 11},
         {"no button: nothing", {8, 9, 10, 11, 12, 13, 14}, 0x0000, NONE, -1, 0},
         {"0x02 without slot 14: nothing", {8, 9, 10, 11, 12, 13}, 0x0002, NONE, -1, 0},
         {"0x1000 without slot 14: nothing", {8, 12}, 0x1000, NONE, -1, 0},
     };
-    for (const Case &k : cases) run_case(eng::F_060A84A2, k);
+    for (const Case &k : cases) run_case(vs::F_060A84A2, k);
 }
 
 // A flag of 2 (or any value but 1) is not a finished sequence.
@@ -107,7 +108,7 @@ TEST(VsKind55Sequences, OnlyFlagOneCounts) {
         for (uint32_t s : SLOTS) f.put8(done(s), v);
         f.put16(A + act::CHANGED, 0x1007);
         f.c.r[4] = A;
-        f.run(eng::F_060A84A2);
+        f.run(vs::F_060A84A2);
         EXPECT_TRUE(f.calls.empty());
         EXPECT_EQ(f.c.r[0], 0u);
         for (uint32_t s : SLOTS) EXPECT_EQ(f.get8(done(s)), v);
@@ -116,15 +117,15 @@ TEST(VsKind55Sequences, OnlyFlagOneCounts) {
 
 TEST(VsKind55Sequences, ShortSequenceSlots12And13Only) {
     const Case cases[] = {
-        {"slot 12 with 0x01", {12, 13}, 0x0001, eng::F_060A6258, 0, 12},
-        {"slot 13 with 0x01", {13}, 0x0001, eng::F_060A6258, 1, 13},
-        {"slot 12 with 0x04", {12}, 0x0004, eng::F_060A628A, 0, 12},
-        {"slot 13 with 0x04", {13, 8}, 0x0004, eng::F_060A628A, 1, 13},
-        {"slot 12 with both: the 0x01 move", {12}, 0x0005, eng::F_060A6258, 0, 12},
+        {"slot 12 with 0x01", {12, 13}, 0x0001, vs::F_060A6258, 0, 12},
+        {"slot 13 with 0x01", {13}, 0x0001, vs::F_060A6258, 1, 13},
+        {"slot 12 with 0x04", {12}, 0x0004, vs::F_060A628A, 0, 12},
+        {"slot 13 with 0x04", {13, 8}, 0x0004, vs::F_060A628A, 1, 13},
+        {"slot 12 with both: the 0x01 move", {12}, 0x0005, vs::F_060A6258, 0, 12},
         {"slots 8 to 11 and 14 are not looked at", {1, 8, 9, 10, 11, 14}, 0x1007, NONE, -1, 0},
         {"0x02 and 0x1000 start nothing", {12, 13}, 0x1002, NONE, -1, 0},
     };
-    for (const Case &k : cases) run_case(eng::F_060A873C, k);
+    for (const Case &k : cases) run_case(vs::F_060A873C, k);
 }
 
 // The inner entries that start a move: each stores its facing, calls its starter and clears its own
@@ -139,15 +140,15 @@ TEST(VsKind55Sequences, InnerEntries) {
         int facing;
         uint32_t cleared;
     } cases[] = {
-        {"860E calls R3", eng::F_060A860E, false, 0, 0, eng::F_060A6178, eng::F_060A6178, -1, 10},
-        {"86C0 slot 10", eng::F_060A86C0, false, 187, 0, 0, eng::F_060A61B4, 0, 10},
-        {"86D6 slot 11", eng::F_060A86D6, false, 0, 0, 0, eng::F_060A61B4, 1, 11},
-        {"86D8 slot 11", eng::F_060A86D8, false, 187, 0, 0, eng::F_060A61B4, 1, 11},
-        {"86A2 slot 13 on R0", eng::F_060A86A2, false, 1, 0, 0, eng::F_060A628A, 1, 13},
-        {"86BA slot 10 on R0", eng::F_060A86BA, false, 1, 0, 0, eng::F_060A61B4, 0, 10},
-        {"877C no call", eng::F_060A877C, true, 0, 0, 0, NONE, -1, 12},
-        {"87B0 calls R2", eng::F_060A87B0, true, 0, eng::F_060A628A, 0, eng::F_060A628A, -1, 12},
-        {"87CC after the call", eng::F_060A87CC, true, 0, 0, 0, NONE, -1, 13},
+        {"860E calls R3", vs::F_060A860E, false, 0, 0, vs::F_060A6178, vs::F_060A6178, -1, 10},
+        {"86C0 slot 10", vs::F_060A86C0, false, 187, 0, 0, vs::F_060A61B4, 0, 10},
+        {"86D6 slot 11", vs::F_060A86D6, false, 0, 0, 0, vs::F_060A61B4, 1, 11},
+        {"86D8 slot 11", vs::F_060A86D8, false, 187, 0, 0, vs::F_060A61B4, 1, 11},
+        {"86A2 slot 13 on R0", vs::F_060A86A2, false, 1, 0, 0, vs::F_060A628A, 1, 13},
+        {"86BA slot 10 on R0", vs::F_060A86BA, false, 1, 0, 0, vs::F_060A61B4, 0, 10},
+        {"877C no call", vs::F_060A877C, true, 0, 0, 0, NONE, -1, 12},
+        {"87B0 calls R2", vs::F_060A87B0, true, 0, vs::F_060A628A, 0, vs::F_060A628A, -1, 12},
+        {"87CC after the call", vs::F_060A87CC, true, 0, 0, 0, NONE, -1, 13},
     };
     for (const Inner &k : cases) {
         SCOPED_TRACE(k.name);
@@ -184,7 +185,7 @@ TEST(VsKind55Sequences, InnerEntries) {
         EXPECT_EQ(f.get8(A + act::FACING), k.facing < 0 ? 0x77u : (uint32_t)k.facing);
         for (uint32_t s : SLOTS) EXPECT_EQ(f.get8(done(s)), s == k.cleared ? 0u : 1u) << "slot " << s;
         EXPECT_EQ(f.c.r[0], 1u);
-        if (k.entry == eng::F_060A877C) {
+        if (k.entry == vs::F_060A877C) {
             EXPECT_EQ(f.c.r[4], A) << "the call's slot";
         }
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);

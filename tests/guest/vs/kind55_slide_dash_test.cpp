@@ -9,12 +9,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t X = 0x00640000, Y = 0x00A00000, Z = 0x00140000;
 
 // The kernel's remainder and absolute value as the routines use them, and the callees logged.
@@ -22,11 +23,11 @@ void stub_callees(guest_fixture &f, bool spawner = true) {
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (uint32_t)std::abs((int32_t)c.r[4]); });
     if (spawner)
-        f.stub(eng::F_060793C4, [](sh2_ctx &c) {
+        f.stub(vs::F_060793C4, [](sh2_ctx &c) {
             c.r[0] = 0;
             c.r[4] = 0x0600DEADu;
         });
-    f.stub(eng::F_0606BAF8);
+    f.stub(vs::F_0606BAF8);
 }
 
 void put_fighter(guest_fixture &f, uint8_t frame, int16_t timer, uint8_t facing) {
@@ -67,11 +68,11 @@ TEST(VsKind55Slide, SlideStepAndStop) {
         {"facing 1, speed 3.0 kept", 1, 0x00030000, 0x00002000, 0x00010000, 0x00032000, 0x2000},
         {"below zero is kept", 0, 0x00004000, 0xFFFF8000, 0, 0xFFFFC000, 0xFFFF8000},
     };
-    const uint32_t entries[] = {eng::F_060A7510, eng::F_060A7644};
+    const uint32_t entries[] = {vs::F_060A7510, vs::F_060A7644};
     for (uint32_t entry : entries)
         for (const Case &k : cases) {
             SCOPED_TRACE(k.name);
-            SCOPED_TRACE(entry == eng::F_060A7510 ? "after-image slide" : "dash");
+            SCOPED_TRACE(entry == vs::F_060A7510 ? "after-image slide" : "dash");
             guest_fixture f(&vs_module);
             stub_callees(f);
             put_fighter(f, 11, 3, k.facing);  // past every frame rule of both routines
@@ -84,7 +85,7 @@ TEST(VsKind55Slide, SlideStepAndStop) {
             EXPECT_EQ(f.get32(A + act::HEIGHT), Y + k.vy);
             EXPECT_EQ(f.get32(A + act::VX), k.vx_after);
             EXPECT_EQ(f.get32(A + act::AX), k.ax_after);
-            EXPECT_EQ(count(f, eng::F_0606BAF8), 0u);
+            EXPECT_EQ(count(f, vs::F_0606BAF8), 0u);
             ASSERT_EQ(count(f, k0::F_0601BBBC), 1u);
             EXPECT_EQ(f.calls.back().r[4], (k.vx + k.ax) & 0xFFFF0000u);
         }
@@ -114,25 +115,25 @@ TEST(VsKind55Slide, AfterImages) {
         guest_fixture f(&vs_module);
         stub_callees(f, false);
         std::vector<uint8_t> seen;
-        f.stub(eng::F_060793C4, [&f, &seen](sh2_ctx &c) {
+        f.stub(vs::F_060793C4, [&f, &seen](sh2_ctx &c) {
             seen = f.get_bytes(REQ, 56);
             c.r[4] = 0x0600DEADu;
         });
         put_fighter(f, k.frame, 0, 1);
         f.put16(A + act::MODE_TIMER, (uint16_t)k.counter);
         f.c.r[4] = A;
-        f.run(eng::F_060A7510);
+        f.run(vs::F_060A7510);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), (uint16_t)(k.counter + 1));
-        ASSERT_EQ(count(f, eng::F_060793C4), k.made ? 1u : 0u);
+        ASSERT_EQ(count(f, vs::F_060793C4), k.made ? 1u : 0u);
         if (!k.made) {
             EXPECT_EQ(f.get32(REQ), 0xEEEEEEEEu);
             continue;
         }
         const call_rec *call = nullptr;
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_060793C4) call = &c;
+            if (c.addr == vs::F_060793C4) call = &c;
         EXPECT_EQ(call->r[4], REQ);
-        EXPECT_EQ(call->pr, eng::F_060A75C8);
+        EXPECT_EQ(call->pr, vs::F_060A75C8);
         auto l32 = [&seen](int o) {
             return (uint32_t)seen[o] << 24 | (uint32_t)seen[o + 1] << 16 | (uint32_t)seen[o + 2] << 8 |
                    seen[o + 3];
@@ -164,8 +165,8 @@ TEST(VsKind55Slide, AnimationEnd) {
         uint32_t entry;
         bool moved;
     } cases[] = {
-        {"after-image slide", eng::F_060A7510, false},
-        {"dash", eng::F_060A7644, true},
+        {"after-image slide", vs::F_060A7510, false},
+        {"dash", vs::F_060A7644, true},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -177,12 +178,12 @@ TEST(VsKind55Slide, AnimationEnd) {
         f.c.r[4] = A;
         f.run(k.entry);
         ASSERT_FALSE(f.calls.empty());
-        EXPECT_EQ(f.calls.back().addr, eng::F_0606BAF8);
+        EXPECT_EQ(f.calls.back().addr, vs::F_0606BAF8);
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         EXPECT_EQ(f.get32(A + act::X), k.moved ? X + 0x40000 : X);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0u);
-        EXPECT_EQ(count(f, eng::F_060793C4), 0u);
+        EXPECT_EQ(count(f, vs::F_060793C4), 0u);
         if (!k.moved) {
             EXPECT_EQ(f.calls.size(), 1u);
         }
@@ -222,7 +223,7 @@ TEST(VsKind55Slide, DashSpeedsByFrame) {
         f.put32(A + act::VX, k.vx);
         f.put32(A + act::AX, k.ax);
         f.c.r[4] = A;
-        f.run(eng::F_060A7644);
+        f.run(vs::F_060A7644);
         EXPECT_EQ(f.get32(A + act::X), X + k.moved);
         EXPECT_EQ(f.get32(A + act::VX), k.vx_after);
         EXPECT_EQ(f.get32(A + act::AX), k.ax_after);
@@ -245,7 +246,7 @@ TEST(VsKind55Slide, DashBrakesToAStop) {
         if (step > 1) f.put16(A + act::FRAME_TIMER, (uint16_t)(step - 1));
         travelled += step == 1 ? 0x80000 : f.get32(A + act::VX);
         f.c.r[4] = A;
-        f.run(eng::F_060A7644);
+        f.run(vs::F_060A7644);
         const uint32_t want = step < 29 ? 0x80000 - 0x4000 * step : 0;
         ASSERT_EQ(f.get32(A + act::VX), want);
         ASSERT_EQ(f.get32(A + act::AX), step < 29 ? 0xFFFFC000u : 0u);
@@ -266,12 +267,12 @@ TEST(VsKind55Slide, SlideInnerEntries) {
         uint32_t r0, r2, r4, r5;
         uint32_t x_after;
     } cases[] = {
-        {"75E0: R2 + R4", eng::F_060A75E0, 124, 0x00100000, 0x00020000, 0, 0x00120000},
-        {"75E4: R2 - R4", eng::F_060A75E4, 124, 0x00100000, 0x00020000, 0, 0x000E0000},
-        {"76AC: x + the speed", eng::F_060A76AC, 0, 0, 0x00100000, 0, 0x00100000 + 0x30000},
-        {"76AE: R4 + the speed", eng::F_060A76AE, 136, 0, 0x00100000, 0, 0x00100000 + 0x30000},
-        {"76BC: R4 + R5 - R5", eng::F_060A76BC, 124, 0, 0x00100000, 0x20000, 0x00100000},
-        {"76BE: R4 - R5", eng::F_060A76BE, 124, 0, 0x00100000, 0x20000, 0x000E0000},
+        {"75E0: R2 + R4", vs::F_060A75E0, 124, 0x00100000, 0x00020000, 0, 0x00120000},
+        {"75E4: R2 - R4", vs::F_060A75E4, 124, 0x00100000, 0x00020000, 0, 0x000E0000},
+        {"76AC: x + the speed", vs::F_060A76AC, 0, 0, 0x00100000, 0, 0x00100000 + 0x30000},
+        {"76AE: R4 + the speed", vs::F_060A76AE, 136, 0, 0x00100000, 0, 0x00100000 + 0x30000},
+        {"76BC: R4 + R5 - R5", vs::F_060A76BC, 124, 0, 0x00100000, 0x20000, 0x00100000},
+        {"76BE: R4 - R5", vs::F_060A76BE, 124, 0, 0x00100000, 0x20000, 0x000E0000},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -312,11 +313,11 @@ TEST(VsKind55Slide, AfterImageSlotAlone) {
     f.c.r[14] = A;
     f.c.r[13] = 0;
     f.c.r[4] = REQ;
-    EXPECT_EQ(f.run_raw(eng::F_060A75C6), SH2_SENTINEL_PR);
+    EXPECT_EQ(f.run_raw(vs::F_060A75C6), SH2_SENTINEL_PR);
     EXPECT_EQ(f.c.r[15], top);
     EXPECT_EQ(f.get32(REQ), A);
     EXPECT_EQ(f.get32(REQ + 4), 0xEEEEEEEEu);
-    EXPECT_EQ(count(f, eng::F_060793C4), 0u);
+    EXPECT_EQ(count(f, vs::F_060793C4), 0u);
     EXPECT_EQ(f.get16(A + act::MODE_TIMER), 1u);
     EXPECT_EQ(f.get32(A + act::X), X + 0x30000);
 }
@@ -346,7 +347,7 @@ TEST(VsKind55Slide, DashCutEntry) {
         f.c.r[14] = A;
         f.c.r[13] = 0;
         f.c.r[0] = k.r0;
-        EXPECT_EQ(f.run_raw(eng::F_060A767C), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.run_raw(vs::F_060A767C), SH2_SENTINEL_PR);
         EXPECT_EQ(f.c.r[15], top);
         EXPECT_EQ(f.get8(A + act::FRAME), k.frame_after);
         EXPECT_EQ(f.get32(A + act::VX), k.vx_after);

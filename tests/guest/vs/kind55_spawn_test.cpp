@@ -9,13 +9,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t OBJ = GT_SCRATCH + 0x400;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t X = 0x00640000, Y = 0x00A00000, Z = 0x00140000;
 
 // The request record as a spawner found it.
@@ -29,8 +30,8 @@ struct seen {
 
 // Stubs the spawners (and the setters) so each call records the request it was handed.
 void watch(guest_fixture &f, std::vector<seen> &log) {
-    const uint32_t spawners[] = {eng::F_060A998E, eng::F_060790F4, eng::F_060791C2, eng::F_0606BAF8,
-                                 eng::F_0606BB2E};
+    const uint32_t spawners[] = {vs::F_060A998E, vs::F_060790F4, vs::F_060791C2, vs::F_0606BAF8,
+                                 vs::F_0606BB2E};
     for (uint32_t s : spawners)
         f.stub(s, [&f, &log, s](sh2_ctx &c) {
             seen v{s,
@@ -105,31 +106,25 @@ TEST(VsKind55Spawns, ObjectPairsOnTheirFrames) {
         int32_t dx1, dy1, dx2, dy2;  // offsets from the fighter of the first and second object
         uint32_t ret1;
     } cases[] = {
-        {"pair frame 4", eng::F_060A6DF2, 4, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000,
+        {"pair frame 4", vs::F_060A6DF2, 4, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000, 0x060A6EE4},
+        {"pair frame 6", vs::F_060A6DF2, 6, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000, 0x060A6EE4},
+        {"pair frame 8", vs::F_060A6DF2, 8, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000, 0x060A6EE4},
+        {"pair frame 10 facing 1", vs::F_060A6DF2, 10, 0, 1, true, -0x180000, -0x3C0000, -0x300000, -0x3E0000,
          0x060A6EE4},
-        {"pair frame 6", eng::F_060A6DF2, 6, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000,
-         0x060A6EE4},
-        {"pair frame 8", eng::F_060A6DF2, 8, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000,
-         0x060A6EE4},
-        {"pair frame 10 facing 1", eng::F_060A6DF2, 10, 0, 1, true, -0x180000, -0x3C0000, -0x300000,
-         -0x3E0000, 0x060A6EE4},
-        {"pair frame 5", eng::F_060A6DF2, 5, 0, 0, false, 0, 0, 0, 0, 0},
-        {"pair frame 4 tick 1", eng::F_060A6DF2, 4, 1, 0, false, 0, 0, 0, 0, 0},
-        {"pair frame 12", eng::F_060A6DF2, 12, 0, 0, false, 0, 0, 0, 0, 0},
-        {"pair frame 2", eng::F_060A6DF2, 2, 0, 0, false, 0, 0, 0, 0, 0},
-        {"twin frame 2", eng::F_060A713E, 2, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000,
+        {"pair frame 5", vs::F_060A6DF2, 5, 0, 0, false, 0, 0, 0, 0, 0},
+        {"pair frame 4 tick 1", vs::F_060A6DF2, 4, 1, 0, false, 0, 0, 0, 0, 0},
+        {"pair frame 12", vs::F_060A6DF2, 12, 0, 0, false, 0, 0, 0, 0, 0},
+        {"pair frame 2", vs::F_060A6DF2, 2, 0, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 2", vs::F_060A713E, 2, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000, 0x060A7248},
+        {"twin frame 4", vs::F_060A713E, 4, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000, 0x060A7248},
+        {"twin frame 6 facing 1", vs::F_060A713E, 6, 0, 1, true, 0x40000, -0x180000, -0x180000, -0x180000,
          0x060A7248},
-        {"twin frame 4", eng::F_060A713E, 4, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000,
-         0x060A7248},
-        {"twin frame 6 facing 1", eng::F_060A713E, 6, 0, 1, true, 0x40000, -0x180000, -0x180000, -0x180000,
-         0x060A7248},
-        {"twin frame 8", eng::F_060A713E, 8, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000,
-         0x060A7248},
-        {"twin frame 2 tick 1", eng::F_060A713E, 2, 1, 0, false, 0, 0, 0, 0, 0},
-        {"twin frame 4 tick -1", eng::F_060A713E, 4, -1, 0, false, 0, 0, 0, 0, 0},
-        {"twin frame 8 tick 2", eng::F_060A713E, 8, 2, 0, false, 0, 0, 0, 0, 0},
-        {"twin frame 3", eng::F_060A713E, 3, 0, 0, false, 0, 0, 0, 0, 0},
-        {"twin frame 10", eng::F_060A713E, 10, 0, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 8", vs::F_060A713E, 8, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000, 0x060A7248},
+        {"twin frame 2 tick 1", vs::F_060A713E, 2, 1, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 4 tick -1", vs::F_060A713E, 4, -1, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 8 tick 2", vs::F_060A713E, 8, 2, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 3", vs::F_060A713E, 3, 0, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 10", vs::F_060A713E, 10, 0, 0, false, 0, 0, 0, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -151,7 +146,7 @@ TEST(VsKind55Spawns, ObjectPairsOnTheirFrames) {
         const int32_t dx[2] = {k.dx1, k.dx2}, dy[2] = {k.dy1, k.dy2};
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(log[i].addr, eng::F_060A998E);
+            EXPECT_EQ(log[i].addr, vs::F_060A998E);
             EXPECT_EQ(log[i].r4, REQ);
             EXPECT_EQ(log[i].x, X + (uint32_t)dx[i]);
             EXPECT_EQ(log[i].y, Y + (uint32_t)dy[i]);
@@ -173,11 +168,11 @@ TEST(VsKind55Spawns, ObjectPairsScaleAndColour) {
         uint16_t w162, w166, w168, colour;
         int32_t dx1, dy1;
     } cases[] = {
-        {"pair, 0x0030", eng::F_060A6DF2, 0x0030, 0x80, 0x200, 0x1840, 0xC0000, -0x780000},
-        {"pair, 0x1FF0", eng::F_060A6DF2, 0x1FF0, 0x100, 0x100, 0x3800, 0x180000, -0x3C0000},
-        {"pair, 0xFFF0", eng::F_060A6DF2, 0xFFF0, 0x100, 0x100, 0x1800, 0x180000, -0x3C0000},
-        {"twin, 0x0030", eng::F_060A713E, 0x0030, 0x200, 0x80, 0x1840, -0x80000, -0xC0000},
-        {"twin, 0x1FF0", eng::F_060A713E, 0x1FF0, 0x100, 0x100, 0x3800, -0x40000, -0x180000},
+        {"pair, 0x0030", vs::F_060A6DF2, 0x0030, 0x80, 0x200, 0x1840, 0xC0000, -0x780000},
+        {"pair, 0x1FF0", vs::F_060A6DF2, 0x1FF0, 0x100, 0x100, 0x3800, 0x180000, -0x3C0000},
+        {"pair, 0xFFF0", vs::F_060A6DF2, 0xFFF0, 0x100, 0x100, 0x1800, 0x180000, -0x3C0000},
+        {"twin, 0x0030", vs::F_060A713E, 0x0030, 0x200, 0x80, 0x1840, -0x80000, -0xC0000},
+        {"twin, 0x1FF0", vs::F_060A713E, 0x1FF0, 0x100, 0x100, 0x3800, -0x40000, -0x180000},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -215,15 +210,15 @@ TEST(VsKind55Spawns, EffectPairsOnFrameOne) {
         int32_t dx, dy;
         uint32_t ret1;
     } cases[] = {
-        {"near, scale 1.0", eng::F_060A6F32, 1, 0, 0, 0x100, true, 0x380000, -0x440000, 0x060A6FF4},
-        {"near, scale 0.5, facing 1", eng::F_060A6F32, 1, 0, 1, 0x80, true, -0x1C0000, -0x220000, 0x060A6FF4},
-        {"near, tick 1", eng::F_060A6F32, 1, 1, 0, 0x100, false, 0, 0, 0},
-        {"near, frame 0", eng::F_060A6F32, 0, 0, 0, 0x100, false, 0, 0, 0},
-        {"near, frame 2", eng::F_060A6F32, 2, 0, 0, 0x100, false, 0, 0, 0},
-        {"far, scale 1.0", eng::F_060A72A2, 1, 0, 0, 0x100, true, 0x480000, -0x300000, 0x060A7368},
-        {"far, scale 0.5, facing 1", eng::F_060A72A2, 1, 0, 1, 0x80, true, -0x240000, -0x180000, 0x060A7368},
-        {"far, tick 1", eng::F_060A72A2, 1, 1, 0, 0x100, false, 0, 0, 0},
-        {"far, frame 2", eng::F_060A72A2, 2, 0, 0, 0x100, false, 0, 0, 0},
+        {"near, scale 1.0", vs::F_060A6F32, 1, 0, 0, 0x100, true, 0x380000, -0x440000, 0x060A6FF4},
+        {"near, scale 0.5, facing 1", vs::F_060A6F32, 1, 0, 1, 0x80, true, -0x1C0000, -0x220000, 0x060A6FF4},
+        {"near, tick 1", vs::F_060A6F32, 1, 1, 0, 0x100, false, 0, 0, 0},
+        {"near, frame 0", vs::F_060A6F32, 0, 0, 0, 0x100, false, 0, 0, 0},
+        {"near, frame 2", vs::F_060A6F32, 2, 0, 0, 0x100, false, 0, 0, 0},
+        {"far, scale 1.0", vs::F_060A72A2, 1, 0, 0, 0x100, true, 0x480000, -0x300000, 0x060A7368},
+        {"far, scale 0.5, facing 1", vs::F_060A72A2, 1, 0, 1, 0x80, true, -0x240000, -0x180000, 0x060A7368},
+        {"far, tick 1", vs::F_060A72A2, 1, 1, 0, 0x100, false, 0, 0, 0},
+        {"far, frame 2", vs::F_060A72A2, 2, 0, 0, 0x100, false, 0, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -243,8 +238,8 @@ TEST(VsKind55Spawns, EffectPairsOnFrameOne) {
             continue;
         }
         ASSERT_EQ(log.size(), 2u);
-        EXPECT_EQ(log[0].addr, eng::F_060790F4);
-        EXPECT_EQ(log[1].addr, eng::F_060791C2);
+        EXPECT_EQ(log[0].addr, vs::F_060790F4);
+        EXPECT_EQ(log[1].addr, vs::F_060791C2);
         EXPECT_EQ(log[0].pr, k.ret1);
         EXPECT_EQ(log[1].pr, SH2_SENTINEL_PR);
         const uint8_t action[2] = {17, 5};
@@ -274,8 +269,8 @@ TEST(VsKind55Spawns, EffectPairsOnFrameOne) {
 void stub_launch(guest_fixture &f, uint32_t obj) {
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, obj);
-    const uint32_t resets[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                               eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C};
+    const uint32_t resets[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+                               vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C};
     for (uint32_t r : resets) f.stub(r, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0x0600DEADu; });
 }
 
@@ -290,12 +285,12 @@ TEST(VsKind55Spawns, AnimationEnd) {
         uint32_t setter;
         bool launches;
     } cases[] = {
-        {"child pair", eng::F_060A6DF2, 4, eng::F_0606BAF8, false},
-        {"near effect pair", eng::F_060A6F32, 1, eng::F_0606BAF8, false},
-        {"launch", eng::F_060A7034, 4, eng::F_0606BB2E, true},
-        {"launch off frame", eng::F_060A7034, 3, eng::F_0606BB2E, false},
-        {"twin spawn", eng::F_060A713E, 2, eng::F_0606BB2E, false},
-        {"far effect pair", eng::F_060A72A2, 1, eng::F_0606BB2E, false},
+        {"child pair", vs::F_060A6DF2, 4, vs::F_0606BAF8, false},
+        {"near effect pair", vs::F_060A6F32, 1, vs::F_0606BAF8, false},
+        {"launch", vs::F_060A7034, 4, vs::F_0606BB2E, true},
+        {"launch off frame", vs::F_060A7034, 3, vs::F_0606BB2E, false},
+        {"twin spawn", vs::F_060A713E, 2, vs::F_0606BB2E, false},
+        {"far effect pair", vs::F_060A72A2, 1, vs::F_0606BB2E, false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -344,7 +339,7 @@ TEST(VsKind55Spawns, LaunchedObject) {
         f.put8(A + act::SAVED_SIDE, 6);
         f.fill(OBJ, OBJ + 320, 0xEE);
         f.c.r[4] = A;
-        f.run(eng::F_060A7034);
+        f.run(vs::F_060A7034);
         ASSERT_EQ(f.calls.size(), 8u);
         EXPECT_EQ(f.calls[0].addr, k0::F_060094F4);
         EXPECT_EQ(f.calls[0].r[4], 320u);
@@ -352,17 +347,17 @@ TEST(VsKind55Spawns, LaunchedObject) {
         EXPECT_EQ(f.calls[1].r[4], 176u);
         EXPECT_EQ(f.calls[1].r[5], 528u);
         EXPECT_EQ(f.calls[1].r[6], 3u);
-        EXPECT_EQ(f.calls[1].r[7], eng::F_0607CD30);
-        const uint32_t resets[][2] = {{eng::F_0606DDF4, OBJ},
-                                      {eng::F_0606DDFC, OBJ + 76},
-                                      {eng::F_0606DE32, OBJ + 100},
-                                      {eng::F_0606DE54, OBJ + 120},
-                                      {eng::F_0606DEB0, OBJ + 196}};
+        EXPECT_EQ(f.calls[1].r[7], vs::F_0607CD30);
+        const uint32_t resets[][2] = {{vs::F_0606DDF4, OBJ},
+                                      {vs::F_0606DDFC, OBJ + 76},
+                                      {vs::F_0606DE32, OBJ + 100},
+                                      {vs::F_0606DE54, OBJ + 120},
+                                      {vs::F_0606DEB0, OBJ + 196}};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(f.calls[2 + i].addr, resets[i][0]) << i;
             EXPECT_EQ(f.calls[2 + i].r[4], resets[i][1]) << i;
         }
-        EXPECT_EQ(f.calls[7].addr, eng::F_0607052C);
+        EXPECT_EQ(f.calls[7].addr, vs::F_0607052C);
         EXPECT_EQ(f.calls[7].r[4], A);
         EXPECT_EQ(f.calls[7].r[5], OBJ);
         EXPECT_EQ(f.get8(OBJ + act::KIND), 0u);
@@ -405,7 +400,7 @@ TEST(VsKind55Spawns, NoLaunch) {
         stub_launch(f, k.got);
         put_fighter(f, k.frame, k.timer, 0);
         f.c.r[4] = A;
-        EXPECT_EQ(f.run(eng::F_060A7034), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.run(vs::F_060A7034), SH2_SENTINEL_PR);
         EXPECT_EQ(f.calls.size(), k.calls);
         f.expect_ram_only({});
     }

@@ -12,13 +12,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -33,14 +34,13 @@ void spend(sh2_ctx &c) {
 
 // The mode routines of the blocks and the callees of the burst and the sparkle, all logged.
 void stub_callees(guest_fixture &f) {
-    const uint32_t modes[] = {eng::F_060A66C0, eng::F_060A63BE, eng::F_060A6988, eng::F_060A6A6A,
-                              eng::F_060A6B60, eng::F_060A6DF2, eng::F_060A6F32, eng::F_060A7034,
-                              eng::F_060A713E, eng::F_060A72A2, eng::F_060A73A4, eng::F_060A7510,
-                              eng::F_060A7644, eng::F_060A772C, eng::F_060A7830, eng::F_060A7980,
-                              eng::F_060A7B0E, eng::F_060A7CB4, eng::F_0606A534, eng::F_060A87F4};
+    const uint32_t modes[] = {vs::F_060A66C0, vs::F_060A63BE, vs::F_060A6988, vs::F_060A6A6A, vs::F_060A6B60,
+                              vs::F_060A6DF2, vs::F_060A6F32, vs::F_060A7034, vs::F_060A713E, vs::F_060A72A2,
+                              vs::F_060A73A4, vs::F_060A7510, vs::F_060A7644, vs::F_060A772C, vs::F_060A7830,
+                              vs::F_060A7980, vs::F_060A7B0E, vs::F_060A7CB4, vs::F_0606A534, vs::F_060A87F4};
     for (uint32_t a : modes) f.stub(a, spend);
-    f.stub(eng::F_060A998E, spend);
-    f.stub(eng::F_060790F4, spend);
+    f.stub(vs::F_060A998E, spend);
+    f.stub(vs::F_060790F4, spend);
 }
 
 // A type-57 fighter at x 100.0, depth 20.0, standing on its floor, with the fields the burst copies.
@@ -68,26 +68,26 @@ TEST(VsKind55Motion, ModeDispatch) {
         int16_t word;
         uint32_t routine, ret;
     } cases[] = {
-        {"mode 0", 0, 124, eng::F_0606A534, 0x060A9134},
-        {"mode 4", 4, 124, eng::F_0606A534, 0x060A9134},
-        {"mode 42", 42, 124, eng::F_0606A534, 0x060A9134},
-        {"mode 255", 255, 124, eng::F_0606A534, 0x060A9134},
-        {"block 124", 5, 124, eng::F_060A66C0, 0x060A9080},
-        {"block 134 at mode 41", 41, 134, eng::F_060A63BE, 0x060A908A},
-        {"block 234", 20, 234, eng::F_060A7510, 0x060A90EE},
-        {"block 294", 7, 294, eng::F_060A7CB4, 0x060A912A},
-        {"block 304", 9, 304, eng::F_0606A534, 0x060A9134},
+        {"mode 0", 0, 124, vs::F_0606A534, 0x060A9134},
+        {"mode 4", 4, 124, vs::F_0606A534, 0x060A9134},
+        {"mode 42", 42, 124, vs::F_0606A534, 0x060A9134},
+        {"mode 255", 255, 124, vs::F_0606A534, 0x060A9134},
+        {"block 124", 5, 124, vs::F_060A66C0, 0x060A9080},
+        {"block 134 at mode 41", 41, 134, vs::F_060A63BE, 0x060A908A},
+        {"block 234", 20, 234, vs::F_060A7510, 0x060A90EE},
+        {"block 294", 7, 294, vs::F_060A7CB4, 0x060A912A},
+        {"block 304", 9, 304, vs::F_0606A534, 0x060A9134},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         stub_callees(f);
         put_fighter(f, 57);
-        for (uint32_t i = 0; i < 37; ++i) f.put16(eng::KIND55_MODES + 2 * i, 124);
-        if (k.mode >= 5 && k.mode <= 41) f.put16(eng::KIND55_MODES + 2 * (k.mode - 5), (uint16_t)k.word);
+        for (uint32_t i = 0; i < 37; ++i) f.put16(vs::KIND55_MODES + 2 * i, 124);
+        if (k.mode >= 5 && k.mode <= 41) f.put16(vs::KIND55_MODES + 2 * (k.mode - 5), (uint16_t)k.word);
         f.put8(A + act::MOTION, k.mode);
         f.c.r[4] = A;
-        f.run(eng::F_060A885E);
+        f.run(vs::F_060A885E);
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].addr, k.routine);
         EXPECT_EQ(f.calls[0].r[4], A);
@@ -102,10 +102,10 @@ TEST(VsKind55Motion, OtherWordsGoOnAtTheirAddress) {
         int16_t word;
         uint32_t entry;
     } cases[] = {
-        {"126", 126, eng::F_060A907C},
-        {"236", 236, eng::F_060A90EA},
-        {"260", 260, eng::F_060A9102},
-        {"298", 298, eng::F_060A9128},
+        {"126", 126, vs::F_060A907C},
+        {"236", 236, vs::F_060A90EA},
+        {"260", 260, vs::F_060A9102},
+        {"298", 298, vs::F_060A9128},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -114,9 +114,9 @@ TEST(VsKind55Motion, OtherWordsGoOnAtTheirAddress) {
         f.stub(k.entry);
         put_fighter(f, 57);
         f.put8(A + act::MOTION, 6);
-        f.put16(eng::KIND55_MODES + 2, (uint16_t)k.word);
+        f.put16(vs::KIND55_MODES + 2, (uint16_t)k.word);
         f.c.r[4] = A;
-        f.run_raw(eng::F_060A885E);
+        f.run_raw(vs::F_060A885E);
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].addr, k.entry);
         EXPECT_EQ(f.calls[0].r[14], A);
@@ -132,11 +132,11 @@ TEST(VsKind55Motion, InnerEntries) {
         std::vector<uint32_t> calls;
         uint32_t ret0;
     } cases[] = {
-        {"907C calls R3", eng::F_060A907C, 0, {eng::F_060A7644}, 0x060A9080},
-        {"90EA calls R3", eng::F_060A90EA, 1, {eng::F_060A7644, eng::F_060A87F4}, 0x060A90EE},
-        {"9102 re-run", eng::F_060A9102, 1, {eng::F_060A87F4}, 0x060A9140},
-        {"9128 re-run", eng::F_060A9128, 1, {eng::F_060A87F4}, 0x060A9140},
-        {"9102 nothing", eng::F_060A9102, 2, {}, 0},
+        {"907C calls R3", vs::F_060A907C, 0, {vs::F_060A7644}, 0x060A9080},
+        {"90EA calls R3", vs::F_060A90EA, 1, {vs::F_060A7644, vs::F_060A87F4}, 0x060A90EE},
+        {"9102 re-run", vs::F_060A9102, 1, {vs::F_060A87F4}, 0x060A9140},
+        {"9128 re-run", vs::F_060A9128, 1, {vs::F_060A87F4}, 0x060A9140},
+        {"9102 nothing", vs::F_060A9102, 2, {}, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -148,7 +148,7 @@ TEST(VsKind55Motion, InnerEntries) {
         f.put8(A + act::RERUN, k.rerun);
         f.c.r[14] = A;
         f.c.r[12] = 0;
-        f.c.r[3] = eng::F_060A7644;
+        f.c.r[3] = vs::F_060A7644;
         f.run_raw(k.entry);
         EXPECT_EQ(addrs(f), k.calls);
         if (!k.calls.empty()) {
@@ -178,18 +178,18 @@ TEST(VsKind55Motion, RerunFlag) {
         guest_fixture f(&vs_module);
         stub_callees(f);
         const uint8_t set = k.set_by_mode;
-        f.stub(eng::F_060A66C0, [set](sh2_ctx &c) {
+        f.stub(vs::F_060A66C0, [set](sh2_ctx &c) {
             if (set) wr8(c.r[4] + act::RERUN, set);
             c.r[4] = 0;
         });
         put_fighter(f, 57);
         f.put8(A + act::MOTION, 5);
-        f.put16(eng::KIND55_MODES, 124);
+        f.put16(vs::KIND55_MODES, 124);
         f.put8(A + act::RERUN, k.before);
         f.c.r[4] = A;
-        f.run(eng::F_060A885E);
-        std::vector<uint32_t> want = {eng::F_060A66C0};
-        if (k.rerun) want.push_back(eng::F_060A87F4);
+        f.run(vs::F_060A885E);
+        std::vector<uint32_t> want = {vs::F_060A66C0};
+        if (k.rerun) want.push_back(vs::F_060A87F4);
         EXPECT_EQ(addrs(f), want);
         if (k.rerun) {
             EXPECT_EQ(f.calls[1].r[4], A);
@@ -211,28 +211,28 @@ TEST(VsKind55Reaction, Cases) {
         bool switch192;
         uint32_t to;
     } cases[] = {
-        {"96, pressed, 184", 96, 0xFFFFFFFF, 0x0004, 184, true, eng::F_060A5F9E},
-        {"98, pressed, none", 98, 0x80000000, 0x0004, 0, true, eng::F_0606A638},
-        {"97, speed 0", 97, 0, 0x0004, 0, false, eng::F_0606A638},
-        {"97, other button", 97, 0xFFFFFFFF, 0x0003, 5, false, eng::F_0606A638},
-        {"95", 95, 0xFFFFFFFF, 0x0004, 0, false, eng::F_0606A638},
-        {"99", 99, 0xFFFFFFFF, 0x0004, 184, false, eng::F_060A5F9E},
-        {"183", 16, 0, 0, 183, false, eng::F_0606A638},
+        {"96, pressed, 184", 96, 0xFFFFFFFF, 0x0004, 184, true, vs::F_060A5F9E},
+        {"98, pressed, none", 98, 0x80000000, 0x0004, 0, true, vs::F_0606A638},
+        {"97, speed 0", 97, 0, 0x0004, 0, false, vs::F_0606A638},
+        {"97, other button", 97, 0xFFFFFFFF, 0x0003, 5, false, vs::F_0606A638},
+        {"95", 95, 0xFFFFFFFF, 0x0004, 0, false, vs::F_0606A638},
+        {"99", 99, 0xFFFFFFFF, 0x0004, 184, false, vs::F_060A5F9E},
+        {"183", 16, 0, 0, 183, false, vs::F_0606A638},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606C23C, spend);
-        f.stub(eng::F_060A5F9E);
-        f.stub(eng::F_0606A638);
+        f.stub(vs::F_0606C23C, spend);
+        f.stub(vs::F_060A5F9E);
+        f.stub(vs::F_0606A638);
         f.put8(A + act::ACTION, k.action);
         f.put32(A + act::AX, k.ax);
         f.put16(A + act::PRESSED, k.pressed);
         f.put8(A + act::REACTION, k.reaction);
         f.c.r[4] = A;
-        f.run(eng::F_060A91A8);
+        f.run(vs::F_060A91A8);
         std::vector<uint32_t> want;
-        if (k.switch192) want.push_back(eng::F_0606C23C);
+        if (k.switch192) want.push_back(vs::F_0606C23C);
         want.push_back(k.to);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
@@ -252,27 +252,27 @@ TEST(VsKind55Starters, Fields) {
         uint8_t action, mode;
         uint32_t vx, ax;
     } cases[] = {
-        {"221 at 6.0", eng::F_060A6258, 221, 39, 0x00060000, 0},
-        {"221 at 12.0", eng::F_060A628A, 221, 39, 0x000C0000, 0},
-        {"222 distance 0", eng::F_060A62F0, 222, 40, 0, 0},
-        {"222 distance 1", eng::F_060A6320, 222, 40, 0, 1},
-        {"222 distance 2", eng::F_060A6352, 222, 40, 0, 2},
-        {"223", eng::F_060A6384, 223, 41, 0, 0},
+        {"221 at 6.0", vs::F_060A6258, 221, 39, 0x00060000, 0},
+        {"221 at 12.0", vs::F_060A628A, 221, 39, 0x000C0000, 0},
+        {"222 distance 0", vs::F_060A62F0, 222, 40, 0, 0},
+        {"222 distance 1", vs::F_060A6320, 222, 40, 0, 1},
+        {"222 distance 2", vs::F_060A6352, 222, 40, 0, 2},
+        {"223", vs::F_060A6384, 223, 41, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8, spend);
-        f.stub(eng::F_0606D70A, spend);
-        f.stub_ret(eng::F_0606E520, 0x100);  // spent: only the low byte counts
+        f.stub(vs::F_0606D6E8, spend);
+        f.stub(vs::F_0606D70A, spend);
+        f.stub_ret(vs::F_0606E520, 0x100);  // spent: only the low byte counts
         f.fill(A, A + 0x200, 0x5A);
         f.c.r[4] = A;
         f.run(k.entry);
-        std::vector<uint32_t> want = {eng::F_0606D6E8, eng::F_0606D70A};
-        if (k.entry == eng::F_060A6384) want.insert(want.begin(), eng::F_0606E520);
+        std::vector<uint32_t> want = {vs::F_0606D6E8, vs::F_0606D70A};
+        if (k.entry == vs::F_060A6384) want.insert(want.begin(), vs::F_0606E520);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
-        if (k.entry == eng::F_060A6384) {
+        if (k.entry == vs::F_060A6384) {
             EXPECT_EQ(f.calls[0].r[5], 64u);
         }
         EXPECT_EQ(f.get8(A + act::ACTION), k.action);
@@ -283,7 +283,7 @@ TEST(VsKind55Starters, Fields) {
                                      {A + act::MOTION, A + act::MOTION + 1},
                                      {A + act::CROUCH, A + act::CROUCH + 1},
                                      {A + act::CARRY, A + act::CARRY + 4}};
-        if (k.entry == eng::F_060A6258 || k.entry == eng::F_060A628A) {
+        if (k.entry == vs::F_060A6258 || k.entry == vs::F_060A628A) {
             EXPECT_EQ(f.get32(A + act::VX), k.vx);
             ok.push_back({A + act::VX, A + act::VX + 4});
         }
@@ -298,13 +298,13 @@ TEST(VsKind55Starters, Fields) {
 // The gauge starter refuses when the spend does (low byte non-zero): nothing else is called or written.
 TEST(VsKind55Starters, GaugeRefused) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606D6E8);
-    f.stub(eng::F_0606D70A);
-    f.stub_ret(eng::F_0606E520, 0x01);
+    f.stub(vs::F_0606D6E8);
+    f.stub(vs::F_0606D70A);
+    f.stub_ret(vs::F_0606E520, 0x01);
     f.fill(A, A + 0x200, 0x5A);
     f.c.r[4] = A;
-    f.run(eng::F_060A6384);
-    EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606E520});
+    f.run(vs::F_060A6384);
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606E520});
     f.expect_ram_only({});
 }
 
@@ -314,11 +314,11 @@ TEST(VsKind55Starters, GaugeSpendLive) {
         SCOPED_TRACE(gauge);
         guest_fixture f(&vs_module);
         f.allow_any_miss();
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_0606D70A);
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_0606D70A);
         f.put16(A + act::GAUGE, (uint16_t)gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060A6384);
+        f.run(vs::F_060A6384);
         if (gauge == 32) {
             EXPECT_EQ(f.get16(A + act::GAUGE), 32u);
         }
@@ -329,11 +329,11 @@ TEST(VsKind55Starters, GaugeSpendLive) {
 // 060A6256 pops R14 in the slot of the return before the starter and runs the starter.
 TEST(VsKind55Starters, SlotBeforeFirst) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606D6E8);
-    f.stub(eng::F_0606D70A);
+    f.stub(vs::F_0606D6E8);
+    f.stub(vs::F_0606D70A);
     f.push_arg(0x0A0A0A0Au);
     f.c.r[4] = A;
-    f.run_raw(eng::F_060A6256);
+    f.run_raw(vs::F_060A6256);
     EXPECT_EQ(f.c.r[14], 0x0A0A0A0Au);
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     EXPECT_EQ(f.get8(A + act::ACTION), 221u);
@@ -377,8 +377,7 @@ TEST(VsKind55Burst, CompanionsByTypeAndRoom) {
                 ++n;
             }
         });
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             f.stub(a, spend);
         put_fighter(f, k.type);
         f.put8(A + act::ACTION, 3);
@@ -389,13 +388,13 @@ TEST(VsKind55Burst, CompanionsByTypeAndRoom) {
         f.put8(A + act::MOTION, 0);
         f.fill(REQ, REQ + 56, 0x77);
         f.c.r[4] = A;
-        f.run(eng::F_060A885E);
+        f.run(vs::F_060A885E);
         std::vector<uint32_t> v = addrs(f);
-        EXPECT_EQ(v.front(), eng::F_060A998E);
+        EXPECT_EQ(v.front(), vs::F_060A998E);
         EXPECT_EQ(f.calls[0].r[4], REQ);
-        EXPECT_EQ(v.back(), eng::F_0606A534);
+        EXPECT_EQ(v.back(), vs::F_0606A534);
         EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_06009478), k.allocs);
-        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_0606DEB0), std::min(k.room, k.allocs));
+        EXPECT_EQ(std::count(v.begin(), v.end(), vs::F_0606DEB0), std::min(k.room, k.allocs));
         // The request: at the fighter, moving (-2, -1), scale, colour, facing, action 255.
         EXPECT_EQ(f.get32(REQ + 0), A);
         EXPECT_EQ(f.get32(REQ + 4), 0x00640000u);
@@ -420,15 +419,15 @@ TEST(VsKind55Burst, CompanionsByTypeAndRoom) {
                 EXPECT_EQ(c.r[4], 176u);
                 EXPECT_EQ(c.r[5], 528u);
                 EXPECT_EQ(c.r[6], 3u);
-                EXPECT_EQ(c.r[7], eng::F_060AAD98);
+                EXPECT_EQ(c.r[7], vs::F_060AAD98);
             }
         // The first companion (angle 128: sine 256, cosine -128), its five record resets in order.
         const uint32_t C = RUNS[0];
-        const uint32_t resets[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                   eng::F_0606DEB0};
+        const uint32_t resets[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                   vs::F_0606DEB0};
         const uint32_t parts[] = {0, 76, 100, 120, 196};
         auto it = std::find_if(f.calls.begin(), f.calls.end(),
-                               [](const call_rec &c) { return c.addr == eng::F_0606DDF4; });
+                               [](const call_rec &c) { return c.addr == vs::F_0606DDF4; });
         for (int r = 0; r < 5; ++r, ++it) {
             ASSERT_NE(it, f.calls.end());
             EXPECT_EQ(it->addr, resets[r]);
@@ -482,7 +481,7 @@ TEST(VsKind55Burst, OnlyOnFrame3Tick0) {
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
         f.c.r[4] = A;
-        f.run(eng::F_060A885E);
+        f.run(vs::F_060A885E);
         EXPECT_EQ(addrs(f).size(), k.burst ? 2u : 1u);
     }
 }
@@ -525,9 +524,9 @@ TEST(VsKind55Sparkle, Cases) {
         f.put8(A + act::FACING, 1);
         f.fill(REQ, REQ + 56, 0x77);
         f.c.r[4] = A;
-        f.run(eng::F_060A885E);
+        f.run(vs::F_060A885E);
         std::vector<uint32_t> v = addrs(f);
-        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_060790F4), k.fires ? 1 : 0);
+        EXPECT_EQ(std::count(v.begin(), v.end(), vs::F_060790F4), k.fires ? 1 : 0);
         EXPECT_EQ(f.draws(), k.fires ? 2 : 0);
         if (!k.fires) continue;
         // angle 0x234 = 564: sine 1128, cosine -564; radius 79: q = 0x4000 / 79 = 207 (dx 5, dz -2).

@@ -11,13 +11,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t OBJ = 0x060C4000u;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
@@ -92,14 +93,14 @@ TEST(VsKind55Spread, PairsMoveAndEnd) {
         guest_fixture f(&vs_module);
         stub_arith(f);
         std::vector<std::vector<uint8_t>> reqs;
-        log_spawns(f, eng::F_060794E4, reqs);
-        f.stub(eng::F_0606BAF8, spend);
+        log_spawns(f, vs::F_060794E4, reqs);
+        f.stub(vs::F_0606BAF8, spend);
         put_fighter(f, k.facing);
         f.put16(A + act::SCALE, k.scale);
         f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
         f.put8(A + act::ANIM_END, k.end);
         f.fill(REQ, REQ + 56, 0x77);
-        f.run(eng::F_060A6988);
+        f.run(vs::F_060A6988);
         ASSERT_EQ(reqs.size(), k.pair ? 2u : 0u);
         const int32_t side = 2 * k.facing - 1;
         const uint32_t d = (uint32_t)(side * (int32_t)k.scale * 5120);
@@ -121,8 +122,8 @@ TEST(VsKind55Spread, PairsMoveAndEnd) {
         EXPECT_EQ(f.get32(A + act::X), k.facing ? 0x00610000u : 0x00670000u);
         EXPECT_EQ(f.get32(A + act::VX), 0x00028000u);
         std::vector<uint32_t> v = addrs(f);
-        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_0606BAF8), k.end ? 1 : 0);
-        EXPECT_EQ(v.back(), k.end ? eng::F_0606BAF8 : (k.pair ? eng::F_060794E4 : k0::F_0601B7A4));
+        EXPECT_EQ(std::count(v.begin(), v.end(), vs::F_0606BAF8), k.end ? 1 : 0);
+        EXPECT_EQ(v.back(), k.end ? vs::F_0606BAF8 : (k.pair ? vs::F_060794E4 : k0::F_0601B7A4));
         EXPECT_EQ(f.get8(A + act::RERUN), k.end ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::CHECKS), k.end ? 7u : 0x20u);
     }
@@ -132,14 +133,14 @@ TEST(VsKind55Spread, PairsMoveAndEnd) {
 TEST(VsKind55Spread, SpeedTurnsAround) {
     guest_fixture f(&vs_module);
     stub_arith(f);
-    f.stub(eng::F_060794E4);
+    f.stub(vs::F_060794E4);
     put_fighter(f, 0);
     f.put16(A + act::FRAME_TIMER, 1);
     f.put32(A + act::VX, 0x4000);
     for (int i = 0; i < 3; ++i) {
         f.put16(A + act::FRAME_TIMER, 1);
         f.c.r[4] = A;
-        f.run(eng::F_060A6988);
+        f.run(vs::F_060A6988);
     }
     // 0.25, then -0.25, then -0.75 added.
     EXPECT_EQ(f.get32(A + act::X), 0x00640000u + 0x4000u - 0x4000u - 0xC000u);
@@ -159,15 +160,15 @@ TEST(VsKind55Trail, EachFrameAndTheFall) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         std::vector<std::vector<uint8_t>> reqs;
-        log_spawns(f, eng::F_0607989C, reqs);
+        log_spawns(f, vs::F_0607989C, reqs);
         f.stub(k0::F_060082B4, spend);
-        f.stub(eng::F_0606BE84);
+        f.stub(vs::F_0606BE84);
         put_fighter(f, k.facing);
         f.put8(A + act::ANIM_END, k.end);
         f.fill(REQ, REQ + 56, 0x77);
-        f.run(eng::F_060A6A6A);
+        f.run(vs::F_060A6A6A);
         if (k.end) {
-            ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BE84});
+            ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606BE84});
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
             EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
@@ -175,7 +176,7 @@ TEST(VsKind55Trail, EachFrameAndTheFall) {
             f.expect_ram_only({});
             continue;
         }
-        ASSERT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_060082B4, eng::F_0607989C}));
+        ASSERT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_060082B4, vs::F_0607989C}));
         EXPECT_EQ(f.calls[0].r[4], 54u);
         EXPECT_EQ(f.calls[0].pr, 0x060A6AAAu);
         const auto &r = reqs[0];
@@ -220,17 +221,17 @@ void fan_setup(guest_fixture &f, fan_rig &g, uint8_t facing) {
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)sine(c.r[4] + 256); });
     f.stub_ret(k0::F_060094F4, 3);
     f.stub(k0::F_06009478, [&g](sh2_ctx &c) { c.r[0] = g.room-- > 0 ? OBJ : 0; });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
         f.stub(a, spend);
-    f.stub(eng::F_0607052C, [&g](sh2_ctx &c) {
+    f.stub(vs::F_0607052C, [&g](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], A);
         EXPECT_EQ(c.r[5], OBJ);
         wr16(c.r[5] + act::COLOUR, g.colour_after);
         c.r[4] = 0;
     });
     f.stub(k0::F_060082B4, spend);
-    f.stub(eng::F_0606BAF8);
-    log_spawns(f, eng::F_060790F4, g.effects);
+    f.stub(vs::F_0606BAF8);
+    log_spawns(f, vs::F_060790F4, g.effects);
     put_fighter(f, facing);
     f.put8(A + act::FRAME, 2);
     f.put16(A + act::SCALE, (uint16_t)-0x101);  // halved toward zero: -0x80
@@ -258,14 +259,14 @@ TEST(VsKind55Fan, WhenItThrows) {
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
         f.put16(A + act::MODE_TIMER, 4);
-        f.run(eng::F_060A6B60);
+        f.run(vs::F_060A6B60);
         std::vector<uint32_t> v = addrs(f);
         EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_06009478), k.attempt ? 1 : 0);
         EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), k.thrown ? 1 : 0);
         EXPECT_EQ(g.effects.size(), k.thrown ? 1u : 0u);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), k.attempt ? 0u : 4u);
         EXPECT_EQ(f.get32(A + act::X), 0x00640000u);  // the fighter stays
-        EXPECT_TRUE(v.empty() || v.back() != eng::F_0606BAF8);
+        EXPECT_TRUE(v.empty() || v.back() != vs::F_0606BAF8);
     }
 }
 
@@ -285,7 +286,7 @@ TEST(VsKind55Fan, Directions) {
         fan_rig g;
         fan_setup(f, g, k.facing);
         f.put16(A + act::MODE_TIMER, (uint16_t)k.k);
-        f.run(eng::F_060A6B60);
+        f.run(vs::F_060A6B60);
         ASSERT_EQ(g.angles.size(), 1u);
         EXPECT_EQ(g.angles[0], k.angle);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), k.next);
@@ -319,11 +320,11 @@ TEST(VsKind55Fan, ObjectAndEffect) {
         f.put16(A + act::MODE_TIMER, (uint16_t)k.k);
         f.fill(OBJ, OBJ + 0x140, 0x66);
         f.fill(REQ, REQ + 56, 0x77);
-        f.run(eng::F_060A6B60);
+        f.run(vs::F_060A6B60);
         std::vector<uint32_t> v = addrs(f);
-        const std::vector<uint32_t> resets = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                                              eng::F_0606DE54, eng::F_0606DEB0};
-        auto it = std::find(v.begin(), v.end(), eng::F_0606DDF4);
+        const std::vector<uint32_t> resets = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                              vs::F_0606DEB0};
+        auto it = std::find(v.begin(), v.end(), vs::F_0606DDF4);
         ASSERT_NE(it, v.end());
         const uint32_t parts[] = {0, 76, 100, 120, 196};
         for (int i = 0; i < 5; ++i) {
@@ -333,8 +334,8 @@ TEST(VsKind55Fan, ObjectAndEffect) {
         auto snd = std::find(v.begin(), v.end(), k0::F_060082B4);
         ASSERT_NE(snd, v.end());
         EXPECT_EQ(f.calls[snd - v.begin()].r[4], 22u);
-        EXPECT_LT(std::find(v.begin(), v.end(), eng::F_0607052C) - v.begin(), snd - v.begin());
-        EXPECT_LT(snd - v.begin(), std::find(v.begin(), v.end(), eng::F_060790F4) - v.begin());
+        EXPECT_LT(std::find(v.begin(), v.end(), vs::F_0607052C) - v.begin(), snd - v.begin());
+        EXPECT_LT(snd - v.begin(), std::find(v.begin(), v.end(), vs::F_060790F4) - v.begin());
         const uint32_t a = k.facing ? 1024u - (416u - 64u * k.k) : 416u - 64u * k.k;
         const int32_t s = sine(a), cs = sine(a + 256), side = 2 * k.facing - 1;
         const uint32_t x =
@@ -385,7 +386,7 @@ TEST(VsKind55Fan, FacingMirrors) {
         fan_rig g;
         fan_setup(f, g, facing);
         f.put16(A + act::MODE_TIMER, 1);
-        f.run(eng::F_060A6B60);
+        f.run(vs::F_060A6B60);
         x[facing] = f.get32(OBJ + 124);
         y[facing] = f.get32(OBJ + 128);
         vx[facing] = f.get32(OBJ + 136);
@@ -407,11 +408,11 @@ TEST(VsKind55Fan, EndStands) {
         fan_setup(f, g, 0);
         f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
         f.put8(A + act::ANIM_END, 1);
-        f.run(eng::F_060A6B60);
+        f.run(vs::F_060A6B60);
         EXPECT_EQ(g.effects.size(), timer == 0 ? 1u : 0u);
         ASSERT_FALSE(f.calls.empty());
         const call_rec &last = f.calls.back();
-        EXPECT_EQ(last.addr, eng::F_0606BAF8);
+        EXPECT_EQ(last.addr, vs::F_0606BAF8);
         EXPECT_EQ(last.r[4], A);
         EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
         EXPECT_EQ(last.r[15], GT_STACK_TOP);
@@ -430,7 +431,7 @@ TEST(VsKind55Fan, SlotEntries) {
         f.c.r[13] = A;
         f.c.r[12] = 0;
         f.c.r[0] = 5;
-        f.run_raw(eng::F_060A6BCC);
+        f.run_raw(vs::F_060A6BCC);
         std::vector<uint32_t> v = addrs(f);
         ASSERT_FALSE(v.empty());
         EXPECT_EQ(v[0], k0::F_06009478);
@@ -451,7 +452,7 @@ TEST(VsKind55Fan, SlotEntries) {
         f.c.r[11] = 0;
         f.c.r[2] = 0x00300000;
         f.c.r[4] = 256;
-        f.run_raw(eng::F_060A6C84);
+        f.run_raw(vs::F_060A6C84);
         EXPECT_EQ(f.get32(OBJ + 128), 0x00300000u - 256u * 64u);
         EXPECT_EQ(addrs(f)[0], k0::F_0601BBBC);
     }

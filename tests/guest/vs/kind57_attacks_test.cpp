@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "guest/vs/vs.h"
 #include "kind57_rig.h"
 
 namespace {
@@ -18,18 +19,18 @@ void setup(guest_fixture &f, uint8_t slot, int16_t t, int16_t gauge = 10, uint32
     f.put8(A + act::PHASE, 1);
     f.put16(A + act::MODE_TIMER, (uint16_t)t);
     f.put16(OWNER + act::GAUGE, (uint16_t)gauge);
-    f.stub_ret(eng::F_0606FB20, FOE);
-    f.stub(eng::F_060791C2);
-    f.stub(eng::F_060A9A7A);
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0607052C})
+    f.stub_ret(vs::F_0606FB20, FOE);
+    f.stub(vs::F_060791C2);
+    f.stub(vs::F_060A9A7A);
+    for (uint32_t a :
+         {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C})
         f.stub(a);
 }
 
 constexpr uint8_t SLOTS[] = {252, 253};
 
 uint32_t entry_of(uint8_t slot) {
-    return slot == 252 ? eng::F_060A9EC2 : eng::F_060AA2EA;
+    return slot == 252 ? vs::F_060A9EC2 : vs::F_060AA2EA;
 }
 
 // No opponent: the frame popped and the hover switch entered by a jump, R4 = the companion.
@@ -38,11 +39,11 @@ TEST(VsCompanionAttack, NoOpponentReturnsToHover) {
         SCOPED_TRACE(slot);
         guest_fixture f(&vs_module);
         setup(f, slot, 40);
-        f.stub_ret(eng::F_0606FB20, 0);
+        f.stub_ret(vs::F_0606FB20, 0);
         f.put8(A + act::FACING, 1);
         f.c.r[4] = A;
         f.run(entry_of(slot));
-        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606FB20, eng::F_060A9A7A}));
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{vs::F_0606FB20, vs::F_060A9A7A}));
         EXPECT_EQ(f.calls[1].r[4], A);
         EXPECT_EQ(f.calls[1].r[15], GT_STACK_TOP);
         EXPECT_EQ(f.calls[1].pr, SH2_SENTINEL_PR);
@@ -81,7 +82,7 @@ TEST(VsCompanionAttack, Approach) {
         f.run(entry_of(k.slot));
         EXPECT_EQ(f.get8(A + act::PHASE), k.passes ? 1u : 0u);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), k.passes ? 0u : 77u);
-        EXPECT_EQ(count(f, eng::F_060791C2), 0u);
+        EXPECT_EQ(count(f, vs::F_060791C2), 0u);
         EXPECT_EQ(count(f, k0::F_06009478), 0u);
         EXPECT_EQ(f.get16(OWNER + act::GAUGE), 10u);
     }
@@ -161,8 +162,8 @@ TEST(VsCompanionVolley, Frames) {
         guest_fixture f(&vs_module);
         setup(f, 252, k.t, k.gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060A9EC2);
-        EXPECT_EQ(count(f, eng::F_060791C2), k.trail ? 1u : 0u);
+        f.run(vs::F_060A9EC2);
+        EXPECT_EQ(count(f, vs::F_060791C2), k.trail ? 1u : 0u);
         const call_rec *sine = first(f, k0::F_06009764);
         EXPECT_EQ(sine != nullptr, k.angle >= 0);
         if (sine && k.angle >= 0) {
@@ -170,7 +171,7 @@ TEST(VsCompanionVolley, Frames) {
         }
         EXPECT_EQ(count(f, k0::F_06009478), k.angle >= 0 ? 1u : 0u);
         EXPECT_EQ((int16_t)f.get16(OWNER + act::GAUGE), k.gauge > 0 ? k.gauge - 1 : k.gauge);
-        EXPECT_EQ(count(f, eng::F_060A9A7A), k.hover ? 1u : 0u);
+        EXPECT_EQ(count(f, vs::F_060A9A7A), k.hover ? 1u : 0u);
         EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), k.hover ? k.t : k.t + 1);
     }
 }
@@ -186,7 +187,7 @@ TEST(VsCompanionAttack, Trail) {
         f.put16(A + act::SCALE, (uint16_t)-3);
         f.c.r[4] = A;
         f.run(entry_of(slot));
-        const call_rec *c = first(f, eng::F_060791C2);
+        const call_rec *c = first(f, vs::F_060791C2);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->r[4], REQ);
         EXPECT_EQ(f.get32(REQ + 4), f.get32(A + act::X));
@@ -220,33 +221,33 @@ TEST(VsCompanionVolley, Shot) {
         f.put16(A + act::SCALE, 0x0155);
         f.put8(A + act::FACING, 1);
         f.c.r[4] = A;
-        f.run(eng::F_060A9EC2);
+        f.run(vs::F_060A9EC2);
         const call_rec *alloc = first(f, k0::F_06009478);
         ASSERT_NE(alloc, nullptr);
         EXPECT_EQ(alloc->r[4], 0xB0u);
         EXPECT_EQ(alloc->r[5], 0x210u);
         EXPECT_EQ(alloc->r[6], 3u);
-        EXPECT_EQ(alloc->r[7], eng::F_0607C6E2);
+        EXPECT_EQ(alloc->r[7], vs::F_0607C6E2);
         EXPECT_EQ(first(f, k0::F_060094F4)->r[4], 320u);
         EXPECT_EQ(f.get16(OWNER + act::GAUGE), 9u);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), 41u);
         if (!free_run) {
             EXPECT_EQ(count(f, k0::F_060082B4), 0u);
-            EXPECT_EQ(count(f, eng::F_0607052C), 0u);
+            EXPECT_EQ(count(f, vs::F_0607052C), 0u);
             continue;
         }
         std::vector<uint32_t> order;
         for (const call_rec &c : f.calls)
-            if (c.addr == k0::F_060082B4 || (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) ||
-                c.addr == eng::F_0607052C)
+            if (c.addr == k0::F_060082B4 || (c.addr >= vs::F_0606DDF4 && c.addr <= vs::F_0606DEB0) ||
+                c.addr == vs::F_0607052C)
                 order.push_back(c.addr);
         EXPECT_EQ(order,
-                  (std::vector<uint32_t>{k0::F_060082B4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                                         eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C}));
+                  (std::vector<uint32_t>{k0::F_060082B4, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+                                         vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C}));
         EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 0x36u);
-        EXPECT_EQ(first(f, eng::F_0606DDFC)->r[4], NEW + 76);
-        EXPECT_EQ(first(f, eng::F_0606DEB0)->r[4], NEW + 196);
-        const call_rec *copy = first(f, eng::F_0607052C);
+        EXPECT_EQ(first(f, vs::F_0606DDFC)->r[4], NEW + 76);
+        EXPECT_EQ(first(f, vs::F_0606DEB0)->r[4], NEW + 196);
+        const call_rec *copy = first(f, vs::F_0607052C);
         EXPECT_EQ(copy->r[4], A);
         EXPECT_EQ(copy->r[5], NEW);
         EXPECT_EQ(f.get8(NEW + act::KIND), 1u);
@@ -282,20 +283,20 @@ TEST(VsCompanionStrike, Frames) {
         guest_fixture f(&vs_module);
         setup(f, 253, k.t, k.gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060AA2EA);
-        EXPECT_EQ(count(f, eng::F_060791C2), k.trail ? 1u : 0u);
+        f.run(vs::F_060AA2EA);
+        EXPECT_EQ(count(f, vs::F_060791C2), k.trail ? 1u : 0u);
         EXPECT_EQ(count(f, k0::F_06009478), k.create ? 1u : 0u);
         if (k.create) {
             size_t trail = 0, alloc = 0;
             for (size_t i = 0; i < f.calls.size(); ++i) {
-                if (f.calls[i].addr == eng::F_060791C2) trail = i;
+                if (f.calls[i].addr == vs::F_060791C2) trail = i;
                 if (f.calls[i].addr == k0::F_06009478) alloc = i;
             }
             EXPECT_LT(trail, alloc);
-            EXPECT_EQ(f.calls[alloc].r[7], eng::F_0607F138);
+            EXPECT_EQ(f.calls[alloc].r[7], vs::F_0607F138);
         }
         EXPECT_EQ((int16_t)f.get16(OWNER + act::GAUGE), k.gauge > 0 ? k.gauge - 1 : k.gauge);
-        EXPECT_EQ(count(f, eng::F_060A9A7A), k.hover ? 1u : 0u);
+        EXPECT_EQ(count(f, vs::F_060A9A7A), k.hover ? 1u : 0u);
         EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), k.hover ? k.t : k.t + 1);
     }
 }
@@ -313,12 +314,12 @@ TEST(VsCompanionStrike, Object) {
         f.put32(A + act::VX, 0x00010000);
         f.put16(A + act::SCALE, 0x0155);
         f.c.r[4] = A;
-        f.run(eng::F_060AA2EA);
+        f.run(vs::F_060AA2EA);
         EXPECT_EQ(f.get32(A + obj::LINK), free_run ? NEW : 0u);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), 33u);
         EXPECT_EQ(f.get16(OWNER + act::GAUGE), 9u);
         if (!free_run) {
-            EXPECT_EQ(count(f, eng::F_0606DDF4), 0u);
+            EXPECT_EQ(count(f, vs::F_0606DDF4), 0u);
             EXPECT_EQ(f.get32(0x060C3000u + act::X), 0u);
             continue;
         }
@@ -337,11 +338,11 @@ TEST(VsCompanionStrike, Object) {
         EXPECT_EQ(f.get32(A + act::X), 0x01910000u) << "moved this frame";
         for (uint32_t o = act::X; o <= act::DEPTH; o += 4) EXPECT_EQ(f.get32(NEW + o), f.get32(A + o));
         const std::pair<uint32_t, uint32_t> setups[] = {
-            {eng::F_0606DDF4, NEW},       {eng::F_0606DDFC, NEW + 76},  {eng::F_0606DE32, NEW + 100},
-            {eng::F_0606DE54, NEW + 120}, {eng::F_0606DEB0, NEW + 196}, {eng::F_0607052C, A}};
+            {vs::F_0606DDF4, NEW},       {vs::F_0606DDFC, NEW + 76},  {vs::F_0606DE32, NEW + 100},
+            {vs::F_0606DE54, NEW + 120}, {vs::F_0606DEB0, NEW + 196}, {vs::F_0607052C, A}};
         std::vector<uint32_t> order;
         for (const call_rec &c : f.calls)
-            if ((c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) || c.addr == eng::F_0607052C)
+            if ((c.addr >= vs::F_0606DDF4 && c.addr <= vs::F_0606DEB0) || c.addr == vs::F_0607052C)
                 order.push_back(c.addr);
         ASSERT_EQ(order.size(), std::size(setups));
         for (const auto &[addr, r4] : setups) {
@@ -349,7 +350,7 @@ TEST(VsCompanionStrike, Object) {
             ASSERT_EQ(count(f, addr), 1u);
             EXPECT_EQ(first(f, addr)->r[4], r4);
         }
-        EXPECT_EQ(first(f, eng::F_0607052C)->r[5], NEW);
+        EXPECT_EQ(first(f, vs::F_0607052C)->r[5], NEW);
     }
 }
 
@@ -375,7 +376,7 @@ TEST(VsCompanionStrike, Follow) {
         f.put32(A + obj::LINK, k.link);
         f.put16(NEW + obj::STATE, k.state);
         f.c.r[4] = A;
-        f.run(eng::F_060AA2EA);
+        f.run(vs::F_060AA2EA);
         EXPECT_EQ(f.get32(A + obj::LINK), k.link_after);
         EXPECT_EQ(f.get32(NEW + act::X), k.placed ? f.get32(A + act::X) : 0u);
         EXPECT_EQ(f.get32(NEW + act::DEPTH), k.placed ? f.get32(A + act::DEPTH) : 0u);

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -19,8 +20,8 @@ constexpr uint32_t OPP = GT_SCRATCH + 0x400;  // its opponent
 constexpr uint32_t OWN = GT_SCRATCH + 0x800;  // its owner
 constexpr uint32_t PAR = GT_SCRATCH + 0xC00;  // a parameter record
 constexpr uint32_t SHOT = GT_SCRATCH + 0x1000;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
-constexpr uint32_t BOX = eng::BOX_DESCRIPTION;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
+constexpr uint32_t BOX = vs::BOX_DESCRIPTION;
 
 // The kernel's arithmetic as stand-ins (logged, left out of the call lists below).
 bool math(uint32_t a) {
@@ -63,24 +64,23 @@ struct rig {
     int8_t dx = 0, dy = 0;
     explicit rig(bool modes = true) {
         for (uint32_t a :
-             {eng::F_0606E766, eng::F_0606E87A, eng::F_060790F4, eng::F_060794E4, eng::F_060791C2,
-              eng::F_0607056C, eng::F_0606F5F0, eng::F_0606F430, eng::F_0607052C, eng::F_0606DDF4,
-              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_060A9A7A,
-              eng::F_060A9BA2, eng::F_060A9C38, eng::F_060A9CF4, eng::F_060A9EC2, eng::F_060AA2EA,
-              k0::F_060082B4,  k0::F_0600F0A8,  k0::F_06005C04,  k0::F_060093FA})
+             {vs::F_0606E766, vs::F_0606E87A, vs::F_060790F4, vs::F_060794E4, vs::F_060791C2, vs::F_0607056C,
+              vs::F_0606F5F0, vs::F_0606F430, vs::F_0607052C, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+              vs::F_0606DE54, vs::F_0606DEB0, vs::F_060A9A7A, vs::F_060A9BA2, vs::F_060A9C38, vs::F_060A9CF4,
+              vs::F_060A9EC2, vs::F_060AA2EA, k0::F_060082B4, k0::F_0600F0A8, k0::F_06005C04, k0::F_060093FA})
             f.stub(a, spend);
         if (modes)
-            for (uint32_t a : {eng::F_060AA668, eng::F_060AA9BC, eng::F_060AAD1C}) f.stub(a, spend);
-        f.stub(eng::F_0606E7D6, [this](sh2_ctx &c) {
+            for (uint32_t a : {vs::F_060AA668, vs::F_060AA9BC, vs::F_060AAD1C}) f.stub(a, spend);
+        f.stub(vs::F_0606E7D6, [this](sh2_ctx &c) {
             wr8(A + act::FRAME_DX, (uint8_t)dx);
             wr8(A + act::FRAME_DY, (uint8_t)dy);
             c.r[4] = 0;
         });
-        f.stub(eng::F_0606E3B4, [this](sh2_ctx &) {
+        f.stub(vs::F_0606E3B4, [this](sh2_ctx &) {
             wr16(A + obj::SCREEN_X, (uint16_t)sx);
             wr16(A + obj::SCREEN_Y, (uint16_t)sy);
         });
-        f.stub_ret(eng::F_0606FB20, OPP);
+        f.stub_ret(vs::F_0606FB20, OPP);
         stub_math(f);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, SHOT);
@@ -113,7 +113,7 @@ struct rig {
     void frame() {
         f.calls.clear();
         f.c.r[4] = A;
-        f.run(eng::F_060AAD98);
+        f.run(vs::F_060AAD98);
     }
 };
 
@@ -124,7 +124,7 @@ TEST(VsCompanion, TaskStates) {
         SCOPED_TRACE("set-up under freeze");
         rig r;
         r.f.put16(A + obj::STATE, 0);
-        r.f.put8(eng::PAUSE, 1);
+        r.f.put8(k0::STORY_PAUSE, 1);
         r.frame();
         EXPECT_TRUE(r.f.calls.empty());
         EXPECT_EQ(r.f.get16(A + obj::STATE), 0u);
@@ -133,9 +133,9 @@ TEST(VsCompanion, TaskStates) {
         SCOPED_TRACE("set-up");
         rig r;
         r.f.put16(A + obj::STATE, 0);
-        r.f.put32(eng::COMPANION_GRAPHICS, 0x06051000);
-        r.f.put32(eng::COMPANION_GRAPHICS + 4, 0x06052000);
-        r.f.put32(eng::COMPANION_GRAPHICS + 8, 0x06053000);
+        r.f.put32(vs::COMPANION_GRAPHICS, 0x06051000);
+        r.f.put32(vs::COMPANION_GRAPHICS + 4, 0x06052000);
+        r.f.put32(vs::COMPANION_GRAPHICS + 8, 0x06053000);
         r.f.put32(PAR + 60, 0xABCD5A5A);
         r.f.put8(A + obj::SAVED_SIDE, 1);
         r.f.put16(A + obj::STRETCH_X, 0x80);
@@ -147,8 +147,7 @@ TEST(VsCompanion, TaskStates) {
              {act::POINTS, act::POINTS_MAX, act::GAUGE, act::GAUGE_MAX, act::STUN, act::STUN_MAX})
             r.f.put16(A + w, 0);
         r.frame();
-        const std::vector<uint32_t> head = {k0::F_06005C04, eng::F_0607056C, eng::F_0606E766},
-                                    all = addrs(r.f);
+        const std::vector<uint32_t> head = {k0::F_06005C04, vs::F_0607056C, vs::F_0606E766}, all = addrs(r.f);
         ASSERT_GE(all.size(), 3u);
         EXPECT_EQ(std::vector<uint32_t>(all.begin(), all.begin() + 3), head);
         EXPECT_EQ(r.f.calls[0].r[4], A + 16);
@@ -227,11 +226,11 @@ TEST(VsCompanion, Burst) {
         rig r;
         r.f.put8(A + act::ACTION, k.slot);
         r.f.put8(OWN + act::ACTION, k.owner_action);
-        r.f.put8(eng::MODE_BYTE, k.mode_byte);
+        r.f.put8(k0::GAME_TYPE, k.mode_byte);
         r.f.put16(REQ + 50, 0x7777);
         r.f.put8(A + obj::FACING, 1);
         r.frame();
-        EXPECT_EQ(count(r.f, eng::F_060794E4), k.burst ? 4 : 0);
+        EXPECT_EQ(count(r.f, vs::F_060794E4), k.burst ? 4 : 0);
         EXPECT_EQ(count(r.f, k0::F_060082B4), k.burst ? 1 : 0);
         EXPECT_EQ(r.f.get16(REQ + 50), k.colour);
         if (!k.burst) {
@@ -241,7 +240,7 @@ TEST(VsCompanion, Burst) {
         }
         EXPECT_EQ(find(r.f, k0::F_060082B4)->r[4], 0x44u);
         for (const call_rec &c : r.f.calls)
-            if (c.addr == eng::F_060794E4) {
+            if (c.addr == vs::F_060794E4) {
                 EXPECT_EQ(c.r[4], REQ);
             }
         EXPECT_EQ(addrs(r.f).size(), 5u);  // nothing drawn, no mode routine
@@ -295,15 +294,15 @@ TEST(VsCompanion, Reactions) {
         SCOPED_TRACE(k.name);
         rig r;
         const uint8_t s = k.set_by_first;
-        r.f.stub(eng::F_060A9BA2, [s](sh2_ctx &c) {
+        r.f.stub(vs::F_060A9BA2, [s](sh2_ctx &c) {
             if (s) wr8(c.r[4] + act::REACTION, s);
             c.r[4] = 0;
         });
         r.f.put8(A + act::REACTION, k.reaction);
         r.frame();
-        EXPECT_EQ(count(r.f, eng::F_060A9BA2), k.even);
-        EXPECT_EQ(count(r.f, eng::F_060A9C38), k.odd);
-        if (const call_rec *c = find(r.f, eng::F_060A9C38)) {
+        EXPECT_EQ(count(r.f, vs::F_060A9BA2), k.even);
+        EXPECT_EQ(count(r.f, vs::F_060A9C38), k.odd);
+        if (const call_rec *c = find(r.f, vs::F_060A9C38)) {
             EXPECT_EQ(c->r[4], A);
         }
         EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);  // cleared by the frame tail
@@ -332,16 +331,16 @@ TEST(VsCompanion, Shake) {
         r.f.put16(A + act::PAUSE, (uint16_t)k.timer);
         r.f.put8(A + act::KNOCK_TIME, k.amp);
         std::vector<int> seen;
-        r.f.stub(eng::F_0606E3B4, [&seen](sh2_ctx &) {
+        r.f.stub(vs::F_0606E3B4, [&seen](sh2_ctx &) {
             seen.push_back((int8_t)rd8(A + obj::NUDGE_X));
             wr8(A + obj::NUDGE_X, 0);
             wr16(A + obj::SCREEN_Y, 600);
         });
         for (size_t i = 0; i < k.offsets.size(); ++i) {
             r.frame();
-            EXPECT_EQ(count(r.f, eng::F_060A9CF4), k.modes[i]) << i;
-            EXPECT_EQ(count(r.f, eng::F_0606E766), k.modes[i]) << i;
-            EXPECT_EQ(count(r.f, eng::F_0606E7D6), 1) << i;
+            EXPECT_EQ(count(r.f, vs::F_060A9CF4), k.modes[i]) << i;
+            EXPECT_EQ(count(r.f, vs::F_0606E766), k.modes[i]) << i;
+            EXPECT_EQ(count(r.f, vs::F_0606E7D6), 1) << i;
             if (i == 0) {
                 EXPECT_EQ(r.f.get8(A + act::KNOCK_TIME), k.timer > 0 ? k.amp : 0);
             }
@@ -377,7 +376,7 @@ TEST(VsCompanion, Sparkle) {
         r.f.put16(REQ + 50, 0x7777);
         if (k.sparkle) r.f.random_script({0xFFF3, 0x1C});
         r.frame();
-        EXPECT_EQ(count(r.f, eng::F_060790F4), k.sparkle ? 1 : 0);
+        EXPECT_EQ(count(r.f, vs::F_060790F4), k.sparkle ? 1 : 0);
         EXPECT_EQ(r.f.get16(REQ + 50), k.colour);
         if (!k.sparkle) continue;
         // randoms 3 and 12: dx = -5, dy = 4; scaled width 0x100, height 0x200
@@ -389,14 +388,14 @@ TEST(VsCompanion, Sparkle) {
         EXPECT_EQ(r.f.get8(REQ + 54), 0u);
         EXPECT_EQ(r.f.get8(REQ + 55), k.facing);
         EXPECT_EQ(r.f.get16(REQ + 46), 8u);
-        EXPECT_EQ(find(r.f, eng::F_060790F4)->r[4], REQ);
+        EXPECT_EQ(find(r.f, vs::F_060790F4)->r[4], REQ);
     }
 }
 
 // Freeze: the active companion is placed and drawn, nothing moves, counts, animates or bursts.
 TEST(VsCompanion, FreezeOnlyPlacesAndDraws) {
     rig r;
-    r.f.put8(eng::PAUSE, 1);
+    r.f.put8(k0::STORY_PAUSE, 1);
     r.f.put8(OWN + act::ACTION, 114);
     r.f.put16(A + act::TICKS, 8);
     r.f.put16(A + act::PAUSE, 3);
@@ -405,7 +404,7 @@ TEST(VsCompanion, FreezeOnlyPlacesAndDraws) {
     r.f.put16(A + act::STUN, 5);
     r.f.put8(A + obj::BOX_PATTERN, 6);
     r.frame();
-    EXPECT_EQ(addrs(r.f), (std::vector<uint32_t>{eng::F_0606E3B4, k0::F_0600F0A8}));
+    EXPECT_EQ(addrs(r.f), (std::vector<uint32_t>{vs::F_0606E3B4, k0::F_0600F0A8}));
     EXPECT_EQ(r.f.get16(A + act::TICKS), 8u);
     EXPECT_EQ(r.f.get16(A + act::PAUSE), 3u);
     EXPECT_EQ(r.f.get8(A + act::REACTION), 2u);
@@ -423,36 +422,35 @@ TEST(VsCompanion, ModeDispatch) {
         uint8_t mode;
         uint32_t routine, ret;
     } cases[] = {
-        {0, eng::F_060A9CF4, 0x060AB1D0},
-        {1, eng::F_060A9EC2, 0x060AB19A},
-        {2, eng::F_060AA2EA, 0x060AB1A4},
-        {3, eng::F_060AA668, 0x060AB1AE},
-        {4, eng::F_060AA9BC, 0x060AB1B8},
-        {5, eng::F_060AAD1C, 0x060AB1C2},
+        {0, vs::F_060A9CF4, 0x060AB1D0},
+        {1, vs::F_060A9EC2, 0x060AB19A},
+        {2, vs::F_060AA2EA, 0x060AB1A4},
+        {3, vs::F_060AA668, 0x060AB1AE},
+        {4, vs::F_060AA9BC, 0x060AB1B8},
+        {5, vs::F_060AAD1C, 0x060AB1C2},
         {6, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.mode);
         rig r;
         r.f.put8(A + act::MOTION, k.mode);
-        r.f.stub(eng::F_060A9CF4,
+        r.f.stub(vs::F_060A9CF4,
                  [](sh2_ctx &c) { wr8(c.r[4] + act::MOTION, 2); });  // a switch: tail still runs
         r.frame();
-        std::vector<uint32_t> want = {eng::F_0606E766};
+        std::vector<uint32_t> want = {vs::F_0606E766};
         if (k.routine) want.push_back(k.routine);
-        for (uint32_t a : {eng::F_0606E7D6, eng::F_0606E87A, eng::F_0606E3B4, k0::F_0600F0A8})
-            want.push_back(a);
+        for (uint32_t a : {vs::F_0606E7D6, vs::F_0606E87A, vs::F_0606E3B4, k0::F_0600F0A8}) want.push_back(a);
         EXPECT_EQ(addrs(r.f), want);
         if (k.routine) {
             EXPECT_EQ(find(r.f, k.routine)->r[4], A);
             EXPECT_EQ(find(r.f, k.routine)->pr, k.ret);
         }
-        const call_rec *b = find(r.f, eng::F_0606E87A);
+        const call_rec *b = find(r.f, vs::F_0606E87A);
         EXPECT_EQ(b->r[4], A);
         EXPECT_EQ(b->r[5], A + 120);
         EXPECT_EQ(b->r[6], A + 76);
         EXPECT_EQ(b->r[7], A + 100);
-        const call_rec *p = find(r.f, eng::F_0606E3B4);
+        const call_rec *p = find(r.f, vs::F_0606E3B4);
         EXPECT_EQ(p->r[4], A + 16);
         EXPECT_EQ(p->r[5], A + 120);
         EXPECT_EQ(p->r[6], A + 76);
@@ -570,17 +568,17 @@ TEST(VsCompanionKnockBack, Step) {
         r.f.put32(A + obj::VDEPTH, 0x5000);
         r.f.calls.clear();
         r.f.c.r[4] = A;
-        r.f.run(eng::F_060AAD1C);
+        r.f.run(vs::F_060AAD1C);
         EXPECT_EQ((int32_t)r.f.get32(A + obj::VX), k.vx_after);
         EXPECT_EQ((int32_t)r.f.get32(A + obj::AX), k.ax_after);
         EXPECT_EQ((int32_t)r.f.get32(A + obj::AHEIGHT), k.ay_after);
         EXPECT_EQ((int32_t)r.f.get32(A + obj::X), k.x_after);
         EXPECT_EQ((int32_t)r.f.get32(A + obj::HEIGHT), k.y_after);
         EXPECT_EQ(r.f.get32(A + obj::DEPTH), 0x00140000u);
-        EXPECT_EQ(count(r.f, eng::F_060A9A7A), k.lands ? 1 : 0);
+        EXPECT_EQ(count(r.f, vs::F_060A9A7A), k.lands ? 1 : 0);
         if (k.lands) {
-            EXPECT_EQ(find(r.f, eng::F_060A9A7A)->r[4], A);
-            EXPECT_EQ(find(r.f, eng::F_060A9A7A)->pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(find(r.f, vs::F_060A9A7A)->r[4], A);
+            EXPECT_EQ(find(r.f, vs::F_060A9A7A)->pr, SH2_SENTINEL_PR);
         }
     }
 }

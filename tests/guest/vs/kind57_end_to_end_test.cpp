@@ -19,6 +19,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -30,36 +31,36 @@ constexpr uint32_t ANIMS = GT_SCRATCH + 0x3000;  // one animation table for ever
 constexpr uint32_t FRAMES = ANIMS + 0x200;       // its one frame record
 constexpr uint32_t BOXES = GT_SCRATCH + 0x3400;  // a frame-box table without boxes
 constexpr uint32_t GFX = GT_SCRATCH + 0x3800;    // a pattern source
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint8_t MODE = 10;  // the fighter's motion mode, sent to the paired-spread block
 
 // The image as this fighter reads it: slot 8's table is one press of 0x01; every other slot waits on
 // a test that never holds. The mode table sends every mode to the shared motion step except MODE, which
 // goes to the paired-spread mode's block (offset 144). The kernel's sine table (0x4000 = 1.0).
 void put_image(guest_fixture &f) {
-    const uint32_t never[] = {eng::COMMANDS_1,         eng::COMMANDS_2,         eng::COMMANDS_3,
-                              eng::COMMANDS_4,         eng::COMMANDS_6,         eng::KIND55_COMMANDS_9,
-                              eng::KIND55_COMMANDS_10, eng::KIND55_COMMANDS_11, eng::KIND55_COMMANDS_12,
-                              eng::KIND55_COMMANDS_13, eng::KIND55_COMMANDS_14};
+    const uint32_t never[] = {vs::COMMANDS_1,         vs::COMMANDS_2,         vs::COMMANDS_3,
+                              vs::COMMANDS_4,         vs::COMMANDS_6,         vs::KIND4_COMMANDS_9,
+                              vs::KIND55_COMMANDS_10, vs::KIND55_COMMANDS_11, vs::KIND6_COMMANDS_16,
+                              vs::KIND6_COMMANDS_17,  vs::COMMANDS_8};
     for (uint32_t t : never) put_step(f, t, 100, 99, 0);
-    put_step(f, eng::KIND55_COMMANDS_8, 10, 1, 0x01);
-    put_step(f, eng::KIND55_COMMANDS_8 + 6, 0, 0, 0);
-    for (uint32_t i = 0; i < 37; ++i) f.put16(eng::KIND55_MODES + 2 * i, 304);
-    f.put16(eng::KIND55_MODES + 2 * (MODE - 5), 144);
+    put_step(f, vs::KIND4_COMMANDS_8, 10, 1, 0x01);
+    put_step(f, vs::KIND4_COMMANDS_8 + 6, 0, 0, 0);
+    for (uint32_t i = 0; i < 37; ++i) f.put16(vs::KIND55_MODES + 2 * i, 304);
+    f.put16(vs::KIND55_MODES + 2 * (MODE - 5), 144);
     for (uint32_t i = 0; i < 1024; ++i)
         f.put16(k0::SINE + 2 * i, (uint16_t)(int16_t)std::lround(16384.0 * std::sin(i * M_PI / 512.0)));
     // The perspective: a factor of 1.0 at every tabled depth (screen = 160 + x, 112 + y in pixels).
-    for (int d = -128; d <= 767; ++d) f.put16(eng::PERSPECTIVE_TABLE + 2 * d, 0x4000);
+    for (int d = -128; d <= 767; ++d) f.put16(vs::PERSPECTIVE_TABLE + 2 * d, 0x4000);
     // Every animation is one frame record of 8 ticks, the last; the frame-box table has no boxes.
     for (uint32_t i = 0; i < 256; ++i) f.put16(ANIMS + 2 * i, FRAMES - ANIMS);
     f.put8(FRAMES + 0, 0x80);
     f.put8(FRAMES + 2, 5);  // pattern
     f.put8(FRAMES + 3, 8);  // length
-    f.put32(eng::COMPANION_GRAPHICS + 0, GFX);
-    f.put32(eng::COMPANION_GRAPHICS + 4, ANIMS);
-    f.put32(eng::COMPANION_GRAPHICS + 8, BOXES);
+    f.put32(vs::COMPANION_GRAPHICS + 0, GFX);
+    f.put32(vs::COMPANION_GRAPHICS + 4, ANIMS);
+    f.put32(vs::COMPANION_GRAPHICS + 8, BOXES);
     // The effect objects' behaviour table: every behaviour is the plain place-and-draw (offset 260).
-    for (uint32_t i = 0; i < 33; ++i) f.put16(eng::EFFECT_STEPS + 2 * i, 260);
+    for (uint32_t i = 0; i < 33; ++i) f.put16(vs::EFFECT_STEPS + 2 * i, 260);
 }
 
 // The fighter: at x 100.0, height 160.0 on its floor, depth 20.0, facing 1, scale 1.5; type 57 on the first
@@ -82,8 +83,8 @@ void put_fighter(guest_fixture &f) {
     f.put32(P + act::ANIM, ANIMS);
     f.put32(P + act::PATTERN_TABLE, GFX);
     f.put32(P + act::BOXES, BOXES);
-    f.put32(P + act::PARAMS, eng::KIND57_PARAMS);
-    f.put32(eng::KIND57_PARAMS + 28, 0x00200000);  // height 32.0
+    f.put32(P + act::PARAMS, vs::KIND57_PARAMS);
+    f.put32(vs::KIND57_PARAMS + 28, 0x00200000);  // height 32.0
     f.put16(P + act::HELD, 0);
     f.put16(P + act::PRESSED, 0x01);
     f.put16(P + act::CHANGED, 0x01);
@@ -141,7 +142,7 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     // The reaction step: action 3 has no button switch; 9999 in +250 / +252, then the shared dispatch
     // with no reaction pending leaves the action.
     f.c.r[4] = P;
-    f.run(eng::F_060A91A8);
+    f.run(vs::F_060A91A8);
     EXPECT_EQ(f.get16(P + act::STUN), 9999u);
     EXPECT_EQ(f.get16(P + act::STUN_MAX), 9999u);
     EXPECT_EQ(f.get8(P + act::ACTION), 3u);
@@ -150,7 +151,7 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     // The move-input check: the press of 0x01 completes slot 8 (step and count back to 0, done flag
     // 1); every other stepped slot counts one frame on its first step.
     f.c.r[4] = P;
-    f.run(eng::F_060A803C);
+    f.run(vs::F_060A803C);
     EXPECT_EQ(f.get_bytes(P + act::COMMANDS + 4 * 8, 3), (std::vector<uint8_t>{0, 0, 1}));
     for (uint32_t slot : {1u, 2u, 3u, 4u, 6u, 9u, 10u, 11u, 12u, 13u, 14u}) {
         SCOPED_TRACE(slot);
@@ -159,15 +160,15 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
 
     // The command step with no check flags: nothing at all, slot 8 stays done.
     f.c.r[4] = P;
-    f.run(eng::F_060A87F4);
+    f.run(vs::F_060A87F4);
     f.expect_ram_only({});
 
     // The motion step. The burst: the one-shot object (two records) from the request, at the fighter
     // with speed (-2.0, -1.0), action 255; then the four companions (three records each) in slot order.
     f.c.r[4] = P;
-    f.run(eng::F_060A885E);
-    const std::vector<uint32_t> shot = runs_with(f, eng::F_060A97A4);
-    const std::vector<uint32_t> comp = runs_with(f, eng::F_060AAD98);
+    f.run(vs::F_060A885E);
+    const std::vector<uint32_t> shot = runs_with(f, vs::F_060A97A4);
+    const std::vector<uint32_t> comp = runs_with(f, vs::F_060AAD98);
     ASSERT_EQ(shot.size(), 1u);
     ASSERT_EQ(comp.size(), 4u);
     const uint32_t S = shot[0];
@@ -201,7 +202,7 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
         EXPECT_EQ(f.get16(C + tsk::STATE), 0u);
         EXPECT_EQ(f.get32(C + obj::PARENT), P);
         EXPECT_EQ(f.get8(C + act::ACTION), 252 + k);
-        EXPECT_EQ(f.get32(C + act::PARAMS), eng::KIND57_COMPANIONS + 0x40 * k);
+        EXPECT_EQ(f.get32(C + act::PARAMS), vs::KIND57_COMPANIONS + 0x40 * k);
         EXPECT_EQ(f.get8(C + act::MOTION), 0u);
         EXPECT_EQ(f.get16(C + act::COLOUR), 0x1010u);
         EXPECT_EQ(f.get16(C + act::SCALE), 0x180u);
@@ -213,7 +214,7 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     // The paired-spread mode: two pieces on its tick 0, 30.0 to either side (colour 0x1840), then standing
     // with the checks on (+273 = 7) and the re-run; the re-run's sequence group serves slot 8 with 0x01:
     // action 218 in mode 37, facing 0, its speeds; the flag and slot 8's done flag are cleared.
-    const std::vector<uint32_t> pieces = runs_with(f, eng::F_06077CB0);
+    const std::vector<uint32_t> pieces = runs_with(f, vs::F_06077CB0);
     ASSERT_EQ(pieces.size(), 2u);
     for (uint32_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -256,7 +257,7 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
         f.run(k0::F_0600D730);
         // The sparkles, after the pieces in slot order: action 22, the slot's colour, at the companion
         // as it was before its first move; their speeds are what the burst left in the request.
-        const std::vector<uint32_t> effects = runs_with(f, eng::F_06077CB0);
+        const std::vector<uint32_t> effects = runs_with(f, vs::F_06077CB0);
         ASSERT_EQ(effects.size(), 6u);
         const uint16_t sparkle_colour[4] = {0x18A0, 0x1850, 0x1870, 0x1890};
         for (uint32_t k = 0; k < 4; ++k) {

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -18,8 +19,8 @@ constexpr uint32_t OPP = GT_SCRATCH + 0x400;
 constexpr uint32_t OWN = GT_SCRATCH + 0x800;
 constexpr uint32_t PAR = GT_SCRATCH + 0xC00;
 constexpr uint32_t SHOT = GT_SCRATCH + 0x1000;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
-constexpr uint32_t BOX = eng::BOX_DESCRIPTION;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
+constexpr uint32_t BOX = vs::BOX_DESCRIPTION;
 
 // The kernel's arithmetic as stand-ins.
 void stub_math(guest_fixture &f) {
@@ -50,11 +51,10 @@ struct rig {
     guest_fixture f{&vs_module};
     uint32_t mode;
     explicit rig(uint32_t entry) : mode(entry) {
-        for (uint32_t a :
-             {eng::F_060791C2, eng::F_0606F5F0, eng::F_0606F430, eng::F_0607052C, eng::F_0606DDF4,
-              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_060A9A7A})
+        for (uint32_t a : {vs::F_060791C2, vs::F_0606F5F0, vs::F_0606F430, vs::F_0607052C, vs::F_0606DDF4,
+                           vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_060A9A7A})
             f.stub(a, spend);
-        f.stub_ret(eng::F_0606FB20, OPP);
+        f.stub_ret(vs::F_0606FB20, OPP);
         stub_math(f);
         f.stub_ret(k0::F_060115A6, 0x00800000);
         f.stub_ret(k0::F_060094F4, 3);
@@ -83,13 +83,13 @@ struct rig {
         f.run(mode);
     }
     bool hovered() const {
-        const call_rec *c = find(f, eng::F_060A9A7A);
+        const call_rec *c = find(f, vs::F_060A9A7A);
         return c && c->r[4] == A && c->pr == SH2_SENTINEL_PR;
     }
 };
 
 void expect_trail(const guest_fixture &f, uint16_t colour) {
-    EXPECT_EQ(find(f, eng::F_060791C2)->r[4], REQ);
+    EXPECT_EQ(find(f, vs::F_060791C2)->r[4], REQ);
     EXPECT_EQ(f.get32(REQ + 4), f.get32(A + obj::X));
     EXPECT_EQ(f.get32(REQ + 8), f.get32(A + obj::HEIGHT));
     EXPECT_EQ(f.get32(REQ + 12), f.get32(A + obj::DEPTH));
@@ -103,11 +103,11 @@ void expect_trail(const guest_fixture &f, uint16_t colour) {
 
 // Without an opponent either mode ends at once in hover mode, in either phase.
 TEST(VsCompanionAttack, NoOpponentHovers) {
-    for (uint32_t mode : {eng::F_060AA668, eng::F_060AA9BC})
+    for (uint32_t mode : {vs::F_060AA668, vs::F_060AA9BC})
         for (uint8_t phase : {0, 1}) {
             SCOPED_TRACE(std::to_string(mode) + " phase " + std::to_string(phase));
             rig r(mode);
-            r.f.stub_ret(eng::F_0606FB20, 0);
+            r.f.stub_ret(vs::F_0606FB20, 0);
             r.f.put8(A + act::PHASE, phase);
             r.frame();
             EXPECT_TRUE(r.hovered());
@@ -126,25 +126,25 @@ TEST(VsCompanionAttack, Steering) {
         uint32_t pos;  // obj::X, HEIGHT or DEPTH
         int32_t at, v, acc, v_after;
     } cases[] = {
-        {"shot x below, under limit", eng::F_060AA668, obj::X, 0x640000, 0x1F000, 0x2000, 0x21000},
-        {"shot x below, at limit", eng::F_060AA668, obj::X, 0x640000, 0x20000, 0x2000, 0x20000},
-        {"shot x above", eng::F_060AA668, obj::X, 0x1100000, -0x1F000, 0x2000, -0x21000},
-        {"shot x above, at limit", eng::F_060AA668, obj::X, 0x1100000, -0x20000, 0x2000, -0x20000},
-        {"shot y 55.0 below aim", eng::F_060AA668, obj::HEIGHT, 0x370000, 0, 0x2000, 0x2000},
-        {"shot y on the aim", eng::F_060AA668, obj::HEIGHT, 0x380000, 0, 0x2000, -0x2000},
-        {"shot z equal", eng::F_060AA668, obj::DEPTH, 0x140000, 0, 0x2000, -0x2000},
-        {"ram x at limit", eng::F_060AA9BC, obj::X, 0x640000, 0x80000, 0x8000, 0x80000},
-        {"ram x under", eng::F_060AA9BC, obj::X, 0x640000, 0x7F000, 0x8000, 0x87000},
-        {"ram x above", eng::F_060AA9BC, obj::X, 0x1100000, 0x10000, 0x8000, 0x8000},
-        {"ram x above at -limit", eng::F_060AA9BC, obj::X, 0x1100000, -0x80000, 0x8000, -0x80000},
-        {"ram y below aim", eng::F_060AA9BC, obj::HEIGHT, 0x970000, 0, 0x8000, 0x8000},
-        {"ram y on the aim", eng::F_060AA9BC, obj::HEIGHT, 0x980000, 0, 0x8000, -0x8000},
-        {"ram z below", eng::F_060AA9BC, obj::DEPTH, 0x130000, -0x90000, 0x8000, -0x88000},
+        {"shot x below, under limit", vs::F_060AA668, obj::X, 0x640000, 0x1F000, 0x2000, 0x21000},
+        {"shot x below, at limit", vs::F_060AA668, obj::X, 0x640000, 0x20000, 0x2000, 0x20000},
+        {"shot x above", vs::F_060AA668, obj::X, 0x1100000, -0x1F000, 0x2000, -0x21000},
+        {"shot x above, at limit", vs::F_060AA668, obj::X, 0x1100000, -0x20000, 0x2000, -0x20000},
+        {"shot y 55.0 below aim", vs::F_060AA668, obj::HEIGHT, 0x370000, 0, 0x2000, 0x2000},
+        {"shot y on the aim", vs::F_060AA668, obj::HEIGHT, 0x380000, 0, 0x2000, -0x2000},
+        {"shot z equal", vs::F_060AA668, obj::DEPTH, 0x140000, 0, 0x2000, -0x2000},
+        {"ram x at limit", vs::F_060AA9BC, obj::X, 0x640000, 0x80000, 0x8000, 0x80000},
+        {"ram x under", vs::F_060AA9BC, obj::X, 0x640000, 0x7F000, 0x8000, 0x87000},
+        {"ram x above", vs::F_060AA9BC, obj::X, 0x1100000, 0x10000, 0x8000, 0x8000},
+        {"ram x above at -limit", vs::F_060AA9BC, obj::X, 0x1100000, -0x80000, 0x8000, -0x80000},
+        {"ram y below aim", vs::F_060AA9BC, obj::HEIGHT, 0x970000, 0, 0x8000, 0x8000},
+        {"ram y on the aim", vs::F_060AA9BC, obj::HEIGHT, 0x980000, 0, 0x8000, -0x8000},
+        {"ram z below", vs::F_060AA9BC, obj::DEPTH, 0x130000, -0x90000, 0x8000, -0x88000},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         rig r(k.mode);
-        r.f.put8(A + act::PHASE, k.mode == eng::F_060AA9BC ? 1 : 0);
+        r.f.put8(A + act::PHASE, k.mode == vs::F_060AA9BC ? 1 : 0);
         r.f.put32(A + k.pos, (uint32_t)(k.at - k.v));  // the move brings it to `at`
         r.f.put32(A + k.pos + 12, (uint32_t)k.v);
         r.f.put32(A + k.pos + 24, (uint32_t)k.acc);
@@ -157,10 +157,10 @@ TEST(VsCompanionAttack, Steering) {
 
 // The distances the lengths are taken of: |dx| and |dy| first, then that length's size and |dz|.
 TEST(VsCompanionAttack, Distances) {
-    for (uint32_t mode : {eng::F_060AA668, eng::F_060AA9BC}) {
+    for (uint32_t mode : {vs::F_060AA668, vs::F_060AA9BC}) {
         SCOPED_TRACE(mode);
         rig r(mode);
-        r.f.put8(A + act::PHASE, mode == eng::F_060AA9BC ? 1 : 0);
+        r.f.put8(A + act::PHASE, mode == vs::F_060AA9BC ? 1 : 0);
         r.f.put32(A + obj::X, 0x01100000);  // dx 16.0, dy -150.0, dz 12.0
         r.f.put32(A + obj::DEPTH, 0x00200000);
         int n = 0;  // a first length read as negative is taken by its size
@@ -193,14 +193,14 @@ TEST(VsCompanionGroundShot, ApproachTest) {
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        rig r(eng::F_060AA668);
+        rig r(vs::F_060AA668);
         r.f.put32(A + obj::X, (uint32_t)k.x);
         r.f.put32(A + obj::DEPTH, (uint32_t)k.z);
         r.f.put16(A + act::MODE_TIMER, 9);
         r.frame();
         EXPECT_EQ(r.f.get8(A + act::PHASE), k.reached ? 1u : 0u);
         EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), k.reached ? 0u : 9u);
-        EXPECT_EQ(count(r.f, eng::F_060791C2), 0);
+        EXPECT_EQ(count(r.f, vs::F_060791C2), 0);
         EXPECT_EQ(r.f.get16(OWN + act::GAUGE), 1000u);
     }
 }
@@ -208,7 +208,7 @@ TEST(VsCompanionGroundShot, ApproachTest) {
 // The attack phase from timer 0: trails on the 33 even ticks, the shot at 32, a gauge point on all 66
 // ticks, hover mode in the tick of timer 65; the companion stands still.
 TEST(VsCompanionGroundShot, AttackRun) {
-    rig r(eng::F_060AA668);
+    rig r(vs::F_060AA668);
     r.f.put8(A + act::PHASE, 1);
     r.f.put32(A + obj::VX, 0x10000);
     int trails = 0, shots = 0, ticks = 0;
@@ -217,9 +217,9 @@ TEST(VsCompanionGroundShot, AttackRun) {
         const uint16_t t = r.f.get16(A + act::MODE_TIMER);
         r.frame();
         ++ticks;
-        trails += count(r.f, eng::F_060791C2);
+        trails += count(r.f, vs::F_060791C2);
         shots += count(r.f, k0::F_06009478);
-        if (count(r.f, eng::F_060791C2)) {
+        if (count(r.f, vs::F_060791C2)) {
             EXPECT_EQ(t % 2, 0) << t;
             expect_trail(r.f, 0x1870);
         }
@@ -243,7 +243,7 @@ TEST(VsCompanionGroundShot, AttackRun) {
 TEST(VsCompanionGroundShot, Shot) {
     for (bool room : {true, false}) {
         SCOPED_TRACE(room);
-        rig r(eng::F_060AA668);
+        rig r(vs::F_060AA668);
         if (!room) r.f.stub_ret(k0::F_06009478, 0);
         r.f.put8(A + act::PHASE, 1);
         r.f.put16(A + act::MODE_TIMER, 32);
@@ -255,21 +255,21 @@ TEST(VsCompanionGroundShot, Shot) {
         EXPECT_EQ(t->r[4], 0xB0u);
         EXPECT_EQ(t->r[5], 528u);
         EXPECT_EQ(t->r[6], 3u);
-        EXPECT_EQ(t->r[7], eng::F_0607E3FE);
+        EXPECT_EQ(t->r[7], vs::F_0607E3FE);
         EXPECT_EQ(r.f.get16(OWN + act::GAUGE), 999u);
         EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 33u);
         if (!room) {
-            EXPECT_EQ(count(r.f, eng::F_0606DDF4), 0);
-            EXPECT_EQ(count(r.f, eng::F_0607052C), 0);
+            EXPECT_EQ(count(r.f, vs::F_0606DDF4), 0);
+            EXPECT_EQ(count(r.f, vs::F_0607052C), 0);
             continue;
         }
-        const uint32_t setups[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                   eng::F_0606DEB0};
+        const uint32_t setups[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                   vs::F_0606DEB0};
         const uint32_t args[] = {SHOT, SHOT + 76, SHOT + 100, SHOT + 120, SHOT + 196};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(find(r.f, setups[i])->r[4], args[i]) << i;
         }
-        const call_rec *cp = find(r.f, eng::F_0607052C);
+        const call_rec *cp = find(r.f, vs::F_0607052C);
         EXPECT_EQ(cp->r[4], A);
         EXPECT_EQ(cp->r[5], SHOT);
         EXPECT_EQ(r.f.get16(SHOT + obj::COLOUR), 0x1850u);
@@ -292,7 +292,7 @@ TEST(VsCompanionAttack, Gauge) {
     struct Case {
         int16_t gauge, after;
     } cases[] = {{1, 0}, {0, 0}, {-3, -3}, {100, 99}};
-    for (uint32_t mode : {eng::F_060AA668, eng::F_060AA9BC})
+    for (uint32_t mode : {vs::F_060AA668, vs::F_060AA9BC})
         for (const Case &k : cases) {
             SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(k.gauge));
             rig r(mode);
@@ -307,15 +307,15 @@ TEST(VsCompanionAttack, Gauge) {
 // Ram charge: 66 ticks standing still with trails on the even ones, no gauge; phase 1 from the tick of
 // timer 65, which makes no trail.
 TEST(VsCompanionRam, Charge) {
-    rig r(eng::F_060AA9BC);
+    rig r(vs::F_060AA9BC);
     r.f.put32(A + obj::VX, 0x10000);
     int trails = 0, ticks = 0;
     while (r.f.get8(A + act::PHASE) == 0 && ticks < 100) {
         const uint16_t t = r.f.get16(A + act::MODE_TIMER);
         r.frame();
         ++ticks;
-        trails += count(r.f, eng::F_060791C2);
-        if (count(r.f, eng::F_060791C2)) {
+        trails += count(r.f, vs::F_060791C2);
+        if (count(r.f, vs::F_060791C2)) {
             EXPECT_EQ(t % 2, 0) << t;
             expect_trail(r.f, 0x1890);
         }
@@ -334,7 +334,7 @@ TEST(VsCompanionRam, Charge) {
 // Ram: 258 ticks with 129 trails, 65 contact resets, the box in list A then B every tick, a gauge point
 // each tick, hover mode in the tick of timer 257.
 TEST(VsCompanionRam, RamRun) {
-    rig r(eng::F_060AA9BC);
+    rig r(vs::F_060AA9BC);
     r.f.put8(A + act::PHASE, 1);
     int trails = 0, resets = 0, ticks = 0;
     bool hovered = false;
@@ -343,10 +343,10 @@ TEST(VsCompanionRam, RamRun) {
         r.f.put32(A + obj::CONTACT, 0);
         r.frame();
         ++ticks;
-        trails += count(r.f, eng::F_060791C2);
+        trails += count(r.f, vs::F_060791C2);
         resets += r.f.get32(A + obj::CONTACT) == 0xFFFFFFFFu;
-        EXPECT_EQ(count(r.f, eng::F_0606F5F0), 1);
-        EXPECT_EQ(count(r.f, eng::F_0606F430), 1);
+        EXPECT_EQ(count(r.f, vs::F_0606F5F0), 1);
+        EXPECT_EQ(count(r.f, vs::F_0606F430), 1);
         hovered = r.hovered();
         if (hovered) {
             EXPECT_EQ(t, 257);
@@ -360,19 +360,19 @@ TEST(VsCompanionRam, RamRun) {
 
 // One ram tick: the attack fields, the ram box record, both list entries with R4 = companion, R5 = box.
 TEST(VsCompanionRam, Box) {
-    rig r(eng::F_060AA9BC);
+    rig r(vs::F_060AA9BC);
     r.f.put8(A + act::PHASE, 1);
     r.f.fill(BOX, BOX + 18, 0x55);
     r.f.fill(A + 104, A + 116, 0x55);
     r.frame();
     std::vector<uint32_t> lists;
     for (const call_rec &c : r.f.calls)
-        if (c.addr == eng::F_0606F5F0 || c.addr == eng::F_0606F430) {
+        if (c.addr == vs::F_0606F5F0 || c.addr == vs::F_0606F430) {
             lists.push_back(c.addr);
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(c.r[5], BOX);
         }
-    EXPECT_EQ(lists, (std::vector<uint32_t>{eng::F_0606F5F0, eng::F_0606F430}));
+    EXPECT_EQ(lists, (std::vector<uint32_t>{vs::F_0606F5F0, vs::F_0606F430}));
     EXPECT_EQ(r.f.get_bytes(A + 104, 12), (std::vector<uint8_t>{0, 8, 0, 4, 0x55, 12, 1, 8, 1, 16, 1, 0}));
     EXPECT_EQ(r.f.get_bytes(BOX, 18),
               (std::vector<uint8_t>{0x55, 0x55, 0x55, 0x55, 0, 0x55, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8, 0, 8}));
@@ -386,15 +386,15 @@ TEST(VsCompanionAttack, AimHeight) {
         int32_t h;
         int32_t y_aim;
     } cases[] = {
-        {"ram", eng::F_060AA9BC, 0x400000, 0xC80000 - 0x200000 - 0x100000},
-        {"ram, odd negative height", eng::F_060AA9BC, -3, 0xC80000 + 1 - 0x100000},
-        {"shot", eng::F_060AA668, 0x400000, 0xC80000 - 0x200000 - 0x100000 - 0x600000},
+        {"ram", vs::F_060AA9BC, 0x400000, 0xC80000 - 0x200000 - 0x100000},
+        {"ram, odd negative height", vs::F_060AA9BC, -3, 0xC80000 + 1 - 0x100000},
+        {"shot", vs::F_060AA668, 0x400000, 0xC80000 - 0x200000 - 0x100000 - 0x600000},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         for (int side : {-1, 1}) {
             rig r(k.mode);
-            r.f.put8(A + act::PHASE, k.mode == eng::F_060AA9BC ? 1 : 0);
+            r.f.put8(A + act::PHASE, k.mode == vs::F_060AA9BC ? 1 : 0);
             r.f.put32(PAR + 28, (uint32_t)k.h);
             r.f.put32(A + obj::HEIGHT, (uint32_t)(k.y_aim + side));
             r.f.put32(A + obj::AHEIGHT, 0x1000);
@@ -407,13 +407,13 @@ TEST(VsCompanionAttack, AimHeight) {
 // d is the length of the first length and |dz|: two different lengths, the aim y from the second
 // (160.0 / 8 = 20.0); a companion 1 unit below that aim steers up.
 TEST(VsCompanionAttack, DistanceIsTheSecondLength) {
-    for (uint32_t mode : {eng::F_060AA668, eng::F_060AA9BC}) {
+    for (uint32_t mode : {vs::F_060AA668, vs::F_060AA9BC}) {
         SCOPED_TRACE(mode);
         rig r(mode);
         int n = 0;
         r.f.stub(k0::F_060115A6, [&n](sh2_ctx &c) { c.r[0] = n++ ? 0x00A00000u : 0x00800000u; });
-        const int32_t aim = 0xC80000 - 0x200000 - 0x140000 - (mode == eng::F_060AA668 ? 0x600000 : 0);
-        r.f.put8(A + act::PHASE, mode == eng::F_060AA9BC ? 1 : 0);
+        const int32_t aim = 0xC80000 - 0x200000 - 0x140000 - (mode == vs::F_060AA668 ? 0x600000 : 0);
+        r.f.put8(A + act::PHASE, mode == vs::F_060AA9BC ? 1 : 0);
         r.f.put32(A + obj::HEIGHT, (uint32_t)(aim + 1));
         r.f.put32(A + obj::AHEIGHT, 0x1000);
         r.frame();
@@ -424,11 +424,11 @@ TEST(VsCompanionAttack, DistanceIsTheSecondLength) {
 
 // The ground shot's 060AA666 pops R14 first and then runs the whole routine.
 TEST(VsCompanionGroundShot, EntryAfterPop) {
-    rig r(eng::F_060AA666);
+    rig r(vs::F_060AA666);
     r.f.push_arg(0x0B0B0B0Bu);
     r.f.put8(A + act::PHASE, 2);
     r.f.c.r[4] = A;
-    r.f.run_raw(eng::F_060AA666);
+    r.f.run_raw(vs::F_060AA666);
     EXPECT_EQ(r.f.c.r[14], 0x0B0B0B0Bu);
     EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
     EXPECT_EQ(r.f.get8(A + obj::FACING), 0u);
@@ -439,7 +439,7 @@ TEST(VsCompanionGroundShot, EntryAfterPop) {
 TEST(VsCompanionRam, InnerEntries) {
     {
         SCOPED_TRACE("060AAABE");
-        rig r(eng::F_060AAABE);
+        rig r(vs::F_060AAABE);
         r.f.put8(A + act::PHASE, 1);
         for (int i = 0; i < 6; ++i) r.f.push_arg(0x0B000000u + i);
         r.f.push_arg(0);
@@ -454,15 +454,15 @@ TEST(VsCompanionRam, InnerEntries) {
         r.f.c.r[6] = 0x50000;
         r.f.c.r[12] = 0x8000;
         r.f.c.r[7] = 0x00140000;
-        r.f.run_raw(eng::F_060AAABE);
+        r.f.run_raw(vs::F_060AAABE);
         EXPECT_EQ(r.f.get32(A + obj::VX), 0x48000u);
         EXPECT_EQ(r.f.get32(A + obj::VDEPTH), 0x3000u);
-        EXPECT_EQ(count(r.f, eng::F_0606F5F0), 1);
+        EXPECT_EQ(count(r.f, vs::F_0606F5F0), 1);
         EXPECT_EQ(r.f.c.r[14], 0x0B000000u);
     }
     {
         SCOPED_TRACE("060AAB76");
-        rig r(eng::F_060AAB76);
+        rig r(vs::F_060AAB76);
         for (int i = 0; i < 6; ++i) r.f.push_arg(0x0B000000u + i);
         for (int i = 0; i < 3; ++i) r.f.push_arg(0);
         r.f.c.r[14] = A;
@@ -471,12 +471,12 @@ TEST(VsCompanionRam, InnerEntries) {
         r.f.c.r[0] = 55;
         r.f.c.r[3] = 9;
         r.f.put16(A + act::MODE_TIMER, 4);
-        r.f.run_raw(eng::F_060AAB76);
+        r.f.run_raw(vs::F_060AAB76);
         EXPECT_EQ(r.f.get8(REQ + 55), 9u);
         EXPECT_EQ(r.f.get16(REQ + 46), 8u);
         EXPECT_EQ(r.f.get16(REQ + 50), 0x1890u);
         EXPECT_EQ(r.f.get32(REQ + 4), 0x00640000u);
-        EXPECT_EQ(count(r.f, eng::F_060791C2), 1);
+        EXPECT_EQ(count(r.f, vs::F_060791C2), 1);
         EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 5u);
         EXPECT_EQ(r.f.c.r[14], 0x0B000000u);
     }

@@ -1,6 +1,7 @@
 // VS.BIN's type-57 companion: hover mode (the drift after a point above the owner, the attack chance).
 #include <gtest/gtest.h>
 
+#include "guest/vs/vs.h"
 #include "kind57_rig.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(VsCompanionHover, Steering) {
             f.put32(A + act::X + 4 * i, aim[i] + (uint32_t)k.off - (uint32_t)k.speed);
         }
         f.c.r[4] = A;
-        f.run(eng::F_060A9CF4);
+        f.run(vs::F_060A9CF4);
         for (uint32_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(f.get32(A + act::X + 4 * i), aim[i] + (uint32_t)k.off);
@@ -78,7 +79,7 @@ TEST(VsCompanionHover, DistanceRaisesThePoint) {
         f.put32(A + act::HEIGHT, 0x00C00000);  // dy = -8.0
         f.put32(A + act::DEPTH, 0x00300000);   // dz = -2.0
         f.c.r[4] = A;
-        f.run(eng::F_060A9CF4);
+        f.run(vs::F_060A9CF4);
         std::vector<const call_rec *> lens;
         for (const call_rec &c : f.calls)
             if (c.addr == k0::F_060115A6) lens.push_back(&c);
@@ -95,7 +96,7 @@ TEST(VsCompanionHover, DistanceRaisesThePoint) {
         g.put32(PARAMS + 28, k.height);
         g.put32(A + act::HEIGHT, k.aim_y);
         g.c.r[4] = A;
-        g.run(eng::F_060A9CF4);
+        g.run(vs::F_060A9CF4);
         EXPECT_EQ(g.get32(A + act::VHEIGHT), 0xFFFFE000u) << "at the aim";
         guest_fixture h(&vs_module);
         setup(h);
@@ -103,7 +104,7 @@ TEST(VsCompanionHover, DistanceRaisesThePoint) {
         h.put32(PARAMS + 28, k.height);
         h.put32(A + act::HEIGHT, k.aim_y - 1);
         h.c.r[4] = A;
-        h.run(eng::F_060A9CF4);
+        h.run(vs::F_060A9CF4);
         EXPECT_EQ(h.get32(A + act::VHEIGHT), 0x2000u) << "one unit above the aim";
     }
 }
@@ -119,10 +120,10 @@ TEST(VsCompanionHover, Chance) {
         uint32_t call;  // 0: none
         uint8_t mode;
     } cases[] = {
-        {"252 volley", 252, 0, 768 * 7, 1, eng::F_060A9AAA, 0},
-        {"253 strike", 253, 0, 0, 50, eng::F_060A9AE0, 0},
-        {"254 mode 3", 254, 0, 0, 50, eng::F_060A9B16, 0},
-        {"255 mode 4 in place", 255, 0, 0, 50, eng::F_0606D70A, 4},
+        {"252 volley", 252, 0, 768 * 7, 1, vs::F_060A9AAA, 0},
+        {"253 strike", 253, 0, 0, 50, vs::F_060A9AE0, 0},
+        {"254 mode 3", 254, 0, 0, 50, vs::F_060A9B16, 0},
+        {"255 mode 4 in place", 255, 0, 0, 50, vs::F_0606D70A, 4},
         {"other slot", 251, 0, 0, 50, 0, 0},
         {"roll 767", 252, 0, 767, 50, 0, 0},
         {"roll 0xFFFFFFFF is 255", 252, 0, 0xFFFFFFFFu, 50, 0, 0},
@@ -140,15 +141,15 @@ TEST(VsCompanionHover, Chance) {
         f.put8(k0::STORY_EVENT, k.hold);
         f.put8(A + act::MOTION, 0);
         f.put8(A + act::PHASE, 1);
-        f.stub(eng::F_060A9AAA);
-        f.stub(eng::F_060A9AE0);
-        f.stub(eng::F_060A9B16);
+        f.stub(vs::F_060A9AAA);
+        f.stub(vs::F_060A9AE0);
+        f.stub(vs::F_060A9B16);
         f.c.r[4] = A;
-        f.run(eng::F_060A9CF4);
+        f.run(vs::F_060A9CF4);
         EXPECT_EQ(f.draws(), k.hold ? 0 : 1);
         const call_rec *c = k.call ? first(f, k.call) : nullptr;
-        size_t switches = count(f, eng::F_060A9AAA) + count(f, eng::F_060A9AE0) + count(f, eng::F_060A9B16) +
-                          count(f, eng::F_0606D70A);
+        size_t switches = count(f, vs::F_060A9AAA) + count(f, vs::F_060A9AE0) + count(f, vs::F_060A9B16) +
+                          count(f, vs::F_0606D70A);
         EXPECT_EQ(switches, k.call ? 1u : 0u);
         if (k.call) {
             ASSERT_NE(c, nullptr);

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
 
@@ -19,7 +20,7 @@ constexpr uint32_t FOE = 0x060C1400u;    // the nearest opponent
 constexpr uint32_t PARAMS = 0x060C1800u;
 constexpr uint32_t FOE_PARAMS = 0x060C1880u;
 constexpr uint32_t NEW = 0x060C2000u;  // the shot or strike object the allocation hands out
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t LEN = 0x00100000u;  // every vector length the kernel gives: 16.0
 
 inline std::vector<uint32_t> addrs(const guest_fixture &f) {
@@ -52,7 +53,7 @@ inline void stub_kernel(guest_fixture &f, uint32_t run = NEW, uint32_t sine = 0x
     f.stub_ret(k0::F_06009764, sine);
     f.stub_ret(k0::F_06009772, cosine);
     f.stub(k0::F_060082B4);
-    f.stub(eng::F_0606D70A, [](sh2_ctx &x) {
+    f.stub(vs::F_0606D70A, [](sh2_ctx &x) {
         for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) wr32(x.r[4] + o, 0);
         x.r[4] = 0x0600DEADu;  // spent, so each later call's own R4 is checked
     });

@@ -1,6 +1,7 @@
 // VS.BIN's type-57 companion: the mode switches and the two hit reactions.
 #include <gtest/gtest.h>
 
+#include "guest/vs/vs.h"
 #include "kind57_rig.h"
 
 namespace {
@@ -47,10 +48,10 @@ void expect_switched(const guest_fixture &f, const Switch &k) {
 // the phase cleared by the attack switches and kept by the hover switch; a second call changes nothing.
 TEST(VsCompanionSwitch, Fields) {
     const Switch cases[] = {
-        {"hover", eng::F_060A9A7A, 0, 0x2000, 1},
-        {"volley", eng::F_060A9AAA, 1, 0x2000, 0},
-        {"strike", eng::F_060A9AE0, 2, 0x2000, 0},
-        {"mode 3", eng::F_060A9B16, 3, 0x2000, 0},
+        {"hover", vs::F_060A9A7A, 0, 0x2000, 1},
+        {"volley", vs::F_060A9AAA, 1, 0x2000, 0},
+        {"strike", vs::F_060A9AE0, 2, 0x2000, 0},
+        {"mode 3", vs::F_060A9B16, 3, 0x2000, 0},
     };
     for (const Switch &k : cases) {
         SCOPED_TRACE(k.name);
@@ -58,7 +59,7 @@ TEST(VsCompanionSwitch, Fields) {
         put_busy(f);
         f.c.r[4] = A;
         f.run(k.entry);
-        ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606D70A});
+        ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606D70A});
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, k.entry + 0x0Au);
         expect_switched(f, k);
@@ -79,7 +80,7 @@ TEST(VsCompanionSwitch, Fields) {
 // stores from R0 = 212, and the slot-255 switch from its mode store (mode 4 at 0x8000) and its last store.
 TEST(VsCompanionSwitch, InnerEntries) {
     // The slots before the hover switch and the odd reaction: R14 popped, then the routine.
-    for (uint32_t entry : {eng::F_060A9A78, eng::F_060A9C36}) {
+    for (uint32_t entry : {vs::F_060A9A78, vs::F_060A9C36}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
         put_busy(f);
@@ -90,7 +91,7 @@ TEST(VsCompanionSwitch, InnerEntries) {
         f.run_raw(entry);
         EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-        if (entry == eng::F_060A9A78)
+        if (entry == vs::F_060A9A78)
             expect_switched(f, {"9A78", 0, 0, 0x2000, 1});
         else
             EXPECT_EQ(f.get8(A + act::MOTION), 5u);
@@ -101,8 +102,8 @@ TEST(VsCompanionSwitch, InnerEntries) {
         uint32_t entry, r0, r2, r3;
         Switch want;
     } mids[] = {
-        {"9B2E", eng::F_060A9B2E, 212, 0x2000, 3, {"", 0, 3, 0x2000, 0}},
-        {"9B86", eng::F_060A9B86, 263, 0x8000, 4, {"", 0, 4, 0x8000, 0}},
+        {"9B2E", vs::F_060A9B2E, 212, 0x2000, 3, {"", 0, 3, 0x2000, 0}},
+        {"9B86", vs::F_060A9B86, 263, 0x8000, 4, {"", 0, 4, 0x8000, 0}},
     };
     for (const Mid &k : mids) {
         SCOPED_TRACE(k.name);
@@ -137,12 +138,12 @@ TEST(VsCompanionReaction, Launch) {
         int32_t vx, vy, ax, ay;
     } cases[] = {
         // w + 128 = 160: +148 = 19660, +152 = 29491; f = 298; 19660 / 64 = 307, 29491 / 64 = 460.
-        {"even 7 at 32", eng::F_060A9BA2, 7, 32, -298 * 307, -298 * 460, 19660, 29491},
-        {"odd 7 at 32", eng::F_060A9C38, 7, 32, 298 * 307, -298 * 460, -19660, 29491},
+        {"even 7 at 32", vs::F_060A9BA2, 7, 32, -298 * 307, -298 * 460, 19660, 29491},
+        {"odd 7 at 32", vs::F_060A9C38, 7, 32, 298 * 307, -298 * 460, -19660, 29491},
         // w + 128 = 128: 0x6000 and 0x9000; f = 512.
-        {"even 12 at 0", eng::F_060A9BA2, 12, 0, -512 * 384, -512 * 576, 0x6000, 0x9000},
-        {"odd 255 at 0", eng::F_060A9C38, 255, 0, 10880 * 384, -10880 * 576, -0x6000, 0x9000},
-        {"strength 0", eng::F_060A9C38, 0, 0, 0, 0, -0x6000, 0x9000},
+        {"even 12 at 0", vs::F_060A9BA2, 12, 0, -512 * 384, -512 * 576, 0x6000, 0x9000},
+        {"odd 255 at 0", vs::F_060A9C38, 255, 0, 10880 * 384, -10880 * 576, -0x6000, 0x9000},
+        {"strength 0", vs::F_060A9C38, 0, 0, 0, 0, -0x6000, 0x9000},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -155,7 +156,7 @@ TEST(VsCompanionReaction, Launch) {
         f.c.r[4] = A;
         f.run(k.entry);
         ASSERT_FALSE(f.calls.empty());
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606D70A);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606D70A);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ((int32_t)f.get32(A + act::VX), k.vx);
         EXPECT_EQ((int32_t)f.get32(A + act::VHEIGHT), k.vy);

@@ -10,6 +10,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 // The cases name only the pad fields they set.
@@ -40,15 +41,13 @@ struct rig {
 
     rig() {
         for (uint32_t a :
-             {eng::F_0606D354, eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
-              eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8, eng::F_0606BF18, eng::F_0606BF74,
-              eng::F_0606BEBC, eng::F_0606C004, eng::F_0606C036, eng::F_0606C068, eng::F_0606C09A,
-              eng::F_0606C150, eng::F_0606C1B4, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C21A,
-              eng::F_0606BFD0, eng::F_0606D656, eng::F_0606F1D8, eng::F_060B7E46, eng::F_060B7E7C,
-              eng::F_060B7F1C, eng::F_060B7F8C, eng::F_060B7FC4, eng::F_060B8002, eng::F_060B8BD4,
-              eng::F_060B8C40, eng::F_060B8C78, eng::F_060B8CEC, eng::F_060B8D2A, eng::F_060B979A,
-              eng::F_060B97CC, eng::F_060B9806, eng::F_060B986C, eng::F_060B989E, eng::F_060B9908,
-              eng::F_060B9954})
+             {vs::F_0606D354, vs::F_0606BC46, vs::F_0606BBA4, vs::F_0606BBEC, vs::F_0606BB54, vs::F_0606BB7C,
+              vs::F_0606BC14, vs::F_0606BAF8, vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC, vs::F_0606C004,
+              vs::F_0606C036, vs::F_0606C068, vs::F_0606C09A, vs::F_0606C150, vs::F_0606C1B4, vs::F_0606C1D6,
+              vs::F_0606C1F8, vs::F_0606C21A, vs::F_0606BFD0, vs::F_0606D656, vs::F_0606F1D8, vs::F_060B7E46,
+              vs::F_060B7E7C, vs::F_060B7F1C, vs::F_060B7F8C, vs::F_060B7FC4, vs::F_060B8002, vs::F_060B8BD4,
+              vs::F_060B8C40, vs::F_060B8C78, vs::F_060B8CEC, vs::F_060B8D2A, vs::F_060B979A, vs::F_060B97CC,
+              vs::F_060B9806, vs::F_060B986C, vs::F_060B989E, vs::F_060B9908, vs::F_060B9954})
             f.stub(a, [this](sh2_ctx &c) {
                 facing_at.push_back((uint8_t)sh2_bus_rd8(A + act::FACING));
                 std::vector<uint8_t> v;
@@ -89,44 +88,44 @@ struct basic_case {
 // The template's decisions; `guard` adds the guard form's cases.
 std::vector<basic_case> basic_cases(bool guard) {
     std::vector<basic_case> v = {
-        {"depth change 0x8000", {.held = 0x8000}, eng::F_0606D354, 0},
-        {"depth change 0x0800 beats the jump", {.held = 0x0810}, eng::F_0606D354, 0},
-        {"depth change 0x2000 in a jump", {.action = 25, .held = 0x2000}, eng::F_0606D354, 0},
-        {"jump", {.held = 0x10}, eng::F_0606BC46, 0},
+        {"depth change 0x8000", {.held = 0x8000}, vs::F_0606D354, 0},
+        {"depth change 0x0800 beats the jump", {.held = 0x0810}, vs::F_0606D354, 0},
+        {"depth change 0x2000 in a jump", {.action = 25, .held = 0x2000}, vs::F_0606D354, 0},
+        {"jump", {.held = 0x10}, vs::F_0606BC46, 0},
         {"no jump while jumping", {.action = 25, .held = 0x10}, 0, 0},
-        {"turn to 0", {.facing = 1, .held = 0x80}, eng::F_0606BBA4, 0},
-        {"turn to 1", {.held = 0x40}, eng::F_0606BBA4, 1},
-        {"walking, 0x40 turns first", {.action = 22, .held = 0x40}, eng::F_0606BBA4, 1},
+        {"turn to 0", {.facing = 1, .held = 0x80}, vs::F_0606BBA4, 0},
+        {"turn to 1", {.held = 0x40}, vs::F_0606BBA4, 1},
+        {"walking, 0x40 turns first", {.action = 22, .held = 0x40}, vs::F_0606BBA4, 1},
         {"walking, 0x80 walks on", {.action = 22, .held = 0x80}, 0, 0},
         {"no turn in action 17", {.action = 17, .held = 0x40}, 0, 0},
-        {"crouched turn", {.crouch = 1, .held = 0x60}, eng::F_0606BBEC, 1},
-        {"crouched turn to 0", {.facing = 1, .crouch = 1, .held = 0xA0}, eng::F_0606BBEC, 0},
+        {"crouched turn", {.crouch = 1, .held = 0x60}, vs::F_0606BBEC, 1},
+        {"crouched turn to 0", {.facing = 1, .crouch = 1, .held = 0xA0}, vs::F_0606BBEC, 0},
         {"no crouched turn in 19", {.action = 19, .crouch = 1, .held = 0x60}, 0, 0},
-        {"crouch", {.held = 0x20}, eng::F_0606BB54, 0},
+        {"crouch", {.held = 0x20}, vs::F_0606BB54, 0},
         {"no crouch in action 20", {.action = 20, .held = 0x20}, 0, 0},
-        {"stand up in action 20", {.action = 20, .crouch = 1}, eng::F_0606BB7C, 0},
-        {"stand up", {.crouch = 1}, eng::F_0606BB7C, 0},
+        {"stand up in action 20", {.action = 20, .crouch = 1}, vs::F_0606BB7C, 0},
+        {"stand up", {.crouch = 1}, vs::F_0606BB7C, 0},
         {"no stand-up in action 21", {.action = 21, .crouch = 1}, 0, 0},
         {"action 21 stops on no direction", {.action = 21}, 0, 0},
-        {"walk from 16", {.held = 0x80}, eng::F_0606BC14, 0},
-        {"walk from 1 facing 1", {.action = 1, .facing = 1, .held = 0x40}, eng::F_0606BC14, 1},
-        {"two directions, no walk", {.facing = 1, .held = 0xC0}, eng::F_0606BBA4, 0},
+        {"walk from 16", {.held = 0x80}, vs::F_0606BC14, 0},
+        {"walk from 1 facing 1", {.action = 1, .facing = 1, .held = 0x40}, vs::F_0606BC14, 1},
+        {"two directions, no walk", {.facing = 1, .held = 0xC0}, vs::F_0606BBA4, 0},
         {"0xC0 in action 17, no walk", {.action = 17, .held = 0xC0}, 0, 0},
         {"no walk from 18", {.action = 18, .held = 0x80}, 0, 0},
-        {"stop", {.action = 22}, eng::F_0606BAF8, 0},
+        {"stop", {.action = 22}, vs::F_0606BAF8, 0},
         {"stop with 0x02 held but no guard",
          {.action = 22, .held = (uint16_t)(guard ? 0 : 0x02)},
-         eng::F_0606BAF8,
+         vs::F_0606BAF8,
          0},
         {"nothing standing", {}, 0, 0},
     };
     if (guard) {
-        v.push_back({"guard 0x12 gives 42", {.held = 0x12}, eng::F_0606BF18, 0});
-        v.push_back({"guard 0x22 gives 44", {.held = 0x22}, eng::F_0606BF74, 0});
-        v.push_back({"guard 0x02 gives 40", {.action = 25, .held = 0x02}, eng::F_0606BEBC, 0});
-        v.push_back({"guard 0xA802: the depth change", {.held = 0xA802}, eng::F_0606D354, 0});
+        v.push_back({"guard 0x12 gives 42", {.held = 0x12}, vs::F_0606BF18, 0});
+        v.push_back({"guard 0x22 gives 44", {.held = 0x22}, vs::F_0606BF74, 0});
+        v.push_back({"guard 0x02 gives 40", {.action = 25, .held = 0x02}, vs::F_0606BEBC, 0});
+        v.push_back({"guard 0xA802: the depth change", {.held = 0xA802}, vs::F_0606D354, 0});
     } else {
-        v.push_back({"no guard form: 0x12 jumps", {.held = 0x12}, eng::F_0606BC46, 0});
+        v.push_back({"no guard form: 0x12 jumps", {.held = 0x12}, vs::F_0606BC46, 0});
     }
     return v;
 }
@@ -152,13 +151,13 @@ void run_basic(uint32_t entry, const basic_case &k) {
 
 // Type 84A0's basic movement, and type 82E0's entry that holds the same code.
 TEST(VsKindsB7B58Select, BasicMovement) {
-    for (uint32_t entry : {eng::F_060B8EC8, eng::F_060B81A2})
+    for (uint32_t entry : {vs::F_060B8EC8, vs::F_060B81A2})
         for (const basic_case &k : basic_cases(false)) run_basic(entry, k);
 }
 
 // The guard form at the entries of types 89E0, 8760 and 8BE0.
 TEST(VsKindsB7B58Select, BasicMovementGuardForm) {
-    for (uint32_t entry : {eng::F_060BA040, eng::F_060BDA1E, eng::F_060C366A})
+    for (uint32_t entry : {vs::F_060BA040, vs::F_060BDA1E, vs::F_060C366A})
         for (const basic_case &k : basic_cases(true)) run_basic(entry, k);
 }
 
@@ -187,7 +186,7 @@ void run_moves(const std::vector<move_case> &cases) {
             continue;
         }
         std::vector<uint32_t> want{k.to};
-        if (k.box) want.push_back(eng::F_0606F1D8);
+        if (k.box) want.push_back(vs::F_0606F1D8);
         ASSERT_EQ(r.calls(), want);
         EXPECT_EQ(r.f.c.r[0], 1u);
         EXPECT_EQ(r.f.calls[0].r[4], A);
@@ -224,41 +223,41 @@ void expect_box(guest_fixture &f, const std::vector<int> &want) {
 }
 
 TEST(VsKindsB7B58Select, PadMoves82E0) {
-    const uint32_t E = eng::F_060B830E;
+    const uint32_t E = vs::F_060B830E;
     run_moves({
-        {"slot 2: facing 0", E, {.facing = 1, .slots = {2}}, eng::F_060B7E46, 0, 2, false},
-        {"slot 3: facing 1", E, {.slots = {3}}, eng::F_060B7E46, 1, 3, false},
-        {"slot 2 before 3", E, {.facing = 1, .slots = {2, 3}}, eng::F_060B7E46, 0, 2, false},
+        {"slot 2: facing 0", E, {.facing = 1, .slots = {2}}, vs::F_060B7E46, 0, 2, false},
+        {"slot 3: facing 1", E, {.slots = {3}}, vs::F_060B7E46, 1, 3, false},
+        {"slot 2 before 3", E, {.facing = 1, .slots = {2, 3}}, vs::F_060B7E46, 0, 2, false},
         {"action 23, slots 2 and 4: 4 starts, 2 kept",
          E,
          {.action = 23, .slots = {2, 4}},
-         eng::F_060B7E7C,
+         vs::F_060B7E7C,
          -1,
          4,
          false},
         {"action 24, slot 4 kept, the pad moves",
          E,
          {.action = 24, .pressed = 0x01, .slots = {4}},
-         eng::F_0606C068,
+         vs::F_0606C068,
          -1,
          0,
          false},
-        {"action 24, slot 2", E, {.action = 24, .slots = {2, 4}}, eng::F_060B7E46, 0, 2, false},
-        {"D 0, 0x01", E, {.pressed = 0x01}, eng::F_0606C068, -1, 0, false},
-        {"D 0, 0x05: the 0x01 move", E, {.pressed = 0x05}, eng::F_0606C068, -1, 0, false},
-        {"D 0, 0x04", E, {.pressed = 0x04}, eng::F_0606C004, -1, 0, false},
-        {"D 0x80, 0x01", E, {.held = 0x80, .pressed = 0x01}, eng::F_0606C09A, -1, 0, false},
-        {"D 0x40, 0x04 and the box", E, {.held = 0x40, .pressed = 0x04}, eng::F_0606C036, -1, 0, true},
-        {"D 0x20, 0x05: the 0x01 move", E, {.held = 0x20, .pressed = 0x05}, eng::F_0606C150, -1, 0, false},
-        {"D 0x20, 0x04", E, {.held = 0x20, .pressed = 0x04}, eng::F_060B7F1C, -1, 0, false},
+        {"action 24, slot 2", E, {.action = 24, .slots = {2, 4}}, vs::F_060B7E46, 0, 2, false},
+        {"D 0, 0x01", E, {.pressed = 0x01}, vs::F_0606C068, -1, 0, false},
+        {"D 0, 0x05: the 0x01 move", E, {.pressed = 0x05}, vs::F_0606C068, -1, 0, false},
+        {"D 0, 0x04", E, {.pressed = 0x04}, vs::F_0606C004, -1, 0, false},
+        {"D 0x80, 0x01", E, {.held = 0x80, .pressed = 0x01}, vs::F_0606C09A, -1, 0, false},
+        {"D 0x40, 0x04 and the box", E, {.held = 0x40, .pressed = 0x04}, vs::F_0606C036, -1, 0, true},
+        {"D 0x20, 0x05: the 0x01 move", E, {.held = 0x20, .pressed = 0x05}, vs::F_0606C150, -1, 0, false},
+        {"D 0x20, 0x04", E, {.held = 0x20, .pressed = 0x04}, vs::F_060B7F1C, -1, 0, false},
         {"H 0xA0, 0x01: neither 0x80 nor 0x20",
          E,
          {.held = 0xA0, .pressed = 0x01},
-         eng::F_060B7F8C,
+         vs::F_060B7F8C,
          -1,
          0,
          false},
-        {"H 0x60, 0x04", E, {.held = 0x60, .pressed = 0x04}, eng::F_060B7FC4, -1, 0, false},
+        {"H 0x60, 0x04", E, {.held = 0x60, .pressed = 0x04}, vs::F_060B7FC4, -1, 0, false},
         {"H 0xC0, 0x04: nothing", E, {.held = 0xC0, .pressed = 0x04}, 0, -1, 0, false},
         {"D 0x10, 0x01: nothing", E, {.held = 0x10, .pressed = 0x01}, 0, -1, 0, false},
         {"D 0x20, no button", E, {.held = 0x20, .pressed = 0x02}, 0, -1, 0, false},
@@ -271,40 +270,40 @@ TEST(VsKindsB7B58Select, PadMoves82E0) {
 }
 
 TEST(VsKindsB7B58Select, PadMoves84A0) {
-    const uint32_t E = eng::F_060B9040;
+    const uint32_t E = vs::F_060B9040;
     run_moves({
         {"action 23, slot 2: not looked at", E, {.action = 23, .slots = {2}}, 0, -1, 0, false},
         {"slots 2 and 3 never read", E, {.slots = {2, 3}}, 0, -1, 0, false},
-        {"slot 4", E, {.action = 23, .slots = {2, 4}}, eng::F_060B8BD4, -1, 4, false},
+        {"slot 4", E, {.action = 23, .slots = {2, 4}}, vs::F_060B8BD4, -1, 4, false},
         {"action 24, slot 4 kept",
          E,
          {.action = 24, .pressed = 0x04, .slots = {4}},
-         eng::F_0606C004,
+         vs::F_0606C004,
          -1,
          0,
          false},
-        {"D 0x80, 0x01", E, {.held = 0x80, .pressed = 0x01}, eng::F_0606C09A, -1, 0, false},
-        {"D 0x40, 0x04: no box", E, {.held = 0x40, .pressed = 0x04}, eng::F_0606C036, -1, 0, false},
-        {"D 0x20, 0x01", E, {.held = 0x20, .pressed = 0x01}, eng::F_0606C150, -1, 0, false},
-        {"D 0x20, 0x04", E, {.held = 0x20, .pressed = 0x04}, eng::F_060B8C40, -1, 0, false},
-        {"H 0xA0, 0x01", E, {.held = 0xA0, .pressed = 0x01}, eng::F_060B8C78, -1, 0, false},
-        {"H 0x30, 0x04", E, {.held = 0x30, .pressed = 0x04}, eng::F_060B8CEC, -1, 0, false},
+        {"D 0x80, 0x01", E, {.held = 0x80, .pressed = 0x01}, vs::F_0606C09A, -1, 0, false},
+        {"D 0x40, 0x04: no box", E, {.held = 0x40, .pressed = 0x04}, vs::F_0606C036, -1, 0, false},
+        {"D 0x20, 0x01", E, {.held = 0x20, .pressed = 0x01}, vs::F_0606C150, -1, 0, false},
+        {"D 0x20, 0x04", E, {.held = 0x20, .pressed = 0x04}, vs::F_060B8C40, -1, 0, false},
+        {"H 0xA0, 0x01", E, {.held = 0xA0, .pressed = 0x01}, vs::F_060B8C78, -1, 0, false},
+        {"H 0x30, 0x04", E, {.held = 0x30, .pressed = 0x04}, vs::F_060B8CEC, -1, 0, false},
     });
 }
 
 TEST(VsKindsB7B58Select, PadMoves89E0) {
-    const uint32_t E = eng::F_060BA1B6;
+    const uint32_t E = vs::F_060BA1B6;
     run_moves({
-        {"slot 2", E, {.facing = 1, .slots = {2}}, eng::F_060B979A, 0, 2, false},
-        {"slot 3", E, {.slots = {3, 4}}, eng::F_060B979A, 1, 3, false},
-        {"action 23: slot 4", E, {.action = 23, .slots = {3, 4}}, eng::F_060B97CC, -1, 4, false},
+        {"slot 2", E, {.facing = 1, .slots = {2}}, vs::F_060B979A, 0, 2, false},
+        {"slot 3", E, {.slots = {3, 4}}, vs::F_060B979A, 1, 3, false},
+        {"action 23: slot 4", E, {.action = 23, .slots = {3, 4}}, vs::F_060B97CC, -1, 4, false},
         {"D 0, 0x01: nothing", E, {.pressed = 0x01}, 0, -1, 0, false},
-        {"D 0, 0x05: the 0x04 move", E, {.pressed = 0x05}, eng::F_0606C004, -1, 0, false},
+        {"D 0, 0x05: the 0x04 move", E, {.pressed = 0x05}, vs::F_0606C004, -1, 0, false},
         {"D 0x80, 0x01: nothing", E, {.held = 0x80, .pressed = 0x01}, 0, -1, 0, false},
-        {"D 0x80, 0x04 and the box", E, {.held = 0x80, .pressed = 0x04}, eng::F_0606C036, -1, 0, true},
+        {"D 0x80, 0x04 and the box", E, {.held = 0x80, .pressed = 0x04}, vs::F_0606C036, -1, 0, true},
         {"D 0x20, 0x01: nothing", E, {.held = 0x20, .pressed = 0x01}, 0, -1, 0, false},
-        {"D 0x20, 0x04", E, {.held = 0x20, .pressed = 0x04}, eng::F_060B9806, -1, 0, false},
-        {"H 0xA0, 0x05", E, {.held = 0xA0, .pressed = 0x05}, eng::F_060B9806, -1, 0, false},
+        {"D 0x20, 0x04", E, {.held = 0x20, .pressed = 0x04}, vs::F_060B9806, -1, 0, false},
+        {"H 0xA0, 0x05", E, {.held = 0xA0, .pressed = 0x05}, vs::F_060B9806, -1, 0, false},
     });
     rig r;
     r.f.fill(BOX, BOX + 24, 0xCC);
@@ -315,7 +314,7 @@ TEST(VsKindsB7B58Select, PadMoves89E0) {
 TEST(VsKindsB7B58Select, SlotMoves) {
     std::vector<move_case> cases;
     for (auto [e, z] :
-         {std::pair{eng::F_060B8500, eng::F_060B8002}, std::pair{eng::F_060B91AA, eng::F_060B8D2A}}) {
+         {std::pair{vs::F_060B8500, vs::F_060B8002}, std::pair{vs::F_060B91AA, vs::F_060B8D2A}}) {
         cases.push_back({"slot 8: facing 0", e, {.facing = 1, .slots = {8}}, z, 0, 8, false});
         cases.push_back({"slot 9: facing 1", e, {.slots = {9}}, z, 1, 9, false});
         cases.push_back({"slot 8 before 9", e, {.facing = 1, .slots = {8, 9}}, z, 0, 8, false});
@@ -326,37 +325,37 @@ TEST(VsKindsB7B58Select, SlotMoves) {
 }
 
 TEST(VsKindsB7B58Select, SequenceMoves89E0) {
-    const uint32_t E = eng::F_060BA35A;
+    const uint32_t E = vs::F_060BA35A;
     run_moves({
-        {"slot 1: action 46", E, {.changed = 0x1005, .slots = {1, 8, 9, 10}}, eng::F_0606D656, -1, 1, false},
+        {"slot 1: action 46", E, {.changed = 0x1005, .slots = {1, 8, 9, 10}}, vs::F_0606D656, -1, 1, false},
         {"changed 0x01, slot 10",
          E,
          {.facing = 1, .changed = 0x01, .slots = {10, 11}},
-         eng::F_060B986C,
+         vs::F_060B986C,
          0,
          10,
          false},
-        {"changed 0x01, slot 11", E, {.changed = 0x01, .slots = {11}}, eng::F_060B986C, 1, 11, false},
-        {"changed 0x05: the 0x01 move", E, {.changed = 0x05, .slots = {10}}, eng::F_060B986C, 0, 10, false},
-        {"changed 0x04, slot 11", E, {.changed = 0x04, .slots = {11}}, eng::F_060B989E, 1, 11, false},
+        {"changed 0x01, slot 11", E, {.changed = 0x01, .slots = {11}}, vs::F_060B986C, 1, 11, false},
+        {"changed 0x05: the 0x01 move", E, {.changed = 0x05, .slots = {10}}, vs::F_060B986C, 0, 10, false},
+        {"changed 0x04, slot 11", E, {.changed = 0x04, .slots = {11}}, vs::F_060B989E, 1, 11, false},
         {"changed 0x1001, slots 9 only: on to 0x1000",
          E,
          {.changed = 0x1001, .slots = {9}},
-         eng::F_060B9908,
+         vs::F_060B9908,
          -1,
          9,
          false},
         {"changed 0x1000, slots 8 and 9",
          E,
          {.changed = 0x1000, .slots = {8, 9}},
-         eng::F_060B9908,
+         vs::F_060B9908,
          -1,
          9,
          false},
         {"changed 0x1000, slot 8",
          E,
          {.facing = 1, .changed = 0x1000, .slots = {8}},
-         eng::F_060B9954,
+         vs::F_060B9954,
          -1,
          8,
          false},
@@ -373,26 +372,21 @@ TEST(VsKindsB7B58Select, SequenceMoves89E0) {
 
 TEST(VsKindsB7B58Select, ButtonStarts) {
     std::vector<move_case> cases;
-    for (uint32_t e : {eng::F_060B848E, eng::F_060B9138}) {
+    for (uint32_t e : {vs::F_060B848E, vs::F_060B9138}) {
         cases.push_back(
-            {"0x20 held, 0x05: 179", e, {.held = 0x20, .pressed = 0x05}, eng::F_0606C21A, -1, 0, false});
+            {"0x20 held, 0x05: 179", e, {.held = 0x20, .pressed = 0x05}, vs::F_0606C21A, -1, 0, false});
         cases.push_back(
-            {"0xA0 held, 0x04: 177", e, {.held = 0xA0, .pressed = 0x04}, eng::F_0606C1D6, -1, 0, false});
-        cases.push_back({"0x01: 178", e, {.held = 0x80, .pressed = 0x01}, eng::F_0606C1F8, -1, 0, false});
-        cases.push_back({"0x04: 176", e, {.pressed = 0x04}, eng::F_0606C1B4, -1, 0, false});
+            {"0xA0 held, 0x04: 177", e, {.held = 0xA0, .pressed = 0x04}, vs::F_0606C1D6, -1, 0, false});
+        cases.push_back({"0x01: 178", e, {.held = 0x80, .pressed = 0x01}, vs::F_0606C1F8, -1, 0, false});
+        cases.push_back({"0x04: 176", e, {.pressed = 0x04}, vs::F_0606C1B4, -1, 0, false});
         cases.push_back({"0x20 held, no button", e, {.held = 0x22, .pressed = 0x02}, 0, -1, 0, false});
         cases.push_back({"no button", e, {.held = 0x02, .pressed = 0x10, .slots = {1, 8}}, 0, -1, 0, false});
     }
-    const uint32_t E = eng::F_060BA2FC;
-    cases.push_back({"89E0 0x02 held: 60 before 0x04",
-                     E,
-                     {.held = 0x02, .pressed = 0x04},
-                     eng::F_0606BFD0,
-                     -1,
-                     0,
-                     false});
+    const uint32_t E = vs::F_060BA2FC;
     cases.push_back(
-        {"89E0 0x04 with 0x20: 176", E, {.held = 0x20, .pressed = 0x04}, eng::F_0606C1B4, -1, 0, false});
+        {"89E0 0x02 held: 60 before 0x04", E, {.held = 0x02, .pressed = 0x04}, vs::F_0606BFD0, -1, 0, false});
+    cases.push_back(
+        {"89E0 0x04 with 0x20: 176", E, {.held = 0x20, .pressed = 0x04}, vs::F_0606C1B4, -1, 0, false});
     cases.push_back({"89E0 0x01: nothing", E, {.held = 0x20, .pressed = 0x01}, 0, -1, 0, false});
     run_moves(cases);
 }

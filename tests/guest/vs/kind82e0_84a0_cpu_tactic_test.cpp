@@ -9,12 +9,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t TURN = eng::F_0606FFF6, CHANCE = eng::F_06070050;
+const uint32_t TURN = vs::F_0606FFF6, CHANCE = vs::F_06070050;
 constexpr uint16_t K = 0x0F0F;       // the pad words before the run: not written
 constexpr uint32_t G = 0x04000000u;  // both floors
 constexpr uint32_t F16 = 0x100000;   // 16.0
@@ -130,7 +131,7 @@ TEST(VsKind82E0CpuTactic, Outcomes) {
         int kind;
     };
     const copy copies[] = {
-        {"B6E08", eng::F_060B7B58, 1}, {"82E0", eng::F_060B88C8, 1}, {"84A0", eng::F_060B944C, 2}};
+        {"B6E08", vs::F_060B7B58, 1}, {"82E0", vs::F_060B88C8, 1}, {"84A0", vs::F_060B944C, 2}};
     for (const copy &cp : copies)
         for (const outcome &r : ROWS) {
             if (r.which != 0 && r.which != cp.kind) continue;
@@ -166,7 +167,7 @@ TEST(VsKind82E0CpuTactic, Outcomes) {
 // The chance test: a result whose low byte is 0 (0x100 among them) ends the routine before any
 // distance is taken.
 TEST(VsKind82E0CpuTactic, ChanceFails) {
-    for (uint32_t entry : {eng::F_060B7B58, eng::F_060B88C8, eng::F_060B944C}) {
+    for (uint32_t entry : {vs::F_060B7B58, vs::F_060B88C8, vs::F_060B944C}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
         f.stub_ret(CHANCE, 0x100);

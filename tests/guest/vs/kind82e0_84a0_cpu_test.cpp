@@ -9,15 +9,16 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH + 0x600, A = GT_SCRATCH, B = GT_SCRATCH + 0x200;
 constexpr uint16_t K = 0x0F0F;  // the pad words before the run
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, PICK = eng::F_0606FDEA,
-               INPUT = eng::F_0606D806, NEAREST = eng::F_0606FB20, GUARD = eng::F_0606DCF0,
-               FREE = k0::F_060093FA, RANDOM = k0::F_06012336;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, PICK = vs::F_0606FDEA, INPUT = vs::F_0606D806,
+               NEAREST = vs::F_0606FB20, GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA,
+               RANDOM = k0::F_06012336;
 
 struct copy {
     const char *name;
@@ -25,8 +26,8 @@ struct copy {
     bool guard, has_state1;
 };
 const copy COPIES[] = {
-    {"82E0", eng::F_060B8764, eng::F_060B88C8, true, true},
-    {"84A0", eng::F_060B934A, eng::F_060B944C, false, false},
+    {"82E0", vs::F_060B8764, vs::F_060B88C8, true, true},
+    {"84A0", vs::F_060B934A, vs::F_060B944C, false, false},
 };
 
 struct ctl_case {
@@ -54,7 +55,7 @@ void put_record(guest_fixture &f, const ctl_case &k) {
     f.put16(A + act::CHANGED, K);
     f.put32(A + act::VX, 0x11111);
     f.put32(A + act::VHEIGHT, 0x22222);
-    f.put8(eng::IDLE_BLOCK, k.hold);
+    f.put8(k0::STORY_EVENT, k.hold);
     f.c.r[4] = CTL;
 }
 
@@ -172,10 +173,10 @@ TEST(VsKind82E0CpuControl, Starts) {
         uint16_t state_after;
     };
     const start rows[] = {
-        {"82E0 state 0", eng::F_060B8764, 0, {RESET}, 16, 0, 0, 16},
-        {"82E0 state 1", eng::F_060B8764, 1, {RESET, CLEAR}, 12, 0x11111, 0x22222, 16},
-        {"84A0 state 0", eng::F_060B934A, 0, {RESET, CLEAR}, 12, 0x11111, 0x22222, 16},
-        {"84A0 state 1: pads only", eng::F_060B934A, 1, {}, 0x77, 0x11111, 0x22222, 1},
+        {"82E0 state 0", vs::F_060B8764, 0, {RESET}, 16, 0, 0, 16},
+        {"82E0 state 1", vs::F_060B8764, 1, {RESET, CLEAR}, 12, 0x11111, 0x22222, 16},
+        {"84A0 state 0", vs::F_060B934A, 0, {RESET, CLEAR}, 12, 0x11111, 0x22222, 16},
+        {"84A0 state 1: pads only", vs::F_060B934A, 1, {}, 0x77, 0x11111, 0x22222, 1},
     };
     for (const start &k : rows) {
         SCOPED_TRACE(k.name);
@@ -213,11 +214,11 @@ TEST(VsKind82E0CpuControl, Chain) {
         uint16_t state_after;
     };
     const chain rows[] = {
-        {"060B934A sets 48", eng::F_060B934A, 0, 0x99, 49},
-        {"060B934C with R5 = 48", eng::F_060B934C, 0, 48, 49},
-        {"060B934C with R5 = 40: ends at 40", eng::F_060B934C, 0, 40, 40},
-        {"060B9350 (R14 pushed)", eng::F_060B9350, 1, 48, 49},
-        {"060B9352 (R14, R13 pushed)", eng::F_060B9352, 2, 48, 49},
+        {"060B934A sets 48", vs::F_060B934A, 0, 0x99, 49},
+        {"060B934C with R5 = 48", vs::F_060B934C, 0, 48, 49},
+        {"060B934C with R5 = 40: ends at 40", vs::F_060B934C, 0, 40, 40},
+        {"060B9350 (R14 pushed)", vs::F_060B9350, 1, 48, 49},
+        {"060B9352 (R14, R13 pushed)", vs::F_060B9352, 2, 48, 49},
     };
     for (const chain &k : rows) {
         SCOPED_TRACE(k.name);

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -19,12 +20,12 @@ constexpr uint32_t done(uint32_t slot) {
 }
 
 // Every routine the selection routines may start or jump to, stubbed (each writes nothing).
-const uint32_t TARGETS[] = {
-    eng::F_060BAA56, eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C,
-    eng::F_0606BC14, eng::F_0606BAF8, eng::F_060BA9FA, eng::F_060BAA28, eng::F_0606C068, eng::F_060BAB28,
-    eng::F_0606C150, eng::F_060BAB94, eng::F_060BABBC, eng::F_060BAC80, eng::F_060BAC2C, eng::F_060BABF2,
-    eng::F_0606C004, eng::F_060BC9AE, eng::F_0606F1D8, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_060BC9E0,
-    eng::F_060BCA02, eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC};
+const uint32_t TARGETS[] = {vs::F_060BAA56, vs::F_0606BC46, vs::F_0606BBA4, vs::F_0606BBEC, vs::F_0606BB54,
+                            vs::F_0606BB7C, vs::F_0606BC14, vs::F_0606BAF8, vs::F_060BA9FA, vs::F_060BAA28,
+                            vs::F_0606C068, vs::F_060BAB28, vs::F_0606C150, vs::F_060BAB94, vs::F_060BABBC,
+                            vs::F_060BAC80, vs::F_060BAC2C, vs::F_060BABF2, vs::F_0606C004, vs::F_060BC9AE,
+                            vs::F_0606F1D8, vs::F_0606BFD0, vs::F_0606C1F8, vs::F_060BC9E0, vs::F_060BCA02,
+                            vs::F_0606D354, vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC};
 
 struct sel_case {
     const char *name;
@@ -73,45 +74,45 @@ void run_sel(uint32_t entry, const sel_case &k) {
         EXPECT_EQ(f.get32(A + k.long_off), k.long_value);
         ok.push_back({A + k.long_off, A + k.long_off + 4});
     }
-    if (!k.calls.empty() && k.calls.back() == eng::F_0606F1D8)
-        ok.push_back({eng::BOX_REQUEST, eng::BOX_REQUEST + 24});
+    if (!k.calls.empty() && k.calls.back() == vs::F_0606F1D8)
+        ok.push_back({vs::BOX_REQUEST, vs::BOX_REQUEST + 24});
     f.expect_ram_only(ok);
 }
 
 TEST(VsKind8360Select, Type8360Bit1) {
     const uint32_t P152 = act::AHEIGHT, P148 = act::AX;
     const sel_case rows[] = {
-        {"slot 2 facing 0", {2, 3, 4}, 0, 0, 0, 16, {eng::F_060BA9FA}, 0, 2},
-        {"slot 3 facing 1", {3}, 0, 0, 0, 16, {eng::F_060BA9FA}, 1, 3},
-        {"action 23: slot 2 kept, slot 4 taken", {2, 4}, 0, 0, 0, 23, {eng::F_060BAA28}, -1, 4},
-        {"action 24: slot 4 kept, pad tested", {4}, 0, 0x01, 0, 24, {eng::F_0606C068}, -1, 0},
+        {"slot 2 facing 0", {2, 3, 4}, 0, 0, 0, 16, {vs::F_060BA9FA}, 0, 2},
+        {"slot 3 facing 1", {3}, 0, 0, 0, 16, {vs::F_060BA9FA}, 1, 3},
+        {"action 23: slot 2 kept, slot 4 taken", {2, 4}, 0, 0, 0, 23, {vs::F_060BAA28}, -1, 4},
+        {"action 24: slot 4 kept, pad tested", {4}, 0, 0x01, 0, 24, {vs::F_0606C068}, -1, 0},
         {"action 24, slot 4, nothing pressed", {4}, 0, 0, 0, 24, {}, -1, 0},
-        {"D 0, N 0x01", {}, 0, 0x01, 0, 16, {eng::F_0606C068}, -1, 0},
-        {"D 0, H 0x04 from earlier", {}, 0x04, 0, 0, 16, {eng::F_060BAB28}, -1, 0, P152, 0},
+        {"D 0, N 0x01", {}, 0, 0x01, 0, 16, {vs::F_0606C068}, -1, 0},
+        {"D 0, H 0x04 from earlier", {}, 0x04, 0, 0, 16, {vs::F_060BAB28}, -1, 0, P152, 0},
         {"D 0, N 0x04 alone starts nothing", {}, 0, 0x04, 0, 16, {}, -1, 0},
-        {"D 0x80, N 0x01 before H 0x04", {}, 0x84, 0x01, 0, 16, {eng::F_0606C068}, -1, 0},
-        {"D 0x40, H 0x04", {}, 0x44, 0, 0, 16, {eng::F_060BAB28}, -1, 0, P152, 1},
-        {"D 0x80, H 0x04", {}, 0x84, 0x04, 0, 16, {eng::F_060BAB28}, -1, 0, P152, 1},
-        {"D 0x20, N 0x05: the 0x01 move", {}, 0x20, 0x05, 0, 16, {eng::F_0606C150}, -1, 0},
-        {"D 0x20, N 0x04", {}, 0x24, 0x04, 0, 16, {eng::F_060BAB94}, -1, 0, P148, 0},
+        {"D 0x80, N 0x01 before H 0x04", {}, 0x84, 0x01, 0, 16, {vs::F_0606C068}, -1, 0},
+        {"D 0x40, H 0x04", {}, 0x44, 0, 0, 16, {vs::F_060BAB28}, -1, 0, P152, 1},
+        {"D 0x80, H 0x04", {}, 0x84, 0x04, 0, 16, {vs::F_060BAB28}, -1, 0, P152, 1},
+        {"D 0x20, N 0x05: the 0x01 move", {}, 0x20, 0x05, 0, 16, {vs::F_0606C150}, -1, 0},
+        {"D 0x20, N 0x04", {}, 0x24, 0x04, 0, 16, {vs::F_060BAB94}, -1, 0, P148, 0},
         {"D 0x20, H 0x04 only", {}, 0x24, 0, 0, 16, {}, -1, 0},
-        {"H 0x60, N 0x04: step 3", {}, 0x60, 0x04, 0, 16, {eng::F_060BAB94}, -1, 0, P148, 1},
-        {"H 0xA0, N 0x01: step 3", {}, 0xA0, 0x01, 0, 16, {eng::F_0606C150}, -1, 0},
+        {"H 0x60, N 0x04: step 3", {}, 0x60, 0x04, 0, 16, {vs::F_060BAB94}, -1, 0, P148, 1},
+        {"H 0xA0, N 0x01: step 3", {}, 0xA0, 0x01, 0, 16, {vs::F_0606C150}, -1, 0},
         {"H 0xC0, N 0x01: no row, no 0x20", {}, 0xC0, 0x01, 0, 16, {}, -1, 0},
         {"H 0x10 jump bit: no row", {}, 0x10, 0x01, 0, 16, {}, -1, 0},
     };
     for (const sel_case &k : rows) {
         SCOPED_TRACE(k.name);
-        run_sel(eng::F_060BC20A, k);
+        run_sel(vs::F_060BC20A, k);
     }
 }
 
 TEST(VsKind8360Select, Type8360Bit2) {
     const sel_case rows[] = {
-        {"slot 8, D 0", {8, 9}, 0, 0, 0x07, 16, {eng::F_060BABBC}, -1, 8},
-        {"slot 8 and 9, D 0x80, C 0x02", {8, 9}, 0x80, 0, 0x02, 16, {eng::F_060BABF2}, -1, 9},
-        {"slot 9, C 0x07: 0x04 first", {9}, 0, 0, 0x07, 16, {eng::F_060BAC80}, -1, 9},
-        {"slot 9, C 0x03: 0x01", {9}, 0, 0, 0x03, 16, {eng::F_060BAC2C}, -1, 9},
+        {"slot 8, D 0", {8, 9}, 0, 0, 0x07, 16, {vs::F_060BABBC}, -1, 8},
+        {"slot 8 and 9, D 0x80, C 0x02", {8, 9}, 0x80, 0, 0x02, 16, {vs::F_060BABF2}, -1, 9},
+        {"slot 9, C 0x07: 0x04 first", {9}, 0, 0, 0x07, 16, {vs::F_060BAC80}, -1, 9},
+        {"slot 9, C 0x03: 0x01", {9}, 0, 0, 0x03, 16, {vs::F_060BAC2C}, -1, 9},
         {"slot 9, C 0", {9}, 0, 0, 0, 16, {}, -1, 0},
         {"slot 9, C 0x1000", {9}, 0, 0, 0x1000, 16, {}, -1, 0},
         {"slot 8, D 0x20 kept", {8}, 0x20, 0, 0x07, 16, {}, -1, 0},
@@ -119,66 +120,66 @@ TEST(VsKind8360Select, Type8360Bit2) {
     };
     for (const sel_case &k : rows) {
         SCOPED_TRACE(k.name);
-        run_sel(eng::F_060BC396, k);
+        run_sel(vs::F_060BC396, k);
     }
 }
 
 TEST(VsKind8360Select, Type8760) {
     const sel_case bit1[] = {
-        {"D 0, N 0x01", {}, 0, 0x01, 0, 16, {eng::F_0606C068}, -1, 0},
-        {"D 0, N 0x04", {}, 0, 0x04, 0, 16, {eng::F_0606C004}, -1, 0},
+        {"D 0, N 0x01", {}, 0, 0x01, 0, 16, {vs::F_0606C068}, -1, 0},
+        {"D 0, N 0x04", {}, 0, 0x04, 0, 16, {vs::F_0606C004}, -1, 0},
         {"D 0, H 0x04 only", {}, 0x04, 0, 0, 16, {}, -1, 0},
-        {"D 0x40, N 0x01", {}, 0x40, 0x05, 0, 16, {eng::F_0606C068}, -1, 0},
-        {"D 0x80, N 0x04: the box", {}, 0x80, 0x04, 0, 16, {eng::F_060BC9AE, eng::F_0606F1D8}, -1, 0},
-        {"D 0x20, N 0x01", {}, 0x20, 0x01, 0, 16, {eng::F_0606C150}, -1, 0},
-        {"D 0x20, N 0x04", {}, 0x20, 0x04, 0, 16, {eng::F_0606C004}, -1, 0},
-        {"H 0xA0, N 0x01: step 3", {}, 0xA0, 0x01, 0, 16, {eng::F_0606C150}, -1, 0},
-        {"H 0x60, N 0x04: step 3, no box", {}, 0x60, 0x04, 0, 16, {eng::F_060BC9AE}, -1, 0},
-        {"actions 23 and 24 like any other", {2, 3, 4}, 0, 0x01, 0, 23, {eng::F_0606C068}, -1, 0},
-        {"action 24, slot 4", {4}, 0, 0x04, 0, 24, {eng::F_0606C004}, -1, 0},
+        {"D 0x40, N 0x01", {}, 0x40, 0x05, 0, 16, {vs::F_0606C068}, -1, 0},
+        {"D 0x80, N 0x04: the box", {}, 0x80, 0x04, 0, 16, {vs::F_060BC9AE, vs::F_0606F1D8}, -1, 0},
+        {"D 0x20, N 0x01", {}, 0x20, 0x01, 0, 16, {vs::F_0606C150}, -1, 0},
+        {"D 0x20, N 0x04", {}, 0x20, 0x04, 0, 16, {vs::F_0606C004}, -1, 0},
+        {"H 0xA0, N 0x01: step 3", {}, 0xA0, 0x01, 0, 16, {vs::F_0606C150}, -1, 0},
+        {"H 0x60, N 0x04: step 3, no box", {}, 0x60, 0x04, 0, 16, {vs::F_060BC9AE}, -1, 0},
+        {"actions 23 and 24 like any other", {2, 3, 4}, 0, 0x01, 0, 23, {vs::F_0606C068}, -1, 0},
+        {"action 24, slot 4", {4}, 0, 0x04, 0, 24, {vs::F_0606C004}, -1, 0},
         {"nothing pressed", {2}, 0x80, 0, 0, 16, {}, -1, 0},
     };
     for (const sel_case &k : bit1) {
         SCOPED_TRACE(k.name);
-        run_sel(eng::F_060BDBBA, k);
+        run_sel(vs::F_060BDBBA, k);
     }
     const sel_case bit2[] = {
-        {"slot 16 wins", {16, 17}, 0, 0, 0x1000, 16, {eng::F_060BCA02}, 0, 16},
-        {"slot 17 facing 1", {17}, 0, 0, 0x1005, 16, {eng::F_060BCA02}, 1, 17},
+        {"slot 16 wins", {16, 17}, 0, 0, 0x1000, 16, {vs::F_060BCA02}, 0, 16},
+        {"slot 17 facing 1", {17}, 0, 0, 0x1005, 16, {vs::F_060BCA02}, 1, 17},
         {"no 0x1000: flags not looked at", {16, 17}, 0, 0, 0x0FFF, 16, {}, -1, 0},
         {"0x1000, no slot", {}, 0, 0, 0x1000, 16, {}, -1, 0},
     };
     for (const sel_case &k : bit2) {
         SCOPED_TRACE(k.name);
-        run_sel(eng::F_060BDD82, k);
+        run_sel(vs::F_060BDD82, k);
     }
     const sel_case bit3[] = {
-        {"H 0x02 before N 0x01", {}, 0x02, 0x01, 0, 16, {eng::F_0606BFD0}, -1, 0},
-        {"N 0x01", {}, 0x20, 0x05, 0, 16, {eng::F_0606C1F8}, -1, 0},
-        {"N 0x04, H 0x20 no matter", {}, 0x20, 0x04, 0, 16, {eng::F_060BC9E0}, -1, 0},
-        {"N 0x04", {}, 0, 0x04, 0, 16, {eng::F_060BC9E0}, -1, 0},
+        {"H 0x02 before N 0x01", {}, 0x02, 0x01, 0, 16, {vs::F_0606BFD0}, -1, 0},
+        {"N 0x01", {}, 0x20, 0x05, 0, 16, {vs::F_0606C1F8}, -1, 0},
+        {"N 0x04, H 0x20 no matter", {}, 0x20, 0x04, 0, 16, {vs::F_060BC9E0}, -1, 0},
+        {"N 0x04", {}, 0, 0x04, 0, 16, {vs::F_060BC9E0}, -1, 0},
         {"nothing", {}, 0x04, 0x02, 0, 16, {}, -1, 0},
     };
     for (const sel_case &k : bit3) {
         SCOPED_TRACE(k.name);
-        run_sel(eng::F_060BDCD6, k);
+        run_sel(vs::F_060BDCD6, k);
     }
 }
 
 // The box of type 8760's forward 161: request bytes and words as registered.
 TEST(VsKind8360Select, Type8760Box) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_060BC9AE);
+    f.stub(vs::F_060BC9AE);
     std::vector<uint8_t> seen;
-    f.stub(eng::F_0606F1D8, [&](sh2_ctx &c) {
-        EXPECT_EQ(c.r[5], eng::BOX_REQUEST);
-        for (uint32_t i = 0; i < 24; ++i) seen.push_back((uint8_t)sh2_bus_rd8(eng::BOX_REQUEST + i));
+    f.stub(vs::F_0606F1D8, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[5], vs::BOX_REQUEST);
+        for (uint32_t i = 0; i < 24; ++i) seen.push_back((uint8_t)sh2_bus_rd8(vs::BOX_REQUEST + i));
     });
-    f.fill(eng::BOX_REQUEST, eng::BOX_REQUEST + 24, 0xEE);
+    f.fill(vs::BOX_REQUEST, vs::BOX_REQUEST + 24, 0xEE);
     f.put16(A + act::HELD, 0x40);
     f.put16(A + act::PRESSED, 0x04);
     f.c.r[4] = A;
-    f.run(eng::F_060BDBBA);
+    f.run(vs::F_060BDBBA);
     const std::vector<uint8_t> want{0xEE, 0xEE, 0xEE, 0xEE, 184, 26, 0, 8,  0xFF, 0xE0, 0, 0,
                                     0,    32,   0,    8,    0,   8,  0, 32, 0,    0,    0, 0};
     EXPECT_EQ(seen, want);
@@ -218,39 +219,39 @@ void run_b0(uint32_t entry, const b0_case &k) {
 
 TEST(VsKind8360Select, Type8360Bit0) {
     const b0_case rows[] = {
-        {"0xA800 wins over the jump", 0x8010, 25, 0, 0, eng::F_060BAA56, 0},
-        {"0x0800", 0x0800, 16, 0, 0, eng::F_060BAA56, 0},
+        {"0xA800 wins over the jump", 0x8010, 25, 0, 0, vs::F_060BAA56, 0},
+        {"0x0800", 0x0800, 16, 0, 0, vs::F_060BAA56, 0},
         {"guard bit ignored", 0x0002, 16, 0, 0, 0, 0},
-        {"jump", 0x10, 16, 0, 0, eng::F_0606BC46, 0},
+        {"jump", 0x10, 16, 0, 0, vs::F_0606BC46, 0},
         {"no jump in 25", 0x10, 25, 0, 0, 0, 0},
-        {"walking facing 0, 0x40 turns first", 0x40, 22, 0, 0, eng::F_0606BBA4, 1},
-        {"facing 1, 0x80 turns", 0x80, 16, 1, 0, eng::F_0606BBA4, 0},
+        {"walking facing 0, 0x40 turns first", 0x40, 22, 0, 0, vs::F_0606BBA4, 1},
+        {"facing 1, 0x80 turns", 0x80, 16, 1, 0, vs::F_0606BBA4, 0},
         {"walking facing 0, 0x80 keeps walking", 0x80, 22, 0, 0, 0, 0},
         {"no turn in 17", 0x40, 17, 0, 0, 0, 0},
-        {"crouched turn", 0x40, 20, 0, 1, eng::F_0606BBEC, 1},
-        {"no crouched turn in 19", 0x40, 19, 0, 1, eng::F_0606BB7C, 0},
-        {"crouch", 0x20, 16, 0, 0, eng::F_0606BB54, 0},
-        {"action 20, 0x20 released rises", 0, 20, 0, 1, eng::F_0606BB7C, 0},
+        {"crouched turn", 0x40, 20, 0, 1, vs::F_0606BBEC, 1},
+        {"no crouched turn in 19", 0x40, 19, 0, 1, vs::F_0606BB7C, 0},
+        {"crouch", 0x20, 16, 0, 0, vs::F_0606BB54, 0},
+        {"action 20, 0x20 released rises", 0, 20, 0, 1, vs::F_0606BB7C, 0},
         {"action 20, 0x20 held", 0x20, 20, 0, 1, 0, 0},
         {"action 21 skips the rise", 0, 21, 0, 1, 0, 0},
-        {"walk from 16", 0x80, 16, 0, 0, eng::F_0606BC14, 0},
-        {"walk from 1", 0x40, 1, 1, 0, eng::F_0606BC14, 1},
-        {"0x80 with 0x20: the crouch, no walk", 0xA0, 16, 0, 0, eng::F_0606BB54, 0},
-        {"0xC0 facing 0 turns", 0xC0, 16, 0, 0, eng::F_0606BBA4, 1},
-        {"stop walking", 0, 22, 0, 0, eng::F_0606BAF8, 0},
-        {"stop with a button held", 0x01, 22, 1, 0, eng::F_0606BAF8, 1},
+        {"walk from 16", 0x80, 16, 0, 0, vs::F_0606BC14, 0},
+        {"walk from 1", 0x40, 1, 1, 0, vs::F_0606BC14, 1},
+        {"0x80 with 0x20: the crouch, no walk", 0xA0, 16, 0, 0, vs::F_0606BB54, 0},
+        {"0xC0 facing 0 turns", 0xC0, 16, 0, 0, vs::F_0606BBA4, 1},
+        {"stop walking", 0, 22, 0, 0, vs::F_0606BAF8, 0},
+        {"stop with a button held", 0x01, 22, 1, 0, vs::F_0606BAF8, 1},
         {"standing, nothing", 0, 16, 0, 0, 0, 0},
     };
     for (const b0_case &k : rows) {
         SCOPED_TRACE(k.name);
-        run_b0(eng::F_060BC0B6, k);
+        run_b0(vs::F_060BC0B6, k);
     }
     const b0_case guard[] = {
-        {"0xA800 the engine's depth change", 0x2002, 16, 0, 0, eng::F_0606D354, 0},
-        {"guard with 0x10", 0x12, 16, 0, 0, eng::F_0606BF18, 0},
-        {"guard with 0x20", 0x22, 16, 0, 0, eng::F_0606BF74, 0},
-        {"guard", 0x02, 16, 0, 0, eng::F_0606BEBC, 0},
-        {"jump", 0x10, 16, 0, 0, eng::F_0606BC46, 0},
+        {"0xA800 the engine's depth change", 0x2002, 16, 0, 0, vs::F_0606D354, 0},
+        {"guard with 0x10", 0x12, 16, 0, 0, vs::F_0606BF18, 0},
+        {"guard with 0x20", 0x22, 16, 0, 0, vs::F_0606BF74, 0},
+        {"guard", 0x02, 16, 0, 0, vs::F_0606BEBC, 0},
+        {"jump", 0x10, 16, 0, 0, vs::F_0606BC46, 0},
     };
     for (const b0_case &k : guard) {
         SCOPED_TRACE(k.name);

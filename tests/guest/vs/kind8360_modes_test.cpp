@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -17,9 +18,9 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH, PARAMS = GT_SCRATCH + 0x400, CHILD = GT_SCRATCH + 0x800;
 constexpr uint32_t X0 = 0x00640000, Y0 = 0x00500000, Z0 = 0x00123456;
 constexpr uint32_t W = 0x300000, H = 0x400000;  // 48.0 wide, 64.0 high
-constexpr uint32_t Q = eng::SPAWN_REQUEST, L = eng::LINE_REQUEST;
-constexpr uint32_t SPAWN = eng::F_060790F4, SPAWN_B = eng::F_060791C2, LINE = eng::F_06070ABA;
-constexpr uint32_t SOUND = k0::F_060082B4, NEW = k0::F_06009478, COPY = eng::F_0607052C;
+constexpr uint32_t Q = vs::SPAWN_REQUEST, L = vs::LINE_REQUEST;
+constexpr uint32_t SPAWN = vs::F_060790F4, SPAWN_B = vs::F_060791C2, LINE = vs::F_06070ABA;
+constexpr uint32_t SOUND = k0::F_060082B4, NEW = k0::F_06009478, COPY = vs::F_0607052C;
 
 // A spawner's view of the request when it was called.
 struct spawned {
@@ -65,8 +66,8 @@ struct rig {
             lines_colour.push_back(f.get16(L + 24));
         });
         for (uint32_t s :
-             {eng::F_0606BAF8, eng::F_0606BB2E, eng::F_0606D620, eng::F_060BAB50, eng::F_060BAB72,
-              eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, COPY})
+             {vs::F_0606BAF8, vs::F_0606BB2E, vs::F_0606D620, vs::F_060BAB50, vs::F_060BAB72, vs::F_0606DDF4,
+              vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, COPY})
             f.stub(s);
         f.fill(A, A + 440, 0);
         f.fill(CHILD, CHILD + 384, 0xA5);
@@ -114,16 +115,16 @@ TEST(VsKind8360Modes, BurstTicks) {
     };
     const uint32_t V = 0x600000, TARGET = 0x00777777;
     const row rows[] = {
-        {"26 frame 0 tick 0: a burst", eng::F_060BACBC, 0, 0, 1, X0, Z0},
-        {"26 frame 1 tick 0: the jump only", eng::F_060BACBC, 1, 0, 0, X0 + V, Z0},
-        {"26 frame 1 tick 8: the second burst", eng::F_060BACBC, 1, 8, 1, X0, Z0},
-        {"26 frame 1 tick 16: nothing", eng::F_060BACBC, 1, 16, 0, X0, Z0},
-        {"27 frame 1 tick 16: the depth jump, then the burst", eng::F_060BAE52, 1, 16, 1, X0, TARGET},
-        {"27 frame 1 tick 8: nothing", eng::F_060BAE52, 1, 8, 0, X0, Z0},
-        {"27 frame 1 tick 0: no x jump", eng::F_060BAE52, 1, 0, 0, X0, Z0},
-        {"16 frame 0 tick 0: the wide burst", eng::F_060BB014, 0, 0, 1, X0, Z0},
-        {"16 frame 1 tick 8: the raised burst", eng::F_060BB014, 1, 8, 1, X0, Z0},
-        {"16 frame 1 tick 0: nothing", eng::F_060BB014, 1, 0, 0, X0, Z0},
+        {"26 frame 0 tick 0: a burst", vs::F_060BACBC, 0, 0, 1, X0, Z0},
+        {"26 frame 1 tick 0: the jump only", vs::F_060BACBC, 1, 0, 0, X0 + V, Z0},
+        {"26 frame 1 tick 8: the second burst", vs::F_060BACBC, 1, 8, 1, X0, Z0},
+        {"26 frame 1 tick 16: nothing", vs::F_060BACBC, 1, 16, 0, X0, Z0},
+        {"27 frame 1 tick 16: the depth jump, then the burst", vs::F_060BAE52, 1, 16, 1, X0, TARGET},
+        {"27 frame 1 tick 8: nothing", vs::F_060BAE52, 1, 8, 0, X0, Z0},
+        {"27 frame 1 tick 0: no x jump", vs::F_060BAE52, 1, 0, 0, X0, Z0},
+        {"16 frame 0 tick 0: the wide burst", vs::F_060BB014, 0, 0, 1, X0, Z0},
+        {"16 frame 1 tick 8: the raised burst", vs::F_060BB014, 1, 8, 1, X0, Z0},
+        {"16 frame 1 tick 0: nothing", vs::F_060BB014, 1, 0, 0, X0, Z0},
     };
     for (const row &k : rows) {
         SCOPED_TRACE(k.name);
@@ -151,7 +152,7 @@ TEST(VsKind8360Modes, BurstTicks) {
             EXPECT_EQ(s.facing, 0u);
         }
         // The sound ends the routine when the burst is the last thing it does.
-        const bool more_follows = k.entry == eng::F_060BB014 && k.frame == 0;
+        const bool more_follows = k.entry == vs::F_060BB014 && k.frame == 0;
         if (k.bursts) {
             EXPECT_EQ(r.f.calls.back().pr == SH2_SENTINEL_PR, !more_follows);
         }
@@ -170,15 +171,15 @@ TEST(VsKind8360Modes, BurstPlacement) {
     };
     const row rows[] = {
         // narrow: |((r mod W) / 3) * 4| - W / 2; 0 gives x - 24.0, W - 1 just under x + 40.0
-        {"narrow, lowest", eng::F_060BACBC, 0, 0, 0, 0, X0 - 0x180000, Y0},
-        {"narrow, highest", eng::F_060BACBC, 0, 0, W - 1, H - 1, X0 - 0x180000 + ((W - 1) / 3) * 4,
+        {"narrow, lowest", vs::F_060BACBC, 0, 0, 0, 0, X0 - 0x180000, Y0},
+        {"narrow, highest", vs::F_060BACBC, 0, 0, W - 1, H - 1, X0 - 0x180000 + ((W - 1) / 3) * 4,
          Y0 - (H - 1)},
-        {"narrow, draws past W and H wrap", eng::F_060BACBC, 0, 0, W + 3, H + 5, X0 - 0x180000 + 4, Y0 - 5},
+        {"narrow, draws past W and H wrap", vs::F_060BACBC, 0, 0, W + 3, H + 5, X0 - 0x180000 + 4, Y0 - 5},
         // wide: |(r mod W) * 2| - W, height |r mod (H / 4)|
-        {"wide, lowest", eng::F_060BB014, 0, 0, 0, 0, X0 - W, Y0},
-        {"wide, highest", eng::F_060BB014, 0, 0, W - 1, H, X0 - W + (W - 1) * 2, Y0},
+        {"wide, lowest", vs::F_060BB014, 0, 0, 0, 0, X0 - W, Y0},
+        {"wide, highest", vs::F_060BB014, 0, 0, W - 1, H, X0 - W + (W - 1) * 2, Y0},
         // raised: the narrow one 32.0 higher
-        {"raised", eng::F_060BB014, 1, 8, 3, 5, X0 - 0x180000 + 4, Y0 - 5 - 0x200000},
+        {"raised", vs::F_060BB014, 1, 8, 3, 5, X0 - 0x180000 + 4, Y0 - 5 - 0x200000},
     };
     for (const row &k : rows) {
         SCOPED_TRACE(k.name);
@@ -199,8 +200,8 @@ TEST(VsKind8360Modes, Mode16End) {
         r.at(3, 0);
         r.f.put8(A + act::ANIM_END, 1);
         r.f.put16(A + act::STUN, (uint16_t)stun);
-        r.run(eng::F_060BB014);
-        EXPECT_EQ(r.calls, std::vector<uint32_t>{stun < 0 ? eng::F_0606D620 : eng::F_0606BAF8});
+        r.run(vs::F_060BB014);
+        EXPECT_EQ(r.calls, std::vector<uint32_t>{stun < 0 ? vs::F_0606D620 : vs::F_0606BAF8});
         EXPECT_EQ(r.f.calls[0].pr, SH2_SENTINEL_PR);
     }
 }
@@ -220,10 +221,10 @@ TEST(VsKind8360Modes, Charge) {
     const row rows[] = {
         {"held on frame 0: one more step", 0, 0, 0x04, 0, 200, 0, true, 202, 0},
         {"held on frame 1: nothing", 1, 0, 0x04, 0, 10, 0, false, 10, 0},
-        {"released at once: mode 29 with 64", 0, 0, 0, 0, 0, eng::F_060BAB50, false, 0, 64},
-        {"released after 100 frames, a direction: mode 30 with 264", 0, 0, 0, 1, 200, eng::F_060BAB72, false,
+        {"released at once: mode 29 with 64", 0, 0, 0, 0, 0, vs::F_060BAB50, false, 0, 64},
+        {"released after 100 frames, a direction: mode 30 with 264", 0, 0, 0, 1, 200, vs::F_060BAB72, false,
          200, 264},
-        {"the end while held releases", 0, 1, 0x04, 0, 8, eng::F_060BAB50, false, 8, 72},
+        {"the end while held releases", 0, 1, 0x04, 0, 8, vs::F_060BAB50, false, 8, 72},
         {"selector 2: the power refreshed, charging on", 0, 0, 0, 2, 30, 0, true, 32, 94},
         {"selector 2 off frame 0: only the power", 1, 0, 0, 2, 30, 0, false, 30, 94},
     };
@@ -237,7 +238,7 @@ TEST(VsKind8360Modes, Charge) {
         r.f.put32(A + act::MOTION_WORD, k.count);
         r.randoms = {0xFFFFFD00u};  // & 0x3FF: 256, a quarter turn
         r.f.put8(Q + 54, 0x77);
-        r.run(eng::F_060BB2A2);
+        r.run(vs::F_060BB2A2);
         EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), k.count_after);
         EXPECT_EQ(r.f.get32(A + act::AX), k.power_after);
         if (k.to) {
@@ -291,16 +292,16 @@ TEST(VsKind8360Modes, Releases) {
         uint32_t child_x;
     };
     const row rows[] = {
-        {"29 at once: 64.0 ahead", eng::F_060BB536, 0, 16, 64, X0 + 0x400000},
-        {"29 after 100 frames: 264.0 ahead", eng::F_060BB536, 0, 16, 264, X0 + 0x1080000},
-        {"29 facing 1", eng::F_060BB536, 1, 16, 64, X0 - 0x400000},
-        {"30 facing 1", eng::F_060BB80C, 1, 16, 64, X0 - 0x400000},
-        {"30 flash tick", eng::F_060BB80C, 0, 0, 64, 0},
-        {"29 flash tick", eng::F_060BB536, 1, 0, 64, 0},
+        {"29 at once: 64.0 ahead", vs::F_060BB536, 0, 16, 64, X0 + 0x400000},
+        {"29 after 100 frames: 264.0 ahead", vs::F_060BB536, 0, 16, 264, X0 + 0x1080000},
+        {"29 facing 1", vs::F_060BB536, 1, 16, 64, X0 - 0x400000},
+        {"30 facing 1", vs::F_060BB80C, 1, 16, 64, X0 - 0x400000},
+        {"30 flash tick", vs::F_060BB80C, 0, 0, 64, 0},
+        {"29 flash tick", vs::F_060BB536, 1, 0, 64, 0},
     };
     for (const row &k : rows) {
         SCOPED_TRACE(k.name);
-        const bool m30 = k.entry == eng::F_060BB80C;
+        const bool m30 = k.entry == vs::F_060BB80C;
         rig r;
         r.at(1, k.timer, k.facing);
         r.f.put32(A + act::AX, k.power);
@@ -347,7 +348,7 @@ TEST(VsKind8360Modes, Releases) {
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->r[4], A);
         EXPECT_EQ(copy->r[5], CHILD);
-        EXPECT_EQ(r.f.calls[1].r[7], m30 ? eng::F_0607ECE6 : eng::F_0607E3FE);
+        EXPECT_EQ(r.f.calls[1].r[7], m30 ? vs::F_0607ECE6 : vs::F_0607E3FE);
     }
 }
 
@@ -363,19 +364,19 @@ TEST(VsKind8360Modes, Children) {
         uint16_t scale = 0x100;
     };
     const row rows[] = {
-        {"31 fast", eng::F_060BBB2C, 2, 0, 0, 1, CHILD, 1, 0},
-        {"31 slow at scale 0x180", eng::F_060BBB2C, 2, 1, 0, 0, CHILD, 1, 0, 0x180},
-        {"31 tick 1: nothing", eng::F_060BBB2C, 2, 0, 1, 0, CHILD, 0, 0},
-        {"32 tick 0", eng::F_060BBCB2, 4, 0, 0, 0, CHILD, 1, 1},
-        {"32 tick -4 spawns", eng::F_060BBCB2, 4, 0, 0xFFFC, 0, CHILD, 1, 1},
-        {"32 tick -1 does not", eng::F_060BBCB2, 4, 0, 0xFFFF, 0, CHILD, 0, 0},
-        {"32 tick 28", eng::F_060BBCB2, 4, 1, 28, 0, CHILD, 1, 1},
-        {"32 tick 32: past the volley", eng::F_060BBCB2, 4, 0, 32, 0, CHILD, 0, 0},
-        {"32 no room: no sound, no flash", eng::F_060BBCB2, 4, 0, 8, 0, 0, 0, 0},
-        {"33 variant 2 facing 0: 320.0", eng::F_060BBEFC, 2, 0, 0, 2, CHILD, 1, 1},
-        {"33 variant 1 facing 1: 160.0", eng::F_060BBEFC, 2, 1, 0, 1, CHILD, 1, 1},
-        {"33 variant 3: x as the record held it", eng::F_060BBEFC, 2, 0, 0, 3, CHILD, 1, 1},
-        {"33 no room: no sound", eng::F_060BBEFC, 2, 0, 0, 0, 0, 0, 0},
+        {"31 fast", vs::F_060BBB2C, 2, 0, 0, 1, CHILD, 1, 0},
+        {"31 slow at scale 0x180", vs::F_060BBB2C, 2, 1, 0, 0, CHILD, 1, 0, 0x180},
+        {"31 tick 1: nothing", vs::F_060BBB2C, 2, 0, 1, 0, CHILD, 0, 0},
+        {"32 tick 0", vs::F_060BBCB2, 4, 0, 0, 0, CHILD, 1, 1},
+        {"32 tick -4 spawns", vs::F_060BBCB2, 4, 0, 0xFFFC, 0, CHILD, 1, 1},
+        {"32 tick -1 does not", vs::F_060BBCB2, 4, 0, 0xFFFF, 0, CHILD, 0, 0},
+        {"32 tick 28", vs::F_060BBCB2, 4, 1, 28, 0, CHILD, 1, 1},
+        {"32 tick 32: past the volley", vs::F_060BBCB2, 4, 0, 32, 0, CHILD, 0, 0},
+        {"32 no room: no sound, no flash", vs::F_060BBCB2, 4, 0, 8, 0, 0, 0, 0},
+        {"33 variant 2 facing 0: 320.0", vs::F_060BBEFC, 2, 0, 0, 2, CHILD, 1, 1},
+        {"33 variant 1 facing 1: 160.0", vs::F_060BBEFC, 2, 1, 0, 1, CHILD, 1, 1},
+        {"33 variant 3: x as the record held it", vs::F_060BBEFC, 2, 0, 0, 3, CHILD, 1, 1},
+        {"33 no room: no sound", vs::F_060BBEFC, 2, 0, 0, 0, 0, 0, 0},
     };
     for (const row &k : rows) {
         SCOPED_TRACE(k.name);
@@ -394,7 +395,7 @@ TEST(VsKind8360Modes, Children) {
             continue;
         }
         const uint32_t ahead32 = k.facing ? X0 - 0x200000 : X0 + 0x200000;
-        if (k.entry == eng::F_060BBB2C) {
+        if (k.entry == vs::F_060BBB2C) {
             EXPECT_EQ(r.f.get8(CHILD + act::ACTION), 66u);
             EXPECT_EQ(r.f.get8(CHILD + act::MOTION), 6u);
             const uint32_t ahead = k.scale * 0x2000u;  // 32.0 at the scale
@@ -407,7 +408,7 @@ TEST(VsKind8360Modes, Children) {
             EXPECT_EQ(r.f.get32(CHILD + 8), 0xA5A5A5A5u) << "no parent";
             EXPECT_EQ(r.f.get16(CHILD + act::DEPTH_BIAS), 20u);
             EXPECT_EQ(r.count(COPY), 0u);
-        } else if (k.entry == eng::F_060BBCB2) {
+        } else if (k.entry == vs::F_060BBCB2) {
             EXPECT_EQ(r.f.get8(CHILD + act::KIND), 1u);
             EXPECT_EQ(r.f.get8(CHILD + act::ACTION), 7u);
             EXPECT_EQ(r.f.get8(CHILD + act::MOTION), 4u);
@@ -442,10 +443,10 @@ TEST(VsKind8360Modes, Ends) {
     struct row {
         uint32_t entry, to;
     };
-    const row rows[] = {{eng::F_060BB536, eng::F_0606BAF8}, {eng::F_060BB80C, eng::F_0606BAF8},
-                        {eng::F_060BBB2C, eng::F_0606BB2E}, {eng::F_060BBCB2, eng::F_0606BAF8},
-                        {eng::F_060BBEFC, eng::F_0606BAF8}, {eng::F_060BACBC, eng::F_0606BAF8},
-                        {eng::F_060BAE52, eng::F_0606BAF8}};
+    const row rows[] = {{vs::F_060BB536, vs::F_0606BAF8}, {vs::F_060BB80C, vs::F_0606BAF8},
+                        {vs::F_060BBB2C, vs::F_0606BB2E}, {vs::F_060BBCB2, vs::F_0606BAF8},
+                        {vs::F_060BBEFC, vs::F_0606BAF8}, {vs::F_060BACBC, vs::F_0606BAF8},
+                        {vs::F_060BAE52, vs::F_0606BAF8}};
     for (const row &k : rows) {
         SCOPED_TRACE(gt_hex(k.entry));
         rig r;

@@ -2,11 +2,12 @@
 // rig (allocator, spawners, lines, payment, remainders) plus the request as each spawner saw it, the
 // sprite child's services and the two maps of the 8460 bodies.
 #pragma once
+#include "guest/vs/vs.h"
 #include "kindaf978_beam_rig.h"
 
 namespace {
 
-constexpr uint32_t Q = eng::SPAWN_REQUEST, L = eng::LINE_REQUEST, CAM = eng::CAMERA;
+constexpr uint32_t Q = vs::SPAWN_REQUEST, L = vs::LINE_REQUEST, CAM = vs::CAMERA;
 constexpr uint32_t LINK = 12;
 constexpr uint32_t DELTA_8CE0 = 0x2454;  // type 8CE0's copies of type 8460's routines
 
@@ -34,7 +35,7 @@ struct kind8460_charge_rig : kindaf978_beam_rig {
     std::vector<request_copy> seen;  // at every spawner listed in watch()
     std::vector<line_copy> lines;
     explicit kind8460_charge_rig(int objects = 8) : kindaf978_beam_rig(objects) {
-        f.stub(eng::F_06070ABA, [this](sh2_ctx &c) {
+        f.stub(vs::F_06070ABA, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], L);
             lines.push_back(copy_line(f));
         });

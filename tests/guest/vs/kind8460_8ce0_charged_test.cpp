@@ -2,6 +2,8 @@
 // case under both of VS.BIN's maps (type 8CE0's copies return 0x2454 higher): the charge and its
 // release, the spark's spread, the glow by frame, the end, the beam's start, time cap, hold, countdown
 // and camera point, no room for the beam, the throw.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kind8460_8760_rig.h"
 
 namespace {
@@ -52,20 +54,20 @@ TEST(VsKind8460Charged, ChargeAndRelease) {
                 g.f.put32(A + act::MOTION_WORD, 0x800000);
                 g.f.run(entry);
                 EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 0x800000u + (r.strength + 1u) * 0x80000u / 24u);
-                const auto pay = g.calls_to(eng::F_0606E520);
+                const auto pay = g.calls_to(vs::F_0606E520);
                 ASSERT_EQ(pay.size(), 1u);
                 EXPECT_EQ(pay[0].r[4], A);
                 EXPECT_EQ(pay[0].r[5], 1u);
                 EXPECT_EQ(g.f.get8(A + act::FRAME), r.released ? 1u : 0u);
                 EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.released ? 0xFFFFu : (uint16_t)r.timer);
                 EXPECT_EQ(g.f.draws(), r.spark ? 3 : 0);
-                EXPECT_EQ(count(g.f, eng::F_060790F4), r.spark ? 1 : 0);
+                EXPECT_EQ(count(g.f, vs::F_060790F4), r.spark ? 1 : 0);
                 EXPECT_EQ(count(g.f, k0::F_060082B4), r.timer == 0 ? 1 : 0);
-                EXPECT_EQ(count(g.f, eng::F_060791C2), r.released ? 0 : 1);
-                EXPECT_EQ(count(g.f, eng::F_06070ABA), 0);
+                EXPECT_EQ(count(g.f, vs::F_060791C2), r.released ? 0 : 1);
+                EXPECT_EQ(count(g.f, vs::F_06070ABA), 0);
                 const uint32_t off = entry == k.beam ? 0x060BEF66u : 0x060BF624u;
                 EXPECT_EQ(gt_hex(g.pr_of(k0::F_0601B6A0)), gt_hex(off + k.d));
-                EXPECT_EQ(gt_hex(g.pr_of(eng::F_0606E520)),
+                EXPECT_EQ(gt_hex(g.pr_of(vs::F_0606E520)),
                           gt_hex((entry == k.beam ? 0x060BF0F8u : 0x060BF7D2u) + k.d));
             }
 }
@@ -79,7 +81,7 @@ TEST(VsKind8460Charged, SparkSpread) {
             SCOPED_TRACE(std::string(k.name) + " " + gt_hex(entry));
             const bool beam = entry == k.beam;
             kind8460_charge_rig g;
-            g.watch({eng::F_060790F4});
+            g.watch({vs::F_060790F4});
             g.f.random_script({0, 0xBFFFFF, 0x80000000u});
             g.at(0, 2);
             g.f.put8(A + act::FACING, 1);
@@ -107,7 +109,7 @@ TEST(VsKind8460Charged, SparkSpread) {
             const uint32_t r0 = beam ? 0x060BF02Au : 0x060BF6EEu;
             EXPECT_EQ(gt_hex(g.pr_of(k0::F_06012336, 0)), gt_hex(r0 + k.d));
             EXPECT_EQ(gt_hex(g.pr_of(k0::F_0601BBBC, 2)), gt_hex((beam ? 0x060BF07Cu : 0x060BF746u) + k.d));
-            EXPECT_EQ(gt_hex(g.pr_of(eng::F_060790F4)), gt_hex((beam ? 0x060BF0F0u : 0x060BF7CAu) + k.d));
+            EXPECT_EQ(gt_hex(g.pr_of(vs::F_060790F4)), gt_hex((beam ? 0x060BF0F0u : 0x060BF7CAu) + k.d));
             EXPECT_EQ(gt_hex(g.pr_of(k0::F_0601B7A4)), gt_hex((beam ? 0x060BF000u : 0x060BF6BAu) + k.d));
         }
 }
@@ -133,7 +135,7 @@ TEST(VsKind8460Charged, GlowByFrame) {
                 SCOPED_TRACE(std::string(k.name) + (r.beam ? " beam frame " : " throw frame ") +
                              std::to_string(r.frame) + " facing " + std::to_string(facing));
                 kind8460_charge_rig g;
-                g.watch({eng::F_060791C2});
+                g.watch({vs::F_060791C2});
                 g.f.random_script({0, 0, 0});
                 g.at(r.frame, 3);
                 g.f.put8(A + act::FACING, facing);
@@ -158,7 +160,7 @@ TEST(VsKind8460Charged, GlowByFrame) {
                 EXPECT_EQ(b.w46, r.w46);
                 EXPECT_EQ(b.owner, 0x5A5A5A5Au);
                 EXPECT_EQ(b.l16, 0x11111111u);
-                EXPECT_EQ(gt_hex(g.pr_of(eng::F_060791C2)),
+                EXPECT_EQ(gt_hex(g.pr_of(vs::F_060791C2)),
                           gt_hex((r.beam ? 0x060BF296u : 0x060BFA28u) + k.d));
             }
     // No glow past the frames: mode 32 frame 3, mode 33 frame 5 (timer 1) and 6.
@@ -168,9 +170,9 @@ TEST(VsKind8460Charged, GlowByFrame) {
             kind8460_charge_rig g;
             g.at((uint8_t)frame, 1);
             g.f.run(entry);
-            EXPECT_EQ(count(g.f, eng::F_060791C2), 0);
+            EXPECT_EQ(count(g.f, vs::F_060791C2), 0);
             EXPECT_EQ(count(g.f, k0::F_06009478), 0);
-            EXPECT_EQ(count(g.f, eng::F_0606E520), 0);
+            EXPECT_EQ(count(g.f, vs::F_0606E520), 0);
         }
 }
 
@@ -222,7 +224,7 @@ TEST(VsKind8460Charged, BeamStart) {
             EXPECT_EQ(g.lines[i].z1, Z0);
             EXPECT_EQ(g.lines[i].colour, 0x1842u + 2u * (uint32_t)i);
             EXPECT_EQ(g.lines[i].jag, 6u);
-            EXPECT_EQ(gt_hex(g.pr_of(eng::F_06070ABA, (size_t)i)),
+            EXPECT_EQ(gt_hex(g.pr_of(vs::F_06070ABA, (size_t)i)),
                       gt_hex(0x060BF334u + 8u * (uint32_t)i + k.d));
         }
         EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 31u);  // 32, counted down once in the same call
@@ -233,12 +235,12 @@ TEST(VsKind8460Charged, BeamStart) {
         EXPECT_EQ(alloc[0].r[4], 176u);
         EXPECT_EQ(alloc[0].r[5], 528u);
         EXPECT_EQ(alloc[0].r[6], 3u);
-        EXPECT_EQ(alloc[0].r[7], eng::F_0607F138);
+        EXPECT_EQ(alloc[0].r[7], vs::F_0607F138);
         EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
         const uint32_t b = g.obj(0);
         EXPECT_EQ(g.f.get32(A + LINK), b);
-        const uint32_t blocks[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                   eng::F_0606DEB0};
+        const uint32_t blocks[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                   vs::F_0606DEB0};
         const uint32_t at[] = {0, 76, 100, 120, 196};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(g.calls_to(blocks[i])[0].r[4], b + at[i]) << i;
@@ -253,7 +255,7 @@ TEST(VsKind8460Charged, BeamStart) {
         EXPECT_EQ(g.f.get8(b + act::BIT), 5u);
         EXPECT_EQ(g.f.get8(b + act::SAVED_SIDE), 6u);
         EXPECT_EQ(g.f.get32(b + 8), A);
-        const auto copy = g.calls_to(eng::F_0607052C);
+        const auto copy = g.calls_to(vs::F_0607052C);
         ASSERT_EQ(copy.size(), 1u);
         EXPECT_EQ(copy[0].r[4], A);
         EXPECT_EQ(copy[0].r[5], b);
@@ -265,7 +267,7 @@ TEST(VsKind8460Charged, BeamStart) {
         EXPECT_EQ(gt_hex(g.pr_of(k0::F_0601B6A0, 1)), gt_hex(0x060BF37Eu + k.d));
         EXPECT_EQ(gt_hex(g.pr_of(k0::F_060094F4)), gt_hex(0x060BF38Au + k.d));
         EXPECT_EQ(gt_hex(g.pr_of(k0::F_06009478)), gt_hex(0x060BF396u + k.d));
-        EXPECT_EQ(gt_hex(g.pr_of(eng::F_0607052C)), gt_hex(0x060BF424u + k.d));
+        EXPECT_EQ(gt_hex(g.pr_of(vs::F_0607052C)), gt_hex(0x060BF424u + k.d));
     }
 }
 
@@ -313,8 +315,8 @@ TEST(VsKind8460Charged, NoRoomForTheBeam) {
         g.f.put32(A + act::MOTION_WORD, 0x1FFFFF);  // time 7: decays on the same call
         g.f.run(k.beam);
         EXPECT_EQ(g.f.get32(A + LINK), 0u);
-        EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
-        EXPECT_EQ(count(g.f, eng::F_0607052C), 0);
+        EXPECT_EQ(count(g.f, vs::F_0606DDF4), 0);
+        EXPECT_EQ(count(g.f, vs::F_0607052C), 0);
         EXPECT_EQ(g.f.get32(A + act::AX), 0u);
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 0u);
         EXPECT_EQ(g.f.get32(A + act::AHEIGHT), 0x3FFFFu);
@@ -366,7 +368,7 @@ TEST(VsKind8460Charged, HoldAndCountdown) {
             EXPECT_EQ(g.f.get8(A + act::FRAME), r.ends ? 3u : 2u);
             EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.ends ? 0xFFFFu : 30u);
             EXPECT_EQ(count(g.f, k0::F_06009478), 0);
-            EXPECT_EQ(count(g.f, eng::F_06070ABA), 3);
+            EXPECT_EQ(count(g.f, vs::F_06070ABA), 3);
         }
 }
 
@@ -406,7 +408,7 @@ TEST(VsKind8460Charged, CameraPoint) {
             g.f.put32(A + act::AX, 0x400000);
             g.f.put32(A + LINK, g.obj(2));
             g.f.put16(A + act::MODE_TIMER, 20);
-            g.f.put8(eng::EVENT_MODE, r.event);
+            g.f.put8(k0::STORY_EVENT, r.event);
             g.f.put32(CAM + cam::EDGE_L, LEFT);
             g.f.put32(CAM + cam::EDGE_R, RIGHT);
             g.f.put8(CAM + cam::COUNT, r.count);
@@ -444,13 +446,13 @@ TEST(VsKind8460Charged, Throw) {
         g.f.run(k.thrown);
         const auto alloc = g.calls_to(k0::F_06009478);
         ASSERT_EQ(alloc.size(), 1u);
-        EXPECT_EQ(alloc[0].r[7], eng::F_0607C6E2);
+        EXPECT_EQ(alloc[0].r[7], vs::F_0607C6E2);
         EXPECT_EQ(alloc[0].r[4], 176u);
         EXPECT_EQ(alloc[0].r[5], 528u);
         EXPECT_EQ(gt_hex(g.pr_of(k0::F_060094F4)), gt_hex(0x060BFA4Au + k.d));
         EXPECT_EQ(gt_hex(g.pr_of(k0::F_06009478)), gt_hex(0x060BFA56u + k.d));
-        const uint32_t blocks[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                   eng::F_0606DEB0};
+        const uint32_t blocks[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                   vs::F_0606DEB0};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(gt_hex(g.pr_of(blocks[i])), gt_hex(0x060BFA66u + 8u * (uint32_t)i + k.d)) << i;
         EXPECT_EQ(g.f.get8(b + act::KIND), 1u);
@@ -473,7 +475,7 @@ TEST(VsKind8460Charged, Throw) {
         EXPECT_EQ(g.f.get8(b + act::BIT), 5u);
         EXPECT_EQ(g.f.get8(b + act::SAVED_SIDE), 6u);
         EXPECT_EQ(g.f.get32(b + 8), A);
-        const auto copy = g.calls_to(eng::F_0607052C);
+        const auto copy = g.calls_to(vs::F_0607052C);
         ASSERT_EQ(copy.size(), 1u);
         EXPECT_EQ(copy[0].r[5], b);
         EXPECT_EQ(gt_hex(copy[0].pr), gt_hex(0x060BFB9Eu + k.d));
@@ -482,12 +484,12 @@ TEST(VsKind8460Charged, Throw) {
         EXPECT_EQ(last.r[4], 29u);
         EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
         EXPECT_EQ(last.r[15], GT_STACK_TOP);
-        EXPECT_EQ(count(g.f, eng::F_060791C2), 0);
+        EXPECT_EQ(count(g.f, vs::F_060791C2), 0);
         // No room: nothing thrown, no sound.
         kind8460_charge_rig n(0);
         n.at(5, 0);
         n.f.run(k.thrown);
-        EXPECT_EQ(count(n.f, eng::F_0606DDF4), 0);
+        EXPECT_EQ(count(n.f, vs::F_0606DDF4), 0);
         EXPECT_EQ(count(n.f, k0::F_060082B4), 0);
         // Frame 5, tick 1: nothing.
         kind8460_charge_rig o;

@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -18,14 +19,13 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t X0 = 0x00640000, Y0 = 0x00500000, FLOOR = 0x00600000;
 constexpr uint32_t SHIFT = 0x2454;  // type 8CE0's copies lie this far above type 8460's
-constexpr uint32_t STAND = eng::F_0606BAF8, LAND = eng::F_06079724, RESTART = eng::F_0606D6E8;
+constexpr uint32_t STAND = vs::F_0606BAF8, LAND = vs::F_06079724, RESTART = vs::F_0606D6E8;
 
 struct types {
     uint32_t m8460, m8ce0;
 };
-const types M26{eng::F_060BEAC8, 0x060C0F1C}, M27{eng::F_060BEB34, 0x060C0F88},
-    M28{eng::F_060BEC44, 0x060C1098}, M29{eng::F_060BEDDA, 0x060C122E}, M30{eng::F_060BEE12, 0x060C1266},
-    M31{eng::F_060BEE64, 0x060C12B8};
+const types M26{vs::F_060BEAC8, 0x060C0F1C}, M27{vs::F_060BEB34, 0x060C0F88}, M28{vs::F_060BEC44, 0x060C1098},
+    M29{vs::F_060BEDDA, 0x060C122E}, M30{vs::F_060BEE12, 0x060C1266}, M31{vs::F_060BEE64, 0x060C12B8};
 
 struct actor {
     uint8_t action = 16, frame = 0, facing = 0, end = 0, len = 4, landings = 0;
@@ -66,7 +66,7 @@ result run(uint32_t entry, const actor &k, uint32_t shift) {
     f.put32(A + act::AHEIGHT, k.ay);
     f.put16(A + act::SCALE, 0x120);
     f.put16(A + act::DEPTH_BIAS, 9);
-    f.put8(eng::SPAWN_REQUEST + 55, 0x77);  // left by an earlier user
+    f.put8(vs::SPAWN_REQUEST + 55, 0x77);  // left by an earlier user
     f.put32(A + act::DEPTH, 0x123456);
     f.c.r[4] = A;
     f.run(entry);
@@ -87,13 +87,13 @@ result run(uint32_t entry, const actor &k, uint32_t shift) {
         r.calls.push_back(c.addr);
         if (c.pr != SH2_SENTINEL_PR) r.prs.push_back(c.pr - shift);
         if (c.addr == LAND) {
-            EXPECT_EQ(c.r[4], eng::SPAWN_REQUEST);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), f.get32(A + act::X));
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), FLOOR);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), 0x123456u);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x120u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), k.facing);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 9u);
+            EXPECT_EQ(c.r[4], vs::SPAWN_REQUEST);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), f.get32(A + act::X));
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), FLOOR);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 12), 0x123456u);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x120u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), k.facing);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 9u);
         }
     }
     if (entry == M31.m8460 || entry == M31.m8ce0) {

@@ -15,6 +15,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 void m_0krnl_0600D730(sh2_ctx *);
@@ -29,7 +30,7 @@ uint32_t rec(uint32_t slot) {
 }
 const uint32_t CTL = rec(2), ME = rec(176), OP = rec(180);
 constexpr uint32_t G = 0x04000000u;  // the floor of both actors
-const uint32_t ACTOR_HANDLER = eng::F_06069238;
+const uint32_t ACTOR_HANDLER = vs::F_06069238;
 
 struct rig {
     guest_fixture f{&vs_module};
@@ -51,13 +52,13 @@ struct rig {
         });
         f.stub(ACTOR_HANDLER, [this](sh2_ctx &c) { log.push_back(c.r[4] == ME ? "me" : "op"); });
         // The generic input: a press of its own that the tactic may replace.
-        f.stub(eng::F_0606D806, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606D806, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], CTL);
             log.push_back("input");
             sh2_bus_wr16(ME + act::HELD, 0x0100);
             sh2_bus_wr16(ME + act::PRESSED, 0x0200);
         });
-        f.stub(eng::F_0606DCF0, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606DCF0, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], CTL);
             log.push_back("guard");
         });
@@ -69,7 +70,7 @@ struct rig {
         f.put8(ME + 268, 0x40);  // power 64: 4 x 64 passes every chance draw below 256
         f.put16(CTL + ctl::RUN, 1);
         f.put16(CTL + ctl::STATE, 0);
-        f.put32(CTL + ctl::HANDLER, eng::F_060C04CC);
+        f.put32(CTL + ctl::HANDLER, vs::F_060C04CC);
         f.put32(CTL + ctl::ACTOR, ME);
     }
     void put_actor(uint32_t a, uint8_t side, uint32_t x) {

@@ -15,6 +15,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -31,10 +32,10 @@ struct rig {
             uint32_t a;
             const char *n;
         } names[] = {
-            {eng::F_0606A638, "react"},   {eng::F_0606DF66, "shared seq"},  {eng::F_06069058, "seq"},
-            {eng::F_060BFC4C, "basic"},   {eng::F_060C0042, "bit2"},        {eng::F_060BFE12, "bit1"},
-            {eng::F_060BFFBC, "bit3"},    {eng::F_0606A534, "shared step"}, {eng::F_060BEB34, "mode 27"},
-            {eng::F_060BEE12, "mode 30"}, {eng::F_060BE7E8, "start 186"},   {eng::F_060BE772, "start 184"},
+            {vs::F_0606A638, "react"},   {vs::F_0606DF66, "shared seq"},  {vs::F_06069058, "seq"},
+            {vs::F_060BFC4C, "basic"},   {vs::F_060C0042, "bit2"},        {vs::F_060BFE12, "bit1"},
+            {vs::F_060BFFBC, "bit3"},    {vs::F_0606A534, "shared step"}, {vs::F_060BEB34, "mode 27"},
+            {vs::F_060BEE12, "mode 30"}, {vs::F_060BE7E8, "start 186"},   {vs::F_060BE772, "start 184"},
         };
         for (const auto &n : names)
             if (n.a == a) return n.n;
@@ -43,7 +44,7 @@ struct rig {
     void logged(uint32_t a, std::function<void(sh2_ctx &)> act = nullptr) {
         f.stub(a, [this, a, act](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], A) << name(a);
-            if (a == eng::F_06069058)
+            if (a == vs::F_06069058)
                 log.push_back("seq " + std::to_string(c.r[6]));
             else
                 log.push_back(name(a));
@@ -53,11 +54,11 @@ struct rig {
     }
 
     rig() {
-        for (uint32_t a : {eng::F_0606A638, eng::F_0606DF66, eng::F_06069058, eng::F_060C0042,
-                           eng::F_060BFFBC, eng::F_0606A534, eng::F_060BEE12, eng::F_060BE772})
+        for (uint32_t a : {vs::F_0606A638, vs::F_0606DF66, vs::F_06069058, vs::F_060C0042, vs::F_060BFFBC,
+                           vs::F_0606A534, vs::F_060BEE12, vs::F_060BE772})
             logged(a);
         // The basic movement: a walk forward on 0x80 from standing, a stop with no direction.
-        logged(eng::F_060BFC4C, [](sh2_ctx &) {
+        logged(vs::F_060BFC4C, [](sh2_ctx &) {
             const uint32_t held = sh2_bus_rd16(A + act::HELD), action = sh2_bus_rd8(A + act::ACTION);
             if (action == 16 && (held & 0xF0) == 0x80) {
                 sh2_bus_wr8(A + act::ACTION, 22);
@@ -68,14 +69,14 @@ struct rig {
             }
         });
         // The bit-1 routine: a new 0x04 starts action 216 in mode 27 (R0 = 1).
-        logged(eng::F_060BFE12, [](sh2_ctx &c) {
+        logged(vs::F_060BFE12, [](sh2_ctx &c) {
             if (!(sh2_bus_rd16(A + act::PRESSED) & 0x04)) return;
             sh2_bus_wr8(A + act::ACTION, 216);
             sh2_bus_wr8(A + act::MOTION, 27);
             c.r[0] = 1;
         });
         // Mode 27: the hop lands on its second step.
-        logged(eng::F_060BEB34, [this](sh2_ctx &) {
+        logged(vs::F_060BEB34, [this](sh2_ctx &) {
             if (++hop < 2) return;
             hop = 0;
             sh2_bus_wr8(A + act::ACTION, 16);
@@ -83,7 +84,7 @@ struct rig {
             sh2_bus_wr8(A + act::CHECKS, 7);
             sh2_bus_wr8(A + act::RERUN, 1);
         });
-        logged(eng::F_060BE7E8, [](sh2_ctx &) {
+        logged(vs::F_060BE7E8, [](sh2_ctx &) {
             sh2_bus_wr8(A + act::ACTION, 186);
             sh2_bus_wr8(A + act::MOTION, 30);
         });
@@ -98,13 +99,13 @@ struct rig {
         log.clear();
         f.put16(A + act::HELD, held);
         f.put16(A + act::PRESSED, pressed);
-        run(eng::F_060C0468);
-        run(eng::F_060BFBCE);
+        run(vs::F_060C0468);
+        run(vs::F_060BFBCE);
         for (int i = 0; i < substeps; ++i) {
             log.push_back("|");
             f.put8(A + act::CHECKS, f.get8(A + act::CHECKS) | f.get8(A + act::FRAME_CHECK));
-            run(eng::F_060C0338);
-            run(eng::F_060C03A8);
+            run(vs::F_060C0338);
+            run(vs::F_060C03A8);
             f.put8(A + act::CHECKS, 0);
             f.put8(A + act::REACTION, 0);
             f.put16(A + act::TICKS, (f.get16(A + act::TICKS) + 1) & 1023);
@@ -129,7 +130,7 @@ TEST(VsType8460EndToEnd, WalkHopLandRerunAndReaction) {
     f.fill(A, A + act::SIZE, 0);
     f.put32(A + act::PARAMS, 0xDEADBEEF);
     f.put16(A + act::SCALE, 0x80);
-    r.run(eng::F_060BE678);
+    r.run(vs::F_060BE678);
     EXPECT_EQ(f.get32(A + act::PARAMS), 0x060D8460u);
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     f.put8(A + act::ACTION, 16);
@@ -169,7 +170,7 @@ TEST(VsType8460EndToEnd, WalkHopLandRerunAndReaction) {
     // Frame 5: a re-check flag of 2 runs no second selection and stays.
     f.put8(A + act::RERUN, 2);
     f.put8(A + act::MOTION, 31);
-    f.stub(eng::F_060BEE64, [&r](sh2_ctx &) { r.log.push_back("mode 31"); });
+    f.stub(vs::F_060BEE64, [&r](sh2_ctx &) { r.log.push_back("mode 31"); });
     EXPECT_EQ(r.frame(0, 0, 1), cat(head, {"|", "basic", "bit1", "mode 31"}));
     EXPECT_EQ(f.get8(A + act::RERUN), 2u);
     EXPECT_TRUE(f.misses.empty());

@@ -1,11 +1,13 @@
 // VS.BIN's fighter type 8760: mode 28, the charge and release (the end, the charge with its release
 // from tick 2, the spark, the glow, the lines, the beam time and its cap, the beam, no room for it, the
 // hold and countdown, the camera point).
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kind8460_8760_rig.h"
 
 namespace {
 
-const uint32_t M28 = eng::F_060BD3F8;
+const uint32_t M28 = vs::F_060BD3F8;
 
 // The animation's end: the growth division is still made, then standing by a jump (also with a negative
 // gauge).
@@ -59,7 +61,7 @@ TEST(VsKind8760Release, Charge) {
         g.f.put32(A + act::MOTION_WORD, 0x800000);
         g.f.run(M28);
         EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 0x800000u + ((r.strength << 19) + 0x80000u) / 24u);
-        const auto pay = g.calls_to(eng::F_0606E520);
+        const auto pay = g.calls_to(vs::F_0606E520);
         ASSERT_EQ(pay.size(), 1u);
         EXPECT_EQ(pay[0].r[4], A);
         EXPECT_EQ(pay[0].r[5], 1u);
@@ -67,10 +69,10 @@ TEST(VsKind8760Release, Charge) {
         EXPECT_EQ(g.f.get8(A + act::FRAME), r.released ? 5u : 4u);
         EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.released ? 0xFFFFu : (uint16_t)r.timer);
         EXPECT_EQ(g.f.draws(), r.spark ? 3 : 0);
-        EXPECT_EQ(count(g.f, eng::F_060790F4), r.spark ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_060790F4), r.spark ? 1 : 0);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.timer == 0 ? 1 : 0);
-        EXPECT_EQ(count(g.f, eng::F_060791C2), r.released ? 0 : 1);
-        EXPECT_EQ(count(g.f, eng::F_06070ABA), 0);
+        EXPECT_EQ(count(g.f, vs::F_060791C2), r.released ? 0 : 1);
+        EXPECT_EQ(count(g.f, vs::F_06070ABA), 0);
     }
 }
 
@@ -86,7 +88,7 @@ TEST(VsKind8760Release, Spark) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.a);
         kind8460_charge_rig g;
-        g.watch({eng::F_060790F4});
+        g.watch({vs::F_060790F4});
         g.f.random_script({r.a, r.b, r.c});
         g.at(4, 4);
         g.f.put8(A + act::FACING, r.facing);
@@ -111,7 +113,7 @@ TEST(VsKind8760Release, Spark) {
         EXPECT_EQ(p.b55, r.facing);
         EXPECT_EQ(p.w46, 40u);
         EXPECT_EQ(p.owner, A);
-        EXPECT_EQ(gt_hex(g.pr_of(eng::F_060790F4)), gt_hex(0x060BD56Au));
+        EXPECT_EQ(gt_hex(g.pr_of(vs::F_060790F4)), gt_hex(0x060BD56Au));
         EXPECT_EQ(gt_hex(g.pr_of(k0::F_0601B86C, 0)), gt_hex(0x060BD466u));
         EXPECT_EQ(g.calls_to(k0::F_0601B86C)[0].r[0], 96u);
     }
@@ -138,7 +140,7 @@ TEST(VsKind8760Release, Glow) {
     for (const row &r : rows) {
         SCOPED_TRACE(std::to_string(r.frame) + " " + gt_hex(r.charge));
         kind8460_charge_rig g;
-        g.watch({eng::F_060791C2});
+        g.watch({vs::F_060791C2});
         g.f.random_script({0, 0, 0});
         g.at(r.frame, 1);
         g.f.put8(A + act::FACING, 1);
@@ -164,7 +166,7 @@ TEST(VsKind8760Release, Glow) {
         EXPECT_EQ(b.w46, 39u);
         EXPECT_EQ(b.owner, 0x5A5A5A5Au);
         EXPECT_EQ(b.l20, 0x11111111u);
-        EXPECT_EQ(gt_hex(g.pr_of(eng::F_060791C2)), gt_hex(0x060BD63Au));
+        EXPECT_EQ(gt_hex(g.pr_of(vs::F_060791C2)), gt_hex(0x060BD63Au));
     }
 }
 
@@ -202,12 +204,12 @@ TEST(VsKind8760Release, ReleaseTick) {
     ASSERT_EQ(alloc.size(), 1u);
     EXPECT_EQ(alloc[0].r[4], 176u);
     EXPECT_EQ(alloc[0].r[5], 528u);
-    EXPECT_EQ(alloc[0].r[7], eng::F_0607F138);
+    EXPECT_EQ(alloc[0].r[7], vs::F_0607F138);
     EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
     const uint32_t b = g.obj(0);
     EXPECT_EQ(g.f.get32(A + LINK), b);
-    const uint32_t blocks[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                               eng::F_0606DEB0};
+    const uint32_t blocks[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                               vs::F_0606DEB0};
     const uint32_t at[] = {0, 76, 100, 120, 196};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(g.calls_to(blocks[i])[0].r[4], b + at[i]) << i;
     EXPECT_EQ(g.f.get16(b + act::COLOUR), 0x1840u);
@@ -219,8 +221,8 @@ TEST(VsKind8760Release, ReleaseTick) {
     EXPECT_EQ(g.f.get8(b + act::BIT), 5u);
     EXPECT_EQ(g.f.get8(b + act::SAVED_SIDE), 6u);
     EXPECT_EQ(g.f.get32(b + 8), A);
-    EXPECT_EQ(g.calls_to(eng::F_0607052C)[0].r[5], b);
-    EXPECT_EQ(gt_hex(g.pr_of(eng::F_0607052C)), gt_hex(0x060BD7CAu));
+    EXPECT_EQ(g.calls_to(vs::F_0607052C)[0].r[5], b);
+    EXPECT_EQ(gt_hex(g.pr_of(vs::F_0607052C)), gt_hex(0x060BD7CAu));
     EXPECT_EQ(gt_hex(g.f.get32(b + act::X)), gt_hex(hx));
     EXPECT_EQ(gt_hex(g.f.get32(b + act::HEIGHT)), gt_hex(hy));
     EXPECT_EQ(g.f.get32(A + act::AX), 0x100000u);
@@ -274,7 +276,7 @@ TEST(VsKind8760Release, NoRoom) {
     g.f.put32(A + act::MOTION_WORD, 0x1FFFFF);
     g.f.run(M28);
     EXPECT_EQ(g.f.get32(A + LINK), 0u);
-    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, vs::F_0606DDF4), 0);
     EXPECT_EQ(g.lines.size(), 3u);
     EXPECT_EQ(g.f.get32(A + act::AX), 0u);
     EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 0u);
@@ -365,7 +367,7 @@ TEST(VsKind8760Release, CameraPoint) {
         g.f.put32(A + act::AX, 0x400000);
         g.f.put32(A + LINK, g.obj(2));
         g.f.put16(A + act::MODE_TIMER, 20);
-        g.f.put8(eng::EVENT_MODE, r.event);
+        g.f.put8(k0::STORY_EVENT, r.event);
         g.f.put32(CAM + cam::EDGE_L, LEFT);
         g.f.put32(CAM + cam::EDGE_R, RIGHT);
         g.f.put8(CAM + cam::COUNT, r.count);

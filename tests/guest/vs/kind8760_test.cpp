@@ -1,12 +1,14 @@
 // VS.BIN's fighter type 8760: mode 17 (the end, the bolts and the spark with their draws, the child
 // left behind), mode 26 (the volley by frame), mode 27 (the move, the children, the landing), the sprite
 // child's spawner and its handler (the states, the set-up, the freeze, the mirror, the screen window).
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kind8460_8760_rig.h"
 
 namespace {
 
-const uint32_t M17 = eng::F_060BCA44, M26 = eng::F_060BCD60, M27 = eng::F_060BD2EE;
-const uint32_t SPAWN = eng::F_060BE588, SPRITE = eng::F_060BE3A8;
+const uint32_t M17 = vs::F_060BCA44, M26 = vs::F_060BCD60, M27 = vs::F_060BD2EE;
+const uint32_t SPAWN = vs::F_060BE588, SPRITE = vs::F_060BE3A8;
 
 // Mode 17 with the animation's end: the block's state becomes 2 and nothing else happens, even on the
 // child's tick.
@@ -47,9 +49,9 @@ TEST(VsKind8760, BreakUpBoltsAndSpark) {
         for (const row &r : rows) {
             SCOPED_TRACE(std::string(r.name) + " facing " + std::to_string(facing));
             kind8460_charge_rig g;
-            g.watch({eng::F_060791C2});
+            g.watch({vs::F_060791C2});
             std::vector<uint32_t> colours;
-            g.f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+            g.f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], L);
                 const line_copy l = copy_line(g.f);
                 EXPECT_EQ(l.x0, X0);
@@ -88,7 +90,7 @@ TEST(VsKind8760, BreakUpBoltsAndSpark) {
                 EXPECT_EQ(p.w50, 0x1850u);
                 EXPECT_EQ(p.b55, facing);
                 EXPECT_EQ(p.w46, 41u);
-                EXPECT_EQ(gt_hex(g.pr_of(eng::F_060791C2)), gt_hex(0x060BCB94u));
+                EXPECT_EQ(gt_hex(g.pr_of(vs::F_060791C2)), gt_hex(0x060BCB94u));
             }
             EXPECT_EQ(count(g.f, k0::F_06009478), 0);
         }
@@ -110,10 +112,10 @@ TEST(VsKind8760, BreakUpChild) {
     ASSERT_EQ(alloc.size(), 1u);
     EXPECT_EQ(alloc[0].r[4], 176u);
     EXPECT_EQ(alloc[0].r[5], 528u);
-    EXPECT_EQ(alloc[0].r[7], eng::F_0607C6E2);
+    EXPECT_EQ(alloc[0].r[7], vs::F_0607C6E2);
     EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
-    const uint32_t blocks[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                               eng::F_0606DEB0};
+    const uint32_t blocks[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                               vs::F_0606DEB0};
     const uint32_t at[] = {0, 76, 100, 120, 196};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(g.calls_to(blocks[i])[0].r[4], o + at[i]) << i;
     EXPECT_EQ(g.f.get8(o + act::KIND), 1u);
@@ -133,8 +135,8 @@ TEST(VsKind8760, BreakUpChild) {
     EXPECT_EQ(g.f.get8(o + act::BIT), 5u);
     EXPECT_EQ(g.f.get8(o + act::SAVED_SIDE), 254u);
     EXPECT_EQ(g.f.get32(o + 8), A);
-    EXPECT_EQ(g.calls_to(eng::F_0607052C)[0].r[5], o);
-    EXPECT_EQ(gt_hex(g.pr_of(eng::F_0607052C)), gt_hex(0x060BCC6Au));
+    EXPECT_EQ(g.calls_to(vs::F_0607052C)[0].r[5], o);
+    EXPECT_EQ(gt_hex(g.pr_of(vs::F_0607052C)), gt_hex(0x060BCC6Au));
     const call_rec &last = g.f.calls.back();
     EXPECT_EQ(last.addr, k0::F_060082B4);
     EXPECT_EQ(last.r[4], 24u);
@@ -149,7 +151,7 @@ TEST(VsKind8760, BreakUpChild) {
     kind8460_charge_rig n(0);
     n.at(1, 0);
     n.f.run(M17);
-    EXPECT_EQ(count(n.f, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(n.f, vs::F_0606DDF4), 0);
     EXPECT_EQ(count(n.f, k0::F_060082B4), 0);
     kind8460_charge_rig t;
     t.at(1, 1);
@@ -251,7 +253,7 @@ TEST(VsKind8760, AirAttack) {
         SCOPED_TRACE(r.name);
         kind8460_charge_rig g;
         g.watch({SPAWN});
-        g.f.stub(eng::F_0606BDB8);
+        g.f.stub(vs::F_0606BDB8);
         g.at(r.frame, r.timer);
         g.f.put8(A + act::FACING, r.facing);
         g.f.put32(A + act::HEIGHT, r.y);
@@ -276,7 +278,7 @@ TEST(VsKind8760, AirAttack) {
             EXPECT_EQ(g.seen[0].l16 | g.seen[0].l36, 0u);
             EXPECT_EQ(gt_hex(g.pr_of(SPAWN)), gt_hex(0x060BD39Cu));
         }
-        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BDB8), r.lands ? 1 : 0);
         if (r.lands) {
             EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
             EXPECT_EQ(g.f.calls.back().r[4], A);
@@ -300,8 +302,8 @@ TEST(VsKind8760, SpriteSpawner) {
     EXPECT_EQ(alloc[0].r[5], 528u);
     EXPECT_EQ(alloc[0].r[7], SPRITE);
     EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 212u);
-    EXPECT_EQ(count(g.f, eng::F_0606DEB0), 0);
-    const uint32_t blocks[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54};
+    EXPECT_EQ(count(g.f, vs::F_0606DEB0), 0);
+    const uint32_t blocks[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54};
     const uint32_t at[] = {0, 76, 100, 120};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(g.calls_to(blocks[i])[0].r[4], o + at[i]) << i;
     EXPECT_EQ(g.f.get16(o + act::COLOUR), g.f.get16(Q + 50));
@@ -321,15 +323,15 @@ TEST(VsKind8760, SpriteSpawner) {
     n.f.c.r[4] = Q;
     n.f.run(SPAWN);
     EXPECT_EQ(n.f.c.r[0], 0u);
-    EXPECT_EQ(count(n.f, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(n.f, vs::F_0606DDF4), 0);
 }
 
 // The sprite child's handler.
 struct sprite_rig : kind8460_charge_rig {
     static constexpr uint32_t O = 0x060C2000u;
     explicit sprite_rig(uint16_t state) {
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, eng::F_0606E766, eng::F_0606E7D6,
-                           eng::F_0606E3B4})
+        for (uint32_t a :
+             {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E3B4})
             f.stub(a);
         f.fill(O, O + 212, 0);
         f.put16(O + tsk::STATE, state);
@@ -338,7 +340,7 @@ struct sprite_rig : kind8460_charge_rig {
         f.put16(O + act::STRETCH_Y, 0x80);
         f.put16(O + act::COLOUR, 0x1840);
         f.put16(O + 176, 0x60);
-        const uint32_t set = eng::SPRITES_8760;
+        const uint32_t set = vs::SPRITES_8760;
         f.put32(set, 0x06071111);
         f.put32(set + 4, 0x06072222);
         f.put32(set + 8, 0x06073333);
@@ -346,7 +348,7 @@ struct sprite_rig : kind8460_charge_rig {
     }
     // The screen place the placement routine reports.
     void placed_at(int16_t x, int16_t y) {
-        f.stub(eng::F_0606E3B4, [this, x, y](sh2_ctx &) {
+        f.stub(vs::F_0606E3B4, [this, x, y](sh2_ctx &) {
             f.put16(O + obj::SCREEN_X, (uint16_t)x);
             f.put16(O + obj::SCREEN_Y, (uint16_t)y);
         });
@@ -358,7 +360,7 @@ struct sprite_rig : kind8460_charge_rig {
 TEST(VsKind8760, SpriteStates) {
     {
         sprite_rig g(0);
-        g.f.put8(eng::PAUSE, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.f.run(SPRITE);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_EQ(g.f.get16(sprite_rig::O + tsk::STATE), 0u);
@@ -388,16 +390,16 @@ TEST(VsKind8760, SpriteStates) {
         // State 1 in the same call: the sizes, the advance, the load, the placement and the draw.
         EXPECT_EQ(g.f.get16(o + act::SCALE_X), 0x180u);
         EXPECT_EQ(addrs(g.f),
-                  (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, eng::F_0606E766,
-                                         eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8}));
+                  (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, vs::F_0606E766,
+                                         vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8}));
     }
     {
         sprite_rig g(1);
-        g.f.stub(eng::F_0606E766, [&](sh2_ctx &) { g.f.put8(sprite_rig::O + act::ANIM_END, 1); });
+        g.f.stub(vs::F_0606E766, [&](sh2_ctx &) { g.f.put8(sprite_rig::O + act::ANIM_END, 1); });
         g.f.run(SPRITE);
         EXPECT_EQ(g.f.get16(sprite_rig::O + tsk::STATE), 3u);
         EXPECT_EQ(count(g.f, k0::F_0600F0A8), 0);
-        EXPECT_EQ(count(g.f, eng::F_0606E7D6), 0);
+        EXPECT_EQ(count(g.f, vs::F_0606E7D6), 0);
     }
     {
         sprite_rig g(2);
@@ -433,7 +435,7 @@ TEST(VsKind8760, SpriteRunning) {
             SCOPED_TRACE("facing " + std::to_string(facing) + " frozen " + std::to_string(frozen));
             sprite_rig g(1);
             const uint32_t o = sprite_rig::O;
-            g.f.put8(eng::PAUSE, frozen);
+            g.f.put8(k0::STORY_PAUSE, frozen);
             g.f.put8(o + act::FACING, facing);
             g.f.put16(o + act::FRAME_X, 0x0030);
             g.f.put8(o + act::FRAME_FLIP, 1);
@@ -443,11 +445,11 @@ TEST(VsKind8760, SpriteRunning) {
             g.f.run(SPRITE);
             EXPECT_EQ((int16_t)g.f.get16(o + act::SCALE_X), -0x181);
             EXPECT_EQ((int16_t)g.f.get16(o + act::SCALE_Y), -0xC0);  // -0xC0.8 toward zero
-            EXPECT_EQ(count(g.f, eng::F_0606E766), frozen ? 0 : 1);
+            EXPECT_EQ(count(g.f, vs::F_0606E766), frozen ? 0 : 1);
             EXPECT_EQ(g.f.get16(o + act::FRAME_X), (facing & 1) ? 0xFFD0u : 0x0030u);
             EXPECT_EQ(g.f.get16(o + obj::FLIP), (uint32_t)((facing ^ 1) & 0xFF) << 4);
             EXPECT_EQ(g.f.get16(o + obj::PATTERN), 0xC5u);
-            const auto place = g.calls_to(eng::F_0606E3B4);
+            const auto place = g.calls_to(vs::F_0606E3B4);
             ASSERT_EQ(place.size(), 1u);
             EXPECT_EQ(place[0].r[4], o + 16);
             EXPECT_EQ(place[0].r[5], o + 120);

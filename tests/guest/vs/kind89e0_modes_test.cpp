@@ -10,15 +10,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x400;
 constexpr uint32_t X0 = 0x00640000, Y0 = 0x00A00000, Z0 = 0x00140000;
-const uint32_t REQ = eng::SPAWN_REQUEST;
-const uint32_t SETUP[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                          eng::F_0606DEB0};
+const uint32_t REQ = vs::SPAWN_REQUEST;
+const uint32_t SETUP[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 
 // The fighter at X0/Y0/Z0 with scale words `w164`, `w166`, its stats, drawing order 40.
 void put_fighter(guest_fixture &f, uint8_t facing, uint16_t w164, uint16_t w166) {
@@ -78,7 +78,7 @@ TEST(VsKind89E0Modes, Mode26) {
         uint8_t facing;
         std::vector<uint32_t> calls;
     };
-    const uint32_t LOW = eng::F_0606BB2E, DEB = eng::F_060794E4, SND = k0::F_060082B4;
+    const uint32_t LOW = vs::F_0606BB2E, DEB = vs::F_060794E4, SND = k0::F_060082B4;
     const uint32_t N = k0::F_060094F4, AL = k0::F_06009478;
     const std::vector<uint32_t> made = {N,        AL,  SETUP[0], SETUP[1], SETUP[2], SETUP[3],
                                         SETUP[4], DEB, DEB,      DEB,      DEB,      SND};
@@ -102,7 +102,7 @@ TEST(VsKind89E0Modes, Mode26) {
         f.put8(A + act::ANIM_END, k.end);
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::FRAME_TIMER, k.timer);
-        f.run(eng::F_060B9992);
+        f.run(vs::F_060B9992);
         EXPECT_EQ(callees(f), k.calls);
         if (k.calls.size() <= 1) {
             if (!f.calls.empty()) {
@@ -114,7 +114,7 @@ TEST(VsKind89E0Modes, Mode26) {
         if (k.none) {
             EXPECT_EQ(f.get32(O + obj::X), 0x77777777u);
         } else {
-            expect_alloc(f, eng::F_0607D16C);
+            expect_alloc(f, vs::F_0607D16C);
             // Child: 64.0 ahead at x scale 1.0 (word +166), the fighter's own scale word.
             const uint32_t ahead = k.facing ? X0 - 0x400000 : X0 + 0x400000;
             EXPECT_EQ(gt_hex(f.get32(O + obj::X)), gt_hex(ahead));
@@ -177,20 +177,20 @@ TEST(VsKind89E0Modes, Mode27) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         stub_arith(f);
-        f.stub(eng::F_06079660);
+        f.stub(vs::F_06079660);
         f.fill(REQ, REQ + 56, 0x5A);
         put_fighter(f, k.facing, 0x100, 0x100);
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::FRAME_TIMER, k.timer);
         f.put32(A + act::AX, k.count);
         f.put32(A + act::VX, k.vx);
-        f.run(eng::F_060B9B10);
+        f.run(vs::F_060B9B10);
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(k.vx_after));
         EXPECT_EQ(f.get32(A + act::AX), k.count + 1);
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(k.facing ? X0 - k.vx_after : X0 + k.vx_after));
         std::vector<call_rec> trails;
         for (const call_rec &r : f.calls)
-            if (r.addr == eng::F_06079660) trails.push_back(r);
+            if (r.addr == vs::F_06079660) trails.push_back(r);
         ASSERT_EQ(trails.size(), k.trail ? 1u : 0u);
         EXPECT_EQ(f.calls[0].addr, k0::F_0601B7A4);
         EXPECT_EQ(f.calls[0].r[1], k.count);
@@ -208,13 +208,13 @@ TEST(VsKind89E0Modes, Mode27) {
     }
     // The end: standing, nothing else.
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606BAF8);
+    f.stub(vs::F_0606BAF8);
     put_fighter(f, 0, 0x100, 0x100);
     f.put8(A + act::ANIM_END, 1);
     f.put32(A + act::VX, 0x80000);
-    f.run(eng::F_060B9B10);
+    f.run(vs::F_060B9B10);
     ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606BAF8);
     EXPECT_EQ(f.get32(A + act::X), X0);
     EXPECT_EQ(f.get32(A + act::AX), 0u);
 }
@@ -230,7 +230,7 @@ TEST(VsKind89E0Modes, Ends) {
         int16_t gauge;
         uint32_t to;  // 0: no end
     };
-    const uint32_t M28 = eng::F_060B9C08, M29 = eng::F_060B9E56, EX = eng::F_0606D5E4, ST = eng::F_0606BAF8;
+    const uint32_t M28 = vs::F_060B9C08, M29 = vs::F_060B9E56, EX = vs::F_0606D5E4, ST = vs::F_0606BAF8;
     const end_case rows[] = {
         {"28 ended, gauge 0", M28, 1, 0, 0, ST},
         {"28 ended, gauge -1", M28, 1, 0, -1, EX},
@@ -282,13 +282,13 @@ TEST(VsKind89E0Modes, Mode28) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         stub_alloc(f, k.none);
-        f.stub(eng::F_060790F4);
-        f.stub(eng::F_0607052C);
+        f.stub(vs::F_060790F4);
+        f.stub(vs::F_0607052C);
         f.fill(REQ, REQ + 56, 0x5A);
         put_fighter(f, k.facing, k.w164, 0x100);
         f.put8(A + 268, k.power);
         f.put8(A + act::FRAME, 2);
-        f.run(eng::F_060B9C08);
+        f.run(vs::F_060B9C08);
         EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(k.ex));
         EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(k.ey));
         EXPECT_EQ(f.get32(REQ + 12), Z0);
@@ -300,12 +300,12 @@ TEST(VsKind89E0Modes, Mode28) {
         EXPECT_EQ(f.get8(REQ + 55), k.facing);
         EXPECT_EQ(f.get16(REQ + 46), 39u);
         EXPECT_EQ(f.get16(REQ + 40), 0x5A5Au);
-        EXPECT_EQ(f.calls[0].addr, eng::F_060790F4);
+        EXPECT_EQ(f.calls[0].addr, vs::F_060790F4);
         if (k.none) {
             EXPECT_EQ(f.calls.back().addr, k0::F_06009478);
             continue;
         }
-        expect_alloc(f, eng::F_0607D16C);
+        expect_alloc(f, vs::F_0607D16C);
         EXPECT_EQ(f.get16(O + obj::LIFE), 321u);
         EXPECT_EQ(f.get16(O + obj::COUNTER), 64u);
         EXPECT_EQ(f.get8(O + obj::KIND), 0u);
@@ -324,7 +324,7 @@ TEST(VsKind89E0Modes, Mode28) {
         EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 251u);
         EXPECT_EQ(f.get32(O + obj::PARENT), 0x77777777u);
         const call_rec &cp = f.calls.back();
-        EXPECT_EQ(cp.addr, eng::F_0607052C);
+        EXPECT_EQ(cp.addr, vs::F_0607052C);
         EXPECT_EQ(gt_hex(cp.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(cp.r[5]), gt_hex(O));
         EXPECT_EQ(cp.pr, SH2_SENTINEL_PR);
@@ -335,7 +335,7 @@ TEST(VsKind89E0Modes, Mode28) {
         put_fighter(f, 0, 0x100, 0x100);
         f.put8(A + act::FRAME, frame);
         f.put16(A + act::FRAME_TIMER, timer);
-        f.run(eng::F_060B9C08);
+        f.run(vs::F_060B9C08);
         EXPECT_TRUE(f.calls.empty()) << frame << "/" << timer;
     }
 }
@@ -367,14 +367,14 @@ TEST(VsKind89E0Modes, Mode29) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         stub_alloc(f, k.none);
-        f.stub(eng::F_0607052C);
+        f.stub(vs::F_0607052C);
         stub_arith(f);
         put_fighter(f, 1, k.w164, 0x100);
         f.put16(A + act::DEPTH_BIAS, 0);
         f.put8(A + 268, k.power);
         f.put16(A + act::MODE_TIMER, (uint16_t)k.n);
         f.put8(A + act::ANIM_END, 1);
-        f.run(eng::F_060B9E56);
+        f.run(vs::F_060B9E56);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), (uint16_t)(k.n + 1));
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(f.calls[0].addr, k0::F_0601B7A4);
@@ -389,7 +389,7 @@ TEST(VsKind89E0Modes, Mode29) {
             EXPECT_EQ(f.get8(O + obj::KIND), 0x77u);
             continue;
         }
-        expect_alloc(f, eng::F_0607C6E2);
+        expect_alloc(f, vs::F_0607C6E2);
         EXPECT_EQ(f.get8(O + obj::KIND), 1u);
         EXPECT_EQ(f.get8(O + obj::ANIMATION), 20u);
         EXPECT_EQ(f.get8(O + obj::STEP), 0u);
@@ -406,7 +406,7 @@ TEST(VsKind89E0Modes, Mode29) {
         EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 2u);
         EXPECT_EQ(gt_hex(f.get32(O + obj::PARENT)), gt_hex(A));
         const call_rec &cp = f.calls.back();
-        EXPECT_EQ(cp.addr, eng::F_0607052C);
+        EXPECT_EQ(cp.addr, vs::F_0607052C);
         EXPECT_EQ(gt_hex(cp.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(cp.r[5]), gt_hex(O));
     }
@@ -422,13 +422,13 @@ TEST(VsKind89E0Modes, Mode29Run) {
         ++children;
         c.r[0] = 0;
     });
-    f.stub(eng::F_0606BAF8);
+    f.stub(vs::F_0606BAF8);
     put_fighter(f, 0, 0x100, 0x100);
     int calls = 0;
-    while (f.calls.empty() || f.calls.back().addr != eng::F_0606BAF8) {
+    while (f.calls.empty() || f.calls.back().addr != vs::F_0606BAF8) {
         ASSERT_LT(calls, 200);
         f.c.r[4] = A;
-        f.run(eng::F_060B9E56);
+        f.run(vs::F_060B9E56);
         ++calls;
     }
     EXPECT_EQ(calls, 130);

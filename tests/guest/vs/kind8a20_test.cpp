@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -22,11 +23,11 @@ std::vector<uint32_t> called(const guest_fixture &f) {
 constexpr uint32_t BOX = 0x060E1F98;
 
 // Every starter the groups may call, stubbed.
-const uint32_t STARTERS[] = {
-    eng::F_0606D656, eng::F_06092AA0, eng::F_06092B46, eng::F_06092A30, eng::F_06092A68, eng::F_060929A8,
-    eng::F_060929EC, eng::F_06092B78, eng::F_06092886, eng::F_060928EA, eng::F_06092950, eng::F_0606C004,
-    eng::F_0606C068, eng::F_0606C09A, eng::F_0606C0CC, eng::F_0606C150, eng::F_060928B8, eng::F_0606BFD0,
-    eng::F_0606C1B4, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606F1D8};
+const uint32_t STARTERS[] = {vs::F_0606D656, vs::F_06092AA0, vs::F_06092B46, vs::F_06092A30, vs::F_06092A68,
+                             vs::F_060929A8, vs::F_060929EC, vs::F_06092B78, vs::F_06092886, vs::F_060928EA,
+                             vs::F_06092950, vs::F_0606C004, vs::F_0606C068, vs::F_0606C09A, vs::F_0606C0CC,
+                             vs::F_0606C150, vs::F_060928B8, vs::F_0606BFD0, vs::F_0606C1B4, vs::F_0606C1D6,
+                             vs::F_0606C1F8, vs::F_0606F1D8};
 
 struct pick {
     const char *name;
@@ -53,7 +54,7 @@ void run_pick(uint32_t group, const pick &r) {
     EXPECT_EQ(f.c.r[0], r.starter ? 1u : 0u);
     std::vector<uint32_t> want;
     if (r.starter) want.push_back(r.starter);
-    if (r.starter == eng::F_06092950) want.push_back(eng::F_0606F1D8);
+    if (r.starter == vs::F_06092950) want.push_back(vs::F_0606F1D8);
     EXPECT_EQ(called(f), want);
     for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
     EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 9 : r.facing);
@@ -66,8 +67,8 @@ void run_pick(uint32_t group, const pick &r) {
 // basic-movement check's result not looked at; a group's result with a non-zero low byte ends the chain;
 // each group gets the fighter in R4 again.
 TEST(VsKind8A20, Chooser) {
-    const uint32_t MOVE = eng::F_06093914, GA = eng::F_06093D1E, GB = eng::F_06093EBA, GC = eng::F_06093AC2,
-                   GD = eng::F_06093C64;
+    const uint32_t MOVE = vs::F_06093914, GA = vs::F_06093D1E, GB = vs::F_06093EBA, GC = vs::F_06093AC2,
+                   GD = vs::F_06093C64;
     struct row {
         const char *name;
         uint8_t reaction, mask;
@@ -97,7 +98,7 @@ TEST(VsKind8A20, Chooser) {
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.mask);
         f.c.r[4] = A;
-        f.run(eng::F_06093FDE);
+        f.run(vs::F_06093FDE);
         EXPECT_EQ(called(f), r.calls);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
     }
@@ -115,31 +116,31 @@ TEST(VsKind8A20, MotionStep) {
         uint32_t ret;  // where the routine's call returns
     };
     const row rows[] = {
-        {"mode 25: common", 25, 0, eng::F_0606A534, false, 0, 0x060940DC},
-        {"mode 26", 26, 1, eng::F_06092C18, true, 0, 0x0609408E},
-        {"mode 27", 27, 0, eng::F_06092F12, false, 0, 0x06094098},
-        {"mode 28", 28, 0, eng::F_06092F72, false, 0, 0x060940A2},
-        {"mode 29", 29, 0, eng::F_06093278, false, 0, 0x060940AA},
-        {"mode 30", 30, 0, eng::F_06093580, false, 0, 0x060940B2},
-        {"mode 31", 31, 0, eng::F_06093632, false, 0, 0x060940BA},
-        {"mode 32", 32, 0, eng::F_06093716, false, 0, 0x060940C2},
-        {"mode 33", 33, 0, eng::F_0609377C, false, 0, 0x060940CA},
-        {"mode 34, re-run 2 kept", 34, 2, eng::F_06093810, false, 2, 0x060940D2},
-        {"mode 35: common, re-run", 35, 1, eng::F_0606A534, true, 0, 0x060940DC},
-        {"mode 2: common", 2, 0, eng::F_0606A534, false, 0, 0x060940DC},
+        {"mode 25: common", 25, 0, vs::F_0606A534, false, 0, 0x060940DC},
+        {"mode 26", 26, 1, vs::F_06092C18, true, 0, 0x0609408E},
+        {"mode 27", 27, 0, vs::F_06092F12, false, 0, 0x06094098},
+        {"mode 28", 28, 0, vs::F_06092F72, false, 0, 0x060940A2},
+        {"mode 29", 29, 0, vs::F_06093278, false, 0, 0x060940AA},
+        {"mode 30", 30, 0, vs::F_06093580, false, 0, 0x060940B2},
+        {"mode 31", 31, 0, vs::F_06093632, false, 0, 0x060940BA},
+        {"mode 32", 32, 0, vs::F_06093716, false, 0, 0x060940C2},
+        {"mode 33", 33, 0, vs::F_0609377C, false, 0, 0x060940CA},
+        {"mode 34, re-run 2 kept", 34, 2, vs::F_06093810, false, 2, 0x060940D2},
+        {"mode 35: common, re-run", 35, 1, vs::F_0606A534, true, 0, 0x060940DC},
+        {"mode 2: common", 2, 0, vs::F_0606A534, false, 0, 0x060940DC},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         f.stub(r.routine);
-        f.stub(eng::F_06093FDE);
+        f.stub(vs::F_06093FDE);
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
         f.put8(A + act::REACTION, 5);
         f.c.r[4] = A;
-        f.run(eng::F_06094054);
+        f.run(vs::F_06094054);
         std::vector<uint32_t> want{r.routine};
-        if (r.chooser) want.push_back(eng::F_06093FDE);
+        if (r.chooser) want.push_back(vs::F_06093FDE);
         EXPECT_EQ(called(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         ASSERT_FALSE(f.calls.empty());
@@ -152,59 +153,59 @@ TEST(VsKind8A20, MotionStep) {
 // 0x0004 (slots 10, 14, 15, 8).
 TEST(VsKind8A20, GroupA) {
     const pick rows[] = {
-        {"slot 1", {1, 11}, 0, 0, 0, 0, eng::F_0606D656, -1, 1},
-        {"slot 11", {11, 12}, 0, 0, 0, 0, eng::F_06092AA0, -1, 11},
-        {"slot 12, no direction", {12}, 0x0F, 0, 0x0001, 0, eng::F_06092B46, -1, 12},
+        {"slot 1", {1, 11}, 0, 0, 0, 0, vs::F_0606D656, -1, 1},
+        {"slot 11", {11, 12}, 0, 0, 0, 0, vs::F_06092AA0, -1, 11},
+        {"slot 12, no direction", {12}, 0x0F, 0, 0x0001, 0, vs::F_06092B46, -1, 12},
         {"slot 12 with a direction stays", {12}, 0x80, 0, 0, 0, 0, -1, -1},
-        {"slots 14 and 15 with 0x0001: 14 first", {14, 15}, 0, 0, 0x0001, 0, eng::F_06092A30, 0, 14},
-        {"slot 15 with 0x0001", {15, 8}, 0, 0, 0x0001, 0, eng::F_06092A30, 1, 15},
-        {"slot 8 with 0x0005: the 0x0001 move", {8}, 0, 0, 0x0005, 0, eng::F_060929A8, -1, 8},
-        {"slot 10 with 0x0004 before 14", {10, 14}, 0, 0, 0x0004, 0, eng::F_06092B78, -1, 10},
-        {"slot 14 with 0x0004", {14, 15}, 0, 0, 0x0004, 0, eng::F_06092A68, 0, 14},
-        {"slot 15 with 0x0004", {15, 8}, 0, 0, 0x0004, 0, eng::F_06092A68, 1, 15},
-        {"slot 8 with 0x0004", {8}, 0, 0, 0x0004, 0, eng::F_060929EC, -1, 8},
+        {"slots 14 and 15 with 0x0001: 14 first", {14, 15}, 0, 0, 0x0001, 0, vs::F_06092A30, 0, 14},
+        {"slot 15 with 0x0001", {15, 8}, 0, 0, 0x0001, 0, vs::F_06092A30, 1, 15},
+        {"slot 8 with 0x0005: the 0x0001 move", {8}, 0, 0, 0x0005, 0, vs::F_060929A8, -1, 8},
+        {"slot 10 with 0x0004 before 14", {10, 14}, 0, 0, 0x0004, 0, vs::F_06092B78, -1, 10},
+        {"slot 14 with 0x0004", {14, 15}, 0, 0, 0x0004, 0, vs::F_06092A68, 0, 14},
+        {"slot 15 with 0x0004", {15, 8}, 0, 0, 0x0004, 0, vs::F_06092A68, 1, 15},
+        {"slot 8 with 0x0004", {8}, 0, 0, 0x0004, 0, vs::F_060929EC, -1, 8},
         {"0x1000 with slot 14: nothing", {14, 10, 8}, 0, 0, 0x1000, 0, 0, -1, -1},
         {"slot 10 with 0x0001 stays", {10}, 0, 0, 0x0001, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06093D1E, r);
+    for (const pick &r : rows) run_pick(vs::F_06093D1E, r);
 }
 
 // Group B: slots 11 and 12 as group A, then 0x0001 (14, 15) and 0x0004 (10, 14, 15); no slot 1 or 8.
 TEST(VsKind8A20, GroupB) {
     const pick rows[] = {
         {"slot 1 is not group B's", {1}, 0, 0, 0x0005, 0, 0, -1, -1},
-        {"slot 11", {11, 12}, 0, 0, 0, 0, eng::F_06092AA0, -1, 11},
-        {"slot 12, no direction", {12, 14}, 0, 0, 0x0001, 0, eng::F_06092B46, -1, 12},
-        {"slot 12 with a direction, then 14", {12, 14}, 0x40, 0, 0x0001, 0, eng::F_06092A30, 0, 14},
-        {"slot 15 with 0x0001", {15}, 0, 0, 0x0001, 0, eng::F_06092A30, 1, 15},
+        {"slot 11", {11, 12}, 0, 0, 0, 0, vs::F_06092AA0, -1, 11},
+        {"slot 12, no direction", {12, 14}, 0, 0, 0x0001, 0, vs::F_06092B46, -1, 12},
+        {"slot 12 with a direction, then 14", {12, 14}, 0x40, 0, 0x0001, 0, vs::F_06092A30, 0, 14},
+        {"slot 15 with 0x0001", {15}, 0, 0, 0x0001, 0, vs::F_06092A30, 1, 15},
         {"slot 8 with 0x0001: nothing", {8}, 0, 0, 0x0001, 0, 0, -1, -1},
-        {"slot 10 with 0x0004", {10, 14}, 0, 0, 0x0004, 0, eng::F_06092B78, -1, 10},
-        {"slot 14 with 0x0004", {14}, 0, 0, 0x0004, 0, eng::F_06092A68, 0, 14},
-        {"slot 15 with 0x0004", {15}, 0, 0, 0x0004, 0, eng::F_06092A68, 1, 15},
+        {"slot 10 with 0x0004", {10, 14}, 0, 0, 0x0004, 0, vs::F_06092B78, -1, 10},
+        {"slot 14 with 0x0004", {14}, 0, 0, 0x0004, 0, vs::F_06092A68, 0, 14},
+        {"slot 15 with 0x0004", {15}, 0, 0, 0x0004, 0, vs::F_06092A68, 1, 15},
         {"0x1000: nothing", {14, 15}, 0, 0, 0x1000, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06093EBA, r);
+    for (const pick &r : rows) run_pick(vs::F_06093EBA, r);
 }
 
 // Group C: the dashes by the action, the moves by dir and the new presses, the low stance's.
 TEST(VsKind8A20, GroupC) {
     const pick rows[] = {
-        {"slot 2 beats 3", {2, 3}, 0, 0, 0, 0, eng::F_06092886, 0, 2},
-        {"slot 3", {3}, 0, 0, 0, 0, eng::F_06092886, 1, 3},
-        {"action 23: slots 2 and 3 untested, slot 4", {2, 3, 4}, 0, 0, 0, 23, eng::F_060928EA, -1, 4},
+        {"slot 2 beats 3", {2, 3}, 0, 0, 0, 0, vs::F_06092886, 0, 2},
+        {"slot 3", {3}, 0, 0, 0, 0, vs::F_06092886, 1, 3},
+        {"action 23: slots 2 and 3 untested, slot 4", {2, 3, 4}, 0, 0, 0, 23, vs::F_060928EA, -1, 4},
         {"action 24: slot 4 untested", {4}, 0, 0, 0, 24, 0, -1, -1},
-        {"dir 0, b1", {}, 0, 0x0005, 0, 0, eng::F_0606C068, -1, -1},
-        {"dir 0, b4", {}, 0, 0x0004, 0, 0, eng::F_0606C004, -1, -1},
-        {"dir 0x40, b1 and b4: b1 wins, no box", {}, 0x40, 0x0005, 0, 0, eng::F_0606C09A, -1, -1},
-        {"dir 0x80, b4: the lunge and its box", {}, 0x80, 0x0004, 0, 0, eng::F_06092950, -1, -1},
-        {"dir 0x20, b1", {}, 0x20, 0x0001, 0, 0, eng::F_0606C150, -1, -1},
-        {"dir 0x20, b4", {}, 0x20, 0x0004, 0, 0, eng::F_0606C0CC, -1, -1},
-        {"dir 0x60, b1: the low stance's 170", {}, 0x60, 0x0001, 0, 0, eng::F_0606C150, -1, -1},
-        {"dir 0xA0, b4: the low stance's 168", {}, 0xA0, 0x0004, 0, 0, eng::F_0606C0CC, -1, -1},
+        {"dir 0, b1", {}, 0, 0x0005, 0, 0, vs::F_0606C068, -1, -1},
+        {"dir 0, b4", {}, 0, 0x0004, 0, 0, vs::F_0606C004, -1, -1},
+        {"dir 0x40, b1 and b4: b1 wins, no box", {}, 0x40, 0x0005, 0, 0, vs::F_0606C09A, -1, -1},
+        {"dir 0x80, b4: the lunge and its box", {}, 0x80, 0x0004, 0, 0, vs::F_06092950, -1, -1},
+        {"dir 0x20, b1", {}, 0x20, 0x0001, 0, 0, vs::F_0606C150, -1, -1},
+        {"dir 0x20, b4", {}, 0x20, 0x0004, 0, 0, vs::F_0606C0CC, -1, -1},
+        {"dir 0x60, b1: the low stance's 170", {}, 0x60, 0x0001, 0, 0, vs::F_0606C150, -1, -1},
+        {"dir 0xA0, b4: the low stance's 168", {}, 0xA0, 0x0004, 0, 0, vs::F_0606C0CC, -1, -1},
         {"dir 0xC0: nothing", {}, 0xC0, 0x0005, 0, 0, 0, -1, -1},
         {"no press", {}, 0x20, 0x0002, 0, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06093AC2, r);
+    for (const pick &r : rows) run_pick(vs::F_06093AC2, r);
     // The lunge's box request: its first fields, then the rest; bytes +0..+3 left.
     guest_fixture f(&vs_module);
     for (uint32_t a : STARTERS) f.stub(a);
@@ -212,7 +213,7 @@ TEST(VsKind8A20, GroupC) {
     f.put16(A + act::HELD, 0x40);
     f.put16(A + act::PRESSED, 0x0004);
     f.c.r[4] = A;
-    f.run(eng::F_06093AC2);
+    f.run(vs::F_06093AC2);
     ASSERT_EQ(f.calls.size(), 2u);
     EXPECT_EQ(f.calls[1].r[5], BOX);
     EXPECT_EQ(f.get32(BOX), 0xA5A5A5A5u);
@@ -225,17 +226,17 @@ TEST(VsKind8A20, GroupC) {
 // Group D: the take-off dashes unless in action 23, the guard, then the presses by the low stance.
 TEST(VsKind8A20, GroupD) {
     const pick rows[] = {
-        {"slot 2", {2, 3}, 0x22, 0x0001, 0, 0, eng::F_060928B8, 0, 2},
-        {"slot 3", {3}, 0, 0, 0, 0, eng::F_060928B8, 1, 3},
-        {"action 23: slots skipped, the guard", {2, 3}, 0x22, 0x0001, 0, 23, eng::F_0606BFD0, -1, -1},
-        {"guard over the presses", {}, 0x0022, 0x0001, 0, 0, eng::F_0606BFD0, -1, -1},
-        {"low, b1", {}, 0x20, 0x0005, 0, 0, eng::F_0606C1F8, -1, -1},
-        {"low, b4", {}, 0x20, 0x0004, 0, 0, eng::F_0606C1D6, -1, -1},
-        {"standing, b1", {}, 0, 0x0001, 0, 0, eng::F_0606C1F8, -1, -1},
-        {"standing, b4", {}, 0, 0x0004, 0, 0, eng::F_0606C1B4, -1, -1},
+        {"slot 2", {2, 3}, 0x22, 0x0001, 0, 0, vs::F_060928B8, 0, 2},
+        {"slot 3", {3}, 0, 0, 0, 0, vs::F_060928B8, 1, 3},
+        {"action 23: slots skipped, the guard", {2, 3}, 0x22, 0x0001, 0, 23, vs::F_0606BFD0, -1, -1},
+        {"guard over the presses", {}, 0x0022, 0x0001, 0, 0, vs::F_0606BFD0, -1, -1},
+        {"low, b1", {}, 0x20, 0x0005, 0, 0, vs::F_0606C1F8, -1, -1},
+        {"low, b4", {}, 0x20, 0x0004, 0, 0, vs::F_0606C1D6, -1, -1},
+        {"standing, b1", {}, 0, 0x0001, 0, 0, vs::F_0606C1F8, -1, -1},
+        {"standing, b4", {}, 0, 0x0004, 0, 0, vs::F_0606C1B4, -1, -1},
         {"nothing", {}, 0x20, 0x0002, 0, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06093C64, r);
+    for (const pick &r : rows) run_pick(vs::F_06093C64, r);
 }
 
 // Pieces of the groups entered with their frames and registers.
@@ -263,7 +264,7 @@ TEST(VsKind8A20, GroupPieces) {
          0,
          0,
          {12},
-         eng::F_06092B46,
+         vs::F_06092B46,
          1,
          12},
         {"A 06093D8C: dir set, on to the presses", 0x06093D8C, 3, true, 0, 0x80, 0, 0, 0, 0, {12}, 0, 0, -1},
@@ -278,7 +279,7 @@ TEST(VsKind8A20, GroupPieces) {
          1,
          0,
          {14},
-         eng::F_06092A30,
+         vs::F_06092A30,
          1,
          14},
         {"A 06093DCC: slot 8 through R6",
@@ -292,10 +293,10 @@ TEST(VsKind8A20, GroupPieces) {
          0,
          0,
          {8},
-         eng::F_060929A8,
+         vs::F_060929A8,
          1,
          8},
-        {"A 06093E0C: T set", 0x06093E0C, 3, true, 0, 1, 0, 1, 0, 0, {8}, eng::F_060929A8, 1, 8},
+        {"A 06093E0C: T set", 0x06093E0C, 3, true, 0, 1, 0, 1, 0, 0, {8}, vs::F_060929A8, 1, 8},
         {"A 06093E0C: 0x0004, slot 15 from R5",
          0x06093E0C,
          3,
@@ -307,7 +308,7 @@ TEST(VsKind8A20, GroupPieces) {
          0,
          0,
          {15},
-         eng::F_06092A68,
+         vs::F_06092A68,
          1,
          15},
         {"A 06093E4C", 0x06093E4C, 3, false, 0, 0, 0, 0, 0, 0, {}, 0, 1, -1},
@@ -323,7 +324,7 @@ TEST(VsKind8A20, GroupPieces) {
          0,
          0,
          {12},
-         eng::F_06092B46,
+         vs::F_06092B46,
          1,
          12},
         {"B 06093F0C: R5 = 0x0004, slot 10",
@@ -337,14 +338,14 @@ TEST(VsKind8A20, GroupPieces) {
          0,
          0,
          {10},
-         eng::F_06092B78,
+         vs::F_06092B78,
          1,
          10},
         {"B 06093F4C: slot 15 cleared", 0x06093F4C, 1, false, 0, 0, 0, 0, 0, 0, {15}, 0, 1, 15},
-        {"C 06093B8C: dir 0x20, b4", 0x06093B8C, 1, false, 0, 4, 0, 0x20, 0, 0, {}, eng::F_0606C0CC, 1, -1},
-        {"C 06093C0C: held 0x20, b1", 0x06093C0C, 1, false, 0, 0, 1, 0x20, 0, 0, {}, eng::F_0606C150, 1, -1},
+        {"C 06093B8C: dir 0x20, b4", 0x06093B8C, 1, false, 0, 4, 0, 0x20, 0, 0, {}, vs::F_0606C0CC, 1, -1},
+        {"C 06093C0C: held 0x20, b1", 0x06093C0C, 1, false, 0, 0, 1, 0x20, 0, 0, {}, vs::F_0606C150, 1, -1},
         {"C 06093C0C: held 0", 0x06093C0C, 1, false, 0, 4, 1, 0, 0, 0, {}, 0, 0, -1},
-        {"D 06093CCC: low, b4", 0x06093CCC, 0, false, 0x20, 0x20, 0, 0, 4, 420, {}, eng::F_0606C1D6, 1, -1},
+        {"D 06093CCC: low, b4", 0x06093CCC, 0, false, 0x20, 0x20, 0, 0, 4, 420, {}, vs::F_0606C1D6, 1, -1},
         {"D 06093D0C", 0x06093D0C, 0, false, 0, 0, 0, 0, 0, 0, {}, 0, 1, -1},
     };
     for (const row &r : rows) {

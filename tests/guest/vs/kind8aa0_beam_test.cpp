@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -30,9 +31,9 @@ struct beam_rig {
     uint32_t head = HEAD;  // what the allocation returns
     explicit beam_rig(uint8_t frame, int16_t timer, uint32_t charge = 0x800000) {
         kernel_math(f);
-        for (uint32_t a : {k0::F_060082B4, eng::F_060790F4, eng::F_060791C2, eng::F_06070ABA, eng::F_0606DDF4,
-                           eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                           eng::F_0607052C, eng::F_0606E520, eng::F_0606D5E4, eng::F_0606BAF8})
+        for (uint32_t a : {k0::F_060082B4, vs::F_060790F4, vs::F_060791C2, vs::F_06070ABA, vs::F_0606DDF4,
+                           vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C,
+                           vs::F_0606E520, vs::F_0606D5E4, vs::F_0606BAF8})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = head; });
@@ -47,13 +48,13 @@ struct beam_rig {
         f.put16(A + act::GAUGE, 100);
         f.put8(A + act::MOTION, 32);
         // The view: 0 .. 320.0.
-        f.put32(eng::CAMERA + cam::EDGE_L, 0);
-        f.put32(eng::CAMERA + cam::EDGE_R, 0x1400000);
+        f.put32(vs::CAMERA + cam::EDGE_L, 0);
+        f.put32(vs::CAMERA + cam::EDGE_R, 0x1400000);
     }
     void run() {
         f.calls.clear();
         f.c.r[4] = A;
-        f.run(eng::F_060ABFD0);
+        f.run(vs::F_060ABFD0);
     }
     int count(uint32_t a) const {
         int n = 0;
@@ -88,12 +89,12 @@ TEST(VsKind8AA0Beam, ChargeEnds) {
         EXPECT_EQ(r.f.get8(A + act::FRAME), k.ends ? 3u : 2u);
         EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), k.ends ? 0xFFFFu : (uint16_t)k.timer);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x800000u + 0x10000u));
-        EXPECT_EQ(r.count(eng::F_0606E520), 1);
+        EXPECT_EQ(r.count(vs::F_0606E520), 1);
         EXPECT_EQ(r.count(k0::F_060082B4), k.timer == 0 ? 1 : 0);
         // The glow only when the frame goes on.
-        EXPECT_EQ(r.count(eng::F_060791C2), k.ends ? 0 : 1);
+        EXPECT_EQ(r.count(vs::F_060791C2), k.ends ? 0 : 1);
         for (const call_rec &c : r.f.calls)
-            if (c.addr == eng::F_0606E520) {
+            if (c.addr == vs::F_0606E520) {
                 EXPECT_EQ(c.r[5], 1u);
                 EXPECT_EQ(c.r[4], A);
             }
@@ -109,11 +110,11 @@ TEST(VsKind8AA0Beam, Sparks) {
         // rx = 95 % 96, ry = 0, rz = 0xBFFFFF.
         r.f.random_script({95, 0xC00000, 0xBFFFFF});
         std::vector<uint8_t> spark;  // the request as the spark's spawner sees it
-        r.f.stub(eng::F_060790F4, [&](sh2_ctx &) { spark = r.f.get_bytes(eng::SPAWN_REQUEST, 56); });
+        r.f.stub(vs::F_060790F4, [&](sh2_ctx &) { spark = r.f.get_bytes(vs::SPAWN_REQUEST, 56); });
         r.run();
         const bool even = timer % 2 == 0;
         EXPECT_EQ(r.f.draws(), even ? 3 : 0);
-        EXPECT_EQ(r.count(eng::F_060790F4), even ? 1 : 0);
+        EXPECT_EQ(r.count(vs::F_060790F4), even ? 1 : 0);
         if (!even) continue;
         auto be32 = [&](uint32_t o) {
             return (uint32_t)spark[o] << 24 | (uint32_t)spark[o + 1] << 16 | (uint32_t)spark[o + 2] << 8 |
@@ -159,7 +160,7 @@ TEST(VsKind8AA0Beam, BeamTimeAndCap) {
         r.run();
         EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), k.time);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(k.charge / 8));
-        EXPECT_EQ(r.count(eng::F_06070ABA), 3);
+        EXPECT_EQ(r.count(vs::F_06070ABA), 3);
     }
 }
 
@@ -177,7 +178,7 @@ TEST(VsKind8AA0Beam, WholeRelease) {
         }
         ++steps;
         r.f.put16(A + act::FRAME_TIMER, r.f.get16(A + act::FRAME_TIMER) + 1);
-        r.f.put8(eng::CAMERA + cam::COUNT, 0);
+        r.f.put8(vs::CAMERA + cam::COUNT, 0);
     }
     EXPECT_EQ(steps, 33);
     EXPECT_EQ(told, 24);
@@ -198,10 +199,10 @@ TEST(VsKind8AA0Beam, NoRoomForTheHead) {
     }
     EXPECT_EQ(r.f.get32(A + 12), 0u);
     EXPECT_EQ(r.f.get32(A + act::AX), 0u);
-    EXPECT_EQ(r.f.get8(eng::CAMERA + cam::COUNT), 0u);
+    EXPECT_EQ(r.f.get8(vs::CAMERA + cam::COUNT), 0u);
     EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 29u);
-    EXPECT_EQ(r.count(eng::F_06070ABA), 3);
-    EXPECT_EQ(r.count(eng::F_0606DDF4), 0);
+    EXPECT_EQ(r.count(vs::F_06070ABA), 3);
+    EXPECT_EQ(r.count(vs::F_0606DDF4), 0);
 }
 
 // The head: set up on the first tick, placed at the lines' start, unlinked once its state reaches 2
@@ -212,7 +213,7 @@ TEST(VsKind8AA0Beam, Head) {
     r.f.put8(A + act::BIT, 5);
     r.f.put8(A + act::SAVED_SIDE, 6);
     std::vector<uint8_t> glow;  // the request as the glow's spawner sees it
-    r.f.stub(eng::F_060791C2, [&](sh2_ctx &) { glow = r.f.get_bytes(eng::SPAWN_REQUEST, 56); });
+    r.f.stub(vs::F_060791C2, [&](sh2_ctx &) { glow = r.f.get_bytes(vs::SPAWN_REQUEST, 56); });
     r.run();
     ASSERT_EQ(glow.size(), 56u);
     auto be32 = [&](uint32_t o) {
@@ -224,19 +225,19 @@ TEST(VsKind8AA0Beam, Head) {
     EXPECT_EQ((uint32_t)glow[42] << 8 | glow[43], 128u);  // the charge's integer part at scale 1.0
     EXPECT_EQ(glow[52], 11u);
     EXPECT_EQ((uint32_t)glow[46] << 8 | glow[47], 6u);
-    EXPECT_EQ(gt_hex(r.f.get32(eng::LINE_REQUEST + 4)), gt_hex(Y0 - 0x300000u));
-    EXPECT_EQ(gt_hex(r.f.get32(eng::LINE_REQUEST + 16)), gt_hex(Y0 - 0x300000u));
+    EXPECT_EQ(gt_hex(r.f.get32(vs::LINE_REQUEST + 4)), gt_hex(Y0 - 0x300000u));
+    EXPECT_EQ(gt_hex(r.f.get32(vs::LINE_REQUEST + 16)), gt_hex(Y0 - 0x300000u));
     std::vector<std::pair<uint32_t, uint32_t>> setups;
     for (const call_rec &c : r.f.calls)
-        if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DDFC || c.addr == eng::F_0606DE32 ||
-            c.addr == eng::F_0606DE54 || c.addr == eng::F_0606DEB0 || c.addr == eng::F_0607052C)
-            setups.push_back({c.addr, c.addr == eng::F_0607052C ? c.r[5] : c.r[4]});
-    EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606DDF4, HEAD},
-                                                                  {eng::F_0606DDFC, HEAD + 76},
-                                                                  {eng::F_0606DE32, HEAD + 100},
-                                                                  {eng::F_0606DE54, HEAD + 120},
-                                                                  {eng::F_0606DEB0, HEAD + 196},
-                                                                  {eng::F_0607052C, HEAD}}));
+        if (c.addr == vs::F_0606DDF4 || c.addr == vs::F_0606DDFC || c.addr == vs::F_0606DE32 ||
+            c.addr == vs::F_0606DE54 || c.addr == vs::F_0606DEB0 || c.addr == vs::F_0607052C)
+            setups.push_back({c.addr, c.addr == vs::F_0607052C ? c.r[5] : c.r[4]});
+    EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{vs::F_0606DDF4, HEAD},
+                                                                  {vs::F_0606DDFC, HEAD + 76},
+                                                                  {vs::F_0606DE32, HEAD + 100},
+                                                                  {vs::F_0606DE54, HEAD + 120},
+                                                                  {vs::F_0606DEB0, HEAD + 196},
+                                                                  {vs::F_0607052C, HEAD}}));
     EXPECT_EQ(r.f.get32(A + 12), HEAD);
     EXPECT_EQ(r.f.get16(HEAD + act::COLOUR), 0x18A0u);
     EXPECT_EQ(r.f.get8(HEAD + act::FACING), 1u);
@@ -250,14 +251,14 @@ TEST(VsKind8AA0Beam, Head) {
     EXPECT_EQ(gt_hex(r.f.get32(HEAD + act::X)), gt_hex(X0 - 0x200000u));
     EXPECT_EQ(gt_hex(r.f.get32(HEAD + act::HEIGHT)), gt_hex(Y0 - 0x300000u));
     // The lines start there and run toward larger x by a quarter of the charge.
-    EXPECT_EQ(gt_hex(r.f.get32(eng::LINE_REQUEST + 0)), gt_hex(X0 - 0x200000u));
-    EXPECT_EQ(gt_hex(r.f.get32(eng::LINE_REQUEST + 12)), gt_hex(X0 - 0x200000u + 0x200000u));
+    EXPECT_EQ(gt_hex(r.f.get32(vs::LINE_REQUEST + 0)), gt_hex(X0 - 0x200000u));
+    EXPECT_EQ(gt_hex(r.f.get32(vs::LINE_REQUEST + 12)), gt_hex(X0 - 0x200000u + 0x200000u));
     for (const call_rec &c : r.f.calls)
         if (c.addr == k0::F_06009478) {
             EXPECT_EQ(c.r[4], 176u);
             EXPECT_EQ(c.r[5], 528u);
             EXPECT_EQ(c.r[6], 3u);
-            EXPECT_EQ(c.r[7], eng::F_0607F138);
+            EXPECT_EQ(c.r[7], vs::F_0607F138);
         }
     // Ending: moved once more, unlinked, no further reach.
     r.f.put16(HEAD + act::STATE, 2);
@@ -297,16 +298,16 @@ TEST(VsKind8AA0Beam, CameraPoint) {
         r.f.put16(A + act::MODE_TIMER, 20);
         r.f.put32(A + act::X, k.x);
         r.f.put8(A + act::FACING, k.facing);
-        r.f.put8(eng::EVENT_MODE, k.event);
-        r.f.put8(eng::CAMERA + cam::COUNT, k.count);
+        r.f.put8(k0::STORY_EVENT, k.event);
+        r.f.put8(vs::CAMERA + cam::COUNT, k.count);
         r.run();
         EXPECT_EQ(r.f.get32(A + act::AX), 0x100000u);
-        EXPECT_EQ(r.f.get8(eng::CAMERA + cam::COUNT), k.registered ? k.count + 1u : k.count);
+        EXPECT_EQ(r.f.get8(vs::CAMERA + cam::COUNT), k.registered ? k.count + 1u : k.count);
         if (k.registered) {
             const uint32_t n = 4u * k.count;
-            EXPECT_EQ(gt_hex(r.f.get32(eng::CAMERA + cam::POINT_X + n)), gt_hex(k.point));
-            EXPECT_EQ(r.f.get32(eng::CAMERA + cam::POINT_H + n), Y0);
-            EXPECT_EQ(r.f.get32(eng::CAMERA + cam::POINT_Z + n), Z0);
+            EXPECT_EQ(gt_hex(r.f.get32(vs::CAMERA + cam::POINT_X + n)), gt_hex(k.point));
+            EXPECT_EQ(r.f.get32(vs::CAMERA + cam::POINT_H + n), Y0);
+            EXPECT_EQ(r.f.get32(vs::CAMERA + cam::POINT_Z + n), Z0);
         }
     }
 }
@@ -320,10 +321,10 @@ TEST(VsKind8AA0Beam, End) {
         r.f.put16(A + act::GAUGE, (uint16_t)gauge);
         r.run();
         ASSERT_FALSE(r.f.calls.empty());
-        EXPECT_EQ(r.f.calls.back().addr, gauge < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8);
+        EXPECT_EQ(r.f.calls.back().addr, gauge < 0 ? vs::F_0606D5E4 : vs::F_0606BAF8);
         EXPECT_EQ(r.f.calls.back().r[4], A);
         EXPECT_EQ(r.f.calls.back().pr, SH2_SENTINEL_PR);
-        EXPECT_EQ(r.count(eng::F_0606E520), 0);
+        EXPECT_EQ(r.count(vs::F_0606E520), 0);
     }
 }
 
@@ -336,14 +337,14 @@ TEST(VsKind8AA0Beam, OddTickEntry) {
     r.f.push_arg(0);
     r.f.push_arg(0x5555);
     r.f.c.r[14] = A;
-    r.f.c.r[13] = eng::SPAWN_REQUEST;
+    r.f.c.r[13] = vs::SPAWN_REQUEST;
     r.f.c.r[12] = 0;
     r.f.c.r[11] = 0x18A0;
     r.f.c.r[10] = 0x2E00;
     r.f.c.r[0] = 0;
-    r.f.run_raw(eng::F_060AC08C);
-    EXPECT_EQ(r.count(eng::F_060790F4), 0);
-    EXPECT_EQ(r.count(eng::F_0606E520), 1);
+    r.f.run_raw(vs::F_060AC08C);
+    EXPECT_EQ(r.count(vs::F_060790F4), 0);
+    EXPECT_EQ(r.count(vs::F_0606E520), 1);
     EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), gt_hex(0x800000u + 0x5555u));
 }
 

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -30,11 +31,11 @@ struct check_case {
 };
 
 void run_cases(uint32_t entry, const std::vector<check_case> &cases) {
-    const uint32_t starters[] = {eng::F_060AB37A, eng::F_060AB3AC, eng::F_060AB454, eng::F_060AB4C0,
-                                 eng::F_060AB504, eng::F_060AB54A, eng::F_060AB590, eng::F_060AB620,
-                                 eng::F_060AB668, eng::F_060AB696, eng::F_060AB6DE, eng::F_060AB722,
-                                 eng::F_060AB7A0, eng::F_0606D656, eng::F_0606C004, eng::F_0606C068,
-                                 eng::F_0606C0CC, eng::F_0606C150, eng::F_0606F1D8};
+    const uint32_t starters[] = {vs::F_060AB37A, vs::F_060AB3AC, vs::F_060AB454, vs::F_060AB4C0,
+                                 vs::F_060AB504, vs::F_060AB54A, vs::F_060AB590, vs::F_060AB620,
+                                 vs::F_060AB668, vs::F_060AB696, vs::F_060AB6DE, vs::F_060AB722,
+                                 vs::F_060AB7A0, vs::F_0606D656, vs::F_0606C004, vs::F_0606C068,
+                                 vs::F_0606C0CC, vs::F_0606C150, vs::F_0606F1D8};
     for (const check_case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
@@ -55,7 +56,7 @@ void run_cases(uint32_t entry, const std::vector<check_case> &cases) {
         EXPECT_EQ(f.c.r[0], k.r0);
         std::vector<uint32_t> called;
         for (const call_rec &c : f.calls)
-            if (c.addr != eng::F_0606F1D8) called.push_back(c.addr);
+            if (c.addr != vs::F_0606F1D8) called.push_back(c.addr);
         EXPECT_EQ(called, k.starter ? std::vector<uint32_t>{k.starter} : std::vector<uint32_t>{});
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         if (k.starter) {
@@ -71,20 +72,20 @@ void run_cases(uint32_t entry, const std::vector<check_case> &cases) {
 
 TEST(VsKind8AA0Checks, Bit1) {
     run_cases(
-        eng::F_060AC806,
+        vs::F_060AC806,
         {
-            {"slot 2: forward, facing 0", 0, {298}, 0, 0, 0, eng::F_060AB37A, 0, {}, 1},
-            {"slot 3: forward, facing 1", 0, {302}, 0, 0, 0, eng::F_060AB37A, 1, {}, 1},
-            {"slots 2 and 3: slot 2", 0, {298, 302}, 0, 0, 0, eng::F_060AB37A, 0, {302}, 1},
-            {"action 23: slot 2 skipped, slot 4", 23, {298, 306}, 0, 0, 0, eng::F_060AB3AC, -1, {298}, 1},
-            {"action 24: slot 4 skipped", 24, {306}, 0, 0x01, 0, eng::F_0606C068, -1, {306}, 1},
-            {"slot 4", 0, {306}, 0, 0, 0, eng::F_060AB3AC, -1, {}, 1},
-            {"no direction, 0x01", 0, {}, 0, 0x01, 0, eng::F_0606C068, -1, {}, 1},
-            {"no direction, 0x04", 0, {}, 0x0100, 0x04, 0, eng::F_0606C004, -1, {}, 1},
-            {"side, 0x01 and 0x04: the throw", 0, {}, 0x80, 0x05, 0, eng::F_060AB454, -1, {}, 1},
-            {"side, 0x04: the hop", 0, {}, 0x40, 0x04, 0, eng::F_060AB4C0, -1, {}, 1},
-            {"down, 0x01", 0, {}, 0x20, 0x01, 0, eng::F_0606C150, -1, {}, 1},
-            {"0xA0, 0x04: down wins", 0, {}, 0xA0, 0x04, 0, eng::F_0606C0CC, -1, {}, 1},
+            {"slot 2: forward, facing 0", 0, {298}, 0, 0, 0, vs::F_060AB37A, 0, {}, 1},
+            {"slot 3: forward, facing 1", 0, {302}, 0, 0, 0, vs::F_060AB37A, 1, {}, 1},
+            {"slots 2 and 3: slot 2", 0, {298, 302}, 0, 0, 0, vs::F_060AB37A, 0, {302}, 1},
+            {"action 23: slot 2 skipped, slot 4", 23, {298, 306}, 0, 0, 0, vs::F_060AB3AC, -1, {298}, 1},
+            {"action 24: slot 4 skipped", 24, {306}, 0, 0x01, 0, vs::F_0606C068, -1, {306}, 1},
+            {"slot 4", 0, {306}, 0, 0, 0, vs::F_060AB3AC, -1, {}, 1},
+            {"no direction, 0x01", 0, {}, 0, 0x01, 0, vs::F_0606C068, -1, {}, 1},
+            {"no direction, 0x04", 0, {}, 0x0100, 0x04, 0, vs::F_0606C004, -1, {}, 1},
+            {"side, 0x01 and 0x04: the throw", 0, {}, 0x80, 0x05, 0, vs::F_060AB454, -1, {}, 1},
+            {"side, 0x04: the hop", 0, {}, 0x40, 0x04, 0, vs::F_060AB4C0, -1, {}, 1},
+            {"down, 0x01", 0, {}, 0x20, 0x01, 0, vs::F_0606C150, -1, {}, 1},
+            {"0xA0, 0x04: down wins", 0, {}, 0xA0, 0x04, 0, vs::F_0606C0CC, -1, {}, 1},
             {"0xC0, 0x01: nothing", 0, {}, 0xC0, 0x01, 0, 0, -1, {}, 0},
             {"side, nothing new", 0, {}, 0x80, 0x02, 0, 0, -1, {}, 0},
         });
@@ -93,39 +94,39 @@ TEST(VsKind8AA0Checks, Bit1) {
 // The hop registers its box: 184/26 and the nine words.
 TEST(VsKind8AA0Checks, Bit1HopBox) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_060AB4C0);
-    f.stub(eng::F_0606F1D8);
+    f.stub(vs::F_060AB4C0);
+    f.stub(vs::F_0606F1D8);
     f.put16(A + act::HELD, 0x80);
     f.put16(A + act::PRESSED, 0x04);
     f.c.r[4] = A;
-    f.run(eng::F_060AC806);
+    f.run(vs::F_060AC806);
     ASSERT_EQ(f.calls.size(), 2u);
-    EXPECT_EQ(f.calls[1].addr, eng::F_0606F1D8);
-    EXPECT_EQ(f.calls[1].r[5], eng::BOX_REQUEST);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 4), 184u);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 5), 26u);
+    EXPECT_EQ(f.calls[1].addr, vs::F_0606F1D8);
+    EXPECT_EQ(f.calls[1].r[5], vs::BOX_REQUEST);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 5), 26u);
     const uint16_t words[9] = {0, 0xFFD0, 0, 32, 16, 8, 32, 0, 0};
-    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(f.get16(eng::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(f.get16(vs::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
 }
 
 TEST(VsKind8AA0Checks, Bit2) {
-    run_cases(eng::F_060ACA3A,
+    run_cases(vs::F_060ACA3A,
               {
-                  {"slots 1 and 11: slot 1", 0, {294, 334}, 0, 0, 0, eng::F_0606D656, -1, {334}, 1},
-                  {"slot 11", 0, {334}, 0, 0, 0, eng::F_060AB668, -1, {}, 1},
-                  {"slot 10, 0x05: left point", 0, {330}, 0, 0, 0x05, eng::F_060AB696, -1, {}, 1},
-                  {"slot 10, 0x01: the point", 0, {330}, 0, 0, 0x01, eng::F_060AB6DE, -1, {}, 1},
-                  {"slot 10, 0x02: right point", 0, {330}, 0, 0, 0x02, eng::F_060AB722, -1, {}, 1},
+                  {"slots 1 and 11: slot 1", 0, {294, 334}, 0, 0, 0, vs::F_0606D656, -1, {334}, 1},
+                  {"slot 11", 0, {334}, 0, 0, 0, vs::F_060AB668, -1, {}, 1},
+                  {"slot 10, 0x05: left point", 0, {330}, 0, 0, 0x05, vs::F_060AB696, -1, {}, 1},
+                  {"slot 10, 0x01: the point", 0, {330}, 0, 0, 0x01, vs::F_060AB6DE, -1, {}, 1},
+                  {"slot 10, 0x02: right point", 0, {330}, 0, 0, 0x02, vs::F_060AB722, -1, {}, 1},
                   {"slot 10, nothing: kept", 0, {330}, 0, 0, 0x08, 0, -1, {330}, 0},
-                  {"slot 8, 0x05: the 0x01 chain", 0, {322}, 0, 0, 0x05, eng::F_060AB504, 0, {}, 1},
-                  {"slot 9, 0x01", 0, {326}, 0, 0, 0x01, eng::F_060AB504, 1, {}, 1},
-                  {"slot 14, 0x01", 0, {346}, 0, 0, 0x01, eng::F_060AB590, 0, {}, 1},
-                  {"slot 15, 0x01", 0, {350}, 0, 0, 0x01, eng::F_060AB590, 1, {}, 1},
-                  {"slot 8, 0x04", 0, {322}, 0, 0, 0x04, eng::F_060AB54A, 0, {}, 1},
-                  {"slot 15, 0x04", 0, {350}, 0, 0, 0x04, eng::F_060AB620, 1, {}, 1},
+                  {"slot 8, 0x05: the 0x01 chain", 0, {322}, 0, 0, 0x05, vs::F_060AB504, 0, {}, 1},
+                  {"slot 9, 0x01", 0, {326}, 0, 0, 0x01, vs::F_060AB504, 1, {}, 1},
+                  {"slot 14, 0x01", 0, {346}, 0, 0, 0x01, vs::F_060AB590, 0, {}, 1},
+                  {"slot 15, 0x01", 0, {350}, 0, 0, 0x01, vs::F_060AB590, 1, {}, 1},
+                  {"slot 8, 0x04", 0, {322}, 0, 0, 0x04, vs::F_060AB54A, 0, {}, 1},
+                  {"slot 15, 0x04", 0, {350}, 0, 0, 0x04, vs::F_060AB620, 1, {}, 1},
                   {"slot 8, no button: kept", 0, {322}, 0, 0, 0x02, 0, -1, {322}, 0},
-                  {"0x1001 with slot 16", 0, {354}, 0, 0, 0x1001, eng::F_060AB7A0, 0, {}, 1},
-                  {"0x1000 with slot 17", 0, {358}, 0, 0, 0x1000, eng::F_060AB7A0, 1, {}, 1},
+                  {"0x1001 with slot 16", 0, {354}, 0, 0, 0x1001, vs::F_060AB7A0, 0, {}, 1},
+                  {"0x1000 with slot 17", 0, {358}, 0, 0, 0x1000, vs::F_060AB7A0, 1, {}, 1},
                   {"slot 16 without 0x1000: kept", 0, {354}, 0, 0, 0x01, 0, -1, {354}, 0},
               });
 }
@@ -133,11 +134,11 @@ TEST(VsKind8AA0Checks, Bit2) {
 // The gauge move refused still clears its flag and returns 1.
 TEST(VsKind8AA0Checks, Bit2RefusedGauge) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606E520, [](sh2_ctx &c) { c.r[0] = 1; });
+    f.stub(vs::F_0606E520, [](sh2_ctx &c) { c.r[0] = 1; });
     f.put8(A + 358, 1);
     f.put16(A + act::CHANGED, 0x1000);
     f.c.r[4] = A;
-    f.run(eng::F_060ACA3A);
+    f.run(vs::F_060ACA3A);
     EXPECT_EQ(f.c.r[0], 1u);
     EXPECT_EQ(f.get8(A + 358), 0u);
     EXPECT_EQ(f.get8(A + act::FACING), 1u);
@@ -152,14 +153,14 @@ TEST(VsKind8AA0Checks, Bit2ChainEntry) {
         uint32_t starter, slot;
     } cases[] = {
         {"R2 only: nothing", 1, 0, 0, 0, 0, 0},
-        {"R9", 0, 1, 0, 0, eng::F_060AB504, 326},
-        {"R11", 0, 0, 0, 1, eng::F_060AB590, 350},
+        {"R9", 0, 1, 0, 0, vs::F_060AB504, 326},
+        {"R11", 0, 0, 0, 1, vs::F_060AB590, 350},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_060AB504);
-        f.stub(eng::F_060AB590);
+        f.stub(vs::F_060AB504);
+        f.stub(vs::F_060AB590);
         // The frame: R14 .. R11, R9, PR, then four longwords.
         for (uint32_t v : {A, 0u, 0u, 0u, 0u}) f.push_arg(v);
         f.push_arg(SH2_SENTINEL_PR);
@@ -175,7 +176,7 @@ TEST(VsKind8AA0Checks, Bit2ChainEntry) {
         f.c.r[11] = k.r11;
         f.c.r[4] = 1;
         f.c.r[6] = 0;
-        f.run_raw(eng::F_060ACB40);
+        f.run_raw(vs::F_060ACB40);
         EXPECT_EQ(f.c.r[0], k.starter ? 1u : 0u);
         EXPECT_EQ(f.calls.size(), k.starter ? 1u : 0u);
         if (k.starter) {

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -41,8 +42,8 @@ TEST(VsKind8AA0Mode17Inner, LightningEntry) {
         SCOPED_TRACE(fr);
         guest_fixture f(&vs_module);
         kernel_math(f);
-        f.stub(eng::F_06070ABA);
-        f.stub(eng::F_060790F4);
+        f.stub(vs::F_06070ABA);
+        f.stub(vs::F_060790F4);
         f.random_script({1, 2, 3, 4});
         f.put32(A + act::X, 0x640000);
         f.put32(A + act::HEIGHT, 0xA00000);
@@ -51,16 +52,16 @@ TEST(VsKind8AA0Mode17Inner, LightningEntry) {
         f.put16(A + act::FRAME_TIMER, 3);
         f.put16(A + act::STRETCH_X, 0x100);
         frame(f);
-        f.c.r[13] = eng::LINE_REQUEST;
+        f.c.r[13] = vs::LINE_REQUEST;
         f.c.r[3] = 0x600000;
-        f.run_raw(eng::F_060AB856);
+        f.run_raw(vs::F_060AB856);
         int lines = 0;
-        for (const call_rec &c : f.calls) lines += c.addr == eng::F_06070ABA;
+        for (const call_rec &c : f.calls) lines += c.addr == vs::F_06070ABA;
         EXPECT_EQ(lines, 2);
-        EXPECT_EQ(f.get32(eng::LINE_REQUEST + 8), 0x600000u);
-        EXPECT_EQ(f.get32(eng::LINE_REQUEST + 20), 0x600000u);
-        EXPECT_EQ(f.get32(eng::LINE_REQUEST + 12), 0x640000u);
-        EXPECT_EQ(f.get16(eng::LINE_REQUEST + 26), 4u);
+        EXPECT_EQ(f.get32(vs::LINE_REQUEST + 8), 0x600000u);
+        EXPECT_EQ(f.get32(vs::LINE_REQUEST + 20), 0x600000u);
+        EXPECT_EQ(f.get32(vs::LINE_REQUEST + 12), 0x640000u);
+        EXPECT_EQ(f.get16(vs::LINE_REQUEST + 26), 4u);
         EXPECT_EQ(f.get16(A + act::STRETCH_X), fr == 5 ? 0xFEu : 0x100u);
         EXPECT_EQ(f.c.pr, SH2_SENTINEL_PR);
     }
@@ -69,30 +70,30 @@ TEST(VsKind8AA0Mode17Inner, LightningEntry) {
 // 060AB972 writes the scale word from R3 and the rest; 060AB9D6 only the facing and depth bias, then the
 // spawn of the record in R13.
 TEST(VsKind8AA0Mode17Inner, EffectEntries) {
-    for (uint32_t entry : {eng::F_060AB972, eng::F_060AB9D6}) {
+    for (uint32_t entry : {vs::F_060AB972, vs::F_060AB9D6}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
         kernel_math(f);
-        f.stub(eng::F_060790F4);
-        f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0x5A);
+        f.stub(vs::F_060790F4);
+        f.fill(vs::SPAWN_REQUEST, vs::SPAWN_REQUEST + 56, 0x5A);
         f.put8(A + act::FACING, 1);
         f.put16(A + act::DEPTH_BIAS, 9);
         f.put16(A + act::FRAME_TIMER, 1);  // no rising effect after it
         frame(f);
-        f.c.r[13] = eng::SPAWN_REQUEST;
-        f.c.r[4] = eng::SPAWN_REQUEST;
+        f.c.r[13] = vs::SPAWN_REQUEST;
+        f.c.r[4] = vs::SPAWN_REQUEST;
         f.c.r[3] = 0x1234;
         f.run_raw(entry);
         ASSERT_EQ(f.calls.size(), 2u);  // the spawn, then the 4-tick remainder
-        EXPECT_EQ(f.calls[0].addr, eng::F_060790F4);
-        EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
-        EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 9u);
-        const bool from_scale = entry == eng::F_060AB972;
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), from_scale ? 0x1234u : 0x5A5Au);
-        EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 52), from_scale ? 65u : 0x5Au);
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 50), from_scale ? 0x1850u : 0x5A5Au);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), 0x5A5A5A5Au);
+        EXPECT_EQ(f.calls[0].addr, vs::F_060790F4);
+        EXPECT_EQ(f.calls[0].r[4], vs::SPAWN_REQUEST);
+        EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), 1u);
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 9u);
+        const bool from_scale = entry == vs::F_060AB972;
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), from_scale ? 0x1234u : 0x5A5Au);
+        EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 52), from_scale ? 65u : 0x5Au);
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 50), from_scale ? 0x1850u : 0x5A5Au);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), 0x5A5A5A5Au);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -94,31 +95,29 @@ TEST(VsKind8AA0Modes, Airborne) {
     leap_zero.vy = 0;
     leap_zero.ax = 0xFFFFE000u;
     const Case cases[] = {
-        {"27 frame 2: still", eng::F_060ABD44, hop_still, X0, Y0, 0x50000, 0x4000, 0},
-        {"27 facing 1", eng::F_060ABD44, hop, X0 - 0x50000, Y0 + 0x14000, 0x50000, 0x4000, 0},
-        {"27 exactly on the floor", eng::F_060ABD44, hop_land, X0 + 0x50000, Y0 + 0x200000, 0x50000, 0x4000,
-         eng::F_0606BDB8},
-        {"28 timer 5, 0x02: the fall", eng::F_060ABAD4, glide_fall, X0, Y0, 0x50000, 0x4000, eng::F_0606BE84},
-        {"28 timer 4, 0x01: moves", eng::F_060ABAD4, glide_timer4, X0 + 0x50000, Y0 + 0x14000, 0x50000,
-         0x4000, 0},
-        {"28 0x08 only: moves", eng::F_060ABAD4, glide_08, X0 + 0x50000, Y0 + 0x14000, 0x50000, 0x4000, 0},
-        {"29 frame 4: still", eng::F_060ABD9E, dive_still, X0, Y0, 0x50000, 0x4000, 0},
-        {"29 rising: braked", eng::F_060ABD9E, dive_rise, X0 + 0x4C000, Y0 - 0xC000, 0x4C000, 0x4000, 0},
-        {"29 falling: gravity 0x3000, x kept", eng::F_060ABD9E, dive_fall, X0, Y0 + 0x13000, 0x50000, 0x3000,
+        {"27 frame 2: still", vs::F_060ABD44, hop_still, X0, Y0, 0x50000, 0x4000, 0},
+        {"27 facing 1", vs::F_060ABD44, hop, X0 - 0x50000, Y0 + 0x14000, 0x50000, 0x4000, 0},
+        {"27 exactly on the floor", vs::F_060ABD44, hop_land, X0 + 0x50000, Y0 + 0x200000, 0x50000, 0x4000,
+         vs::F_0606BDB8},
+        {"28 timer 5, 0x02: the fall", vs::F_060ABAD4, glide_fall, X0, Y0, 0x50000, 0x4000, vs::F_0606BE84},
+        {"28 timer 4, 0x01: moves", vs::F_060ABAD4, glide_timer4, X0 + 0x50000, Y0 + 0x14000, 0x50000, 0x4000,
          0},
-        {"29 after the landing: the end", eng::F_060ABD9E, dive_done, X0, Y0, 0x50000, 0x4000,
-         eng::F_0606BAF8},
-        {"29 brake past 0 used once", eng::F_060ABD9E, dive_brake_zero, X0 - 0x2000, Y0 - 0xC000, 0xFFFFE000u,
+        {"28 0x08 only: moves", vs::F_060ABAD4, glide_08, X0 + 0x50000, Y0 + 0x14000, 0x50000, 0x4000, 0},
+        {"29 frame 4: still", vs::F_060ABD9E, dive_still, X0, Y0, 0x50000, 0x4000, 0},
+        {"29 rising: braked", vs::F_060ABD9E, dive_rise, X0 + 0x4C000, Y0 - 0xC000, 0x4C000, 0x4000, 0},
+        {"29 falling: gravity 0x3000, x kept", vs::F_060ABD9E, dive_fall, X0, Y0 + 0x13000, 0x50000, 0x3000,
+         0},
+        {"29 after the landing: the end", vs::F_060ABD9E, dive_done, X0, Y0, 0x50000, 0x4000, vs::F_0606BAF8},
+        {"29 brake past 0 used once", vs::F_060ABD9E, dive_brake_zero, X0 - 0x2000, Y0 - 0xC000, 0xFFFFE000u,
          0x4000, 0},
-        {"29 stopped", eng::F_060ABD9E, dive_stopped, X0, Y0 - 0xC000, 0, 0x4000, 0},
-        {"30 past the top: the glide", eng::F_060ABE94, leap_top, X0, Y0, 0x50000, 0x4000, eng::F_060AB412},
-        {"30 speed 0 moves", eng::F_060ABE94, leap_zero, X0 + 0x4E000, Y0 + 0x4000, 0x4E000, 0x4000, 0},
+        {"29 stopped", vs::F_060ABD9E, dive_stopped, X0, Y0 - 0xC000, 0, 0x4000, 0},
+        {"30 past the top: the glide", vs::F_060ABE94, leap_top, X0, Y0, 0x50000, 0x4000, vs::F_060AB412},
+        {"30 speed 0 moves", vs::F_060ABE94, leap_zero, X0 + 0x4E000, Y0 + 0x4000, 0x4E000, 0x4000, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_0606BDB8, eng::F_0606BE84, eng::F_0606BAF8, eng::F_060AB412, eng::F_06079724})
+        for (uint32_t a : {vs::F_0606BDB8, vs::F_0606BE84, vs::F_0606BAF8, vs::F_060AB412, vs::F_06079724})
             f.stub(a);
         put_air(f, k.s);
         f.c.r[4] = A;
@@ -141,28 +140,28 @@ TEST(VsKind8AA0Modes, DiveLanding) {
     for (uint8_t len : {255, 8}) {
         SCOPED_TRACE(len);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06079724);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_06079724);
+        f.stub(vs::F_0606BAF8);
         air s;
         s.len = len;
         s.floor = Y0 + 0x10000;
         s.facing = 1;
         put_air(f, s);
         f.c.r[4] = A;
-        f.run(eng::F_060ABD9E);
+        f.run(vs::F_060ABD9E);
         if (len == 255) {
             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x10000);
             EXPECT_EQ(f.get8(A + act::FRAME), 6u);
             EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u);
             EXPECT_EQ(f.get8(A + act::PHASE), 1u);
-            ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_06079724});
-            EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), Y0 + 0x10000);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), Z0);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x100u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 7u);
+            ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_06079724});
+            EXPECT_EQ(f.calls[0].r[4], vs::SPAWN_REQUEST);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), X0);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), Y0 + 0x10000);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 12), Z0);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x100u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), 1u);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 7u);
         } else {
             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x13000);
             EXPECT_EQ(f.get8(A + act::FRAME), 5u);
@@ -190,8 +189,8 @@ TEST(VsKind8AA0Modes, Throw) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_060792C8, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                           eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C})
+        for (uint32_t a : {vs::F_060792C8, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                           vs::F_0606DEB0, vs::F_0607052C})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, k.room);
@@ -201,25 +200,25 @@ TEST(VsKind8AA0Modes, Throw) {
         s.facing = k.facing;
         s.end = k.end;
         put_air(f, s);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_0606BAF8);
         f.put16(A + act::SCALE_X, 0x100);
         f.put16(A + act::SCALE_Y, 0x100);
         f.put16(A + act::COLOUR, 0x1234);
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 5);
         f.fill(OBJ, OBJ + 320, 0x5A);
-        f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0x77);
+        f.fill(vs::SPAWN_REQUEST, vs::SPAWN_REQUEST + 56, 0x77);
         f.c.r[4] = A;
-        f.run(eng::F_060ABB70);
+        f.run(vs::F_060ABB70);
         if (k.end) {
             // The end of the move: the frame popped, on to standing with the fighter.
-            EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BAF8});
+            EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606BAF8});
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
             continue;
         }
         int flashes = 0;
-        for (const call_rec &c : f.calls) flashes += c.addr == eng::F_060792C8;
+        for (const call_rec &c : f.calls) flashes += c.addr == vs::F_060792C8;
         EXPECT_EQ(flashes, k.flash ? 1 : 0);
         if (k.flash) {
             EXPECT_EQ(f.calls[0].pr, 0x060ABBFAu);
@@ -228,23 +227,23 @@ TEST(VsKind8AA0Modes, Throw) {
             // The object's allocation and set-up calls, after the flash when there is one.
             std::vector<uint32_t> prs;
             for (const call_rec &c : f.calls)
-                if (c.addr != eng::F_060792C8 && c.addr != eng::F_0607052C) prs.push_back(c.pr);
+                if (c.addr != vs::F_060792C8 && c.addr != vs::F_0607052C) prs.push_back(c.pr);
             EXPECT_EQ(prs, (std::vector<uint32_t>{0x060ABC14, 0x060ABC20, 0x060ABC2C, 0x060ABC34, 0x060ABC3C,
                                                   0x060ABC44, 0x060ABC4C}));
         }
         if (k.flash) {
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), Y0);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), Z0);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x100u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 52), 251u + k.frame);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 54), 0u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), k.facing);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 50), 0x1234u);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 8u);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 0), A);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), X0);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), Y0);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 12), Z0);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x100u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 52), 251u + k.frame);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 54), 0u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), k.facing);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 50), 0x1234u);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 8u);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 0), A);
         }
-        const bool linked = !f.calls.empty() && f.calls.back().addr == eng::F_0607052C;
+        const bool linked = !f.calls.empty() && f.calls.back().addr == vs::F_0607052C;
         EXPECT_EQ(linked, k.object);
         if (!k.object) continue;
         EXPECT_EQ(f.calls.back().r[4], A);
@@ -260,8 +259,8 @@ TEST(VsKind8AA0Modes, Throw) {
         for (uint32_t o = 140; o <= 156; o += 4) EXPECT_EQ(f.get32(OBJ + o), 0u) << o;
         std::vector<uint32_t> blocks;
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DDFC || c.addr == eng::F_0606DE32 ||
-                c.addr == eng::F_0606DE54 || c.addr == eng::F_0606DEB0)
+            if (c.addr == vs::F_0606DDF4 || c.addr == vs::F_0606DDFC || c.addr == vs::F_0606DE32 ||
+                c.addr == vs::F_0606DE54 || c.addr == vs::F_0606DEB0)
                 blocks.push_back(c.r[4] - OBJ);
         EXPECT_EQ(blocks, (std::vector<uint32_t>{0, 76, 100, 120, 196}));
         EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 8u);
@@ -291,38 +290,38 @@ TEST(VsKind8AA0Modes, Blink) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_060792C8);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_060792C8);
+        f.stub(vs::F_0606BAF8);
         air s;
         s.frame = k.frame;
         s.timer = k.timer;
         s.end = k.end;
         s.facing = 1;
         put_air(f, s);
-        f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0x77);
+        f.fill(vs::SPAWN_REQUEST, vs::SPAWN_REQUEST + 56, 0x77);
         f.put32(A + act::VX, 0x1000000);
         f.put32(A + act::VHEIGHT, 0x2000000);
         f.put32(A + act::VDEPTH, 0x600000);
         f.c.r[4] = A;
-        f.run(eng::F_060ABF2C);
+        f.run(vs::F_060ABF2C);
         EXPECT_EQ(f.get32(A + act::X), k.moved ? 0x1000000u : X0);
         EXPECT_EQ(f.get32(A + act::DEPTH), k.moved ? 0x600000u : Z0);
         if (k.end) {
-            EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BAF8});
+            EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606BAF8});
             continue;
         }
-        EXPECT_EQ(addrs(f), k.effect ? std::vector<uint32_t>{eng::F_060792C8} : std::vector<uint32_t>{});
+        EXPECT_EQ(addrs(f), k.effect ? std::vector<uint32_t>{vs::F_060792C8} : std::vector<uint32_t>{});
         if (k.effect) {
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), k.moved ? 0x1000000u : X0);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), k.moved ? 0x2000000u : Y0);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), k.moved ? 0x600000u : Z0);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x100u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 52), 255u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 54), 0u);
-            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 8u);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 0), A);
-            EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), k.moved ? 0x1000000u : X0);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), k.moved ? 0x2000000u : Y0);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 12), k.moved ? 0x600000u : Z0);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x100u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 52), 255u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 54), 0u);
+            EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), 1u);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 8u);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 0), A);
+            EXPECT_EQ(f.calls[0].r[4], vs::SPAWN_REQUEST);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         }
     }

@@ -11,14 +11,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST, LINE = eng::LINE_REQUEST;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, SOUND = k0::F_060082B4, SPEND = eng::F_0606E520;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST, LINE = vs::LINE_REQUEST;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               SOUND = k0::F_060082B4, SPEND = vs::F_0606E520;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -52,12 +53,12 @@ TEST(VsKind8AA0Starters, Fields) {
     const uint32_t CROUCH = act::CROUCH, CARRY = act::CARRY;
     const starter rows[] = {
         {"23/19",
-         eng::F_060AB37A,
+         vs::F_060AB37A,
          {RESET, CLEAR},
          0,
          {{act::ACTION, 1, 23}, {act::MOTION, 1, 19}, {CROUCH, 1, 0}, {act::VX, 4, 0x50000}, {CARRY, 4, 0}}},
         {"24/19",
-         eng::F_060AB3AC,
+         vs::F_060AB3AC,
          {RESET, CLEAR},
          0,
          {{act::ACTION, 1, 24},
@@ -66,7 +67,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::VX, 4, 0xFFFB0000},
           {CARRY, 4, 0}}},
         {"184/2 onto the floor",
-         eng::F_060AB3DE,
+         vs::F_060AB3DE,
          {RESET, CLEAR},
          0,
          {{act::ACTION, 1, 184},
@@ -75,7 +76,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {CROUCH, 1, 0},
           {CARRY, 4, 0}}},
         {"219/28, facing, sound 198",
-         eng::F_060AB412,
+         vs::F_060AB412,
          {RESET, CLEAR, FACE, SOUND},
          198,
          {{act::ACTION, 1, 219},
@@ -85,12 +86,12 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::VHEIGHT, 4, 0x8000},
           {CARRY, 4, 0}}},
         {"163/26 momentum",
-         eng::F_060AB454,
+         vs::F_060AB454,
          {KEEP, RESET, CLEAR, FACE},
          0,
          {{act::ACTION, 1, 163}, {act::MOTION, 1, 26}, {CROUCH, 1, 0}}},
         {"161/27 momentum",
-         eng::F_060AB4C0,
+         vs::F_060AB4C0,
          {KEEP, RESET, CLEAR, FACE},
          0,
          {{act::ACTION, 1, 161},
@@ -100,7 +101,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::VHEIGHT, 4, 0xFFFE0000},
           {act::AHEIGHT, 4, 0x1400}}},
         {"216/29 keeps +212",
-         eng::F_060AB504,
+         vs::F_060AB504,
          {KEEP, RESET, CLEAR},
          0,
          {{act::ACTION, 1, 216},
@@ -111,7 +112,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::AX, 4, 0xFFFFC000},
           {act::AHEIGHT, 4, 0x4000}}},
         {"217/29 keeps +212",
-         eng::F_060AB54A,
+         vs::F_060AB54A,
          {KEEP, RESET, CLEAR},
          0,
          {{act::ACTION, 1, 217},
@@ -122,7 +123,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::AX, 4, 0xFFFFC000},
           {act::AHEIGHT, 4, 0x3800}}},
         {"218/30 at 10.0",
-         eng::F_060AB590,
+         vs::F_060AB590,
          {RESET, CLEAR, SOUND},
          188,
          {{act::ACTION, 1, 218},
@@ -134,7 +135,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::AHEIGHT, 4, 0x4000},
           {CARRY, 4, 0}}},
         {"218/30 at 6.0",
-         eng::F_060AB620,
+         vs::F_060AB620,
          {RESET, CLEAR, SOUND},
          188,
          {{act::ACTION, 1, 218},
@@ -146,12 +147,12 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::AHEIGHT, 4, 0x3800},
           {CARRY, 4, 0}}},
         {"224/2 momentum",
-         eng::F_060AB668,
+         vs::F_060AB668,
          {KEEP, RESET, CLEAR},
          0,
          {{act::ACTION, 1, 224}, {act::MOTION, 1, 2}, {CROUCH, 1, 0}}},
         {"220 left",
-         eng::F_060AB696,
+         vs::F_060AB696,
          {RESET, CLEAR},
          0,
          {{act::ACTION, 1, 220},
@@ -162,7 +163,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::VDEPTH, 4, Z0},
           {CARRY, 4, 0}}},
         {"220 on the point",
-         eng::F_060AB6DE,
+         vs::F_060AB6DE,
          {RESET, CLEAR},
          0,
          {{act::ACTION, 1, 220},
@@ -173,7 +174,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::VDEPTH, 4, Z0},
           {CARRY, 4, 0}}},
         {"220 right",
-         eng::F_060AB722,
+         vs::F_060AB722,
          {RESET, CLEAR},
          0,
          {{act::ACTION, 1, 220},
@@ -184,7 +185,7 @@ TEST(VsKind8AA0Starters, Fields) {
           {act::VDEPTH, 4, Z0},
           {CARRY, 4, 0}}},
         {"225/32 spent",
-         eng::F_060AB7A0,
+         vs::F_060AB7A0,
          {SPEND, RESET, CLEAR},
          0,
          {{act::ACTION, 1, 225}, {act::MOTION, 1, 32}, {act::MOTION_WORD, 4, 0x800000}}},
@@ -201,7 +202,7 @@ TEST(VsKind8AA0Starters, Fields) {
         f.put32(A + act::HEIGHT, Y0);
         f.put32(A + act::DEPTH, Z0);
         f.put32(A + act::FLOOR, FLOOR0);
-        f.put32(eng::KIND8AA0_POINT_X, POINT);
+        f.put32(vs::CAMERA_X, POINT);
         f.c.r[4] = A;
         f.run(r.entry);
         EXPECT_EQ(addrs(f), r.calls);
@@ -217,7 +218,7 @@ TEST(VsKind8AA0Starters, Fields) {
         if (r.sound) {
             EXPECT_EQ(f.calls.back().r[4], r.sound);
         }
-        if (r.entry == eng::F_060AB7A0) {
+        if (r.entry == vs::F_060AB7A0) {
             EXPECT_EQ(f.calls[0].r[5], 64u);
         }
         std::vector<ram_range> ok;
@@ -244,7 +245,7 @@ TEST(VsKind8AA0Starters, InnerEntries) {
         f.c.r[14] = A;
         f.c.r[0] = act::MOTION;
         f.c.r[4] = 0;
-        f.run_raw(eng::F_060AB430);
+        f.run_raw(vs::F_060AB430);
         EXPECT_EQ(addrs(f), (std::vector<uint32_t>{FACE, SOUND}));
         EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
         EXPECT_EQ(f.get32(A + act::VX), 0x40000u);
@@ -263,7 +264,7 @@ TEST(VsKind8AA0Starters, InnerEntries) {
         f.c.r[14] = A;
         f.c.r[0] = act::VHEIGHT;
         f.c.r[3] = 0x12345678u;
-        f.run_raw(eng::F_060AB580);
+        f.run_raw(vs::F_060AB580);
         EXPECT_EQ(f.get32(A + act::AX), 0x12345678u);
         EXPECT_EQ(f.get32(A + act::AHEIGHT), 0x3800u);
         f.expect_ram_only({{A + act::AX, A + act::AHEIGHT + 4}});
@@ -272,12 +273,12 @@ TEST(VsKind8AA0Starters, InnerEntries) {
         SCOPED_TRACE("060AB6A2: the call through R2, then the point starter's writes");
         guest_fixture f(&vs_module);
         f.stub(0x06071234u, spend);
-        f.put32(eng::KIND8AA0_POINT_X, POINT);
+        f.put32(vs::CAMERA_X, POINT);
         f.push_arg(A);
         f.push_arg(SH2_SENTINEL_PR);
         f.c.r[14] = A;
         f.c.r[2] = 0x06071234u;
-        f.run_raw(eng::F_060AB6A2);
+        f.run_raw(vs::F_060AB6A2);
         ASSERT_EQ(addrs(f), std::vector<uint32_t>{0x06071234u});
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.get8(A + act::ACTION), 220u);
@@ -295,7 +296,7 @@ TEST(VsKind8AA0Starters, GaugeRefusedAndT) {
         f.stub_ret(SPEND, 0xFF01u);
         f.fill(A, A + 0x200, 0x5A);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7A0);
+        f.run(vs::F_060AB7A0);
         EXPECT_EQ(addrs(f), std::vector<uint32_t>{SPEND});
         f.expect_ram_only({});
     }
@@ -308,7 +309,7 @@ TEST(VsKind8AA0Starters, GaugeRefusedAndT) {
         f.push_arg(SH2_SENTINEL_PR);
         f.c.r[14] = A;
         f.c.t = t;
-        f.run_raw(eng::F_060AB7B0);
+        f.run_raw(vs::F_060AB7B0);
         EXPECT_EQ(f.calls.size(), t ? 2u : 0u);
         EXPECT_EQ(f.get8(A + act::ACTION), t ? 225u : 0u);
     }
@@ -322,10 +323,10 @@ TEST(VsKind8AA0Starters, GaugeSpendLive) {
         f.allow_any_miss();
         f.stub(RESET);
         f.stub(CLEAR);
-        f.stub(eng::F_0606E5E0);  // the experience (a level rise moves the gauge)
+        f.stub(vs::F_0606E5E0);  // the experience (a level rise moves the gauge)
         f.put16(A + act::GAUGE, (uint16_t)gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7A0);
+        f.run(vs::F_060AB7A0);
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), gauge == 32 ? 32 : -31);
         EXPECT_EQ(f.get8(A + act::ACTION), gauge == 32 ? 0u : 225u);
         EXPECT_EQ(f.get8(A + act::MOTION), gauge == 32 ? 0u : 32u);
@@ -337,8 +338,8 @@ TEST(VsKind8AA0Starters, SetUp) {
     guest_fixture f(&vs_module);
     f.fill(A, A + 0x200, 0x5A);
     f.c.r[4] = A;
-    f.run(eng::F_060AB36C);
-    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(eng::KIND8AA0_PARAMS));
+    f.run(vs::F_060AB36C);
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(vs::KIND8AA0_PARAMS));
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     f.expect_ram_only({{A + act::PARAMS, A + act::PARAMS + 4}, {A + act::SCALE, A + act::SCALE + 2}});
 }
@@ -398,15 +399,15 @@ TEST(VsKind8AA0Mode17, Frame5ByTimer) {
         f.stub(SOUND);
         f.stub_ret(k0::F_060094F4, 2);
         f.stub_ret(k0::F_06009478, AURA);
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54}) f.stub(a);
-        f.stub(eng::F_060790F4);
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54}) f.stub(a);
+        f.stub(vs::F_060790F4);
         f.random_script({0x0000017Fu, 0x00000008u});
         put_mode17(f, 5, k.timer);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7D6);
+        f.run(vs::F_060AB7D6);
         std::vector<uint32_t> spawns, sounds;
         for (const call_rec &c : f.calls) {
-            if (c.addr == eng::F_060790F4) spawns.push_back(c.r[4]);
+            if (c.addr == vs::F_060790F4) spawns.push_back(c.r[4]);
             if (c.addr == SOUND) sounds.push_back(c.r[4]);
         }
         EXPECT_EQ(sounds, k.first ? (std::vector<uint32_t>{38, 197}) : std::vector<uint32_t>{});
@@ -420,7 +421,7 @@ TEST(VsKind8AA0Mode17, Frame5ByTimer) {
         EXPECT_EQ(f.get16(A + act::STRETCH_Y), 0x102u);
         if (k.every4) {
             // The last request is the scatter: the spawner is jumped to with the frame popped.
-            EXPECT_EQ(f.calls.back().addr, eng::F_060790F4);
+            EXPECT_EQ(f.calls.back().addr, vs::F_060790F4);
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
             EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
         }
@@ -436,26 +437,26 @@ TEST(VsKind8AA0Mode17, FirstTickInDetail) {
     f.stub(SOUND);
     f.stub_ret(k0::F_060094F4, 2);
     f.stub_ret(k0::F_06009478, AURA);
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54}) f.stub(a);
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54}) f.stub(a);
     // The request as the 20-tick spawner sees it.
     std::vector<uint8_t> first_request;
     int spawns = 0;
-    f.stub(eng::F_060790F4, [&](sh2_ctx &) {
+    f.stub(vs::F_060790F4, [&](sh2_ctx &) {
         if (spawns++ == 0) first_request = f.get_bytes(REQ, 56);
     });
     f.random_script({0xFFFFF17Fu, 0x12345648u});
     f.fill(AURA, AURA + 256, 0x33);
     put_mode17(f, 5, 0);
     f.c.r[4] = A;
-    f.run(eng::F_060AB7D6);
+    f.run(vs::F_060AB7D6);
     std::vector<uint32_t> order;
     for (const call_rec &c : f.calls)
         if (c.addr == SOUND || c.addr == k0::F_060094F4 || c.addr == k0::F_06009478 ||
-            c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DDFC || c.addr == eng::F_0606DE32 ||
-            c.addr == eng::F_0606DE54)
+            c.addr == vs::F_0606DDF4 || c.addr == vs::F_0606DDFC || c.addr == vs::F_0606DE32 ||
+            c.addr == vs::F_0606DE54)
             order.push_back(c.addr);
-    EXPECT_EQ(order, (std::vector<uint32_t>{SOUND, SOUND, k0::F_060094F4, k0::F_06009478, eng::F_0606DDF4,
-                                            eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54}));
+    EXPECT_EQ(order, (std::vector<uint32_t>{SOUND, SOUND, k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4,
+                                            vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54}));
     for (const call_rec &c : f.calls) {
         if (c.addr == k0::F_060094F4) {
             EXPECT_EQ(c.r[4], 212u);
@@ -464,12 +465,12 @@ TEST(VsKind8AA0Mode17, FirstTickInDetail) {
             EXPECT_EQ(c.r[4], 176u);
             EXPECT_EQ(c.r[5], 528u);
             EXPECT_EQ(c.r[6], 2u);
-            EXPECT_EQ(c.r[7], eng::F_06078DFE);
+            EXPECT_EQ(c.r[7], vs::F_06078DFE);
         }
-        if (c.addr == eng::F_0606DDFC) {
+        if (c.addr == vs::F_0606DDFC) {
             EXPECT_EQ(c.r[4], AURA + 76);
         }
-        if (c.addr == eng::F_0606DE54) {
+        if (c.addr == vs::F_0606DE54) {
             EXPECT_EQ(c.r[4], AURA + 120);
         }
     }
@@ -532,12 +533,12 @@ TEST(VsKind8AA0Mode17, ScatterDraws) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         kernel_math(f);
-        f.stub(eng::F_060790F4);
+        f.stub(vs::F_060790F4);
         f.random_script({k.angle_draw, k.radius_draw});
         f.fill(REQ, REQ + 56, 0x5A);  // what the previous user left
         put_mode17(f, 5, 8);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7D6);
+        f.run(vs::F_060AB7D6);
         EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(k.x));
         EXPECT_EQ(gt_hex(f.get32(REQ + 12)), gt_hex(k.z));
         for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
@@ -559,14 +560,14 @@ TEST(VsKind8AA0Mode17, Lightning) {
     guest_fixture f(&vs_module);
     kernel_math(f);
     std::vector<uint32_t> colours;
-    f.stub(eng::F_06070ABA, [&](sh2_ctx &c) { colours.push_back(f.get16(c.r[4] + 24)); });
+    f.stub(vs::F_06070ABA, [&](sh2_ctx &c) { colours.push_back(f.get16(c.r[4] + 24)); });
     f.random_script({5, 0xFFFFFFFFu});  // 5 % 6 = 5; 0xFFFFFFFF % 6 = 3 (unsigned)
     put_mode17(f, 4, 0);
     f.c.r[4] = A;
-    f.run(eng::F_060AB7D6);
+    f.run(vs::F_060AB7D6);
     EXPECT_EQ(colours, (std::vector<uint32_t>{86, 84}));
     for (const call_rec &c : f.calls)
-        if (c.addr == eng::F_06070ABA) {
+        if (c.addr == vs::F_06070ABA) {
             EXPECT_EQ(c.r[4], LINE);
         }
     EXPECT_EQ(f.get32(LINE + 0), X0);
@@ -593,7 +594,7 @@ TEST(VsKind8AA0Mode17, EndAndOtherFrames) {
         f.put16(A + act::STATE, 1);
         f.put8(A + act::ANIM_END, 1);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7D6);
+        f.run(vs::F_060AB7D6);
         EXPECT_EQ(addrs(f), (std::vector<uint32_t>{RESET, CLEAR}));
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(c.r[4], A);
@@ -608,7 +609,7 @@ TEST(VsKind8AA0Mode17, EndAndOtherFrames) {
         guest_fixture f(&vs_module);
         put_mode17(f, frame, 0);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7D6);
+        f.run(vs::F_060AB7D6);
         EXPECT_TRUE(f.calls.empty());
         f.expect_ram_only({});
     }
@@ -621,15 +622,15 @@ TEST(VsKind8AA0Mode17, NoRoomForTheAura) {
     f.stub(SOUND);
     f.stub_ret(k0::F_060094F4, 2);
     f.stub_ret(k0::F_06009478, 0);
-    f.stub(eng::F_060790F4);
+    f.stub(vs::F_060790F4);
     f.random_script({0, 0});
     put_mode17(f, 5, 0);
     f.c.r[4] = A;
-    f.run(eng::F_060AB7D6);
+    f.run(vs::F_060AB7D6);
     int spawns = 0;
     for (const call_rec &c : f.calls) {
-        EXPECT_NE(c.addr, eng::F_0606DDF4);
-        spawns += c.addr == eng::F_060790F4;
+        EXPECT_NE(c.addr, vs::F_0606DDF4);
+        spawns += c.addr == vs::F_060790F4;
     }
     EXPECT_EQ(spawns, 2);
 }
@@ -657,8 +658,8 @@ TEST(VsKind8AA0Mode17, CallReturnPoints) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         kernel_math(f);
-        for (uint32_t a : {RESET, CLEAR, SOUND, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                           eng::F_0606DE54, eng::F_060790F4, eng::F_06070ABA})
+        for (uint32_t a : {RESET, CLEAR, SOUND, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+                           vs::F_0606DE54, vs::F_060790F4, vs::F_06070ABA})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 2);
         f.stub_ret(k0::F_06009478, AURA);
@@ -666,7 +667,7 @@ TEST(VsKind8AA0Mode17, CallReturnPoints) {
         put_mode17(f, k.frame, 0);
         f.put8(A + act::ANIM_END, k.end);
         f.c.r[4] = A;
-        f.run(eng::F_060AB7D6);
+        f.run(vs::F_060AB7D6);
         std::vector<std::string> prs, want;
         for (const call_rec &c : f.calls) prs.push_back(gt_hex(c.pr));
         for (uint32_t p : k.prs) want.push_back(gt_hex(p));

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -54,8 +55,8 @@ void services(guest_fixture &f) {
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-    for (uint32_t a : {k0::F_060082B4, eng::F_060790F4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                       eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C, eng::F_0606BAF8})
+    for (uint32_t a : {k0::F_060082B4, vs::F_060790F4, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+                       vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C, vs::F_0606BAF8})
         f.stub(a);
     f.stub_ret(k0::F_060094F4, 3);
 }
@@ -89,19 +90,19 @@ TEST(VsKind8B20Entries, FanFromItsFirstAngle) {
         f.put8(A + 268, 16);
         if (!r.inside) {
             f.c.r[4] = A;
-            f.run(eng::F_0608FF1C);
+            f.run(vs::F_0608FF1C);
         } else {
             f.c.r[12] = A;
-            f.c.r[13] = eng::SPAWN_REQUEST;
+            f.c.r[13] = vs::SPAWN_REQUEST;
             f.c.r[2] = 0;
             f.c.r[3] = 8;
             f.c.r[4] = 2;
             f.c.r[10] = r.r10;
             f.c.r[11] = 0;
-            const uint32_t sp = enter_frame(f, eng::SAVES_0608FF1C, 9, 12);
+            const uint32_t sp = enter_frame(f, vs::SAVES_0608FF1C, 9, 12);
             f.put16(f.c.r[15], 0);
             f.put32(f.c.r[15] + 8, 3);
-            run_mid(f, eng::F_0608FF78, sp);
+            run_mid(f, vs::F_0608FF78, sp);
         }
         EXPECT_EQ(args(f, k0::F_06009764, 4), r.angles);
         EXPECT_EQ(count(f, k0::F_06009478), 3);
@@ -117,7 +118,7 @@ void heal_table(guest_fixture &f) {
         f.put16(t + act::POINTS_MAX, 100);
     }
     f.put8(A + 268, 32);  // +244 x 32 / 64: half the maximum
-    f.stub(eng::F_06071098, [](sh2_ctx &c) { c.r[0] = c.r[6]; });
+    f.stub(vs::F_06071098, [](sh2_ctx &c) { c.r[0] = c.r[6]; });
     f.random_script({0, 0, 0});
 }
 
@@ -130,24 +131,24 @@ TEST(VsKind8B20Entries, GroupHealFromInside) {
         heal_table(f);
         caster(f);
         f.put16(A + act::FRAME_TIMER, 1);
-        const uint32_t R = eng::SPAWN_REQUEST;
+        const uint32_t R = vs::SPAWN_REQUEST;
         for (uint32_t o : {4u, 8u, 12u, 28u, 32u, 36u}) f.put32(R + o, 0x11110000u + o);
         for (uint32_t o : {16u, 20u, 24u}) f.put32(R + o, 0xEEEEEEEEu);
         f.c.r[11] = 0;
         f.c.r[12] = A;
         f.c.r[14] = R;
-        const uint32_t sp = enter_frame(f, eng::SAVES_0608FF1C, 9, 0);
-        run_mid(f, eng::F_0609075A, sp);
+        const uint32_t sp = enter_frame(f, vs::SAVES_0608FF1C, 9, 0);
+        run_mid(f, vs::F_0609075A, sp);
         for (uint32_t o : {4u, 8u, 12u}) EXPECT_EQ(f.get32(R + o), 0x11110000u + o);
         for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(f.get32(R + o), 0u);
-        EXPECT_EQ(args(f, eng::F_06071098, 5), (std::vector<uint32_t>{T1, T2}));
+        EXPECT_EQ(args(f, vs::F_06071098, 5), (std::vector<uint32_t>{T1, T2}));
         EXPECT_EQ(f.get16(T1 + act::POINTS), 60u);
         EXPECT_EQ(f.get16(T2 + act::POINTS), 60u);
         EXPECT_EQ(f.get16(R + 42), 0x100u);
         EXPECT_EQ(f.get16(R + 50), 0x18A0u);
         EXPECT_EQ(f.get8(R + 52), 17u);
         EXPECT_EQ(f.get16(R + 46), 29u);
-        EXPECT_EQ(count(f, eng::F_060790F4), 1);  // the flash; an odd tick has no sparkle
+        EXPECT_EQ(count(f, vs::F_060790F4), 1);  // the flash; an odd tick has no sparkle
         EXPECT_EQ(count(f, k0::F_060082B4), 0);
     }
     // From the first restore: R10 = the second actor, R13 its entry; the first is left alone.
@@ -159,15 +160,15 @@ TEST(VsKind8B20Entries, GroupHealFromInside) {
     f.c.r[11] = 0;
     f.c.r[12] = A;
     f.c.r[13] = 1;
-    f.c.r[14] = eng::SPAWN_REQUEST;
-    const uint32_t sp = enter_frame(f, eng::SAVES_0608FF1C, 9, 0);
-    run_mid(f, eng::F_06090812, sp);
-    EXPECT_EQ(args(f, eng::F_06071098, 5), std::vector<uint32_t>{T2});
-    EXPECT_EQ(args(f, eng::F_06071098, 4), std::vector<uint32_t>{11});
-    EXPECT_EQ(args(f, eng::F_06071098, 6), std::vector<uint32_t>{50});
+    f.c.r[14] = vs::SPAWN_REQUEST;
+    const uint32_t sp = enter_frame(f, vs::SAVES_0608FF1C, 9, 0);
+    run_mid(f, vs::F_06090812, sp);
+    EXPECT_EQ(args(f, vs::F_06071098, 5), std::vector<uint32_t>{T2});
+    EXPECT_EQ(args(f, vs::F_06071098, 4), std::vector<uint32_t>{11});
+    EXPECT_EQ(args(f, vs::F_06071098, 6), std::vector<uint32_t>{50});
     EXPECT_EQ(f.get16(T1 + act::POINTS), 10u);
     EXPECT_EQ(f.get16(T2 + act::POINTS), 60u);
-    EXPECT_EQ(count(f, eng::F_060790F4), 1);  // the sparkle only
+    EXPECT_EQ(count(f, vs::F_060790F4), 1);  // the sparkle only
 }
 
 TEST(VsKind8B20Entries, StreamFromInside) {
@@ -180,9 +181,9 @@ TEST(VsKind8B20Entries, StreamFromInside) {
     // Stat 1: the head's long is 256 + 24 = 280 (shot scale 2 x 0x100 x 280 / 256 = 0x230); the step
     // entered inside reads the long found on the stack (0x200: 0x400).
     const row rows[] = {
-        {"after the first pushes: the long from the stat", eng::F_0609095C, 0, 0x230},
-        {"the step: the long found on the stack", eng::F_060909BE, 0, 0x400},
-        {"the step: slot 1 cuts the stream", eng::F_060909BE, 1, 0},
+        {"after the first pushes: the long from the stat", vs::F_0609095C, 0, 0x230},
+        {"the step: the long found on the stack", vs::F_060909BE, 0, 0x400},
+        {"the step: slot 1 cuts the stream", vs::F_060909BE, 1, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -194,19 +195,19 @@ TEST(VsKind8B20Entries, StreamFromInside) {
         f.put8(A + 294, r.cut);
         f.c.r[13] = A;
         uint32_t sp;
-        if (r.entry == eng::F_0609095C) {
+        if (r.entry == vs::F_0609095C) {
             f.c.r[0] = 268;
-            sp = enter_frame(f, eng::SAVES_06090950, 4, 0);
+            sp = enter_frame(f, vs::SAVES_06090950, 4, 0);
         } else {
             f.c.r[0] = 87;
-            sp = enter_frame(f, eng::SAVES_06090950, 5, 4);
+            sp = enter_frame(f, vs::SAVES_06090950, 5, 4);
             f.put32(f.c.r[15], 0x200);
         }
         run_mid(f, r.entry, sp);
         EXPECT_EQ(count(f, k0::F_06009478), r.scale_after ? 1 : 0);
         if (r.scale_after) {
             EXPECT_EQ(f.get16(O + obj::SCALE), r.scale_after);
-            EXPECT_EQ(f.calls.back().addr, eng::F_0607052C);
+            EXPECT_EQ(f.calls.back().addr, vs::F_0607052C);
         } else {
             EXPECT_EQ(f.get8(A + act::FRAME), 3u);
             EXPECT_EQ(f.get8(A + 294), 0u);

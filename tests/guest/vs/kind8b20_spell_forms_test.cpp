@@ -11,12 +11,13 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, T1 = GT_SCRATCH + 0x400, T2 = GT_SCRATCH + 0x600, T3 = GT_SCRATCH + 0x800;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 int32_t sine(uint32_t a) {
     return (int32_t)((a & 1023) * 7) - 3000;  // distinct per angle, both signs
@@ -46,9 +47,8 @@ struct fixture {
         f.stub_ret(k0::F_060094F4, 3);
         f.stub(k0::F_06009478,
                [this](sh2_ctx &c) { c.r[0] = next_task < tasks.size() ? tasks[next_task++] : 0; });
-        for (uint32_t a :
-             {k0::F_060082B4, eng::F_060790F4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-              eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C, eng::F_0606BAF8, eng::F_0606D5E4})
+        for (uint32_t a : {k0::F_060082B4, vs::F_060790F4, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+                           vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C, vs::F_0606BAF8, vs::F_0606D5E4})
             f.stub(a);
         f.fill(A, A + 440, 0);
         for (uint32_t t : {T1, T2, T3}) f.fill(t, t + 0x200, 0xEE);
@@ -104,11 +104,11 @@ TEST(VsKind8B20SpellForms, AuraSparkAngleThroughAbsoluteValue) {
         x.f.put8(A + 187, 1);
         x.f.random_script({r.angle_draw, r.radius_draw});
         x.f.fill(REQ, REQ + 56, 0xAB);
-        x.f.run(eng::F_0608F9FA);
+        x.f.run(vs::F_0608F9FA);
         if (r.ended) {
             EXPECT_EQ(x.f.draws(), 0);
-            EXPECT_EQ(x.count(eng::F_0606BAF8), 1);
-            EXPECT_EQ(x.count(eng::F_060790F4), 0);
+            EXPECT_EQ(x.count(vs::F_0606BAF8), 1);
+            EXPECT_EQ(x.count(vs::F_060790F4), 0);
             continue;
         }
         using C = std::pair<uint32_t, uint32_t>;
@@ -131,7 +131,7 @@ TEST(VsKind8B20SpellForms, AuraSparkAngleThroughAbsoluteValue) {
         EXPECT_EQ(x.f.get8(REQ + 52), 75u);
         EXPECT_EQ(x.f.get8(REQ + 54), 2u);
         EXPECT_EQ(x.f.get8(REQ + 55), 1u);
-        EXPECT_EQ(x.args({eng::F_060790F4}), (std::vector<C>{{eng::F_060790F4, REQ}}));
+        EXPECT_EQ(x.args({vs::F_060790F4}), (std::vector<C>{{vs::F_060790F4, REQ}}));
     }
 }
 
@@ -165,11 +165,11 @@ TEST(VsKind8B20SpellForms, FanTakesTheFightersBytes) {
         x.f.put8(A + 259, 0x11);
         x.f.put8(A + 261, 0x22);
         if (!r.inside) {
-            x.f.run(eng::F_0608FF1C);
+            x.f.run(vs::F_0608FF1C);
         } else {
             // The head's frame: nine saves and 12 bytes (counter word 0, the count n + 1 = 3).
             const uint32_t sp = x.f.c.r[15], pr = x.f.c.pr;
-            const sh2_saves &s = eng::SAVES_0608FF1C;
+            const sh2_saves &s = vs::SAVES_0608FF1C;
             for (int k = 0; k < s.n; ++k)
                 x.f.push_arg(s.code[k] < 16 ? x.f.c.r[s.code[k]] : s.code[k] == SH2_PR ? pr : x.f.c.macl);
             x.f.c.r[15] -= 12;
@@ -182,7 +182,7 @@ TEST(VsKind8B20SpellForms, FanTakesTheFightersBytes) {
             x.f.c.r[11] = 0;
             x.f.c.r[12] = A;
             x.f.c.r[13] = REQ;
-            EXPECT_EQ(gt_hex(x.f.run_raw(eng::F_0608FF78)), gt_hex(pr));
+            EXPECT_EQ(gt_hex(x.f.run_raw(vs::F_0608FF78)), gt_hex(pr));
             EXPECT_EQ(gt_hex(x.f.c.r[15]), gt_hex(sp));
         }
         std::vector<uint32_t> angles;
@@ -191,7 +191,7 @@ TEST(VsKind8B20SpellForms, FanTakesTheFightersBytes) {
         EXPECT_EQ(hexes(angles), hexes(r.angles));
         const int made = (int)r.made.size();
         EXPECT_EQ(x.count(k0::F_060082B4), made);
-        EXPECT_EQ(x.count(eng::F_060790F4), made);
+        EXPECT_EQ(x.count(vs::F_060790F4), made);
         for (uint32_t t : r.made) {
             SCOPED_TRACE(gt_hex(t));
             EXPECT_EQ(x.f.get8(t + 259), 0x11u);
@@ -219,7 +219,7 @@ TEST(VsKind8B20SpellForms, FanTakesTheFightersBytes) {
             EXPECT_EQ(x.f.get32(t + 140), 0u - (uint32_t)(cosine(a) << 4));
         }
         for (auto &k : x.f.calls) {
-            if (k.addr == eng::F_060790F4) {
+            if (k.addr == vs::F_060790F4) {
                 EXPECT_EQ(gt_hex(k.r[4]), gt_hex(REQ));
             }
         }

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -45,9 +46,9 @@ void arithmetic(guest_fixture &f) {
 
 // Everything mode 26 calls outside its own body, recorded; the allocator finds the run `run`.
 void change_stubs(guest_fixture &f, uint32_t run = 0) {
-    for (uint32_t a : {eng::F_06070ABA, k0::F_060082B4, eng::F_06064084, eng::F_060640BA, k0::F_060093FA,
-                       eng::F_060614D2, k0::F_06005D28, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606DDF4,
-                       eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54})
+    for (uint32_t a : {vs::F_06070ABA, k0::F_060082B4, vs::F_06064084, vs::F_060640BA, k0::F_060093FA,
+                       vs::F_060614D2, k0::F_06005D28, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606DDF4,
+                       vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54})
         f.stub(a);
     arithmetic(f);
     f.stub_ret(k0::F_060094F4, 2);
@@ -97,7 +98,7 @@ TEST(VsKind8BA0Change, WhatEachFrameDoes) {
         f.run(CHANGE);
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00A00000u + r.height_step);
         EXPECT_EQ(f.draws(), r.draws);
-        EXPECT_EQ(count(f, eng::F_06070ABA), 0);
+        EXPECT_EQ(count(f, vs::F_06070ABA), 0);
         EXPECT_EQ(count(f, k0::F_060082B4), r.flash ? 1 : 0);
         EXPECT_EQ(count(f, k0::F_06009478), r.flash ? 1 : 0);
         EXPECT_EQ(f.get8(A + act::KIND), r.finale ? 60u : 0u);
@@ -126,9 +127,9 @@ TEST(VsKind8BA0Change, BoltsFromTheRolls) {
         f.put8(A + act::FRAME, 2);
         std::vector<uint16_t> seen;
         std::vector<uint32_t> ends;
-        f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+        f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
             seen.push_back((uint16_t)f.get16(c.r[4] + 24));
-            EXPECT_EQ(c.r[4], eng::LINE_REQUEST);
+            EXPECT_EQ(c.r[4], vs::LINE_REQUEST);
             EXPECT_EQ(f.get32(c.r[4] + 0), 0x00500000u);
             EXPECT_EQ(f.get32(c.r[4] + 4), 0x00A00000u - 0x00600000u);
             EXPECT_EQ(f.get32(c.r[4] + 8), 0x00300000u);
@@ -158,7 +159,7 @@ TEST(VsKind8BA0Change, FlashRampAndEffectObject) {
     f.c.r[4] = A;
     f.run(CHANGE);
     EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 38u);
-    const call_rec *pub = first(f, eng::F_06064084), *ramp = first(f, eng::F_060640BA);
+    const call_rec *pub = first(f, vs::F_06064084), *ramp = first(f, vs::F_060640BA);
     ASSERT_TRUE(pub && ramp);
     EXPECT_EQ(pub->r[4], 255u);
     EXPECT_EQ(pub->r[5], 255u);
@@ -171,9 +172,9 @@ TEST(VsKind8BA0Change, FlashRampAndEffectObject) {
     EXPECT_EQ(first(f, k0::F_060094F4)->r[4], 212u);
     EXPECT_EQ(alloc->r[4], 176u);
     EXPECT_EQ(alloc->r[5], 528u);
-    EXPECT_EQ(alloc->r[7], eng::F_06078DFE);
-    EXPECT_EQ(first(f, eng::F_0606DE54)->r[4], O + 120);
-    EXPECT_EQ(count(f, eng::F_0606DEB0), 0);
+    EXPECT_EQ(alloc->r[7], vs::F_06078DFE);
+    EXPECT_EQ(first(f, vs::F_0606DE54)->r[4], O + 120);
+    EXPECT_EQ(count(f, vs::F_0606DEB0), 0);
     EXPECT_EQ(f.get32(O + obj::X), 0x00500000u);
     EXPECT_EQ(f.get32(O + obj::HEIGHT), 0x00C00000u);
     EXPECT_EQ(f.get32(O + obj::DEPTH), 0x00300000u);
@@ -189,8 +190,8 @@ TEST(VsKind8BA0Change, FlashRampAndEffectObject) {
     g.put8(A + act::FRAME, 3);
     g.c.r[4] = A;
     g.run(CHANGE);
-    EXPECT_EQ(count(g, eng::F_060640BA), 1);
-    EXPECT_EQ(count(g, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(g, vs::F_060640BA), 1);
+    EXPECT_EQ(count(g, vs::F_0606DDF4), 0);
 }
 
 TEST(VsKind8BA0Change, FinaleWithAndWithoutChild) {
@@ -211,16 +212,16 @@ TEST(VsKind8BA0Change, FinaleWithAndWithoutChild) {
         f.put8(A + 272, 1);
         f.c.r[4] = A;
         f.run(CHANGE);
-        const call_rec *pub = first(f, eng::F_06064084), *ramp = first(f, eng::F_060640BA);
+        const call_rec *pub = first(f, vs::F_06064084), *ramp = first(f, vs::F_060640BA);
         ASSERT_TRUE(pub && ramp);
         EXPECT_EQ(pub->r[4] | pub->r[5] | pub->r[6], 0u);
         EXPECT_EQ(ramp->r[5], 120u);
         EXPECT_EQ(count(f, k0::F_060093FA), child ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_060614D2), child ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_060614D2), child ? 1 : 0);
         if (child) {
             EXPECT_EQ(first(f, k0::F_060093FA)->r[4], child);
-            EXPECT_EQ(first(f, eng::F_060614D2)->r[4], A);
-            EXPECT_EQ(first(f, eng::F_060614D2)->r[5], 36u);
+            EXPECT_EQ(first(f, vs::F_060614D2)->r[4], A);
+            EXPECT_EQ(first(f, vs::F_060614D2)->r[5], 36u);
         }
         std::vector<uint32_t> released;
         for (const call_rec &r : f.calls)
@@ -236,8 +237,8 @@ TEST(VsKind8BA0Change, FinaleWithAndWithoutChild) {
         EXPECT_EQ(f.get16(PART + act::COLOUR), 0x5678u);
         EXPECT_EQ(f.get16(PART + act::BASE_COLOUR), 0x5678u);
         EXPECT_EQ(f.get16(PART + 2), 0u);
-        EXPECT_EQ(first(f, eng::F_0606D6E8)->r[4], A);
-        EXPECT_EQ(first(f, eng::F_0606D70A)->r[4], A);
+        EXPECT_EQ(first(f, vs::F_0606D6E8)->r[4], A);
+        EXPECT_EQ(first(f, vs::F_0606D70A)->r[4], A);
         EXPECT_EQ(f.get8(A + act::ACTION), 1u);
         EXPECT_EQ(f.get8(A + 263), 1u);
         EXPECT_EQ(f.get8(A + 272), 0u);
@@ -262,7 +263,7 @@ TEST(VsKind8BA0Change, FinaleWithoutAPart) {
         if (r.addr == k0::F_06005D28) released.push_back(r.r[4]);
     EXPECT_EQ(released, (std::vector<uint32_t>{A + 16}));
     EXPECT_EQ(f.get8(A + act::KIND), 60u);
-    EXPECT_EQ(first(f, eng::F_0606D6E8)->r[4], A);
+    EXPECT_EQ(first(f, vs::F_0606D6E8)->r[4], A);
     EXPECT_EQ(f.get8(A + act::ACTION), 1u);
 }
 
@@ -280,8 +281,8 @@ void jumper(guest_fixture &f, uint32_t p, int16_t count) {
     f.put32(A + act::AHEIGHT, 0x4000);
 }
 void ring_stubs(guest_fixture &f, uint32_t run) {
-    for (uint32_t a : {k0::F_060082B4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                       eng::F_0606DEB0, eng::F_0607052C, eng::F_06079724, eng::F_0606BAF8})
+    for (uint32_t a : {k0::F_060082B4, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                       vs::F_0606DEB0, vs::F_0607052C, vs::F_06079724, vs::F_0606BAF8})
         f.stub(a);
     arithmetic(f);
     f.stub_ret(k0::F_060094F4, 3);
@@ -326,8 +327,8 @@ TEST(VsKind8BA0Change, RingObjectsByTheCount) {
         EXPECT_EQ(first(f, k0::F_060094F4)->r[4], 320u);
         EXPECT_EQ(alloc->r[4], 176u);
         EXPECT_EQ(alloc->r[5], 528u);
-        EXPECT_EQ(alloc->r[7], eng::F_0607C6E2);
-        EXPECT_EQ(first(f, eng::F_0606DEB0)->r[4], O + 196);
+        EXPECT_EQ(alloc->r[7], vs::F_0607C6E2);
+        EXPECT_EQ(first(f, vs::F_0606DEB0)->r[4], O + 196);
         EXPECT_EQ(f.get32(O + obj::X), r.x);
         EXPECT_EQ(f.get32(O + obj::HEIGHT), 0x00C00000u);
         EXPECT_EQ(f.get32(O + obj::DEPTH), r.depth);
@@ -346,7 +347,7 @@ TEST(VsKind8BA0Change, RingObjectsByTheCount) {
         EXPECT_EQ(f.get8(O + 259), 5u);
         EXPECT_EQ(f.get8(O + 261), 5u);
         EXPECT_EQ(f.get32(O + 8), 0xEEEEEEEEu);
-        EXPECT_EQ(f.calls.back().addr, eng::F_0607052C);
+        EXPECT_EQ(f.calls.back().addr, vs::F_0607052C);
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.calls.back().r[5], O);
     }
@@ -356,8 +357,8 @@ TEST(VsKind8BA0Change, RingObjectsByTheCount) {
     jumper(f, 0x180, 2);
     f.c.r[4] = A;
     f.run(RING);
-    EXPECT_EQ(count(f, eng::F_0606DDF4), 0);
-    EXPECT_EQ(count(f, eng::F_0607052C), 0);
+    EXPECT_EQ(count(f, vs::F_0606DDF4), 0);
+    EXPECT_EQ(count(f, vs::F_0607052C), 0);
     EXPECT_EQ(f.get16(A + act::MODE_TIMER), 3u);
 }
 
@@ -383,13 +384,13 @@ TEST(VsKind8BA0Change, JumpArcLandingAndEnd) {
         {"timed frame below the ground: no landing", 3, 6, 0, 0, 0, FL, 0x10000, 0x10000, X0, FL + 0x13000,
          0x13000, 0x3000, 0x10000, 0, 6},
         {"held frame at the ground: landing", 3, 0xFF, 0, 0, 0, FL, 0x10000, 0x10000, X0, FL, 0x13000, 0x3000,
-         0x10000, eng::F_06079724, 5},
+         0x10000, vs::F_06079724, 5},
         {"held frame in the air: moves on", 3, 0xFF, 0, 0, 0, H0, 0x10000, 0x10000, X0, H0 + 0x13000, 0x13000,
          0x3000, 0x10000, 0, 5},
         {"landed: only the end test", 5, 6, 1, 1, 0, H0, 0x10000, 0x10000, X0, H0, 0x10000, 0x4000, 0x10000,
-         eng::F_0606BAF8, 5},
+         vs::F_0606BAF8, 5},
         {"end in the air without landing", 1, 6, 0, 1, 0, H0, 0x10000, 0x10000, X0, H0, 0x10000, 0x4000,
-         0x10000, eng::F_0606BAF8, 5},
+         0x10000, vs::F_0606BAF8, 5},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -414,10 +415,10 @@ TEST(VsKind8BA0Change, JumpArcLandingAndEnd) {
         EXPECT_EQ(f.get32(A + act::AHEIGHT), r.aheight_after);
         EXPECT_EQ(f.get32(A + act::VX), r.vx_after);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.count_after);
-        EXPECT_EQ(count(f, eng::F_06079724), r.jump == eng::F_06079724 ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_0606BAF8), r.jump == eng::F_0606BAF8 ? 1 : 0);
-        if (r.jump == eng::F_06079724) {
-            const uint32_t R = eng::SPAWN_REQUEST;
+        EXPECT_EQ(count(f, vs::F_06079724), r.jump == vs::F_06079724 ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BAF8), r.jump == vs::F_0606BAF8 ? 1 : 0);
+        if (r.jump == vs::F_06079724) {
+            const uint32_t R = vs::SPAWN_REQUEST;
             EXPECT_EQ(f.calls.back().r[4], R);
             EXPECT_EQ(f.get8(A + act::FRAME), 4u);
             EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u);
@@ -430,7 +431,7 @@ TEST(VsKind8BA0Change, JumpArcLandingAndEnd) {
         } else {
             EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 9u);
         }
-        if (r.jump == eng::F_0606BAF8) {
+        if (r.jump == vs::F_0606BAF8) {
             EXPECT_EQ(f.calls.back().r[4], A);
         }
     }

@@ -10,15 +10,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x400;
 constexpr uint32_t X0 = 0x00640000, Y0 = 0x00A00000, Z0 = 0x00140000;
-const uint32_t REQ = eng::SPAWN_REQUEST, STAND = eng::F_0606BAF8, EXHAUST = eng::F_0606D5E4;
-const uint32_t SETUP[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                          eng::F_0606DEB0};
+const uint32_t REQ = vs::SPAWN_REQUEST, STAND = vs::F_0606BAF8, EXHAUST = vs::F_0606D5E4;
+const uint32_t SETUP[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 
 void put_fighter(guest_fixture &f, uint8_t facing) {
     f.put32(A + act::X, X0);
@@ -65,8 +65,7 @@ TEST(VsKind8BE0Modes, SimpleModes) {
         int32_t moved;  // x after - X0
         uint32_t tail;  // 0: none
     };
-    const uint32_t M26 = eng::F_060C3120, M27 = eng::F_060C3156, M28 = eng::F_060C31BC,
-                   SHAKE = eng::F_06070164;
+    const uint32_t M26 = vs::F_060C3120, M27 = vs::F_060C3156, M28 = vs::F_060C31BC, SHAKE = vs::F_06070164;
     const uint32_t V = 0x18000;
     const simple rows[] = {
         {"26 frame 2 moves", M26, 2, 0, 0, 3, V, (int32_t)V, 0},
@@ -103,7 +102,7 @@ TEST(VsKind8BE0Modes, SimpleModes) {
             EXPECT_EQ(f.calls[0].addr, k.tail);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
             if (k.tail == SHAKE) {
-                EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(eng::SHAKE));
+                EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(vs::SHAKE));
                 EXPECT_EQ(f.calls[0].r[5], 8u);
                 EXPECT_EQ(f.calls[0].r[6], 64u);
             } else {
@@ -115,7 +114,7 @@ TEST(VsKind8BE0Modes, SimpleModes) {
 
 // The ends of modes 29 and 34 by the gauge.
 TEST(VsKind8BE0Modes, GaugeEnds) {
-    for (uint32_t entry : {eng::F_060C31EA, eng::F_060C34E4})
+    for (uint32_t entry : {vs::F_060C31EA, vs::F_060C34E4})
         for (int16_t gauge : {0, -1, 5}) {
             SCOPED_TRACE(gt_hex(entry) + " gauge " + std::to_string(gauge));
             guest_fixture f(&vs_module);
@@ -188,7 +187,7 @@ TEST(VsKind8BE0Modes, Mode29) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         stub_alloc(f, k.none);
-        f.stub(eng::F_0607052C);
+        f.stub(vs::F_0607052C);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         size_t next = 0;
@@ -200,7 +199,7 @@ TEST(VsKind8BE0Modes, Mode29) {
         put_fighter(f, k.facing);
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::MODE_TIMER, (uint16_t)k.n);
-        f.run(eng::F_060C31EA);
+        f.run(vs::F_060C31EA);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), (uint16_t)(k.n + 1));
         EXPECT_EQ(next, k.draws.size());
         ASSERT_FALSE(f.calls.empty());
@@ -211,7 +210,7 @@ TEST(VsKind8BE0Modes, Mode29) {
             EXPECT_EQ(f.get8(O + obj::KIND), 0x77u);
             continue;
         }
-        expect_alloc(f, eng::F_0607C6E2);
+        expect_alloc(f, vs::F_0607C6E2);
         EXPECT_EQ(f.get8(O + obj::KIND), 0u);
         EXPECT_EQ(f.get8(O + obj::ANIMATION), 75u);
         EXPECT_EQ(f.get8(O + obj::STEP), 51u);
@@ -239,7 +238,7 @@ TEST(VsKind8BE0Modes, Mode29) {
         const uint32_t masks[] = {0x1F, 0x3F, 0x7FFFF, 0x3FFFF};
         ASSERT_EQ(masked.size(), 4u);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(masked[i], (k.draws[i] | 0xF0000000u) & masks[i]);
-        EXPECT_EQ(f.calls.back().addr, eng::F_0607052C);
+        EXPECT_EQ(f.calls.back().addr, vs::F_0607052C);
         EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(f.calls.back().r[5]), gt_hex(O));
     }
@@ -273,8 +272,8 @@ TEST(VsKind8BE0Modes, Mode30) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.stub(STAND);
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_06079724);
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_06079724);
         f.fill(REQ, REQ + 56, 0x5A);
         put_fighter(f, 0);
         f.put8(A + act::FRAME, k.frame);
@@ -289,11 +288,11 @@ TEST(VsKind8BE0Modes, Mode30) {
         f.put32(A + act::VX, VX);
         f.put32(A + act::VHEIGHT, k.vy);
         f.put32(A + act::AHEIGHT, 0x1234);
-        f.run(eng::F_060C33FC);
+        f.run(vs::F_060C33FC);
         std::vector<uint32_t> calls;
         for (const call_rec &r : f.calls) calls.push_back(r.addr);
         if (k.hop) {
-            EXPECT_EQ(calls, std::vector<uint32_t>{eng::F_0606D6E8});
+            EXPECT_EQ(calls, std::vector<uint32_t>{vs::F_0606D6E8});
             EXPECT_EQ(f.get8(A + act::ACTION), 221u);
             EXPECT_EQ(f.get8(A + act::MOTION), 5u);
             EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
@@ -310,7 +309,7 @@ TEST(VsKind8BE0Modes, Mode30) {
         EXPECT_EQ(f.get8(A + act::FRAME), k.frame_after);
         EXPECT_EQ(f.get16(A + act::FRAME_TIMER), k.lands ? 0u : 5u);
         std::vector<uint32_t> want;
-        if (k.lands) want.push_back(eng::F_06079724);
+        if (k.lands) want.push_back(vs::F_06079724);
         if (k.end) want.push_back(STAND);
         EXPECT_EQ(calls, want);
         if (k.lands) {
@@ -349,13 +348,13 @@ TEST(VsKind8BE0Modes, Mode34) {
         f.put16(A + act::SCALE_X, 0x100);
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::FRAME_TIMER, k.timer);
-        f.run(eng::F_060C34E4);
+        f.run(vs::F_060C34E4);
         if (!k.launch) {
             EXPECT_EQ(f.get8(O + obj::KIND), 0x77u);
             EXPECT_EQ(f.calls.size(), k.none ? 2u : 0u);
             continue;
         }
-        expect_alloc(f, eng::F_0607D16C);
+        expect_alloc(f, vs::F_0607D16C);
         EXPECT_EQ(f.get16(O + obj::LIFE), 16u);
         EXPECT_EQ(f.get8(O + obj::KIND), 0u);
         EXPECT_EQ(f.get8(O + obj::STEP), 28u);

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -22,11 +23,11 @@ std::vector<uint32_t> called(const guest_fixture &f) {
 }
 
 // Every starter and common move a group may call, stubbed (each logs its call).
-const uint32_t STARTERS[] = {0x060947CA,      0x060947FC,      0x06094862,     0x0609488E, 0x06094900,
-                             0x06094944,      0x0609498E,      0x060949FC,     0x06094AD6, 0x06094B06,
-                             0x06094B62,      0x06094BA8,      0x06094BD8,     0x06094C0A, 0x06094C3C,
-                             0x06094C6E,      0x06094CA0,      0x06094CFC,     0x06094D34, eng::F_0606BFD0,
-                             eng::F_0606C21A, eng::F_0606C1B4, eng::F_0606F1D8};
+const uint32_t STARTERS[] = {0x060947CA,     0x060947FC,     0x06094862,    0x0609488E, 0x06094900,
+                             0x06094944,     0x0609498E,     0x060949FC,    0x06094AD6, 0x06094B06,
+                             0x06094B62,     0x06094BA8,     0x06094BD8,    0x06094C0A, 0x06094C3C,
+                             0x06094C6E,     0x06094CA0,     0x06094CFC,    0x06094D34, vs::F_0606BFD0,
+                             vs::F_0606C21A, vs::F_0606C1B4, vs::F_0606F1D8};
 void stub_starters(guest_fixture &f) {
     for (uint32_t a : STARTERS) f.stub(a);
 }
@@ -64,7 +65,7 @@ void run_pick(uint32_t group, const pick &r) {
     EXPECT_EQ(f.c.r[0], r.starter ? 1u : 0u);
     std::vector<uint32_t> want;
     if (r.starter) want.push_back(r.starter);
-    if (r.starter == 0x06094900) want.push_back(eng::F_0606F1D8);
+    if (r.starter == 0x06094900) want.push_back(vs::F_0606F1D8);
     EXPECT_EQ(called(f), want);
     for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
     EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 9 : r.facing);
@@ -76,19 +77,19 @@ void run_pick(uint32_t group, const pick &r) {
 // The nine own slots after the standard recognisers, each with its table; slots 8 and 16 share one.
 TEST(VsKind8C20Chooser, MoveInputCheck) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66);
-    f.stub(eng::F_06069058);
+    f.stub(vs::F_0606DF66);
+    f.stub(vs::F_06069058);
     f.c.r[4] = A;
-    f.run(eng::F_06097AD4);
+    f.run(vs::F_06097AD4);
     const uint32_t want[][2] = {{0x060D77E4, 8},  {0x060D7892, 9},  {0x060D7850, 10},
                                 {0x060D7868, 11}, {0x060D7A2A, 12}, {0x060D7A42, 13},
                                 {0x060D7B56, 14}, {0x060D7B74, 15}, {0x060D77E4, 16}};
     ASSERT_EQ(f.calls.size(), 10u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
     EXPECT_EQ(f.calls[0].r[4], A);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(f.calls[1 + i].addr, eng::F_06069058);
+        EXPECT_EQ(f.calls[1 + i].addr, vs::F_06069058);
         EXPECT_EQ(f.calls[1 + i].r[4], A);
         EXPECT_EQ(f.calls[1 + i].r[5], want[i][0]);
         EXPECT_EQ(f.calls[1 + i].r[6], want[i][1]);
@@ -127,7 +128,7 @@ TEST(VsKind8C20Chooser, Chain) {
         f.put8(A + act::CHECKS, r.mask);
         for (uint32_t o : FLAGS) f.put8(A + o, 1);
         f.c.r[4] = A;
-        f.run(eng::F_0609820C);
+        f.run(vs::F_0609820C);
         EXPECT_EQ(called(f), r.calls);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         for (uint32_t o : FLAGS) EXPECT_EQ(f.get8(A + o), 1) << o;
@@ -152,7 +153,7 @@ TEST(VsKind8C20Chooser, GroupA) {
         {"0x0004: slot 13", {13}, 0, 0, 0x0004, 0, 0x06094C6E, 1, 13},
         {"held and new words do not count", {10, 11, 12, 13}, 0x0007, 0x0007, 0, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06097F30, r);
+    for (const pick &r : rows) run_pick(vs::F_06097F30, r);
 }
 
 // Group B: slots 12, 13 and 16 with 0x0001 first, then with 0x0004; the leaps keep the facing.
@@ -169,7 +170,7 @@ TEST(VsKind8C20Chooser, GroupB) {
         {"0x0002: nothing", {12, 13, 16}, 0, 0, 0x0002, 0, 0, -1, -1},
         {"0x0004 with nothing done", {8}, 0, 0, 0x0004, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_0609810C, r);
+    for (const pick &r : rows) run_pick(vs::F_0609810C, r);
 }
 
 // Group C: the dashes by the action, then the moves by the held directions and the new buttons, the low
@@ -194,7 +195,7 @@ TEST(VsKind8C20Chooser, GroupC) {
         {"held 0x0024, no new button: the charge", {}, 0x0024, 0, 0, 0, 0x06094862, -1, -1},
         {"new 0x0002 only", {}, 0x00, 0x0002, 0, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06097CE8, r);
+    for (const pick &r : rows) run_pick(vs::F_06097CE8, r);
     // The gauge at its maximum: no charge.
     guest_fixture f(&vs_module);
     stub_starters(f);
@@ -202,7 +203,7 @@ TEST(VsKind8C20Chooser, GroupC) {
     f.put16(A + act::GAUGE, 20);
     f.put16(A + act::GAUGE_MAX, 20);
     f.c.r[4] = A;
-    f.run(eng::F_06097CE8);
+    f.run(vs::F_06097CE8);
     EXPECT_EQ(f.c.r[0], 0u);
     EXPECT_TRUE(f.calls.empty());
 }
@@ -210,15 +211,15 @@ TEST(VsKind8C20Chooser, GroupC) {
 // Group D: the guard on held 0x0002; low stance 179 / 177, standing 178 / 176 on the new 0x0001 / 0x0004.
 TEST(VsKind8C20Chooser, GroupD) {
     const pick rows[] = {
-        {"guard", {}, 0x0022, 0x0005, 0, 0, eng::F_0606BFD0, -1, -1},
-        {"low 0x0001", {}, 0x0020, 0x0005, 0, 0, eng::F_0606C21A, -1, -1},
+        {"guard", {}, 0x0022, 0x0005, 0, 0, vs::F_0606BFD0, -1, -1},
+        {"low 0x0001", {}, 0x0020, 0x0005, 0, 0, vs::F_0606C21A, -1, -1},
         {"low 0x0004", {}, 0x0020, 0x0004, 0, 0, 0x06094AD6, -1, -1},
         {"low, nothing new", {}, 0x0020, 0x0002, 0, 0, 0, -1, -1},
         {"standing 0x0001", {}, 0x0080, 0x0005, 0, 0, 0x06094B06, -1, -1},
-        {"standing 0x0004", {}, 0x0000, 0x0004, 0, 0, eng::F_0606C1B4, -1, -1},
+        {"standing 0x0004", {}, 0x0000, 0x0004, 0, 0, vs::F_0606C1B4, -1, -1},
         {"standing, nothing new", {}, 0x0000, 0x0000, 0, 0, 0, -1, -1},
     };
-    for (const pick &r : rows) run_pick(eng::F_06097E84, r);
+    for (const pick &r : rows) run_pick(vs::F_06097E84, r);
 }
 
 // A refused starter still counts: the lunge with too little gauge fills the box request and raises the
@@ -226,16 +227,16 @@ TEST(VsKind8C20Chooser, GroupD) {
 TEST(VsKind8C20Chooser, RefusedStarterStillTaken) {
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606F1D8);
+        f.stub(vs::F_0606F1D8);
         for (uint32_t o = 0; o < 24; o += 4) f.put32(BOX + o, 0xA5A5A5A5u);
         f.put16(A + act::HELD, 0x80);
         f.put16(A + act::PRESSED, 0x0004);
         f.put16(A + act::GAUGE, 16);
         f.put8(A + act::ACTION, 16);
         f.c.r[4] = A;
-        f.run(eng::F_06097CE8);
+        f.run(vs::F_06097CE8);
         EXPECT_EQ(f.c.r[0], 1u);
-        EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_0606F1D8});
+        EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_0606F1D8});
         EXPECT_EQ(f.calls[0].r[5], BOX);
         EXPECT_EQ(f.get8(A + act::ACTION), 16) << "refused";
         EXPECT_EQ(f.get32(BOX), 0xA5A5A5A5u);
@@ -250,7 +251,7 @@ TEST(VsKind8C20Chooser, RefusedStarterStillTaken) {
         f.put16(A + act::GAUGE, 50);
         f.put16(A + act::GAUGE_MAX, 100);
         f.c.r[4] = A;
-        f.run(eng::F_06097F30);
+        f.run(vs::F_06097F30);
         EXPECT_EQ(f.c.r[0], 1u);
         EXPECT_EQ(f.get8(A + 326), 0);
         EXPECT_EQ(f.get16(A + act::GAUGE), 50);

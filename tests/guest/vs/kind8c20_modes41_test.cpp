@@ -9,13 +9,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x400;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 int count(const guest_fixture &f, uint32_t a) {
     int n = 0;
@@ -37,9 +38,9 @@ void callees(guest_fixture &f, uint32_t run) {
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601B7A4,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
-    for (uint32_t a : {k0::F_060082B4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                       eng::F_0606DEB0, eng::F_060790F4, eng::F_060791C2, eng::F_06064084, eng::F_060640BA,
-                       eng::F_0607052C, eng::F_0606BAF8, eng::F_06070164})
+    for (uint32_t a : {k0::F_060082B4, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                       vs::F_0606DEB0, vs::F_060790F4, vs::F_060791C2, vs::F_06064084, vs::F_060640BA,
+                       vs::F_0607052C, vs::F_0606BAF8, vs::F_06070164})
         f.stub(a);
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, run);
@@ -89,17 +90,17 @@ TEST(VsKind8C20Mode42, DropAndLanding) {
         f.put16(A + act::SCALE_X, 0x100);
         for (uint32_t off = obj::VX; off <= obj::ADEPTH; off += 4) f.put32(O + off, 0x7777);
         f.c.r[4] = A;
-        f.run(eng::F_06097930);
+        f.run(vs::F_06097930);
         EXPECT_EQ(f.get32(A + act::X), (uint32_t)r.x_after);
         EXPECT_EQ(f.get32(A + act::HEIGHT), (uint32_t)r.y_after);
         EXPECT_EQ(f.get8(A + act::FRAME), r.landed ? r.frame + 1u : r.frame);
         EXPECT_EQ(f.get16(A + act::FRAME_TIMER), r.landed ? 0u : 5u);
         EXPECT_EQ(count(f, k0::F_06009478), r.landed ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_0606DEB0), r.landed && r.run ? 1 : 0);
-        const call_rec *shake = first(f, eng::F_06070164);
+        EXPECT_EQ(count(f, vs::F_0606DEB0), r.landed && r.run ? 1 : 0);
+        const call_rec *shake = first(f, vs::F_06070164);
         ASSERT_EQ(shake != nullptr, r.landed);
         if (shake) {
-            EXPECT_EQ(shake->r[4], eng::SHAKE);
+            EXPECT_EQ(shake->r[4], vs::SHAKE);
             EXPECT_EQ(shake->r[5], 16u);
             EXPECT_EQ(shake->r[6], 64u);
             const call_rec *alloc = first(f, k0::F_06009478);
@@ -107,7 +108,7 @@ TEST(VsKind8C20Mode42, DropAndLanding) {
             EXPECT_EQ(alloc->r[4], 176u);
             EXPECT_EQ(alloc->r[5], 528u);
             EXPECT_EQ(alloc->r[6], 3u);
-            EXPECT_EQ(alloc->r[7], eng::F_0607D16C);
+            EXPECT_EQ(alloc->r[7], vs::F_0607D16C);
         }
         if (r.landed && r.run) {
             EXPECT_EQ(f.get16(O + obj::LIFE), 32u);
@@ -123,9 +124,9 @@ TEST(VsKind8C20Mode42, DropAndLanding) {
             EXPECT_EQ(f.get8(O + obj::FACING), r.facing);
             EXPECT_EQ(f.get16(O + obj::SCALE), 0x180u);
         }
-        EXPECT_EQ(count(f, eng::F_0606BAF8), r.stands ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BAF8), r.stands ? 1 : 0);
         if (r.stands) {
-            EXPECT_EQ(f.calls.back().addr, eng::F_0606BAF8);
+            EXPECT_EQ(f.calls.back().addr, vs::F_0606BAF8);
             EXPECT_EQ(f.calls.back().r[4], A);
         }
     }
@@ -174,16 +175,16 @@ TEST(VsKind8C20Mode41, ChargeSparksAndGlow) {
         auto grab = [&f](std::vector<uint32_t> &v) {
             for (uint32_t off = 0; off < 56; off += 4) v.push_back(f.get32(REQ + off));
         };
-        f.stub(eng::F_060790F4, [&](sh2_ctx &c) {
+        f.stub(vs::F_060790F4, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             grab(a_req);
         });
-        f.stub(eng::F_060791C2, [&](sh2_ctx &c) {
+        f.stub(vs::F_060791C2, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             grab(b_req);
         });
         f.c.r[4] = A;
-        f.run(eng::F_06097414);
+        f.run(vs::F_06097414);
         EXPECT_EQ(count(f, k0::F_060082B4), r.sound ? 1 : 0);
         if (r.sound) {
             EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 46u);
@@ -337,23 +338,23 @@ TEST(VsKind8C20Mode41, MainPhase) {
         fighter41(f, 1, r.frame, r.glow);
         f.put16(O + obj::SCALE, 0x100);  // what the new record held before its set-up
         f.put8(O + act::MOTION, 9);
-        f.put32(eng::FLAGS_DD80, r.flags_before);
-        f.put8(eng::CAMERA + cam::COUNT, 2);
-        f.put32(eng::CAMERA + cam::EDGE_L, (uint32_t)r.edge_l);
-        f.put32(eng::CAMERA + cam::EDGE_R, (uint32_t)r.edge_r);
+        f.put32(k0::FLAGS_DD80, r.flags_before);
+        f.put8(vs::CAMERA + cam::COUNT, 2);
+        f.put32(vs::CAMERA + cam::EDGE_L, (uint32_t)r.edge_l);
+        f.put32(vs::CAMERA + cam::EDGE_R, (uint32_t)r.edge_r);
         f.c.r[4] = A;
-        f.run(eng::F_06097414);
-        EXPECT_EQ(f.get32(eng::FLAGS_DD80), r.flags_after);
+        f.run(vs::F_06097414);
+        EXPECT_EQ(f.get32(k0::FLAGS_DD80), r.flags_after);
         EXPECT_EQ(count(f, k0::F_060082B4), r.move ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_06064084), r.move ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_06064084), r.move ? 1 : 0);
         if (r.move) {
             EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 38u);
             EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 99u);
-            const call_rec *to = first(f, eng::F_06064084);
+            const call_rec *to = first(f, vs::F_06064084);
             EXPECT_EQ(to->r[4], 200u);
             EXPECT_EQ(to->r[5], 200u);
             EXPECT_EQ(to->r[6], 200u);
-            const call_rec *ramp = first(f, eng::F_060640BA);
+            const call_rec *ramp = first(f, vs::F_060640BA);
             EXPECT_EQ(ramp->r[4], 0u);
             EXPECT_EQ(ramp->r[5], 120u);
             EXPECT_EQ(ramp->r[6], k0::COLOUR_OFFSET_A);
@@ -361,8 +362,8 @@ TEST(VsKind8C20Mode41, MainPhase) {
         }
         const call_rec *alloc = first(f, k0::F_06009478);
         ASSERT_NE(alloc, nullptr);
-        EXPECT_EQ(alloc->r[7], eng::F_0607C6E2);
-        EXPECT_EQ(count(f, eng::F_0607052C), r.run ? 1 : 0);
+        EXPECT_EQ(alloc->r[7], vs::F_0607C6E2);
+        EXPECT_EQ(count(f, vs::F_0607052C), r.run ? 1 : 0);
         if (r.run) {
             EXPECT_EQ(f.get8(O + obj::KIND), 1u);
             EXPECT_EQ(f.get8(O + obj::ANIMATION), 12u);
@@ -375,13 +376,13 @@ TEST(VsKind8C20Mode41, MainPhase) {
             EXPECT_EQ(f.get8(O + act::BIT), 3u);
             EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 4u);
             EXPECT_EQ(f.get32(O + obj::PARENT), A);
-            EXPECT_EQ(first(f, eng::F_0607052C)->r[5], O);
+            EXPECT_EQ(first(f, vs::F_0607052C)->r[5], O);
         }
-        EXPECT_EQ(f.get8(eng::CAMERA + cam::COUNT), 2u + r.points.size());
+        EXPECT_EQ(f.get8(vs::CAMERA + cam::COUNT), 2u + r.points.size());
         for (size_t i = 0; i < r.points.size(); ++i) {
-            EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_X + 4 * (2 + i)), r.points[i]) << i;
-            EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_H + 4 * (2 + i)), 0x400000u);
-            EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_Z + 4 * (2 + i)), 0x200000u);
+            EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_X + 4 * (2 + i)), r.points[i]) << i;
+            EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_H + 4 * (2 + i)), 0x400000u);
+            EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_Z + 4 * (2 + i)), 0x200000u);
         }
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.glow_after);
         EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), r.frame_after);
@@ -395,12 +396,12 @@ TEST(VsKind8C20Mode41, FullCameraListTakesNoMore) {
     guest_fixture f(&vs_module);
     callees(f, O);
     fighter41(f, 1, 7, 0);
-    camera_full_fill(f, eng::CAMERA);
-    f.put32(eng::CAMERA + cam::EDGE_L, 0);
-    f.put32(eng::CAMERA + cam::EDGE_R, 0x1000000);
+    camera_full_fill(f, vs::CAMERA);
+    f.put32(vs::CAMERA + cam::EDGE_L, 0);
+    f.put32(vs::CAMERA + cam::EDGE_R, 0x1000000);
     f.c.r[4] = A;
-    f.run(eng::F_06097414);
-    camera_full_expect_kept(f, eng::CAMERA);
+    f.run(vs::F_06097414);
+    camera_full_expect_kept(f, vs::CAMERA);
     EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), 8);
 }
 
@@ -423,17 +424,17 @@ TEST(VsKind8C20Mode41, ClosingPhase) {
         guest_fixture f(&vs_module);
         callees(f, O);
         fighter41(f, r.phase, r.frame, 0);
-        f.put32(eng::FLAGS_DD80, 0x11);
+        f.put32(k0::FLAGS_DD80, 0x11);
         f.c.r[4] = A;
-        f.run(eng::F_06097414);
-        EXPECT_EQ(f.get32(eng::FLAGS_DD80), r.flags_after);
-        EXPECT_EQ(count(f, eng::F_06064084), r.move ? 1 : 0);
+        f.run(vs::F_06097414);
+        EXPECT_EQ(f.get32(k0::FLAGS_DD80), r.flags_after);
+        EXPECT_EQ(count(f, vs::F_06064084), r.move ? 1 : 0);
         if (r.move) {
             EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 99u);
-            EXPECT_EQ(first(f, eng::F_06064084)->r[4], 0u);
-            EXPECT_EQ(first(f, eng::F_060640BA)->r[5], 60u);
+            EXPECT_EQ(first(f, vs::F_06064084)->r[4], 0u);
+            EXPECT_EQ(first(f, vs::F_060640BA)->r[5], 60u);
         }
-        EXPECT_EQ(count(f, eng::F_0606BAF8), r.stands ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BAF8), r.stands ? 1 : 0);
         if (r.stands) {
             EXPECT_EQ(f.calls.back().r[4], A);
         }

@@ -11,15 +11,16 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;           // the fighter
 constexpr uint32_t O = GT_SCRATCH + 0x1000;  // a created object
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
-constexpr uint32_t LINE = eng::LINE_REQUEST;
-constexpr uint32_t CAM = eng::CAMERA;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
+constexpr uint32_t LINE = vs::LINE_REQUEST;
+constexpr uint32_t CAM = vs::CAMERA;
 constexpr uint32_t SOUND = k0::F_060082B4;
 
 // The callees whose calls the tests compare, in call order, with R4 for the sound requests.
@@ -30,10 +31,9 @@ struct seen {
 std::ostream &operator<<(std::ostream &os, const seen &s) {
     return os << gt_hex(s.addr) << "(" << s.r4 << ")";
 }
-const uint32_t WATCHED[] = {SOUND,           k0::F_06009478,  eng::F_06070ABA, eng::F_06070E98,
-                            eng::F_0607989C, eng::F_060791C2, eng::F_060790F4, eng::F_06064084,
-                            eng::F_060640BA, eng::F_0606BAF8, eng::F_0606D6E8, eng::F_0606D70A,
-                            eng::F_0607052C, eng::F_06094B36};
+const uint32_t WATCHED[] = {SOUND,          k0::F_06009478, vs::F_06070ABA, vs::F_06070E98, vs::F_0607989C,
+                            vs::F_060791C2, vs::F_060790F4, vs::F_06064084, vs::F_060640BA, vs::F_0606BAF8,
+                            vs::F_0606D6E8, vs::F_0606D70A, vs::F_0607052C, vs::F_06094B36};
 std::vector<seen> watched(const guest_fixture &f) {
     std::vector<seen> v;
     for (const call_rec &r : f.calls)
@@ -47,7 +47,7 @@ std::vector<uint32_t> args_of(const guest_fixture &f, uint32_t addr) {
     return {};
 }
 
-const std::vector<seen> NONE, STANDS{{eng::F_0606BAF8, 0}};
+const std::vector<seen> NONE, STANDS{{vs::F_0606BAF8, 0}};
 
 int16_t sine(uint32_t a) {
     return (int16_t)((a & 1023) * 16 - 0x2000);
@@ -78,11 +78,11 @@ void callees(guest_fixture &f, uint32_t run = O) {
     f.stub_ret(k0::F_06009478, run);
     for (uint32_t w : WATCHED)
         if (w != k0::F_06009478) f.stub(w);
-    f.stub(eng::F_0606DDF4);
-    f.stub(eng::F_0606DDFC);
-    f.stub(eng::F_0606DE32);
-    f.stub(eng::F_0606DE54);
-    f.stub(eng::F_0606DEB0);
+    f.stub(vs::F_0606DDF4);
+    f.stub(vs::F_0606DDFC);
+    f.stub(vs::F_0606DE32);
+    f.stub(vs::F_0606DE54);
+    f.stub(vs::F_0606DEB0);
 }
 
 // A fighter at (x, y, z) = (100.0, 200.0, 50.0), size words 1.0 and 2.0, scale 1.5.
@@ -112,8 +112,8 @@ TEST(VsKind8C20Modes, DefeatEndDoesOnlyTheEnd) {
     f.put32(A + act::MOTION_WORD, 5);
     f.put32(CAM + cam::EDGE_L, 0);
     f.put32(CAM + cam::EDGE_R, 0x7FFFFFFF);
-    f.run(eng::F_06094D6A);
-    EXPECT_EQ(watched(f), (std::vector<seen>{{eng::F_0606D6E8, 0}, {eng::F_0606D70A, 0}}));
+    f.run(vs::F_06094D6A);
+    EXPECT_EQ(watched(f), (std::vector<seen>{{vs::F_0606D6E8, 0}, {vs::F_0606D70A, 0}}));
     EXPECT_EQ(f.get16(A + act::STATE), 2u);
     EXPECT_EQ(f.get8(A + act::ACTION), 0u);
     EXPECT_EQ(f.get8(A + act::MOTION), 1u);
@@ -124,8 +124,8 @@ TEST(VsKind8C20Modes, DefeatEndDoesOnlyTheEnd) {
 
 // What each frame and tick of the script makes (every spark try hits: the random numbers are 0).
 TEST(VsKind8C20Modes, DefeatScript) {
-    const seen L{eng::F_06070ABA, 0}, P{eng::F_0607989C, 0}, B{eng::F_060791C2, 0}, E{eng::F_060790F4, 0},
-        N{k0::F_06009478, 0}, RA{eng::F_06064084, 0}, RB{eng::F_060640BA, 0};
+    const seen L{vs::F_06070ABA, 0}, P{vs::F_0607989C, 0}, B{vs::F_060791C2, 0}, E{vs::F_060790F4, 0},
+        N{k0::F_06009478, 0}, RA{vs::F_06064084, 0}, RB{vs::F_060640BA, 0};
     const std::vector<seen> sparks{L, L, L, L};
     auto plus = [](std::vector<seen> a, const std::vector<seen> &b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -160,10 +160,10 @@ TEST(VsKind8C20Modes, DefeatScript) {
         f.stub_ret(k0::F_06012336, 0);
         fighter(f, r.frame, r.timer);
         f.put32(A + act::MOTION_WORD, r.counter);
-        f.put32(eng::FLAGS_DD80, r.flag_before);
-        f.run(eng::F_06094D6A);
+        f.put32(k0::FLAGS_DD80, r.flag_before);
+        f.run(vs::F_06094D6A);
         EXPECT_EQ(watched(f), r.want);
-        EXPECT_EQ(f.get32(eng::FLAGS_DD80), r.flag_after);
+        EXPECT_EQ(f.get32(k0::FLAGS_DD80), r.flag_after);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.counter + 1);
     }
 }
@@ -178,7 +178,7 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         f.random_script({0x30, 4, 7});
         fighter(f, 1, 0);
         f.put8(A + act::BOX_MASK, 0xFF);
-        f.run(eng::F_06094D6A);
+        f.run(vs::F_06094D6A);
         EXPECT_EQ(f.draws(), 3);
         EXPECT_EQ(f.get8(A + act::BOX_MASK), 0u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0xC70000u);
@@ -195,7 +195,7 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         callees(f);
         f.random_script({1, 1, 0x25, 100});  // two missed sparks, g = 5, h = 4
         fighter(f, 3, 0, facing);
-        f.run(eng::F_06094D6A);
+        f.run(vs::F_06094D6A);
         const int32_t g = facing ? 5 : -5;
         EXPECT_EQ(f.get32(REQ + 4), 0x640000u - (uint32_t)(g * 0x100 * 256));
         EXPECT_EQ(f.get32(REQ + 8), 0xC80000u - 0x200u * 4 * 256);
@@ -215,14 +215,14 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         fighter(f, 25, 0, 1);
         f.fill(O, O + 320, 0xEE);
         f.fill(REQ, REQ + 56, 0xEE);
-        f.run(eng::F_06094D6A);
+        f.run(vs::F_06094D6A);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
-        const std::vector<uint32_t> ramp = args_of(f, eng::F_06064084);
+        const std::vector<uint32_t> ramp = args_of(f, vs::F_06064084);
         EXPECT_EQ(std::vector<uint32_t>(ramp.begin(), ramp.begin() + 3),
                   (std::vector<uint32_t>{200, 200, 200}));
-        EXPECT_EQ(args_of(f, eng::F_060640BA),
+        EXPECT_EQ(args_of(f, vs::F_060640BA),
                   (std::vector<uint32_t>{0, 120, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET}));
-        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607D16C}));
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, vs::F_0607D16C}));
         EXPECT_EQ(f.get16(O + obj::LIFE), 32u);
         EXPECT_EQ(f.get8(O + obj::KIND), 0u);
         EXPECT_EQ(f.get8(O + obj::STEP), 28u);
@@ -252,9 +252,9 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         callees(f, 0);
         f.random_script({0});
         fighter(f, 25, 0);
-        f.run(eng::F_06094D6A);
-        EXPECT_EQ(watched(f).back(), (seen{eng::F_060791C2, 0}));
-        for (const call_rec &r : f.calls) EXPECT_NE(r.addr, eng::F_0606DDF4);
+        f.run(vs::F_06094D6A);
+        EXPECT_EQ(watched(f).back(), (seen{vs::F_060791C2, 0}));
+        for (const call_rec &r : f.calls) EXPECT_NE(r.addr, vs::F_0606DDF4);
     }
     {
         SCOPED_TRACE("frame 27, tick 0: the ramp back and an effect over the stage");
@@ -263,11 +263,11 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         f.random_script({0x1000000, 0x1800100, 0xA00000});
         fighter(f, 27, 0, 1);
         f.fill(REQ, REQ + 56, 0xEE);
-        f.run(eng::F_06094D6A);
+        f.run(vs::F_06094D6A);
         for (uint32_t o = 16; o <= 28; o += 4) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
         EXPECT_EQ(f.get32(REQ + 36), 0u);
-        EXPECT_EQ(args_of(f, eng::F_06064084)[0], 0u);
-        EXPECT_EQ(args_of(f, eng::F_060640BA)[1], 180u);
+        EXPECT_EQ(args_of(f, vs::F_06064084)[0], 0u);
+        EXPECT_EQ(args_of(f, vs::F_060640BA)[1], 180u);
         EXPECT_EQ(f.get32(REQ + 4), 0x640000u);
         EXPECT_EQ(f.get32(REQ + 8), 0u - 0x100u - 0x400000u);
         EXPECT_EQ(f.get32(REQ + 12), 0u);
@@ -305,7 +305,7 @@ TEST(VsKind8C20Modes, DefeatCameraPoint) {
         f.put32(CAM + cam::EDGE_L, (uint32_t)r.left);
         f.put32(CAM + cam::EDGE_R, (uint32_t)r.right);
         f.put8(CAM + cam::COUNT, r.count);
-        f.run(eng::F_06094D6A);
+        f.run(vs::F_06094D6A);
         EXPECT_EQ(f.get8(CAM + cam::COUNT), r.count + (r.added ? 1 : 0));
         if (r.added) {
             EXPECT_EQ(f.get32(CAM + cam::POINT_X + 4 * r.count), (uint32_t)r.x);
@@ -325,12 +325,12 @@ TEST(VsKind8C20Modes, DepthJump) {
         int timer;
         bool jumps, stands;
     } rows[] = {
-        {"frame 3, tick 0", eng::F_0609534C, 0, 3, 0, true, false},
-        {"frame 3, tick 1", eng::F_0609534C, 0, 3, 1, false, false},
-        {"frame 2, tick 0", eng::F_0609534C, 0, 2, 0, false, false},
-        {"the end on frame 3, tick 0", eng::F_0609534C, 1, 3, 0, false, true},
-        {"the frame-3 step, tick 0", eng::F_06095364, 0, 3, 0, true, false},
-        {"the frame-3 step, tick 2", eng::F_06095364, 0, 3, 2, false, false},
+        {"frame 3, tick 0", vs::F_0609534C, 0, 3, 0, true, false},
+        {"frame 3, tick 1", vs::F_0609534C, 0, 3, 1, false, false},
+        {"frame 2, tick 0", vs::F_0609534C, 0, 2, 0, false, false},
+        {"the end on frame 3, tick 0", vs::F_0609534C, 1, 3, 0, false, true},
+        {"the frame-3 step, tick 0", vs::F_06095364, 0, 3, 0, true, false},
+        {"the frame-3 step, tick 2", vs::F_06095364, 0, 3, 2, false, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -378,7 +378,7 @@ TEST(VsKind8C20Modes, GaugeCharge) {
         f.put16(A + act::GAUGE, (uint16_t)r.gauge);
         f.put16(A + act::GAUGE_MAX, (uint16_t)r.max);
         f.put8(A + act::CHECKS, 0x1F);
-        f.run(eng::F_060953B0);
+        f.run(vs::F_060953B0);
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), r.gauge_after);
         EXPECT_EQ(f.get8(A + act::RERUN), r.stands ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::CHECKS), r.stands ? 7u : 0x1Fu);
@@ -397,8 +397,8 @@ TEST(VsKind8C20Modes, GaugeChargeEffect) {
         uint8_t facing;
         std::vector<seen> want;
     } rows[] = {
-        {"tick 0, facing 0", 0, 0, {{SOUND, 42}, {eng::F_060790F4, 0}}},
-        {"tick 2, facing 1", 2, 1, {{eng::F_060790F4, 0}}},
+        {"tick 0, facing 0", 0, 0, {{SOUND, 42}, {vs::F_060790F4, 0}}},
+        {"tick 2, facing 1", 2, 1, {{vs::F_060790F4, 0}}},
         {"tick 1: nothing", 1, 0, {}},
     };
     for (const row &r : rows) {
@@ -410,7 +410,7 @@ TEST(VsKind8C20Modes, GaugeChargeEffect) {
         f.put16(A + act::HELD, 0x0004);
         f.put16(A + act::GAUGE_MAX, 0x100);
         f.fill(REQ, REQ + 56, 0xEE);
-        f.run(eng::F_060953B0);
+        f.run(vs::F_060953B0);
         EXPECT_EQ(watched(f), r.want);
         if (r.want.empty()) {
             EXPECT_EQ(f.draws(), 0);
@@ -434,7 +434,7 @@ TEST(VsKind8C20Modes, GaugeChargeEffect) {
         EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
         EXPECT_EQ(f.get8(REQ + 55), r.facing);
         EXPECT_EQ(f.get16(REQ + 46), 7u);
-        EXPECT_EQ(args_of(f, eng::F_060790F4)[0], REQ);
+        EXPECT_EQ(args_of(f, vs::F_060790F4)[0], REQ);
     }
 }
 
@@ -476,7 +476,7 @@ TEST(VsKind8C20Modes, LineColumns) {
         guest_fixture f(&vs_module);
         callees(f);
         std::vector<line_seen> lines;
-        record_lines(f, eng::F_06070E98, lines);
+        record_lines(f, vs::F_06070E98, lines);
         f.random_script({0x1000000, 5});  // 256.0 ahead, lane 2
         fighter(f, r.frame, r.timer, r.facing);
         f.put32(A + act::VX, 0x111111);
@@ -486,7 +486,7 @@ TEST(VsKind8C20Modes, LineColumns) {
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 4);
         f.fill(O, O + 320, 0xEE);
-        f.run(eng::F_060955A4);
+        f.run(vs::F_060955A4);
         const bool picks = r.timer == 0;
         EXPECT_EQ(f.draws(), picks ? 2 : 0);
         const uint32_t X = picks ? (r.facing ? 0x640000u - 0x1000000u : 0x640000u + 0x1000000u) : 0x111111u;
@@ -506,14 +506,14 @@ TEST(VsKind8C20Modes, LineColumns) {
             EXPECT_EQ(lines[k].colour, 0x1854u) << k;
         }
         EXPECT_EQ((int32_t)f.get32(A + act::AHEIGHT), r.s_after);
-        const std::vector<seen> child{{k0::F_06009478, 0}, {eng::F_0607052C, 0}};
+        const std::vector<seen> child{{k0::F_06009478, 0}, {vs::F_0607052C, 0}};
         std::vector<seen> got = watched(f);
-        got.erase(std::remove(got.begin(), got.end(), seen{eng::F_06070E98, 0}), got.end());
+        got.erase(std::remove(got.begin(), got.end(), seen{vs::F_06070E98, 0}), got.end());
         EXPECT_EQ(got, r.child ? child : NONE);
         if (!r.child) continue;
-        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607CFBE}));
-        EXPECT_EQ(args_of(f, eng::F_0607052C)[0], A);
-        EXPECT_EQ(args_of(f, eng::F_0607052C)[1], O);
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, vs::F_0607CFBE}));
+        EXPECT_EQ(args_of(f, vs::F_0607052C)[0], A);
+        EXPECT_EQ(args_of(f, vs::F_0607052C)[1], O);
         EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1870u);
         EXPECT_EQ(f.get32(O + obj::X), X);
         EXPECT_EQ(f.get32(O + obj::HEIGHT), Y - 0x2000000u);
@@ -548,13 +548,13 @@ TEST(VsKind8C20Modes, LineColumnsEdges) {
         guest_fixture f(&vs_module);
         callees(f, r.run);
         std::vector<line_seen> lines;
-        record_lines(f, eng::F_06070E98, lines);
+        record_lines(f, vs::F_06070E98, lines);
         fighter(f, r.frame, r.timer);
         f.put8(A + act::ANIM_END, r.end);
-        f.run(eng::F_060955A4);
+        f.run(vs::F_060955A4);
         EXPECT_EQ(lines.size(), r.lines);
         std::vector<seen> got = watched(f);
-        got.erase(std::remove(got.begin(), got.end(), seen{eng::F_06070E98, 0}), got.end());
+        got.erase(std::remove(got.begin(), got.end(), seen{vs::F_06070E98, 0}), got.end());
         EXPECT_EQ(got, r.want);
     }
 }
@@ -572,22 +572,22 @@ TEST(VsKind8C20Modes, GrowingPoint) {
         uint32_t l_before, l_after;
         std::vector<seen> want;
     } rows[] = {
-        {"frame 3, tick 0", 3, 0, 0, 0, 8, {{SOUND, 46}, {eng::F_060791C2, 0}}},
-        {"frame 3, tick 15", 3, 15, 1, 120, 128, {{eng::F_060791C2, 0}}},
-        {"frame 3, tick 16 keeps", 3, 16, 0, 64, 64, {{eng::F_060791C2, 0}}},
-        {"frame 4, tick 5 keeps", 4, 5, 0, 128, 128, {{eng::F_060791C2, 0}}},
+        {"frame 3, tick 0", 3, 0, 0, 0, 8, {{SOUND, 46}, {vs::F_060791C2, 0}}},
+        {"frame 3, tick 15", 3, 15, 1, 120, 128, {{vs::F_060791C2, 0}}},
+        {"frame 3, tick 16 keeps", 3, 16, 0, 64, 64, {{vs::F_060791C2, 0}}},
+        {"frame 4, tick 5 keeps", 4, 5, 0, 128, 128, {{vs::F_060791C2, 0}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         callees(f);
         std::vector<line_seen> lines;
-        record_lines(f, eng::F_06070ABA, lines);
+        record_lines(f, vs::F_06070ABA, lines);
         fighter(f, r.frame, r.timer, r.facing);
         f.put32(A + act::MOTION_WORD, r.l_before);
-        f.run(eng::F_0609583C);
+        f.run(vs::F_0609583C);
         std::vector<seen> got = watched(f);
-        got.erase(std::remove(got.begin(), got.end(), seen{eng::F_06070ABA, 0}), got.end());
+        got.erase(std::remove(got.begin(), got.end(), seen{vs::F_06070ABA, 0}), got.end());
         EXPECT_EQ(got, r.want);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.l_after);
         const uint32_t ex = r.facing ? 0x640000u - 0xC0000u : 0x640000u + 0xC0000u,
@@ -623,12 +623,12 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         uint32_t link_after;
         bool placed;
     } rows[] = {
-        {"tick 0 makes the child", eng::F_0609583C, 4, O, 0, 0, 0, O, true},
-        {"tick 0, no run free", eng::F_0609583C, 4, 0, 0, 0, 0, 0, false},
-        {"a running child is held", eng::F_0609583C, 4, O, O, 1, 3, O, true},
-        {"state 2: let go, placed once more", eng::F_0609583C, 4, O, O, 2, 3, 0, true},
-        {"frame 5 leaves the link", eng::F_0609583C, 5, O, O, 2, 3, O, false},
-        {"the frame-4 steps entered alone", eng::F_060958D4, 4, O, O, 1, 3, O, true},
+        {"tick 0 makes the child", vs::F_0609583C, 4, O, 0, 0, 0, O, true},
+        {"tick 0, no run free", vs::F_0609583C, 4, 0, 0, 0, 0, 0, false},
+        {"a running child is held", vs::F_0609583C, 4, O, O, 1, 3, O, true},
+        {"state 2: let go, placed once more", vs::F_0609583C, 4, O, O, 2, 3, 0, true},
+        {"frame 5 leaves the link", vs::F_0609583C, 5, O, O, 2, 3, O, false},
+        {"the frame-4 steps entered alone", vs::F_060958D4, 4, O, O, 1, 3, O, true},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -639,7 +639,7 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         f.put16(O + obj::STATE, r.child_state);
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 4);
-        if (r.entry == eng::F_060958D4) {
+        if (r.entry == vs::F_060958D4) {
             for (int i = 0; i < 6; ++i) f.push_arg(0);
             f.c.r[14] = A;
             f.c.r[11] = 256;
@@ -650,7 +650,7 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         EXPECT_EQ(f.get32(O + obj::HEIGHT), r.placed ? 0xC80000u - 0x900000u : 0u);
         EXPECT_EQ(f.get32(O + obj::DEPTH), r.placed ? 0x320000u : 0u);
         if (r.timer != 0 || r.run == 0) continue;
-        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607F138}));
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, vs::F_0607F138}));
         EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1890u);
         EXPECT_EQ(f.get8(O + obj::FACING), 1u);
         EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 11u);
@@ -660,13 +660,13 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         EXPECT_EQ(f.get8(O + obj::BIT), 3u);
         EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 4u);
         EXPECT_EQ(f.get32(O + obj::PARENT), A);
-        EXPECT_EQ(args_of(f, eng::F_0607052C)[1], O);
+        EXPECT_EQ(args_of(f, vs::F_0607052C)[1], O);
     }
     for (uint32_t frame : {2u, 5u}) {
         guest_fixture f(&vs_module);
         callees(f);
         fighter(f, frame, 0);
-        f.run(eng::F_0609583C);
+        f.run(vs::F_0609583C);
         EXPECT_EQ(watched(f), NONE) << frame;
     }
     {
@@ -675,7 +675,7 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         callees(f);
         fighter(f, 4, 0);
         f.put8(A + act::ANIM_END, 1);
-        f.run(eng::F_0609583C);
+        f.run(vs::F_0609583C);
         EXPECT_EQ(watched(f), STANDS);
         EXPECT_EQ(f.get32(A + obj::LINK), 0u);
     }
@@ -696,7 +696,7 @@ TEST(VsKind8C20Modes, RotatingShotsSequence) {
                 callees(f);
                 fighter(f, frame, tick, facing);
                 f.put16(A + act::MODE_TIMER, (uint16_t)w);
-                f.run(eng::F_06095B48);
+                f.run(vs::F_06095B48);
                 for (const call_rec &r : f.calls)
                     if (r.addr == k0::F_06009764) {
                         angles.push_back(r.r[4]);
@@ -732,13 +732,13 @@ TEST(VsKind8C20Modes, RotatingShot) {
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 4);
         f.fill(O, O + 320, 0xEE);
-        f.run(eng::F_06095B48);
+        f.run(vs::F_06095B48);
         const uint32_t a = r.facing ? 832 : 192;
         const int32_t sn = sine(a), cs = cosine(a), k = r.facing ? 1 : -1;
-        EXPECT_EQ(watched(f),
-                  (std::vector<seen>{
-                      {k0::F_06009478, 0}, {eng::F_0607052C, 0}, {SOUND, 22}, {eng::F_060790F4, 0}}));
-        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607C6E2}));
+        EXPECT_EQ(
+            watched(f),
+            (std::vector<seen>{{k0::F_06009478, 0}, {vs::F_0607052C, 0}, {SOUND, 22}, {vs::F_060790F4, 0}}));
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, vs::F_0607C6E2}));
         EXPECT_EQ(f.get8(O + obj::KIND), 1u);
         EXPECT_EQ(f.get8(O + obj::ANIMATION), 11u);
         EXPECT_EQ(f.get8(O + obj::STEP), 4u);
@@ -775,7 +775,7 @@ TEST(VsKind8C20Modes, RotatingShot) {
 // No run free: no shot, sound or effect, the counter still steps; the end flag stands the fighter,
 // after the shot on an even tick of frames 2 and 5.
 TEST(VsKind8C20Modes, RotatingShotsEdges) {
-    const seen N{k0::F_06009478, 0}, C{eng::F_0607052C, 0}, E{eng::F_060790F4, 0}, Z{SOUND, 22};
+    const seen N{k0::F_06009478, 0}, C{vs::F_0607052C, 0}, E{vs::F_060790F4, 0}, Z{SOUND, 22};
     struct row {
         const char *name;
         uint32_t frame, end, run;
@@ -795,7 +795,7 @@ TEST(VsKind8C20Modes, RotatingShotsEdges) {
         callees(f, r.run);
         fighter(f, r.frame, r.timer);
         f.put8(A + act::ANIM_END, r.end);
-        f.run(eng::F_06095B48);
+        f.run(vs::F_06095B48);
         EXPECT_EQ(watched(f), r.want);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.counter_after);
     }
@@ -807,14 +807,14 @@ TEST(VsKind8C20Modes, RotatingShotsAnglePieces) {
         const char *name;
         uint32_t entry, r0, r1, r2, r3, r14, angle;
     } rows[] = {
-        {"the counter in R14", eng::F_06095B84, 180, 0, 0, 384, 2, 768},
-        {"R14 already x16", eng::F_06095B88, 180, 0, 0, 384, 32, 768},
-        {"the facing read (1)", eng::F_06095B8C, 180, 0, 0, 384, 0u - 64, 704},
-        {"R14 + R3, facing in R1 not 0", eng::F_06095B90, 187, 1, 0, 384, 0u - 128, 768},
-        {"R14 + R3, mirrored always", eng::F_06095B94, 187, 0, 0, 384, 0u - 192, 832},
-        {"R14 + R3, facing in R1 0", eng::F_06095B90, 187, 0, 0, 384, 0u - 128, 256},
-        {"R2 - R14", eng::F_06095B98, 187, 0, 1024, 384, 320, 704},
-        {"the angle in R14", eng::F_06095B9C, 0, 0, 0, 0, 100, 100},
+        {"the counter in R14", vs::F_06095B84, 180, 0, 0, 384, 2, 768},
+        {"R14 already x16", vs::F_06095B88, 180, 0, 0, 384, 32, 768},
+        {"the facing read (1)", vs::F_06095B8C, 180, 0, 0, 384, 0u - 64, 704},
+        {"R14 + R3, facing in R1 not 0", vs::F_06095B90, 187, 1, 0, 384, 0u - 128, 768},
+        {"R14 + R3, mirrored always", vs::F_06095B94, 187, 0, 0, 384, 0u - 192, 832},
+        {"R14 + R3, facing in R1 0", vs::F_06095B90, 187, 0, 0, 384, 0u - 128, 256},
+        {"R2 - R14", vs::F_06095B98, 187, 0, 1024, 384, 320, 704},
+        {"the angle in R14", vs::F_06095B9C, 0, 0, 0, 0, 100, 100},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -844,9 +844,9 @@ TEST(VsKind8C20Modes, BeamEnd) {
         int32_t height, floor;
         uint32_t to;
     } rows[] = {
-        {"above the floor", -0x10000, 0, eng::F_06094B36},
-        {"on the floor", 0, 0, eng::F_0606BAF8},
-        {"below the floor", 0x10000, 0, eng::F_0606BAF8},
+        {"above the floor", -0x10000, 0, vs::F_06094B36},
+        {"on the floor", 0, 0, vs::F_0606BAF8},
+        {"below the floor", 0x10000, 0, vs::F_0606BAF8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -856,7 +856,7 @@ TEST(VsKind8C20Modes, BeamEnd) {
         f.put8(A + act::ANIM_END, 1);
         f.put32(A + act::HEIGHT, (uint32_t)r.height);
         f.put32(A + act::FLOOR, (uint32_t)r.floor);
-        f.run(eng::F_06095E80);
+        f.run(vs::F_06095E80);
         EXPECT_EQ(watched(f), (std::vector<seen>{{r.to, 0}}));
     }
 }
@@ -864,7 +864,7 @@ TEST(VsKind8C20Modes, BeamEnd) {
 // Frame 2: sound 33 every sixth tick, the flash at tick 0, the line every tick, a burst every even
 // tick, in that order; no run free leaves the line, the sound and the movement.
 TEST(VsKind8C20Modes, BeamTicks) {
-    const seen N{k0::F_06009478, 0}, L{eng::F_06070E98, 0}, C{eng::F_0607052C, 0}, Z{SOUND, 33};
+    const seen N{k0::F_06009478, 0}, L{vs::F_06070E98, 0}, C{vs::F_0607052C, 0}, Z{SOUND, 33};
     struct row {
         const char *name;
         uint32_t frame, run;
@@ -884,7 +884,7 @@ TEST(VsKind8C20Modes, BeamTicks) {
         callees(f, r.run);
         fighter(f, r.frame, r.timer);
         f.put32(A + act::VX, 0x1000000);
-        f.run(eng::F_06095E80);
+        f.run(vs::F_06095E80);
         EXPECT_EQ(watched(f), r.want);
         EXPECT_EQ(f.get32(A + act::VX), r.frame == 2 ? 0x1180000u : 0x1000000u);
     }
@@ -902,7 +902,7 @@ TEST(VsKind8C20Modes, BeamRecords) {
             c.r[0] = handlers.size() == 1 ? O : O + 0x200;
         });
         std::vector<line_seen> lines;
-        record_lines(f, eng::F_06070E98, lines);
+        record_lines(f, vs::F_06070E98, lines);
         fighter(f, 2, 0, facing);
         f.put32(A + act::VX, 0x1000000);
         f.put32(A + act::VHEIGHT, 0x2000000);
@@ -910,8 +910,8 @@ TEST(VsKind8C20Modes, BeamRecords) {
         f.put16(A + act::SCALE, 0xFFF9);  // -7: the divisions truncate toward zero
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 4);
-        f.run(eng::F_06095E80);
-        EXPECT_EQ(handlers, (std::vector<uint32_t>{eng::F_0607D16C, eng::F_0607C6E2}));
+        f.run(vs::F_06095E80);
+        EXPECT_EQ(handlers, (std::vector<uint32_t>{vs::F_0607D16C, vs::F_0607C6E2}));
         const uint32_t ex = facing ? 0x640000u - 0x140000u : 0x640000u + 0x140000u;
         const uint32_t ey = 0xC80000u - 0x200u * 0x7C00u, ez = 0x320000u - 0x40000u;
         EXPECT_EQ(f.get16(O + obj::LIFE), 16u);
@@ -932,7 +932,7 @@ TEST(VsKind8C20Modes, BeamRecords) {
         EXPECT_EQ(lines[0].y1, 0x2000000u);
         EXPECT_EQ(lines[0].z1, 0x3000000u);
         EXPECT_EQ(lines[0].colour, 0x1858u);
-        EXPECT_EQ(args_of(f, eng::F_06070E98)[0], LINE);
+        EXPECT_EQ(args_of(f, vs::F_06070E98)[0], LINE);
         const uint32_t B = O + 0x200;
         EXPECT_EQ(f.get8(B + obj::KIND), 0u);
         EXPECT_EQ(f.get8(B + obj::ANIMATION), 71u);
@@ -947,7 +947,7 @@ TEST(VsKind8C20Modes, BeamRecords) {
         EXPECT_EQ(f.get16(B + obj::SCALE), 0xFFFDu);  // -7 / 4 x 3 = -3
         EXPECT_EQ(f.get8(B + obj::BIT), 3u);
         EXPECT_EQ(f.get8(B + obj::SAVED_SIDE), 4u);
-        EXPECT_EQ(args_of(f, eng::F_0607052C)[1], B);
+        EXPECT_EQ(args_of(f, vs::F_0607052C)[1], B);
         EXPECT_EQ(f.get32(A + act::VX), facing ? 0x1000000u - 0x180000u : 0x1180000u);
     }
 }
@@ -974,7 +974,7 @@ TEST(VsKind8C20Modes, BeamSteering) {
         fighter(f, 2, 1);
         f.put16(A + act::HELD, r.held);
         f.put32(A + act::VDEPTH, (uint32_t)r.z);
-        f.run(eng::F_06095E80);
+        f.run(vs::F_06095E80);
         EXPECT_EQ((int32_t)f.get32(A + act::VDEPTH), r.z_after);
     }
 }

@@ -11,13 +11,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t O1 = GT_SCRATCH + 0x1000, O2 = GT_SCRATCH + 0x1200;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST, LINE = eng::LINE_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST, LINE = vs::LINE_REQUEST;
 constexpr uint32_t L = 0x10000;
 
 std::vector<uint32_t> called(const guest_fixture &f) {
@@ -71,10 +72,10 @@ void kernel(guest_fixture &f, std::vector<uint32_t> runs = {}) {
         }
     });
     f.stub(k0::F_060082B4);
-    for (uint32_t a : {eng::F_0607052C, eng::F_060790F4, eng::F_060791C2, eng::F_060793C4, eng::F_06070ABA,
-                       eng::F_0606E520, eng::F_06070164, eng::F_0606BB2E, eng::F_0606BDB8, eng::F_0606BE84,
-                       eng::F_0606BAF8, eng::F_0606BCCE, eng::F_06094B36, eng::F_06094A58, eng::F_06094A98,
-                       eng::F_0606D6E8})
+    for (uint32_t a :
+         {vs::F_0607052C, vs::F_060790F4, vs::F_060791C2, vs::F_060793C4, vs::F_06070ABA, vs::F_0606E520,
+          vs::F_06070164, vs::F_0606BB2E, vs::F_0606BDB8, vs::F_0606BE84, vs::F_0606BAF8, vs::F_0606BCCE,
+          vs::F_06094B36, vs::F_06094A58, vs::F_06094A98, vs::F_0606D6E8})
         f.stub(a);
     f.fill(O1, O1 + 320, 0xEE);
     f.fill(O2, O2 + 320, 0xEE);
@@ -113,7 +114,7 @@ void expect_owned(const guest_fixture &f, uint32_t o, uint8_t facing, uint16_t b
     EXPECT_EQ(f.get8(o + obj::BIT), 3u);
     EXPECT_EQ(f.get8(o + obj::SAVED_SIDE), 1u);
     EXPECT_EQ(f.get32(o + obj::PARENT), link ? A : 0u);
-    const call_rec *copy = first(f, eng::F_0607052C);
+    const call_rec *copy = first(f, vs::F_0607052C);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->r[4], A);
 }
@@ -143,16 +144,16 @@ TEST(VsKind8C20ModesB, BurstAndShake) {
         kernel(f, r.run ? std::vector<uint32_t>{O1} : std::vector<uint32_t>{});
         fighter(f, r.facing, r.frame, r.timer);
         f.put8(A + act::ANIM_END, r.end);
-        f.run(eng::F_060961F4);
-        EXPECT_EQ(count(f, eng::F_0606BB2E), r.end);
+        f.run(vs::F_060961F4);
+        EXPECT_EQ(count(f, vs::F_0606BB2E), r.end);
         EXPECT_EQ(count(f, k0::F_06009478), r.shakes ? 1 : 0);
-        ASSERT_EQ(count(f, eng::F_06070164), r.shakes ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_06070164), r.shakes ? 1 : 0);
         if (!r.shakes) continue;
-        const call_rec *s = first(f, eng::F_06070164);
-        EXPECT_EQ(s->r[4], eng::SHAKE);
+        const call_rec *s = first(f, vs::F_06070164);
+        EXPECT_EQ(s->r[4], vs::SHAKE);
         EXPECT_EQ(s->r[5], 16u);
         EXPECT_EQ(s->r[6], 64u);
-        EXPECT_EQ(first(f, k0::F_06009478)->r[7], eng::F_0607D16C);
+        EXPECT_EQ(first(f, k0::F_06009478)->r[7], vs::F_0607D16C);
         EXPECT_EQ(first(f, k0::F_06009478)->r[4], 176u);
         EXPECT_EQ(first(f, k0::F_06009478)->r[5], 528u);
         if (!r.run) continue;
@@ -207,11 +208,11 @@ TEST(VsKind8C20ModesB, HeldObjectInTheAir) {
         f.put32(A + act::VHEIGHT, (uint32_t)r.vheight - L);
         f.put32(A + act::AHEIGHT, L);
         f.put16(A + act::DEPTH_BIAS, 10);
-        f.run(eng::F_06096306);
+        f.run(vs::F_06096306);
         const uint32_t y = 200 * L + (uint32_t)r.vheight;
         EXPECT_EQ(f.get32(A + act::X), 98 * L);  // facing 1: backwards
         EXPECT_EQ(f.get32(A + act::HEIGHT), y);
-        ASSERT_EQ(count(f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_0606BDB8), r.lands ? 1 : 0);
         if (r.lands) {
             EXPECT_EQ(f.calls.back().r[4], A);
         }
@@ -225,7 +226,7 @@ TEST(VsKind8C20ModesB, HeldObjectInTheAir) {
             EXPECT_EQ(f.get32(O1 + obj::X), 0xEEEEEEEEu);
         }
         if (r.run) {
-            EXPECT_EQ(first(f, k0::F_06009478)->r[7], eng::F_0607F138);
+            EXPECT_EQ(first(f, k0::F_06009478)->r[7], vs::F_0607F138);
             EXPECT_EQ(f.get16(O1 + obj::COLOUR), 0x1850u);
             EXPECT_EQ(f.get16(O1 + obj::COUNTER), 64u);
             EXPECT_EQ(f.get16(O1 + obj::HEADING), 480u);
@@ -263,15 +264,15 @@ TEST(VsKind8C20ModesB, ThrownObjectInTheAir) {
         f.put8(A + act::AIR_JUMPS, r.jumps);
         f.put32(REQ + 0, 0x0600BEEF);
         f.put16(REQ + 40, 0x4444);
-        f.run(eng::F_060964D4);
-        EXPECT_EQ(count(f, eng::F_0606BCCE), r.rejump ? 1 : 0);
+        f.run(vs::F_060964D4);
+        EXPECT_EQ(count(f, vs::F_0606BCCE), r.rejump ? 1 : 0);
         EXPECT_EQ(f.draws(), r.frame == 1 ? 1 : 0);
         EXPECT_EQ(count(f, k0::F_060082B4), r.thrown ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_060790F4), r.thrown ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), 0);
+        EXPECT_EQ(count(f, vs::F_060790F4), r.thrown ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), 0);
         if (!r.thrown) continue;
         const int32_t S = fake_sin(325), C = fake_sin(325 + 256);
-        EXPECT_EQ(first(f, k0::F_06009478)->r[7], eng::F_0607C6E2);
+        EXPECT_EQ(first(f, k0::F_06009478)->r[7], vs::F_0607C6E2);
         EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 29u);
         EXPECT_EQ(f.get32(O1 + obj::X), 100 * L - ahead(0, 0x2000));
         EXPECT_EQ(f.get32(O1 + obj::HEIGHT), 200 * L - 0x200u * 0x2000u);
@@ -296,7 +297,7 @@ TEST(VsKind8C20ModesB, ThrownObjectInTheAir) {
         EXPECT_EQ(f.get8(REQ + 55), 0u);
         EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
         EXPECT_EQ(f.get16(REQ + 46), 11u);
-        EXPECT_EQ(first(f, eng::F_060790F4)->r[4], REQ);
+        EXPECT_EQ(first(f, vs::F_060790F4)->r[4], REQ);
     }
     // A throw on the landing call: the landing still takes the fighter.
     guest_fixture f(&vs_module);
@@ -304,16 +305,16 @@ TEST(VsKind8C20ModesB, ThrownObjectInTheAir) {
     f.random_script({0});
     fighter(f, 0, 1, 0);
     f.put32(A + act::VHEIGHT, 100 * L);
-    f.run(eng::F_060964D4);
-    EXPECT_EQ(f.calls.back().addr, eng::F_0606BDB8);
+    f.run(vs::F_060964D4);
+    EXPECT_EQ(f.calls.back().addr, vs::F_0606BDB8);
     EXPECT_EQ(f.calls.back().r[4], A);
-    EXPECT_EQ(count(f, eng::F_060790F4), 1);
+    EXPECT_EQ(count(f, vs::F_060790F4), 1);
 }
 
 // Both airborne modes move by their speeds under gravity every call and end only on the floor, whatever
 // the frame and the animation's end.
 TEST(VsKind8C20ModesB, AirborneLanding) {
-    for (uint32_t mode : {eng::F_06096306, eng::F_060964D4}) {
+    for (uint32_t mode : {vs::F_06096306, vs::F_060964D4}) {
         for (int32_t vy : {-5 * (int32_t)L, 99 * (int32_t)L, 100 * (int32_t)L}) {
             SCOPED_TRACE(mode);
             SCOPED_TRACE(vy);
@@ -326,7 +327,7 @@ TEST(VsKind8C20ModesB, AirborneLanding) {
             f.put32(A + act::AHEIGHT, 0);
             f.run(mode);
             EXPECT_EQ(f.get32(A + act::X), 103 * L);
-            EXPECT_EQ(count(f, eng::F_0606BDB8), vy >= 100 * (int32_t)L ? 1 : 0);
+            EXPECT_EQ(count(f, vs::F_0606BDB8), vy >= 100 * (int32_t)L ? 1 : 0);
         }
     }
 }
@@ -357,20 +358,20 @@ TEST(VsKind8C20ModesB, ChargeOfTheShot) {
         f.put16(A + act::GAUGE, (uint16_t)r.gauge);
         f.put16(A + act::PRESSED, r.pressed);
         f.put16(LINE + 26, 99);
-        f.run(eng::F_06096724);
+        f.run(vs::F_06096724);
         EXPECT_EQ(count(f, k0::F_060082B4), r.timer == 0 ? 1 : 0);
         if (r.timer == 0) {
             EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 46u);
         }
-        EXPECT_EQ(count(f, eng::F_06070ABA), 2);
-        const call_rec *spend = first(f, eng::F_0606E520);
+        EXPECT_EQ(count(f, vs::F_06070ABA), 2);
+        const call_rec *spend = first(f, vs::F_0606E520);
         ASSERT_NE(spend, nullptr);
         EXPECT_EQ(spend->r[4], A);
         EXPECT_EQ(spend->r[5], 1u);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), 130 * L);
         EXPECT_EQ(f.get8(A + act::FRAME), r.ends ? 1u : 0u);
         EXPECT_EQ(f.get16(A + act::FRAME_TIMER), r.ends ? 0xFFFFu : (uint16_t)r.timer);
-        EXPECT_EQ(count(f, eng::F_060791C2), r.ends ? 0 : 1);
+        EXPECT_EQ(count(f, vs::F_060791C2), r.ends ? 0 : 1);
         // The second line from B into E; the first's start (A) is overwritten but its depth kept.
         EXPECT_EQ(f.get32(LINE + 0), 100 * L - ahead(0, 0x3000));
         EXPECT_EQ(f.get32(LINE + 4), 200 * L - 0x200u * 0x4000u);
@@ -385,12 +386,12 @@ TEST(VsKind8C20ModesB, ChargeOfTheShot) {
     kernel(f);
     fighter(f, 1, 0, 3);
     std::vector<uint32_t> starts, colours;
-    f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+    f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
         starts.push_back(f.get32(c.r[4]));
         colours.push_back(f.get16(c.r[4] + 24));
         f.put16(c.r[4] + 24, 0x7777);  // the colour word is written again for the second line
     });
-    f.run(eng::F_06096724);
+    f.run(vs::F_06096724);
     EXPECT_EQ(starts, (std::vector<uint32_t>{100 * L + ahead(1, 0x3C00), 100 * L - ahead(1, 0x3000)}));
     EXPECT_EQ(colours, (std::vector<uint32_t>{0x1844, 0x1844}));
 }
@@ -426,10 +427,10 @@ TEST(VsKind8C20ModesB, ChargedShot) {
         f.put16(A + act::SCALE, (uint16_t)r.scale);
         f.put32(A + act::MOTION_WORD, r.charge);
         f.put32(REQ + 0, 0x0600BEEF);
-        f.run(eng::F_06096724);
-        EXPECT_EQ(count(f, eng::F_06094B36), r.end);
-        EXPECT_EQ(count(f, eng::F_06070ABA), 0);
-        ASSERT_EQ(count(f, eng::F_060791C2), r.effects);
+        f.run(vs::F_06096724);
+        EXPECT_EQ(count(f, vs::F_06094B36), r.end);
+        EXPECT_EQ(count(f, vs::F_06070ABA), 0);
+        ASSERT_EQ(count(f, vs::F_060791C2), r.effects);
         if (r.effects) {
             EXPECT_EQ(f.get16(REQ + 42), r.k);
             EXPECT_EQ(f.get32(REQ + 4), 100 * L - ahead(1, 0x400));
@@ -493,8 +494,8 @@ TEST(VsKind8C20ModesB, SweepingShots) {
         f.put8(A + act::ANIM_END, r.end);
         f.put16(A + act::MODE_TIMER, r.phase);
         f.put16(A + act::SCALE, 0x0155);
-        f.run(eng::F_06096AD8);
-        EXPECT_EQ(count(f, eng::F_06094B36), r.end);
+        f.run(vs::F_06096AD8);
+        EXPECT_EQ(count(f, vs::F_06094B36), r.end);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.attempt ? r.phase + 32u : r.phase);
         EXPECT_EQ(count(f, k0::F_060082B4), r.attempt && r.run ? 1 : 0);
         if (!r.attempt) {
@@ -523,11 +524,11 @@ TEST(VsKind8C20ModesB, SweepingShots) {
     // Sound 54 comes between the allocation and the new object's set-up.
     guest_fixture f(&vs_module);
     kernel(f, {O1});
-    f.stub(eng::F_0606DDF4);
+    f.stub(vs::F_0606DDF4);
     fighter(f, 0, 4, 0);
-    f.run(eng::F_06096AD8);
+    f.run(vs::F_06096AD8);
     const std::vector<uint32_t> c = called(f);
-    const std::vector<uint32_t> want = {k0::F_06009478, k0::F_060082B4, eng::F_0606DDF4};
+    const std::vector<uint32_t> want = {k0::F_06009478, k0::F_060082B4, vs::F_0606DDF4};
     EXPECT_NE(std::search(c.begin(), c.end(), want.begin(), want.end()), c.end());
 }
 
@@ -571,7 +572,7 @@ TEST(VsKind8C20ModesB, FreeMovementSpeeds) {
         f.put32(A + act::VX, (uint32_t)r.vx);
         f.put32(A + act::VHEIGHT, (uint32_t)r.vy);
         f.put32(A + act::VDEPTH, (uint32_t)r.vz);
-        f.run(eng::F_06096D18);
+        f.run(vs::F_06096D18);
         EXPECT_EQ((int32_t)f.get32(A + act::VX), r.vx_after);
         EXPECT_EQ((int32_t)f.get32(A + act::VHEIGHT), r.vy_after);
         EXPECT_EQ((int32_t)f.get32(A + act::VDEPTH), r.vz_after);
@@ -599,15 +600,15 @@ TEST(VsKind8C20ModesB, FreeMovementEnds) {
         {"depth below -256.0", 0, 52, 0, 0, 0, -300 * (int32_t)L, 0, 0, -256 * (int32_t)L, 52, 0, 0},
         {"depth above 1024.0", 0, 52, 0, 0, 0, 1100 * (int32_t)L, 0, 0, 1024 * (int32_t)L, 52, 0, 0},
         {"on the floor: lands before the rest", 0, 52, 0, 0x01, F, 0, 5 * (int32_t)L, F, 0, 52,
-         eng::F_0606BDB8, 0},
+         vs::F_0606BDB8, 0},
         {"fast: 52 -> 54", 0, 52, 0, 0, 0, 0, -5 * (int32_t)L, 0, 0, 54, 0, 1},
         {"exactly 4.0 after the decay", 0, 52, 0, 0, 0, 0, 0x46000, 0, 0, 54, 0, 1},
         {"slow: 54 -> 52", 0, 54, 0, 0, 0, 0, 2 * (int32_t)L, 0, 0, 52, 0, 1},
         {"fast in 54 stays", 0, 54, 0, 0, 0, 0, 6 * (int32_t)L, 0, 0, 54, 0, 0},
-        {"new 0x01: the sweep", 0, 52, 0, 0x05, 0, 0, 0, 0, 0, 52, eng::F_06094A98, 0},
-        {"new 0x04: the charge", 0, 52, 0, 0x04, 0, 0, 0, 0, 0, 52, eng::F_06094A58, 0},
+        {"new 0x01: the sweep", 0, 52, 0, 0x05, 0, 0, 0, 0, 0, 52, vs::F_06094A98, 0},
+        {"new 0x04: the charge", 0, 52, 0, 0x04, 0, 0, 0, 0, 0, 52, vs::F_06094A58, 0},
         {"event byte: only 0x20 held, starts still read", 1, 52, 0x10, 0x04, 0, 0, 0, 0x6000, 0, 52,
-         eng::F_06094A58, 0},
+         vs::F_06094A58, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -621,17 +622,17 @@ TEST(VsKind8C20ModesB, FreeMovementEnds) {
         f.put32(A + act::HEIGHT, (uint32_t)r.y);
         f.put32(A + act::DEPTH, (uint32_t)r.z);
         f.put32(A + act::VX, (uint32_t)r.vx);
-        f.run(eng::F_06096D18);
+        f.run(vs::F_06096D18);
         EXPECT_EQ((int32_t)f.get32(A + act::HEIGHT), r.y_after);
         EXPECT_EQ((int32_t)f.get32(A + act::DEPTH), r.z_after);
         EXPECT_EQ(f.get8(A + act::ACTION), r.action_after);
-        EXPECT_EQ(count(f, eng::F_0606D6E8), r.resets);
-        for (uint32_t t : {eng::F_0606BDB8, eng::F_06094A98, eng::F_06094A58})
+        EXPECT_EQ(count(f, vs::F_0606D6E8), r.resets);
+        for (uint32_t t : {vs::F_0606BDB8, vs::F_06094A98, vs::F_06094A58})
             EXPECT_EQ(count(f, t), t == r.tail ? 1 : 0) << t;
         if (r.event) {
             EXPECT_EQ(f.get16(A + act::HELD), 0x20u);
         }
-        if (r.tail == eng::F_0606BDB8) {
+        if (r.tail == vs::F_0606BDB8) {
             EXPECT_EQ(count(f, k0::F_0601BBBC), 0);
         }
     }
@@ -655,10 +656,10 @@ TEST(VsKind8C20ModesB, Lift) {
         kernel(f);
         fighter(f, r.facing, r.frame, 0);
         f.put8(A + act::ANIM_END, r.end);
-        f.run(eng::F_06096F9E);
+        f.run(vs::F_06096F9E);
         EXPECT_EQ(f.get32(A + act::X), r.x_after);
         EXPECT_EQ(f.get32(A + act::HEIGHT), r.y_after);
-        EXPECT_EQ(called(f), r.end ? std::vector<uint32_t>{eng::F_06094B36} : std::vector<uint32_t>{});
+        EXPECT_EQ(called(f), r.end ? std::vector<uint32_t>{vs::F_06094B36} : std::vector<uint32_t>{});
     }
 }
 
@@ -687,16 +688,16 @@ TEST(VsKind8C20ModesB, DepthLaneStrike) {
         fighter(f, r.facing, 21, 0);
         f.put32(A + act::DEPTH, 300 * L);
         f.put32(A + act::AX, r.lane);
-        f.run(eng::F_06096FDE);
+        f.run(vs::F_06096FDE);
         ASSERT_EQ(count(f, k0::F_06009478), 2);
-        EXPECT_EQ(f.calls[1].r[7], eng::F_0607C6E2);
+        EXPECT_EQ(f.calls[1].r[7], vs::F_0607C6E2);
         const bool one = r.runs[0] != 0, two = r.runs[1] != 0;
         EXPECT_EQ(count(f, k0::F_060082B4), two ? 1 : 0);
         if (two) {
             EXPECT_EQ(f.calls.back().addr, k0::F_060082B4);
             EXPECT_EQ(f.calls.back().r[4], 31u);
         }
-        EXPECT_EQ(count(f, eng::F_0607052C), (one ? 1 : 0) + (two ? 1 : 0));
+        EXPECT_EQ(count(f, vs::F_0607052C), (one ? 1 : 0) + (two ? 1 : 0));
         const uint32_t x = r.facing ? 100 * L - 0xC00000u : 100 * L + 0xC00000u;  // 192.0 ahead
         if (one) {
             EXPECT_EQ(f.get32(O1 + obj::X), x);
@@ -730,8 +731,8 @@ TEST(VsKind8C20ModesB, DepthLaneStrike) {
         kernel(f, {O1, O2});
         fighter(f, 0, c == 2 ? 20 : 21, c == 1 ? 1 : 0);
         f.put8(A + act::ANIM_END, c == 0);
-        f.run(eng::F_06096FDE);
-        EXPECT_EQ(called(f), c == 0 ? std::vector<uint32_t>{eng::F_0606BAF8} : std::vector<uint32_t>{});
+        f.run(vs::F_06096FDE);
+        EXPECT_EQ(called(f), c == 0 ? std::vector<uint32_t>{vs::F_0606BAF8} : std::vector<uint32_t>{});
     }
 }
 
@@ -765,8 +766,8 @@ TEST(VsKind8C20ModesB, DashWithAfterimages) {
          8 * (int32_t)L, F, 2, 1, 0},
         {"frame 1: no move, clamped", 1, 0x07, 0, 0, 0x10, 5 * (int32_t)L, F + 1, false, 5 * (int32_t)L, F, 1,
          0, 0},
-        {"end above the floor: fall", 1, 0, 1, 0, 0, 0, H, false, 0, H, 1, 0, eng::F_0606BE84},
-        {"end on the floor: landing", 1, 0, 1, 0, 0, 0, F, false, 0, F, 1, 0, eng::F_0606BDB8},
+        {"end above the floor: fall", 1, 0, 1, 0, 0, 0, H, false, 0, H, 1, 0, vs::F_0606BE84},
+        {"end on the floor: landing", 1, 0, 1, 0, 0, 0, F, false, 0, F, 1, 0, vs::F_0606BDB8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -781,17 +782,16 @@ TEST(VsKind8C20ModesB, DashWithAfterimages) {
         f.put32(A + act::VHEIGHT, (uint32_t)r.vy);
         f.put32(A + act::HEIGHT, (uint32_t)r.y);
         f.put16(REQ + 40, 0x4444);
-        f.run(eng::F_06097290);
-        EXPECT_EQ(count(f, eng::F_060793C4), r.image ? 1 : 0);
+        f.run(vs::F_06097290);
+        EXPECT_EQ(count(f, vs::F_060793C4), r.image ? 1 : 0);
         EXPECT_EQ((int32_t)f.get32(A + act::VHEIGHT), r.vy_after);
         EXPECT_EQ((int32_t)f.get32(A + act::HEIGHT), r.y_after);
         EXPECT_EQ(f.get32(A + act::X), r.frame == 2 ? 92 * L : 100 * L);  // facing 1: backwards
         EXPECT_EQ(f.get8(A + act::FRAME), r.frame_after);
         EXPECT_EQ((int16_t)f.get16(A + act::FRAME_TIMER), r.timer_after);
-        for (uint32_t t : {eng::F_0606BE84, eng::F_0606BDB8})
-            EXPECT_EQ(count(f, t), t == r.tail ? 1 : 0) << t;
+        for (uint32_t t : {vs::F_0606BE84, vs::F_0606BDB8}) EXPECT_EQ(count(f, t), t == r.tail ? 1 : 0) << t;
         if (!r.image) continue;
-        EXPECT_EQ(first(f, eng::F_060793C4)->r[4], REQ);
+        EXPECT_EQ(first(f, vs::F_060793C4)->r[4], REQ);
         EXPECT_EQ(f.get32(REQ + 0), A);
         EXPECT_EQ(f.get32(REQ + 4), 100 * L);  // before the move
         EXPECT_EQ(f.get32(REQ + 8), (uint32_t)r.y);

@@ -10,6 +10,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace k8c60 {
@@ -32,11 +33,11 @@ inline std::vector<uint32_t> called(const guest_fixture &f) {
 // Every starter and common move a group may call, stubbed (each logs its call).
 inline void stub_starters(guest_fixture &f) {
     for (uint32_t a : {DF2, E24, E5E, E92, F14, F5E, FA8, FE0, S018, S074, S0AA, S0EC, S126}) f.stub(a);
-    for (uint32_t a : {eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC,
-                       eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1B4, eng::F_0606F1D8,
-                       eng::F_0606D656, eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
-                       eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C,
-                       eng::F_0606BC14, eng::F_0606BAF8})
+    for (uint32_t a :
+         {vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_0606C150, vs::F_0606C0CC, vs::F_0606BFD0,
+          vs::F_0606C1F8, vs::F_0606C1D6, vs::F_0606C1B4, vs::F_0606F1D8, vs::F_0606D656, vs::F_0606D354,
+          vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC, vs::F_0606BC46, vs::F_0606BBA4, vs::F_0606BBEC,
+          vs::F_0606BB54, vs::F_0606BB7C, vs::F_0606BC14, vs::F_0606BAF8})
         f.stub(a);
 }
 
@@ -69,7 +70,7 @@ inline void run_pick(uint32_t group, const pick &r) {
     EXPECT_EQ(f.c.r[0], r.starter ? 1u : 0u);
     std::vector<uint32_t> want;
     if (r.starter) want.push_back(r.starter);
-    if (r.starter == E92 && group == GC) want.push_back(eng::F_0606F1D8);
+    if (r.starter == E92 && group == GC) want.push_back(vs::F_0606F1D8);
     EXPECT_EQ(called(f), want);
     for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
     EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 9u : (uint32_t)r.facing);

@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ void run(const row &r) {
         ++*drawn;
     });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(eng::F_0606FFF6);
+    f.stub(vs::F_0606FFF6);
     f.put32(ME + act::X, BASE_X);
     f.put32(OP + act::X, BASE_X + (uint32_t)r.opp_dx);
     f.put32(ME + act::HEIGHT, (uint32_t)r.own_y);
@@ -59,8 +60,8 @@ void run(const row &r) {
     f.put8(ME + act::FACING, r.facing);
     for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, KEPT);
     const uint32_t sp = f.c.r[15];
-    for (int k = 0; k < eng::SAVES_06091BC8.n; ++k) {
-        const uint8_t code = eng::SAVES_06091BC8.code[k];
+    for (int k = 0; k < vs::SAVES_06091BC8.n; ++k) {
+        const uint8_t code = vs::SAVES_06091BC8.code[k];
         f.push_arg(code < 16 ? f.c.r[code] : f.c.pr);
     }
     f.push_arg(DIRECTION);
@@ -68,7 +69,7 @@ void run(const row &r) {
     f.c.r[12] = OP;
     f.c.r[13] = 1;
     f.c.r[9] = 0x800000;
-    f.c.r[10] = eng::F_0606FFF6;
+    f.c.r[10] = vs::F_0606FFF6;
     f.c.r[11] = (uint32_t)r.dx;
     f.c.r[8] = (uint32_t)r.dy;
     f.c.r[0] = r.r0;
@@ -91,7 +92,7 @@ void run(const row &r) {
     }
     int turns = 0;
     for (const call_rec &c : f.calls)
-        if (c.addr == eng::F_0606FFF6) {
+        if (c.addr == vs::F_0606FFF6) {
             ++turns;
             EXPECT_EQ(c.r[4], ME);
             EXPECT_EQ(c.r[5], OP);

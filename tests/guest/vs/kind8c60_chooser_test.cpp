@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind8c60_cases.h"
 
@@ -23,36 +24,36 @@ TEST(VsKind8C60Chooser, Movement) {
         uint32_t starter;  // 0: returns
         int facing_after;
     } rows[] = {
-        {"0x0802: depth line, not a guard", 0x0802, 16, 0, 0, eng::F_0606D354, 0},
-        {"0x2000: depth line", 0x2000, 16, 0, 0, eng::F_0606D354, 0},
-        {"0x0002: guard 40", 0x0002, 16, 0, 0, eng::F_0606BEBC, 0},
-        {"0x0012: guard 42, not a jump", 0x0012, 16, 0, 0, eng::F_0606BF18, 0},
-        {"0x0022: guard 44", 0x0022, 16, 0, 0, eng::F_0606BF74, 0},
-        {"0x0032: guard 42", 0x0032, 16, 0, 0, eng::F_0606BF18, 0},
-        {"0x0010: jump", 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
-        {"0x0050, facing 1: jump first", 0x0050, 16, 1, 0, eng::F_0606BC46, 1},
+        {"0x0802: depth line, not a guard", 0x0802, 16, 0, 0, vs::F_0606D354, 0},
+        {"0x2000: depth line", 0x2000, 16, 0, 0, vs::F_0606D354, 0},
+        {"0x0002: guard 40", 0x0002, 16, 0, 0, vs::F_0606BEBC, 0},
+        {"0x0012: guard 42, not a jump", 0x0012, 16, 0, 0, vs::F_0606BF18, 0},
+        {"0x0022: guard 44", 0x0022, 16, 0, 0, vs::F_0606BF74, 0},
+        {"0x0032: guard 42", 0x0032, 16, 0, 0, vs::F_0606BF18, 0},
+        {"0x0010: jump", 0x0010, 16, 0, 0, vs::F_0606BC46, 0},
+        {"0x0050, facing 1: jump first", 0x0050, 16, 1, 0, vs::F_0606BC46, 1},
         {"action 25 and 0x0010: no jump, nothing", 0x0010, 25, 0, 0, 0, 0},
-        {"facing 0, 0x0040: turn 17", 0x0040, 16, 0, 0, eng::F_0606BBA4, 1},
-        {"facing 1, 0x0080: turn 17", 0x0080, 16, 1, 0, eng::F_0606BBA4, 0},
+        {"facing 0, 0x0040: turn 17", 0x0040, 16, 0, 0, vs::F_0606BBA4, 1},
+        {"facing 1, 0x0080: turn 17", 0x0080, 16, 1, 0, vs::F_0606BBA4, 0},
         {"action 17: no turn", 0x0040, 17, 0, 0, 0, 0},
-        {"facing 1, 0x0040: walk", 0x0040, 16, 1, 0, eng::F_0606BC14, 1},
-        {"facing 0, 0x0080: walk", 0x0080, 16, 0, 0, eng::F_0606BC14, 0},
-        {"action 1, facing 0, 0x0080: walk", 0x0080, 1, 0, 0, eng::F_0606BC14, 0},
-        {"facing 0, 0x00C0: turn", 0x00C0, 16, 0, 0, eng::F_0606BBA4, 1},
-        {"facing 1, 0x00C0: turn", 0x00C0, 16, 1, 0, eng::F_0606BBA4, 0},
+        {"facing 1, 0x0040: walk", 0x0040, 16, 1, 0, vs::F_0606BC14, 1},
+        {"facing 0, 0x0080: walk", 0x0080, 16, 0, 0, vs::F_0606BC14, 0},
+        {"action 1, facing 0, 0x0080: walk", 0x0080, 1, 0, 0, vs::F_0606BC14, 0},
+        {"facing 0, 0x00C0: turn", 0x00C0, 16, 0, 0, vs::F_0606BBA4, 1},
+        {"facing 1, 0x00C0: turn", 0x00C0, 16, 1, 0, vs::F_0606BBA4, 0},
         {"facing 2: no turn, no walk", 0x0080, 16, 2, 0, 0, 2},
-        {"low, facing 0, 0x0040: low turn 19", 0x0040, 16, 0, 1, eng::F_0606BBEC, 1},
-        {"low, facing 1, 0x00A0: low turn 19", 0x00A0, 16, 1, 1, eng::F_0606BBEC, 0},
-        {"low, facing 1, 0x0040: out of the stance", 0x0040, 16, 1, 1, eng::F_0606BB7C, 1},
-        {"low, action 19, 0x0040: no turn, out", 0x0040, 19, 0, 1, eng::F_0606BB7C, 0},
+        {"low, facing 0, 0x0040: low turn 19", 0x0040, 16, 0, 1, vs::F_0606BBEC, 1},
+        {"low, facing 1, 0x00A0: low turn 19", 0x00A0, 16, 1, 1, vs::F_0606BBEC, 0},
+        {"low, facing 1, 0x0040: out of the stance", 0x0040, 16, 1, 1, vs::F_0606BB7C, 1},
+        {"low, action 19, 0x0040: no turn, out", 0x0040, 19, 0, 1, vs::F_0606BB7C, 0},
         {"low, action 19, 0x0060: nothing", 0x0060, 19, 0, 1, 0, 0},
-        {"0x0020: into the stance", 0x0020, 16, 0, 0, eng::F_0606BB54, 0},
+        {"0x0020: into the stance", 0x0020, 16, 0, 0, vs::F_0606BB54, 0},
         {"action 20, 0x0020: nothing", 0x0020, 20, 0, 0, 0, 0},
-        {"low, action 20, nothing held: out", 0x0000, 20, 0, 1, eng::F_0606BB7C, 0},
+        {"low, action 20, nothing held: out", 0x0000, 20, 0, 1, vs::F_0606BB7C, 0},
         {"low, action 21, nothing held: nothing", 0x0000, 21, 0, 1, 0, 0},
         {"low, 0x0020 held: nothing", 0x0020, 16, 0, 1, 0, 0},
-        {"action 22, nothing held: stop", 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
-        {"action 22, 0x0100: stop", 0x0100, 22, 1, 0, eng::F_0606BAF8, 1},
+        {"action 22, nothing held: stop", 0x0000, 22, 0, 0, vs::F_0606BAF8, 0},
+        {"action 22, 0x0100: stop", 0x0100, 22, 1, 0, vs::F_0606BAF8, 1},
         {"action 22, facing 1, 0x0040: nothing", 0x0040, 22, 1, 0, 0, 1},
         {"low, action 22, 0x0020: no stop (0x20 is a dir bit)", 0x0020, 22, 0, 1, 0, 0},
         {"action 18, nothing held: nothing", 0x0000, 18, 0, 0, 0, 0},
@@ -88,14 +89,14 @@ TEST(VsKind8C60Chooser, MovementInnerEntries) {
         uint32_t starter;
         int facing_after;
     } rows[] = {
-        {"576: guard 40", 0x0609A576, 0, 0, 0, 0, 0, 0, 0, eng::F_0606BEBC, 0},
-        {"5D2: low, facing 0, 0x0040", 0x0609A5D2, 16, 0, 0x40, 0, 0, 16, 1, eng::F_0606BBEC, 1},
-        {"5D2: action 20 is out of the stance", 0x0609A5D2, 20, 0, 0, 0, 0, 20, 1, eng::F_0606BB7C, 0},
-        {"5E8: facing 1, low turn", 0x0609A5E8, 0, 0, 0, 0, 0, 0, 1, eng::F_0606BBEC, 1},
-        {"612: into the stance", 0x0609A612, act::CROUCH, 0, 0x20, 0, 0x20, 16, 0, eng::F_0606BB54, 0},
-        {"65A: the walk, facing 0", 0x0609A65A, 16, 0, 0x80, 0, 0, 16, 0, eng::F_0606BC14, 0},
-        {"66C: the walk, facing 1", 0x0609A66C, 0, 0, 0x40, 1, 0, 0, 0, eng::F_0606BC14, 0},
-        {"66C: action 22, no dir: stop", 0x0609A66C, 0, 0, 0x100, 0, 0, 22, 0, eng::F_0606BAF8, 0},
+        {"576: guard 40", 0x0609A576, 0, 0, 0, 0, 0, 0, 0, vs::F_0606BEBC, 0},
+        {"5D2: low, facing 0, 0x0040", 0x0609A5D2, 16, 0, 0x40, 0, 0, 16, 1, vs::F_0606BBEC, 1},
+        {"5D2: action 20 is out of the stance", 0x0609A5D2, 20, 0, 0, 0, 0, 20, 1, vs::F_0606BB7C, 0},
+        {"5E8: facing 1, low turn", 0x0609A5E8, 0, 0, 0, 0, 0, 0, 1, vs::F_0606BBEC, 1},
+        {"612: into the stance", 0x0609A612, act::CROUCH, 0, 0x20, 0, 0x20, 16, 0, vs::F_0606BB54, 0},
+        {"65A: the walk, facing 0", 0x0609A65A, 16, 0, 0x80, 0, 0, 16, 0, vs::F_0606BC14, 0},
+        {"66C: the walk, facing 1", 0x0609A66C, 0, 0, 0x40, 1, 0, 0, 0, vs::F_0606BC14, 0},
+        {"66C: action 22, no dir: stop", 0x0609A66C, 0, 0, 0x100, 0, 0, 22, 0, vs::F_0606BAF8, 0},
         {"69C: dir set: nothing", 0x0609A69C, 0, 0xF0, 0x10, 0, 0, 0, 0, 0, 0},
     };
     for (const auto &r : rows) {
@@ -166,7 +167,7 @@ TEST(VsKind8C60Chooser, Chain) {
 // Group A's fifteen rows in order; the changed word read only where a row needs it.
 TEST(VsKind8C60Chooser, GroupA) {
     const pick rows[] = {
-        {"slot 1: action 46", {1, 10}, 0, 0, 0, 16, eng::F_0606D656, -1, 1},
+        {"slot 1: action 46", {1, 10}, 0, 0, 0, 16, vs::F_0606D656, -1, 1},
         {"slot 10 beats 11", {10, 11}, 0, 0, 0x1005, 16, S074, 0, 10},
         {"slot 11", {11, 14}, 0, 0, 0x0001, 16, S074, 1, 11},
         {"0x0001: slot 14 beats 15", {14, 15}, 0, 0, 0x0001, 16, FA8, 0, 14},
@@ -245,7 +246,7 @@ TEST(VsKind8C60Chooser, GroupInnerEntries) {
         int facing, cleared;
     };
     const row rows[] = {
-        {"A 8E8: slot 1 from R0", 0x0609A8E8, 3, 1, 0, 0, 0, 0, {1}, eng::F_0606D656, 1, -1, 1},
+        {"A 8E8: slot 1 from R0", 0x0609A8E8, 3, 1, 0, 0, 0, 0, {1}, vs::F_0606D656, 1, -1, 1},
         {"A 8FE: slot 10 at R0", 0x0609A8FE, 3, 330, 0, 0, 0, 0, {10}, S074, 1, 0, 10},
         {"A 988: 0x0001, slot 8 at R4 + 2", 0x0609A988, 3, 0, A + 320, 1, 0, 0, {8}, F14, 1, -1, 8},
         {"A 988: 0x0001, R6 = 1", 0x0609A988, 3, 0, A + 320, 1, 1, 0, {14}, FA8, 1, 0, 14},

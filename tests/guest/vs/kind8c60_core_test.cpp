@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind8c60_cases.h"
 
@@ -25,17 +26,17 @@ TEST(VsKind8C60Core, MoveInputCheck) {
                              {0x060D78CE, 20, 0x0609A4DE}, {0x060D78C2, 21, 0x0609A4E6}};
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66);
-        f.stub(eng::F_06069058);
+        f.stub(vs::F_0606DF66);
+        f.stub(vs::F_06069058);
         f.c.r[4] = A;
-        f.run(eng::F_0609A488);
+        f.run(vs::F_0609A488);
         ASSERT_EQ(f.calls.size(), 11u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, 0x0609A494u);
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(f.calls[1 + i].addr, eng::F_06069058);
+            EXPECT_EQ(f.calls[1 + i].addr, vs::F_06069058);
             EXPECT_EQ(f.calls[1 + i].r[4], A);
             EXPECT_EQ(f.calls[1 + i].r[5], T[i][0]);
             EXPECT_EQ(f.calls[1 + i].r[6], T[i][1]);
@@ -52,9 +53,9 @@ TEST(VsKind8C60Core, MoveInputCheck) {
                          row{0x0609A4E8, 10, false}}) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06069058);
+        f.stub(vs::F_06069058);
         run_inside(f, r.pr ? SM : S2, 0, r.entry, [](sh2_ctx &c) {
-            c.r[13] = eng::F_06069058;
+            c.r[13] = vs::F_06069058;
             c.r[14] = A;
         });
         ASSERT_EQ(f.calls.size(), 10u - r.first);
@@ -74,22 +75,22 @@ TEST(VsKind8C60Core, GroupC) {
         {"slot 3: facing 1", {3, 4}, 0, 0, 0, 16, DF2, 1, 3},
         {"slot 4: the hop back, facing kept", {4}, 0x80, 1, 0, 16, E24, -1, 4},
         {"action 23: slot 2 ignored, slot 4", {2, 4}, 0, 0, 0, 23, E24, -1, 4},
-        {"action 23: slot 3 ignored, pad move", {3}, 0, 1, 0, 23, eng::F_0606C068, -1, -1},
-        {"action 24: slot 4 kept, pad move", {4}, 0, 1, 0, 24, eng::F_0606C068, -1, -1},
+        {"action 23: slot 3 ignored, pad move", {3}, 0, 1, 0, 23, vs::F_0606C068, -1, -1},
+        {"action 24: slot 4 kept, pad move", {4}, 0, 1, 0, 24, vs::F_0606C068, -1, -1},
         {"action 24: slot 3", {3, 4}, 0, 0, 0, 24, DF2, 1, 3},
-        {"flag 2 is not done", {}, 0, 4, 0, 16, eng::F_0606C004, -1, -1},
-        {"dir 0, b1 and b4: 162", {}, 0, 5, 0, 16, eng::F_0606C068, -1, -1},
-        {"dir 0, b4: 160", {}, 0x0100, 4, 0, 16, eng::F_0606C004, -1, -1},
-        {"dir 0x80, b1 and b4: 163", {}, 0x80, 5, 0, 16, eng::F_0606C09A, -1, -1},
-        {"dir 0x40, b1: 163", {}, 0x40, 1, 0, 16, eng::F_0606C09A, -1, -1},
+        {"flag 2 is not done", {}, 0, 4, 0, 16, vs::F_0606C004, -1, -1},
+        {"dir 0, b1 and b4: 162", {}, 0, 5, 0, 16, vs::F_0606C068, -1, -1},
+        {"dir 0, b4: 160", {}, 0x0100, 4, 0, 16, vs::F_0606C004, -1, -1},
+        {"dir 0x80, b1 and b4: 163", {}, 0x80, 5, 0, 16, vs::F_0606C09A, -1, -1},
+        {"dir 0x40, b1: 163", {}, 0x40, 1, 0, 16, vs::F_0606C09A, -1, -1},
         {"dir 0x80, b4: the lunge", {}, 0x80, 4, 0, 16, E92, -1, -1},
         {"dir 0x40, b4: the lunge", {}, 0x40, 4, 0, 16, E92, -1, -1},
         {"dir 0xC0: nothing", {}, 0xC0, 5, 0, 16, 0, -1, -1},
-        {"dir 0x30, b4: 168", {}, 0x30, 4, 0, 16, eng::F_0606C0CC, -1, -1},
-        {"dir 0x20, b4: 168", {}, 0x20, 4, 0, 16, eng::F_0606C0CC, -1, -1},
-        {"dir 0x20, b1 and b4: 170", {}, 0x20, 5, 0, 16, eng::F_0606C150, -1, -1},
-        {"dir 0x60, b1: 170", {}, 0x60, 1, 0, 16, eng::F_0606C150, -1, -1},
-        {"dir 0xE0, b4: 168", {}, 0xE0, 4, 0, 16, eng::F_0606C0CC, -1, -1},
+        {"dir 0x30, b4: 168", {}, 0x30, 4, 0, 16, vs::F_0606C0CC, -1, -1},
+        {"dir 0x20, b4: 168", {}, 0x20, 4, 0, 16, vs::F_0606C0CC, -1, -1},
+        {"dir 0x20, b1 and b4: 170", {}, 0x20, 5, 0, 16, vs::F_0606C150, -1, -1},
+        {"dir 0x60, b1: 170", {}, 0x60, 1, 0, 16, vs::F_0606C150, -1, -1},
+        {"dir 0xE0, b4: 168", {}, 0xE0, 4, 0, 16, vs::F_0606C0CC, -1, -1},
         {"dir 0x20, no button", {}, 0x20, 2, 0, 16, 0, -1, -1},
         {"dir 0x10, b1: nothing", {}, 0x10, 1, 0, 16, 0, -1, -1},
         {"dir 0, new 0x0002 only", {}, 0, 2, 0, 16, 0, -1, -1},
@@ -108,7 +109,7 @@ TEST(VsKind8C60Core, GroupCLungeBox) {
     f.c.r[4] = A;
     f.run(GC);
     EXPECT_EQ(f.c.r[0], 1u);
-    EXPECT_EQ(called(f), (std::vector<uint32_t>{E92, eng::F_0606F1D8}));
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{E92, vs::F_0606F1D8}));
     EXPECT_EQ(f.calls[1].r[4], A);
     EXPECT_EQ(f.calls[1].r[5], BOX);
     EXPECT_EQ(f.calls[1].pr, 0x0609A7CEu);
@@ -123,14 +124,14 @@ TEST(VsKind8C60Core, GroupCLungeBox) {
 // 178 / 176, on the new 0x0001 / 0x0004.
 TEST(VsKind8C60Core, GroupD) {
     const pick rows[] = {
-        {"guard", {}, 0x0002, 5, 0, 16, eng::F_0606BFD0, -1, -1},
-        {"guard in the low stance", {}, 0x0022, 0, 0, 16, eng::F_0606BFD0, -1, -1},
-        {"low, b1 and b4: 178", {}, 0x0020, 5, 0, 16, eng::F_0606C1F8, -1, -1},
-        {"low, b4: 177", {}, 0x0020, 4, 0, 16, eng::F_0606C1D6, -1, -1},
+        {"guard", {}, 0x0002, 5, 0, 16, vs::F_0606BFD0, -1, -1},
+        {"guard in the low stance", {}, 0x0022, 0, 0, 16, vs::F_0606BFD0, -1, -1},
+        {"low, b1 and b4: 178", {}, 0x0020, 5, 0, 16, vs::F_0606C1F8, -1, -1},
+        {"low, b4: 177", {}, 0x0020, 4, 0, 16, vs::F_0606C1D6, -1, -1},
         {"low, nothing new", {}, 0x0020, 2, 0, 16, 0, -1, -1},
-        {"standing, b1: 178", {}, 0x0080, 1, 0, 16, eng::F_0606C1F8, -1, -1},
-        {"standing, b4: 176", {}, 0x0000, 4, 0, 16, eng::F_0606C1B4, -1, -1},
-        {"0x2000 is not the low stance: 176", {}, 0x2000, 4, 0, 16, eng::F_0606C1B4, -1, -1},
+        {"standing, b1: 178", {}, 0x0080, 1, 0, 16, vs::F_0606C1F8, -1, -1},
+        {"standing, b4: 176", {}, 0x0000, 4, 0, 16, vs::F_0606C1B4, -1, -1},
+        {"0x2000 is not the low stance: 176", {}, 0x2000, 4, 0, 16, vs::F_0606C1B4, -1, -1},
         {"standing, nothing new", {}, 0x0040, 0, 0, 16, 0, -1, -1},
     };
     for (const pick &r : rows) run_pick(GD, r);
@@ -170,7 +171,7 @@ TEST(VsKind8C60Core, GroupInnerEntries) {
          1,
          [](sh2_ctx &c) { c.r[5] = 1; },
          {},
-         eng::F_0606C09A,
+         vs::F_0606C09A,
          1,
          -1},
         {"7C8: the box's last word and its call",
@@ -178,12 +179,12 @@ TEST(VsKind8C60Core, GroupInnerEntries) {
          true,
          1,
          [](sh2_ctx &c) {
-             c.r[3] = eng::F_0606F1D8;
+             c.r[3] = vs::F_0606F1D8;
              c.r[4] = BOX;
              c.r[5] = BOX;
          },
          {},
-         eng::F_0606F1D8,
+         vs::F_0606F1D8,
          1,
          -1},
         {"7E4: R4 clear, low and b1",
@@ -196,7 +197,7 @@ TEST(VsKind8C60Core, GroupInnerEntries) {
              c.r[6] = 0x20;
          },
          {},
-         eng::F_0606C150,
+         vs::F_0606C150,
          1,
          -1},
         {"7E4: R4 clear, standing",
@@ -223,7 +224,7 @@ TEST(VsKind8C60Core, GroupInnerEntries) {
              c.r[7] = 1;
          },
          {},
-         eng::F_0606C1F8,
+         vs::F_0606C1F8,
          1,
          -1},
         {"8AC: T set, b4 in R6",
@@ -236,7 +237,7 @@ TEST(VsKind8C60Core, GroupInnerEntries) {
              c.r[6] = 4;
          },
          {},
-         eng::F_0606C1B4,
+         vs::F_0606C1B4,
          1,
          -1},
         {"8AC: T set, nothing",

@@ -16,6 +16,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "fighter_rig.h"
 #include "runtime/sh2.h"
@@ -60,7 +61,7 @@ std::vector<frame_state> play(guest_fixture &f, int frames) {
     f.put8(P + 268, 255);   // and the charge grows 2.0 a tick
     f.put32(k0::STORY_ACTORS + 0, P);
     f.put32(k0::STORY_ACTORS + 4, Q);
-    f.put8(eng::IDLE_BLOCK, 0);
+    f.put8(k0::STORY_EVENT, 0);
     f.put16(CTL + ctl::RUN, 1);
     f.put16(CTL + ctl::STATE, 16);
     f.put32(CTL + ctl::HANDLER, CONTROLLER);
@@ -111,7 +112,7 @@ std::vector<frame_state> play(guest_fixture &f, int frames) {
             st.effects += n == 2;
             if (n == 3) {
                 ++st.ring;
-                EXPECT_EQ(f.get32(k0::TASKS + 128 * i + tsk::HANDLER), eng::F_0607C6E2);
+                EXPECT_EQ(f.get32(k0::TASKS + 128 * i + tsk::HANDLER), vs::F_0607C6E2);
             }
             i += n;
         }
@@ -193,7 +194,7 @@ TEST(VsKind8C60EndToEnd, RingOnItsEllipse) {
         SCOPED_TRACE(k);
         const uint32_t o = ring[k];
         const int32_t s = sine(64 * k), c = sine(64 * k + 256);
-        EXPECT_EQ(gt_hex(f.get32(o + tsk::HANDLER)), gt_hex(eng::F_0607C6E2));
+        EXPECT_EQ(gt_hex(f.get32(o + tsk::HANDLER)), gt_hex(vs::F_0607C6E2));
         EXPECT_EQ(f.get8(o + act::ACTION), 72u);
         EXPECT_EQ(f.get8(o + act::MOTION), 6u);
         EXPECT_EQ(f.get16(o + 160), 0x1840u);

@@ -13,6 +13,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH;              // the fighter
 constexpr uint32_t POOL = GT_SCRATCH + 0x1000;  // the ring's objects, 0x180 bytes apart
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t X = 0x00640000, Y = 0x00C00000, Z = 0x00300000;
 
 int16_t sine(uint32_t a) {
@@ -58,10 +59,10 @@ struct rig {
             objects.push_back(c.r[0]);
         });
         f.stub(k0::F_060082B4);
-        f.stub(eng::F_0606E520);
-        f.stub(eng::F_0606BAF8);
-        f.stub(eng::F_0606D5E4);
-        for (uint32_t s : {eng::F_060790F4, eng::F_060791C2})
+        f.stub(vs::F_0606E520);
+        f.stub(vs::F_0606BAF8);
+        f.stub(vs::F_0606D5E4);
+        for (uint32_t s : {vs::F_060790F4, vs::F_060791C2})
             f.stub(s, [this, s](sh2_ctx &c) { spawned.push_back(read(s, c.r[4])); });
         f.random_script({0x00C30000, 0x00BFFFFF, 0x01000000});
         // The fighter: facing 0, sizes 0x100 and 0x200, scale 0x180, the charge the starter left.
@@ -99,7 +100,7 @@ struct rig {
         f.put8(A + act::FRAME, frame);
         f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
         f.c.r[4] = A;
-        f.run(eng::F_06099AF0);
+        f.run(vs::F_06099AF0);
     }
 
     std::vector<uint32_t> called() const {
@@ -144,16 +145,16 @@ TEST(VsKind8C60Mode33, ChargeTicks) {
         const bool even = r.timer % 2 == 0;
         std::vector<uint32_t> want;
         if (r.timer == 0) want.push_back(k0::F_060082B4);
-        if (even) want.push_back(eng::F_060790F4);
-        want.push_back(eng::F_0606E520);
-        want.push_back(eng::F_060791C2);
+        if (even) want.push_back(vs::F_060790F4);
+        want.push_back(vs::F_0606E520);
+        want.push_back(vs::F_060791C2);
         EXPECT_EQ(g.called(), want);
         if (r.timer == 0) {
             EXPECT_EQ(g.f.calls[0].r[4], 46u);
         }
         EXPECT_EQ(g.f.draws(), even ? 3 : 0);
         for (const call_rec &c : g.f.calls)
-            if (c.addr == eng::F_0606E520) {
+            if (c.addr == vs::F_0606E520) {
                 EXPECT_EQ(c.r[5], 1u);
             }
         EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 0x900000u + (r.attribute + 1u) * 0x2000u);
@@ -177,7 +178,7 @@ TEST(VsKind8C60Mode33, RandomEffect) {
         ASSERT_EQ(g.spawned.size(), 2u);
         const request &q = g.spawned[0];
         const uint32_t cx = facing ? X - 0x80000 : X + 0x80000;
-        EXPECT_EQ(q.addr, eng::F_060790F4);
+        EXPECT_EQ(q.addr, vs::F_060790F4);
         EXPECT_EQ(q.owner, A);
         EXPECT_EQ(q.x, cx + 0x30000 - 0x60000);
         EXPECT_EQ(q.y, Y - 0x180u * 0x5800u + 0x00BFFFFF - 0x60000);
@@ -221,7 +222,7 @@ TEST(VsKind8C60Mode33, ChargeEffect) {
         g.tick(r.frame, 1);
         ASSERT_FALSE(g.spawned.empty());
         const request &q = g.spawned.back();
-        EXPECT_EQ(q.addr, eng::F_060791C2);
+        EXPECT_EQ(q.addr, vs::F_060791C2);
         EXPECT_EQ(q.x, r.want_x);
         EXPECT_EQ(q.y, r.want_y);
         EXPECT_EQ(q.z, Z);
@@ -254,8 +255,8 @@ TEST(VsKind8C60Mode33, QuietFramesAndEnd) {
         g.f.put8(A + act::ANIM_END, 1);
         g.f.put8(A + act::FRAME, 2);
         g.f.c.r[4] = A;
-        g.f.run(eng::F_06099AF0);
-        const uint32_t want = gauge < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8;
+        g.f.run(vs::F_06099AF0);
+        const uint32_t want = gauge < 0 ? vs::F_0606D5E4 : vs::F_0606BAF8;
         EXPECT_EQ(g.called(), std::vector<uint32_t>{want});
         EXPECT_EQ(g.f.calls.back().r[4], A);
         EXPECT_EQ(g.f.draws(), 0);
@@ -303,7 +304,7 @@ TEST(VsKind8C60Mode33, Ring) {
                 EXPECT_EQ(c.r[4], 176u);
                 EXPECT_EQ(c.r[5], 528u);
                 EXPECT_EQ(c.r[6], 3u);
-                EXPECT_EQ(c.r[7], eng::F_0607C6E2);
+                EXPECT_EQ(c.r[7], vs::F_0607C6E2);
             }
         const int32_t m = (int16_t)(((int32_t)(int16_t)(r.charge >> 16) << 9) / 256);
         const uint32_t centre = r.facing ? X - 0x2A0000 : X + 0x2A0000;
@@ -376,7 +377,7 @@ TEST(VsKind8C60Mode33, InnerEntries) {
         in_frame(g, 960, counter);
         g.f.c.r[2] = 1000;
         g.f.c.r[3] = 16;
-        leave(g, eng::F_0609A460);
+        leave(g, vs::F_0609A460);
         EXPECT_EQ(g.allocs, 4 * passes);
         EXPECT_EQ(g.f.get16(GT_STACK_TOP - 52) & 1023u, (1000u + 256u * passes) & 1023u) << "the angle";
     }
@@ -386,9 +387,9 @@ TEST(VsKind8C60Mode33, InnerEntries) {
         in_frame(g, 0, 0);
         g.f.c.r[11] = REQ;
         g.f.c.r[5] = 7;
-        leave(g, eng::F_06099CB8);
+        leave(g, vs::F_06099CB8);
         EXPECT_EQ(g.f.get32(REQ), A);
-        EXPECT_EQ(g.called(), (std::vector<uint32_t>{eng::F_0606E520}));
+        EXPECT_EQ(g.called(), (std::vector<uint32_t>{vs::F_0606E520}));
         EXPECT_EQ(g.f.calls[0].r[5], 1u);
     }
     {
@@ -398,7 +399,7 @@ TEST(VsKind8C60Mode33, InnerEntries) {
         g.f.c.r[4] = REQ;
         g.f.c.r[0] = 46;
         g.f.c.r[2] = 0x1234;
-        leave(g, eng::F_06099E0E);
+        leave(g, vs::F_06099E0E);
         EXPECT_EQ(g.f.get16(REQ + 46), 0x1234u);
         EXPECT_TRUE(g.called().empty());
     }
@@ -414,7 +415,7 @@ TEST(VsKind8C60Mode33, FramesWithTheKernel) {
     for (uint32_t a = 0; a < 1024; ++a) f.put16(k0::SINE + 2 * a, (uint16_t)sine(a));
     f.random_script({0x00123456, 0x00ABCDEF, 0x01234567, 0x0FEDCBA9, 0x00000000, 0x7FFFFFFF});
     f.stub(k0::F_060082B4);
-    f.stub(eng::F_0606E520);
+    f.stub(vs::F_0606E520);
     f.put32(A + act::X, X);
     f.put32(A + act::HEIGHT, Y);
     f.put32(A + act::DEPTH, Z);
@@ -440,7 +441,7 @@ TEST(VsKind8C60Mode33, FramesWithTheKernel) {
         f.put16(A + act::FRAME_TIMER, (uint16_t)t.timer);
         f.put16(A + 420, t.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_06099AF0);
+        f.run(vs::F_06099AF0);
         int runs2 = 0, runs3 = 0;
         for (uint32_t i = 0; i < 640;) {
             const uint32_t n = f.get16(k0::TASKS + 128 * i);

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -35,9 +36,9 @@ void arithmetic(guest_fixture &f) {
 
 // Everything mode 26 calls outside its own body, recorded; the allocator finds the run `run`.
 void change_stubs(guest_fixture &f, uint32_t run = 0) {
-    for (uint32_t a : {eng::F_06070ABA, k0::F_060082B4, eng::F_06064084, eng::F_060640BA, k0::F_060093FA,
-                       eng::F_060614D2, k0::F_06005D28, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606DDF4,
-                       eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54})
+    for (uint32_t a : {vs::F_06070ABA, k0::F_060082B4, vs::F_06064084, vs::F_060640BA, k0::F_060093FA,
+                       vs::F_060614D2, k0::F_06005D28, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606DDF4,
+                       vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54})
         f.stub(a);
     arithmetic(f);
     f.stub_ret(k0::F_060094F4, 2);
@@ -90,7 +91,7 @@ TEST(VsKind8C60Change, WhatEachFrameDoes) {
         f.run(CHANGE);
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00A00000u + r.height_step);
         EXPECT_EQ(f.draws(), r.draws);
-        EXPECT_EQ(count(f, eng::F_06070ABA), 0);
+        EXPECT_EQ(count(f, vs::F_06070ABA), 0);
         EXPECT_EQ(count(f, k0::F_060082B4), r.burst ? 1 : 0);
         EXPECT_EQ(count(f, k0::F_06009478), r.burst ? 1 : 0);
         EXPECT_EQ(f.get8(A + act::KIND), r.change ? 72u : 0u);
@@ -126,9 +127,9 @@ TEST(VsKind8C60Change, LinePairsFromTheRolls) {
         f.put16(A + act::SCALE_Y, (uint16_t)r.size);
         f.put8(A + act::FRAME, 1);
         std::vector<uint16_t> seen;
-        f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+        f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
             seen.push_back((uint16_t)f.get16(c.r[4] + 24));
-            EXPECT_EQ(c.r[4], eng::LINE_REQUEST);
+            EXPECT_EQ(c.r[4], vs::LINE_REQUEST);
             EXPECT_EQ(f.get32(c.r[4] + 0), 0x00500000u);
             EXPECT_EQ(f.get32(c.r[4] + 4), 0x00A00000u - 0x4000u - (uint32_t)r.size * 0x6000u);
             EXPECT_EQ(f.get32(c.r[4] + 8), 0x00300000u);
@@ -161,7 +162,7 @@ TEST(VsKind8C60Change, BurstRampAndAuraObject) {
     f.c.r[4] = A;
     f.run(CHANGE);
     EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 38u);
-    const call_rec *pub = first(f, eng::F_06064084), *ramp = first(f, eng::F_060640BA);
+    const call_rec *pub = first(f, vs::F_06064084), *ramp = first(f, vs::F_060640BA);
     ASSERT_TRUE(pub && ramp);
     EXPECT_EQ(pub->r[4], 255u);
     EXPECT_EQ(pub->r[5], 255u);
@@ -175,11 +176,11 @@ TEST(VsKind8C60Change, BurstRampAndAuraObject) {
     EXPECT_EQ(alloc->r[4], 176u);
     EXPECT_EQ(alloc->r[5], 528u);
     EXPECT_EQ(alloc->r[6], 2u);
-    EXPECT_EQ(alloc->r[7], eng::F_06078DFE);
+    EXPECT_EQ(alloc->r[7], vs::F_06078DFE);
     std::vector<uint32_t> setups;
     for (const call_rec &r : f.calls)
-        if (r.addr == eng::F_0606DDF4 || r.addr == eng::F_0606DDFC || r.addr == eng::F_0606DE32 ||
-            r.addr == eng::F_0606DE54)
+        if (r.addr == vs::F_0606DDF4 || r.addr == vs::F_0606DDFC || r.addr == vs::F_0606DE32 ||
+            r.addr == vs::F_0606DE54)
             setups.push_back(r.r[4]);
     EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120}));
     EXPECT_EQ(f.get32(O + obj::X), 0x00500000u);
@@ -198,8 +199,8 @@ TEST(VsKind8C60Change, BurstRampAndAuraObject) {
     g.put8(A + act::FRAME, 3);
     g.c.r[4] = A;
     g.run(CHANGE);
-    EXPECT_EQ(count(g, eng::F_060640BA), 1);
-    EXPECT_EQ(count(g, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(g, vs::F_060640BA), 1);
+    EXPECT_EQ(count(g, vs::F_0606DDF4), 0);
 }
 
 TEST(VsKind8C60Change, ChangeOverWithAndWithoutChild) {
@@ -212,8 +213,8 @@ TEST(VsKind8C60Change, ChangeOverWithAndWithoutChild) {
         f.put8(A + act::FRAME, 3);
         f.put8(A + act::SLOT, 3);
         f.put32(k0::STORY_SUBTASKS + 12, child);
-        f.put16(eng::KIND8C60_TYPE72_WORD, 0x1234);
-        f.put16(eng::KIND8C60_TYPE73_WORD, 0x5678);
+        f.put16(vs::KIND8C60_TYPE72_WORD, 0x1234);
+        f.put16(vs::KIND8C60_TYPE73_WORD, 0x5678);
         f.put16(A + 2, 0x0101);
         f.put16(PART + 2, 0x0202);
         f.put8(A + act::ACTION, 64);
@@ -223,18 +224,18 @@ TEST(VsKind8C60Change, ChangeOverWithAndWithoutChild) {
         f.run(CHANGE);
         std::vector<uint32_t> order;
         for (const call_rec &r : f.calls) order.push_back(r.addr);
-        std::vector<uint32_t> want{eng::F_06064084, eng::F_060640BA};
-        if (child) want.insert(want.end(), {k0::F_060093FA, eng::F_060614D2});
-        want.insert(want.end(), {k0::F_06005D28, k0::F_06005D28, eng::F_0606D6E8, eng::F_0606D70A});
+        std::vector<uint32_t> want{vs::F_06064084, vs::F_060640BA};
+        if (child) want.insert(want.end(), {k0::F_060093FA, vs::F_060614D2});
+        want.insert(want.end(), {k0::F_06005D28, k0::F_06005D28, vs::F_0606D6E8, vs::F_0606D70A});
         EXPECT_EQ(order, want);
-        const call_rec *pub = first(f, eng::F_06064084), *ramp = first(f, eng::F_060640BA);
+        const call_rec *pub = first(f, vs::F_06064084), *ramp = first(f, vs::F_060640BA);
         EXPECT_EQ(pub->r[4] | pub->r[5] | pub->r[6], 0u);
         EXPECT_EQ(ramp->r[4], 0u);
         EXPECT_EQ(ramp->r[5], 120u);
         if (child) {
             EXPECT_EQ(first(f, k0::F_060093FA)->r[4], child);
-            EXPECT_EQ(first(f, eng::F_060614D2)->r[4], A);
-            EXPECT_EQ(first(f, eng::F_060614D2)->r[5], 44u);
+            EXPECT_EQ(first(f, vs::F_060614D2)->r[4], A);
+            EXPECT_EQ(first(f, vs::F_060614D2)->r[5], 44u);
         }
         std::vector<uint32_t> released;
         for (const call_rec &r : f.calls)
@@ -274,8 +275,8 @@ TEST(VsKind8C60Change, ChangeOverWithoutAPart) {
     f.run(CHANGE);
     std::vector<uint32_t> order;
     for (const call_rec &r : f.calls) order.push_back(r.addr);
-    EXPECT_EQ(order, (std::vector<uint32_t>{eng::F_06064084, eng::F_060640BA, k0::F_06005D28, eng::F_0606D6E8,
-                                            eng::F_0606D70A}));
+    EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_06064084, vs::F_060640BA, k0::F_06005D28, vs::F_0606D6E8,
+                                            vs::F_0606D70A}));
     EXPECT_EQ(first(f, k0::F_06005D28)->r[4], A + 16);
     EXPECT_EQ(f.get8(A + act::KIND), 72u);
     EXPECT_EQ(f.get8(A + act::ACTION), 1u);
@@ -290,18 +291,18 @@ TEST(VsKind8C60Change, InnerEntries) {
         change_stubs(f);
         fighter(f);
         std::vector<uint16_t> seen;
-        f.stub(eng::F_06070ABA, [&](sh2_ctx &c) { seen.push_back((uint16_t)f.get16(c.r[4] + 24)); });
+        f.stub(vs::F_06070ABA, [&](sh2_ctx &c) { seen.push_back((uint16_t)f.get16(c.r[4] + 24)); });
         for (int i = 0; i < 7; ++i) f.push_arg(0);
         f.c.r[0] = 4;
-        f.c.r[9] = eng::F_06070ABA;
+        f.c.r[9] = vs::F_06070ABA;
         f.c.r[10] = k0::F_06012336;
         f.c.r[11] = k0::F_0601BBBC;
-        f.c.r[13] = eng::LINE_REQUEST;
+        f.c.r[13] = vs::LINE_REQUEST;
         f.c.r[14] = A;
         f.put8(A + act::FRAME, 2);
-        f.run_raw(eng::F_06099370);
+        f.run_raw(vs::F_06099370);
         EXPECT_EQ(f.draws(), 0);
-        EXPECT_EQ(f.get16(eng::LINE_REQUEST + 26), 4u);
+        EXPECT_EQ(f.get16(vs::LINE_REQUEST + 26), 4u);
         EXPECT_EQ(seen, (std::vector<uint16_t>{85, 85}));
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     }
@@ -311,14 +312,14 @@ TEST(VsKind8C60Change, InnerEntries) {
         change_stubs(f);
         fighter(f);
         std::vector<uint16_t> seen;
-        f.stub(eng::F_06070ABA, [&](sh2_ctx &c) { seen.push_back((uint16_t)f.get16(c.r[4] + 24)); });
+        f.stub(vs::F_06070ABA, [&](sh2_ctx &c) { seen.push_back((uint16_t)f.get16(c.r[4] + 24)); });
         for (int i = 0; i < 7; ++i) f.push_arg(0);
-        f.c.r[9] = eng::F_06070ABA;
+        f.c.r[9] = vs::F_06070ABA;
         f.c.r[11] = k0::F_0601BBBC;
-        f.c.r[13] = eng::LINE_REQUEST;
+        f.c.r[13] = vs::LINE_REQUEST;
         f.c.r[14] = A;
         f.put8(A + act::FRAME, 2);
-        f.run_raw(eng::F_06099378);
+        f.run_raw(vs::F_06099378);
         EXPECT_EQ(count(f, k0::F_0601B86C), 0);
         EXPECT_EQ(seen, (std::vector<uint16_t>{87, 87}));
     }
@@ -332,7 +333,7 @@ TEST(VsKind8C60Change, InnerEntries) {
         f.c.r[12] = 0;
         f.c.r[13] = O;
         f.c.r[14] = A;
-        f.run_raw(eng::F_06099464);
+        f.run_raw(vs::F_06099464);
         EXPECT_EQ(f.get16(O + obj::SCALE), 0x60u);
         EXPECT_EQ(f.get8(O + obj::FACING), 0u);
         EXPECT_EQ(f.get16(O + 174), 19u);
@@ -345,7 +346,7 @@ TEST(VsKind8C60Change, InnerEntries) {
         f.stub(JUMP);
         f.push_arg(0x1234);
         f.c.r[4] = A;
-        f.run_raw(eng::F_0609948C);
+        f.run_raw(vs::F_0609948C);
         EXPECT_EQ(f.c.r[14], 0x1234u);
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].addr, JUMP);
@@ -370,7 +371,7 @@ TEST(VsKind8C60Jump, FlightAndLanding) {
         {"frame 4: still", 0, 4, 3, 0, 0, 0x50000, 0xFFFFC000u, 0xFFFA0000u, 0x4000, 0x00A00000, 0x50000, X0,
          0xFFFA0000u, 0x00A00000, 0x4000, 4, 0},
         {"frame 4 at the end: standing", 0, 4, 3, 1, 0, 0, 0, 0, 0, 0x00A00000, 0, X0, 0, 0x00A00000, 0, 4,
-         eng::F_0606BAF8},
+         vs::F_0606BAF8},
         {"rising: x speed decays, moves forward", 0, 5, 3, 0, 0, 0x50000, 0xFFFFC000u, 0xFFFA0000u, 0x4000,
          0x00A00000, 0x4C000, X0 + 0x4C000, 0xFFFA4000u, 0x00A00000 + 0xFFFA4000u, 0x4000, 5, 0},
         {"rising facing 1: moves back", 0, 6, 3, 0, 1, 0x50000, 0xFFFFC000u, 0xFFFA0000u, 0x4000, 0x00A00000,
@@ -384,18 +385,18 @@ TEST(VsKind8C60Jump, FlightAndLanding) {
         {"ground reached off a held frame: falls through", 0, 7, 3, 0, 0, 0, 0, 0x10000, 0x4000, 0x00BF0000,
          0, X0, 0x13000, 0x00BF0000 + 0x13000, 0x3000, 7, 0},
         {"ground reached on the held frame: lands", 0, 7, 255, 1, 0, 0, 0, 0x10000, 0x4000, 0x00BF0000, 0, X0,
-         0x13000, FL, 0x3000, 8, eng::F_06079724},
+         0x13000, FL, 0x3000, 8, vs::F_06079724},
         {"exactly on the ground counts", 0, 7, 255, 0, 0, 0, 0, 0x10000, 0x3000, FL - 0x13000, 0, X0, 0x13000,
-         FL, 0x3000, 8, eng::F_06079724},
+         FL, 0x3000, 8, vs::F_06079724},
         {"landed: only the end check", 1, 9, 255, 0, 0, 0x50000, 0, 0x10000, 0x4000, FL + 0x100000, 0x50000,
          X0, 0x10000, FL + 0x100000, 0x4000, 9, 0},
-        {"landed at the end: standing", 1, 9, 255, 1, 0, 0, 0, 0, 0, FL, 0, X0, 0, FL, 0, 9, eng::F_0606BAF8},
+        {"landed at the end: standing", 1, 9, 255, 1, 0, 0, 0, 0, 0, FL, 0, X0, 0, FL, 0, 9, vs::F_0606BAF8},
     };
     for (const flight &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
-        f.stub(eng::F_06079724);
+        f.stub(vs::F_0606BAF8);
+        f.stub(vs::F_06079724);
         f.put32(A + act::FLOOR, FL);
         f.put32(A + act::X, X0);
         f.put32(A + act::DEPTH, 0x00300000);
@@ -423,20 +424,20 @@ TEST(VsKind8C60Jump, FlightAndLanding) {
         ASSERT_EQ(f.calls.size(), r.tail ? 1u : 0u);
         if (!r.tail) continue;
         EXPECT_EQ(f.calls[0].addr, r.tail);
-        if (r.tail == eng::F_0606BAF8) {
+        if (r.tail == vs::F_0606BAF8) {
             EXPECT_EQ(f.calls[0].r[4], A);
             continue;
         }
         // The landing: timer 0, one more landing, the request from the landed fighter.
-        EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
+        EXPECT_EQ(f.calls[0].r[4], vs::SPAWN_REQUEST);
         EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u);
         EXPECT_EQ(f.get8(A + act::PHASE), 1u);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), FL);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), 0x00300000u);
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x180u);
-        EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 0u);
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 21u);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), X0);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), FL);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 12), 0x00300000u);
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x180u);
+        EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), 0u);
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 21u);
     }
 }
 
@@ -445,7 +446,7 @@ TEST(VsKind8C60Jump, FlightAndLanding) {
 TEST(VsKind8C60Jump, InnerEntries) {
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06079724);
+        f.stub(vs::F_06079724);
         f.put32(A + act::X, 0x11110000);
         f.put32(A + act::HEIGHT, 0x22220000);
         f.put32(A + act::DEPTH, 0x33330000);
@@ -454,16 +455,16 @@ TEST(VsKind8C60Jump, InnerEntries) {
         f.put16(A + 174, 0xFFFE);
         f.c.r[0] = 124;
         f.c.r[4] = A;
-        f.c.r[5] = eng::SPAWN_REQUEST;
-        f.run_raw(eng::F_06099554);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), 0x11110000u);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), 0x22220000u);
-        EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), 0x33330000u);
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x1FFu);
-        EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 0x80u);
-        EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 0xFFFEu);
+        f.c.r[5] = vs::SPAWN_REQUEST;
+        f.run_raw(vs::F_06099554);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), 0x11110000u);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), 0x22220000u);
+        EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 12), 0x33330000u);
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x1FFu);
+        EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), 0x80u);
+        EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 0xFFFEu);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
+        EXPECT_EQ(f.calls[0].r[4], vs::SPAWN_REQUEST);
     }
     {
         guest_fixture f(&vs_module);
@@ -474,7 +475,7 @@ TEST(VsKind8C60Jump, InnerEntries) {
         f.c.r[2] = 0x20000;
         f.c.r[6] = 0x00500000;
         f.c.r[4] = A;
-        f.run(eng::F_060994DC);
+        f.run(vs::F_060994DC);
         EXPECT_EQ(f.get32(A + act::X), 0x004E0000u);
         EXPECT_EQ(f.get32(A + act::VHEIGHT), 0xFFFF1000u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0x000F1000u);

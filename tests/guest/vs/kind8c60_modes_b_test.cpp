@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -51,14 +52,14 @@ TEST(VsKind8C60Dash, SteeringClampAndEnd) {
         {"frame = +156 steers", 10, 0, 0, 0, 0x10000, 0x00A00000, 0x10000, X0 + VX, 0x00A10000, 0},
         {"frame +156 + 1: still", 11, 0, 0, 0x10, 0x10000, 0x00A00000, 0x10000, X0, 0x00A00000, 0},
         {"steered onto the ground: clamped", 5, 0, 0, 0, 0x20000, FL - 0x10000, 0x20000, X0 + VX, FL, 0},
-        {"end on the ground: landing", 11, 1, 0, 0, 0, FL, 0, X0, FL, eng::F_0606BDB8},
-        {"end above the ground: the fall", 11, 1, 0, 0, 0, FL - 1, 0, X0, FL - 1, eng::F_0606BE84},
+        {"end on the ground: landing", 11, 1, 0, 0, 0, FL, 0, X0, FL, vs::F_0606BDB8},
+        {"end above the ground: the fall", 11, 1, 0, 0, 0, FL - 1, 0, X0, FL - 1, vs::F_0606BE84},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BDB8);
-        f.stub(eng::F_0606BE84);
+        f.stub(vs::F_0606BDB8);
+        f.stub(vs::F_0606BE84);
         f.put32(A + act::FLOOR, FL);
         f.put32(A + act::X, X0);
         f.put32(A + act::VX, VX);
@@ -121,10 +122,10 @@ TEST(VsKind8C60Trail, CopiesEveryThirdCall) {
         SCOPED_TRACE(r.counter);
         guest_fixture f(&vs_module);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0xEE);
+        f.fill(vs::SPAWN_REQUEST, vs::SPAWN_REQUEST + 56, 0xEE);
         std::vector<uint32_t> seen_x;
-        f.stub(eng::F_060793C4, [&](sh2_ctx &c) {
-            EXPECT_EQ(c.r[4], eng::SPAWN_REQUEST);
+        f.stub(vs::F_060793C4, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], vs::SPAWN_REQUEST);
             seen_x.push_back(f.get32(A + act::X));
         });
         trail_fighter(f, r.counter);
@@ -138,10 +139,10 @@ TEST(VsKind8C60Trail, CopiesEveryThirdCall) {
         EXPECT_EQ(f.get32(A + act::X), X0 - 0x80000);
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00A00100u);
         if (!r.copy) {
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST), 0xEEEEEEEEu);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST), 0xEEEEEEEEu);
             continue;
         }
-        const uint32_t q = eng::SPAWN_REQUEST;
+        const uint32_t q = vs::SPAWN_REQUEST;
         EXPECT_EQ(f.get32(q + 0), A);
         EXPECT_EQ(f.get32(q + 4), X0);
         EXPECT_EQ(f.get32(q + 8), 0x00A00000u);
@@ -165,13 +166,12 @@ TEST(VsKind8C60Trail, EndOfTheAnimation) {
     struct row {
         uint32_t y, tail;
     };
-    for (const row &r :
-         {row{FL, eng::F_0606BAF8}, row{FL + 1, eng::F_0606BAF8}, row{FL - 1, eng::F_0606BE84}}) {
+    for (const row &r : {row{FL, vs::F_0606BAF8}, row{FL + 1, vs::F_0606BAF8}, row{FL - 1, vs::F_0606BE84}}) {
         SCOPED_TRACE(r.y);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
-        f.stub(eng::F_0606BE84);
-        f.stub(eng::F_060793C4);
+        f.stub(vs::F_0606BAF8);
+        f.stub(vs::F_0606BE84);
+        f.stub(vs::F_060793C4);
         trail_fighter(f, 0);
         f.put32(A + act::HEIGHT, r.y);
         f.put8(A + act::ANIM_END, 1);
@@ -211,7 +211,7 @@ TEST(VsKind8C60Arc, FallingArc) {
         {"speed reaching 0 below the floor: no landing", 3, 0, 0, 0xFFFFC000u, FL + 0x10000, X0 + 0x10000,
          0x10000, FL + 0x10000, 3},
     };
-    for (uint32_t entry : {ARC, eng::F_0609977C})
+    for (uint32_t entry : {ARC, vs::F_0609977C})
         for (const row &r : rows) {
             SCOPED_TRACE(r.name);
             SCOPED_TRACE(gt_hex(entry));
@@ -239,13 +239,13 @@ TEST(VsKind8C60Arc, FallingArc) {
 // The head alone tests the end flag.
 TEST(VsKind8C60Arc, EndFlagAtTheHead) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606BAF8);
+    f.stub(vs::F_0606BAF8);
     f.put8(A + act::ANIM_END, 1);
     f.put8(A + act::FRAME, 8);
     f.c.r[4] = A;
     f.run(ARC);
     ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606BAF8);
 }
 
 constexpr uint32_t MOVE32 = 0x060997F2;
@@ -253,8 +253,8 @@ constexpr uint32_t RAY_A = GT_SCRATCH + 0x800, COMP_B = GT_SCRATCH + 0xA00, RAY_
 
 // Mode 32's fighter and callees; the allocator hands out the runs of `runs` in turn (0: none free).
 void move32(guest_fixture &f, uint8_t frame, int16_t timer, std::vector<uint32_t> runs) {
-    for (uint32_t a : {k0::F_060082B4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                       eng::F_0606DEB0, eng::F_0607052C, eng::F_0606BAF8, eng::F_0606D5E4})
+    for (uint32_t a : {k0::F_060082B4, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                       vs::F_0606DEB0, vs::F_0607052C, vs::F_0606BAF8, vs::F_0606D5E4})
         f.stub(a);
     f.stub_ret(k0::F_060094F4, 3);
     auto next = std::make_shared<size_t>(0);
@@ -292,7 +292,7 @@ TEST(VsKind8C60Move32, EndByTheGauge) {
         f.c.r[4] = A;
         f.run(MOVE32);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, gauge < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8);
+        EXPECT_EQ(f.calls[0].addr, gauge < 0 ? vs::F_0606D5E4 : vs::F_0606BAF8);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
     }
@@ -308,21 +308,21 @@ TEST(VsKind8C60Move32, FrameOneRayAndCompanion) {
         f.c.r[4] = A;
         f.run(MOVE32);
         EXPECT_EQ(calls_to(f, k0::F_060094F4, 4), (std::vector<uint32_t>{320, 320}));
-        EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{eng::F_0607E3FE, eng::F_0607DCD2}));
+        EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{vs::F_0607E3FE, vs::F_0607DCD2}));
         for (const call_rec &r : f.calls)
             if (r.addr == k0::F_06009478) {
                 EXPECT_EQ(r.r[4], 176u);
                 EXPECT_EQ(r.r[5], 528u);
                 EXPECT_EQ(r.r[6], 3u);
             }
-        EXPECT_EQ(calls_to(f, eng::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_A, COMP_B}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DDFC, 4), (std::vector<uint32_t>{RAY_A + 76, COMP_B + 76}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DE32, 4), (std::vector<uint32_t>{RAY_A + 100, COMP_B + 100}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DE54, 4), (std::vector<uint32_t>{RAY_A + 120, COMP_B + 120}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_A + 196, COMP_B + 196}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_A, COMP_B}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DDFC, 4), (std::vector<uint32_t>{RAY_A + 76, COMP_B + 76}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DE32, 4), (std::vector<uint32_t>{RAY_A + 100, COMP_B + 100}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DE54, 4), (std::vector<uint32_t>{RAY_A + 120, COMP_B + 120}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_A + 196, COMP_B + 196}));
         EXPECT_EQ(calls_to(f, k0::F_060082B4, 4), (std::vector<uint32_t>{32}));
-        EXPECT_EQ(calls_to(f, eng::F_0607052C, 5), (std::vector<uint32_t>{RAY_A, COMP_B}));
-        EXPECT_EQ(calls_to(f, eng::F_0607052C, 4), (std::vector<uint32_t>{A, A}));
+        EXPECT_EQ(calls_to(f, vs::F_0607052C, 5), (std::vector<uint32_t>{RAY_A, COMP_B}));
+        EXPECT_EQ(calls_to(f, vs::F_0607052C, 4), (std::vector<uint32_t>{A, A}));
         const uint32_t s = facing ? 1u : 0xFFFFFFFFu;
         EXPECT_EQ(f.get16(RAY_A + obj::COLOUR), 0x1850u);
         EXPECT_EQ(gt_hex(f.get32(RAY_A + obj::X)), gt_hex(X0 + s * 0x100u * 0x800u));
@@ -384,15 +384,15 @@ TEST(VsKind8C60Move32, FrameFourRay) {
         f.c.r[4] = A;
         f.run(MOVE32);
         EXPECT_EQ(calls_to(f, k0::F_060094F4, 4), (std::vector<uint32_t>{320}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_C}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DDFC, 4), (std::vector<uint32_t>{RAY_C + 76}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DE32, 4), (std::vector<uint32_t>{RAY_C + 100}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DE54, 4), (std::vector<uint32_t>{RAY_C + 120}));
-        EXPECT_EQ(calls_to(f, eng::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_C + 196}));
-        EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{eng::F_0607E3FE}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_C}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DDFC, 4), (std::vector<uint32_t>{RAY_C + 76}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DE32, 4), (std::vector<uint32_t>{RAY_C + 100}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DE54, 4), (std::vector<uint32_t>{RAY_C + 120}));
+        EXPECT_EQ(calls_to(f, vs::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_C + 196}));
+        EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{vs::F_0607E3FE}));
         EXPECT_EQ(calls_to(f, k0::F_06009478, 6), (std::vector<uint32_t>{3}));
         EXPECT_EQ(count_of(f, k0::F_060082B4), 0);
-        ASSERT_EQ(f.calls.back().addr, eng::F_0607052C);
+        ASSERT_EQ(f.calls.back().addr, vs::F_0607052C);
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.calls.back().r[5], RAY_C);
         EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
@@ -431,7 +431,7 @@ TEST(VsKind8C60Move32, OtherTicksAndFrames) {
         f.c.r[4] = A;
         f.run(MOVE32);
         EXPECT_EQ(count_of(f, k0::F_06009478), r.allocations);
-        EXPECT_EQ(count_of(f, eng::F_0607052C), 0);
+        EXPECT_EQ(count_of(f, vs::F_0607052C), 0);
     }
     guest_fixture f(&vs_module);
     move32(f, 4, 0, {RAY_C});

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind8c60_cases.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr uint32_t STEP = 0x0609AC66, REACT = 0x0609AD0C, CHOOSER = 0x0609AC00;
 const uint32_t MODES[] = {0x06099194, 0x0609948E, 0x06099594, 0x06099670,
-                          0x06099770, 0x060997F2, 0x06099AF0, eng::F_0606A534};
+                          0x06099770, 0x060997F2, 0x06099AF0, vs::F_0606A534};
 
 }  // namespace
 
@@ -26,9 +27,9 @@ TEST(VsKind8C60Steps, MotionModes) {
     const struct {
         uint8_t mode;
         uint32_t routine;
-    } rows[] = {{26, 0x06099194},      {27, 0x0609948E},      {28, 0x06099594},      {30, 0x06099670},
-                {31, 0x06099770},      {32, 0x060997F2},      {33, 0x06099AF0},      {0, eng::F_0606A534},
-                {25, eng::F_0606A534}, {29, eng::F_0606A534}, {34, eng::F_0606A534}, {255, eng::F_0606A534}};
+    } rows[] = {{26, 0x06099194},     {27, 0x0609948E},     {28, 0x06099594},     {30, 0x06099670},
+                {31, 0x06099770},     {32, 0x060997F2},     {33, 0x06099AF0},     {0, vs::F_0606A534},
+                {25, vs::F_0606A534}, {29, vs::F_0606A534}, {34, vs::F_0606A534}, {255, vs::F_0606A534}};
     for (const auto &r : rows) {
         SCOPED_TRACE(int(r.mode));
         guest_fixture f(&vs_module);
@@ -62,14 +63,14 @@ TEST(VsKind8C60Steps, RerunFlag) {
     }
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606A534);
+        f.stub(vs::F_0606A534);
         for (uint32_t g : {MOVE, GA, GB, GC, GD}) f.stub(g);
         f.put8(A + act::RERUN, 1);
         f.put8(A + act::REACTION, 5);
         f.put8(A + act::CHECKS, 0x1F);
         f.c.r[4] = A;
         f.run(STEP);
-        EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_0606A534});
+        EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_0606A534});
         EXPECT_EQ(f.get8(A + act::RERUN), 0u);
     }
 }
@@ -86,20 +87,20 @@ TEST(VsKind8C60Steps, Reaction) {
         uint8_t reaction;
         std::vector<uint32_t> calls;
     } rows[] = {
-        {"96, ax < 0, 0x0004", 96, -1, 0x0004, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"98, and reaction 184 after it", 98, -0x10000, 0x0005, 184, {eng::F_0606C23C, E5E}},
-        {"95 is outside", 95, -1, 0x0004, 0, {eng::F_0606A638}},
-        {"99 is outside", 99, -1, 0x0004, 0, {eng::F_0606A638}},
-        {"97, ax = 0", 97, 0, 0x0004, 0, {eng::F_0606A638}},
-        {"97, no 0x0004", 97, -1, 0x0003, 0, {eng::F_0606A638}},
+        {"96, ax < 0, 0x0004", 96, -1, 0x0004, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"98, and reaction 184 after it", 98, -0x10000, 0x0005, 184, {vs::F_0606C23C, E5E}},
+        {"95 is outside", 95, -1, 0x0004, 0, {vs::F_0606A638}},
+        {"99 is outside", 99, -1, 0x0004, 0, {vs::F_0606A638}},
+        {"97, ax = 0", 97, 0, 0x0004, 0, {vs::F_0606A638}},
+        {"97, no 0x0004", 97, -1, 0x0003, 0, {vs::F_0606A638}},
         {"reaction 184", 16, 0, 0, 184, {E5E}},
-        {"reaction 185", 16, 0, 0, 185, {eng::F_0606A638}},
+        {"reaction 185", 16, 0, 0, 185, {vs::F_0606A638}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606C23C);
-        f.stub(eng::F_0606A638);
+        f.stub(vs::F_0606C23C);
+        f.stub(vs::F_0606A638);
         f.stub(E5E);
         f.put8(A + act::ACTION, r.action);
         f.put32(A + act::AX, (uint32_t)r.ax);
@@ -132,7 +133,7 @@ TEST(VsKind8C60Steps, InnerEntries) {
         {"ACA6: mode 28", 0x0609ACA6, 0, 0, false, 0, {0x06099594}, 0},
         {"ACB0: mode 30 through R3", 0x0609ACB0, 0, 0, false, 0, {0x06099670}, 0},
         {"AC8C: T set, mode 33", 0x0609AC8C, 0, 0, true, 0, {0x06099AF0}, 0},
-        {"AC8C: T clear, the shared step", 0x0609AC8C, 33, 0, false, 0, {eng::F_0606A534}, 0},
+        {"AC8C: T clear, the shared step", 0x0609AC8C, 33, 0, false, 0, {vs::F_0606A534}, 0},
         {"ACB2: the routine in R3", 0x0609ACB2, 0, 0x06099670, false, 1, {0x06099670, CHOOSER}, 0},
         {"ACF4: the check, flag 1", 0x0609ACF4, 0, 0, false, 1, {CHOOSER}, 0},
         {"ACFA: T clear, no re-run", 0x0609ACFA, 0, 0, false, 1, {}, 1},
@@ -156,8 +157,8 @@ TEST(VsKind8C60Steps, InnerEntries) {
     // The reaction step entered at its action read and at its jump with PR popped.
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606C23C);
-        f.stub(eng::F_0606A638);
+        f.stub(vs::F_0606C23C);
+        f.stub(vs::F_0606A638);
         f.put8(A + act::ACTION, 97);
         f.put32(A + act::AX, 0xFFFF0000u);
         f.put16(A + act::PRESSED, 4);
@@ -167,16 +168,16 @@ TEST(VsKind8C60Steps, InnerEntries) {
         f.c.r[0] = 86;
         f.c.pr = 0xA5A50010u;
         EXPECT_EQ(f.run_raw(0x0609AD14), SH2_SENTINEL_PR);
-        EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606C23C, eng::F_0606A638}));
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{vs::F_0606C23C, vs::F_0606A638}));
         EXPECT_EQ(f.calls[0].pr, 0x0609AD3Au);
         EXPECT_EQ(f.c.r[15], (uint32_t)GT_STACK_TOP);
     }
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606A638);
+        f.stub(vs::F_0606A638);
         run_inside(f, sh2_saves{14}, 0, 0x0609AD5A, [](sh2_ctx &c) { c.r[4] = c.r[14] = A; });
-        EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_0606A638});
-        EXPECT_EQ(f.calls[0].r[3], eng::F_0606A638);
+        EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_0606A638});
+        EXPECT_EQ(f.calls[0].r[3], vs::F_0606A638);
         EXPECT_EQ(f.calls[0].r[4], A);
     }
 }

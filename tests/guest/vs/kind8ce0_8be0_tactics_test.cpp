@@ -1,6 +1,7 @@
 // VS.BIN's computer players of types 8CE0 and 8BE0: the tactic routines' long-range specials (8CE0's
 // before the depth test, 8BE0's on another depth line), their ground bands by the parity of the draw,
 // their rolls (drawn only once a rule's other conditions hold) and their reach regions.
+#include "guest/vs/vs.h"
 #include "kinds_b7b58_tactics_rig.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(VsKindsB7B58Tactic, Type8ce0) {
         {"C 79.9: 0/4", {0x4FFFFF, 0, 0x100000, 0x200000}, {}, 0, 4, K, 0, true},
         {"C 80.0: nothing", {0x500000, 0, 0x100000, 0x200000}, {}, K, K, K, 0, false},
     };
-    run_tactic(eng::F_060C2978, 0x060C2E34u, rows, std::size(rows));
+    run_tactic(vs::F_060C2978, 0x060C2E34u, rows, std::size(rows));
 }
 
 TEST(VsKindsB7B58Tactic, Type8be0) {
@@ -155,7 +156,7 @@ TEST(VsKindsB7B58Tactic, Type8be0) {
         {"C 95.9: 0/4", {0x5FFFFF, 0, 0x100000, 0x200000}, {}, 0, 4, K, 0, true},
         {"C 96.0: nothing", {0x600000, 0, 0x100000, 0x200000}, {}, K, K, K, 0, false},
     };
-    run_tactic(eng::F_060C3E48, 0x060C4800u, rows, std::size(rows));
+    run_tactic(vs::F_060C3E48, 0x060C4800u, rows, std::size(rows));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -18,13 +19,12 @@ namespace {
 using namespace k9b480;
 
 constexpr uint32_t SHOT = 0x0609D4C8;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 // A sine table in the stubs: sine(a) = a - 300, cosine(a) = 2a (distinct, signed 16-bit); the sine
 // leaves R4 changed.
 void stubs(guest_fixture &f, uint32_t run, uint32_t random = 0) {
-    stub_allocation(f, run,
-                    {eng::F_0606BCCE, eng::F_0607052C, eng::F_060790F4, eng::F_0606BDB8, k0::F_060082B4});
+    stub_allocation(f, run, {vs::F_0606BCCE, vs::F_0607052C, vs::F_060790F4, vs::F_0606BDB8, k0::F_060082B4});
     f.stub_ret(k0::F_06012336, random);
     f.stub(k0::F_06009764, [](sh2_ctx &c) {
         c.r[0] = (uint32_t)(int32_t)(int16_t)(c.r[4] - 300u);
@@ -96,8 +96,8 @@ TEST(VsKind9B480AirShot, MovesJumpsAndLands) {
         EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x00018000u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), r.want_h);
         std::vector<uint32_t> want;
-        if (r.jump) want.push_back(eng::F_0606BCCE);
-        if (r.lands) want.push_back(eng::F_0606BDB8);
+        if (r.jump) want.push_back(vs::F_0606BCCE);
+        if (r.lands) want.push_back(vs::F_0606BDB8);
         std::vector<uint32_t> got;
         for (const call_rec &c : f.calls) {
             got.push_back(c.addr);
@@ -140,10 +140,9 @@ TEST(VsKind9B480AirShot, FiresTheShot) {
         EXPECT_EQ(a->r[4], 176u);
         EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
+        EXPECT_EQ(a->r[7], vs::F_0607C6E2);
         std::vector<uint32_t> setups;
-        for (uint32_t s :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             setups.push_back(first(f, s) ? first(f, s)->r[4] : 0);
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
         // the moved fighter: x 102.0 (98.0 facing 1), height 51.5
@@ -167,13 +166,13 @@ TEST(VsKind9B480AirShot, FiresTheShot) {
         EXPECT_EQ(f.get8(O + obj::BIT), 5u);
         EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 7u);
         EXPECT_EQ(f.get32(O + obj::PARENT), A);
-        const call_rec *copy = first(f, eng::F_0607052C);
+        const call_rec *copy = first(f, vs::F_0607052C);
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->r[4], A);
         EXPECT_EQ(copy->r[5], O);
         ASSERT_TRUE(first(f, k0::F_060082B4));
         EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 29u);
-        const call_rec *sp = first(f, eng::F_060790F4);
+        const call_rec *sp = first(f, vs::F_060790F4);
         ASSERT_TRUE(sp);
         EXPECT_EQ(sp->r[4], REQ);
         EXPECT_EQ(f.get32(REQ + 0), 0xCDCDCDCDu);
@@ -190,7 +189,7 @@ TEST(VsKind9B480AirShot, FiresTheShot) {
         EXPECT_EQ(f.get8(REQ + 53), 0xCDu);
         EXPECT_EQ(f.get8(REQ + 54), 0u);
         EXPECT_EQ(f.get8(REQ + 55), r.facing);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), 0);
     }
 }
 
@@ -207,14 +206,14 @@ TEST(VsKind9B480AirShot, NoRunAndLandingAfterTheShot) {
         f.run(SHOT);
         std::vector<uint32_t> tail;
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_0606DDF4 || c.addr == k0::F_060082B4 || c.addr == eng::F_060790F4 ||
-                c.addr == eng::F_0606BDB8)
+            if (c.addr == vs::F_0606DDF4 || c.addr == k0::F_060082B4 || c.addr == vs::F_060790F4 ||
+                c.addr == vs::F_0606BDB8)
                 tail.push_back(c.addr);
         if (run) {
-            EXPECT_EQ(tail, (std::vector<uint32_t>{eng::F_0606DDF4, k0::F_060082B4, eng::F_060790F4,
-                                                   eng::F_0606BDB8}));
+            EXPECT_EQ(tail, (std::vector<uint32_t>{vs::F_0606DDF4, k0::F_060082B4, vs::F_060790F4,
+                                                   vs::F_0606BDB8}));
         } else {
-            EXPECT_EQ(tail, (std::vector<uint32_t>{eng::F_0606BDB8}));
+            EXPECT_EQ(tail, (std::vector<uint32_t>{vs::F_0606BDB8}));
         }
         EXPECT_EQ(f.calls.back().r[4], A);
     }
@@ -241,12 +240,12 @@ TEST(VsKind9B480AirShot, InnerEntries) {
         fighter(f, 1, 0);
         frame_of(f, 5, true);
         f.c.r[4] = 0;
-        f.run_raw(eng::F_0609D592);
-        EXPECT_EQ(count(f, eng::F_0606DE54), 0);
-        EXPECT_EQ(first(f, eng::F_0606DEB0)->r[4], O + 196);
+        f.run_raw(vs::F_0609D592);
+        EXPECT_EQ(count(f, vs::F_0606DE54), 0);
+        EXPECT_EQ(first(f, vs::F_0606DEB0)->r[4], O + 196);
         EXPECT_EQ(f.get32(O + obj::VX), 256u * 32u);
         EXPECT_EQ(f.get32(O + obj::VHEIGHT), 0u - 64u * 32u);
-        EXPECT_EQ(count(f, eng::F_060790F4), 1);
+        EXPECT_EQ(count(f, vs::F_060790F4), 1);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x1414u);
         EXPECT_EQ(f.c.macl, 0x4D4Du);
@@ -259,11 +258,11 @@ TEST(VsKind9B480AirShot, InnerEntries) {
         frame_of(f, 5, true);
         f.put32(O + obj::X, 0x11110000);
         f.put16(O + obj::COLOUR, 0x0007);
-        f.run_raw(eng::F_0609D696);
+        f.run_raw(vs::F_0609D696);
         EXPECT_EQ(count(f, k0::F_060082B4), 0);
         EXPECT_EQ(f.get32(REQ + 4), 0x11110000u);
         EXPECT_EQ(f.get16(REQ + 50), 0x1807u);
-        ASSERT_EQ(count(f, eng::F_060790F4), 1);
+        ASSERT_EQ(count(f, vs::F_060790F4), 1);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     }
     struct tail {
@@ -273,10 +272,10 @@ TEST(VsKind9B480AirShot, InnerEntries) {
         bool locals, in_air, lands;
     };
     const tail tails[] = {
-        {"0609D6EC: the landing test, on the floor", eng::F_0609D6EC, 5, true, false, true},
-        {"0609D6EC: the landing test, in the air", eng::F_0609D6EC, 5, true, true, false},
-        {"0609D70C: MACL, PR, then R12..R14", eng::F_0609D70C, 5, false, false, false},
-        {"0609D710: R12..R14", eng::F_0609D710, 3, false, false, false},
+        {"0609D6EC: the landing test, on the floor", vs::F_0609D6EC, 5, true, false, true},
+        {"0609D6EC: the landing test, in the air", vs::F_0609D6EC, 5, true, true, false},
+        {"0609D70C: MACL, PR, then R12..R14", vs::F_0609D70C, 5, false, false, false},
+        {"0609D710: R12..R14", vs::F_0609D710, 3, false, false, false},
     };
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
@@ -292,7 +291,7 @@ TEST(VsKind9B480AirShot, InnerEntries) {
         EXPECT_EQ(f.c.r[14], 0x1414u);
         EXPECT_EQ(f.c.r[12], 0x1212u);
         EXPECT_EQ(f.c.macl, t.words == 5 ? 0x4D4Du : 0x99u);
-        ASSERT_EQ(count(f, eng::F_0606BDB8), t.lands ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_0606BDB8), t.lands ? 1 : 0);
         if (t.lands) {
             EXPECT_EQ(f.calls[0].r[4], A);
         }
@@ -313,9 +312,9 @@ TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const std::vector<uint32_t> TAIL = {eng::F_0607052C, k0::F_060082B4, eng::F_060790F4};
-    const std::vector<uint32_t> SET = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                       eng::F_0606DEB0};
+    const std::vector<uint32_t> TAIL = {vs::F_0607052C, k0::F_060082B4, vs::F_060790F4};
+    const std::vector<uint32_t> SET = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                       vs::F_0606DEB0};
     const std::vector<uint32_t> MADE = cat(cat({k0::F_060094F4, k0::F_06009478}, SET), TAIL);
     const std::vector<uint32_t> SHOT_ALL = cat({k0::F_06012336, k0::F_06009764, k0::F_06009772}, MADE);
     struct row {
@@ -328,184 +327,184 @@ TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
         step_field kept;  // left as the fill (value ignored)
     };
     const row rows[] = {
-        {"0609D4D4: the move", eng::F_0609D4D4, 0, cat({eng::F_0606BCCE}, SHOT_ALL), true, {}, {}},
-        {"0609D508: the jump test", eng::F_0609D508, 0, cat({eng::F_0606BCCE}, SHOT_ALL), false, {}, {}},
-        {"0609D510: the jump test", eng::F_0609D510, 0, cat({eng::F_0606BCCE}, SHOT_ALL), false, {}, {}},
-        {"0609D520: the frame test", eng::F_0609D520, 0, SHOT_ALL, false, {}, {}},
-        {"0609D52E: the frame test", eng::F_0609D52E, 0, SHOT_ALL, false, {}, {}},
-        {"0609D530: the frame test", eng::F_0609D530, 0, SHOT_ALL, false, {}, {}},
+        {"0609D4D4: the move", vs::F_0609D4D4, 0, cat({vs::F_0606BCCE}, SHOT_ALL), true, {}, {}},
+        {"0609D508: the jump test", vs::F_0609D508, 0, cat({vs::F_0606BCCE}, SHOT_ALL), false, {}, {}},
+        {"0609D510: the jump test", vs::F_0609D510, 0, cat({vs::F_0606BCCE}, SHOT_ALL), false, {}, {}},
+        {"0609D520: the frame test", vs::F_0609D520, 0, SHOT_ALL, false, {}, {}},
+        {"0609D52E: the frame test", vs::F_0609D52E, 0, SHOT_ALL, false, {}, {}},
+        {"0609D530: the frame test", vs::F_0609D530, 0, SHOT_ALL, false, {}, {}},
         {"0609D542: the angle from R0",
-         eng::F_0609D542,
+         vs::F_0609D542,
          0x45,
          cat({k0::F_06009764, k0::F_06009772}, MADE),
          false,
          {O + obj::VX, 4, ((0x45u & 63u) + 320u - 300u) << 5},
          {}},
         {"0609D54A: the sine from R0",
-         eng::F_0609D54A,
+         vs::F_0609D54A,
          0x0123,
          cat({k0::F_06009772}, MADE),
          false,
          {O + obj::VX, 4, 0x0123u << 5},
          {}},
-        {"0609D56C: R0 the run", eng::F_0609D56C, O, cat(SET, TAIL), false, {O + obj::LIFE, 2, 64}, {}},
-        {"0609D56C: R0 = 0, no shot", eng::F_0609D56C, 0, {}, false, {}, {O + obj::LIFE, 2}},
+        {"0609D56C: R0 the run", vs::F_0609D56C, O, cat(SET, TAIL), false, {O + obj::LIFE, 2, 64}, {}},
+        {"0609D56C: R0 = 0, no shot", vs::F_0609D56C, 0, {}, false, {}, {O + obj::LIFE, 2}},
         {"0609D574: the second set-up",
-         eng::F_0609D574,
+         vs::F_0609D574,
          0,
-         cat({eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0}, TAIL),
+         cat({vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0}, TAIL),
          false,
          {},
          {}},
         {"0609D580: the third set-up",
-         eng::F_0609D580,
+         vs::F_0609D580,
          0,
-         cat({eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0}, TAIL),
+         cat({vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0}, TAIL),
          false,
          {},
          {}},
         {"0609D590: the fourth set-up",
-         eng::F_0609D590,
+         vs::F_0609D590,
          0,
-         cat({eng::F_0606DE54, eng::F_0606DEB0}, TAIL),
+         cat({vs::F_0606DE54, vs::F_0606DEB0}, TAIL),
          false,
          {},
          {}},
-        {"0609D59C: the fields", eng::F_0609D59C, 0, TAIL, false, {O + obj::ANIMATION, 1, 7}, {}},
+        {"0609D59C: the fields", vs::F_0609D59C, 0, TAIL, false, {O + obj::ANIMATION, 1, 7}, {}},
         {"0609D5AC: the x",
-         eng::F_0609D5AC,
+         vs::F_0609D5AC,
          0,
          TAIL,
          false,
          {O + obj::X, 4, 0x00840000},
          {O + obj::COLOUR, 2}},
         {"0609D5B0: the x",
-         eng::F_0609D5B0,
+         vs::F_0609D5B0,
          0,
          TAIL,
          false,
          {O + obj::X, 4, 0x00840000},
          {O + obj::COLOUR, 2}},
         {"0609D5B4: the x",
-         eng::F_0609D5B4,
+         vs::F_0609D5B4,
          0,
          TAIL,
          false,
          {O + obj::X, 4, 0x00840000},
          {O + obj::COLOUR, 2}},
         {"0609D5BC: the x",
-         eng::F_0609D5BC,
+         vs::F_0609D5BC,
          0,
          TAIL,
          false,
          {O + obj::X, 4, 0x00840000},
          {O + obj::COLOUR, 2}},
         {"0609D5C4: the y",
-         eng::F_0609D5C4,
+         vs::F_0609D5C4,
          0,
          TAIL,
          false,
          {O + obj::HEIGHT, 4, 0x00220000},
          {O + obj::X, 4}},
         {"0609D5D0: the z",
-         eng::F_0609D5D0,
+         vs::F_0609D5D0,
          0,
          TAIL,
          false,
          {O + obj::DEPTH, 4, 0x00300000},
          {O + obj::HEIGHT, 4}},
         {"0609D5E0: the x speed",
-         eng::F_0609D5E0,
+         vs::F_0609D5E0,
          0,
          TAIL,
          false,
          {O + obj::VX, 4, 0x2000},
          {O + obj::DEPTH, 4}},
         {"0609D5E4: the y speed",
-         eng::F_0609D5E4,
+         vs::F_0609D5E4,
          0,
          TAIL,
          false,
          {O + obj::VHEIGHT, 4, 0xFFFFF800u},
          {O + obj::VX, 4}},
         {"0609D5F0: the zeros",
-         eng::F_0609D5F0,
+         vs::F_0609D5F0,
          0,
          TAIL,
          false,
          {O + obj::VDEPTH, 4, 0},
          {O + obj::VHEIGHT, 4}},
         {"0609D5FA: the facing",
-         eng::F_0609D5FA,
+         vs::F_0609D5FA,
          0,
          TAIL,
          false,
          {O + obj::FACING, 1, 0},
          {O + obj::VDEPTH, 4}},
         {"0609D60C: the depth bias",
-         eng::F_0609D60C,
+         vs::F_0609D60C,
          0,
          TAIL,
          false,
          {O + obj::DEPTH_BIAS, 2, 11},
          {O + obj::FACING, 1}},
         {"0609D61E: the scale",
-         eng::F_0609D61E,
+         vs::F_0609D61E,
          0,
          TAIL,
          false,
          {O + obj::SCALE, 2, 0xC0},
          {O + obj::DEPTH_BIAS, 2}},
         {"0609D624: the lifetime",
-         eng::F_0609D624,
+         vs::F_0609D624,
          0,
          TAIL,
          false,
          {O + obj::LIFE, 2, 64},
          {O + obj::SCALE, 2}},
         {"0609D634: the bytes and the owner",
-         eng::F_0609D634,
+         vs::F_0609D634,
          0,
          TAIL,
          false,
          {O + obj::PARENT, 4, A},
          {O + obj::LIFE, 2}},
         {"0609D6B4: the request's zeros",
-         eng::F_0609D6B4,
+         vs::F_0609D6B4,
          0,
-         {eng::F_060790F4},
+         {vs::F_060790F4},
          false,
          {REQ + 36, 4, 0},
          {REQ + 4, 4}},
         {"0609D6C4: the request's scale",
-         eng::F_0609D6C4,
+         vs::F_0609D6C4,
          0,
-         {eng::F_060790F4},
+         {vs::F_060790F4},
          false,
          {REQ + 42, 2, 0xEEEE},
          {REQ + 36, 4}},
         {"0609D6C8: the request's size",
-         eng::F_0609D6C8,
+         vs::F_0609D6C8,
          0,
-         {eng::F_060790F4},
+         {vs::F_060790F4},
          false,
          {REQ + 52, 1, 16},
          {REQ + 42, 2}},
         {"0609D6CC: the request's kind",
-         eng::F_0609D6CC,
+         vs::F_0609D6CC,
          0,
-         {eng::F_060790F4},
+         {vs::F_060790F4},
          false,
          {REQ + 54, 1, 0},
          {REQ + 52, 1}},
         {"0609D6CE: the request's look",
-         eng::F_0609D6CE,
+         vs::F_0609D6CE,
          0,
-         {eng::F_060790F4},
+         {vs::F_060790F4},
          false,
          {REQ + 50, 2, 0xFEEE},
          {REQ + 54, 1}},
-        {"0609D6E8: past the effect", eng::F_0609D6E8, 0, {}, false, {}, {REQ + 50, 2}},
+        {"0609D6E8: past the effect", vs::F_0609D6E8, 0, {}, false, {}, {REQ + 50, 2}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -522,10 +521,10 @@ TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
         f.run_raw(r.entry);
         EXPECT_EQ(callees(f), r.want);
         EXPECT_EQ(f.get32(A + act::X), r.moved ? 0x00660000u : 0x00640000u);
-        if (r.entry == eng::F_0609D542) {
+        if (r.entry == vs::F_0609D542) {
             EXPECT_EQ(f.calls[0].r[4], (0x45u & 63u) + 320u);
         }
-        if (r.want.size() && r.want.back() == eng::F_060790F4) {
+        if (r.want.size() && r.want.back() == vs::F_060790F4) {
             EXPECT_EQ(f.calls.back().r[4], REQ);
         }
         expect_step_fields(f, r.set, r.kept);

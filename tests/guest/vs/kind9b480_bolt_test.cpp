@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -56,23 +57,23 @@ void setup(guest_fixture &f, rig &g, uint8_t frame, int16_t timer) {
     f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     f.stub(k0::F_0601B7A4,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
-    for (uint32_t a : {eng::F_0606D6E8, eng::F_0606D70A, eng::F_06064084, eng::F_060640BA, eng::F_0606DDF4,
-                       eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, k0::F_060082B4})
+    for (uint32_t a : {vs::F_0606D6E8, vs::F_0606D70A, vs::F_06064084, vs::F_060640BA, vs::F_0606DDF4,
+                       vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, k0::F_060082B4})
         f.stub(a);
-    f.stub(eng::F_06070ABA, [&f, &g](sh2_ctx &) {
-        g.lines.push_back(grab(f, eng::LINE_REQUEST));
-        g.colours.push_back(f.get16(eng::LINE_REQUEST + 24));
+    f.stub(vs::F_06070ABA, [&f, &g](sh2_ctx &) {
+        g.lines.push_back(grab(f, vs::LINE_REQUEST));
+        g.colours.push_back(f.get16(vs::LINE_REQUEST + 24));
     });
-    f.stub(eng::F_0607989C, [&f, &g](sh2_ctx &c) {
-        g.sparks.push_back(grab(f, eng::SPAWN_REQUEST));
+    f.stub(vs::F_0607989C, [&f, &g](sh2_ctx &c) {
+        g.sparks.push_back(grab(f, vs::SPAWN_REQUEST));
         c.r[0] = 0;
     });
-    f.stub(eng::F_060791C2, [&f, &g](sh2_ctx &c) {
-        g.bursts.push_back(grab(f, eng::SPAWN_REQUEST));
+    f.stub(vs::F_060791C2, [&f, &g](sh2_ctx &c) {
+        g.bursts.push_back(grab(f, vs::SPAWN_REQUEST));
         c.r[0] = 0;
     });
-    f.stub(eng::F_060790F4, [&f, &g](sh2_ctx &c) {
-        g.scattered.push_back(grab(f, eng::SPAWN_REQUEST));
+    f.stub(vs::F_060790F4, [&f, &g](sh2_ctx &c) {
+        g.scattered.push_back(grab(f, vs::SPAWN_REQUEST));
         c.r[0] = 0;
     });
     f.stub(k0::F_06012336, [&g](sh2_ctx &c) {
@@ -99,8 +100,8 @@ void setup(guest_fixture &f, rig &g, uint8_t frame, int16_t timer) {
     f.put16(A + act::SCALE_Y, 0x0200);
     f.put16(A + act::DEPTH_BIAS, 7);
     f.put8(A + act::BOX_MASK, 0xFF);
-    f.put32(eng::CAMERA + cam::EDGE_L, 0);
-    f.put32(eng::CAMERA + cam::EDGE_R, 0x01000000u);
+    f.put32(vs::CAMERA + cam::EDGE_L, 0);
+    f.put32(vs::CAMERA + cam::EDGE_R, 0x01000000u);
     f.c.r[4] = A;
 }
 
@@ -117,21 +118,21 @@ TEST(VsKind9B480Bolt, EndFlagRetires) {
         f.put8(A + act::MOTION, 30);
         f.put16(A + tsk::STATE, 1);
         f.put32(A + act::MOTION_WORD, 5);
-        f.put32(eng::FLAGS_DD80, 1);
+        f.put32(k0::FLAGS_DD80, 1);
         f.run(BOLT);
-        EXPECT_EQ(f.get32(eng::FLAGS_DD80), 1u);  // the end leaves frame 25's bit set
+        EXPECT_EQ(f.get32(k0::FLAGS_DD80), 1u);  // the end leaves frame 25's bit set
         const bool retired = end == 1;
         EXPECT_EQ(f.get16(A + tsk::STATE), retired ? 2u : 1u);
         EXPECT_EQ(f.get8(A + act::ACTION), retired ? 0u : 200u);
         EXPECT_EQ(f.get8(A + act::MOTION), retired ? 1u : 30u);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), retired ? 5u : 6u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), retired ? Y : Y - 0x10000u);
-        EXPECT_EQ(f.get8(eng::CAMERA + cam::COUNT), retired ? 0u : 1u);
+        EXPECT_EQ(f.get8(vs::CAMERA + cam::COUNT), retired ? 0u : 1u);
         EXPECT_EQ(g.drawn, retired ? 0u : 2u);
         if (retired) {
             ASSERT_EQ(f.calls.size(), 2u);
-            EXPECT_EQ(f.calls[0].addr, eng::F_0606D6E8);
-            EXPECT_EQ(f.calls[1].addr, eng::F_0606D70A);
+            EXPECT_EQ(f.calls[0].addr, vs::F_0606D6E8);
+            EXPECT_EQ(f.calls[1].addr, vs::F_0606D70A);
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[1].r[4], A);
         }
@@ -183,13 +184,13 @@ TEST(VsKind9B480Bolt, BoltsOnTheirChances) {
             EXPECT_EQ(q.l[5], Z);
         }
         if (!g.lines.empty()) {
-            EXPECT_EQ(f.get16(eng::LINE_REQUEST + 26), 8u);
+            EXPECT_EQ(f.get16(vs::LINE_REQUEST + 26), 8u);
         }
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_06070ABA) {
-                EXPECT_EQ(c.r[4], eng::LINE_REQUEST);
+            if (c.addr == vs::F_06070ABA) {
+                EXPECT_EQ(c.r[4], vs::LINE_REQUEST);
             }
-        EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_H), y - (0x180u << 16));
+        EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_H), y - (0x180u << 16));
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), 2u);
     }
 }
@@ -252,8 +253,8 @@ TEST(VsKind9B480Bolt, SparkRequest) {
         rig g;
         setup(f, g, 3, -1);
         f.put8(A + act::FACING, r.facing);
-        f.put32(eng::SPAWN_REQUEST + 0, 0xAAAA5555u);
-        f.put16(eng::SPAWN_REQUEST + 48, 0x1234);
+        f.put32(vs::SPAWN_REQUEST + 0, 0xAAAA5555u);
+        f.put16(vs::SPAWN_REQUEST + 48, 0x1234);
         g.randoms = {1, 1, r.r_off, r.r_d};
         f.run(BOLT);
         ASSERT_EQ(g.sparks.size(), 3u);
@@ -273,8 +274,8 @@ TEST(VsKind9B480Bolt, SparkRequest) {
         EXPECT_EQ(q.b[2], 0u);
         EXPECT_EQ(q.b[3], r.facing);
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_0607989C) {
-                EXPECT_EQ(c.r[4], eng::SPAWN_REQUEST);
+            if (c.addr == vs::F_0607989C) {
+                EXPECT_EQ(c.r[4], vs::SPAWN_REQUEST);
             }
     }
 }
@@ -303,19 +304,19 @@ TEST(VsKind9B480Bolt, FrameTwentyFiveByTick) {
         rig g;
         setup(f, g, 25, r.timer);
         f.stub_ret(k0::F_06009478, r.run);
-        f.put32(eng::FLAGS_DD80, 0x80000000u);
+        f.put32(k0::FLAGS_DD80, 0x80000000u);
         if (r.spark) g.randoms = {0xFFFFF123u};
         f.run(BOLT);
-        EXPECT_EQ(f.get32(eng::FLAGS_DD80), r.flag ? 0x80000001u : 0x80000000u);
+        EXPECT_EQ(f.get32(k0::FLAGS_DD80), r.flag ? 0x80000001u : 0x80000000u);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), r.ramp ? 99u : 0u);
-        ASSERT_EQ(count(f, eng::F_06064084), r.ramp ? 1 : 0);
-        ASSERT_EQ(count(f, eng::F_060640BA), r.ramp ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_06064084), r.ramp ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_060640BA), r.ramp ? 1 : 0);
         ASSERT_EQ(count(f, k0::F_060082B4), r.ramp ? 1 : 0);
         EXPECT_EQ(count(f, k0::F_06009478), r.child || (r.run == 0 && r.timer % 16 == 0) ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_0606DEB0), r.child ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606DEB0), r.child ? 1 : 0);
         ASSERT_EQ(g.bursts.size(), r.spark ? 1u : 0u);
         if (r.ramp) {
-            const call_rec *pub = first(f, eng::F_06064084), *ramp = first(f, eng::F_060640BA);
+            const call_rec *pub = first(f, vs::F_06064084), *ramp = first(f, vs::F_060640BA);
             EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 38u);
             EXPECT_EQ(pub->r[4], 200u);
             EXPECT_EQ(pub->r[5], 200u);
@@ -328,13 +329,13 @@ TEST(VsKind9B480Bolt, FrameTwentyFiveByTick) {
         // The order: sound, publish, ramp, allocation, spark.
         std::vector<uint32_t> order;
         for (const call_rec &c : f.calls)
-            if (c.addr == k0::F_060082B4 || c.addr == eng::F_06064084 || c.addr == eng::F_060640BA ||
-                c.addr == k0::F_06009478 || c.addr == eng::F_060791C2)
+            if (c.addr == k0::F_060082B4 || c.addr == vs::F_06064084 || c.addr == vs::F_060640BA ||
+                c.addr == k0::F_06009478 || c.addr == vs::F_060791C2)
                 order.push_back(c.addr);
         std::vector<uint32_t> want;
-        if (r.ramp) want.insert(want.end(), {k0::F_060082B4, eng::F_06064084, eng::F_060640BA});
+        if (r.ramp) want.insert(want.end(), {k0::F_060082B4, vs::F_06064084, vs::F_060640BA});
         if (count(f, k0::F_06009478)) want.push_back(k0::F_06009478);
-        if (r.spark) want.push_back(eng::F_060791C2);
+        if (r.spark) want.push_back(vs::F_060791C2);
         EXPECT_EQ(order, want);
         EXPECT_EQ(g.lines.size() + g.sparks.size() + g.scattered.size(), 0u);
     }
@@ -362,12 +363,12 @@ TEST(VsKind9B480Bolt, ChildAndSpark) {
     EXPECT_EQ(alloc->r[4], 176u);
     EXPECT_EQ(alloc->r[5], 528u);
     EXPECT_EQ(alloc->r[6], 3u);
-    EXPECT_EQ(alloc->r[7], eng::F_0607D16C);
-    const uint32_t setups[][2] = {{eng::F_0606DDF4, CHILD},
-                                  {eng::F_0606DDFC, CHILD + 76},
-                                  {eng::F_0606DE32, CHILD + 100},
-                                  {eng::F_0606DE54, CHILD + 120},
-                                  {eng::F_0606DEB0, CHILD + 196}};
+    EXPECT_EQ(alloc->r[7], vs::F_0607D16C);
+    const uint32_t setups[][2] = {{vs::F_0606DDF4, CHILD},
+                                  {vs::F_0606DDFC, CHILD + 76},
+                                  {vs::F_0606DE32, CHILD + 100},
+                                  {vs::F_0606DE54, CHILD + 120},
+                                  {vs::F_0606DEB0, CHILD + 196}};
     for (const auto &s : setups) {
         ASSERT_NE(first(f, s[0]), nullptr);
         EXPECT_EQ(first(f, s[0])->r[4], s[1]);
@@ -430,18 +431,18 @@ TEST(VsKind9B480Bolt, FramesTwentySixAndSeven) {
         guest_fixture f(&vs_module);
         rig g;
         setup(f, g, r.frame, r.timer);
-        f.put32(eng::FLAGS_DD80, 0x80000003u);
+        f.put32(k0::FLAGS_DD80, 0x80000003u);
         if (r.scatter) g.randoms = {0, 0, 0};
         f.run(BOLT);
-        EXPECT_EQ(f.get32(eng::FLAGS_DD80), r.cleared ? 0x80000002u : 0x80000003u);
+        EXPECT_EQ(f.get32(k0::FLAGS_DD80), r.cleared ? 0x80000002u : 0x80000003u);
         ASSERT_EQ(count(f, k0::F_060082B4), r.sound ? 1 : 0);
         if (r.sound) {
             EXPECT_EQ(first(f, k0::F_060082B4)->r[4], (uint32_t)r.sound);
         }
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), r.ramp ? 99u : 0u);
-        ASSERT_EQ(count(f, eng::F_060640BA), r.ramp ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_060640BA), r.ramp ? 1 : 0);
         if (r.ramp) {
-            const call_rec *pub = first(f, eng::F_06064084), *ramp = first(f, eng::F_060640BA);
+            const call_rec *pub = first(f, vs::F_06064084), *ramp = first(f, vs::F_060640BA);
             EXPECT_EQ(pub->r[4] | pub->r[5] | pub->r[6], 0u);
             EXPECT_EQ(ramp->r[4], 0u);
             EXPECT_EQ(ramp->r[5], 180u);
@@ -477,8 +478,8 @@ TEST(VsKind9B480Bolt, ScatteredObject) {
         rig g;
         setup(f, g, 27, 8);
         f.put8(A + act::FACING, 1);
-        f.put32(eng::SPAWN_REQUEST + 0, 0xAAAA5555u);
-        f.put16(eng::SPAWN_REQUEST + 48, 0x1234);
+        f.put32(vs::SPAWN_REQUEST + 0, 0xAAAA5555u);
+        f.put16(vs::SPAWN_REQUEST + 48, 0x1234);
         g.randoms = {r.rx, r.ry, r.rz};
         f.run(BOLT);
         ASSERT_EQ(g.scattered.size(), 1u);
@@ -497,7 +498,7 @@ TEST(VsKind9B480Bolt, ScatteredObject) {
         EXPECT_EQ(q.b[0], 17u);
         EXPECT_EQ(q.b[2], 2u);
         EXPECT_EQ(q.b[3], 1u);
-        EXPECT_EQ(first(f, eng::F_060790F4)->r[4], eng::SPAWN_REQUEST);
+        EXPECT_EQ(first(f, vs::F_060790F4)->r[4], vs::SPAWN_REQUEST);
         EXPECT_EQ(count(f, k0::F_0601BBBC), 3);
     }
 }
@@ -522,16 +523,16 @@ TEST(VsKind9B480Bolt, CameraPointAndCounter) {
         guest_fixture f(&vs_module);
         rig g;
         setup(f, g, 0, -1);
-        f.put32(eng::CAMERA + cam::EDGE_L, (uint32_t)r.left);
-        f.put32(eng::CAMERA + cam::EDGE_R, (uint32_t)r.right);
-        f.put8(eng::CAMERA + cam::COUNT, 3);
+        f.put32(vs::CAMERA + cam::EDGE_L, (uint32_t)r.left);
+        f.put32(vs::CAMERA + cam::EDGE_R, (uint32_t)r.right);
+        f.put8(vs::CAMERA + cam::COUNT, 3);
         f.put32(A + act::MOTION_WORD, 0xFFFFFFFFu);
-        f.expect_ram_only({{A, A + 440}, {eng::CAMERA, eng::CAMERA + 416}});
+        f.expect_ram_only({{A, A + 440}, {vs::CAMERA, vs::CAMERA + 416}});
         f.run(BOLT);
-        EXPECT_EQ(f.get8(eng::CAMERA + cam::COUNT), r.added ? 4u : 3u);
-        EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_X + 12), r.added ? X : 0u);
-        EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_H + 12), r.added ? Y - 0x01800000u : 0u);
-        EXPECT_EQ(f.get32(eng::CAMERA + cam::POINT_Z + 12), r.added ? Z : 0u);
+        EXPECT_EQ(f.get8(vs::CAMERA + cam::COUNT), r.added ? 4u : 3u);
+        EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_X + 12), r.added ? X : 0u);
+        EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_H + 12), r.added ? Y - 0x01800000u : 0u);
+        EXPECT_EQ(f.get32(vs::CAMERA + cam::POINT_Z + 12), r.added ? Z : 0u);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), 0u);
         EXPECT_EQ(g.drawn, 0u);
     }

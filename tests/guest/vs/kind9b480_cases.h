@@ -7,6 +7,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace k9b480 {
@@ -27,7 +28,7 @@ inline const call_rec *first(const guest_fixture &f, uint32_t a) {
 // The kernel's allocation (3 records, the run `run`, 0 = none), the five block set-ups and the
 // routine's other callees `more`, each recorded.
 inline void stub_allocation(guest_fixture &f, uint32_t run, std::initializer_list<uint32_t> more) {
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
         f.stub(a);
     for (uint32_t a : more) f.stub(a);
     f.stub_ret(k0::F_060094F4, 3);

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -18,7 +19,7 @@ namespace {
 using namespace k9b480;
 
 constexpr uint32_t CHARGE = 0x0609C9FE;
-constexpr uint32_t Q = eng::SPAWN_REQUEST, L = eng::LINE_REQUEST;
+constexpr uint32_t Q = vs::SPAWN_REQUEST, L = vs::LINE_REQUEST;
 constexpr uint32_t HAND_X0 = 0x00700000, HAND_X1 = 0x00580000, HAND_Y = 0x005C0000;
 
 struct rig {
@@ -28,13 +29,13 @@ struct rig {
     uint32_t run_at = O;
 
     rig() {
-        stub_allocation(f, 0, {k0::F_060082B4, eng::F_0607052C, eng::F_0606BAF8});
+        stub_allocation(f, 0, {k0::F_060082B4, vs::F_0607052C, vs::F_0606BAF8});
         f.stub(k0::F_06009478, [this](sh2_ctx &x) { x.r[0] = run_at; });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
-        f.stub(eng::F_060791C2, [this](sh2_ctx &) {
+        f.stub(vs::F_060791C2, [this](sh2_ctx &) {
             sparks.push_back({f.get32(Q + 4), f.get32(Q + 8), f.get32(Q + 12), f.get16(Q + 42)});
         });
-        f.stub(eng::F_06070ABA, [this](sh2_ctx &) {
+        f.stub(vs::F_06070ABA, [this](sh2_ctx &) {
             lines.push_back({f.get32(L + 0), f.get32(L + 4), f.get32(L + 8), f.get32(L + 12), f.get32(L + 16),
                              f.get32(L + 20), f.get16(L + 24), f.get16(L + 26)});
         });
@@ -82,7 +83,7 @@ TEST(VsKind9B480HeldCharge, EndFlagAndOtherFrames) {
         r.f.run(CHARGE);
         ASSERT_EQ(r.f.calls.size(), w.stands ? 1u : 0u);
         if (w.stands) {
-            EXPECT_EQ(r.f.calls[0].addr, eng::F_0606BAF8);
+            EXPECT_EQ(r.f.calls[0].addr, vs::F_0606BAF8);
             EXPECT_EQ(r.f.calls[0].r[4], A);
         }
         r.f.expect_ram_only({});
@@ -163,7 +164,7 @@ TEST(VsKind9B480HeldCharge, SparkAndLines) {
                                                            0x00300000, colour[k], 6}));
         }
         for (const call_rec &c : r.f.calls) {
-            if (c.addr == eng::F_06070ABA) {
+            if (c.addr == vs::F_06070ABA) {
                 EXPECT_EQ(c.r[4], L);
             }
         }
@@ -187,10 +188,9 @@ TEST(VsKind9B480HeldCharge, MakesTheHeldObject) {
         EXPECT_EQ(a->r[4], 176u);
         EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607F138);
+        EXPECT_EQ(a->r[7], vs::F_0607F138);
         std::vector<uint32_t> setups;
-        for (uint32_t s :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             setups.push_back(first(r.f, s) ? first(r.f, s)->r[4] : 0);
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
         EXPECT_EQ(r.f.get32(A + 12), O);
@@ -204,7 +204,7 @@ TEST(VsKind9B480HeldCharge, MakesTheHeldObject) {
         EXPECT_EQ(r.f.get8(O + act::SAVED_SIDE), 7u);
         EXPECT_EQ(r.f.get32(O + obj::PARENT), A);
         EXPECT_EQ(r.f.get8(O + act::ACTION), 0xABu);  // not written
-        const call_rec *copy = first(r.f, eng::F_0607052C);
+        const call_rec *copy = first(r.f, vs::F_0607052C);
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->r[4], A);
         EXPECT_EQ(copy->r[5], O);
@@ -222,8 +222,8 @@ TEST(VsKind9B480HeldCharge, MakesTheHeldObject) {
         r.f.put32(A + 12, 0x0BADF00D);
         r.f.run(CHARGE);
         EXPECT_EQ(r.f.get32(A + 12), 0u);
-        EXPECT_EQ(count(r.f, eng::F_0606DDF4), 0);
-        EXPECT_EQ(count(r.f, eng::F_0607052C), 0);
+        EXPECT_EQ(count(r.f, vs::F_0606DDF4), 0);
+        EXPECT_EQ(count(r.f, vs::F_0607052C), 0);
         EXPECT_EQ(r.sparks.size(), 1u);
         EXPECT_EQ(r.lines.size(), 3u);
     }
@@ -283,7 +283,7 @@ TEST(VsKind9B480HeldCharge, InnerEntries) {
         r.fighter(4, 1);
         frame(r, 6);
         r.f.c.r[1] = 0x12345;
-        r.f.run_raw(eng::F_0609CAC4);
+        r.f.run_raw(vs::F_0609CAC4);
         EXPECT_EQ(count(r.f, k0::F_0601B6A0), 2);  // the lines' two only
         ASSERT_EQ(r.sparks.size(), 1u);
         EXPECT_EQ(r.sparks[0][3], 256u);
@@ -296,9 +296,9 @@ TEST(VsKind9B480HeldCharge, InnerEntries) {
         rig r;
         r.fighter(4, 1);
         frame(r, 6);
-        r.f.c.r[13] = eng::F_06070ABA;
+        r.f.c.r[13] = vs::F_06070ABA;
         r.f.put16(L + 24, 0);
-        r.f.run_raw(eng::F_0609CB54);
+        r.f.run_raw(vs::F_0609CB54);
         ASSERT_EQ(r.lines.size(), 2u);
         EXPECT_EQ(r.lines[0][6], 0x1884u);
         EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
@@ -311,21 +311,21 @@ TEST(VsKind9B480HeldCharge, InnerEntries) {
         uint32_t r4;
     };
     const tail tails[] = {
-        {"0609CA14: R4 = the fighter, the standing setter", eng::F_0609CA14, 6, true, A},
-        {"0609CA1E: the last pops, R4 and R2 as found", eng::F_0609CA1E, 3, true, 0x44},
-        {"0609CCA6: R11 on", eng::F_0609CCA6, 4, false, 0x44},
-        {"0609CCAA: R13 and R14", eng::F_0609CCAA, 2, false, 0x44},
+        {"0609CA14: R4 = the fighter, the standing setter", vs::F_0609CA14, 6, true, A},
+        {"0609CA1E: the last pops, R4 and R2 as found", vs::F_0609CA1E, 3, true, 0x44},
+        {"0609CCA6: R11 on", vs::F_0609CCA6, 4, false, 0x44},
+        {"0609CCAA: R13 and R14", vs::F_0609CCAA, 2, false, 0x44},
     };
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
         rig r;
         frame(r, t.words);
-        r.f.c.r[2] = eng::F_0606BAF8;
+        r.f.c.r[2] = vs::F_0606BAF8;
         r.f.c.r[4] = 0x44;
         r.f.run_raw(t.entry);
         EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(r.f.c.r[14], 0x1414u);
-        ASSERT_EQ(count(r.f, eng::F_0606BAF8), t.stands ? 1 : 0);
+        ASSERT_EQ(count(r.f, vs::F_0606BAF8), t.stands ? 1 : 0);
         if (t.stands) {
             EXPECT_EQ(r.f.calls[0].r[4], t.r4);
             EXPECT_EQ(r.f.calls[0].r[15], GT_STACK_TOP);

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -19,18 +20,18 @@ TEST(VsKind9B480ChooseA, AirAttack) {
         uint16_t held, pressed;
         uint32_t starter;  // 0: none, result 0
     } rows[] = {
-        {"guard held: air guard", 0x0002, 0x0000, eng::F_0606BFD0},
-        {"guard held, 0x0001 pressed: air guard", 0x0002, 0x0001, eng::F_0606BFD0},
-        {"guard and down held, 0x0004 pressed: air guard", 0x0022, 0x0004, eng::F_0606BFD0},
-        {"down, 0x0001: 179", 0x0020, 0x0001, eng::F_0606C21A},
-        {"down, both buttons: 0x0001 wins", 0x0020, 0x0005, eng::F_0606C21A},
-        {"down, 0x0004: the gauge attack", 0x0020, 0x0004, eng::F_0609B782},
+        {"guard held: air guard", 0x0002, 0x0000, vs::F_0606BFD0},
+        {"guard held, 0x0001 pressed: air guard", 0x0002, 0x0001, vs::F_0606BFD0},
+        {"guard and down held, 0x0004 pressed: air guard", 0x0022, 0x0004, vs::F_0606BFD0},
+        {"down, 0x0001: 179", 0x0020, 0x0001, vs::F_0606C21A},
+        {"down, both buttons: 0x0001 wins", 0x0020, 0x0005, vs::F_0606C21A},
+        {"down, 0x0004: the gauge attack", 0x0020, 0x0004, vs::F_0609B782},
         {"down, nothing pressed", 0x0020, 0x0000, 0},
         {"down, 0x0002 pressed only", 0x0020, 0x0002, 0},
-        {"0x0001: the gauge attack", 0x0000, 0x0001, eng::F_0609B7B2},
-        {"both buttons: 0x0001 wins", 0x0000, 0x0005, eng::F_0609B7B2},
-        {"up held, 0x0004: 176", 0x0010, 0x0004, eng::F_0606C1B4},
-        {"0x0004: 176", 0x0000, 0x0004, eng::F_0606C1B4},
+        {"0x0001: the gauge attack", 0x0000, 0x0001, vs::F_0609B7B2},
+        {"both buttons: 0x0001 wins", 0x0000, 0x0005, vs::F_0609B7B2},
+        {"up held, 0x0004: 176", 0x0010, 0x0004, vs::F_0606C1B4},
+        {"0x0004: 176", 0x0000, 0x0004, vs::F_0606C1B4},
         {"buttons held, not pressed", 0x0005, 0x0000, 0},
         {"down and buttons held, not pressed", 0x0025, 0x0000, 0},
         {"guard pressed, not held", 0x0000, 0x0002, 0},
@@ -38,8 +39,7 @@ TEST(VsKind9B480ChooseA, AirAttack) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_0606BFD0, eng::F_0606C21A, eng::F_0609B782, eng::F_0609B7B2, eng::F_0606C1B4})
+        for (uint32_t a : {vs::F_0606BFD0, vs::F_0606C21A, vs::F_0609B782, vs::F_0609B7B2, vs::F_0606C1B4})
             f.stub_ret(a, 0);
         f.put16(A + act::HELD, r.held);
         f.put16(A + act::PRESSED, r.pressed);
@@ -72,24 +72,23 @@ TEST(VsKind9B480ChooseA, AirAttackEntries) {
         {"0609EC24: after the gauge attack", 0x0609EC24, 0x0000, 0x0000, 0, 0, 1},
         {"0609EC58: after the other gauge attack", 0x0609EC58, 0x0000, 0x0000, 0, 0, 1},
         {"0609EC66: after 176", 0x0609EC66, 0x0000, 0x0000, 0, 0, 1},
-        {"0609EBE2: guard not tested, down in the local", 0x0609EBE2, 0x0022, 0x0004, 0, eng::F_0609B782, 1},
-        {"0609EBE2: no down", 0x0609EBE2, 0x0000, 0x0001, 0, eng::F_0609B7B2, 1},
-        {"0609EC14: 179 whatever is pressed", 0x0609EC14, 0x0000, 0x0000, 0, eng::F_0606C21A, 1},
+        {"0609EBE2: guard not tested, down in the local", 0x0609EBE2, 0x0022, 0x0004, 0, vs::F_0609B782, 1},
+        {"0609EBE2: no down", 0x0609EBE2, 0x0000, 0x0001, 0, vs::F_0609B7B2, 1},
+        {"0609EC14: 179 whatever is pressed", 0x0609EC14, 0x0000, 0x0000, 0, vs::F_0606C21A, 1},
         {"0609EC2E: the result 0", 0x0609EC2E, 0x0020, 0x0001, 1, 0, 0},
-        {"0609EC30: down not tested", 0x0609EC30, 0x0020, 0x0004, 0, eng::F_0606C1B4, 1},
+        {"0609EC30: down not tested", 0x0609EC30, 0x0020, 0x0004, 0, vs::F_0606C1B4, 1},
         {"0609EC30: nothing pressed", 0x0609EC30, 0x0000, 0x0000, 1, 0, 0},
-        {"0609EC44: 0x0001", 0x0609EC44, 0x0000, 0x0005, 0, eng::F_0609B7B2, 1},
+        {"0609EC44: 0x0001", 0x0609EC44, 0x0000, 0x0005, 0, vs::F_0609B7B2, 1},
         {"0609EC44: nothing pressed", 0x0609EC44, 0x0000, 0x0000, 0, 0, 0},
         {"0609EC5A: 0x0001 not tested", 0x0609EC5A, 0x0000, 0x0001, 1, 0, 0},
-        {"0609EC5A: 0x0004", 0x0609EC5A, 0x0000, 0x0005, 0, eng::F_0606C1B4, 1},
-        {"0609EC5E: 176 whatever is pressed", 0x0609EC5E, 0x0000, 0x0000, 0, eng::F_0606C1B4, 1},
+        {"0609EC5A: 0x0004", 0x0609EC5A, 0x0000, 0x0005, 0, vs::F_0606C1B4, 1},
+        {"0609EC5E: 176 whatever is pressed", 0x0609EC5E, 0x0000, 0x0000, 0, vs::F_0606C1B4, 1},
         {"0609EC6A: R0 as found", 0x0609EC6A, 0x0000, 0x0001, 0x1234, 0, 0x1234},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_0606BFD0, eng::F_0606C21A, eng::F_0609B782, eng::F_0609B7B2, eng::F_0606C1B4})
+        for (uint32_t a : {vs::F_0606BFD0, vs::F_0606C21A, vs::F_0609B782, vs::F_0609B7B2, vs::F_0606C1B4})
             f.stub_ret(a, 0);
         f.put16(A + act::HELD, 0x0002);  // the held word itself is not read again
         f.put16(A + act::PRESSED, r.pressed);

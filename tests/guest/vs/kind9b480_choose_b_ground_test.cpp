@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -30,14 +31,14 @@ struct result {
     uint8_t facing_at_call;
 };
 
-result run(const state &s, uint32_t entry = eng::F_0609EA2C) {
+result run(const state &s, uint32_t entry = vs::F_0609EA2C) {
     guest_fixture f(&vs_module);
     result r{};
     for (uint32_t a : {DASH, BACK, B604, B552, B63A, B5C0, B6A8, CHARGE, BOX}) {
         f.stub(a, [&f, &r, a](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], A);
             if (a == BOX) {
-                EXPECT_EQ(c.r[5], eng::BOX_REQUEST);
+                EXPECT_EQ(c.r[5], vs::BOX_REQUEST);
             }
             if (a == DASH) r.facing_at_call = f.get8(A + act::FACING);
             c.r[0] = 0x55;
@@ -168,17 +169,17 @@ TEST(VsKind9B480, GroundChooserCharge) {
 TEST(VsKind9B480, GroundChooserBoxRequest) {
     guest_fixture f(&vs_module);
     for (uint32_t a : {B5C0, BOX}) f.stub(a);
-    for (uint32_t i = 0; i < 24; ++i) f.put8(eng::BOX_REQUEST + i, 0xAA);
+    for (uint32_t i = 0; i < 24; ++i) f.put8(vs::BOX_REQUEST + i, 0xAA);
     f.put16(A + act::HELD, 0x0080);
     f.put16(A + act::PRESSED, 0x04);
     f.c.r[4] = A;
-    f.run(eng::F_0609EA2C);
+    f.run(vs::F_0609EA2C);
     EXPECT_EQ(f.c.r[0], 1u);
-    EXPECT_EQ(f.get32(eng::BOX_REQUEST), 0xAAAAAAAAu);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 4), 184u);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 5), 26u);
+    EXPECT_EQ(f.get32(vs::BOX_REQUEST), 0xAAAAAAAAu);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 5), 26u);
     const uint16_t words[] = {0, 0xFFE0, 0, 48, 32, 16, 32, 0, 0};
-    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(f.get16(eng::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+    for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(f.get16(vs::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
 }
 
 // Inner entries: the return points after the dash and the back-dash clear their flag and give 1; the
@@ -193,11 +194,11 @@ TEST(VsKind9B480, GroundChooserEntries) {
         uint8_t s3, s4;
     };
     const row rows[] = {
-        {"0609EA78: slot 3 cleared", eng::F_0609EA78, 0, 0, 1, {}, 0, 1},
-        {"0609EAA8: slot 4 cleared", eng::F_0609EAA8, 0, 0, 1, {}, 1, 0},
-        {"0609EB96: R0 below the maximum", eng::F_0609EB96, 5, 6, 1, {CHARGE}, 1, 1},
-        {"0609EB96: R0 at the maximum", eng::F_0609EB96, 6, 6, 0, {}, 1, 1},
-        {"0609EBAC: the result 0", eng::F_0609EBAC, 9, 0, 0, {}, 1, 1},
+        {"0609EA78: slot 3 cleared", vs::F_0609EA78, 0, 0, 1, {}, 0, 1},
+        {"0609EAA8: slot 4 cleared", vs::F_0609EAA8, 0, 0, 1, {}, 1, 0},
+        {"0609EB96: R0 below the maximum", vs::F_0609EB96, 5, 6, 1, {CHARGE}, 1, 1},
+        {"0609EB96: R0 at the maximum", vs::F_0609EB96, 6, 6, 0, {}, 1, 1},
+        {"0609EBAC: the result 0", vs::F_0609EBAC, 9, 0, 0, {}, 1, 1},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);

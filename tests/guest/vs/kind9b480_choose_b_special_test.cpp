@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST(VsKind9B480, SpecialChooserA) {
         {"a done flag must be 1", 0x07, {}, {}, {}, -1},
         {"buttons above 0x04 ignored", 0xFFF8, {10, 12}, {}, {}, -1},
     };
-    for (const row &w : rows) check(eng::F_0609EC74, w);
+    for (const row &w : rows) check(vs::F_0609EC74, w);
 }
 
 TEST(VsKind9B480, SpecialChooserB) {
@@ -109,7 +110,7 @@ TEST(VsKind9B480, SpecialChooserB) {
         {"0x02 slot 16: nothing", 0x02, {16}, {}, {}, -1},
         {"slots 9 to 11 are not chooser B's", 0x07, {9, 10, 11}, {}, {}, -1},
     };
-    for (const row &w : rows) check(eng::F_0609EE50, w);
+    for (const row &w : rows) check(vs::F_0609EE50, w);
 }
 
 // Inner entries: the starters' return points clear the slot in the first stack long and give 1; the
@@ -121,8 +122,8 @@ TEST(VsKind9B480, SpecialChooserEntries) {
         bool b;
     };
     const erow rows[] = {
-        {"chooser A's return point", eng::F_0609EE00, false},
-        {"chooser B's return point", eng::F_0609EF12, true},
+        {"chooser A's return point", vs::F_0609EE00, false},
+        {"chooser B's return point", vs::F_0609EF12, true},
     };
     for (const erow &w : rows) {
         SCOPED_TRACE(w.name);

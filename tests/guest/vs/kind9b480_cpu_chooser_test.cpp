@@ -58,10 +58,10 @@ void run_duel(const duel &r) {
     f.put8(ME + act::ACTION, r.action);
     f.put16(ME + act::GAUGE, (uint16_t)r.gauge);
     for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, KEPT);
-    f.stub_ret(eng::F_06070050, r.chance);
-    f.stub(eng::F_0606FFF6);
+    f.stub_ret(vs::F_06070050, r.chance);
+    f.stub(vs::F_0606FFF6);
     f.c.r[4] = CTL;
-    f.run(eng::F_0609F3D8);
+    f.run(vs::F_0609F3D8);
     EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(r.held));
     EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(r.pressed));
     EXPECT_EQ(gt_hex(f.get16(ME + act::CHANGED)), gt_hex(r.changed));
@@ -73,11 +73,11 @@ void run_duel(const duel &r) {
     }
     bool chance = false, turned = false;
     for (const call_rec &c : f.calls) {
-        if (c.addr == eng::F_06070050) {
+        if (c.addr == vs::F_06070050) {
             chance = true;
             EXPECT_EQ(c.r[4], ME);
         }
-        if (c.addr == eng::F_0606FFF6) {
+        if (c.addr == vs::F_0606FFF6) {
             turned = true;
             EXPECT_EQ(c.r[4], ME);
             EXPECT_EQ(c.r[5], OP);

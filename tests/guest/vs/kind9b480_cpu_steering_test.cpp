@@ -51,19 +51,19 @@ void run_steer(const steer &r) {
     f.put8(ME + act::ACTION, r.action);
     f.put16(ME + act::GAUGE, (uint16_t)r.gauge);
     f.put16(ME + act::GAUGE_MAX, (uint16_t)r.gauge_max);
-    f.stub_ret(eng::F_06070050, r.chance);
-    f.stub(eng::F_0606FFF6);
+    f.stub_ret(vs::F_06070050, r.chance);
+    f.stub(vs::F_0606FFF6);
     f.c.r[4] = CTL;
     const uint32_t saved[] = {0x14, 0x13, 0x12, 0x11, 0x10, 0x9, 0x8};
     for (int k = 0; k < 7; ++k) f.c.r[14 - k] = saved[k];
     f.c.r[4] = CTL;
-    f.run(eng::F_0609F8BE);
+    f.run(vs::F_0609F8BE);
     EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(r.held));
     EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(r.pressed));
     bool chance = false, turned = false;
     for (const call_rec &c : f.calls) {
-        chance |= c.addr == eng::F_06070050;
-        if (c.addr == eng::F_0606FFF6) {
+        chance |= c.addr == vs::F_06070050;
+        if (c.addr == vs::F_0606FFF6) {
             turned = true;
             EXPECT_EQ(c.r[4], ME);
             EXPECT_EQ(c.r[5], OP);

@@ -29,9 +29,8 @@ struct task {
     std::vector<uint32_t> called;  // the stubbed routines in their order
 };
 
-const uint32_t RESET = eng::F_0606D6E8, PICK = eng::F_0606FDEA, ROAM = eng::F_0606D806,
-               NEAR = eng::F_0606FB20, CHOOSE = eng::F_0609F3D8, GUARD = eng::F_0606DCF0,
-               STEER = eng::F_0609F8BE, FREE = k0::F_060093FA;
+const uint32_t RESET = vs::F_0606D6E8, PICK = vs::F_0606FDEA, ROAM = vs::F_0606D806, NEAR = vs::F_0606FB20,
+               CHOOSE = vs::F_0609F3D8, GUARD = vs::F_0606DCF0, STEER = vs::F_0609F8BE, FREE = k0::F_060093FA;
 
 void run_task(const task &r) {
     SCOPED_TRACE(r.name);
@@ -53,11 +52,11 @@ void run_task(const task &r) {
     f.put32(ME + act::VX, 0x5555u);
     f.put32(ME + act::VHEIGHT, 0x6666u);
     for (uint32_t off : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(ME + off, 0x0F0F);
-    f.put8(eng::IDLE_BLOCK, r.hold);
+    f.put8(k0::STORY_EVENT, r.hold);
     const uint32_t saved[] = {0x14, 0x13, 0x12, 0x11};
     for (int k = 0; k < 4; ++k) f.c.r[14 - k] = saved[k];
     f.c.r[4] = CTL;
-    f.run(eng::F_0609F282);
+    f.run(vs::F_0609F282);
     EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
     EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), r.count_after);
     EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(r.target_after));
@@ -124,7 +123,7 @@ TEST(VsKind9B480Cpu, ControllerEndAndHold) {
 // The stand of state 0: action 16, motion mode 2, both speeds 0, the countdown cleared.
 TEST(VsKind9B480Cpu, ControllerStandsTheFighter) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606D6E8);
+    f.stub(vs::F_0606D6E8);
     f.put16(CTL + ctl::STATE, 0);
     f.put32(CTL + ctl::ACTOR, ME);
     f.put16(CTL + ctl::RETARGET, 77);
@@ -135,7 +134,7 @@ TEST(VsKind9B480Cpu, ControllerStandsTheFighter) {
     f.put32(ME + act::VX, 0x5555u);
     f.put32(ME + act::VHEIGHT, 0x6666u);
     f.c.r[4] = CTL;
-    f.run(eng::F_0609F282);
+    f.run(vs::F_0609F282);
     EXPECT_EQ(f.get8(ME + act::ACTION), 16u);
     EXPECT_EQ(f.get8(ME + act::MOTION), 2u);
     EXPECT_EQ(f.get32(ME + act::VX), 0u);

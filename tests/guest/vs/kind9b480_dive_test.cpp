@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
@@ -20,7 +21,7 @@ using namespace k9b480;
 constexpr uint32_t FLIGHT = 0x0609E288;
 constexpr uint32_t GROUND = 0x00C80000;  // 200.0
 constexpr uint32_t AIR = 0x00640000;     // 100.0
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 void signed_remainder(guest_fixture &f) {
     f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
@@ -37,7 +38,7 @@ void expect_object_made(const guest_fixture &f, uint32_t handler) {
     EXPECT_EQ(a->r[7], handler);
     std::vector<uint32_t> setups;
     for (const call_rec &c : f.calls)
-        if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back(c.r[4]);
+        if (c.addr >= vs::F_0606DDF4 && c.addr <= vs::F_0606DEB0) setups.push_back(c.r[4]);
     EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
 }
 
@@ -46,7 +47,7 @@ struct flight_rig {
 
     flight_rig() {
         signed_remainder(f);
-        for (uint32_t a : {eng::F_060793C4, eng::F_0606BE84, eng::F_0606BDB8}) f.stub(a);
+        for (uint32_t a : {vs::F_060793C4, vs::F_0606BE84, vs::F_0606BDB8}) f.stub(a);
     }
     // A fighter in the air on frame `frame` at tick `timer`, facing `facing`.
     void fighter(uint8_t frame, int16_t timer, uint8_t facing = 0) {
@@ -87,7 +88,7 @@ TEST(VsKind9B480SteeredFlight, PoseCopyTicks) {
         g.fighter(r.frame, r.timer);
         g.run();
         EXPECT_EQ(count(g.f, k0::F_0601B7A4), r.remainders);
-        EXPECT_EQ(count(g.f, eng::F_060793C4), r.copies);
+        EXPECT_EQ(count(g.f, vs::F_060793C4), r.copies);
         if (r.remainders) {
             EXPECT_EQ((int32_t)first(g.f, k0::F_0601B7A4)->r[1], r.timer);
             EXPECT_EQ(first(g.f, k0::F_0601B7A4)->r[0], 3u);
@@ -118,7 +119,7 @@ TEST(VsKind9B480SteeredFlight, PoseCopyRequest) {
         g.f.put16(A + act::DEPTH_BIAS, r.bias);
         g.f.put16(A + act::COLOUR, r.colour);
         g.run();
-        const call_rec *s = first(g.f, eng::F_060793C4);
+        const call_rec *s = first(g.f, vs::F_060793C4);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->r[4], REQ);
         EXPECT_EQ(g.f.get32(REQ + 0), A);
@@ -248,8 +249,8 @@ TEST(VsKind9B480SteeredFlight, FloorAndEnd) {
         g.f.put32(A + act::HEIGHT, r.y);
         g.f.put32(A + act::VHEIGHT, r.vy);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0606BE84), r.falls);
-        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.lands);
+        EXPECT_EQ(count(g.f, vs::F_0606BE84), r.falls);
+        EXPECT_EQ(count(g.f, vs::F_0606BDB8), r.lands);
         EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.want_y);
         if (r.falls + r.lands) {
             EXPECT_EQ(g.f.calls.back().r[4], A);
@@ -266,8 +267,8 @@ TEST(VsKind9B480SteeredFlight, EntryAfterThePush) {
     g.f.put32(A + act::VX, 0x10000);
     g.f.push_arg(0x1414);
     g.f.c.r[4] = A;
-    g.f.run_raw(eng::F_0609E28C);
-    EXPECT_EQ(count(g.f, eng::F_060793C4), 1);
+    g.f.run_raw(vs::F_0609E28C);
+    EXPECT_EQ(count(g.f, vs::F_060793C4), 1);
     EXPECT_EQ(g.f.get32(A + act::X), 0x01010000u);
     EXPECT_EQ(g.f.c.r[14], 0x1414u);
     EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
@@ -286,35 +287,35 @@ TEST(VsKind9B480SteeredFlight, InnerEntries) {
         int exit;
     };
     const row rows[] = {
-        {eng::F_0609E294, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E298, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E29A, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E2B4, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E2BC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E2CC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E2CE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E2EE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E2F0, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E300, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E306, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E314, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E316, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E340, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E348, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
-        {eng::F_0609E34E, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
-        {eng::F_0609E390, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
-        {eng::F_0609E3A8, 0, 0, ONE, X0 - ONE, AIR + ONE, 3, FALL},
-        {eng::F_0609E3AA, 0, 0, ONE, X0, AIR + ONE, 3, FALL},
-        {eng::F_0609E3B6, 0, 0, ONE, X0, AIR, 3, FALL},
-        {eng::F_0609E3B8, 0, 0, ONE, X0, AIR, 3, FALL},
-        {eng::F_0609E3BA, 0, 0, ONE, X0, AIR, 3, FALL},
-        {eng::F_0609E3BC, 0, 0, ONE, X0, AIR, 3, FALL},
-        {eng::F_0609E3C4, 0, 0, ONE, X0, AIR, 2, FALL},
-        {eng::F_0609E3CC, 0, 0, ONE, X0, AIR, 2, FALL},
-        {eng::F_0609E3DA, 0, 0, ONE, X0, AIR, 2, FALL},
-        {eng::F_0609E3E4, 0, 0, ONE, X0, AIR, 2, FALL},
-        {eng::F_0609E3E8, 0, 0, ONE, X0, GROUND, 2, LAND},
-        {eng::F_0609E3F8, 0, 0, ONE, X0, AIR, 2, RET},
+        {vs::F_0609E294, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E298, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E29A, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E2B4, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E2BC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E2CC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E2CE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E2EE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E2F0, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E300, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E306, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E314, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E316, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E340, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E348, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {vs::F_0609E34E, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
+        {vs::F_0609E390, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
+        {vs::F_0609E3A8, 0, 0, ONE, X0 - ONE, AIR + ONE, 3, FALL},
+        {vs::F_0609E3AA, 0, 0, ONE, X0, AIR + ONE, 3, FALL},
+        {vs::F_0609E3B6, 0, 0, ONE, X0, AIR, 3, FALL},
+        {vs::F_0609E3B8, 0, 0, ONE, X0, AIR, 3, FALL},
+        {vs::F_0609E3BA, 0, 0, ONE, X0, AIR, 3, FALL},
+        {vs::F_0609E3BC, 0, 0, ONE, X0, AIR, 3, FALL},
+        {vs::F_0609E3C4, 0, 0, ONE, X0, AIR, 2, FALL},
+        {vs::F_0609E3CC, 0, 0, ONE, X0, AIR, 2, FALL},
+        {vs::F_0609E3DA, 0, 0, ONE, X0, AIR, 2, FALL},
+        {vs::F_0609E3E4, 0, 0, ONE, X0, AIR, 2, FALL},
+        {vs::F_0609E3E8, 0, 0, ONE, X0, GROUND, 2, LAND},
+        {vs::F_0609E3F8, 0, 0, ONE, X0, AIR, 2, RET},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
@@ -331,13 +332,13 @@ TEST(VsKind9B480SteeredFlight, InnerEntries) {
         g.f.c.r[0] = 1;  // the remainder as found at its return
         g.f.run_raw(r.entry);
         EXPECT_EQ(count(g.f, k0::F_0601B7A4), r.remainders);
-        EXPECT_EQ(count(g.f, eng::F_060793C4), r.copies);
+        EXPECT_EQ(count(g.f, vs::F_060793C4), r.copies);
         EXPECT_EQ(g.f.get32(A + act::VHEIGHT), r.vh);
         EXPECT_EQ(g.f.get32(A + act::X), r.x);
         EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.h);
         EXPECT_EQ(g.f.get8(A + act::FRAME), r.frame);
-        EXPECT_EQ(count(g.f, eng::F_0606BE84), r.exit == FALL ? 1 : 0);
-        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.exit == LAND ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BE84), r.exit == FALL ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BDB8), r.exit == LAND ? 1 : 0);
         EXPECT_EQ(g.f.c.r[14], 0x1414u);
         EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
     }
@@ -346,7 +347,7 @@ TEST(VsKind9B480SteeredFlight, InnerEntries) {
 // ---- The burst with camera points
 
 constexpr uint32_t BURST = 0x0609E3FC;
-constexpr uint32_t CAM = eng::CAMERA;
+constexpr uint32_t CAM = vs::CAMERA;
 constexpr uint32_t EDGE_L = 0x00640000, EDGE_R = 0x03E80000;  // 100.0 .. 1000.0
 constexpr uint32_t MID_X = 0x01F40000;                        // 500.0
 
@@ -355,7 +356,7 @@ struct burst_rig {
 
     explicit burst_rig(uint32_t run = O) {
         signed_remainder(f);
-        stub_allocation(f, run, {eng::F_0606BAF8, eng::F_0607052C});
+        stub_allocation(f, run, {vs::F_0606BAF8, vs::F_0607052C});
         f.put32(CAM + cam::EDGE_L, EDGE_L);
         f.put32(CAM + cam::EDGE_R, EDGE_R);
     }
@@ -404,7 +405,7 @@ TEST(VsKind9B480CameraBurst, WhatEachPassDoes) {
         g.f.fill(CAM, CAM + 4, 0);
         g.fighter(r.frame, r.timer, r.end);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stands ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BAF8), r.stands ? 1 : 0);
         EXPECT_EQ(count(g.f, k0::F_06009478), r.object ? 1 : 0);
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), r.points ? 2u : 0u);
         if (r.stands) {
@@ -440,8 +441,8 @@ TEST(VsKind9B480CameraBurst, TheObject) {
         g.f.put8(A + act::BIT, 5);
         g.f.put8(A + act::SAVED_SIDE, 0xFF);
         g.run();
-        expect_object_made(g.f, eng::F_0607C6E2);
-        const call_rec *copy = first(g.f, eng::F_0607052C);
+        expect_object_made(g.f, vs::F_0607C6E2);
+        const call_rec *copy = first(g.f, vs::F_0607052C);
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->r[4], A);
         EXPECT_EQ(copy->r[5], O);
@@ -548,8 +549,8 @@ TEST(VsKind9B480CameraBurst, NoRun) {
     burst_rig g(0);
     g.fighter(3, 0);
     g.run();
-    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
-    EXPECT_EQ(count(g.f, eng::F_0607052C), 0);
+    EXPECT_EQ(count(g.f, vs::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, vs::F_0607052C), 0);
     EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 2u);
     EXPECT_EQ(g.f.get32(CAM + cam::POINT_X), MID_X + 0x00900000u);
 }
@@ -564,7 +565,7 @@ TEST(VsKind9B480CameraBurst, ChainEntries) {
         if (pushed == 2) g.f.push_arg(0x1313);
         g.f.c.r[4] = A;
         g.f.c.r[14] = A;
-        g.f.run_raw(pushed == 1 ? eng::F_0609E3FE : eng::F_0609E400);
+        g.f.run_raw(pushed == 1 ? vs::F_0609E3FE : vs::F_0609E400);
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 2u);
         EXPECT_EQ(g.f.c.r[14], 0x1414u);
         if (pushed == 2) {
@@ -579,9 +580,8 @@ TEST(VsKind9B480CameraBurst, ChainEntries) {
 // (R13 the fighter, R14 the run the allocation gives): the calls from the entry's step on, the object's
 // fields, the points added and the standing.
 TEST(VsKind9B480CameraBurst, InnerEntries) {
-    const uint32_t steps[] = {k0::F_0601B7A4,  k0::F_060094F4,  k0::F_06009478,
-                              eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                              eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C};
+    const uint32_t steps[] = {k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4, vs::F_0606DDFC,
+                              vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C};
     struct row {
         uint32_t entry, r0;
         int from;  // the first of `steps` called; each later one is called once
@@ -590,35 +590,35 @@ TEST(VsKind9B480CameraBurst, InnerEntries) {
         bool stand;
     };
     const row rows[] = {
-        {eng::F_0609E406, 99, 0, true, 2, false},  {eng::F_0609E40E, 99, 0, true, 2, false},
-        {eng::F_0609E410, 99, 9, false, 0, true},  {eng::F_0609E414, 99, 0, true, 2, false},
-        {eng::F_0609E416, 99, 0, true, 2, false},  {eng::F_0609E436, 0, 1, true, 2, false},
-        {eng::F_0609E440, 99, 1, true, 2, false},  {eng::F_0609E444, 99, 1, true, 2, false},
-        {eng::F_0609E44C, 3, 2, true, 2, false},   {eng::F_0609E44E, 99, 2, true, 2, false},
-        {eng::F_0609E458, O, 3, true, 2, false},   {eng::F_0609E46A, 99, 4, true, 2, false},
-        {eng::F_0609E470, 99, 4, true, 2, false},  {eng::F_0609E472, 99, 5, true, 2, false},
-        {eng::F_0609E47C, 99, 6, true, 2, false},  {eng::F_0609E48A, 99, 7, true, 2, false},
-        {eng::F_0609E49A, 99, 8, true, 2, false},  {eng::F_0609E49E, 99, 8, true, 2, false},
-        {eng::F_0609E4A2, 99, 8, true, 2, false},  {eng::F_0609E4C2, 99, 8, true, 2, false},
-        {eng::F_0609E4C6, 99, 8, true, 2, false},  {eng::F_0609E4CA, 99, 8, true, 2, false},
-        {eng::F_0609E4D2, 99, 8, true, 2, false},  {eng::F_0609E4E0, 99, 8, true, 2, false},
-        {eng::F_0609E4EC, 99, 8, true, 2, false},  {eng::F_0609E4FC, 99, 8, true, 2, false},
-        {eng::F_0609E502, 99, 8, true, 2, false},  {eng::F_0609E506, 99, 8, true, 2, false},
-        {eng::F_0609E50A, 99, 8, true, 2, false},  {eng::F_0609E50C, 99, 8, true, 2, false},
-        {eng::F_0609E518, 99, 8, true, 2, false},  {eng::F_0609E520, 99, 8, true, 2, false},
-        {eng::F_0609E524, 99, 8, true, 2, false},  {eng::F_0609E548, 99, 9, false, 2, false},
-        {eng::F_0609E552, 99, 9, false, 2, false}, {eng::F_0609E554, 99, 9, false, 2, false},
-        {eng::F_0609E564, 99, 9, false, 2, false}, {eng::F_0609E56C, 99, 9, false, 2, false},
-        {eng::F_0609E576, 99, 9, false, 2, false}, {eng::F_0609E57C, 99, 9, false, 2, false},
-        {eng::F_0609E5D0, 99, 9, false, 2, false}, {eng::F_0609E5DE, 99, 9, false, 2, false},
-        {eng::F_0609E5E6, 99, 9, false, 1, false}, {eng::F_0609E5EE, 99, 9, false, 1, false},
-        {eng::F_0609E5F0, 99, 9, false, 1, false}, {eng::F_0609E600, 99, 9, false, 1, false},
-        {eng::F_0609E604, 99, 9, false, 1, false}, {eng::F_0609E620, 99, 9, false, 1, false},
-        {eng::F_0609E626, 99, 9, false, 1, false}, {eng::F_0609E628, 99, 9, false, 1, false},
-        {eng::F_0609E62A, 99, 9, false, 1, false}, {eng::F_0609E62C, 99, 9, false, 1, false},
-        {eng::F_0609E642, 99, 9, false, 1, false}, {eng::F_0609E64C, 99, 9, false, 1, false},
-        {eng::F_0609E650, 99, 9, false, 0, false}, {eng::F_0609E660, 99, 9, false, 0, false},
-        {eng::F_0609E664, 99, 9, false, 0, false}, {eng::F_0609E668, 99, 9, false, 0, false},
+        {vs::F_0609E406, 99, 0, true, 2, false},  {vs::F_0609E40E, 99, 0, true, 2, false},
+        {vs::F_0609E410, 99, 9, false, 0, true},  {vs::F_0609E414, 99, 0, true, 2, false},
+        {vs::F_0609E416, 99, 0, true, 2, false},  {vs::F_0609E436, 0, 1, true, 2, false},
+        {vs::F_0609E440, 99, 1, true, 2, false},  {vs::F_0609E444, 99, 1, true, 2, false},
+        {vs::F_0609E44C, 3, 2, true, 2, false},   {vs::F_0609E44E, 99, 2, true, 2, false},
+        {vs::F_0609E458, O, 3, true, 2, false},   {vs::F_0609E46A, 99, 4, true, 2, false},
+        {vs::F_0609E470, 99, 4, true, 2, false},  {vs::F_0609E472, 99, 5, true, 2, false},
+        {vs::F_0609E47C, 99, 6, true, 2, false},  {vs::F_0609E48A, 99, 7, true, 2, false},
+        {vs::F_0609E49A, 99, 8, true, 2, false},  {vs::F_0609E49E, 99, 8, true, 2, false},
+        {vs::F_0609E4A2, 99, 8, true, 2, false},  {vs::F_0609E4C2, 99, 8, true, 2, false},
+        {vs::F_0609E4C6, 99, 8, true, 2, false},  {vs::F_0609E4CA, 99, 8, true, 2, false},
+        {vs::F_0609E4D2, 99, 8, true, 2, false},  {vs::F_0609E4E0, 99, 8, true, 2, false},
+        {vs::F_0609E4EC, 99, 8, true, 2, false},  {vs::F_0609E4FC, 99, 8, true, 2, false},
+        {vs::F_0609E502, 99, 8, true, 2, false},  {vs::F_0609E506, 99, 8, true, 2, false},
+        {vs::F_0609E50A, 99, 8, true, 2, false},  {vs::F_0609E50C, 99, 8, true, 2, false},
+        {vs::F_0609E518, 99, 8, true, 2, false},  {vs::F_0609E520, 99, 8, true, 2, false},
+        {vs::F_0609E524, 99, 8, true, 2, false},  {vs::F_0609E548, 99, 9, false, 2, false},
+        {vs::F_0609E552, 99, 9, false, 2, false}, {vs::F_0609E554, 99, 9, false, 2, false},
+        {vs::F_0609E564, 99, 9, false, 2, false}, {vs::F_0609E56C, 99, 9, false, 2, false},
+        {vs::F_0609E576, 99, 9, false, 2, false}, {vs::F_0609E57C, 99, 9, false, 2, false},
+        {vs::F_0609E5D0, 99, 9, false, 2, false}, {vs::F_0609E5DE, 99, 9, false, 2, false},
+        {vs::F_0609E5E6, 99, 9, false, 1, false}, {vs::F_0609E5EE, 99, 9, false, 1, false},
+        {vs::F_0609E5F0, 99, 9, false, 1, false}, {vs::F_0609E600, 99, 9, false, 1, false},
+        {vs::F_0609E604, 99, 9, false, 1, false}, {vs::F_0609E620, 99, 9, false, 1, false},
+        {vs::F_0609E626, 99, 9, false, 1, false}, {vs::F_0609E628, 99, 9, false, 1, false},
+        {vs::F_0609E62A, 99, 9, false, 1, false}, {vs::F_0609E62C, 99, 9, false, 1, false},
+        {vs::F_0609E642, 99, 9, false, 1, false}, {vs::F_0609E64C, 99, 9, false, 1, false},
+        {vs::F_0609E650, 99, 9, false, 0, false}, {vs::F_0609E660, 99, 9, false, 0, false},
+        {vs::F_0609E664, 99, 9, false, 0, false}, {vs::F_0609E668, 99, 9, false, 0, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
@@ -641,7 +641,7 @@ TEST(VsKind9B480CameraBurst, InnerEntries) {
         EXPECT_EQ(g.f.get16(O + act::SCALE), r.object ? 0x0900u : 0u);
         EXPECT_EQ(g.f.get32(O + obj::PARENT), r.object ? A : 0u);
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), (uint32_t)r.points);
-        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stand ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BAF8), r.stand ? 1 : 0);
         EXPECT_EQ(g.f.c.r[14], 0x1414u);
         EXPECT_EQ(g.f.c.r[13], 0x1313u);
         EXPECT_EQ(g.f.c.r[12], 0x1212u);
@@ -656,7 +656,7 @@ constexpr uint32_t DIVE = 0x0609E688;
 struct dive_rig {
     guest_fixture f{&vs_module};
 
-    explicit dive_rig(uint32_t run = O) { stub_allocation(f, run, {eng::F_0606BAF8, eng::F_06070164}); }
+    explicit dive_rig(uint32_t run = O) { stub_allocation(f, run, {vs::F_0606BAF8, vs::F_06070164}); }
     // A diving fighter 24.0 above its floor at x 300.0.
     void fighter(uint8_t frame, uint8_t len = 8, uint8_t facing = 0) {
         f.put8(A + act::FRAME, frame);
@@ -696,10 +696,10 @@ TEST(VsKind9B480Dive, TwoPassesToTheGround) {
     EXPECT_EQ(g.f.get8(A + act::FRAME), 4u);
     EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), 0u);
     EXPECT_EQ(count(g.f, k0::F_06009478), 1);
-    ASSERT_EQ(count(g.f, eng::F_06070164), 1);
+    ASSERT_EQ(count(g.f, vs::F_06070164), 1);
     const call_rec &s = g.f.calls.back();
-    EXPECT_EQ(s.addr, eng::F_06070164);
-    EXPECT_EQ(s.r[4], eng::SHAKE);
+    EXPECT_EQ(s.addr, vs::F_06070164);
+    EXPECT_EQ(s.r[4], vs::SHAKE);
     EXPECT_EQ(s.r[5], 16u);
     EXPECT_EQ(s.r[6], 64u);
     EXPECT_NE(s.pr, SH2_SENTINEL_PR);  // a call: the routine goes on to its end test
@@ -743,7 +743,7 @@ TEST(VsKind9B480Dive, WhichPassesFly) {
     g.run();
     EXPECT_EQ(g.f.get32(A + act::HEIGHT), GROUND);
     EXPECT_EQ(g.f.get8(A + act::FRAME), 5u);
-    EXPECT_EQ(count(g.f, eng::F_06070164), 1);
+    EXPECT_EQ(count(g.f, vs::F_06070164), 1);
 }
 
 // The impact object: the allocation's arguments and set-up order, its fields, and its x 16.0 per 1.0
@@ -771,7 +771,7 @@ TEST(VsKind9B480Dive, TheImpactObject) {
         g.f.put32(A + act::HEIGHT, GROUND - 0x000C0000);
         g.f.put16(A + act::SCALE_X, r.scale_x);
         g.run();
-        expect_object_made(g.f, eng::F_0607D16C);
+        expect_object_made(g.f, vs::F_0607D16C);
         EXPECT_EQ(g.f.get8(O + obj::BOX_PATTERN), 1u);
         EXPECT_EQ(g.f.get16(O + act::COLOUR), 0x1870u);
         EXPECT_EQ(g.f.get16(O + act::SCALE), 0x00C0u);
@@ -787,7 +787,7 @@ TEST(VsKind9B480Dive, TheImpactObject) {
         // No owner, no action: the set-up's leftovers stay.
         EXPECT_EQ(g.f.get32(O + obj::PARENT), 0xABABABABu);
         EXPECT_EQ(g.f.get8(O + act::ACTION), 0xABu);
-        EXPECT_EQ(g.f.calls.back().addr, eng::F_06070164);
+        EXPECT_EQ(g.f.calls.back().addr, vs::F_06070164);
     }
 }
 
@@ -797,8 +797,8 @@ TEST(VsKind9B480Dive, NoRunStillShakes) {
     g.fighter(3);
     g.f.put32(A + act::HEIGHT, GROUND);
     g.run();
-    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
-    EXPECT_EQ(count(g.f, eng::F_06070164), 1);
+    EXPECT_EQ(count(g.f, vs::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, vs::F_06070164), 1);
     EXPECT_EQ(g.f.get8(A + act::FRAME), 4u);
     EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), 0u);
 }
@@ -823,10 +823,10 @@ TEST(VsKind9B480Dive, EndStands) {
         g.f.put32(A + act::HEIGHT, GROUND);
         g.f.put8(A + act::ANIM_END, r.end);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_06070164), r.shakes);
-        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stands);
+        EXPECT_EQ(count(g.f, vs::F_06070164), r.shakes);
+        EXPECT_EQ(count(g.f, vs::F_0606BAF8), r.stands);
         if (r.stands) {
-            EXPECT_EQ(g.f.calls.back().addr, eng::F_0606BAF8);
+            EXPECT_EQ(g.f.calls.back().addr, vs::F_0606BAF8);
             EXPECT_EQ(g.f.calls.back().r[4], A);
             EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
             EXPECT_EQ(g.f.calls.back().r[14], GT_CANARY + 14);
@@ -839,9 +839,8 @@ TEST(VsKind9B480Dive, EndStands) {
 // entry's step on, the fighter's x and frame, the object's fields and its place ahead of the fighter.
 TEST(VsKind9B480Dive, InnerEntriesBySteps) {
     constexpr uint32_t X0 = 0x012C0000, V = 0x00020000;
-    const uint32_t steps[] = {k0::F_060094F4,  k0::F_06009478,  eng::F_0606DDF4,
-                              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                              eng::F_0606DEB0, eng::F_06070164, eng::F_0606BAF8};
+    const uint32_t steps[] = {k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32,
+                              vs::F_0606DE54, vs::F_0606DEB0, vs::F_06070164, vs::F_0606BAF8};
     struct row {
         uint32_t entry, r0;
         int from;  // the first of `steps` called; each later one is called once
@@ -850,22 +849,22 @@ TEST(VsKind9B480Dive, InnerEntriesBySteps) {
         bool fields, placed;
     };
     const row rows[] = {
-        {eng::F_0609E69C, 99, 0, X0 + V, 4, true, true}, {eng::F_0609E6A4, 99, 8, X0, 3, false, false},
-        {eng::F_0609E6BE, 99, 0, X0 - V, 4, true, true}, {eng::F_0609E6C0, 99, 0, X0, 4, true, true},
-        {eng::F_0609E6DC, 99, 8, X0, 3, false, false},   {eng::F_0609E6E2, 99, 0, X0, 4, true, true},
-        {eng::F_0609E6F4, 3, 1, X0, 3, true, true},      {eng::F_0609E6FE, 99, 1, X0, 3, true, true},
-        {eng::F_0609E70A, O, 2, X0, 3, true, true},      {eng::F_0609E70C, 99, 2, X0, 3, true, true},
-        {eng::F_0609E710, 99, 2, X0, 3, true, true},     {eng::F_0609E718, 99, 3, X0, 3, true, true},
-        {eng::F_0609E722, 99, 4, X0, 3, true, true},     {eng::F_0609E730, 99, 5, X0, 3, true, true},
-        {eng::F_0609E744, 99, 6, X0, 3, true, true},     {eng::F_0609E748, 99, 7, X0, 3, true, true},
-        {eng::F_0609E75C, 99, 7, X0, 3, true, true},     {eng::F_0609E76A, 99, 7, X0, 3, true, true},
-        {eng::F_0609E776, 99, 7, X0, 3, true, true},     {eng::F_0609E77C, 99, 7, X0, 3, true, true},
-        {eng::F_0609E780, 99, 7, X0, 3, false, true},    {eng::F_0609E782, 99, 7, X0, 3, false, true},
-        {eng::F_0609E784, 99, 7, X0, 3, false, true},    {eng::F_0609E79C, 99, 7, X0, 3, false, false},
-        {eng::F_0609E7A0, 99, 8, X0, 3, false, false},   {eng::F_0609E7AE, 99, 8, X0, 3, false, false},
-        {eng::F_0609E7B0, 99, 8, X0, 3, false, false},   {eng::F_0609E7BC, 99, 8, X0, 3, false, false},
-        {eng::F_0609E7C0, 99, 8, X0, 3, false, false},   {eng::F_0609E7C4, 99, 8, X0, 3, false, false},
-        {eng::F_0609E7CC, 99, 8, X0, 3, false, false},   {eng::F_0609E7CE, 99, 8, X0, 3, false, false},
+        {vs::F_0609E69C, 99, 0, X0 + V, 4, true, true}, {vs::F_0609E6A4, 99, 8, X0, 3, false, false},
+        {vs::F_0609E6BE, 99, 0, X0 - V, 4, true, true}, {vs::F_0609E6C0, 99, 0, X0, 4, true, true},
+        {vs::F_0609E6DC, 99, 8, X0, 3, false, false},   {vs::F_0609E6E2, 99, 0, X0, 4, true, true},
+        {vs::F_0609E6F4, 3, 1, X0, 3, true, true},      {vs::F_0609E6FE, 99, 1, X0, 3, true, true},
+        {vs::F_0609E70A, O, 2, X0, 3, true, true},      {vs::F_0609E70C, 99, 2, X0, 3, true, true},
+        {vs::F_0609E710, 99, 2, X0, 3, true, true},     {vs::F_0609E718, 99, 3, X0, 3, true, true},
+        {vs::F_0609E722, 99, 4, X0, 3, true, true},     {vs::F_0609E730, 99, 5, X0, 3, true, true},
+        {vs::F_0609E744, 99, 6, X0, 3, true, true},     {vs::F_0609E748, 99, 7, X0, 3, true, true},
+        {vs::F_0609E75C, 99, 7, X0, 3, true, true},     {vs::F_0609E76A, 99, 7, X0, 3, true, true},
+        {vs::F_0609E776, 99, 7, X0, 3, true, true},     {vs::F_0609E77C, 99, 7, X0, 3, true, true},
+        {vs::F_0609E780, 99, 7, X0, 3, false, true},    {vs::F_0609E782, 99, 7, X0, 3, false, true},
+        {vs::F_0609E784, 99, 7, X0, 3, false, true},    {vs::F_0609E79C, 99, 7, X0, 3, false, false},
+        {vs::F_0609E7A0, 99, 8, X0, 3, false, false},   {vs::F_0609E7AE, 99, 8, X0, 3, false, false},
+        {vs::F_0609E7B0, 99, 8, X0, 3, false, false},   {vs::F_0609E7BC, 99, 8, X0, 3, false, false},
+        {vs::F_0609E7C0, 99, 8, X0, 3, false, false},   {vs::F_0609E7C4, 99, 8, X0, 3, false, false},
+        {vs::F_0609E7CC, 99, 8, X0, 3, false, false},   {vs::F_0609E7CE, 99, 8, X0, 3, false, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
@@ -909,7 +908,7 @@ TEST(VsKind9B480Dive, InnerEntries) {
         g.f.push_arg(0x1313);
         g.f.c.r[14] = A;
         g.f.c.r[12] = 0x1212;
-        g.f.run_raw(eng::F_0609E690);
+        g.f.run_raw(vs::F_0609E690);
         EXPECT_EQ(g.f.get32(A + act::HEIGHT), GROUND - 0x000C0000u);
         EXPECT_EQ(g.f.c.r[14], 0x1414u);
         EXPECT_EQ(g.f.c.r[13], 0x1313u);
@@ -925,7 +924,7 @@ TEST(VsKind9B480Dive, InnerEntries) {
         g.f.push_arg(0x0600A000);
         g.f.push_arg(0x4D4D);
         g.f.push_arg(0x9999);
-        g.f.run_raw(eng::F_0609E7D0);
+        g.f.run_raw(vs::F_0609E7D0);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_EQ(g.f.c.macl, 0x4D4Du);
         EXPECT_EQ(g.f.c.pr, 0x0600A000u);

@@ -19,6 +19,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "fighter_rig.h"
 
@@ -42,16 +43,16 @@ constexpr int END_FRAME = 6;  // the animation frame that raises the end flag
 // then 0x04 pressed, ten frames each; every other slot waits on a test that never holds; the motion
 // table sends mode 38 to the body of the routine with one placed object (offset 148).
 void put_image(guest_fixture &f) {
-    const uint32_t never[] = {eng::COMMANDS_1,       eng::COMMANDS_2,        eng::COMMANDS_3,
-                              eng::COMMANDS_4,       eng::COMMANDS_6,        eng::KIND3_COMMANDS_11,
-                              eng::KIND4_COMMANDS_8, eng::KIND4_COMMANDS_9,  eng::COMMANDS_12,
-                              eng::COMMANDS_13,      eng::KIND4_COMMANDS_18, eng::KIND4_COMMANDS_19};
+    const uint32_t never[] = {vs::COMMANDS_1,       vs::COMMANDS_2,        vs::COMMANDS_3,
+                              vs::COMMANDS_4,       vs::COMMANDS_6,        vs::KIND3_COMMANDS_11,
+                              vs::KIND4_COMMANDS_8, vs::KIND4_COMMANDS_9,  vs::COMMANDS_12,
+                              vs::COMMANDS_13,      vs::KIND4_COMMANDS_18, vs::KIND4_COMMANDS_19};
     for (uint32_t t : never) put_step(f, t, 100, 99, 0);
-    put_step(f, eng::KIND3_COMMANDS_8, 10, 3, 0x20);
-    put_step(f, eng::KIND3_COMMANDS_8 + 6, 10, 3, 0x80);
-    put_step(f, eng::KIND3_COMMANDS_8 + 12, 10, 1, 0x04);
-    put_step(f, eng::KIND3_COMMANDS_8 + 18, 0, 0, 0);
-    f.put16(eng::KIND9B480_MODES + 2 * (38 - 17), 148);
+    put_step(f, vs::KIND3_COMMANDS_8, 10, 3, 0x20);
+    put_step(f, vs::KIND3_COMMANDS_8 + 6, 10, 3, 0x80);
+    put_step(f, vs::KIND3_COMMANDS_8 + 12, 10, 1, 0x04);
+    put_step(f, vs::KIND3_COMMANDS_8 + 18, 0, 0, 0);
+    f.put16(vs::KIND9B480_MODES + 2 * (38 - 17), 148);
 }
 
 // The state after a frame: the controller's state word and the pad words it left; the fighter's slot-8
@@ -79,7 +80,7 @@ TEST(VsKind9B480EndToEnd, ScriptedSpecialThenComputerControl) {
     f.put8(P + 268, 255);
     f.put32(k0::STORY_ACTORS + 0, P);
     f.put32(k0::STORY_ACTORS + 4, Q);
-    f.put8(eng::IDLE_BLOCK, 0);
+    f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = P;
     f.run(SETUP);
     EXPECT_EQ(f.get32(P + act::PARAMS), 0x060D8C60u);
@@ -156,7 +157,7 @@ TEST(VsKind9B480EndToEnd, ScriptedSpecialThenComputerControl) {
             }
             i += n;
         }
-        st.shake = f.get32(eng::SHAKE + 4);
+        st.shake = f.get32(vs::SHAKE + 4);
         st.sound = sound;
         st.draws = draws;
         got.push_back(st);

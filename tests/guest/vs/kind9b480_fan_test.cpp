@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -18,7 +19,7 @@ namespace {
 using namespace k9b480;
 
 constexpr uint32_t FAN = 0x0609C24C;
-constexpr uint32_t Q = eng::SPAWN_REQUEST;
+constexpr uint32_t Q = vs::SPAWN_REQUEST;
 
 using request = std::array<uint8_t, 56>;
 
@@ -35,13 +36,13 @@ struct rig {
         return r;
     }
     rig() {
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0, eng::F_0607052C, eng::F_0606BAF8, k0::F_060082B4})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, vs::F_0606BAF8, k0::F_060082B4})
             f.stub(a);
-        f.stub(eng::F_060791C2, [this](sh2_ctx &) { sparks.push_back(snap()); });
+        f.stub(vs::F_060791C2, [this](sh2_ctx &) { sparks.push_back(snap()); });
         // The spawners leave the request alone; this one scribbles over the fields every burst writes,
         // so that each burst shows its own writes.
-        f.stub(eng::F_060790F4, [this](sh2_ctx &) {
+        f.stub(vs::F_060790F4, [this](sh2_ctx &) {
             bursts.push_back(snap());
             for (uint32_t at = 4; at < 40; at += 4) f.put32(Q + at, 0x5A5A5A5A);
             f.put16(Q + 42, 0x5A5A);
@@ -109,7 +110,7 @@ TEST(VsKind9B480Fan, EndFlagStands) {
         r.f.put8(A + act::ANIM_END, 1);
         r.run();
         ASSERT_EQ(r.f.calls.size(), 1u);
-        EXPECT_EQ(r.f.calls[0].addr, eng::F_0606BAF8);
+        EXPECT_EQ(r.f.calls[0].addr, vs::F_0606BAF8);
         EXPECT_EQ(r.f.calls[0].r[4], A);
         EXPECT_EQ(r.f.calls[0].pr, SH2_SENTINEL_PR);
         r.f.expect_ram_only({});
@@ -147,7 +148,7 @@ TEST(VsKind9B480Fan, TicksAndFrames) {
         EXPECT_EQ((int)r.objects.size(), w.shots);
         EXPECT_EQ(count(r.f, k0::F_060082B4), w.shots);
         EXPECT_EQ((int)r.bursts.size(), w.shots);
-        EXPECT_EQ(count(r.f, eng::F_0606BAF8), 0);
+        EXPECT_EQ(count(r.f, vs::F_0606BAF8), 0);
     }
 }
 
@@ -193,7 +194,7 @@ TEST(VsKind9B480Fan, Sparks) {
             EXPECT_EQ(w16(q, 40), 0xEEEEu);
             EXPECT_EQ(w16(q, 48), 0xEEEEu);
         }
-        EXPECT_EQ(r.f.calls.back().addr, eng::F_060791C2);
+        EXPECT_EQ(r.f.calls.back().addr, vs::F_060791C2);
         EXPECT_EQ(r.f.calls.back().r[4], Q);
     }
 }
@@ -237,19 +238,19 @@ TEST(VsKind9B480Fan, ShotsAndFans) {
                 EXPECT_EQ(c.r[4], 176u);
                 EXPECT_EQ(c.r[5], 528u);
                 EXPECT_EQ(c.r[6], 3u);
-                EXPECT_EQ(c.r[7], eng::F_0607C6E2);
+                EXPECT_EQ(c.r[7], vs::F_0607C6E2);
             }
             if (c.addr == k0::F_060094F4) {
                 EXPECT_EQ(c.r[4], 320u);
             }
-            if (c.addr == eng::F_0607052C) {
+            if (c.addr == vs::F_0607052C) {
                 EXPECT_EQ(c.r[4], A);
             }
         }
         std::vector<uint32_t> setups;  // the five block set-ups' arguments, object by object
         for (const call_rec &c : r.f.calls)
             for (uint32_t a :
-                 {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+                 {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
                 if (c.addr == a) setups.push_back(c.r[4]);
         ASSERT_EQ(setups.size(), 35u);
         for (uint32_t k = 0; k < 7; ++k) {
@@ -307,9 +308,9 @@ TEST(VsKind9B480Fan, ShotsAndFans) {
         // Each object: its five set-ups, its attribute copy, then the sound and its burst.
         std::vector<uint32_t> order;
         for (const call_rec &c : r.f.calls)
-            if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0607052C || c.addr == k0::F_060082B4 ||
-                c.addr == eng::F_060790F4)
-                order.push_back(c.addr == eng::F_0607052C ? c.r[5] : c.r[4]);
+            if (c.addr == vs::F_0606DDF4 || c.addr == vs::F_0607052C || c.addr == k0::F_060082B4 ||
+                c.addr == vs::F_060790F4)
+                order.push_back(c.addr == vs::F_0607052C ? c.r[5] : c.r[4]);
         ASSERT_EQ(order.size(), 28u);
         for (uint32_t k = 0; k < 7; ++k) {
             EXPECT_EQ(order[4 * k], O + 0x200 * k);
@@ -369,13 +370,13 @@ TEST(VsKind9B480Fan, NoRoom) {
         r.run();
         EXPECT_EQ(r.angles, (std::vector<uint32_t>{277, 160, 224, 288, 672, 736, 800}));
         EXPECT_EQ(r.objects.size(), 7u);
-        EXPECT_EQ(count(r.f, eng::F_0606DDF4), (int)w.made.size());
-        EXPECT_EQ(count(r.f, eng::F_0606DEB0), (int)w.made.size());
+        EXPECT_EQ(count(r.f, vs::F_0606DDF4), (int)w.made.size());
+        EXPECT_EQ(count(r.f, vs::F_0606DEB0), (int)w.made.size());
         EXPECT_EQ(count(r.f, k0::F_060082B4), (int)w.made.size());
         EXPECT_EQ(r.bursts.size(), w.made.size());
         std::vector<uint32_t> copied;
         for (const call_rec &c : r.f.calls)
-            if (c.addr == eng::F_0607052C) copied.push_back((c.r[5] - O) / 0x200);
+            if (c.addr == vs::F_0607052C) copied.push_back((c.r[5] - O) / 0x200);
         EXPECT_EQ(copied, w.made);
     }
 }
@@ -405,15 +406,15 @@ TEST(VsKind9B480Fan, InnerEntries) {
         rig r;
         r.fighter(1, 0);
         frame(r, 9, true);
-        r.f.c.r[12] = eng::F_060791C2;
-        r.f.run_raw(eng::F_0609C314);
+        r.f.c.r[12] = vs::F_060791C2;
+        r.f.run_raw(vs::F_0609C314);
         ASSERT_EQ(r.sparks.size(), 2u);
         EXPECT_EQ(w16(r.sparks[0], 50), 0x1860u);
         EXPECT_EQ(l32(r.sparks[0], 4), 0x00960000u);
         left(r);
     }
-    for (uint32_t entry : {eng::F_0609C7D4, eng::F_0609C9E4}) {
-        SCOPED_TRACE(entry == eng::F_0609C7D4 ? "0609C7D4: fan 2" : "0609C9E4: fan 2, mirrored");
+    for (uint32_t entry : {vs::F_0609C7D4, vs::F_0609C9E4}) {
+        SCOPED_TRACE(entry == vs::F_0609C7D4 ? "0609C7D4: fan 2" : "0609C9E4: fan 2, mirrored");
         rig r;
         r.fighter(2, 0);
         frame(r, 9, true);
@@ -421,10 +422,10 @@ TEST(VsKind9B480Fan, InnerEntries) {
         r.f.put16(r.f.c.r[15] + 8, 0);
         r.f.c.r[12] = 672;
         r.f.run_raw(entry);
-        EXPECT_EQ(r.angles, entry == eng::F_0609C7D4 ? (std::vector<uint32_t>{672, 736, 800})
-                                                     : (std::vector<uint32_t>{352, 736, 800}));
+        EXPECT_EQ(r.angles, entry == vs::F_0609C7D4 ? (std::vector<uint32_t>{672, 736, 800})
+                                                    : (std::vector<uint32_t>{352, 736, 800}));
         EXPECT_EQ(r.objects.size(), 3u);
-        EXPECT_EQ(r.f.get32(O + act::X), entry == eng::F_0609C7D4 ? 0x003C2B00u : 0x003BDB00u);
+        EXPECT_EQ(r.f.get32(O + act::X), entry == vs::F_0609C7D4 ? 0x003C2B00u : 0x003BDB00u);
         left(r);
     }
     // Fan 2's inner entries run fan 2's steps (its y offset, its return points) and end after it; the
@@ -435,11 +436,11 @@ TEST(VsKind9B480Fan, InnerEntries) {
         bool places_y;
     };
     const inner inners[] = {
-        {"0609C808: the allocation's return", eng::F_0609C808, true},
-        {"0609C844: the fields", eng::F_0609C844, true},
-        {"0609C890: the y", eng::F_0609C890, true},
-        {"0609C8F0: the z speed", eng::F_0609C8F0, false},
-        {"0609C9A6: the burst", eng::F_0609C9A6, false},
+        {"0609C808: the allocation's return", vs::F_0609C808, true},
+        {"0609C844: the fields", vs::F_0609C844, true},
+        {"0609C890: the y", vs::F_0609C890, true},
+        {"0609C8F0: the z speed", vs::F_0609C8F0, false},
+        {"0609C9A6: the burst", vs::F_0609C9A6, false},
     };
     for (const inner &t : inners) {
         SCOPED_TRACE(t.name);
@@ -467,19 +468,19 @@ TEST(VsKind9B480Fan, InnerEntries) {
         bool locals;
     };
     const tail tails[] = {
-        {"0609C26E: the locals and all", eng::F_0609C26E, 9, true},
-        {"0609C274: past PR", eng::F_0609C274, 7, false},
-        {"0609C278: past R9", eng::F_0609C278, 5, false},
-        {"0609C27C: past R11", eng::F_0609C27C, 3, false},
+        {"0609C26E: the locals and all", vs::F_0609C26E, 9, true},
+        {"0609C274: past PR", vs::F_0609C274, 7, false},
+        {"0609C278: past R9", vs::F_0609C278, 5, false},
+        {"0609C27C: past R11", vs::F_0609C27C, 3, false},
     };
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
         rig r;
         frame(r, t.words, t.locals);
-        r.f.c.r[2] = eng::F_0606BAF8;
+        r.f.c.r[2] = vs::F_0606BAF8;
         r.f.c.r[4] = 0x44;
         r.f.run_raw(t.entry);
-        ASSERT_EQ(count(r.f, eng::F_0606BAF8), 1);
+        ASSERT_EQ(count(r.f, vs::F_0606BAF8), 1);
         EXPECT_EQ(r.f.calls[0].r[4], 0x44u);
         EXPECT_EQ(r.f.calls[0].r[15], GT_STACK_TOP);
         EXPECT_EQ(r.f.calls[0].r[14], 0x1414u);

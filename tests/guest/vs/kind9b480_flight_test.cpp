@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -22,7 +23,7 @@ struct flight_rig {
     guest_fixture f{&vs_module};
 
     flight_rig() {
-        for (uint32_t a : {eng::F_0606D6E8, eng::F_0606BDB8, eng::F_0609B744, eng::F_0609B704}) f.stub(a);
+        for (uint32_t a : {vs::F_0606D6E8, vs::F_0606BDB8, vs::F_0609B744, vs::F_0609B704}) f.stub(a);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
     }
     // A fighter in the air (floor at 1000.0), still, in slow flight.
@@ -183,7 +184,7 @@ TEST(VsKind9B480Flight, Box) {
         g.run();
         EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.want_y);
         EXPECT_EQ(g.f.get32(A + act::DEPTH), r.want_z);
-        EXPECT_EQ(count(g.f, eng::F_0606BDB8), 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BDB8), 0);
     }
 }
 
@@ -208,8 +209,8 @@ TEST(VsKind9B480Flight, Landing) {
         g.f.put32(A + act::HEIGHT, r.y);
         g.f.put16(A + act::PRESSED, 0x0001);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.lands ? 1 : 0);
-        EXPECT_EQ(count(g.f, eng::F_0609B744), r.lands ? 0 : 1);
+        EXPECT_EQ(count(g.f, vs::F_0606BDB8), r.lands ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0609B744), r.lands ? 0 : 1);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.lands ? 52u : 54u);
         EXPECT_EQ(g.f.calls.back().r[4], A);
         EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
@@ -240,9 +241,9 @@ TEST(VsKind9B480Flight, FlightAction) {
         ASSERT_TRUE(first(g.f, k0::F_0601BBBC));
         EXPECT_EQ(first(g.f, k0::F_0601BBBC)->r[4], r.vx);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.want);
-        EXPECT_EQ(count(g.f, eng::F_0606D6E8), r.want != r.action ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606D6E8), r.want != r.action ? 1 : 0);
         if (r.want != r.action) {
-            EXPECT_EQ(first(g.f, eng::F_0606D6E8)->r[4], A);
+            EXPECT_EQ(first(g.f, vs::F_0606D6E8)->r[4], A);
         }
     }
 }
@@ -255,9 +256,9 @@ TEST(VsKind9B480Flight, Moves) {
         uint32_t want;
     };
     const row rows[] = {
-        {"0x0001", 0x0001, eng::F_0609B744},
-        {"0x0004", 0x0004, eng::F_0609B704},
-        {"both: 0x0001 wins", 0x0005, eng::F_0609B744},
+        {"0x0001", 0x0001, vs::F_0609B744},
+        {"0x0004", 0x0004, vs::F_0609B704},
+        {"both: 0x0001 wins", 0x0005, vs::F_0609B744},
         {"guard: none", 0x0002, 0},
     };
     for (const row &r : rows) {
@@ -266,7 +267,7 @@ TEST(VsKind9B480Flight, Moves) {
         g.fighter(0);
         g.f.put16(A + act::PRESSED, r.pressed);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0609B744) + count(g.f, eng::F_0609B704), r.want ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0609B744) + count(g.f, vs::F_0609B704), r.want ? 1 : 0);
         if (r.want) {
             EXPECT_EQ(g.f.calls.back().addr, r.want);
             EXPECT_EQ(g.f.calls.back().r[4], A);
@@ -280,7 +281,7 @@ TEST(VsKind9B480Flight, EventForcesDescent) {
     for (uint8_t event : {0, 1}) {
         SCOPED_TRACE(event ? "event" : "no event");
         flight_rig g;
-        g.f.put8(eng::EVENT_MODE, event);
+        g.f.put8(k0::STORY_EVENT, event);
         g.fighter(0x0040);
         g.speeds(0x00020000, 0, 0);
         g.run();
@@ -296,7 +297,7 @@ TEST(VsKind9B480Flight, InnerEntries) {
     g.f.push_arg(0x1414);
     g.f.push_arg(0x0600A000);
     g.f.push_arg(0x7777);
-    g.f.run_raw(eng::F_0609DF8E);
+    g.f.run_raw(vs::F_0609DF8E);
     EXPECT_TRUE(g.f.calls.empty());
     EXPECT_EQ(g.f.c.r[14], 0x1414u);
     EXPECT_EQ(g.f.c.pr, 0x0600A000u);
@@ -326,7 +327,7 @@ TEST(VsKind9B480Lift, FrameTwoLifts) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0609B7E2);
+        f.stub(vs::F_0609B7E2);
         f.put8(A + act::FRAME, r.frame);
         f.put8(A + act::FACING, r.facing);
         f.put8(A + act::ANIM_END, r.end);
@@ -341,7 +342,7 @@ TEST(VsKind9B480Lift, FrameTwoLifts) {
         EXPECT_EQ(f.get32(A + act::HEIGHT), r.want_y);
         EXPECT_EQ(f.get32(A + act::VX), 0x00030000u);
         EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x00050000u);
-        EXPECT_EQ(count(f, eng::F_0609B7E2), r.starter ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0609B7E2), r.starter ? 1 : 0);
         if (r.starter) {
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
@@ -360,7 +361,7 @@ struct lane_rig {
     size_t next = 0;
 
     explicit lane_rig(std::vector<uint32_t> r = {O, O2}) : runs(std::move(r)) {
-        stub_allocation(f, 0, {eng::F_0606BAF8, eng::F_0607052C, k0::F_060082B4});
+        stub_allocation(f, 0, {vs::F_0606BAF8, vs::F_0607052C, k0::F_060082B4});
         f.stub(k0::F_06009478, [this](sh2_ctx &x) { x.r[0] = next < runs.size() ? runs[next++] : 0; });
         f.fill(O, O2 + 320, 0xAB);
     }
@@ -409,7 +410,7 @@ TEST(VsKind9B480Lane, WhatEachPassDoes) {
         g.fighter(r.frame, r.timer);
         g.f.put8(A + act::ANIM_END, r.end);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stands ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_0606BAF8), r.stands ? 1 : 0);
         EXPECT_EQ(count(g.f, k0::F_06009478), r.spawns ? 2 : 0);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.spawns ? 1 : 0);
         if (r.stands || r.spawns) {
@@ -448,14 +449,14 @@ TEST(VsKind9B480Lane, ThePair) {
                 handlers.push_back(c.r[7]);
             }
             for (uint32_t a :
-                 {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+                 {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
                 if (c.addr == a) setups.push_back(c.r[4]);
-            if (c.addr == eng::F_0607052C) {
+            if (c.addr == vs::F_0607052C) {
                 EXPECT_EQ(c.r[4], A);
                 copies.push_back(c.r[5]);
             }
         }
-        EXPECT_EQ(handlers, (std::vector<uint32_t>{eng::F_0607C6E2, eng::F_0607D16C}));
+        EXPECT_EQ(handlers, (std::vector<uint32_t>{vs::F_0607C6E2, vs::F_0607D16C}));
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196, O2, O2 + 76, O2 + 100,
                                                  O2 + 120, O2 + 196}));
         EXPECT_EQ(copies, (std::vector<uint32_t>{O, O2}));
@@ -511,7 +512,7 @@ TEST(VsKind9B480Lane, AllocationFailures) {
         g.fighter(21, 0, 0, 2);
         g.run();
         EXPECT_EQ(count(g.f, k0::F_06009478), 2);
-        EXPECT_EQ(count(g.f, eng::F_0607052C), r.copies);
+        EXPECT_EQ(count(g.f, vs::F_0607052C), r.copies);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.sounds);
         EXPECT_EQ(g.f.get8(O2 + act::MOTION), r.runs[1] ? 21u : 0xABu);
         EXPECT_EQ(g.f.get8(O + act::ACTION), r.runs[0] ? 217u : 0xABu);

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -45,8 +46,8 @@ void kernel_arith(guest_fixture &f) {
 
 void record_lines(guest_fixture &f, std::vector<line> &out) {
     f.stub(LINE, [&f, &out](sh2_ctx &c) {
-        EXPECT_EQ(c.r[4], eng::LINE_REQUEST);
-        const uint32_t r = eng::LINE_REQUEST;
+        EXPECT_EQ(c.r[4], vs::LINE_REQUEST);
+        const uint32_t r = vs::LINE_REQUEST;
         out.push_back({f.get32(r), f.get32(r + 4), f.get32(r + 8), f.get32(r + 12), f.get32(r + 16),
                        f.get32(r + 20), (uint16_t)f.get16(r + 24), (uint16_t)f.get16(r + 26)});
     });
@@ -80,7 +81,7 @@ TEST(VsKind9B480, MotionStepLines) {
         fighter(f, r.points, 0x100, 0);
         f.random_script(r.randoms);
         f.c.r[4] = A;
-        f.run(eng::F_0609EFBA);
+        f.run(vs::F_0609EFBA);
         EXPECT_EQ(f.draws(), r.draws);
         ASSERT_EQ(lines.size(), r.colours.size());
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -108,7 +109,7 @@ TEST(VsKind9B480, MotionStepLinePoints) {
         fighter(f, 0, r.size, 0);
         f.random_script({0, 0, 0, 0});
         f.c.r[4] = A;
-        f.run(eng::F_0609EFBA);
+        f.run(vs::F_0609EFBA);
         ASSERT_EQ(lines.size(), 4u);
         for (const line &l : lines) {
             EXPECT_EQ(l.sx, 0x00123456u);
@@ -143,9 +144,9 @@ TEST(VsKind9B480, MotionStepDispatch) {
         f.stub(r.to);
         fighter(f, -1, 0x100, r.mode);
         // every slot of the table holds the row's value, so modes outside 17..42 show they skip it
-        for (uint32_t i = 0; i < 26; ++i) f.put16(eng::KIND9B480_MODES + 2 * i, (uint16_t)r.v);
+        for (uint32_t i = 0; i < 26; ++i) f.put16(vs::KIND9B480_MODES + 2 * i, (uint16_t)r.v);
         f.c.r[4] = A;
-        f.run(eng::F_0609EFBA);
+        f.run(vs::F_0609EFBA);
         ASSERT_EQ(called(f), std::vector<uint32_t>{r.to});
         EXPECT_EQ(f.calls[0].r[4], A);
     }
@@ -156,9 +157,9 @@ TEST(VsKind9B480, MotionStepComputedJump) {
     guest_fixture f(&vs_module);
     f.stub(0x0609F0BEu + 10);
     fighter(f, -1, 0x100, 20);
-    f.put16(eng::KIND9B480_MODES + 2 * 3, 10);
+    f.put16(vs::KIND9B480_MODES + 2 * 3, 10);
     f.c.r[4] = A;
-    f.run_raw(eng::F_0609EFBA);
+    f.run_raw(vs::F_0609EFBA);
     EXPECT_EQ(called(f), std::vector<uint32_t>{0x0609F0BEu + 10});
     EXPECT_EQ(f.calls[0].r[14], A);
 }
@@ -178,10 +179,10 @@ TEST(VsKind9B480, MotionStepRerun) {
         f.stub(0x0609C058);
         f.stub(RUNNER, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
         fighter(f, -1, 0x100, 19);
-        f.put16(eng::KIND9B480_MODES + 2 * 2, 98);
+        f.put16(vs::KIND9B480_MODES + 2 * 2, 98);
         f.put8(A + act::RERUN, r.flag);
         f.c.r[4] = A;
-        f.run(eng::F_0609EFBA);
+        f.run(vs::F_0609EFBA);
         std::vector<uint32_t> want{0x0609C058};
         if (r.runs) want.push_back(RUNNER);
         EXPECT_EQ(called(f), want);

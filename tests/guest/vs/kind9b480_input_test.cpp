@@ -7,6 +7,7 @@
 
 #include "guest/common/eng.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind8c60_cases.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The matcher, which may leave R4 to R7 changed.
 void matcher(guest_fixture &f) {
-    f.stub(eng::F_06069058, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
+    f.stub(vs::F_06069058, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
 }
 
 constexpr uint32_t A = GT_SCRATCH, CHECK = 0x0609E818, FOUND = 0xDEAD0000u;
@@ -31,7 +32,7 @@ void expect_slots(const guest_fixture &f, size_t at, int from, uint32_t r5) {
     for (size_t i = at; i < f.calls.size(); ++i) {
         const int k = from + (int)(i - at);
         SCOPED_TRACE(T[k][1]);
-        EXPECT_EQ(f.calls[i].addr, eng::F_06069058);
+        EXPECT_EQ(f.calls[i].addr, vs::F_06069058);
         EXPECT_EQ(f.calls[i].r[4], A);
         EXPECT_EQ(f.calls[i].r[5], i == at && r5 ? r5 : T[k][0]);
         EXPECT_EQ(f.calls[i].r[6], T[k][1]);
@@ -41,13 +42,13 @@ void expect_slots(const guest_fixture &f, size_t at, int from, uint32_t r5) {
 
 TEST(VsKind9B480Input, StandardThenOwnSlots) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66);
+    f.stub(vs::F_0606DF66);
     matcher(f);
     f.c.r[4] = A;
     f.expect_ram_only({});
     f.run(CHECK);
     ASSERT_FALSE(f.calls.empty());
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
     EXPECT_EQ(f.calls[0].r[4], A);
     EXPECT_EQ(f.calls[0].pr, 0x0609E824u);
     expect_slots(f, 1, 0, 0);
@@ -73,20 +74,20 @@ TEST(VsKind9B480Input, InnerEntries) {
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66);
+        f.stub(vs::F_0606DF66);
         matcher(f);
         const bool last = r.entry == 0x0609E872;
         k8c60::run_inside(f, last ? S1 : SM, 0, r.entry, [&](sh2_ctx &c) {
-            c.r[3] = eng::F_0606DF66;
+            c.r[3] = vs::F_0606DF66;
             c.r[4] = r.entry == 0x0609E820 ? A : 0x12345678u;
             c.r[5] = FOUND;
-            c.r[13] = eng::F_06069058;
+            c.r[13] = vs::F_06069058;
             c.r[14] = A;
         });
         size_t at = 0;
         if (r.standard) {
             ASSERT_FALSE(f.calls.empty());
-            EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+            EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, 0x0609E824u);
             at = 1;

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -18,12 +19,11 @@ namespace {
 using namespace k9b480;
 
 constexpr uint32_t LINE = 0x0609CE74;
-constexpr uint32_t REQ = eng::LINE_REQUEST;
+constexpr uint32_t REQ = vs::LINE_REQUEST;
 
 // The routine's callees, recorded; the remainder is the signed one; the allocator finds `run`.
 void stubs(guest_fixture &f, uint32_t run) {
-    stub_allocation(f, run,
-                    {eng::F_06070E98, eng::F_0607052C, eng::F_0606BAF8, eng::F_0609B7E2, k0::F_060082B4});
+    stub_allocation(f, run, {vs::F_06070E98, vs::F_0607052C, vs::F_0606BAF8, vs::F_0609B7E2, k0::F_060082B4});
     f.stub(k0::F_0601B7A4,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
 }
@@ -64,9 +64,9 @@ TEST(VsKind9B480Line, EndsAndOtherFrames) {
         uint32_t jump;  // 0 = a plain return
     };
     const row rows[] = {
-        {"ended on the floor: standing", 1, 2, 0, eng::F_0606BAF8},
-        {"ended below the floor: standing", 1, 2, -1, eng::F_0606BAF8},
-        {"ended one unit above: the starter", 1, 2, 1, eng::F_0609B7E2},
+        {"ended on the floor: standing", 1, 2, 0, vs::F_0606BAF8},
+        {"ended below the floor: standing", 1, 2, -1, vs::F_0606BAF8},
+        {"ended one unit above: the starter", 1, 2, 1, vs::F_0609B7E2},
         {"end flag 2 on frame 3: nothing", 2, 3, 0, 0},
         {"end flag 0x81 on frame 0: nothing", 0x81, 0, 0, 0},
     };
@@ -117,13 +117,13 @@ TEST(VsKind9B480Line, TicksOfFrameTwo) {
                 EXPECT_EQ(c.r[4], 176u);
                 EXPECT_EQ(c.r[5], 528u);
                 EXPECT_EQ(c.r[6], 3u);
-                hands += c.r[7] == eng::F_0607D16C;
-                bursts += c.r[7] == eng::F_0607C6E2;
+                hands += c.r[7] == vs::F_0607D16C;
+                bursts += c.r[7] == vs::F_0607C6E2;
             }
         EXPECT_EQ(hands, r.hands);
         EXPECT_EQ(bursts, r.bursts);
-        EXPECT_EQ(count(f, eng::F_06070E98), 1);
-        EXPECT_EQ(count(f, eng::F_0607052C), r.bursts);
+        EXPECT_EQ(count(f, vs::F_06070E98), 1);
+        EXPECT_EQ(count(f, vs::F_0607052C), r.bursts);
     }
     {
         SCOPED_TRACE("tick 0: the order of the calls");
@@ -132,13 +132,13 @@ TEST(VsKind9B480Line, TicksOfFrameTwo) {
         fighter(f, 0);
         f.c.r[4] = A;
         f.run(LINE);
-        const std::vector<uint32_t> setups = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                                              eng::F_0606DE54, eng::F_0606DEB0};
+        const std::vector<uint32_t> setups = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                              vs::F_0606DEB0};
         std::vector<uint32_t> want = {k0::F_0601B7A4, k0::F_060082B4, k0::F_060094F4, k0::F_06009478};
         want.insert(want.end(), setups.begin(), setups.end());
-        want.insert(want.end(), {eng::F_06070E98, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478});
+        want.insert(want.end(), {vs::F_06070E98, k0::F_0601B7A4, k0::F_060094F4, k0::F_06009478});
         want.insert(want.end(), setups.begin(), setups.end());
-        want.push_back(eng::F_0607052C);
+        want.push_back(vs::F_0607052C);
         EXPECT_EQ(callees(f), want);
         for (const call_rec &c : f.calls)
             if (c.addr == k0::F_0601B7A4) {
@@ -174,7 +174,7 @@ TEST(VsKind9B480Line, LineAndObjects) {
         SCOPED_TRACE(r.name);
         for (uint32_t hand_run : {O, O + 0x200}) {
             guest_fixture f(&vs_module);
-            stub_allocation(f, 0, {eng::F_06070E98, eng::F_0607052C, k0::F_060082B4});
+            stub_allocation(f, 0, {vs::F_06070E98, vs::F_0607052C, k0::F_060082B4});
             f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = 0; });
             int n = 0;
             f.stub(k0::F_06009478, [&n, hand_run](sh2_ctx &c) { c.r[0] = n++ == 0 ? hand_run : O + 0x400; });
@@ -228,7 +228,7 @@ TEST(VsKind9B480Line, LineAndObjects) {
             EXPECT_EQ(f.get16(B + obj::SCALE), r.burst_scale);
             EXPECT_EQ(f.get8(B + obj::BIT), 5u);
             EXPECT_EQ(f.get8(B + obj::SAVED_SIDE), 7u);
-            const call_rec *copy = first(f, eng::F_0607052C);
+            const call_rec *copy = first(f, vs::F_0607052C);
             ASSERT_TRUE(copy);
             EXPECT_EQ(copy->r[4], A);
             EXPECT_EQ(copy->r[5], B);
@@ -286,9 +286,9 @@ TEST(VsKind9B480Line, TargetSteps) {
         f.c.r[4] = A;
         f.run(LINE);
         EXPECT_EQ(count(f, k0::F_06009478), 2);
-        EXPECT_EQ(count(f, eng::F_0606DDF4), 0);
-        EXPECT_EQ(count(f, eng::F_0607052C), 0);
-        EXPECT_EQ(count(f, eng::F_06070E98), 1);
+        EXPECT_EQ(count(f, vs::F_0606DDF4), 0);
+        EXPECT_EQ(count(f, vs::F_0607052C), 0);
+        EXPECT_EQ(count(f, vs::F_06070E98), 1);
         EXPECT_EQ(f.get32(A + act::VX), 0x00E00000u);
     }
 }
@@ -313,7 +313,7 @@ TEST(VsKind9B480Line, InnerEntries) {
     };
     const row rows[] = {
         {"0609D014: the line's slot, no draw, the even test",
-         eng::F_0609D014,
+         vs::F_0609D014,
          1,
          0,
          0,
@@ -321,29 +321,29 @@ TEST(VsKind9B480Line, InnerEntries) {
          {k0::F_0601B7A4},
          0},
         {"0609D076: the size call's slot, R0 the count",
-         eng::F_0609D076,
+         vs::F_0609D076,
          1,
          3,
          0,
          0,
-         {k0::F_06009478, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-          eng::F_0607052C},
+         {k0::F_06009478, vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+          vs::F_0607052C},
          O},
         {"0609D09E: the first set-up's slot",
-         eng::F_0609D09E,
+         vs::F_0609D09E,
          1,
          0,
          0,
          O,
-         {eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C},
          O + 76},
         {"0609D0A6: the second set-up's slot",
-         eng::F_0609D0A6,
+         vs::F_0609D0A6,
          1,
          0,
          O,
          O,
-         {eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C},
          O + 100},
     };
     for (const row &r : rows) {
@@ -359,10 +359,10 @@ TEST(VsKind9B480Line, InnerEntries) {
         f.run_raw(r.entry);
         EXPECT_EQ(callees(f), r.want);
         if (r.setup_r4) {
-            EXPECT_EQ(f.calls[r.entry == eng::F_0609D076 ? 1 : 0].r[4], r.setup_r4);
+            EXPECT_EQ(f.calls[r.entry == vs::F_0609D076 ? 1 : 0].r[4], r.setup_r4);
             EXPECT_EQ(f.get8(O + obj::ANIMATION), 71u);
         }
-        if (r.entry == eng::F_0609D076) {
+        if (r.entry == vs::F_0609D076) {
             EXPECT_EQ(f.calls[0].r[6], 3u);
         }
         EXPECT_EQ(f.get32(A + act::VX), 0x00E00000u);
@@ -379,7 +379,7 @@ TEST(VsKind9B480Line, InnerEntries) {
         frame_of(f, words);
         f.c.macl = 0x99;
         const uint32_t pr = words == 5 ? 0x0600A000u : f.c.pr;
-        EXPECT_EQ(gt_hex(f.run_raw(words == 5 ? eng::F_0609D1DC : eng::F_0609D1E2)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.run_raw(words == 5 ? vs::F_0609D1DC : vs::F_0609D1E2)), gt_hex(pr));
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x1414u);
         EXPECT_EQ(f.c.r[13], 0x1313u);
@@ -392,13 +392,13 @@ TEST(VsKind9B480Line, InnerEntries) {
 // and the field before it left as the fill. The remainders are all 1 (no sound, no burst) unless the
 // entry is past the test; R13 is the object, the frame pushed as far as the entry lies.
 TEST(VsKind9B480Line, InnerEntriesBySteps) {
-    const std::vector<uint32_t> SET = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                       eng::F_0606DEB0};
+    const std::vector<uint32_t> SET = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                       vs::F_0606DEB0};
     auto cat = [](std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const std::vector<uint32_t> LINE_ON = {eng::F_06070E98, k0::F_0601B7A4};
+    const std::vector<uint32_t> LINE_ON = {vs::F_06070E98, k0::F_0601B7A4};
     const std::vector<uint32_t> WHOLE = cat({k0::F_0601B7A4}, LINE_ON);
     struct row {
         const char *name;
@@ -414,48 +414,48 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
         step_field kept;  // left as the fill (value ignored)
     };
     const row rows[] = {
-        {"0609CE7C: the rest of the pushes", eng::F_0609CE7C, 2, 0, 0, 1, 0, WHOLE, true, {}, {}},
-        {"0609CE86: the end test, ended", eng::F_0609CE86, 6, 1, 0, 1, 0, {eng::F_0606BAF8}, false, {}, {}},
+        {"0609CE7C: the rest of the pushes", vs::F_0609CE7C, 2, 0, 0, 1, 0, WHOLE, true, {}, {}},
+        {"0609CE86: the end test, ended", vs::F_0609CE86, 6, 1, 0, 1, 0, {vs::F_0606BAF8}, false, {}, {}},
         {"0609CE88: the end test, ended above",
-         eng::F_0609CE88,
+         vs::F_0609CE88,
          6,
          1,
          1,
          1,
          0,
-         {eng::F_0609B7E2},
+         {vs::F_0609B7E2},
          false,
          {},
          {}},
         {"0609CE90: the floor test, not ended",
-         eng::F_0609CE90,
+         vs::F_0609CE90,
          6,
          0,
          1,
          1,
          0,
-         {eng::F_0609B7E2},
+         {vs::F_0609B7E2},
          false,
          {},
          {}},
         {"0609CE94: the floor test, on the floor",
-         eng::F_0609CE94,
+         vs::F_0609CE94,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0606BAF8},
+         {vs::F_0606BAF8},
          false,
          {},
          {}},
-        {"0609CE98: the standing tail", eng::F_0609CE98, 6, 0, 1, 1, 0, {eng::F_0606BAF8}, false, {}, {}},
-        {"0609CE9A: the standing tail", eng::F_0609CE9A, 6, 0, 1, 1, 0, {eng::F_0606BAF8}, false, {}, {}},
-        {"0609CEA4: the standing jump", eng::F_0609CEA4, 1, 0, 1, 1, 0, {eng::F_0606BAF8}, false, {}, {}},
-        {"0609CEAE: the starter's jump", eng::F_0609CEAE, 1, 0, 0, 1, 0, {eng::F_0609B7E2}, false, {}, {}},
-        {"0609CED4: the frame test past the end test", eng::F_0609CED4, 6, 1, 0, 1, 0, WHOLE, true, {}, {}},
+        {"0609CE98: the standing tail", vs::F_0609CE98, 6, 0, 1, 1, 0, {vs::F_0606BAF8}, false, {}, {}},
+        {"0609CE9A: the standing tail", vs::F_0609CE9A, 6, 0, 1, 1, 0, {vs::F_0606BAF8}, false, {}, {}},
+        {"0609CEA4: the standing jump", vs::F_0609CEA4, 1, 0, 1, 1, 0, {vs::F_0606BAF8}, false, {}, {}},
+        {"0609CEAE: the starter's jump", vs::F_0609CEAE, 1, 0, 0, 1, 0, {vs::F_0609B7E2}, false, {}, {}},
+        {"0609CED4: the frame test past the end test", vs::F_0609CED4, 6, 1, 0, 1, 0, WHOLE, true, {}, {}},
         {"0609CF0A: R0 = 0 back, the sound",
-         eng::F_0609CF0A,
+         vs::F_0609CF0A,
          6,
          0,
          0,
@@ -466,7 +466,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {},
          {}},
         {"0609CF12: past the sound",
-         eng::F_0609CF12,
+         vs::F_0609CF12,
          6,
          0,
          0,
@@ -476,9 +476,9 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          true,
          {O + obj::LIFE, 2, 0x10},
          {}},
-        {"0609CF14: past the sound", eng::F_0609CF14, 6, 0, 0, 1, 0, LINE_ON, true, {}, {}},
+        {"0609CF14: past the sound", vs::F_0609CF14, 6, 0, 0, 1, 0, LINE_ON, true, {}, {}},
         {"0609CF42: R0 the count",
-         eng::F_0609CF42,
+         vs::F_0609CF42,
          6,
          0,
          0,
@@ -488,33 +488,23 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          true,
          {},
          {}},
-        {"0609CF60: R0 the run", eng::F_0609CF60, 6, 0, 0, 0, O, cat(SET, LINE_ON), true, {}, {}},
-        {"0609CF60: R0 = 0, no object",
-         eng::F_0609CF60,
-         6,
-         0,
-         0,
-         0,
-         0,
-         LINE_ON,
-         true,
-         {},
-         {O + obj::LIFE, 2}},
+        {"0609CF60: R0 the run", vs::F_0609CF60, 6, 0, 0, 0, O, cat(SET, LINE_ON), true, {}, {}},
+        {"0609CF60: R0 = 0, no object", vs::F_0609CF60, 6, 0, 0, 0, 0, LINE_ON, true, {}, {O + obj::LIFE, 2}},
         {"0609CF72: the second set-up",
-         eng::F_0609CF72,
+         vs::F_0609CF72,
          6,
          0,
          0,
          0,
          0,
-         cat({eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0}, LINE_ON),
+         cat({vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0}, LINE_ON),
          true,
          {},
          {}},
-        {"0609CF9C: the fields", eng::F_0609CF9C, 6, 0, 0, 0, 0, LINE_ON, true, {O + obj::STEP, 1, 28}, {}},
-        {"0609CF9E: the fields", eng::F_0609CF9E, 6, 0, 0, 0, 0, LINE_ON, true, {O + obj::LIFE, 2, 0x10}, {}},
+        {"0609CF9C: the fields", vs::F_0609CF9C, 6, 0, 0, 0, 0, LINE_ON, true, {O + obj::STEP, 1, 28}, {}},
+        {"0609CF9E: the fields", vs::F_0609CF9E, 6, 0, 0, 0, 0, LINE_ON, true, {O + obj::LIFE, 2, 0x10}, {}},
         {"0609CFC4: the hand point",
-         eng::F_0609CFC4,
+         vs::F_0609CFC4,
          6,
          0,
          0,
@@ -525,7 +515,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {O + obj::X, 4, 0x00780000},
          {O + obj::LIFE, 2}},
         {"0609CFCE: the zeros",
-         eng::F_0609CFCE,
+         vs::F_0609CFCE,
          6,
          0,
          0,
@@ -536,7 +526,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {O + obj::ADEPTH, 4, 0x10},
          {O + obj::X, 4}},
         {"0609CFD4: the facing",
-         eng::F_0609CFD4,
+         vs::F_0609CFD4,
          6,
          0,
          0,
@@ -547,7 +537,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {O + obj::FACING, 1, 0},
          {O + obj::ADEPTH, 4}},
         {"0609CFDC: the scale",
-         eng::F_0609CFDC,
+         vs::F_0609CFDC,
          6,
          0,
          0,
@@ -558,7 +548,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {O + obj::SCALE, 2, 24},
          {O + obj::FACING, 1}},
         {"0609CFE4: the line",
-         eng::F_0609CFE4,
+         vs::F_0609CFE4,
          6,
          0,
          0,
@@ -569,218 +559,218 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {REQ + 24, 2, 0x1858},
          {O + obj::SCALE, 2}},
         {"0609D068: the burst's size",
-         eng::F_0609D068,
+         vs::F_0609D068,
          6,
          0,
          0,
          1,
          0,
-         cat(cat({k0::F_060094F4, k0::F_06009478}, SET), {eng::F_0607052C}),
+         cat(cat({k0::F_060094F4, k0::F_06009478}, SET), {vs::F_0607052C}),
          true,
          {O + obj::ANIMATION, 1, 71},
          {REQ + 24, 2}},
         {"0609D070: the burst's size",
-         eng::F_0609D070,
+         vs::F_0609D070,
          6,
          0,
          0,
          1,
          0,
-         cat(cat({k0::F_060094F4, k0::F_06009478}, SET), {eng::F_0607052C}),
+         cat(cat({k0::F_060094F4, k0::F_06009478}, SET), {vs::F_0607052C}),
          true,
          {},
          {}},
         {"0609D078: R0 the count",
-         eng::F_0609D078,
+         vs::F_0609D078,
          6,
          0,
          0,
          1,
          3,
-         cat(cat({k0::F_06009478}, SET), {eng::F_0607052C}),
+         cat(cat({k0::F_06009478}, SET), {vs::F_0607052C}),
          true,
          {},
          {}},
         {"0609D07E: R0 the count",
-         eng::F_0609D07E,
+         vs::F_0609D07E,
          6,
          0,
          0,
          1,
          3,
-         cat(cat({k0::F_06009478}, SET), {eng::F_0607052C}),
+         cat(cat({k0::F_06009478}, SET), {vs::F_0607052C}),
          true,
          {},
          {}},
         {"0609D080: R0 the count",
-         eng::F_0609D080,
+         vs::F_0609D080,
          6,
          0,
          0,
          1,
          3,
-         cat(cat({k0::F_06009478}, SET), {eng::F_0607052C}),
+         cat(cat({k0::F_06009478}, SET), {vs::F_0607052C}),
          true,
          {},
          {}},
-        {"0609D088: R0 the run", eng::F_0609D088, 6, 0, 0, 1, O, cat(SET, {eng::F_0607052C}), true, {}, {}},
-        {"0609D088: R0 = 0, no burst", eng::F_0609D088, 6, 0, 0, 1, 0, {}, true, {}, {O + obj::ANIMATION, 1}},
+        {"0609D088: R0 the run", vs::F_0609D088, 6, 0, 0, 1, O, cat(SET, {vs::F_0607052C}), true, {}, {}},
+        {"0609D088: R0 = 0, no burst", vs::F_0609D088, 6, 0, 0, 1, 0, {}, true, {}, {O + obj::ANIMATION, 1}},
         {"0609D098: the first set-up",
-         eng::F_0609D098,
+         vs::F_0609D098,
          6,
          0,
          0,
          1,
          0,
-         cat(SET, {eng::F_0607052C}),
+         cat(SET, {vs::F_0607052C}),
          true,
          {},
          {}},
         {"0609D09C: the first set-up",
-         eng::F_0609D09C,
+         vs::F_0609D09C,
          6,
          0,
          0,
          1,
          0,
-         cat(SET, {eng::F_0607052C}),
+         cat(SET, {vs::F_0607052C}),
          true,
          {},
          {}},
         {"0609D0A0: the second set-up",
-         eng::F_0609D0A0,
+         vs::F_0609D0A0,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C},
          true,
          {},
          {}},
         {"0609D0A4: the second set-up",
-         eng::F_0609D0A4,
+         vs::F_0609D0A4,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C},
          true,
          {},
          {}},
         {"0609D0AA: the third set-up",
-         eng::F_0609D0AA,
+         vs::F_0609D0AA,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C},
          true,
          {},
          {}},
         {"0609D0B0: the fourth set-up",
-         eng::F_0609D0B0,
+         vs::F_0609D0B0,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C},
          true,
          {},
          {}},
         {"0609D0BA: the fifth set-up",
-         eng::F_0609D0BA,
+         vs::F_0609D0BA,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0606DEB0, eng::F_0607052C},
+         {vs::F_0606DEB0, vs::F_0607052C},
          true,
          {},
          {}},
         {"0609D0C4: the burst's fields",
-         eng::F_0609D0C4,
+         vs::F_0609D0C4,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::ANIMATION, 1, 71},
          {}},
         {"0609D0C6: the burst's fields",
-         eng::F_0609D0C6,
+         vs::F_0609D0C6,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::STEP, 1, 6},
          {}},
         {"0609D0D0: the counter",
-         eng::F_0609D0D0,
+         vs::F_0609D0D0,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::COUNTER, 2, 32},
          {O + obj::ANIMATION, 1}},
         {"0609D0DC: the target point",
-         eng::F_0609D0DC,
+         vs::F_0609D0DC,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::X, 4, 0x00C80000},
          {O + obj::COUNTER, 2}},
         {"0609D0E2: the zeros",
-         eng::F_0609D0E2,
+         vs::F_0609D0E2,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::ADEPTH, 4, 0},
          {O + obj::X, 4}},
         {"0609D0E6: the facing",
-         eng::F_0609D0E6,
+         vs::F_0609D0E6,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::DEPTH_BIAS, 2, 10},
          {O + obj::ADEPTH, 4}},
         {"0609D0FA: the scale",
-         eng::F_0609D0FA,
+         vs::F_0609D0FA,
          6,
          0,
          0,
          1,
          0,
-         {eng::F_0607052C},
+         {vs::F_0607052C},
          true,
          {O + obj::SCALE, 2, 144},
          {O + obj::DEPTH_BIAS, 2}},
         {"0609D104: the sound id",
-         eng::F_0609D104,
+         vs::F_0609D104,
          6,
          0,
          0,
@@ -790,11 +780,11 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          true,
          {O + obj::AHEIGHT, 4, 23},
          {O + obj::SCALE, 2}},
-        {"0609D10C: the target step", eng::F_0609D10C, 6, 0, 0, 1, 0, {}, true, {}, {O + obj::AHEIGHT, 4}},
-        {"0609D114: the target step", eng::F_0609D114, 6, 0, 0, 1, 0, {}, true, {}, {}},
-        {"0609D12C: the target step", eng::F_0609D12C, 6, 0, 0, 1, 0, {}, true, {}, {}},
+        {"0609D10C: the target step", vs::F_0609D10C, 6, 0, 0, 1, 0, {}, true, {}, {O + obj::AHEIGHT, 4}},
+        {"0609D114: the target step", vs::F_0609D114, 6, 0, 0, 1, 0, {}, true, {}, {}},
+        {"0609D12C: the target step", vs::F_0609D12C, 6, 0, 0, 1, 0, {}, true, {}, {}},
         {"0609D134: both pad bits",
-         eng::F_0609D134,
+         vs::F_0609D134,
          6,
          0,
          0,
@@ -805,7 +795,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {A + act::VDEPTH, 4, 0x012C0000},
          {}},
         {"0609D148: the second pad bit only",
-         eng::F_0609D148,
+         vs::F_0609D148,
          6,
          0,
          0,
@@ -816,7 +806,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          {A + act::VDEPTH, 4, 0x01140000},
          {}},
         {"0609D198: the lower limit",
-         eng::F_0609D198,
+         vs::F_0609D198,
          6,
          0,
          0,
@@ -826,12 +816,12 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
          false,
          {A + act::VDEPTH, 4, 0x012C0000},
          {}},
-        {"0609D1A0: the lower limit", eng::F_0609D1A0, 6, 0, 0, 1, 0, {}, false, {}, {}},
-        {"0609D1A2: the lower limit", eng::F_0609D1A2, 6, 0, 0, 1, 0, {}, false, {}, {}},
-        {"0609D1B8: the upper limit", eng::F_0609D1B8, 6, 0, 0, 1, 0, {}, false, {}, {}},
-        {"0609D1CC: the upper limit", eng::F_0609D1CC, 6, 0, 0, 1, 0, {}, false, {}, {}},
+        {"0609D1A0: the lower limit", vs::F_0609D1A0, 6, 0, 0, 1, 0, {}, false, {}, {}},
+        {"0609D1A2: the lower limit", vs::F_0609D1A2, 6, 0, 0, 1, 0, {}, false, {}, {}},
+        {"0609D1B8: the upper limit", vs::F_0609D1B8, 6, 0, 0, 1, 0, {}, false, {}, {}},
+        {"0609D1CC: the upper limit", vs::F_0609D1CC, 6, 0, 0, 1, 0, {}, false, {}, {}},
         {"0609D1D8: the exit",
-         eng::F_0609D1D8,
+         vs::F_0609D1D8,
          6,
          0,
          0,
@@ -870,9 +860,8 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
         uint32_t entry, depth, want;
     };
     for (const limit &l :
-         {limit{eng::F_0609D198, 0xFED40000u, 0xFF000000u}, limit{eng::F_0609D1B8, 0xFED40000u, 0xFED40000u},
-          limit{eng::F_0609D1A2, 0x07D00000u, 0x04000000u},
-          limit{eng::F_0609D1CC, 0x07D00000u, 0x04000000u}}) {
+         {limit{vs::F_0609D198, 0xFED40000u, 0xFF000000u}, limit{vs::F_0609D1B8, 0xFED40000u, 0xFED40000u},
+          limit{vs::F_0609D1A2, 0x07D00000u, 0x04000000u}, limit{vs::F_0609D1CC, 0x07D00000u, 0x04000000u}}) {
         SCOPED_TRACE(gt_hex(l.entry));
         guest_fixture f(&vs_module);
         stubs(f, O);

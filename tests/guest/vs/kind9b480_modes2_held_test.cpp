@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -20,7 +21,7 @@ constexpr uint32_t HOLD = 0x0609D2FA;
 
 // The routine's callees, recorded; the allocator finds the run `run` (0 = none).
 void stubs(guest_fixture &f, uint32_t run) {
-    stub_allocation(f, run, {eng::F_0607052C, eng::F_0606BDB8});
+    stub_allocation(f, run, {vs::F_0607052C, vs::F_0606BDB8});
 }
 
 // In the air at x 100.0, height 50.0 (floor 200.0), speeds 2.0 across and 1.0 down, gravity 0.5.
@@ -71,9 +72,9 @@ TEST(VsKind9B480Hold, MovesAndLands) {
         EXPECT_EQ(f.get32(A + act::X), r.want_x);
         EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x00018000u);
         EXPECT_EQ(f.get32(A + act::HEIGHT), r.want_h);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), r.lands ? 1 : 0);
         if (r.lands) {
-            EXPECT_EQ(first(f, eng::F_0606BDB8)->r[4], A);
+            EXPECT_EQ(first(f, vs::F_0606BDB8)->r[4], A);
         }
         EXPECT_EQ(f.get32(A + 12), 0x0BADF00Du);  // no hold off frame 3
         f.expect_ram_only({{A + act::X, A + act::X + 4},
@@ -100,10 +101,9 @@ TEST(VsKind9B480Hold, MakesAndPlacesTheObject) {
         EXPECT_EQ(a->r[4], 176u);
         EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607F138);
+        EXPECT_EQ(a->r[7], vs::F_0607F138);
         std::vector<uint32_t> setups;
-        for (uint32_t s :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             setups.push_back(first(f, s) ? first(f, s)->r[4] : 0);
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
         EXPECT_EQ(f.get32(A + 12), O);
@@ -117,7 +117,7 @@ TEST(VsKind9B480Hold, MakesAndPlacesTheObject) {
         EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 7u);
         EXPECT_EQ(f.get32(O + obj::PARENT), A);
         EXPECT_EQ(f.get8(O + act::ACTION), 0xABu);  // not set
-        const call_rec *copy = first(f, eng::F_0607052C);
+        const call_rec *copy = first(f, vs::F_0607052C);
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->r[4], A);
         EXPECT_EQ(copy->r[5], O);
@@ -126,7 +126,7 @@ TEST(VsKind9B480Hold, MakesAndPlacesTheObject) {
         EXPECT_EQ(f.get32(O + act::X), facing ? x - 0x00100000u : x + 0x00100000u);
         EXPECT_EQ(f.get32(O + act::HEIGHT), 0x00338000u - 0x00040000u);
         EXPECT_EQ(f.get32(O + act::DEPTH), 0x00300000u);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), 0);
     }
     {
         SCOPED_TRACE("no run");
@@ -137,8 +137,8 @@ TEST(VsKind9B480Hold, MakesAndPlacesTheObject) {
         f.c.r[4] = A;
         f.run(HOLD);
         EXPECT_EQ(f.get32(A + 12), 0u);
-        EXPECT_EQ(count(f, eng::F_0606DDF4), 0);
-        EXPECT_EQ(count(f, eng::F_0607052C), 0);
+        EXPECT_EQ(count(f, vs::F_0606DDF4), 0);
+        EXPECT_EQ(count(f, vs::F_0607052C), 0);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(VsKind9B480Hold, HoldsReleasesAndLands) {
         EXPECT_EQ(f.get16(O + 2), r.want_state);
         EXPECT_EQ(f.get32(O + act::X), 0x00620000u - 0x00100000u);
         EXPECT_EQ(f.get32(O + act::HEIGHT), r.height + 0x00018000u - 0x00040000u);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), r.lands ? 1 : 0);
     }
     {
         SCOPED_TRACE("landing on another frame: the link and the object left alone");
@@ -188,7 +188,7 @@ TEST(VsKind9B480Hold, HoldsReleasesAndLands) {
         f.run(HOLD);
         EXPECT_EQ(f.get16(O + 2), 1u);
         EXPECT_EQ(f.get32(A + 12), O);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), 1);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), 1);
     }
 }
 
@@ -207,10 +207,10 @@ TEST(VsKind9B480Hold, InnerEntries) {
         fighter(f, 3, 0);
         frame_of(f, 4);
         f.c.r[0] = O;
-        f.run_raw(eng::F_0609D38E);
+        f.run_raw(vs::F_0609D38E);
         EXPECT_EQ(count(f, k0::F_06009478), 0);
         EXPECT_EQ(f.get32(A + 12), O);
-        EXPECT_EQ(first(f, eng::F_0606DDF4)->r[4], O);
+        EXPECT_EQ(first(f, vs::F_0606DDF4)->r[4], O);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x1414u);
         EXPECT_EQ(f.c.macl, 0x4D4Du);
@@ -222,7 +222,7 @@ TEST(VsKind9B480Hold, InnerEntries) {
         fighter(f, 1, 0);
         frame_of(f, 4);
         f.c.r[0] = 3;
-        f.run_raw(eng::F_0609D354);
+        f.run_raw(vs::F_0609D354);
         EXPECT_EQ(count(f, k0::F_06009478), 1);
     }
     // 0609D402: the hold step of the object R4, whatever the link.
@@ -232,7 +232,7 @@ TEST(VsKind9B480Hold, InnerEntries) {
         fighter(f, 1, 0);
         frame_of(f, 4);
         f.c.r[4] = O;
-        f.run_raw(eng::F_0609D402);
+        f.run_raw(vs::F_0609D402);
         EXPECT_EQ(f.get32(O + act::X), 0x00740000u);
         EXPECT_EQ(f.get32(O + act::DEPTH), 0x00300000u);
     }
@@ -249,15 +249,15 @@ TEST(VsKind9B480Hold, InnerEntries) {
     };
     const uint32_t ELSEWHERE = 0x06061000u;
     const tail tails[] = {
-        {"0609D45E: R4 = the fighter, the landing", eng::F_0609D45E, 4, false, 0, eng::F_0606BDB8, A},
-        {"0609D464: PR, R13, R14 popped, on through R3", eng::F_0609D464, 3, false, eng::F_0606BDB8,
-         eng::F_0606BDB8, 0x44},
-        {"0609D464: R3 names another routine", eng::F_0609D464, 3, false, ELSEWHERE, ELSEWHERE, 0x44},
-        {"0609D480: R13, R14 popped, on through R3", eng::F_0609D480, 2, false, eng::F_0606BDB8,
-         eng::F_0606BDB8, 0x44},
-        {"0609D480: R3 names another routine", eng::F_0609D480, 2, false, ELSEWHERE, ELSEWHERE, 0x44},
-        {"0609D484: the slot's pop, then the return", eng::F_0609D484, 4, true, 0, 0, 0x44},
-        {"0609D488: past MACL, the return", eng::F_0609D488, 3, false, 0, 0, 0x44},
+        {"0609D45E: R4 = the fighter, the landing", vs::F_0609D45E, 4, false, 0, vs::F_0606BDB8, A},
+        {"0609D464: PR, R13, R14 popped, on through R3", vs::F_0609D464, 3, false, vs::F_0606BDB8,
+         vs::F_0606BDB8, 0x44},
+        {"0609D464: R3 names another routine", vs::F_0609D464, 3, false, ELSEWHERE, ELSEWHERE, 0x44},
+        {"0609D480: R13, R14 popped, on through R3", vs::F_0609D480, 2, false, vs::F_0606BDB8, vs::F_0606BDB8,
+         0x44},
+        {"0609D480: R3 names another routine", vs::F_0609D480, 2, false, ELSEWHERE, ELSEWHERE, 0x44},
+        {"0609D484: the slot's pop, then the return", vs::F_0609D484, 4, true, 0, 0, 0x44},
+        {"0609D488: past MACL, the return", vs::F_0609D488, 3, false, 0, 0, 0x44},
     };
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
@@ -276,7 +276,7 @@ TEST(VsKind9B480Hold, InnerEntries) {
             EXPECT_EQ(f.c.r[13], 0x1313u);
         }
         EXPECT_EQ(f.c.macl, t.words == 4 ? 0x4D4Du : 0x99u);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), t.lands_at == eng::F_0606BDB8 ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BDB8), t.lands_at == vs::F_0606BDB8 ? 1 : 0);
         EXPECT_EQ(count(f, ELSEWHERE), t.lands_at == ELSEWHERE ? 1 : 0);
         if (t.lands_at != 0) {
             ASSERT_EQ(f.calls.size(), 1u);

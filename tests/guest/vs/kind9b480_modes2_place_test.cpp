@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -20,7 +21,7 @@ constexpr uint32_t PLACE = 0x0609D1E8;
 
 // The routine's callees, recorded; the allocator finds the run `run` (0 = none).
 void stubs(guest_fixture &f, uint32_t run) {
-    stub_allocation(f, run, {eng::F_0606BB2E, eng::F_06070164});
+    stub_allocation(f, run, {vs::F_0606BB2E, vs::F_06070164});
 }
 
 void fighter(guest_fixture &f, uint8_t frame, int16_t timer, uint8_t end, uint8_t facing = 0) {
@@ -64,11 +65,11 @@ TEST(VsKind9B480Place, WhatEachStepDoes) {
         fighter(f, r.frame, r.timer, r.end);
         f.c.r[4] = A;
         f.run(PLACE);
-        EXPECT_EQ(count(f, eng::F_0606BB2E), r.stance ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BB2E), r.stance ? 1 : 0);
         EXPECT_EQ(count(f, k0::F_06009478), r.place ? 1 : 0);
-        EXPECT_EQ(count(f, eng::F_06070164), r.place ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_06070164), r.place ? 1 : 0);
         if (r.stance) {
-            EXPECT_EQ(first(f, eng::F_0606BB2E)->r[4], A);
+            EXPECT_EQ(first(f, vs::F_0606BB2E)->r[4], A);
         }
         if (r.stance || r.place) {
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
@@ -111,10 +112,10 @@ TEST(VsKind9B480Place, PlacesTheObjectInFront) {
         EXPECT_EQ(a->r[4], 176u);
         EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607D16C);
+        EXPECT_EQ(a->r[7], vs::F_0607D16C);
         std::vector<uint32_t> setups;
         for (const call_rec &c : f.calls)
-            if (c.addr != k0::F_060094F4 && c.addr != k0::F_06009478 && c.addr != eng::F_06070164)
+            if (c.addr != k0::F_060094F4 && c.addr != k0::F_06009478 && c.addr != vs::F_06070164)
                 setups.push_back(c.r[4]);
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
         EXPECT_EQ(f.get16(O + obj::LIFE), 32u);
@@ -132,12 +133,12 @@ TEST(VsKind9B480Place, PlacesTheObjectInFront) {
         // No owner, no action: the set-up's leftovers stay.
         EXPECT_EQ(f.get32(O + 8), 0xABABABABu);
         EXPECT_EQ(f.get8(O + act::ACTION), 0xABu);
-        const call_rec *s = first(f, eng::F_06070164);
+        const call_rec *s = first(f, vs::F_06070164);
         ASSERT_TRUE(s);
-        EXPECT_EQ(s->r[4], eng::SHAKE);
+        EXPECT_EQ(s->r[4], vs::SHAKE);
         EXPECT_EQ(s->r[5], 16u);
         EXPECT_EQ(s->r[6], 64u);
-        EXPECT_EQ(f.calls.back().addr, eng::F_06070164);
+        EXPECT_EQ(f.calls.back().addr, vs::F_06070164);
     }
 }
 
@@ -148,8 +149,8 @@ TEST(VsKind9B480Place, NoRunStillShakes) {
     fighter(f, 4, 0, 0);
     f.c.r[4] = A;
     f.run(PLACE);
-    EXPECT_EQ(count(f, eng::F_0606DDF4), 0);
-    ASSERT_EQ(count(f, eng::F_06070164), 1);
+    EXPECT_EQ(count(f, vs::F_0606DDF4), 0);
+    ASSERT_EQ(count(f, vs::F_06070164), 1);
     EXPECT_EQ(f.calls.back().r[5], 16u);
     f.expect_ram_only({});
 }
@@ -173,10 +174,10 @@ TEST(VsKind9B480Place, InnerEntries) {
     };
     const slot slots[] = {
         {"first slot: R4 = the object, from the animation block on",
-         eng::F_0609D24C,
+         vs::F_0609D24C,
          0,
          {O + 76, O + 100, O + 120, O + 196}},
-        {"second slot: R4 + 76, from the box block on", eng::F_0609D254, O + 24, {O + 100, O + 120, O + 196}},
+        {"second slot: R4 + 76, from the box block on", vs::F_0609D254, O + 24, {O + 100, O + 120, O + 196}},
     };
     for (const slot &s : slots) {
         SCOPED_TRACE(s.name);
@@ -188,7 +189,7 @@ TEST(VsKind9B480Place, InnerEntries) {
         f.run_raw(s.entry);
         std::vector<uint32_t> setups;
         for (const call_rec &c : f.calls)
-            if (c.addr != eng::F_06070164) setups.push_back(c.r[4]);
+            if (c.addr != vs::F_06070164) setups.push_back(c.r[4]);
         EXPECT_EQ(setups, s.want);
         EXPECT_EQ(f.get32(O + act::X), 0x00A40000u);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
@@ -202,9 +203,9 @@ TEST(VsKind9B480Place, InnerEntries) {
         fighter(f, 4, 0, 0);
         frame_of(f, 0);
         f.c.r[0] = 0;
-        f.run_raw(eng::F_0609D244);
+        f.run_raw(vs::F_0609D244);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_06070164);
+        EXPECT_EQ(f.calls[0].addr, vs::F_06070164);
         EXPECT_EQ(f.c.macl, 0x4D4Du);
     }
     // 0609D27C: the lifetime from R2; 0609D2A4: the x from the factor R3 (3 x 64.0 behind facing 0).
@@ -214,7 +215,7 @@ TEST(VsKind9B480Place, InnerEntries) {
         fighter(f, 4, 0, 0);
         frame_of(f, O);
         f.c.r[2] = 5;
-        f.run_raw(eng::F_0609D27C);
+        f.run_raw(vs::F_0609D27C);
         EXPECT_EQ(f.get16(O + obj::LIFE), 5u);
         EXPECT_EQ(f.get8(O + act::MOTION), 27u);
     }
@@ -224,7 +225,7 @@ TEST(VsKind9B480Place, InnerEntries) {
         fighter(f, 4, 0, 0);
         frame_of(f, O);
         f.c.r[3] = 3;
-        f.run_raw(eng::F_0609D2A4);
+        f.run_raw(vs::F_0609D2A4);
         EXPECT_EQ(f.get32(O + act::X), 0x00640000u - 3u * 0x00400000u);
         EXPECT_EQ(f.get8(O + act::MOTION), 0u);
         EXPECT_EQ(f.get32(O + act::MOTION_WORD), 64u);
@@ -235,8 +236,8 @@ TEST(VsKind9B480Place, InnerEntries) {
         uint32_t entry;
         int words;
     };
-    const tail tails[] = {{"0609D2E4 pops MACL", eng::F_0609D2E4, 4},
-                          {"0609D2E6 pops the rest", eng::F_0609D2E6, 3}};
+    const tail tails[] = {{"0609D2E4 pops MACL", vs::F_0609D2E4, 4},
+                          {"0609D2E6 pops the rest", vs::F_0609D2E6, 3}};
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&vs_module);
@@ -251,7 +252,7 @@ TEST(VsKind9B480Place, InnerEntries) {
         f.c.r[6] = 3;
         f.run_raw(t.entry);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_06070164);
+        EXPECT_EQ(f.calls[0].addr, vs::F_06070164);
         EXPECT_EQ(f.calls[0].r[4], 1u);
         EXPECT_EQ(f.calls[0].r[6], 3u);
         EXPECT_EQ(f.c.macl, t.words == 4 ? 0x4D4Du : 0x99u);

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(VsKind9B480Snap, EndThenDepthOnFrameThree) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_0606BAF8);
         f.put8(A + act::ANIM_END, r.end);
         f.put8(A + act::FRAME, r.frame);
         f.put16(A + act::FRAME_TIMER, (uint16_t)r.timer);
@@ -62,7 +63,7 @@ TEST(VsKind9B480Snap, EndThenDepthOnFrameThree) {
         f.expect_ram_only({{A, A + 320}});
         f.run(SNAP);
         EXPECT_EQ(f.get32(A + act::DEPTH), r.depth);
-        ASSERT_EQ(count(f, eng::F_0606BAF8), r.stand ? 1 : 0);
+        ASSERT_EQ(count(f, vs::F_0606BAF8), r.stand ? 1 : 0);
         if (r.stand) {
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);  // it returns in the routine's place
@@ -105,9 +106,9 @@ TEST(VsKind9B480Charge, RefillEndAndTicks) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         arithmetic(f);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_0606BAF8);
         f.stub(k0::F_060082B4);
-        f.stub_ret(eng::F_060790F4, 0);
+        f.stub_ret(vs::F_060790F4, 0);
         f.stub_ret(k0::F_06012336, 5);
         f.put16(A + act::HELD, r.held);
         f.put16(A + act::GAUGE, (uint16_t)r.gauge);
@@ -117,7 +118,7 @@ TEST(VsKind9B480Charge, RefillEndAndTicks) {
         f.c.r[4] = A;
         f.run(CHARGE);
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), r.gauge_after);
-        EXPECT_EQ(count(f, eng::F_0606BAF8), r.ended ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BAF8), r.ended ? 1 : 0);
         EXPECT_EQ(f.get8(A + act::RERUN), r.ended ? 1u : 0u);
         EXPECT_EQ(f.get8(A + act::CHECKS), r.ended ? 7u : 0u);
         EXPECT_EQ(count(f, k0::F_060082B4), r.sounds);
@@ -125,7 +126,7 @@ TEST(VsKind9B480Charge, RefillEndAndTicks) {
             if (c.addr == k0::F_060082B4) {
                 EXPECT_EQ(c.r[4], 42u);
             }
-        EXPECT_EQ(count(f, eng::F_060790F4), r.particles);
+        EXPECT_EQ(count(f, vs::F_060790F4), r.particles);
     }
 }
 
@@ -158,11 +159,11 @@ TEST(VsKind9B480Charge, ParticleRequest) {
         std::vector<uint32_t> draws = {r.rx, r.ry, r.rz};
         size_t next = 0;
         f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0; });
-        const uint32_t Q = eng::SPAWN_REQUEST;
+        const uint32_t Q = vs::SPAWN_REQUEST;
         f.put16(Q + 40, 0x1234);
         f.put16(Q + 48, 0x5678);
         bool spawned = false;
-        f.stub(eng::F_060790F4, [&](sh2_ctx &c) {
+        f.stub(vs::F_060790F4, [&](sh2_ctx &c) {
             spawned = true;
             EXPECT_EQ(c.r[4], Q);
             for (int k = 8; k <= 14; ++k) EXPECT_EQ(c.r[k], GT_CANARY + (uint32_t)k) << "R" << k;
@@ -231,8 +232,8 @@ TEST(VsKind9B480Pair, PairsByFrame) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
-        const uint32_t Q = eng::SPAWN_REQUEST;
+        f.stub(vs::F_0606BAF8);
+        const uint32_t Q = vs::SPAWN_REQUEST;
         f.put32(Q + 0, 0x0600AAAAu);
         f.put16(Q + 40, 0x1234);
         f.put16(Q + 48, 0x5678);
@@ -243,7 +244,7 @@ TEST(VsKind9B480Pair, PairsByFrame) {
             uint16_t bias;
         };
         std::vector<seen> got;
-        for (uint32_t sp : {eng::F_060790F4, eng::F_060791C2})
+        for (uint32_t sp : {vs::F_060790F4, vs::F_060791C2})
             f.stub(sp, [&, sp](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], Q);
                 EXPECT_EQ(f.get32(Q + 4), r.x);
@@ -271,13 +272,13 @@ TEST(VsKind9B480Pair, PairsByFrame) {
         f.c.r[4] = A;
         if (!r.pairs) f.expect_ram_only({});
         f.run(PAIR);
-        EXPECT_EQ(count(f, eng::F_0606BAF8), r.end ? 1 : 0);
+        EXPECT_EQ(count(f, vs::F_0606BAF8), r.end ? 1 : 0);
         ASSERT_EQ(got.size(), 2u * (size_t)r.pairs);
         if (r.pairs) {
-            EXPECT_EQ(got[0].spawner, eng::F_060790F4);
+            EXPECT_EQ(got[0].spawner, vs::F_060790F4);
             EXPECT_EQ(got[0].action, 17u);
             EXPECT_EQ(got[0].bias, 0x003Fu);
-            EXPECT_EQ(got[1].spawner, eng::F_060791C2);
+            EXPECT_EQ(got[1].spawner, vs::F_060791C2);
             EXPECT_EQ(got[1].action, 5u);
             EXPECT_EQ(got[1].bias, 0x0040u);
             // frame 5's second effect is a jump: the spawner returns in the routine's place

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -21,16 +22,16 @@ constexpr uint32_t KEEP = 0x55555555u, OLD = 0x77777777u, CAUGHT = 0x11111111u;
 // zeroes the speeds, the momentum capture marks +212).
 void marked(guest_fixture &f, uint8_t facing, int16_t gauge) {
     // Each service leaves R4 spent, as a called routine may: the starter loads the fighter again.
-    f.stub(eng::F_0606D6E8, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });
-    f.stub(eng::F_0606D70A, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0606D6E8, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });
+    f.stub(vs::F_0606D70A, [&f](sh2_ctx &c) {
         for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
         c.r[4] = 0xDEADu;
     });
-    f.stub(eng::F_0606D726, [&f](sh2_ctx &c) {
+    f.stub(vs::F_0606D726, [&f](sh2_ctx &c) {
         f.put32(c.r[4] + act::CARRY, CAUGHT);
         c.r[4] = 0xDEADu;
     });
-    f.stub(eng::F_0606D766);
+    f.stub(vs::F_0606D766);
     for (uint32_t o = 136; o <= 156; o += 4) f.put32(A + o, KEEP);
     f.put32(A + act::CARRY, OLD);
     f.put16(A + act::MODE_TIMER, 0x5555);
@@ -158,17 +159,17 @@ TEST(VsKind9B480, Starters) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         marked(f, r.face, 100);
-        f.stub(eng::F_0606E520, [](sh2_ctx &c) { c.r[0] = 0x100; });  // accepted: only the low byte counts
+        f.stub(vs::F_0606E520, [](sh2_ctx &c) { c.r[0] = 0x100; });  // accepted: only the low byte counts
         f.run(r.entry);
         // The return points: 10 bytes in for the first call of a free starter, 12 for the gauge call
         // (then 12 more to the reset); each later call 6 bytes after the one before.
         std::vector<std::pair<uint32_t, uint32_t>> want;
         uint32_t ret = r.entry + 10;
-        if (r.carry) want.push_back({eng::F_0606D726, ret}), ret += 6;
-        if (r.cost) want.push_back({eng::F_0606E520, r.entry + 12}), ret = r.entry + 24;
-        want.push_back({eng::F_0606D6E8, ret});
-        if (r.speeds) want.push_back({eng::F_0606D70A, ret + 6});
-        if (r.facing) want.push_back({eng::F_0606D766, SH2_SENTINEL_PR});
+        if (r.carry) want.push_back({vs::F_0606D726, ret}), ret += 6;
+        if (r.cost) want.push_back({vs::F_0606E520, r.entry + 12}), ret = r.entry + 24;
+        want.push_back({vs::F_0606D6E8, ret});
+        if (r.speeds) want.push_back({vs::F_0606D70A, ret + 6});
+        if (r.facing) want.push_back({vs::F_0606D766, SH2_SENTINEL_PR});
         std::vector<std::pair<uint32_t, uint32_t>> got;
         for (const call_rec &k : f.calls) got.push_back({k.addr, k.pr});
         EXPECT_EQ(got, want);
@@ -208,7 +209,7 @@ TEST(VsKind9B480, StarterGauge) {
         f.random_script({0, 0, 0, 0});
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(eng::F_0606E5E0);
+        f.stub(vs::F_0606E5E0);
         marked(f, 0, r.gauge);
         f.put8(A + act::ACTION, 99);
         f.put8(A + act::MOTION, 98);
@@ -229,8 +230,8 @@ TEST(VsKind9B480, StarterGauge) {
 TEST(VsKind9B480, SetUp) {
     guest_fixture f(&vs_module);
     f.c.r[4] = A;
-    f.run(eng::F_0609B480);
-    EXPECT_EQ(f.get32(A + act::PARAMS), eng::KIND9B480_PARAMS);
+    f.run(vs::F_0609B480);
+    EXPECT_EQ(f.get32(A + act::PARAMS), vs::KIND9B480_PARAMS);
     EXPECT_EQ(f.get16(A + 164), 0x0180u);
 
     guest_fixture g(&vs_module);
@@ -238,7 +239,7 @@ TEST(VsKind9B480, SetUp) {
     g.c.r[0] = 100;
     g.c.r[2] = 0x1234;
     g.c.r[3] = 0xCAFEF00Du;
-    g.run(eng::F_0609B486);
+    g.run(vs::F_0609B486);
     EXPECT_EQ(g.get32(A + 100), 0xCAFEF00Du);
     EXPECT_EQ(g.get16(A + 56), 0x1234u);
     EXPECT_EQ(g.get32(A + act::PARAMS), 0u);
@@ -294,8 +295,8 @@ TEST(VsKind9B480, FinishingPieces) {
 // their field on (the own fields before the stance byte in 163/31, 222/35 and 223/36); the three pops
 // before a head run the whole next starter.
 TEST(VsKind9B480, StarterInnerEntries) {
-    constexpr uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, CARRY = eng::F_0606D726,
-                       PAY = eng::F_0606E520, FACE = eng::F_0606D766;
+    constexpr uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, CARRY = vs::F_0606D726,
+                       PAY = vs::F_0606E520, FACE = vs::F_0606D766;
     constexpr uint32_t U8 = 0xEEu, U32 = 0xEEEEEEEEu;
     struct row {
         const char *name;
@@ -431,7 +432,7 @@ TEST(VsKind9B480, StarterAimEntries) {
     for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D766);
+        f.stub(vs::F_0606D766);
         f.fill(A, A + 400, 0xEE);
         f.put8(A + act::FACING, 0);
         f.put32(A + act::FLOOR, 0x00700000);
@@ -450,7 +451,7 @@ TEST(VsKind9B480, StarterAimEntries) {
         EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
         EXPECT_EQ(f.get32(A + 212), 0u);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606D766);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606D766);
         EXPECT_EQ(f.c.r[14], 0x0C0FFEE0u);
     }
 }

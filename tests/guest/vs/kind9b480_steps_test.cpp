@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST(VsKind9B480, CheckRunner) {
         f.put8(A + act::CHECKS, r.flags);
         f.put8(A + act::REACTION, r.reaction);
         f.c.r[4] = A;
-        f.run(eng::F_0609EF50);
+        f.run(vs::F_0609EF50);
         EXPECT_EQ(called(f), r.want);
     }
 }
@@ -141,7 +142,7 @@ TEST(VsKind9B480, ReactionStep) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606C23C, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
+        f.stub(vs::F_0606C23C, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
         f.stub(0x0606A638);
         f.stub(0x0609B4F2);
         f.put8(A + act::ACTION, r.action);
@@ -149,9 +150,9 @@ TEST(VsKind9B480, ReactionStep) {
         f.put16(A + act::PRESSED, r.pressed);
         f.put8(A + act::REACTION, r.reaction);
         f.c.r[4] = A;
-        f.run(eng::F_0609F224);
+        f.run(vs::F_0609F224);
         std::vector<uint32_t> want;
-        if (r.rise) want.push_back(eng::F_0606C23C);
+        if (r.rise) want.push_back(vs::F_0606C23C);
         want.push_back(r.to);
         EXPECT_EQ(called(f), want);
         EXPECT_EQ(f.calls.back().r[4], A);

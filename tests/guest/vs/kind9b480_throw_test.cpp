@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -16,7 +17,7 @@ namespace {
 using namespace k9b480;
 
 constexpr uint32_t THROW = 0x0609D718;
-constexpr uint32_t LINE = eng::LINE_REQUEST, SPAWN = eng::SPAWN_REQUEST;
+constexpr uint32_t LINE = vs::LINE_REQUEST, SPAWN = vs::SPAWN_REQUEST;
 
 // A line request as the jagged-line drawer saw it.
 struct line_seen {
@@ -31,15 +32,15 @@ struct throw_rig {
     std::vector<uint16_t> sizes;  // the effect request's word +42 at each effect
 
     explicit throw_rig(uint32_t run = O) {
-        stub_allocation(f, run, {k0::F_060082B4, eng::F_0606E520, eng::F_0609B7E2, eng::F_0607052C});
-        f.stub(eng::F_06070ABA, [this](sh2_ctx &) {
+        stub_allocation(f, run, {k0::F_060082B4, vs::F_0606E520, vs::F_0609B7E2, vs::F_0607052C});
+        f.stub(vs::F_06070ABA, [this](sh2_ctx &) {
             line_seen l{};
             for (int i = 0; i < 6; ++i) l.p[i] = f.get32(LINE + 4 * i);
             l.colour = (uint16_t)f.get16(LINE + 24);
             l.range = (uint16_t)f.get16(LINE + 26);
             lines.push_back(l);
         });
-        f.stub(eng::F_060791C2, [this](sh2_ctx &) { sizes.push_back((uint16_t)f.get16(SPAWN + 42)); });
+        f.stub(vs::F_060791C2, [this](sh2_ctx &) { sizes.push_back((uint16_t)f.get16(SPAWN + 42)); });
     }
     void fighter(uint8_t frame, int16_t timer, uint8_t facing = 0) {
         f.put8(A + act::FRAME, frame);
@@ -94,7 +95,7 @@ TEST(VsKind9B480Throw, ChargePass) {
             EXPECT_EQ(first(g.f, k0::F_060082B4)->r[4], 46u);
         }
         EXPECT_EQ(g.lines.size(), 2u);
-        const call_rec *s = first(g.f, eng::F_0606E520);
+        const call_rec *s = first(g.f, vs::F_0606E520);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->r[4], A);
         EXPECT_EQ(s->r[5], 1u);
@@ -102,7 +103,7 @@ TEST(VsKind9B480Throw, ChargePass) {
         EXPECT_EQ(g.sizes.size(), r.ends ? 0u : 1u);
         EXPECT_EQ(g.f.get8(A + act::FRAME), r.ends ? 1u : 0u);
         EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.ends ? 0xFFFFu : (uint16_t)r.timer);
-        EXPECT_EQ(count(g.f, eng::F_0609B7E2), 0);
+        EXPECT_EQ(count(g.f, vs::F_0609B7E2), 0);
         g.f.expect_ram_only({{A, A + 0x200}, {SPAWN, SPAWN + 56}, {LINE, LINE + 28}});
     }
 }
@@ -213,8 +214,8 @@ TEST(VsKind9B480Throw, SmallEffectRequest) {
     g.f.fill(SPAWN, SPAWN + 56, 0xEE);
     g.fighter(2, 6, 1);
     g.run();
-    ASSERT_EQ(count(g.f, eng::F_060791C2), 1);
-    EXPECT_EQ(first(g.f, eng::F_060791C2)->r[4], SPAWN);
+    ASSERT_EQ(count(g.f, vs::F_060791C2), 1);
+    EXPECT_EQ(first(g.f, vs::F_060791C2)->r[4], SPAWN);
     EXPECT_EQ(g.f.get32(SPAWN + 4), 0x00600000u);
     EXPECT_EQ(g.f.get32(SPAWN + 8), 0x00980000u);
     EXPECT_EQ(g.f.get32(SPAWN + 12), 0x001E0000u);
@@ -251,10 +252,9 @@ TEST(VsKind9B480Throw, ThrownObject) {
         EXPECT_EQ(a->r[4], 176u);
         EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
+        EXPECT_EQ(a->r[7], vs::F_0607C6E2);
         std::vector<uint32_t> setups;
-        for (uint32_t s :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             setups.push_back(first(g.f, s) ? first(g.f, s)->r[4] : 0);
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
         EXPECT_EQ(g.f.get8(O + act::KIND), 1u);
@@ -275,7 +275,7 @@ TEST(VsKind9B480Throw, ThrownObject) {
         EXPECT_EQ(g.f.get8(O + act::BIT), 5u);
         EXPECT_EQ(g.f.get8(O + act::SAVED_SIDE), 9u);
         EXPECT_EQ(g.f.get32(O + obj::PARENT), A);
-        const call_rec *c = first(g.f, eng::F_0607052C);
+        const call_rec *c = first(g.f, vs::F_0607052C);
         ASSERT_TRUE(c);
         EXPECT_EQ(c->r[4], A);
         EXPECT_EQ(c->r[5], O);
@@ -313,7 +313,7 @@ TEST(VsKind9B480Throw, WhatEachPassDoes) {
         g.fighter(r.frame, r.timer);
         g.f.put8(A + act::ANIM_END, r.end);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0609B7E2), r.starter);
+        EXPECT_EQ(count(g.f, vs::F_0609B7E2), r.starter);
         if (r.starter) {
             EXPECT_EQ(g.f.calls.size(), 1u);
             EXPECT_EQ(g.f.calls[0].r[4], A);
@@ -321,7 +321,7 @@ TEST(VsKind9B480Throw, WhatEachPassDoes) {
             g.f.expect_ram_only({});
         }
         EXPECT_EQ((int)g.sizes.size(), r.effects);
-        EXPECT_EQ(count(g.f, eng::F_0606DDF4), r.objects);
+        EXPECT_EQ(count(g.f, vs::F_0606DDF4), r.objects);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.sounds);
         EXPECT_EQ(count(g.f, k0::F_06009478), r.frame == 3 && r.timer == 0 && !r.end ? 1 : 0);
     }
@@ -343,7 +343,7 @@ TEST(VsKind9B480Throw, InnerEntries) {
         g.f.c.r[14] = A;
         g.f.c.r[12] = 0;
         g.f.c.r[0] = 2;
-        g.f.run_raw(eng::F_0609D960);
+        g.f.run_raw(vs::F_0609D960);
         EXPECT_EQ(count(g.f, k0::F_060094F4), 0);
         ASSERT_TRUE(first(g.f, k0::F_06009478));
         EXPECT_EQ(first(g.f, k0::F_06009478)->r[6], 2u);
@@ -358,9 +358,9 @@ TEST(VsKind9B480Throw, InnerEntries) {
         int words;
         uint32_t r4;
     };
-    const tail tails[] = {{"0609DAA6: slot and MACL", eng::F_0609DAA6, 6, 29},
-                          {"0609DAA8: PR, R12, R13, R14", eng::F_0609DAA8, 4, 29},
-                          {"0609DAAE: R14 alone, R4 as found", eng::F_0609DAAE, 1, 77}};
+    const tail tails[] = {{"0609DAA6: slot and MACL", vs::F_0609DAA6, 6, 29},
+                          {"0609DAA8: PR, R12, R13, R14", vs::F_0609DAA8, 4, 29},
+                          {"0609DAAE: R14 alone, R4 as found", vs::F_0609DAAE, 1, 77}};
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
         throw_rig g;
@@ -390,7 +390,7 @@ struct burst_rig {
     std::vector<uint32_t> sines, cosines;  // the angles asked for
 
     explicit burst_rig(uint32_t run = O) {
-        stub_allocation(f, run, {k0::F_060082B4, eng::F_0609B7E2, eng::F_0607052C});
+        stub_allocation(f, run, {k0::F_060082B4, vs::F_0609B7E2, vs::F_0607052C});
         f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
         f.stub(k0::F_06009764, [this](sh2_ctx &x) {
@@ -466,7 +466,7 @@ TEST(VsKind9B480Burst, FiresEveryFourthTickOfFrame4) {
         } else {
             EXPECT_EQ(count(g.f, k0::F_0601B7A4), 0);
         }
-        EXPECT_EQ(count(g.f, eng::F_0609B7E2), 0);
+        EXPECT_EQ(count(g.f, vs::F_0609B7E2), 0);
     }
 }
 
@@ -538,11 +538,10 @@ TEST(VsKind9B480Burst, Projectile) {
         EXPECT_EQ(a->r[4], 176u);
         EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
+        EXPECT_EQ(a->r[7], vs::F_0607C6E2);
         EXPECT_EQ(first(g.f, k0::F_060082B4)->r[4], 54u);
         std::vector<uint32_t> setups;
-        for (uint32_t s :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             setups.push_back(first(g.f, s) ? first(g.f, s)->r[4] : 0);
         EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
         EXPECT_EQ(g.f.get8(O + act::KIND), 1u);
@@ -563,7 +562,7 @@ TEST(VsKind9B480Burst, Projectile) {
         EXPECT_EQ(g.f.get8(O + act::SAVED_SIDE), 9u);
         EXPECT_EQ(g.f.get32(O + obj::PARENT), 0xABABABABu);
         EXPECT_EQ(g.f.get16(O + obj::LIFE), 0xABABu);
-        const call_rec *c = first(g.f, eng::F_0607052C);
+        const call_rec *c = first(g.f, vs::F_0607052C);
         ASSERT_TRUE(c);
         EXPECT_EQ(c->r[4], A);
         EXPECT_EQ(c->r[5], O);
@@ -593,12 +592,12 @@ TEST(VsKind9B480Burst, EndsAfterTheShot) {
         g.f.put8(A + act::ANIM_END, r.end);
         g.phase(0x03F0, 0);
         g.run();
-        EXPECT_EQ(count(g.f, eng::F_0606DDF4), r.shots);
+        EXPECT_EQ(count(g.f, vs::F_0606DDF4), r.shots);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.shots);
         EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), r.frame == 4 ? 0x0410u : 0x03F0u);
-        EXPECT_EQ(count(g.f, eng::F_0609B7E2), r.end);
+        EXPECT_EQ(count(g.f, vs::F_0609B7E2), r.end);
         if (r.end) {
-            EXPECT_EQ(g.f.calls.back().addr, eng::F_0609B7E2);
+            EXPECT_EQ(g.f.calls.back().addr, vs::F_0609B7E2);
             EXPECT_EQ(g.f.calls.back().r[4], A);
             EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
         }
@@ -622,7 +621,7 @@ TEST(VsKind9B480Burst, InnerEntries) {
         burst_rig g;
         g.fighter(4, 0);
         framed(g);
-        g.f.run_raw(eng::F_0609DAF2);
+        g.f.run_raw(vs::F_0609DAF2);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(g.f.c.r[14], 0x1414u);
@@ -634,11 +633,11 @@ TEST(VsKind9B480Burst, InnerEntries) {
         g.fighter(4, 0);
         framed(g);
         g.f.c.r[14] = O;
-        g.f.run_raw(eng::F_0609DB56);
+        g.f.run_raw(vs::F_0609DB56);
         ASSERT_FALSE(g.f.calls.empty());
         EXPECT_EQ(g.f.calls[0].addr, k0::F_060082B4);
         EXPECT_EQ(g.f.calls[0].r[4], 54u);
-        EXPECT_EQ(first(g.f, eng::F_0606DDF4)->r[4], O);
+        EXPECT_EQ(first(g.f, vs::F_0606DDF4)->r[4], O);
         EXPECT_EQ(g.f.get8(O + act::MOTION), 10u);
         EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 32u);
         EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
@@ -650,7 +649,7 @@ TEST(VsKind9B480Burst, InnerEntries) {
         framed(g);
         g.f.c.r[14] = 384;
         g.f.c.r[0] = 0x0000FF00;
-        g.f.run_raw(eng::F_0609DB34);
+        g.f.run_raw(vs::F_0609DB34);
         EXPECT_EQ(g.f.get16(GT_STACK_TOP - 24 + 4), 0xFF00u);
         EXPECT_EQ(g.cosines, (std::vector<uint32_t>{384}));
         EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);

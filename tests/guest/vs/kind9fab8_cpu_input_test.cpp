@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -41,10 +42,10 @@ void run_input(uint32_t entry, const input_row &r, uint16_t held_before, int16_t
                int16_t gauge_max = 0) {
     SCOPED_TRACE(r.name);
     guest_fixture f(&vs_module);
-    f.stub_ret(eng::F_06070050, r.chance);
+    f.stub_ret(vs::F_06070050, r.chance);
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
-    f.stub(eng::F_0606FFF6);
+    f.stub(vs::F_0606FFF6);
     f.random_script(std::initializer_list<uint32_t>{});
     std::vector<uint32_t> draws = r.draws;
     size_t next = 0;
@@ -75,7 +76,7 @@ void run_input(uint32_t entry, const input_row &r, uint16_t held_before, int16_t
     }
     int turns = 0;
     for (const call_rec &c : f.calls)
-        if (c.addr == eng::F_0606FFF6) {
+        if (c.addr == vs::F_0606FFF6) {
             ++turns;
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(ME));
             EXPECT_EQ(gt_hex(c.r[5]), gt_hex(OP));
@@ -208,7 +209,7 @@ TEST(VsKind9FAB8CpuInput, CloseCombatGround) {
          2},
         {"equal x: toward is 0x40", ON, ON, 0, 1, {2}, 0x40, 1, KEEP, {}, true, 1},
     };
-    for (const input_row &r : rows) run_input(eng::F_060A0EE4, r, KEEP);
+    for (const input_row &r : rows) run_input(vs::F_060A0EE4, r, KEEP);
 }
 
 // The height ladders: the opponent above its floor (14), own above the opponent (15), both above and
@@ -303,7 +304,7 @@ TEST(VsKind9FAB8CpuInput, CloseCombatHeights) {
          false,
          0},
     };
-    for (const input_row &r : rows) run_input(eng::F_060A0EE4, r, KEEP);
+    for (const input_row &r : rows) run_input(vs::F_060A0EE4, r, KEEP);
 }
 
 // The distance keeping: the low gauge, the steering bits ORed in by band (none inside the inclusive
@@ -438,7 +439,7 @@ TEST(VsKind9FAB8CpuInput, DistanceKeeping) {
          false,
          0},
     };
-    for (const input_row &r : rows) run_input(eng::F_060A11E2, r, 0x0001);
+    for (const input_row &r : rows) run_input(vs::F_060A11E2, r, 0x0001);
 }
 
 // The gauge below a quarter of its maximum (a signed quotient): the held word 0x20 and nothing more.
@@ -446,7 +447,7 @@ TEST(VsKind9FAB8CpuInput, DistanceKeepingLowGauge) {
     const uint32_t H = FLOOR - 0x1000000;
     const input_row low = {
         "9 of 40", {X0, H, FLOOR, 0}, {X0 + 0x100000, H, FLOOR, 0}, 0, 1, {}, 0x20, KEEP, KEEP, {}, false, 0};
-    run_input(eng::F_060A11E2, low, 0x0001, 9, 40);
+    run_input(vs::F_060A11E2, low, 0x0001, 9, 40);
     const input_row not_low = {"0 of 3 is not low",
                                {X0, H, FLOOR, 0},
                                {X0 + 0x100000, H, FLOOR, 0},
@@ -459,7 +460,7 @@ TEST(VsKind9FAB8CpuInput, DistanceKeepingLowGauge) {
                                {},
                                false,
                                0};
-    run_input(eng::F_060A11E2, not_low, 0x0001, 0, 3);
+    run_input(vs::F_060A11E2, not_low, 0x0001, 0, 3);
     const input_row ten = {"10 of 40 is not low",
                            {X0, H, FLOOR, 0},
                            {X0 + 0x100000, H, FLOOR, 0},
@@ -472,7 +473,7 @@ TEST(VsKind9FAB8CpuInput, DistanceKeepingLowGauge) {
                            {},
                            false,
                            0};
-    run_input(eng::F_060A11E2, ten, 0x0001, 10, 40);
+    run_input(vs::F_060A11E2, ten, 0x0001, 10, 40);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -16,9 +17,9 @@ namespace {
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x400;
 constexpr uint32_t T0 = 0x11111111u;  // the random target before the run
 
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, PICK = eng::F_0606FDEA,
-               ROAM = eng::F_0606D806, NEAR = eng::F_0606FB20, CLOSE = eng::F_060A0EE4,
-               GUARD = eng::F_0606DCF0, KEEP = eng::F_060A11E2, FREE = k0::F_060093FA;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, PICK = vs::F_0606FDEA, ROAM = vs::F_0606D806,
+               NEAR = vs::F_0606FB20, CLOSE = vs::F_060A0EE4, GUARD = vs::F_0606DCF0, KEEP = vs::F_060A11E2,
+               FREE = k0::F_060093FA;
 
 struct task {
     const char *name;
@@ -54,9 +55,9 @@ void run_task(const task &r, guest_fixture &f) {
     f.put32(ME + act::VHEIGHT, 0x6666u);
     f.put32(ME + act::CARRY, 0x7777u);
     for (uint32_t off : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(ME + off, 0x0F0F);
-    f.put8(eng::IDLE_BLOCK, r.hold);
+    f.put8(k0::STORY_EVENT, r.hold);
     f.c.r[4] = CTL;
-    f.run(eng::F_060A0D16);
+    f.run(vs::F_060A0D16);
     EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
     EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), r.count_after);
     EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(r.target_after));

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 
@@ -25,7 +26,7 @@ constexpr uint32_t DONE2 = act::COMMANDS + 4 * 2 + 2, DONE3 = act::COMMANDS + 4 
 void flying(guest_fixture &f) {
     f.put32(A + act::FLOOR, 0x01000000u);
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    for (uint32_t a : {eng::F_0609FCEC, eng::F_0609FD34, eng::F_0609FC50, eng::F_0606BDB8}) f.stub(a);
+    for (uint32_t a : {vs::F_0609FCEC, vs::F_0609FD34, vs::F_0609FC50, vs::F_0606BDB8}) f.stub(a);
     f.c.r[4] = A;
 }
 std::vector<uint32_t> ends(const guest_fixture &f) {
@@ -71,7 +72,7 @@ TEST(VsKind9FAB8Flight, SteeringAndDrag) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         flying(f);
-        f.put8(eng::EVENT_MODE, r.event);
+        f.put8(k0::STORY_EVENT, r.event);
         f.put16(A + act::HELD, r.held);
         f.put32(A + act::VX, r.vx);
         f.put32(A + act::VHEIGHT, r.vy);
@@ -138,7 +139,7 @@ TEST(VsKind9FAB8Flight, BoundsLandingAndAction) {
         EXPECT_EQ(f.get8(A + act::ACTION), r.action);
         const std::vector<uint32_t> e = ends(f);
         ASSERT_EQ(e.size(), 1u);
-        EXPECT_EQ(e[0], r.lands ? eng::F_0606BDB8 : eng::F_0609FCEC);
+        EXPECT_EQ(e[0], r.lands ? vs::F_0606BDB8 : vs::F_0609FCEC);
         if (r.lands) {
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
             EXPECT_EQ(f.calls.back().r[4], A);
@@ -159,16 +160,16 @@ TEST(VsKind9FAB8Flight, SwoopsAndShots) {
         uint32_t ret;
         uint8_t facing, done2_after, done3_after;
     } rows[] = {
-        {"bit 1, slot 2: swoop K facing 0", 0x0001, 0, 1, 1, eng::F_0609FCEC, 0x060A06CC, 0, 0, 1},
-        {"bit 1, slot 3: swoop K facing 1", 0x0001, 0, 0, 1, eng::F_0609FCEC, 0x060A06DE, 1, 0, 0},
-        {"bits 1 and 4, slot 2: K", 0x0005, 0, 1, 0, eng::F_0609FCEC, 0x060A06CC, 0, 0, 0},
-        {"bit 4, slot 3: swoop L facing 1", 0x0004, 0, 0, 1, eng::F_0609FD34, 0x060A0704, 1, 0, 0},
-        {"bit 4, slot 2: swoop L facing 0", 0x0004, 0, 1, 1, eng::F_0609FD34, 0x060A06F0, 0, 0, 1},
+        {"bit 1, slot 2: swoop K facing 0", 0x0001, 0, 1, 1, vs::F_0609FCEC, 0x060A06CC, 0, 0, 1},
+        {"bit 1, slot 3: swoop K facing 1", 0x0001, 0, 0, 1, vs::F_0609FCEC, 0x060A06DE, 1, 0, 0},
+        {"bits 1 and 4, slot 2: K", 0x0005, 0, 1, 0, vs::F_0609FCEC, 0x060A06CC, 0, 0, 0},
+        {"bit 4, slot 3: swoop L facing 1", 0x0004, 0, 0, 1, vs::F_0609FD34, 0x060A0704, 1, 0, 0},
+        {"bit 4, slot 2: swoop L facing 0", 0x0004, 0, 1, 1, vs::F_0609FD34, 0x060A06F0, 0, 0, 1},
         {"flag 2 is not done", 0x0001, 0, 2, 2, 0, 0, 0x55, 2, 2},
         {"other changed bits", 0x00FA, 0, 1, 1, 0, 0, 0x55, 1, 1},
-        {"pressed 0x0001: the single shot", 0x0001, 0x0001, 0, 0, eng::F_0609FC24, 0, 0x55, 0, 0},
-        {"pressed 0x0005: the single shot", 0, 0x0005, 0, 0, eng::F_0609FC24, 0, 0x55, 0, 0},
-        {"pressed 0x0004: the burst", 0, 0x0004, 1, 0, eng::F_0609FC50, SH2_SENTINEL_PR, 0x55, 1, 0},
+        {"pressed 0x0001: the single shot", 0x0001, 0x0001, 0, 0, vs::F_0609FC24, 0, 0x55, 0, 0},
+        {"pressed 0x0005: the single shot", 0, 0x0005, 0, 0, vs::F_0609FC24, 0, 0x55, 0, 0},
+        {"pressed 0x0004: the burst", 0, 0x0004, 1, 0, vs::F_0609FC50, SH2_SENTINEL_PR, 0x55, 1, 0},
         {"pressed 0x00FA: nothing", 0, 0x00FA, 0, 0, 0, 0, 0x55, 0, 0},
     };
     for (const row &r : rows) {
@@ -176,7 +177,7 @@ TEST(VsKind9FAB8Flight, SwoopsAndShots) {
         guest_fixture f(&vs_module);
         flying(f);
         uint32_t pushed_pr = 0, pushed_r14 = 0;
-        f.stub(eng::F_0609FC24, [&](sh2_ctx &c) {
+        f.stub(vs::F_0609FC24, [&](sh2_ctx &c) {
             pushed_pr = sh2_bus_rd32(c.r[15]);
             pushed_r14 = sh2_bus_rd32(c.r[15] + 4);
             c.r[15] += 8;
@@ -198,7 +199,7 @@ TEST(VsKind9FAB8Flight, SwoopsAndShots) {
             ASSERT_EQ(e.size(), 1u);
             EXPECT_EQ(e[0], r.starter);
             EXPECT_EQ(f.calls.back().r[4], A);
-            if (r.starter == eng::F_0609FC24) {
+            if (r.starter == vs::F_0609FC24) {
                 EXPECT_EQ(pushed_pr, SH2_SENTINEL_PR);
                 EXPECT_EQ(pushed_r14, r14);
             } else {

@@ -9,13 +9,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-const uint32_t GROUND = eng::F_060A0792, B2 = eng::F_060A0B08, B4 = eng::F_060A0BBC, B1 = eng::F_060A0978,
-               B3 = eng::F_060A0A60;
+const uint32_t GROUND = vs::F_060A0792, B2 = vs::F_060A0B08, B4 = vs::F_060A0BBC, B1 = vs::F_060A0978,
+               B3 = vs::F_060A0A60;
 
 std::vector<uint32_t> called(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -61,7 +62,7 @@ TEST(VsKind9FAB8Frame, CheckStep) {
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.checks);
         f.c.r[4] = A;
-        f.run(eng::F_060A0C18);
+        f.run(vs::F_060A0C18);
         EXPECT_EQ(called(f), r.want);
     }
 }
@@ -69,36 +70,36 @@ TEST(VsKind9FAB8Frame, CheckStep) {
 // Modes 26 to 32 run the kind's routines, any other the shared step; a re-run request of 1 runs the
 // check step once and is cleared, 2 stays and runs nothing more.
 TEST(VsKind9FAB8Frame, MotionStep) {
-    const uint32_t SHARED = eng::F_0606A534, CHECK = eng::F_060A0C18;
+    const uint32_t SHARED = vs::F_0606A534, CHECK = vs::F_060A0C18;
     struct row {
         const char *name;
         uint8_t mode, rerun;
         std::vector<uint32_t> want;
         uint8_t rerun_after;
     } rows[] = {
-        {"26", 26, 0, {eng::F_0609FDAC}, 0},
-        {"27", 27, 0, {eng::F_0609FDD4}, 0},
-        {"28: the free flight", 28, 0, {eng::F_060A0440}, 0},
-        {"29", 29, 0, {eng::F_0609FDF6}, 0},
-        {"30", 30, 0, {eng::F_060A0018}, 0},
-        {"31", 31, 0, {eng::F_060A0234}, 0},
-        {"32", 32, 0, {eng::F_060A0394}, 0},
+        {"26", 26, 0, {vs::F_0609FDAC}, 0},
+        {"27", 27, 0, {vs::F_0609FDD4}, 0},
+        {"28: the free flight", 28, 0, {vs::F_060A0440}, 0},
+        {"29", 29, 0, {vs::F_0609FDF6}, 0},
+        {"30", 30, 0, {vs::F_060A0018}, 0},
+        {"31", 31, 0, {vs::F_060A0234}, 0},
+        {"32", 32, 0, {vs::F_060A0394}, 0},
         {"25: shared", 25, 0, {SHARED}, 0},
         {"33: shared", 33, 0, {SHARED}, 0},
         {"255: shared", 255, 0, {SHARED}, 0},
-        {"+274 = 1 reruns once", 28, 1, {eng::F_060A0440, CHECK}, 0},
-        {"+274 = 2 stays", 31, 2, {eng::F_060A0234}, 2},
+        {"+274 = 1 reruns once", 28, 1, {vs::F_060A0440, CHECK}, 0},
+        {"+274 = 2 stays", 31, 2, {vs::F_060A0234}, 2},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0609FDAC, eng::F_0609FDD4, eng::F_060A0440, eng::F_0609FDF6,
-                           eng::F_060A0018, eng::F_060A0234, eng::F_060A0394, SHARED, CHECK})
+        for (uint32_t a : {vs::F_0609FDAC, vs::F_0609FDD4, vs::F_060A0440, vs::F_0609FDF6, vs::F_060A0018,
+                           vs::F_060A0234, vs::F_060A0394, SHARED, CHECK})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = 0; });
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
         f.c.r[4] = A;
-        f.run(eng::F_060A0C7E);
+        f.run(vs::F_060A0C7E);
         EXPECT_EQ(called(f), r.want);
         EXPECT_EQ(f.get8(A + act::RERUN), r.rerun_after);
     }
@@ -108,29 +109,29 @@ TEST(VsKind9FAB8Frame, MotionStep) {
 TEST(VsKind9FAB8Frame, ReactionStep) {
     guest_fixture f(&vs_module);
     uint32_t r0 = 0;
-    f.stub(eng::F_0606A638, [&](sh2_ctx &c) { r0 = c.r[0]; });
+    f.stub(vs::F_0606A638, [&](sh2_ctx &c) { r0 = c.r[0]; });
     f.put8(A + act::REACTION, 0xB8);
     f.c.r[4] = A;
-    f.run(eng::F_060A0D06);
+    f.run(vs::F_060A0D06);
     EXPECT_EQ(gt_hex(r0), gt_hex(0xB8u));
-    EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_0606A638});
+    EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_0606A638});
 }
 
 // The move-input check: the common slots, then slots 8 to 11 with their tables, all on the fighter.
 TEST(VsKind9FAB8Frame, MoveInputCheck) {
     guest_fixture f(&vs_module);
     std::vector<std::pair<uint32_t, uint32_t>> slots;
-    f.stub(eng::F_0606DF66, [](sh2_ctx &c) { c.r[4] = 0; });
-    f.stub(eng::F_06069058, [&](sh2_ctx &c) {
+    f.stub(vs::F_0606DF66, [](sh2_ctx &c) { c.r[4] = 0; });
+    f.stub(vs::F_06069058, [&](sh2_ctx &c) {
         slots.push_back({c.r[5], c.r[6]});
         c.r[4] = 0;
     });
     f.c.r[4] = A;
-    f.run(eng::F_060A075C);
+    f.run(vs::F_060A075C);
     const std::vector<std::pair<uint32_t, uint32_t>> want = {
         {0x060D77CCu, 8}, {0x060D77E4u, 9}, {0x060D7A2Au, 10}, {0x060D7A42u, 11}};
     EXPECT_EQ(slots, want);
-    EXPECT_EQ(called(f).front(), eng::F_0606DF66);
+    EXPECT_EQ(called(f).front(), vs::F_0606DF66);
     EXPECT_EQ(f.calls.size(), 5u);
 }
 

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -38,51 +39,50 @@ TEST(VsKind9FAB8GroundControl, GroundControl) {
         uint32_t want;
         uint8_t facing_after;
     } rows[] = {
-        {"0x0802: depth line, button 2 never tested", 0x0802, 16, 0, 0, eng::F_0606D354, 0},
-        {"0x0012: action 42, not the jump", 0x0012, 16, 0, 0, eng::F_0606BF18, 0},
-        {"0x0022: action 44", 0x0022, 16, 0, 0, eng::F_0606BF74, 0},
-        {"0x0002: action 40", 0x0002, 16, 0, 0, eng::F_0606BEBC, 0},
-        {"0x0010: the jump", 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
+        {"0x0802: depth line, button 2 never tested", 0x0802, 16, 0, 0, vs::F_0606D354, 0},
+        {"0x0012: action 42, not the jump", 0x0012, 16, 0, 0, vs::F_0606BF18, 0},
+        {"0x0022: action 44", 0x0022, 16, 0, 0, vs::F_0606BF74, 0},
+        {"0x0002: action 40", 0x0002, 16, 0, 0, vs::F_0606BEBC, 0},
+        {"0x0010: the jump", 0x0010, 16, 0, 0, vs::F_0606BC46, 0},
         {"0x0010 in action 25: no jump", 0x0010, 25, 0, 0, 0, 0},
-        {"0x0090 in action 25, facing 1: the turn to 0", 0x0090, 25, 0, 1, eng::F_0606BBA4, 0},
-        {"0x0040, facing 0: the turn to 1", 0x0040, 16, 0, 0, eng::F_0606BBA4, 1},
+        {"0x0090 in action 25, facing 1: the turn to 0", 0x0090, 25, 0, 1, vs::F_0606BBA4, 0},
+        {"0x0040, facing 0: the turn to 1", 0x0040, 16, 0, 0, vs::F_0606BBA4, 1},
         {"0x0080 in action 17: no turn", 0x0080, 17, 0, 1, 0, 1},
-        {"posture 1, facing 0, 0x0040: turn 19 to 1", 0x0040, 18, 1, 0, eng::F_0606BBEC, 1},
-        {"posture 1, facing 1, 0x0080: turn 19 to 0", 0x0080, 18, 1, 1, eng::F_0606BBEC, 0},
-        {"posture 1, facing 0, 0x0080: no turn, raising", 0x0080, 18, 1, 0, eng::F_0606BB7C, 0},
-        {"posture 1, facing 2, 0x0080: no turn, raising", 0x0080, 18, 1, 2, eng::F_0606BB7C, 2},
+        {"posture 1, facing 0, 0x0040: turn 19 to 1", 0x0040, 18, 1, 0, vs::F_0606BBEC, 1},
+        {"posture 1, facing 1, 0x0080: turn 19 to 0", 0x0080, 18, 1, 1, vs::F_0606BBEC, 0},
+        {"posture 1, facing 0, 0x0080: no turn, raising", 0x0080, 18, 1, 0, vs::F_0606BB7C, 0},
+        {"posture 1, facing 2, 0x0080: no turn, raising", 0x0080, 18, 1, 2, vs::F_0606BB7C, 2},
         {"posture 2, action 18, 0x00A0: nothing", 0x00A0, 18, 2, 0, 0, 0},
-        {"posture 1 in action 19: no turn", 0x0080, 19, 1, 1, eng::F_0606BB7C, 1},
-        {"facing 1, action 16, exactly 0x0040: walk", 0x0040, 16, 0, 1, eng::F_0606BC14, 1},
-        {"0x0050: the jump first", 0x0050, 16, 0, 1, eng::F_0606BC46, 1},
-        {"0x0060: lowering first", 0x0060, 16, 0, 1, eng::F_0606BB54, 1},
+        {"posture 1 in action 19: no turn", 0x0080, 19, 1, 1, vs::F_0606BB7C, 1},
+        {"facing 1, action 16, exactly 0x0040: walk", 0x0040, 16, 0, 1, vs::F_0606BC14, 1},
+        {"0x0050: the jump first", 0x0050, 16, 0, 1, vs::F_0606BC46, 1},
+        {"0x0060: lowering first", 0x0060, 16, 0, 1, vs::F_0606BB54, 1},
         {"facing 2, action 1, 0x0080: no walk", 0x0080, 1, 0, 2, 0, 2},
-        {"facing 0, action 1, exactly 0x0080: walk", 0x0080, 1, 0, 0, eng::F_0606BC14, 0},
+        {"facing 0, action 1, exactly 0x0080: walk", 0x0080, 1, 0, 0, vs::F_0606BC14, 0},
         {"action 21, facing 1, 0x0040: nothing", 0x0040, 21, 0, 1, 0, 1},
         {"action 20, posture 0, 0x0020: not lowered again", 0x0020, 20, 0, 0, 0, 0},
-        {"posture 1, 0x0020 not held: raising", 0x0000, 20, 1, 0, eng::F_0606BB7C, 0},
-        {"action 18, posture 1, facing 0, 0x00A0: low walk", 0x00A0, 18, 1, 0, eng::F_0609FBC2, 0},
-        {"action 18, posture 1, facing 1, 0x0060: low walk", 0x0060, 18, 1, 1, eng::F_0609FBC2, 1},
+        {"posture 1, 0x0020 not held: raising", 0x0000, 20, 1, 0, vs::F_0606BB7C, 0},
+        {"action 18, posture 1, facing 0, 0x00A0: low walk", 0x00A0, 18, 1, 0, vs::F_0609FBC2, 0},
+        {"action 18, posture 1, facing 1, 0x0060: low walk", 0x0060, 18, 1, 1, vs::F_0609FBC2, 1},
         {"action 18, posture 1, 0x0020 alone: nothing", 0x0020, 18, 1, 0, 0, 0},
-        {"action 22, nibble 0: stand", 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"action 22, nibble 0: stand", 0x0000, 22, 0, 0, vs::F_0606BAF8, 0},
         {"action 22, nibble 0x40, facing 0: nothing", 0x0040, 22, 0, 2, 0, 2},
-        {"action 49, nibble 0x20, posture 1: up to 18", 0x0020, 49, 1, 2, eng::F_0606BB2E, 2},
+        {"action 49, nibble 0x20, posture 1: up to 18", 0x0020, 49, 1, 2, vs::F_0606BB2E, 2},
         {"facing 2 disables the turns", 0x0040, 16, 0, 2, 0, 2},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_0606D354, eng::F_0606BEBC, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BC46,
-              eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14,
-              eng::F_0609FBC2, eng::F_0606BAF8, eng::F_0606BB2E})
+        for (uint32_t a : {vs::F_0606D354, vs::F_0606BEBC, vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BC46,
+                           vs::F_0606BBA4, vs::F_0606BBEC, vs::F_0606BB54, vs::F_0606BB7C, vs::F_0606BC14,
+                           vs::F_0609FBC2, vs::F_0606BAF8, vs::F_0606BB2E})
             f.stub(a);
         f.put16(A + act::HELD, r.held);
         f.put8(A + act::ACTION, r.action);
         f.put8(A + act::CROUCH, r.posture);
         f.put8(A + act::FACING, r.facing);
         f.c.r[4] = A;
-        f.run(eng::F_060A0792);
+        f.run(vs::F_060A0792);
         EXPECT_EQ(gt_hex(started(f)), gt_hex(r.want));
         EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
     }
@@ -102,9 +102,9 @@ struct flags_row {
 void run_flags(uint32_t entry, const flags_row &r) {
     SCOPED_TRACE(r.name);
     guest_fixture f(&vs_module);
-    for (uint32_t a : {eng::F_0609FAF8, eng::F_0609FB2A, eng::F_0609FC80, eng::F_0609FCB6, eng::F_0609FAC6,
-                       eng::F_0609FB88, eng::F_0606C004, eng::F_0606C068, eng::F_0606C09A, eng::F_0606BFD0,
-                       eng::F_0606C1B4, eng::F_0606C1D6, eng::F_0606C1F8})
+    for (uint32_t a : {vs::F_0609FAF8, vs::F_0609FB2A, vs::F_0609FC80, vs::F_0609FCB6, vs::F_0609FAC6,
+                       vs::F_0609FB88, vs::F_0606C004, vs::F_0606C068, vs::F_0606C09A, vs::F_0606BFD0,
+                       vs::F_0606C1B4, vs::F_0606C1D6, vs::F_0606C1F8})
         f.stub(a);
     f.put8(A + act::ACTION, r.action);
     f.put8(A + act::FACING, 2);
@@ -129,56 +129,47 @@ void run_flags(uint32_t entry, const flags_row &r) {
 // facing 0 and wins over slot 11 (facing 1). Slots 8 and 9 of the other routine: 8 wins.
 TEST(VsKind9FAB8GroundControl, SequenceSlots) {
     const flags_row rows[] = {
-        {"8 and 10 done, changed 1: only 8", 16, {DONE8, DONE10}, 0, 0, 1, eng::F_0609FAF8, 1, {DONE10}, -1},
-        {"10 and 11, changed 5: 222 facing 0",
-         16,
-         {DONE10, DONE11},
-         0,
-         0,
-         5,
-         eng::F_0609FC80,
-         1,
-         {DONE11},
-         0},
-        {"11, changed 1: 222 facing 1", 16, {DONE11}, 0, 0, 1, eng::F_0609FC80, 1, {}, 1},
-        {"11, changed 4: 223 facing 1", 16, {DONE11}, 0, 0, 4, eng::F_0609FCB6, 1, {}, 1},
-        {"10, changed 4: 223 facing 0", 16, {DONE10}, 0, 0, 4, eng::F_0609FCB6, 1, {}, 0},
+        {"8 and 10 done, changed 1: only 8", 16, {DONE8, DONE10}, 0, 0, 1, vs::F_0609FAF8, 1, {DONE10}, -1},
+        {"10 and 11, changed 5: 222 facing 0", 16, {DONE10, DONE11}, 0, 0, 5, vs::F_0609FC80, 1, {DONE11}, 0},
+        {"11, changed 1: 222 facing 1", 16, {DONE11}, 0, 0, 1, vs::F_0609FC80, 1, {}, 1},
+        {"11, changed 4: 223 facing 1", 16, {DONE11}, 0, 0, 4, vs::F_0609FCB6, 1, {}, 1},
+        {"10, changed 4: 223 facing 0", 16, {DONE10}, 0, 0, 4, vs::F_0609FCB6, 1, {}, 0},
         {"10, changed 2: nothing", 16, {DONE10}, 0, 0, 2, 0, 0, {DONE10}, -1},
     };
-    for (const flags_row &r : rows) run_flags(eng::F_060A0B08, r);
+    for (const flags_row &r : rows) run_flags(vs::F_060A0B08, r);
     const flags_row rows9[] = {
-        {"8 and 9: only 8", 16, {DONE8, DONE9}, 0, 0, 0, eng::F_0609FAF8, 1, {DONE9}, -1},
-        {"9: the descent", 16, {DONE9}, 0, 0, 0, eng::F_0609FB2A, 1, {}, -1},
+        {"8 and 9: only 8", 16, {DONE8, DONE9}, 0, 0, 0, vs::F_0609FAF8, 1, {DONE9}, -1},
+        {"9: the descent", 16, {DONE9}, 0, 0, 0, vs::F_0609FB2A, 1, {}, -1},
         {"none: 0", 16, {}, 0, 0, 0, 0, 0, {}, -1},
     };
-    for (const flags_row &r : rows9) run_flags(eng::F_060A0BBC, r);
+    for (const flags_row &r : rows9) run_flags(vs::F_060A0BBC, r);
 }
 
 // The common slots 2 and 3 outside action 23, slot 4 outside action 24, then the pressed buttons with
 // the nibble; and the button routine: 60 while 0x0002 is held, else 176 to 178.
 TEST(VsKind9FAB8GroundControl, CommonAndButtons) {
     const flags_row rows[] = {
-        {"2 and 3, action 16: 23 facing 0", 16, {DONE2, DONE3}, 0, 0, 0, eng::F_0609FAC6, 1, {DONE3}, 0},
-        {"3: 23 facing 1", 16, {DONE3}, 0, 0, 0, eng::F_0609FAC6, 1, {}, 1},
-        {"action 23 with 2 and 4: slot 4", 23, {DONE2, DONE4}, 0, 0, 0, eng::F_0609FB88, 1, {DONE2}, -1},
+        {"2 and 3, action 16: 23 facing 0", 16, {DONE2, DONE3}, 0, 0, 0, vs::F_0609FAC6, 1, {DONE3}, 0},
+        {"3: 23 facing 1", 16, {DONE3}, 0, 0, 0, vs::F_0609FAC6, 1, {}, 1},
+        {"action 23 with 2 and 4: slot 4", 23, {DONE2, DONE4}, 0, 0, 0, vs::F_0609FB88, 1, {DONE2}, -1},
         {"action 23, slot 4 not done, nothing pressed: 0", 23, {DONE2}, 0, 0, 0, 0, 0, {DONE2}, -1},
         {"action 24 with 4, nothing pressed: 0", 24, {DONE4}, 0, 0, 0, 0, 0, {DONE4}, -1},
-        {"nibble 0x40, pressed 5: 163", 16, {}, 0x40, 5, 0, eng::F_0606C09A, 1, {}, -1},
-        {"nibble 0x80, pressed 4: 160", 16, {}, 0x80, 4, 0, eng::F_0606C004, 1, {}, -1},
-        {"nibble 0, pressed 1: 162", 16, {}, 0, 1, 0, eng::F_0606C068, 1, {}, -1},
-        {"nibble 0, pressed 4: 160", 16, {}, 0, 4, 0, eng::F_0606C004, 1, {}, -1},
+        {"nibble 0x40, pressed 5: 163", 16, {}, 0x40, 5, 0, vs::F_0606C09A, 1, {}, -1},
+        {"nibble 0x80, pressed 4: 160", 16, {}, 0x80, 4, 0, vs::F_0606C004, 1, {}, -1},
+        {"nibble 0, pressed 1: 162", 16, {}, 0, 1, 0, vs::F_0606C068, 1, {}, -1},
+        {"nibble 0, pressed 4: 160", 16, {}, 0, 4, 0, vs::F_0606C004, 1, {}, -1},
         {"nibble 0x60, pressed 1: nothing", 16, {}, 0x60, 1, 0, 0, 0, {}, -1},
     };
-    for (const flags_row &r : rows) run_flags(eng::F_060A0978, r);
+    for (const flags_row &r : rows) run_flags(vs::F_060A0978, r);
     const flags_row buttons[] = {
-        {"held 0x22, pressed 1: 60", 16, {}, 0x22, 1, 0, eng::F_0606BFD0, 1, {}, -1},
-        {"held 0x20, pressed 4: 177", 16, {}, 0x20, 4, 0, eng::F_0606C1D6, 1, {}, -1},
-        {"held 0, pressed 4: 176", 16, {}, 0, 4, 0, eng::F_0606C1B4, 1, {}, -1},
-        {"held 0x20, pressed 1: 178", 16, {}, 0x20, 1, 0, eng::F_0606C1F8, 1, {}, -1},
-        {"held 0, pressed 5: 178", 16, {}, 0, 5, 0, eng::F_0606C1F8, 1, {}, -1},
+        {"held 0x22, pressed 1: 60", 16, {}, 0x22, 1, 0, vs::F_0606BFD0, 1, {}, -1},
+        {"held 0x20, pressed 4: 177", 16, {}, 0x20, 4, 0, vs::F_0606C1D6, 1, {}, -1},
+        {"held 0, pressed 4: 176", 16, {}, 0, 4, 0, vs::F_0606C1B4, 1, {}, -1},
+        {"held 0x20, pressed 1: 178", 16, {}, 0x20, 1, 0, vs::F_0606C1F8, 1, {}, -1},
+        {"held 0, pressed 5: 178", 16, {}, 0, 5, 0, vs::F_0606C1F8, 1, {}, -1},
         {"held 0x20, nothing pressed: 0", 16, {}, 0x20, 0, 0, 0, 0, {}, -1},
     };
-    for (const flags_row &r : buttons) run_flags(eng::F_060A0A60, r);
+    for (const flags_row &r : buttons) run_flags(vs::F_060A0A60, r);
 }
 
 // The flight control's end, entered at 060A070C with its frame: pressed 0x0005 starts the single shot
@@ -189,8 +180,8 @@ TEST(VsKind9FAB8GroundControl, FlightShots) {
         uint16_t pressed;
         uint32_t want;
     } rows[] = {
-        {"0x0005: the single shot only", 0x0005, eng::F_0609FC24},
-        {"0x0004: the burst", 0x0004, eng::F_0609FC50},
+        {"0x0005: the single shot only", 0x0005, vs::F_0609FC24},
+        {"0x0004: the burst", 0x0004, vs::F_0609FC50},
         {"0x0002: nothing", 0x0002, 0},
         {"0x8000: nothing", 0x8000, 0},
     };
@@ -198,14 +189,14 @@ TEST(VsKind9FAB8GroundControl, FlightShots) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         std::vector<uint32_t> seen;  // R12, R13, R14 and the two words at R15 when the starter runs
-        f.stub(eng::F_0609FC24, [&](sh2_ctx &c) {
+        f.stub(vs::F_0609FC24, [&](sh2_ctx &c) {
             seen = {c.r[12], c.r[13], c.r[14], f.get32(c.r[15]), f.get32(c.r[15] + 4)};
             c.r[14] = f.get32(c.r[15] + 4);
             c.pr = f.get32(c.r[15]);
             c.r[15] += 8;
             c.next = c.pr;
         });
-        f.stub(eng::F_0609FC50, [&](sh2_ctx &c) { seen = {c.r[12], c.r[13], c.r[14]}; });
+        f.stub(vs::F_0609FC50, [&](sh2_ctx &c) { seen = {c.r[12], c.r[13], c.r[14]}; });
         f.put16(A + act::PRESSED, r.pressed);
         // the frame of the flight control: R14, R13, R12, PR, then the local word
         const uint32_t caller[] = {0x14141414u, 0x13131313u, 0x12121212u};
@@ -217,7 +208,7 @@ TEST(VsKind9FAB8GroundControl, FlightShots) {
         f.c.r[7] = 4;
         f.c.r[0] = act::PRESSED;
         f.c.pr = 0xA5A5A5A4u;
-        const uint32_t next = f.run_raw(eng::F_060A070C);
+        const uint32_t next = f.run_raw(vs::F_060A070C);
         EXPECT_EQ(gt_hex(started(f)), gt_hex(r.want));
         // the frame released: the caller's registers, stack and return
         EXPECT_EQ(gt_hex(next), gt_hex((uint32_t)SH2_SENTINEL_PR));
@@ -230,7 +221,7 @@ TEST(VsKind9FAB8GroundControl, FlightShots) {
             EXPECT_EQ(seen[1], caller[1]);
             EXPECT_EQ(seen[2], caller[0]);
         }
-        if (r.want == eng::F_0609FC24) {
+        if (r.want == vs::F_0609FC24) {
             EXPECT_EQ(gt_hex(seen[3]), gt_hex((uint32_t)SH2_SENTINEL_PR));
             EXPECT_EQ(gt_hex(seen[4]), gt_hex(caller[0]));
         }

@@ -6,6 +6,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -19,15 +20,15 @@ enum outcome { RET, FLIGHT, LAND };
 // The flight starter and the landing recorded; the outcome from the one the routine jumped to (it
 // must leave PR as its caller's, so that the setter returns in its place).
 void stub_ends(guest_fixture &f) {
-    f.stub(eng::F_0609FB5C);
-    f.stub(eng::F_0606BDB8);
+    f.stub(vs::F_0609FB5C);
+    f.stub(vs::F_0606BDB8);
 }
 outcome ended(const guest_fixture &f) {
     if (f.calls.empty()) return RET;
     EXPECT_EQ(f.calls.size(), 1u);
     EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
     EXPECT_EQ(f.calls[0].r[4], A);
-    return f.calls[0].addr == eng::F_0609FB5C ? FLIGHT : LAND;
+    return f.calls[0].addr == vs::F_0609FB5C ? FLIGHT : LAND;
 }
 
 // Frames 0 and 1 hold y; from 2 on (0x83 read unsigned) y moves by the speed; the end test runs on
@@ -93,11 +94,11 @@ TEST(VsKind9FAB8Moves, DescentLandsAtTheGroundLine) {
 // The word past the descent's return goes on into the single shot.
 TEST(VsKind9FAB8Moves, DescentTailRunsOnIntoTheSingleShot) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0609FDF6);
+    f.stub(vs::F_0609FDF6);
     f.c.r[4] = A;
     f.run(0x0609FDF4);
     ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0609FDF6);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0609FDF6);
     EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
 }
 

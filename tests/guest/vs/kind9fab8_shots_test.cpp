@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -20,19 +21,19 @@ using k9b480::first;
 using k9b480::O;
 constexpr uint32_t L = 0x10000u;
 constexpr uint32_t SINGLE = 0x0609FDF6, BURST = 0x060A0018, GROUND = 0x060A0234;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 // Synthetic sine and cosine (distinct and signed), the kernel's signed division and remainder, the
 // random draw 5, and every callee recorded; `run` the allocation's result.
 void shot_world(guest_fixture &f, uint32_t run) {
-    k9b480::stub_allocation(
-        f, run, {eng::F_0607052C, k0::F_060082B4, eng::F_060790F4, eng::F_0609FB5C, eng::F_0606BAF8});
+    k9b480::stub_allocation(f, run,
+                            {vs::F_0607052C, k0::F_060082B4, vs::F_060790F4, vs::F_0609FB5C, vs::F_0606BAF8});
     f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4] * 3u - 1000u; });
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 700u - c.r[4] * 2u; });
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-    f.stub_ret(k0::F_06012336, 0x1205);                             // & 63 = 5: the angle 325
-    f.stub(eng::F_0607052C, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // the step leaves R4 spent
+    f.stub_ret(k0::F_06012336, 0x1205);                            // & 63 = 5: the angle 325
+    f.stub(vs::F_0607052C, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // the step leaves R4 spent
     f.c.r[4] = A;
 }
 int32_t sine(int32_t a) {
@@ -67,9 +68,9 @@ outcome end_of(const guest_fixture &f) {
     if (f.calls.empty()) return RET;
     const call_rec &c = f.calls.back();
     if (c.pr != SH2_SENTINEL_PR) return RET;
-    if (c.addr == eng::F_0609FB5C) return c.r[4] == A ? FLIGHT : RET;  // the flight step takes the fighter
-    if (c.addr == eng::F_0606BAF8) return STAND;
-    if (c.addr == eng::F_060790F4) return EFFECT;
+    if (c.addr == vs::F_0609FB5C) return c.r[4] == A ? FLIGHT : RET;  // the flight step takes the fighter
+    if (c.addr == vs::F_0606BAF8) return STAND;
+    if (c.addr == vs::F_060790F4) return EFFECT;
     if (c.addr == k0::F_060082B4) return SOUND;
     return RET;
 }
@@ -109,7 +110,7 @@ TEST(VsKind9FAB8Shots, WhenTheyFire) {
         f.put8(A + act::FRAME, r.frame);
         f.put16(A + act::FRAME_TIMER, (uint16_t)r.timer);
         f.run(r.entry);
-        EXPECT_EQ(count(f, eng::F_0606DEB0), r.objects);
+        EXPECT_EQ(count(f, vs::F_0606DEB0), r.objects);
         EXPECT_EQ(count(f, k0::F_06009478), r.run == 0 || r.objects ? (r.end == 1 ? 0 : 1) : 0);
         EXPECT_EQ(sounds(f), r.sounds);
         EXPECT_EQ(end_of(f), r.out);
@@ -149,7 +150,7 @@ TEST(VsKind9FAB8Shots, BurstTicksAndPhase) {
         f.put16(A + act::FRAME_TIMER, (uint16_t)r.timer);
         f.put16(A + act::MODE_TIMER, 0x40);
         f.run(BURST);
-        EXPECT_EQ(count(f, eng::F_0606DEB0), r.objects);
+        EXPECT_EQ(count(f, vs::F_0606DEB0), r.objects);
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.phase);
         EXPECT_EQ(sounds(f), r.objects ? std::vector<uint32_t>{54} : std::vector<uint32_t>{});
         EXPECT_EQ(end_of(f), r.out);
@@ -164,7 +165,7 @@ void expect_common_fields(const guest_fixture &f, uint8_t facing) {
     EXPECT_EQ(f.get8(O + act::FACING), facing);
     EXPECT_EQ(f.get8(O + act::BIT), 3u);
     EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 1u);
-    const call_rec *copy = first(f, eng::F_0607052C);
+    const call_rec *copy = first(f, vs::F_0607052C);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->r[4], A);
     EXPECT_EQ(copy->r[5], O);
@@ -312,7 +313,7 @@ TEST(VsKind9FAB8Shots, DelaySlotEntries) {
          0x0123 * 5120 / 256, (uint32_t)(0x0123 * -5120 / 256)},
         {"burst: R0 = R4 for the quotient", 0x060A019A, 4, true, 0, 256, k0::F_0601B6A0, 256,
          (uint32_t)(0x0010 * -5120 / 256)},
-        {"single: R4 + 120 in the fourth set-up's slot", 0x0609FE96, 5, true, 0, O, eng::F_0606DE54,
+        {"single: R4 + 120 in the fourth set-up's slot", 0x0609FE96, 5, true, 0, O, vs::F_0606DE54,
          (uint32_t)(0x0020 << 5), (uint32_t)(-(0x0010 << 5))},
         {"ground: R0 into R6 and R14 in the allocation's slot", 0x060A0298, 4, false, O, 0, k0::F_06009478,
          0x28000, 0},

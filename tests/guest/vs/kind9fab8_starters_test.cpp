@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 
@@ -27,8 +28,8 @@ void stale_fighter(guest_fixture &f) {
     f.put32(A + act::CARRY, OLD_CARRY);
     f.put16(A + act::MODE_TIMER, OLD_PHASE);
     f.put8(A + act::CROUCH, 0x77);
-    f.stub(eng::F_0606D6E8);
-    f.stub(eng::F_0606D70A, [](sh2_ctx &c) {
+    f.stub(vs::F_0606D6E8);
+    f.stub(vs::F_0606D70A, [](sh2_ctx &c) {
         for (uint32_t off : SPEEDS) sh2_bus_wr32(c.r[4] + off, 0);
     });
 }
@@ -69,10 +70,10 @@ void expect_started(const guest_fixture &f, const starter_row &r) {
     EXPECT_EQ(f.get32(A + act::CARRY), r.carry_kept ? OLD_CARRY : 0u);
     EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.phase_cleared ? 0u : OLD_PHASE);
     ASSERT_EQ(f.calls.size(), 2u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606D6E8);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606D6E8);
     EXPECT_EQ(f.calls[0].r[4], A);
     EXPECT_EQ(f.calls[0].pr, r.ret1);
-    EXPECT_EQ(f.calls[1].addr, eng::F_0606D70A);
+    EXPECT_EQ(f.calls[1].addr, vs::F_0606D70A);
     EXPECT_EQ(f.calls[1].r[4], A);
     EXPECT_EQ(f.calls[1].pr, r.ret2);
 }
@@ -113,7 +114,7 @@ TEST(VsKind9FAB8Starters, SetUp) {
         const char *name;
         uint32_t entry, r3, params;
     } rows[] = {
-        {"head", 0x0609FAB8, 0x06001234u, eng::KIND9FAB8_PARAMS},
+        {"head", 0x0609FAB8, 0x06001234u, vs::KIND9FAB8_PARAMS},
         {"past the load", 0x0609FABA, 0x06001234u, 0x06001234u},
     };
     for (const row &r : rows) {
@@ -176,16 +177,16 @@ TEST(VsKind9FAB8Starters, InnerEntries) {
          2,
          0,
          0,
-         eng::F_0606D6E8,
+         vs::F_0606D6E8,
          A,
-         {eng::F_0606D6E8, eng::F_0606D70A},
+         {vs::F_0606D6E8, vs::F_0606D70A},
          221,
          27,
          0,
          0,
          8 * L,
          0},
-        {"D: the first call's slot alone", 0x0609FB64, 2, 0, 0, 0, A, {eng::F_0606D70A}, 52, 28, 0, 0, 0, 0},
+        {"D: the first call's slot alone", 0x0609FB64, 2, 0, 0, 0, A, {vs::F_0606D70A}, 52, 28, 0, 0, 0, 0},
         {"D: the mode byte at +R0 from R2",
          0x0609FB78,
          2,
@@ -249,7 +250,7 @@ TEST(VsKind9FAB8Starters, InnerEntries) {
          0,
          0,
          A,
-         {eng::F_0606D6E8, eng::F_0606D70A},
+         {vs::F_0606D6E8, vs::F_0606D70A},
          222,
          31,
          0,
@@ -260,10 +261,10 @@ TEST(VsKind9FAB8Starters, InnerEntries) {
          0x0609FC94,
          2,
          0,
-         eng::F_0606D70A,
+         vs::F_0606D70A,
          0,
          0,
-         {eng::F_0606D70A},
+         {vs::F_0606D70A},
          222,
          31,
          0,
@@ -291,7 +292,7 @@ TEST(VsKind9FAB8Starters, InnerEntries) {
          0,
          9,
          A,
-         {eng::F_0606D6E8, eng::F_0606D70A},
+         {vs::F_0606D6E8, vs::F_0606D70A},
          224,
          32,
          0,
@@ -305,7 +306,7 @@ TEST(VsKind9FAB8Starters, InnerEntries) {
          0,
          4,
          0,
-         {eng::F_0606D6E8, eng::F_0606D70A},
+         {vs::F_0606D6E8, vs::F_0606D70A},
          224,
          32,
          0,

@@ -16,7 +16,7 @@ using dcase::A;
 using dcase::C;
 using dcase::O;
 
-constexpr uint32_t ROLL = eng::F_06070050, FACE = eng::F_0606FFF6;
+constexpr uint32_t ROLL = vs::F_06070050, FACE = vs::F_0606FFF6;
 
 void place(guest_fixture &f, const dcase::scene &s, uint32_t roll = 1) {
     f.fill(C, C + 0x600, 0);
@@ -209,9 +209,9 @@ TEST(VsKindDecide, Kind83A0SlotElevenTail) {
 TEST(VsKindDecide, MovementCheckCopies) {
     const uint32_t pairs[][2] = {
         {0x0608AE62, 0x0608132E}, {0x0608D766, 0x06085EC6}, {0x060910BE, 0x06085EC6}};
-    const uint32_t setters[] = {eng::F_0606D354, eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC,
-                                eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8,
-                                eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC};
+    const uint32_t setters[] = {vs::F_0606D354, vs::F_0606BC46, vs::F_0606BBA4, vs::F_0606BBEC,
+                                vs::F_0606BB54, vs::F_0606BB7C, vs::F_0606BC14, vs::F_0606BAF8,
+                                vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC};
     for (const auto &p : pairs) {
         for (uint16_t held : {0x8000, 0x0080, 0x0020, 0x0002, 0x0000}) {
             SCOPED_TRACE(p[0]);

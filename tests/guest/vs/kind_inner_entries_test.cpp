@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -54,9 +55,9 @@ TEST(VsKindInnerEntries, ExitsPopTheirFrames) {
     // The check of bit 1's common exit: R0 = 1 past its local word.
     {
         guest_fixture f(&vs_module);
-        inside(f, eng::SAVES_06089B52, 1);
-        f.run(eng::F_06089D50);
-        popped(f, eng::SAVES_06089B52);
+        inside(f, vs::SAVES_06089B52, 1);
+        f.run(vs::F_06089D50);
+        popped(f, vs::SAVES_06089B52);
         EXPECT_EQ(f.c.r[0], 1u);
         EXPECT_TRUE(f.calls.empty());
     }
@@ -64,10 +65,10 @@ TEST(VsKindInnerEntries, ExitsPopTheirFrames) {
     for (uint32_t r0 : {0u, 1u, 314u}) {
         SCOPED_TRACE(r0);
         guest_fixture f(&vs_module);
-        inside(f, eng::SAVES_0608A170, 0);
+        inside(f, vs::SAVES_0608A170, 0);
         f.c.r[0] = r0;
-        f.run(eng::F_0608A170);
-        popped(f, eng::SAVES_0608A170);
+        f.run(vs::F_0608A170);
+        popped(f, vs::SAVES_0608A170);
         EXPECT_EQ(f.c.r[0], r0);
     }
 }
@@ -82,15 +83,15 @@ TEST(VsKindInnerEntries, SecondStartOfBit4) {
     for (const auto &r : rows) {
         SCOPED_TRACE((int)r.done);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06087244);
-        f.stub(eng::F_060871FC);
+        f.stub(vs::F_06087244);
+        f.stub(vs::F_060871FC);
         f.put8(A + 330, r.done);
-        inside(f, eng::SAVES_06085492, 0);
-        f.run(eng::F_0608A1B6);
-        popped(f, eng::SAVES_06085492);
+        inside(f, vs::SAVES_06085492, 0);
+        f.run(vs::F_0608A1B6);
+        popped(f, vs::SAVES_06085492);
         EXPECT_EQ(f.c.r[0], r.r0);
         if (r.r0) {
-            EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_06087244});
+            EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_06087244});
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.get8(A + 330), 0u);
         } else {
@@ -109,19 +110,18 @@ TEST(VsKindInnerEntries, WindowChildOfBit2) {
         guest_fixture f(&vs_module);
         f.stub_ret(k0::F_060094F4, 2);
         f.stub_ret(k0::F_06009478, free_run ? RUN : 0);
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606D67A})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606D67A})
             f.stub(a);
         f.put16(A + 168, 0x0200);
         f.put16(A + 164, 0x0123);
         f.put16(A + 174, 0x0456);
-        inside(f, eng::SAVES_06089E5E, 4);
-        f.run(eng::F_0608A0FE);
-        popped(f, eng::SAVES_06089E5E);
+        inside(f, vs::SAVES_06089E5E, 4);
+        f.run(vs::F_0608A0FE);
+        popped(f, vs::SAVES_06089E5E);
         EXPECT_EQ(f.calls[0].r[4], 212u);
         EXPECT_EQ(f.calls[1].r[4], 176u);
         EXPECT_EQ(f.calls[1].r[5], 528u);
-        EXPECT_EQ(f.calls[1].r[7], eng::F_06078004);
+        EXPECT_EQ(f.calls[1].r[7], vs::F_06078004);
         if (!free_run) {
             EXPECT_EQ(f.c.r[0], 0u);
             EXPECT_EQ(f.calls.size(), 2u);
@@ -129,8 +129,8 @@ TEST(VsKindInnerEntries, WindowChildOfBit2) {
         }
         EXPECT_EQ(f.c.r[0], 1u);
         EXPECT_EQ(called(f),
-                  (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, eng::F_0606DDF4, eng::F_0606DDFC,
-                                         eng::F_0606DE32, eng::F_0606DE54, eng::F_0606D67A}));
+                  (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4, vs::F_0606DDFC,
+                                         vs::F_0606DE32, vs::F_0606DE54, vs::F_0606D67A}));
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.get32(RUN + 12), 0x060D7E7Cu);
         EXPECT_EQ(f.get32(RUN + 8), A);
@@ -145,14 +145,14 @@ TEST(VsKindInnerEntries, DescentClose) {
     for (uint32_t t : {1u, 0u}) {
         SCOPED_TRACE(t);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
-        inside(f, eng::SAVES_06085492, 0);
+        f.stub(vs::F_0606BAF8);
+        inside(f, vs::SAVES_06085492, 0);
         f.c.r[4] = 0;
         f.c.t = t;
-        f.run(eng::F_0608C618);
-        popped(f, eng::SAVES_06085492);
+        f.run(vs::F_0608C618);
+        popped(f, vs::SAVES_06085492);
         if (t) {
-            ASSERT_EQ(called(f), std::vector<uint32_t>{eng::F_0606BAF8});
+            ASSERT_EQ(called(f), std::vector<uint32_t>{vs::F_0606BAF8});
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].r[14], GT_CANARY + 14);
         } else {
@@ -165,19 +165,19 @@ TEST(VsKindInnerEntries, DescentClose) {
 // from the stack longwords, its stats and sound 32, and the counter's step of 0x80.
 TEST(VsKindInnerEntries, SpiralFromFifthSetUp) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DEB0);
+    f.stub(vs::F_0606DEB0);
     f.stub_ret(k0::F_0601B6A0, 0x0140);
-    f.stub(eng::F_0607052C);
+    f.stub(vs::F_0607052C);
     f.stub(k0::F_060082B4);
     f.put16(A + act::MODE_TIMER, 0x0100);
-    inside(f, eng::SAVES_0608CE0C, 2);  // +0 = 0xDEAD0001 (x), +4 = 0xDEAD0000 (depth)
+    inside(f, vs::SAVES_0608CE0C, 2);  // +0 = 0xDEAD0001 (x), +4 = 0xDEAD0000 (depth)
     f.c.r[13] = OBJ;
-    f.c.r[3] = eng::F_0606DEB0;
+    f.c.r[3] = vs::F_0606DEB0;
     f.c.r[4] = 196;
-    f.run(eng::F_0608CF10);
-    popped(f, eng::SAVES_0608CE0C);
+    f.run(vs::F_0608CF10);
+    popped(f, vs::SAVES_0608CE0C);
     EXPECT_EQ(called(f),
-              (std::vector<uint32_t>{eng::F_0606DEB0, k0::F_0601B6A0, eng::F_0607052C, k0::F_060082B4}));
+              (std::vector<uint32_t>{vs::F_0606DEB0, k0::F_0601B6A0, vs::F_0607052C, k0::F_060082B4}));
     EXPECT_EQ(f.calls[0].r[4], OBJ + 196);
     EXPECT_EQ(f.calls[2].r[4], A);
     EXPECT_EQ(f.calls[2].r[5], OBJ);
@@ -195,14 +195,14 @@ TEST(VsKindInnerEntries, SpiralFromFifthSetUp) {
 // the frame (no frame-4 start here).
 TEST(VsKindInnerEntries, RingCompanionTail) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0607052C);
+    f.stub(vs::F_0607052C);
     f.put16(A + 174, 0x0321);
-    inside(f, eng::SAVES_0608C62A, 2);
+    inside(f, vs::SAVES_0608C62A, 2);
     f.c.r[13] = f.c.r[5] = OBJ;
     f.c.r[0] = 174;
-    f.run(eng::F_0608D0C0);
-    popped(f, eng::SAVES_0608C62A);
-    ASSERT_EQ(called(f), std::vector<uint32_t>{eng::F_0607052C});
+    f.run(vs::F_0608D0C0);
+    popped(f, vs::SAVES_0608C62A);
+    ASSERT_EQ(called(f), std::vector<uint32_t>{vs::F_0607052C});
     EXPECT_EQ(f.calls[0].r[4], A);
     EXPECT_EQ(f.calls[0].r[5], OBJ);
     EXPECT_EQ(f.get16(OBJ + 174), 0x0321u);
@@ -229,19 +229,19 @@ TEST(VsKindInnerEntries, RingFromCount) {
         f.stub_ret(k0::F_06009772, 0);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, 0);
-        f.put32(eng::CAMERA + cam::EDGE_L, 0);
-        f.put32(eng::CAMERA + cam::EDGE_R, 0x05000000);
+        f.put32(vs::CAMERA + cam::EDGE_L, 0);
+        f.put32(vs::CAMERA + cam::EDGE_R, 0x05000000);
         f.put8(A + act::FACING, r.facing);
         f.put8(A + act::FRAME, 4);
         f.put32(A + act::X, r.x);
-        inside(f, eng::SAVES_0608C62A, 2);
+        inside(f, vs::SAVES_0608C62A, 2);
         f.put16(f.c.r[15], 0);  // the pass word
         f.c.r[4] = 1;
         f.c.r[10] = 224;
         f.c.r[11] = 0;
         f.c.r[12] = 256;
-        f.run(eng::F_0608D122);
-        popped(f, eng::SAVES_0608C62A);
+        f.run(vs::F_0608D122);
+        popped(f, vs::SAVES_0608C62A);
         std::vector<uint32_t> sines;
         for (const call_rec &cr : f.calls)
             if (cr.addr == k0::F_06009764) sines.push_back(cr.r[4]);
@@ -274,14 +274,14 @@ TEST(VsKindInnerEntries, Fan8820) {
         f.stub_ret(k0::F_06009478, RUN);
         f.stub_ret(k0::F_0601B6A0, 0);
         f.stub(k0::F_060082B4);
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0, eng::F_0607052C, eng::F_060790F4})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, vs::F_060790F4})
             f.stub(a);
         f.put8(A + act::FRAME, 3);
         f.put8(A + 268, r.stat);
         f.put8(A + act::FACING, r.facing);
         f.c.r[4] = A;
-        f.run(eng::F_0608CB0C);
+        f.run(vs::F_0608CB0C);
         std::vector<uint32_t> sines;
         for (const call_rec &cr : f.calls)
             if (cr.addr == k0::F_06009764) sines.push_back(cr.r[4]);

@@ -10,16 +10,16 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace p22c {
 
 constexpr uint32_t A = GT_SCRATCH;            // the fighter
 constexpr uint32_t OBJ = GT_SCRATCH + 0x800;  // the first object the allocator hands out (0x400 apart)
-constexpr uint32_t REQ = eng::SPAWN_REQUEST, LINE = eng::LINE_REQUEST, BOX = eng::BOX_REQUEST;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, STAND = eng::F_0606BAF8, SOUND = k0::F_060082B4,
-               SPEND = eng::F_0606E520;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST, LINE = vs::LINE_REQUEST, BOX = vs::BOX_REQUEST;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               STAND = vs::F_0606BAF8, SOUND = k0::F_060082B4, SPEND = vs::F_0606E520;
 
 inline std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -65,7 +65,7 @@ inline void allocator(guest_fixture &f, std::vector<uint32_t> objs) {
     f.stub_ret(k0::F_060094F4, 3);
     auto next = std::make_shared<size_t>(0);
     f.stub(k0::F_06009478, [objs, next](sh2_ctx &c) { c.r[0] = *next < objs.size() ? objs[(*next)++] : 0; });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
         f.stub(a);
 }
 

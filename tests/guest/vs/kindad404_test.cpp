@@ -3,6 +3,8 @@
 // the thrown object).
 #include <memory>
 
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kindad404_b299c_rig.h"
 
 namespace {
@@ -41,11 +43,11 @@ TEST(VsKindAD404, Starters) {
         std::vector<field> fields;
     } cases[] = {
         {"71/26",
-         eng::F_060AD412,
+         vs::F_060AD412,
          {RESET, CLEAR},
          {{act::ACTION, 1, 71}, {act::MOTION, 1, 26}, {act::CROUCH, 1, 0}, {act::CARRY, 4, 0}}},
         {"24/19 at -5.0",
-         eng::F_060AD43E,
+         vs::F_060AD43E,
          {RESET, CLEAR},
          {{act::ACTION, 1, 24},
           {act::MOTION, 1, 19},
@@ -53,7 +55,7 @@ TEST(VsKindAD404, Starters) {
           {act::VX, 4, 0xFFFB0000u},
           {act::CARRY, 4, 0}}},
         {"163/27 momentum, facing",
-         eng::F_060AD470,
+         vs::F_060AD470,
          {KEEP, RESET, CLEAR, FACE},
          {{act::ACTION, 1, 163}, {act::MOTION, 1, 27}, {act::CROUCH, 1, 0}}},
     };
@@ -87,10 +89,10 @@ TEST(VsKindAD404, CheckBit2) {
     for (uint32_t flag : {1u, 0u, 2u}) {
         SCOPED_TRACE(flag);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D656, spend);
+        f.stub(vs::F_0606D656, spend);
         f.put8(A + SLOT1, flag);
         f.c.r[4] = A;
-        f.run(eng::F_060ADC0C);
+        f.run(vs::F_060ADC0C);
         EXPECT_EQ(f.c.r[0], flag == 1 ? 1u : 0u);
         EXPECT_EQ(f.calls.size(), flag == 1 ? 1u : 0u);
         EXPECT_EQ(f.get8(A + SLOT1), flag == 1 ? 0u : flag);
@@ -106,15 +108,15 @@ TEST(VsKindAD404, CheckBit1) {
         uint32_t starter;  // 0: none
         uint8_t slot4_after;
     } cases[] = {
-        {"slot 4 wins over a press", 16, 1, 0x80, 0x01, eng::F_060AD43E, 0},
-        {"slot 4 pending while hopping", 24, 1, 0x80, 0x01, eng::F_060AD470, 1},
+        {"slot 4 wins over a press", 16, 1, 0x80, 0x01, vs::F_060AD43E, 0},
+        {"slot 4 pending while hopping", 24, 1, 0x80, 0x01, vs::F_060AD470, 1},
         {"slot 4 pending, no press", 24, 1, 0x00, 0x00, 0, 1},
-        {"side 0x80 with 0x04", 16, 0, 0x80, 0x04, eng::F_060AD470, 0},
-        {"side 0x40 with 0x01", 16, 0, 0x40, 0x01, eng::F_060AD470, 0},
-        {"down alone", 16, 0, 0x20, 0x01, eng::F_0606C068, 0},
-        {"nothing held", 16, 0, 0x00, 0x04, eng::F_0606C068, 0},
-        {"down among others 0xA0", 16, 0, 0xA0, 0x01, eng::F_060AD470, 0},
-        {"down among others 0x30", 16, 0, 0x30, 0x04, eng::F_060AD470, 0},
+        {"side 0x80 with 0x04", 16, 0, 0x80, 0x04, vs::F_060AD470, 0},
+        {"side 0x40 with 0x01", 16, 0, 0x40, 0x01, vs::F_060AD470, 0},
+        {"down alone", 16, 0, 0x20, 0x01, vs::F_0606C068, 0},
+        {"nothing held", 16, 0, 0x00, 0x04, vs::F_0606C068, 0},
+        {"down among others 0xA0", 16, 0, 0xA0, 0x01, vs::F_060AD470, 0},
+        {"down among others 0x30", 16, 0, 0x30, 0x04, vs::F_060AD470, 0},
         {"0x10 alone", 16, 0, 0x10, 0x01, 0, 0},
         {"both sides 0xC0", 16, 0, 0xC0, 0x01, 0, 0},
         {"side without a press", 16, 0, 0x80, 0x02, 0, 0},
@@ -123,13 +125,13 @@ TEST(VsKindAD404, CheckBit1) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_060AD43E, eng::F_060AD470, eng::F_0606C068}) f.stub(a, spend);
+        for (uint32_t a : {vs::F_060AD43E, vs::F_060AD470, vs::F_0606C068}) f.stub(a, spend);
         f.put8(A + act::ACTION, k.action);
         f.put8(A + SLOT4, k.slot4);
         f.put16(A + act::HELD, k.held);
         f.put16(A + act::PRESSED, k.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060ADAAE);
+        f.run(vs::F_060ADAAE);
         EXPECT_EQ(f.c.r[0], k.starter ? 1u : 0u);
         EXPECT_EQ(addrs(f), k.starter ? std::vector<uint32_t>{k.starter} : std::vector<uint32_t>{});
         if (k.starter) {
@@ -150,25 +152,25 @@ TEST(VsKindAD404, CallReturnPoints) {
         uint16_t held, pressed;
         std::vector<uint32_t> prs;  // PR of each call, in order
     } cases[] = {
-        {"71/26", eng::F_060AD412, 16, 0, 0, 0, 0, {0x060AD41C, 0x060AD422}},
-        {"24/19", eng::F_060AD43E, 16, 0, 0, 0, 0, {0x060AD448, 0x060AD44E}},
-        {"163/27", eng::F_060AD470, 16, 0, 0, 0, 0, {0x060AD47A, 0x060AD480, 0x060AD486, SH2_SENTINEL_PR}},
-        {"bit 2: slot 1", eng::F_060ADC0C, 16, 1, 0, 0, 0, {0x060ADC20}},
-        {"bit 1: slot 4", eng::F_060ADAAE, 16, 0, 1, 0, 0x01, {0x060ADADA}},
-        {"bit 1: none, 0x01", eng::F_060ADAAE, 16, 0, 0, 0x00, 0x01, {0x060ADB02}},
-        {"bit 1: none, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x00, 0x04, {0x060ADB0E}},
-        {"bit 1: side, 0x01", eng::F_060ADAAE, 16, 0, 0, 0x80, 0x01, {0x060ADB26}},
-        {"bit 1: side, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x40, 0x04, {0x060ADB32}},
-        {"bit 1: down, 0x01", eng::F_060ADAAE, 16, 0, 0, 0x20, 0x01, {0x060ADB44}},
-        {"bit 1: down, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x20, 0x04, {0x060ADB68}},
-        {"bit 1: down among others, 0x01", eng::F_060ADAAE, 16, 0, 0, 0xA0, 0x01, {0x060ADB7C}},
-        {"bit 1: down among others, 0x04", eng::F_060ADAAE, 16, 0, 0, 0x30, 0x04, {0x060ADB88}},
+        {"71/26", vs::F_060AD412, 16, 0, 0, 0, 0, {0x060AD41C, 0x060AD422}},
+        {"24/19", vs::F_060AD43E, 16, 0, 0, 0, 0, {0x060AD448, 0x060AD44E}},
+        {"163/27", vs::F_060AD470, 16, 0, 0, 0, 0, {0x060AD47A, 0x060AD480, 0x060AD486, SH2_SENTINEL_PR}},
+        {"bit 2: slot 1", vs::F_060ADC0C, 16, 1, 0, 0, 0, {0x060ADC20}},
+        {"bit 1: slot 4", vs::F_060ADAAE, 16, 0, 1, 0, 0x01, {0x060ADADA}},
+        {"bit 1: none, 0x01", vs::F_060ADAAE, 16, 0, 0, 0x00, 0x01, {0x060ADB02}},
+        {"bit 1: none, 0x04", vs::F_060ADAAE, 16, 0, 0, 0x00, 0x04, {0x060ADB0E}},
+        {"bit 1: side, 0x01", vs::F_060ADAAE, 16, 0, 0, 0x80, 0x01, {0x060ADB26}},
+        {"bit 1: side, 0x04", vs::F_060ADAAE, 16, 0, 0, 0x40, 0x04, {0x060ADB32}},
+        {"bit 1: down, 0x01", vs::F_060ADAAE, 16, 0, 0, 0x20, 0x01, {0x060ADB44}},
+        {"bit 1: down, 0x04", vs::F_060ADAAE, 16, 0, 0, 0x20, 0x04, {0x060ADB68}},
+        {"bit 1: down among others, 0x01", vs::F_060ADAAE, 16, 0, 0, 0xA0, 0x01, {0x060ADB7C}},
+        {"bit 1: down among others, 0x04", vs::F_060ADAAE, 16, 0, 0, 0x30, 0x04, {0x060ADB88}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         for (uint32_t a :
-             {RESET, CLEAR, KEEP, eng::F_0606D656, eng::F_060AD43E, eng::F_060AD470, eng::F_0606C068})
+             {RESET, CLEAR, KEEP, vs::F_0606D656, vs::F_060AD43E, vs::F_060AD470, vs::F_0606C068})
             if (a != k.entry) f.stub(a, spend);
         f.stub(FACE);
         f.put8(A + act::ACTION, k.action);
@@ -223,7 +225,7 @@ TEST(VsKindAD404, Mode26Strikes) {
         kernel_math(f);
         std::vector<uint32_t> colours;
         std::vector<snap> lines;
-        f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+        f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], LINE);
             lines.push_back({f.get_bytes(LINE, 28)});
             colours.push_back(f.get16(LINE + 24));
@@ -239,7 +241,7 @@ TEST(VsKindAD404, Mode26Strikes) {
         put_fighter(f, k.frame, 0);
         f.put16(A + act::SCALE_Y, 0xFFC0);  // negative: the line starts below the fighter
         f.c.r[4] = A;
-        f.run(eng::F_060AD4C4);
+        f.run(vs::F_060AD4C4);
         EXPECT_EQ(draws, k.draws);
         EXPECT_EQ(colours, k.colours);
         for (const snap &s : lines) {
@@ -270,21 +272,20 @@ TEST(VsKindAD404, Mode26Frame34) {
         kernel_math(f);
         allocator(f, {k.obj});
         f.stub(SOUND);
-        f.stub(eng::F_06064084, spend);
-        f.stub(eng::F_060640BA, spend);
+        f.stub(vs::F_06064084, spend);
+        f.stub(vs::F_060640BA, spend);
         f.fill(OBJ, OBJ + 0x140, 0x33);
         put_fighter(f, 34, k.timer);
         f.c.r[4] = A;
-        f.run(eng::F_060AD4C4);
+        f.run(vs::F_060AD4C4);
         if (!k.first) {
             EXPECT_TRUE(f.calls.empty());
             f.expect_ram_only({});
             continue;
         }
-        std::vector<uint32_t> want = {SOUND, eng::F_06064084, eng::F_060640BA, k0::F_060094F4,
-                                      k0::F_06009478};
+        std::vector<uint32_t> want = {SOUND, vs::F_06064084, vs::F_060640BA, k0::F_060094F4, k0::F_06009478};
         if (k.obj)
-            for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54})
+            for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54})
                 want.push_back(a);
         EXPECT_EQ(addrs(f), want);
         EXPECT_EQ(f.calls[0].r[4], 38u);
@@ -298,7 +299,7 @@ TEST(VsKindAD404, Mode26Frame34) {
         EXPECT_EQ(f.calls[4].r[4], 176u);
         EXPECT_EQ(f.calls[4].r[5], 528u);
         EXPECT_EQ(f.calls[4].r[6], 3u);
-        EXPECT_EQ(f.calls[4].r[7], eng::F_06078DFE);
+        EXPECT_EQ(f.calls[4].r[7], vs::F_06078DFE);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x6300u);
         if (!k.obj) continue;
         EXPECT_EQ(prs(f), (std::vector<uint32_t>{0x060AD6A6, 0x060AD6B8, 0x060AD6C4, 0x060AD6CC, 0x060AD6D8,
@@ -323,21 +324,21 @@ TEST(VsKindAD404, Mode26Turn) {
         for (bool part : {true, false}) {
             SCOPED_TRACE(testing::Message() << "sub-task " << sub << ", part " << part);
             guest_fixture f(&vs_module);
-            for (uint32_t a : {eng::F_06064084, eng::F_060640BA, k0::F_060093FA, eng::F_060614D2,
-                               k0::F_06005D28, RESET, CLEAR})
+            for (uint32_t a : {vs::F_06064084, vs::F_060640BA, k0::F_060093FA, vs::F_060614D2, k0::F_06005D28,
+                               RESET, CLEAR})
                 f.stub(a, spend);
             put_fighter(f, 40, 3);
             f.put8(A + act::ANIM_END, 1);
             f.put8(A + act::SLOT, 5);
-            f.put32(eng::SUBTASKS + 20, sub ? CHILD : 0);
+            f.put32(k0::STORY_SUBTASKS + 20, sub ? CHILD : 0);
             f.put32(A + act::PART2, part ? PART : 0);
             f.put16(A + act::STATE, 1);
-            f.put16(eng::AD404_TURN_COLOUR, 0x8765);
+            f.put16(vs::AD404_TURN_COLOUR, 0x8765);
             f.put8(A + act::CROUCH, 1);
             f.c.r[4] = A;
-            f.run(eng::F_060AD4C4);
-            std::vector<uint32_t> want = {eng::F_06064084, eng::F_060640BA};
-            if (sub) want.insert(want.end(), {k0::F_060093FA, eng::F_060614D2});
+            f.run(vs::F_060AD4C4);
+            std::vector<uint32_t> want = {vs::F_06064084, vs::F_060640BA};
+            if (sub) want.insert(want.end(), {k0::F_060093FA, vs::F_060614D2});
             want.push_back(k0::F_06005D28);
             if (part) want.insert(want.end(), {k0::F_06005D28, k0::F_060093FA});
             want.insert(want.end(), {RESET, CLEAR});
@@ -387,7 +388,7 @@ TEST(VsKindAD404, Mode27Copies) {
         SCOPED_TRACE((int)frame);
         guest_fixture f(&vs_module);
         std::vector<snap> seen;
-        f.stub(eng::F_060792C8, [&](sh2_ctx &c) {
+        f.stub(vs::F_060792C8, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             seen.push_back({f.get_bytes(REQ, 56)});
         });
@@ -395,7 +396,7 @@ TEST(VsKindAD404, Mode27Copies) {
         put_fighter(f, frame, 5);
         f.put8(A + act::FACING, 1);
         f.c.r[4] = A;
-        f.run(eng::F_060AD78E);
+        f.run(vs::F_060AD78E);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(f.calls[0].pr, 0x060AD822u);
         const snap &s = seen[0];
@@ -431,7 +432,7 @@ TEST(VsKindAD404, Mode27Throw) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         allocator(f, {k.obj});
-        f.stub(eng::F_0607052C);
+        f.stub(vs::F_0607052C);
         f.fill(OBJ, OBJ + 0x140, 0x33);
         put_fighter(f, 3, k.timer);
         f.put8(A + act::FACING, k.facing);
@@ -439,7 +440,7 @@ TEST(VsKindAD404, Mode27Throw) {
         f.put8(A + act::BIT, 9);
         f.put8(A + act::SAVED_SIDE, 2);
         f.c.r[4] = A;
-        f.run(eng::F_060AD78E);
+        f.run(vs::F_060AD78E);
         if (k.timer != 0) {
             EXPECT_TRUE(f.calls.empty());
             continue;
@@ -449,13 +450,13 @@ TEST(VsKindAD404, Mode27Throw) {
             continue;
         }
         EXPECT_EQ(f.calls[0].r[4], 320u);
-        EXPECT_EQ(f.calls[1].r[7], eng::F_0607C6E2);
+        EXPECT_EQ(f.calls[1].r[7], vs::F_0607C6E2);
         EXPECT_EQ(f.calls[6].r[4], OBJ + 196);
         EXPECT_EQ(prs(f), (std::vector<uint32_t>{0x060AD83C, 0x060AD848, 0x060AD854, 0x060AD85C, 0x060AD864,
                                                  0x060AD86C, 0x060AD874, SH2_SENTINEL_PR}));
         // The attributes by a jump with the frame popped.
         const call_rec &last = f.calls.back();
-        EXPECT_EQ(last.addr, eng::F_0607052C);
+        EXPECT_EQ(last.addr, vs::F_0607052C);
         EXPECT_EQ(last.r[4], A);
         EXPECT_EQ(last.r[5], OBJ);
         EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
@@ -492,7 +493,7 @@ TEST(VsKindAD404, Mode27EndAndOtherFrames) {
         put_fighter(f, end ? 1 : 4, 0);
         f.put8(A + act::ANIM_END, end);
         f.c.r[4] = A;
-        f.run(eng::F_060AD78E);
+        f.run(vs::F_060AD78E);
         EXPECT_EQ(addrs(f), end ? std::vector<uint32_t>{STAND} : std::vector<uint32_t>{});
         if (end) {
             EXPECT_EQ(f.calls[0].r[4], A);

@@ -9,16 +9,16 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, OBJ = GT_SCRATCH + 0x800;
-constexpr uint32_t REQ = eng::SPAWN_REQUEST, LINE = eng::LINE_REQUEST;
-const uint32_t STAND = eng::F_0606BAF8, LOW = eng::F_0606BB2E, DUST = eng::F_06079724,
-               TIRED = eng::F_0606D5E4, COUNT = k0::F_060094F4, ALLOC = k0::F_06009478,
-               SOUND = k0::F_060082B4, GLOW = eng::F_060791C2, JAG = eng::F_06070ABA, SPEND = eng::F_0606E520,
-               COPY = eng::F_0607052C;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST, LINE = vs::LINE_REQUEST;
+const uint32_t STAND = vs::F_0606BAF8, LOW = vs::F_0606BB2E, DUST = vs::F_06079724, TIRED = vs::F_0606D5E4,
+               COUNT = k0::F_060094F4, ALLOC = k0::F_06009478, SOUND = k0::F_060082B4, GLOW = vs::F_060791C2,
+               JAG = vs::F_06070ABA, SPEND = vs::F_0606E520, COPY = vs::F_0607052C;
 constexpr uint32_t X0 = 0x01000000, Y0 = 0x00A00000, Z0 = 0x00600000, FLOOR0 = 0x00B00000;
 
 std::vector<uint32_t> addrs(const guest_fixture &f, uint32_t only = 0) {
@@ -44,8 +44,8 @@ void stub_objects(guest_fixture &f, uint32_t object) {
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub_ret(COUNT, 3);
     f.stub_ret(ALLOC, object);
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       COPY, SOUND, GLOW, JAG, SPEND})
+    for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, COPY,
+                       SOUND, GLOW, JAG, SPEND})
         f.stub(a);
 }
 
@@ -89,7 +89,7 @@ TEST(VsKindAE278Modes, JumpAttackFlight) {
             f.put32(A + act::VHEIGHT, (uint32_t)r.vy);
             f.put32(A + act::AX, (uint32_t)r.ax);
             f.put32(A + act::AHEIGHT, (uint32_t)r.ay);
-            f.run(eng::F_060AE580);
+            f.run(vs::F_060AE580);
             EXPECT_EQ((int32_t)f.get32(A + act::VX), r.vx_after);
             EXPECT_EQ(f.get32(A + act::X), X0 + (facing ? -(uint32_t)r.dx : (uint32_t)r.dx));
             EXPECT_EQ((int32_t)f.get32(A + act::AHEIGHT), r.ay_after);
@@ -113,7 +113,7 @@ TEST(VsKindAE278Modes, JumpAttackFlight) {
 TEST(VsKindAE278Modes, Ends) {
     struct end {
         uint32_t entry, to;
-    } rows[] = {{eng::F_060AE580, STAND}, {eng::F_060AE698, LOW}, {eng::F_060AE6FC, STAND}};
+    } rows[] = {{vs::F_060AE580, STAND}, {vs::F_060AE698, LOW}, {vs::F_060AE6FC, STAND}};
     for (const end &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         guest_fixture f(&vs_module);
@@ -143,7 +143,7 @@ TEST(VsKindAE278Modes, Slide) {
         put_fighter(f, r.frame, 3, 1);
         f.put32(A + act::VX, (uint32_t)r.vx);
         f.put32(A + act::AX, 0xFFFFC000u);
-        f.run(eng::F_060AE698);
+        f.run(vs::F_060AE698);
         EXPECT_EQ(f.get32(A + act::X), X0 - (uint32_t)r.moved);
         EXPECT_EQ((int32_t)f.get32(A + act::VX), r.after);
     }
@@ -181,7 +181,7 @@ TEST(VsKindAE278Modes, DoubleThrow) {
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 2);
         f.fill(OBJ, OBJ + 320, 0x5A);
-        f.run(eng::F_060AE6FC);
+        f.run(vs::F_060AE6FC);
         const bool thrown = r.heading != 0;
         const bool tried = r.timer == 0 && (r.frame == 4 || r.frame == 6);
         EXPECT_EQ(addrs(f, ALLOC).size(), tried ? 1u : 0u);
@@ -191,7 +191,7 @@ TEST(VsKindAE278Modes, DoubleThrow) {
             EXPECT_EQ(a.r[4], 176u);
             EXPECT_EQ(a.r[5], 528u);
             EXPECT_EQ(a.r[6], 3u);
-            EXPECT_EQ(a.r[7], eng::F_0607C6E2);
+            EXPECT_EQ(a.r[7], vs::F_0607C6E2);
             EXPECT_EQ(f.calls[0].r[4], 320u);
         }
         if (!thrown) continue;
@@ -271,7 +271,7 @@ TEST(VsKindAE278Modes, ChargeAndRecoil) {
         f.put32(A + act::MOTION_WORD, r.charge);
         f.put16(A + act::PRESSED, r.pressed);
         f.put32(A + act::VX, (uint32_t)r.vx);
-        f.run(eng::F_060AE984);
+        f.run(vs::F_060AE984);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.charge_after);
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex((uint32_t)r.vx_after));
         EXPECT_EQ(f.get8(A + act::FRAME), r.frame_after);
@@ -314,7 +314,7 @@ TEST(VsKindAE278Modes, ChargeGlow) {
         put_fighter(f, 1, 0, facing);
         f.put32(A + act::MOTION_WORD, 64);
         f.put16(A + act::GAUGE, 100);
-        f.run(eng::F_060AE984);
+        f.run(vs::F_060AE984);
         EXPECT_EQ(angle, 0x005u);
         const uint32_t px = facing ? X0 - 0x3C0000 : X0 + 0x3C0000, py = Y0 - 0x2C0000;
         ASSERT_EQ(pieces.size(), 2u);
@@ -378,7 +378,7 @@ TEST(VsKindAE278Modes, ChargedProjectile) {
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 2);
         f.fill(OBJ, OBJ + 320, 0x5A);
-        f.run(eng::F_060AE984);
+        f.run(vs::F_060AE984);
         EXPECT_EQ(addrs(f, SOUND).size(), object ? 1u : 0u);
         EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000);  // the recoil runs either way
         if (!object) continue;
@@ -389,7 +389,7 @@ TEST(VsKindAE278Modes, ChargedProjectile) {
         for (const call_rec &c : f.calls) {
             sites.push_back({c.addr, c.pr});
             for (uint32_t a :
-                 {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+                 {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
                 if (c.addr == a) setup.push_back({c.r[4], c.pr});
         }
         EXPECT_EQ(setup, (std::vector<std::pair<uint32_t, uint32_t>>{{OBJ, 0x060AEC8Eu},
@@ -429,7 +429,7 @@ TEST(VsKindAE278Modes, ChargeEnd) {
         put_fighter(f, 3, 0);
         f.put8(A + act::ANIM_END, 1);
         f.put16(A + act::GAUGE, (uint16_t)g);
-        f.run(eng::F_060AE984);
+        f.run(vs::F_060AE984);
         EXPECT_EQ(addrs(f), std::vector<uint32_t>{g < 0 ? TIRED : STAND});
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);

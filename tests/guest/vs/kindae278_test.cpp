@@ -10,13 +10,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, SPEND = eng::F_0606E520;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               SPEND = vs::F_0606E520;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -48,11 +49,11 @@ TEST(VsKindAE278Starters, Fields) {
     const uint32_t C = act::CROUCH, CARRY = act::CARRY;
     const starter rows[] = {
         {"23/19",
-         eng::F_060AE286,
+         vs::F_060AE286,
          {RESET, CLEAR},
          {{act::ACTION, 1, 23}, {act::MOTION, 1, 19}, {C, 1, 0}, {act::VX, 4, 0x60000}, {CARRY, 4, 0}}},
         {"24/21",
-         eng::F_060AE2B8,
+         vs::F_060AE2B8,
          {RESET, CLEAR},
          {{act::ACTION, 1, 24},
           {act::MOTION, 1, 21},
@@ -61,7 +62,7 @@ TEST(VsKindAE278Starters, Fields) {
           {act::VHEIGHT, 4, 0xFFFB8000},
           {act::AHEIGHT, 4, 0x6000}}},
         {"161/21",
-         eng::F_060AE2F2,
+         vs::F_060AE2F2,
          {KEEP, RESET, CLEAR, FACE},
          {{act::ACTION, 1, 161},
           {act::MOTION, 1, 21},
@@ -71,11 +72,11 @@ TEST(VsKindAE278Starters, Fields) {
           {act::AHEIGHT, 4, 0x1400},
           {act::AIR_JUMPS, 1, 0}}},
         {"184/2 onto the floor",
-         eng::F_060AE33A,
+         vs::F_060AE33A,
          {RESET, CLEAR},
          {{act::ACTION, 1, 184}, {act::MOTION, 1, 2}, {act::HEIGHT, 4, FLOOR0}, {C, 1, 0}, {CARRY, 4, 0}}},
         {"216/26",
-         eng::F_060AE36E,
+         vs::F_060AE36E,
          {KEEP, RESET, CLEAR, FACE},
          {{act::ACTION, 1, 216},
           {act::MOTION, 1, 26},
@@ -85,7 +86,7 @@ TEST(VsKindAE278Starters, Fields) {
           {act::AX, 4, 0xFFFFC000},
           {act::AHEIGHT, 4, 0x4000}}},
         {"217/26",
-         eng::F_060AE400,
+         vs::F_060AE400,
          {KEEP, RESET, CLEAR, FACE},
          {{act::ACTION, 1, 217},
           {act::MOTION, 1, 26},
@@ -95,7 +96,7 @@ TEST(VsKindAE278Starters, Fields) {
           {act::AX, 4, 0xFFFFC000},
           {act::AHEIGHT, 4, 0x3800}}},
         {"218/27",
-         eng::F_060AE44A,
+         vs::F_060AE44A,
          {RESET, CLEAR},
          {{act::ACTION, 1, 218},
           {act::MOTION, 1, 27},
@@ -103,7 +104,7 @@ TEST(VsKindAE278Starters, Fields) {
           {act::VX, 4, 0xC0000},
           {act::AX, 4, 0xFFFFC000}}},
         {"219/27",
-         eng::F_060AE47E,
+         vs::F_060AE47E,
          {RESET, CLEAR},
          {{act::ACTION, 1, 219},
           {act::MOTION, 1, 27},
@@ -111,15 +112,15 @@ TEST(VsKindAE278Starters, Fields) {
           {act::VX, 4, 0xC0000},
           {act::AX, 4, 0xFFFFC000}}},
         {"222/28 at 3.0",
-         eng::F_060AE4B2,
+         vs::F_060AE4B2,
          {RESET, CLEAR},
          {{act::ACTION, 1, 222}, {act::MOTION, 1, 28}, {C, 1, 0}, {act::VX, 4, 0x30000}}},
         {"222/28 at 6.0",
-         eng::F_060AE4E0,
+         vs::F_060AE4E0,
          {RESET, CLEAR},
          {{act::ACTION, 1, 222}, {act::MOTION, 1, 28}, {C, 1, 0}, {act::VX, 4, 0x60000}}},
         {"221/29 spent",
-         eng::F_060AE544,
+         vs::F_060AE544,
          {SPEND, RESET, CLEAR},
          {{act::ACTION, 1, 221}, {act::MOTION, 1, 29}, {act::MOTION_WORD, 4, 0x40}, {C, 1, 0}}},
     };
@@ -139,7 +140,7 @@ TEST(VsKindAE278Starters, Fields) {
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);  // a jump with the frame popped
             EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
         }
-        if (r.entry == eng::F_060AE544) {
+        if (r.entry == vs::F_060AE544) {
             EXPECT_EQ(f.calls[0].r[5], 64u);
         }
         std::vector<ram_range> ok;
@@ -158,7 +159,7 @@ TEST(VsKindAE278Starters, GaugeRefused) {
     f.stub_ret(SPEND, 0x0201);
     f.fill(A, A + 0x200, 0x5A);
     f.c.r[4] = A;
-    f.run(eng::F_060AE544);
+    f.run(vs::F_060AE544);
     EXPECT_EQ(addrs(f), std::vector<uint32_t>{SPEND});
     f.expect_ram_only({});
 }
@@ -169,7 +170,7 @@ TEST(VsKindAE278Starters, GaugeReturnPoints) {
     for (uint32_t a : {RESET, CLEAR}) f.stub(a, spend);
     f.stub_ret(SPEND, 0x100);
     f.c.r[4] = A;
-    f.run(eng::F_060AE544);
+    f.run(vs::F_060AE544);
     std::vector<uint32_t> prs;
     for (const call_rec &c : f.calls) prs.push_back(c.pr);
     EXPECT_EQ(prs, (std::vector<uint32_t>{0x060AE550, 0x060AE55C, 0x060AE562}));
@@ -188,19 +189,19 @@ struct seq {
 
 TEST(VsKindAE278Checks, SequenceMoves) {
     const seq rows[] = {
-        {"slot 1 first", {1, 8}, 0x01, eng::F_0606D656, 1, -1},
-        {"slot 8 with 1", {8, 10}, 0x05, eng::F_060AE36E, 8, -1},
-        {"slot 8 with 4", {8}, 0x04, eng::F_060AE400, 8, -1},
-        {"slot 8, c = 0x1000: row 10, slot 8 kept", {8, 14}, 0x1000, eng::F_060AE544, 14, 0},
+        {"slot 1 first", {1, 8}, 0x01, vs::F_0606D656, 1, -1},
+        {"slot 8 with 1", {8, 10}, 0x05, vs::F_060AE36E, 8, -1},
+        {"slot 8 with 4", {8}, 0x04, vs::F_060AE400, 8, -1},
+        {"slot 8, c = 0x1000: row 10, slot 8 kept", {8, 14}, 0x1000, vs::F_060AE544, 14, 0},
         {"slot 8, c = 0: slot 10 later rows", {8, 10}, 0x00, 0, 0, -1},
-        {"slot 10 with 1", {10}, 0x01, eng::F_060AE44A, 10, -1},
-        {"slot 10 with 4", {10}, 0x04, eng::F_060AE47E, 10, -1},
-        {"slot 14 with 1: facing 0", {14, 15}, 0x01, eng::F_060AE4B2, 14, 0},
-        {"slot 14 with 4", {14}, 0x04, eng::F_060AE4E0, 14, 0},
-        {"slot 15 with 1: facing 1", {15}, 0x01, eng::F_060AE4B2, 15, 1},
-        {"slot 15 with 4", {15}, 0x04, eng::F_060AE4E0, 15, 1},
-        {"0x1000 with slot 14", {14, 15}, 0x1000, eng::F_060AE544, 14, 0},
-        {"0x1000 with slot 15", {15}, 0x1000, eng::F_060AE544, 15, 1},
+        {"slot 10 with 1", {10}, 0x01, vs::F_060AE44A, 10, -1},
+        {"slot 10 with 4", {10}, 0x04, vs::F_060AE47E, 10, -1},
+        {"slot 14 with 1: facing 0", {14, 15}, 0x01, vs::F_060AE4B2, 14, 0},
+        {"slot 14 with 4", {14}, 0x04, vs::F_060AE4E0, 14, 0},
+        {"slot 15 with 1: facing 1", {15}, 0x01, vs::F_060AE4B2, 15, 1},
+        {"slot 15 with 4", {15}, 0x04, vs::F_060AE4E0, 15, 1},
+        {"0x1000 with slot 14", {14, 15}, 0x1000, vs::F_060AE544, 14, 0},
+        {"0x1000 with slot 15", {15}, 0x1000, vs::F_060AE544, 15, 1},
         {"0x1000 alone", {}, 0x1000, 0, 0, -1},
         {"slot 14 without a button", {14}, 0x02, 0, 0, -1},
         {"flag 2 is not done", {}, 0x01, 0, 0, -1},
@@ -208,15 +209,15 @@ TEST(VsKindAE278Checks, SequenceMoves) {
     for (const seq &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D656, eng::F_060AE36E, eng::F_060AE400, eng::F_060AE44A,
-                           eng::F_060AE47E, eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544})
+        for (uint32_t a : {vs::F_0606D656, vs::F_060AE36E, vs::F_060AE400, vs::F_060AE44A, vs::F_060AE47E,
+                           vs::F_060AE4B2, vs::F_060AE4E0, vs::F_060AE544})
             f.stub(a, spend);
         f.put8(A + act::FACING, 7);
         f.put8(A + done_of(1), r.name[0] == 'f' ? 2 : 0);
         for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
         f.put16(A + act::CHANGED, r.changed);
         f.c.r[4] = A;
-        f.run(eng::F_060AF21A);
+        f.run(vs::F_060AF21A);
         EXPECT_EQ(f.c.r[0], r.called ? 1u : 0u);
         EXPECT_EQ(addrs(f), r.called ? std::vector<uint32_t>{r.called} : std::vector<uint32_t>{});
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
@@ -243,12 +244,12 @@ TEST(VsKindAE278Checks, SequenceFrame) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544}) f.stub(a);
+        for (uint32_t a : {vs::F_060AE4B2, vs::F_060AE4E0, vs::F_060AE544}) f.stub(a);
         for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
         f.put16(A + act::CHANGED, r.changed);
         f.c.r[11] = 0x5A5A;
         f.c.r[4] = A;
-        f.run(eng::F_060AF21A);
+        f.run(vs::F_060AF21A);
         ASSERT_EQ(f.calls.size(), 1u);
         const call_rec &c = f.calls[0];
         EXPECT_EQ(c.r[4], A);
@@ -279,20 +280,20 @@ struct padcase {
 
 TEST(VsKindAE278Checks, PadMoves) {
     const padcase rows[] = {
-        {"slot 2: dash facing 0", 16, {2, 3}, 0, 0, eng::F_060AE286, 2, 0},
-        {"slot 3: dash facing 1", 16, {3}, 0, 0, eng::F_060AE286, 3, 1},
-        {"dashing: slot 2 waits, slot 4 hops", 23, {2, 4}, 0, 0, eng::F_060AE2B8, 4, -1},
+        {"slot 2: dash facing 0", 16, {2, 3}, 0, 0, vs::F_060AE286, 2, 0},
+        {"slot 3: dash facing 1", 16, {3}, 0, 0, vs::F_060AE286, 3, 1},
+        {"dashing: slot 2 waits, slot 4 hops", 23, {2, 4}, 0, 0, vs::F_060AE2B8, 4, -1},
         {"dashing: slot 2 waits", 23, {2}, 0, 0, 0, 0, -1},
-        {"back hop skips slot 4", 24, {4}, 0, 1, eng::F_0606C068, 0, -1},
-        {"slot 4", 16, {4}, 0, 0, eng::F_060AE2B8, 4, -1},
-        {"toward with 1", 16, {}, 0x80, 0x05, eng::F_0606C09A, 0, -1},
-        {"away with 4: the hop attack", 16, {}, 0x40, 0x04, eng::F_060AE2F2, 0, -1},
-        {"crouch with 1", 16, {}, 0x20, 0x01, eng::F_0606C150, 0, -1},
-        {"crouch with 4", 16, {}, 0x20, 0x04, eng::F_0606C0CC, 0, -1},
-        {"none with 1", 16, {}, 0x100, 0x01, eng::F_0606C068, 0, -1},
-        {"none with 4", 16, {}, 0, 0x04, eng::F_0606C004, 0, -1},
-        {"0xA0 with 4: crouch rule", 16, {}, 0xA0, 0x04, eng::F_0606C0CC, 0, -1},
-        {"0xA0 with 1", 16, {}, 0xA0, 0x01, eng::F_0606C150, 0, -1},
+        {"back hop skips slot 4", 24, {4}, 0, 1, vs::F_0606C068, 0, -1},
+        {"slot 4", 16, {4}, 0, 0, vs::F_060AE2B8, 4, -1},
+        {"toward with 1", 16, {}, 0x80, 0x05, vs::F_0606C09A, 0, -1},
+        {"away with 4: the hop attack", 16, {}, 0x40, 0x04, vs::F_060AE2F2, 0, -1},
+        {"crouch with 1", 16, {}, 0x20, 0x01, vs::F_0606C150, 0, -1},
+        {"crouch with 4", 16, {}, 0x20, 0x04, vs::F_0606C0CC, 0, -1},
+        {"none with 1", 16, {}, 0x100, 0x01, vs::F_0606C068, 0, -1},
+        {"none with 4", 16, {}, 0, 0x04, vs::F_0606C004, 0, -1},
+        {"0xA0 with 4: crouch rule", 16, {}, 0xA0, 0x04, vs::F_0606C0CC, 0, -1},
+        {"0xA0 with 1", 16, {}, 0xA0, 0x01, vs::F_0606C150, 0, -1},
         {"0xC0 with 1: nothing", 16, {}, 0xC0, 0x01, 0, 0, -1},
         {"toward, no button", 16, {}, 0x80, 0x02, 0, 0, -1},
         {"0x30 without a button", 16, {}, 0x30, 0x02, 0, 0, -1},
@@ -300,9 +301,8 @@ TEST(VsKindAE278Checks, PadMoves) {
     for (const padcase &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_060AE286, eng::F_060AE2B8, eng::F_060AE2F2, eng::F_0606C09A, eng::F_0606C150,
-              eng::F_0606C0CC, eng::F_0606C068, eng::F_0606C004, eng::F_0606F1D8})
+        for (uint32_t a : {vs::F_060AE286, vs::F_060AE2B8, vs::F_060AE2F2, vs::F_0606C09A, vs::F_0606C150,
+                           vs::F_0606C0CC, vs::F_0606C068, vs::F_0606C004, vs::F_0606F1D8})
             f.stub(a, spend);
         f.put8(A + act::FACING, 7);
         f.put8(A + act::ACTION, r.action);
@@ -310,11 +310,11 @@ TEST(VsKindAE278Checks, PadMoves) {
         f.put16(A + act::HELD, r.held);
         f.put16(A + act::PRESSED, r.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060AEFFA);
+        f.run(vs::F_060AEFFA);
         EXPECT_EQ(f.c.r[0], r.called ? 1u : 0u);
         std::vector<uint32_t> want;
         if (r.called) want.push_back(r.called);
-        if (r.called == eng::F_060AE2F2) want.push_back(eng::F_0606F1D8);
+        if (r.called == vs::F_060AE2F2) want.push_back(vs::F_0606F1D8);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         for (uint32_t s : r.done) EXPECT_EQ(f.get8(A + done_of(s)), s == r.cleared ? 0u : 1u) << "slot " << s;
@@ -340,8 +340,7 @@ TEST(VsKindAE278Checks, PadFrame) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_060AE286, eng::F_0606C068, eng::F_0606C09A, eng::F_0606C0CC, eng::F_0606C150})
+        for (uint32_t a : {vs::F_060AE286, vs::F_0606C068, vs::F_0606C09A, vs::F_0606C0CC, vs::F_0606C150})
             f.stub(a);
         for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
         f.put16(A + act::HELD, r.held);
@@ -349,7 +348,7 @@ TEST(VsKindAE278Checks, PadFrame) {
         f.put8(A + act::ACTION, 16);
         f.c.r[12] = 0x5A5A;
         f.c.r[4] = A;
-        f.run(eng::F_060AEFFA);
+        f.run(vs::F_060AEFFA);
         ASSERT_EQ(f.calls.size(), 1u);
         const call_rec &c = f.calls[0];
         EXPECT_EQ(c.r[4], A);
@@ -376,37 +375,36 @@ TEST(VsKindAE278Checks, CallReturnPoints) {
         uint16_t held, pressed, changed;
         std::vector<uint32_t> prs;
     } rows[] = {
-        {"slot 1", eng::F_060AF21A, 16, {1}, 0, 0, 0x01, {0x060AF238}},
-        {"slot 8 with 1", eng::F_060AF21A, 16, {8}, 0, 0, 0x01, {0x060AF260}},
-        {"slot 8 with 4", eng::F_060AF21A, 16, {8}, 0, 0, 0x04, {0x060AF270}},
-        {"slot 10 with 1", eng::F_060AF21A, 16, {10}, 0, 0, 0x01, {0x060AF288}},
-        {"slot 10 with 4", eng::F_060AF21A, 16, {10}, 0, 0, 0x04, {0x060AF298}},
-        {"slot 14 with 1", eng::F_060AF21A, 16, {14}, 0, 0, 0x01, {0x060AF2BC}},
-        {"slot 14 with 4", eng::F_060AF21A, 16, {14}, 0, 0, 0x04, {0x060AF2EC}},
-        {"slot 15 with 1", eng::F_060AF21A, 16, {15}, 0, 0, 0x01, {0x060AF310}},
-        {"slot 15 with 4", eng::F_060AF21A, 16, {15}, 0, 0, 0x04, {0x060AF324}},
-        {"0x1000, slot 14", eng::F_060AF21A, 16, {14}, 0, 0, 0x1000, {0x060AF340}},
-        {"0x1000, slot 15", eng::F_060AF21A, 16, {15}, 0, 0, 0x1000, {0x060AF356}},
-        {"slot 2", eng::F_060AEFFA, 16, {2}, 0, 0, 0, {0x060AF032}},
-        {"slot 3", eng::F_060AEFFA, 16, {3}, 0, 0, 0, {0x060AF04A}},
-        {"slot 4", eng::F_060AEFFA, 16, {4}, 0, 0, 0, {0x060AF064}},
-        {"none with 1", eng::F_060AEFFA, 16, {}, 0, 0x01, 0, {0x060AF08C}},
-        {"none with 4", eng::F_060AEFFA, 16, {}, 0, 0x04, 0, {0x060AF09A}},
-        {"side with 1", eng::F_060AEFFA, 16, {}, 0x80, 0x01, 0, {0x060AF0B8}},
-        {"side with 4, the box", eng::F_060AEFFA, 16, {}, 0x40, 0x04, 0, {0x060AF0E4, 0x060AF118}},
-        {"crouch with 1", eng::F_060AEFFA, 16, {}, 0x20, 0x01, 0, {0x060AF12C}},
-        {"crouch with 4", eng::F_060AEFFA, 16, {}, 0x20, 0x04, 0, {0x060AF13A}},
-        {"crouch among others with 1", eng::F_060AEFFA, 16, {}, 0xA0, 0x01, 0, {0x060AF14E}},
-        {"crouch among others with 4", eng::F_060AEFFA, 16, {}, 0x30, 0x04, 0, {0x060AF15C}},
+        {"slot 1", vs::F_060AF21A, 16, {1}, 0, 0, 0x01, {0x060AF238}},
+        {"slot 8 with 1", vs::F_060AF21A, 16, {8}, 0, 0, 0x01, {0x060AF260}},
+        {"slot 8 with 4", vs::F_060AF21A, 16, {8}, 0, 0, 0x04, {0x060AF270}},
+        {"slot 10 with 1", vs::F_060AF21A, 16, {10}, 0, 0, 0x01, {0x060AF288}},
+        {"slot 10 with 4", vs::F_060AF21A, 16, {10}, 0, 0, 0x04, {0x060AF298}},
+        {"slot 14 with 1", vs::F_060AF21A, 16, {14}, 0, 0, 0x01, {0x060AF2BC}},
+        {"slot 14 with 4", vs::F_060AF21A, 16, {14}, 0, 0, 0x04, {0x060AF2EC}},
+        {"slot 15 with 1", vs::F_060AF21A, 16, {15}, 0, 0, 0x01, {0x060AF310}},
+        {"slot 15 with 4", vs::F_060AF21A, 16, {15}, 0, 0, 0x04, {0x060AF324}},
+        {"0x1000, slot 14", vs::F_060AF21A, 16, {14}, 0, 0, 0x1000, {0x060AF340}},
+        {"0x1000, slot 15", vs::F_060AF21A, 16, {15}, 0, 0, 0x1000, {0x060AF356}},
+        {"slot 2", vs::F_060AEFFA, 16, {2}, 0, 0, 0, {0x060AF032}},
+        {"slot 3", vs::F_060AEFFA, 16, {3}, 0, 0, 0, {0x060AF04A}},
+        {"slot 4", vs::F_060AEFFA, 16, {4}, 0, 0, 0, {0x060AF064}},
+        {"none with 1", vs::F_060AEFFA, 16, {}, 0, 0x01, 0, {0x060AF08C}},
+        {"none with 4", vs::F_060AEFFA, 16, {}, 0, 0x04, 0, {0x060AF09A}},
+        {"side with 1", vs::F_060AEFFA, 16, {}, 0x80, 0x01, 0, {0x060AF0B8}},
+        {"side with 4, the box", vs::F_060AEFFA, 16, {}, 0x40, 0x04, 0, {0x060AF0E4, 0x060AF118}},
+        {"crouch with 1", vs::F_060AEFFA, 16, {}, 0x20, 0x01, 0, {0x060AF12C}},
+        {"crouch with 4", vs::F_060AEFFA, 16, {}, 0x20, 0x04, 0, {0x060AF13A}},
+        {"crouch among others with 1", vs::F_060AEFFA, 16, {}, 0xA0, 0x01, 0, {0x060AF14E}},
+        {"crouch among others with 4", vs::F_060AEFFA, 16, {}, 0x30, 0x04, 0, {0x060AF15C}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         for (uint32_t a :
-             {eng::F_0606D656, eng::F_060AE36E, eng::F_060AE400, eng::F_060AE44A, eng::F_060AE47E,
-              eng::F_060AE4B2, eng::F_060AE4E0, eng::F_060AE544, eng::F_060AE286, eng::F_060AE2B8,
-              eng::F_060AE2F2, eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C068,
-              eng::F_0606C004, eng::F_0606F1D8})
+             {vs::F_0606D656, vs::F_060AE36E, vs::F_060AE400, vs::F_060AE44A, vs::F_060AE47E, vs::F_060AE4B2,
+              vs::F_060AE4E0, vs::F_060AE544, vs::F_060AE286, vs::F_060AE2B8, vs::F_060AE2F2, vs::F_0606C09A,
+              vs::F_0606C150, vs::F_0606C0CC, vs::F_0606C068, vs::F_0606C004, vs::F_0606F1D8})
             f.stub(a, spend);
         f.put8(A + act::ACTION, r.action);
         for (uint32_t s : r.done) f.put8(A + done_of(s), 1);
@@ -424,21 +422,21 @@ TEST(VsKindAE278Checks, CallReturnPoints) {
 // The hop attack's box: kind 184, class 26, three triples; bytes +0..+3 of the request untouched.
 TEST(VsKindAE278Checks, AttackBox) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_060AE2F2, spend);
-    f.stub(eng::F_0606F1D8);
-    f.fill(eng::BOX_REQUEST, eng::BOX_REQUEST + 24, 0x77);
+    f.stub(vs::F_060AE2F2, spend);
+    f.stub(vs::F_0606F1D8);
+    f.fill(vs::BOX_REQUEST, vs::BOX_REQUEST + 24, 0x77);
     f.put16(A + act::HELD, 0x80);
     f.put16(A + act::PRESSED, 0x04);
     f.c.r[4] = A;
-    f.run(eng::F_060AEFFA);
+    f.run(vs::F_060AEFFA);
     ASSERT_EQ(f.calls.size(), 2u);
-    EXPECT_EQ(f.calls[1].r[5], eng::BOX_REQUEST);
-    EXPECT_EQ(f.get32(eng::BOX_REQUEST), 0x77777777u);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 4), 184u);
-    EXPECT_EQ(f.get8(eng::BOX_REQUEST + 5), 26u);
+    EXPECT_EQ(f.calls[1].r[5], vs::BOX_REQUEST);
+    EXPECT_EQ(f.get32(vs::BOX_REQUEST), 0x77777777u);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(f.get8(vs::BOX_REQUEST + 5), 26u);
     const int16_t words[] = {8, -48, 0, 32, 8, -48, 32, 0, -48};
-    for (unsigned i = 0; i < 9; ++i) EXPECT_EQ((int16_t)f.get16(eng::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
-    f.expect_ram_only({{eng::BOX_REQUEST + 4, eng::BOX_REQUEST + 24}});
+    for (unsigned i = 0; i < 9; ++i) EXPECT_EQ((int16_t)f.get16(vs::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+    f.expect_ram_only({{vs::BOX_REQUEST + 4, vs::BOX_REQUEST + 24}});
 }
 
 }  // namespace

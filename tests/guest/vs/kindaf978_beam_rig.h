@@ -1,15 +1,16 @@
 // The rig of type AF978's beam and gauge-move tests: the mode rig plus the services the charged beam
 // calls (the remainders, the ball spawner, the jagged line, the payment) and a scripted allocator.
 #pragma once
+#include "guest/vs/vs.h"
 #include "kindaf978_rig.h"
 
 namespace {
 
-const uint32_t STAND = eng::F_0606BAF8, TIRED = eng::F_0606D5E4;
+const uint32_t STAND = vs::F_0606BAF8, TIRED = vs::F_0606D5E4;
 
 struct kindaf978_beam_rig : af_rig {
     explicit kindaf978_beam_rig(int objects = 8) : af_rig(objects) {
-        for (uint32_t a : {eng::F_060791C2, eng::F_06070ABA, eng::F_0606E520}) f.stub(a);
+        for (uint32_t a : {vs::F_060791C2, vs::F_06070ABA, vs::F_0606E520}) f.stub(a);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
     }

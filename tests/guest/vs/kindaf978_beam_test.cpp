@@ -4,12 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kindaf978_beam_rig.h"
 
 namespace {
 
-const uint32_t BEAM = eng::F_060B06B6;
-const uint32_t HEAD = 12, Q = eng::SPAWN_REQUEST, L = eng::LINE_REQUEST, CAM = eng::CAMERA;
+const uint32_t BEAM = vs::F_060B06B6;
+const uint32_t HEAD = 12, Q = vs::SPAWN_REQUEST, L = vs::LINE_REQUEST, CAM = vs::CAMERA;
 
 // The spawn request as a spawner saw it.
 struct request_copy {
@@ -56,17 +58,17 @@ TEST(VsKindAF978Beam, ChargeAndRelease) {
         g.f.put32(A + act::MOTION_WORD, 0x800000);
         g.f.run(BEAM);
         EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 0x800000u + (r.strength + 1u) * 0x2000u);
-        const auto pay = g.calls_to(eng::F_0606E520);
+        const auto pay = g.calls_to(vs::F_0606E520);
         ASSERT_EQ(pay.size(), 1u);
         EXPECT_EQ(pay[0].r[4], A);
         EXPECT_EQ(pay[0].r[5], 1u);
         EXPECT_EQ(g.f.get8(A + act::FRAME), r.released ? 1u : 0u);
         EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.released ? 0xFFFFu : (uint16_t)r.timer);
         EXPECT_EQ(g.f.draws(), r.particle ? 3 : 0);
-        EXPECT_EQ(count(g.f, eng::F_060790F4), r.particle ? 1 : 0);
+        EXPECT_EQ(count(g.f, vs::F_060790F4), r.particle ? 1 : 0);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.timer == 0 ? 1 : 0);
-        EXPECT_EQ(count(g.f, eng::F_060791C2), 1);
-        EXPECT_EQ(count(g.f, eng::F_06070ABA), 0);
+        EXPECT_EQ(count(g.f, vs::F_060791C2), 1);
+        EXPECT_EQ(count(g.f, vs::F_06070ABA), 0);
     }
 }
 
@@ -76,7 +78,7 @@ TEST(VsKindAF978Beam, ChargeAndRelease) {
 TEST(VsKindAF978Beam, ParticleAndBall) {
     kindaf978_beam_rig g;
     std::vector<request_copy> seen;
-    for (uint32_t s : {eng::F_060790F4, eng::F_060791C2})
+    for (uint32_t s : {vs::F_060790F4, vs::F_060791C2})
         g.f.stub(s, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], Q);
             seen.push_back(copy_request(g.f));
@@ -125,9 +127,9 @@ TEST(VsKindAF978Beam, ParticleAndBall) {
         kindaf978_beam_rig h;
         h.at(frame, 5);
         h.f.run(BEAM);
-        EXPECT_EQ(count(h.f, eng::F_060791C2), frame < 3 ? 1 : 0);
-        EXPECT_EQ(count(h.f, eng::F_0606E520), 0);
-        EXPECT_EQ(count(h.f, eng::F_06070ABA), frame == 2 ? 3 : 0);
+        EXPECT_EQ(count(h.f, vs::F_060791C2), frame < 3 ? 1 : 0);
+        EXPECT_EQ(count(h.f, vs::F_0606E520), 0);
+        EXPECT_EQ(count(h.f, vs::F_06070ABA), frame == 2 ? 3 : 0);
     }
 }
 
@@ -139,7 +141,7 @@ TEST(VsKindAF978Beam, LinesAndRelease) {
         uint32_t x0, y0, z0, x1, y1, z1, colour, jag;
     };
     std::vector<line> lines;
-    g.f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+    g.f.stub(vs::F_06070ABA, [&](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], L);
         lines.push_back({g.f.get32(L), g.f.get32(L + 4), g.f.get32(L + 8), g.f.get32(L + 12),
                          g.f.get32(L + 16), g.f.get32(L + 20), g.f.get16(L + 24), g.f.get16(L + 26)});
@@ -173,12 +175,12 @@ TEST(VsKindAF978Beam, LinesAndRelease) {
     EXPECT_EQ(alloc[0].r[4], 176u);
     EXPECT_EQ(alloc[0].r[5], 528u);
     EXPECT_EQ(alloc[0].r[6], 3u);
-    EXPECT_EQ(alloc[0].r[7], eng::F_0607F138);
+    EXPECT_EQ(alloc[0].r[7], vs::F_0607F138);
     EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
     const uint32_t h = g.obj(0);
     EXPECT_EQ(g.f.get32(A + HEAD), h);
-    const uint32_t blocks[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                               eng::F_0606DEB0};
+    const uint32_t blocks[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                               vs::F_0606DEB0};
     const uint32_t at[] = {0, 76, 100, 120, 196};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(g.calls_to(blocks[k])[0].r[4], h + at[k]) << k;
     EXPECT_EQ(g.f.get16(h + act::COLOUR), 0x1850u);
@@ -190,7 +192,7 @@ TEST(VsKindAF978Beam, LinesAndRelease) {
     EXPECT_EQ(g.f.get8(h + act::BIT), 5u);
     EXPECT_EQ(g.f.get8(h + act::SAVED_SIDE), 6u);
     EXPECT_EQ(g.f.get32(h + 8), A);
-    const auto copy = g.calls_to(eng::F_0607052C);
+    const auto copy = g.calls_to(vs::F_0607052C);
     ASSERT_EQ(copy.size(), 1u);
     EXPECT_EQ(copy[0].r[4], A);
     EXPECT_EQ(copy[0].r[5], h);
@@ -204,7 +206,7 @@ TEST(VsKindAF978Beam, LinesAndRelease) {
     o.at(2, 15);
     o.f.put16(A + act::MODE_TIMER, 77);
     o.f.run(BEAM);
-    EXPECT_EQ(count(o.f, eng::F_06070ABA), 3);
+    EXPECT_EQ(count(o.f, vs::F_06070ABA), 3);
     EXPECT_EQ(count(o.f, k0::F_06009478), 0);
     EXPECT_EQ(o.f.get16(A + act::MODE_TIMER), 77u);
 }
@@ -245,8 +247,8 @@ TEST(VsKindAF978Beam, NoRoomForTheHead) {
     g.f.put32(A + act::MOTION_WORD, 0x3FFFF);
     g.f.run(BEAM);
     EXPECT_EQ(g.f.get32(A + HEAD), 0u);
-    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
-    EXPECT_EQ(count(g.f, eng::F_0607052C), 0);
+    EXPECT_EQ(count(g.f, vs::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, vs::F_0607052C), 0);
     EXPECT_EQ(g.f.get32(A + act::AX), 0u);
     EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 0u);
     EXPECT_EQ(g.f.get32(A + act::AHEIGHT), 0x7FFFu);
@@ -350,7 +352,7 @@ TEST(VsKindAF978Beam, CameraPoint) {
         g.f.put32(A + act::AX, 0x400000);
         g.f.put32(A + HEAD, g.obj(2));
         g.f.put16(A + act::MODE_TIMER, 20);
-        g.f.put8(eng::EVENT_MODE, r.event);
+        g.f.put8(k0::STORY_EVENT, r.event);
         g.f.put32(CAM + cam::EDGE_L, LEFT);
         g.f.put32(CAM + cam::EDGE_R, RIGHT);
         g.f.put8(CAM + cam::COUNT, r.count);
@@ -375,9 +377,9 @@ TEST(VsKindAF978Beam, CameraPoint) {
 TEST(VsKindAF978Beam, CallSites) {
     using sites = std::vector<std::pair<uint32_t, uint32_t>>;
     const uint32_t SND = k0::F_060082B4, REM = k0::F_0601B7A4, RND = k0::F_06012336, MOD = k0::F_0601B86C,
-                   ABS = k0::F_0601BBBC, DIV = k0::F_0601B6A0, FX = eng::F_060790F4, PAY = eng::F_0606E520,
-                   BALL = eng::F_060791C2, JAG = eng::F_06070ABA, CNT = k0::F_060094F4, NEW = k0::F_06009478,
-                   CPY = eng::F_0607052C;
+                   ABS = k0::F_0601BBBC, DIV = k0::F_0601B6A0, FX = vs::F_060790F4, PAY = vs::F_0606E520,
+                   BALL = vs::F_060791C2, JAG = vs::F_06070ABA, CNT = k0::F_060094F4, NEW = k0::F_06009478,
+                   CPY = vs::F_0607052C;
     {
         kindaf978_beam_rig g;
         g.at(0, 0);
@@ -425,11 +427,11 @@ TEST(VsKindAF978Beam, CallSites) {
                               {DIV, 0x060B0A02},
                               {CNT, 0x060B0A0E},
                               {NEW, 0x060B0A1A},
-                              {eng::F_0606DDF4, 0x060B0A28},
-                              {eng::F_0606DDFC, 0x060B0A30},
-                              {eng::F_0606DE32, 0x060B0A7C},
-                              {eng::F_0606DE54, 0x060B0A84},
-                              {eng::F_0606DEB0, 0x060B0A8C},
+                              {vs::F_0606DDF4, 0x060B0A28},
+                              {vs::F_0606DDFC, 0x060B0A30},
+                              {vs::F_0606DE32, 0x060B0A7C},
+                              {vs::F_0606DE54, 0x060B0A84},
+                              {vs::F_0606DEB0, 0x060B0A8C},
                               {DIV, 0x060B0AAC},
                               {DIV, 0x060B0AB4},
                               {CPY, 0x060B0AD8}}));

@@ -1,6 +1,7 @@
 // VS.BIN's fighter type AF978: the checks of bits 1, 2 and 4 of byte +273 (which slot and button start
 // which move, the facing written first, the done byte cleared, R0), the companion object of the bit-2
 // check and the box after the forward press of the bit-1 check.
+#include "guest/vs/vs.h"
 #include "kindaf978_rig.h"
 
 namespace {
@@ -21,50 +22,49 @@ uint32_t flag(uint8_t n) {
 }
 
 TEST(VsKindAF978Checks, SlotsAndButtons) {
-    const uint32_t B1 = eng::F_060B1A5E, B2 = eng::F_060B1C8E, B4 = eng::F_060B1FB4;
+    const uint32_t B1 = vs::F_060B1A5E, B2 = vs::F_060B1C8E, B4 = vs::F_060B1FB4;
     const check_case rows[] = {
         // bit 2
-        {"slot 1 first", B2, {1, 11}, 0, 0, 1, 0, eng::F_0606D656, -1, {1}},
-        {"slot 11 second", B2, {11, 14}, 0, 0, 1, 0, eng::F_060AFB4C, -1, {11}},
-        {"slot 14 with 1 and 4: 1 wins", B2, {14}, 0, 0, 5, 0, eng::F_060AFCFC, 0, {14}},
-        {"slot 15 with 4", B2, {15}, 0, 0, 4, 0, eng::F_060AFD32, 1, {15}},
-        {"slot 21 before 14 on 4", B2, {14, 21}, 0, 0, 4, 0, eng::F_060AFD90, 1, {21}},
-        {"slot 8 on 1", B2, {8}, 0, 0, 1, 0, eng::F_060AFB7A, -1, {8}},
-        {"1 finds nothing, 0x1000 slot 17", B2, {17}, 0, 0, 0x1001, 0, eng::F_060AFDD2, 1, {17}},
-        {"slot 18 before 16", B2, {16, 18}, 0, 0, 0x1000, 0, eng::F_060AFEEC, 0, {18}},
-        {"slot 10 on 0x1000", B2, {10}, 0, 0, 0x1000, 0, eng::F_060AFE86, -1, {10}},
-        {"slot 8 on 0x1000", B2, {8}, 0, 0, 0x1000, 0, eng::F_060AFE12, -1, {8}},
+        {"slot 1 first", B2, {1, 11}, 0, 0, 1, 0, vs::F_0606D656, -1, {1}},
+        {"slot 11 second", B2, {11, 14}, 0, 0, 1, 0, vs::F_060AFB4C, -1, {11}},
+        {"slot 14 with 1 and 4: 1 wins", B2, {14}, 0, 0, 5, 0, vs::F_060AFCFC, 0, {14}},
+        {"slot 15 with 4", B2, {15}, 0, 0, 4, 0, vs::F_060AFD32, 1, {15}},
+        {"slot 21 before 14 on 4", B2, {14, 21}, 0, 0, 4, 0, vs::F_060AFD90, 1, {21}},
+        {"slot 8 on 1", B2, {8}, 0, 0, 1, 0, vs::F_060AFB7A, -1, {8}},
+        {"1 finds nothing, 0x1000 slot 17", B2, {17}, 0, 0, 0x1001, 0, vs::F_060AFDD2, 1, {17}},
+        {"slot 18 before 16", B2, {16, 18}, 0, 0, 0x1000, 0, vs::F_060AFEEC, 0, {18}},
+        {"slot 10 on 0x1000", B2, {10}, 0, 0, 0x1000, 0, vs::F_060AFE86, -1, {10}},
+        {"slot 8 on 0x1000", B2, {8}, 0, 0, 0x1000, 0, vs::F_060AFE12, -1, {8}},
         {"slot 8 without a button", B2, {8}, 0, 0, 0, 0, 0, -1, {}},
         // bit 4
-        {"slot 8 on 1: the dive", B4, {8}, 0, 0, 1, 0, eng::F_060AFC3C, -1, {8}},
-        {"slot 8 on 4: the rebounding dive", B4, {8}, 0, 0, 4, 0, eng::F_060AFC74, -1, {8}},
-        {"slot 8 without a button goes on to 12", B4, {8, 12}, 0, 0, 0, 0, eng::F_060AFCDA, -1, {12}},
-        {"slot 13 with no direction", B4, {13}, 0x0100, 0, 0, 0, eng::F_060AFCB8, -1, {13}},
+        {"slot 8 on 1: the dive", B4, {8}, 0, 0, 1, 0, vs::F_060AFC3C, -1, {8}},
+        {"slot 8 on 4: the rebounding dive", B4, {8}, 0, 0, 4, 0, vs::F_060AFC74, -1, {8}},
+        {"slot 8 without a button goes on to 12", B4, {8, 12}, 0, 0, 0, 0, vs::F_060AFCDA, -1, {12}},
+        {"slot 13 with no direction", B4, {13}, 0x0100, 0, 0, 0, vs::F_060AFCB8, -1, {13}},
         {"slots 12 and 13 with a direction", B4, {12, 13}, 0x0010, 0, 0, 0, 0, -1, {}},
         // bit 1
-        {"slot 2 faces 0", B1, {2}, 0, 0, 0, 0, eng::F_060AF986, 0, {2}},
-        {"slot 3 faces 1", B1, {3}, 0, 0, 0, 0, eng::F_060AF986, 1, {3}},
-        {"action 23 skips 2, takes 4", B1, {2, 4}, 0, 0, 0, 23, eng::F_060AF9B8, -1, {4}},
+        {"slot 2 faces 0", B1, {2}, 0, 0, 0, 0, vs::F_060AF986, 0, {2}},
+        {"slot 3 faces 1", B1, {3}, 0, 0, 0, 0, vs::F_060AF986, 1, {3}},
+        {"action 23 skips 2, takes 4", B1, {2, 4}, 0, 0, 0, 23, vs::F_060AF9B8, -1, {4}},
         {"action 24 skips 4", B1, {4}, 0, 0, 0, 24, 0, -1, {}},
-        {"still: 1", B1, {}, 0, 5, 0, 0, eng::F_0606C068, -1, {}},
-        {"still: 4", B1, {}, 0, 4, 0, 0, eng::F_0606C004, -1, {}},
-        {"forward: 1", B1, {}, 0x40, 1, 0, 0, eng::F_0606C09A, -1, {}},
-        {"up: 1", B1, {}, 0x20, 1, 0, 0, eng::F_0606C150, -1, {}},
-        {"up: 4", B1, {}, 0x20, 4, 0, 0, eng::F_0606C0CC, -1, {}},
-        {"0xA0: 4", B1, {}, 0xA0, 4, 0, 0, eng::F_060AFA3A, -1, {}},
-        {"0x60: 1", B1, {}, 0x60, 1, 0, 0, eng::F_0606C150, -1, {}},
+        {"still: 1", B1, {}, 0, 5, 0, 0, vs::F_0606C068, -1, {}},
+        {"still: 4", B1, {}, 0, 4, 0, 0, vs::F_0606C004, -1, {}},
+        {"forward: 1", B1, {}, 0x40, 1, 0, 0, vs::F_0606C09A, -1, {}},
+        {"up: 1", B1, {}, 0x20, 1, 0, 0, vs::F_0606C150, -1, {}},
+        {"up: 4", B1, {}, 0x20, 4, 0, 0, vs::F_0606C0CC, -1, {}},
+        {"0xA0: 4", B1, {}, 0xA0, 4, 0, 0, vs::F_060AFA3A, -1, {}},
+        {"0x60: 1", B1, {}, 0x60, 1, 0, 0, vs::F_0606C150, -1, {}},
         {"0xC0: nothing", B1, {}, 0xC0, 5, 0, 0, 0, -1, {}},
         {"0x10: nothing", B1, {}, 0x10, 5, 0, 0, 0, -1, {}},
     };
     for (const check_case &r : rows) {
         SCOPED_TRACE(r.name);
         af_rig g;
-        for (uint32_t s :
-             {eng::F_0606D656, eng::F_060AFB4C, eng::F_060AFCFC, eng::F_060AFD32, eng::F_060AFD90,
-              eng::F_060AFB7A, eng::F_060AFDD2, eng::F_060AFEEC, eng::F_060AFE86, eng::F_060AFE12,
-              eng::F_060AFC3C, eng::F_060AFC74, eng::F_060AFCDA, eng::F_060AFCB8, eng::F_060AF986,
-              eng::F_060AF9B8, eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C150,
-              eng::F_0606C0CC, eng::F_060AFA3A, eng::F_060AFAE8, eng::F_060AFB1A, eng::F_060AFE4C})
+        for (uint32_t s : {vs::F_0606D656, vs::F_060AFB4C, vs::F_060AFCFC, vs::F_060AFD32, vs::F_060AFD90,
+                           vs::F_060AFB7A, vs::F_060AFDD2, vs::F_060AFEEC, vs::F_060AFE86, vs::F_060AFE12,
+                           vs::F_060AFC3C, vs::F_060AFC74, vs::F_060AFCDA, vs::F_060AFCB8, vs::F_060AF986,
+                           vs::F_060AF9B8, vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_0606C150,
+                           vs::F_0606C0CC, vs::F_060AFA3A, vs::F_060AFAE8, vs::F_060AFB1A, vs::F_060AFE4C})
             g.f.stub(s, [](sh2_ctx &c) {  // spends R0 and R4
                 c.r[0] = 0x77;
                 c.r[4] = 0;
@@ -96,32 +96,32 @@ TEST(VsKindAF978Checks, Companion) {
     for (int objects : {1, 0}) {
         SCOPED_TRACE(objects);
         af_rig g(objects);
-        g.f.stub(eng::F_0606D67A);
+        g.f.stub(vs::F_0606D67A);
         g.f.put16(A + act::CHANGED, 0x1000);
         g.f.put16(A + act::SCALE_Y, 0x80);
         g.f.put16(A + act::SCALE, 0x110);
-        g.f.run(eng::F_060B1C8E);
+        g.f.run(vs::F_060B1C8E);
         EXPECT_EQ(g.f.c.r[0], (uint32_t)objects);
         EXPECT_EQ(g.f.calls[0].r[4], 212u);
         EXPECT_EQ(g.f.calls[1].r[4], 176u);
         EXPECT_EQ(g.f.calls[1].r[5], 528u);
-        EXPECT_EQ(g.f.calls[1].r[7], eng::F_06078004);
-        EXPECT_EQ(count(g.f, eng::F_0606D67A), objects);
+        EXPECT_EQ(g.f.calls[1].r[7], vs::F_06078004);
+        EXPECT_EQ(count(g.f, vs::F_0606D67A), objects);
         if (!objects) {
             EXPECT_EQ(g.f.calls.size(), 2u);
             continue;
         }
         const uint32_t o = g.obj(0);
-        EXPECT_EQ(count(g.f, eng::F_0606DEB0), 0);  // a 212-byte object: four block resets
-        EXPECT_EQ(r4_of(g.f, eng::F_0606DDF4), std::vector<uint32_t>{o});
-        EXPECT_EQ(r4_of(g.f, eng::F_0606DDFC), std::vector<uint32_t>{o + 76});
-        EXPECT_EQ(r4_of(g.f, eng::F_0606DE32), std::vector<uint32_t>{o + 100});
-        EXPECT_EQ(r4_of(g.f, eng::F_0606DE54), std::vector<uint32_t>{o + 120});
+        EXPECT_EQ(count(g.f, vs::F_0606DEB0), 0);  // a 212-byte object: four block resets
+        EXPECT_EQ(r4_of(g.f, vs::F_0606DDF4), std::vector<uint32_t>{o});
+        EXPECT_EQ(r4_of(g.f, vs::F_0606DDFC), std::vector<uint32_t>{o + 76});
+        EXPECT_EQ(r4_of(g.f, vs::F_0606DE32), std::vector<uint32_t>{o + 100});
+        EXPECT_EQ(r4_of(g.f, vs::F_0606DE54), std::vector<uint32_t>{o + 120});
         EXPECT_EQ(gt_hex(g.f.get32(o + act::VHEIGHT)), gt_hex(0xFFE00000u));  // -32.0
         EXPECT_EQ(g.f.get16(o + act::SCALE), 0x110u);
         EXPECT_EQ(g.f.get16(o + act::DEPTH_BIAS), 40u);
         EXPECT_EQ(g.f.get32(o + 8), A);
-        EXPECT_EQ(g.f.get32(o + 12), eng::AF978_COMPANION_TABLE);
+        EXPECT_EQ(g.f.get32(o + 12), vs::AF978_COMPANION_TABLE);
         EXPECT_EQ(g.f.calls.back().r[4], A);
         std::vector<uint32_t> prs;
         for (const call_rec &c : g.f.calls) prs.push_back(c.pr);
@@ -133,28 +133,28 @@ TEST(VsKindAF978Checks, Companion) {
 // The forward press with 0x0004: the starter, then the box of the request record (184/26 and nine words).
 TEST(VsKindAF978Checks, ForwardPressBox) {
     af_rig g;
-    g.f.stub(eng::F_060AF9F2);
-    g.f.stub(eng::F_0606F1D8);
+    g.f.stub(vs::F_060AF9F2);
+    g.f.stub(vs::F_0606F1D8);
     g.f.put16(A + act::HELD, 0x80);
     g.f.put16(A + act::PRESSED, 0x04);
-    g.f.run(eng::F_060B1A5E);
+    g.f.run(vs::F_060B1A5E);
     EXPECT_EQ(g.f.c.r[0], 1u);
-    EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{eng::F_060AF9F2, eng::F_0606F1D8}));
+    EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{vs::F_060AF9F2, vs::F_0606F1D8}));
     EXPECT_EQ(g.f.calls[1].r[4], A);
-    EXPECT_EQ(g.f.calls[1].r[5], eng::BOX_REQUEST);
+    EXPECT_EQ(g.f.calls[1].r[5], vs::BOX_REQUEST);
     EXPECT_EQ(g.f.calls[0].pr, 0x060B1B50u);
     EXPECT_EQ(g.f.calls[1].pr, 0x060B1B86u);
-    EXPECT_EQ(g.f.get8(eng::BOX_REQUEST + 4), 184u);
-    EXPECT_EQ(g.f.get8(eng::BOX_REQUEST + 5), 26u);
+    EXPECT_EQ(g.f.get8(vs::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(g.f.get8(vs::BOX_REQUEST + 5), 26u);
     const int16_t words[9] = {8, -60, 0, 32, 4, 8, 32, 0, 0};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ((int16_t)g.f.get16(eng::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ((int16_t)g.f.get16(vs::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
 }
 
 }  // namespace
 
 // Where each start's call returns in the three checks: every row has a call site of its own.
 TEST(VsKindAF978Checks, CallReturnPoints) {
-    const uint32_t B1 = eng::F_060B1A5E, B2 = eng::F_060B1C8E, B4 = eng::F_060B1FB4;
+    const uint32_t B1 = vs::F_060B1A5E, B2 = vs::F_060B1C8E, B4 = vs::F_060B1FB4;
     const struct {
         uint32_t entry;
         std::vector<uint8_t> slots;
@@ -185,12 +185,11 @@ TEST(VsKindAF978Checks, CallReturnPoints) {
         SCOPED_TRACE(testing::Message() << gt_hex(r.entry) << " expecting " << gt_hex(r.pr));
         af_rig g;
         for (uint32_t s :
-             {eng::F_0606D656, eng::F_060AFB4C, eng::F_060AFCFC, eng::F_060AFD32, eng::F_060AFD90,
-              eng::F_060AFB7A, eng::F_060AFBC0, eng::F_060AFDD2, eng::F_060AFEEC, eng::F_060AFE86,
-              eng::F_060AFE12, eng::F_060AFC3C, eng::F_060AFC74, eng::F_060AFCDA, eng::F_060AFCB8,
-              eng::F_060AF986, eng::F_060AF9B8, eng::F_060AF9F2, eng::F_0606C068, eng::F_0606C004,
-              eng::F_0606C09A, eng::F_0606C150, eng::F_0606C0CC, eng::F_060AFA3A, eng::F_060AFAE8,
-              eng::F_060AFB1A, eng::F_060AFE4C, eng::F_0606F1D8})
+             {vs::F_0606D656, vs::F_060AFB4C, vs::F_060AFCFC, vs::F_060AFD32, vs::F_060AFD90, vs::F_060AFB7A,
+              vs::F_060AFBC0, vs::F_060AFDD2, vs::F_060AFEEC, vs::F_060AFE86, vs::F_060AFE12, vs::F_060AFC3C,
+              vs::F_060AFC74, vs::F_060AFCDA, vs::F_060AFCB8, vs::F_060AF986, vs::F_060AF9B8, vs::F_060AF9F2,
+              vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_0606C150, vs::F_0606C0CC, vs::F_060AFA3A,
+              vs::F_060AFAE8, vs::F_060AFB1A, vs::F_060AFE4C, vs::F_0606F1D8})
             g.f.stub(s);
         for (uint8_t s : r.slots) g.f.put8(flag(s), 1);
         g.f.put16(A + act::HELD, r.held);

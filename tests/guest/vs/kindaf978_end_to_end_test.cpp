@@ -14,6 +14,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -29,10 +30,10 @@ struct rig {
             uint32_t a;
             const char *n;
         } names[] = {
-            {eng::F_0606A638, "react"},    {eng::F_0606DF66, "shared seq"}, {eng::F_06069058, "seq"},
-            {eng::F_060B189E, "ground"},   {eng::F_060B1C8E, "bit2"},       {eng::F_060B1FB4, "bit4"},
-            {eng::F_060B1A5E, "bit1"},     {eng::F_060B1C08, "guard"},      {eng::F_0606A534, "shared step"},
-            {eng::F_060AFF26, "start 54"}, {eng::F_060AFF52, "mode 38"},    {eng::F_060B0CBC, "mode 33"},
+            {vs::F_0606A638, "react"},    {vs::F_0606DF66, "shared seq"}, {vs::F_06069058, "seq"},
+            {vs::F_060B189E, "ground"},   {vs::F_060B1C8E, "bit2"},       {vs::F_060B1FB4, "bit4"},
+            {vs::F_060B1A5E, "bit1"},     {vs::F_060B1C08, "guard"},      {vs::F_0606A534, "shared step"},
+            {vs::F_060AFF26, "start 54"}, {vs::F_060AFF52, "mode 38"},    {vs::F_060B0CBC, "mode 33"},
         };
         for (const auto &n : names)
             if (n.a == a) return n.n;
@@ -41,7 +42,7 @@ struct rig {
     void logged(uint32_t a, std::function<void(sh2_ctx &)> act = nullptr) {
         f.stub(a, [this, a, act](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], A) << name(a);
-            if (a == eng::F_06069058) {
+            if (a == vs::F_06069058) {
                 log.push_back("seq " + std::to_string(c.r[6]));
             } else {
                 log.push_back(name(a));
@@ -52,11 +53,11 @@ struct rig {
     }
 
     rig() {
-        logged(eng::F_0606A638);
-        logged(eng::F_0606DF66);
-        logged(eng::F_06069058);
+        logged(vs::F_0606A638);
+        logged(vs::F_0606DF66);
+        logged(vs::F_06069058);
         // The ground-move check: a jump on 0x10 unless jumping, else a walk forward on 0x80 (facing 0).
-        logged(eng::F_060B189E, [](sh2_ctx &c) {
+        logged(vs::F_060B189E, [](sh2_ctx &c) {
             const uint32_t held = sh2_bus_rd16(A + act::HELD), action = sh2_bus_rd8(A + act::ACTION);
             if (action != 25 && (held & 0x10)) {
                 sh2_bus_wr8(A + act::ACTION, 25);
@@ -67,9 +68,9 @@ struct rig {
             }
             c.r[0] = action;
         });
-        for (uint32_t a : {eng::F_060B1C8E, eng::F_060B1FB4, eng::F_060B1A5E, eng::F_060B1C08}) logged(a);
+        for (uint32_t a : {vs::F_060B1C8E, vs::F_060B1FB4, vs::F_060B1A5E, vs::F_060B1C08}) logged(a);
         // The shared motion step: a jump lands on its second step, standing with the checks 7 and the re-run.
-        logged(eng::F_0606A534, [this](sh2_ctx &) {
+        logged(vs::F_0606A534, [this](sh2_ctx &) {
             if (sh2_bus_rd8(A + act::ACTION) != 25) return;
             if (++air < 2) return;
             sh2_bus_wr8(A + act::ACTION, 16);
@@ -77,15 +78,15 @@ struct rig {
             sh2_bus_wr8(A + act::CHECKS, 7);
             sh2_bus_wr8(A + act::RERUN, 1);
         });
-        logged(eng::F_060AFF26, [](sh2_ctx &) {
+        logged(vs::F_060AFF26, [](sh2_ctx &) {
             sh2_bus_wr8(A + act::ACTION, 54);
             sh2_bus_wr8(A + act::MOTION, 38);
         });
-        logged(eng::F_060AFF52);
-        logged(eng::F_060B0CBC);
+        logged(vs::F_060AFF52);
+        logged(vs::F_060B0CBC);
         // The block table: modes 26..38 in starter order, 37 to the shared step.
         const uint16_t words[13] = {30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 128, 146, 136};
-        for (uint32_t i = 0; i < 13; ++i) f.put16(eng::TYPE_AF978_MODES + 2 * i, words[i]);
+        for (uint32_t i = 0; i < 13; ++i) f.put16(vs::TYPE_AF978_MODES + 2 * i, words[i]);
     }
     int air = 0;
 
@@ -97,13 +98,13 @@ struct rig {
     std::vector<std::string> frame(uint16_t held, int substeps) {
         log.clear();
         f.put16(A + act::HELD, held);
-        run(eng::F_060B21D0);
-        run(eng::F_060B1820);
+        run(vs::F_060B21D0);
+        run(vs::F_060B1820);
         for (int i = 0; i < substeps; ++i) {
             log.push_back("|");
             f.put8(A + act::CHECKS, f.get8(A + act::CHECKS) | f.get8(A + act::FRAME_CHECK));
-            run(eng::F_060B208A);
-            run(eng::F_060B2100);
+            run(vs::F_060B208A);
+            run(vs::F_060B2100);
             f.put8(A + act::CHECKS, 0);
             f.put8(A + act::REACTION, 0);
             f.put16(A + act::TICKS, (f.get16(A + act::TICKS) + 1) & 1023);
@@ -128,8 +129,8 @@ TEST(VsTypeAf978EndToEnd, WalkJumpLandAndRerun) {
     f.fill(A, A + act::SIZE, 0);
     f.put32(A + act::PARAMS, 0xDEADBEEF);
     f.put16(A + act::SCALE, 0x80);
-    r.run(eng::F_060AF978);
-    EXPECT_EQ(f.get32(A + act::PARAMS), eng::TYPE_AF978_PARAMS);
+    r.run(vs::F_060AF978);
+    EXPECT_EQ(f.get32(A + act::PARAMS), vs::TYPE_AF978_PARAMS);
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     f.put8(A + act::ACTION, 16);
     f.put8(A + act::MOTION, 1);

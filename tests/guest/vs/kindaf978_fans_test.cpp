@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "guest/vs/vs.h"
 #include "kindaf978_rig.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct fan_case {
 };
 
 TEST(VsKindAF978Fans, CountAndAngles) {
-    const uint32_t M33 = eng::F_060B0CBC, M34 = eng::F_060B0FC0;
+    const uint32_t M33 = vs::F_060B0CBC, M34 = vs::F_060B0FC0;
     const fan_case rows[] = {
         {M33, 0, 0, {256}},
         {M33, 3, 0, {256}},
@@ -40,16 +41,16 @@ TEST(VsKindAF978Fans, CountAndAngles) {
         EXPECT_EQ(r4_of(g.f, k0::F_06009764), r.angles);
         EXPECT_EQ(r4_of(g.f, k0::F_06009772), r.angles);
         EXPECT_EQ(count(g.f, k0::F_060082B4), (int)r.angles.size());
-        EXPECT_EQ(count(g.f, eng::F_060790F4), (int)r.angles.size());
+        EXPECT_EQ(count(g.f, vs::F_060790F4), (int)r.angles.size());
     }
 }
 
 // The pieces: mode 33 plain pieces with |sin x 16|, mode 34 type-1 pieces whose accelerations grow with
 // the strength; both 32.0 ahead and 68.0 up plus 64.0 along the angle, with a launch effect at the piece.
 TEST(VsKindAF978Fans, PieceFields) {
-    for (uint32_t e : {eng::F_060B0CBC, eng::F_060B0FC0}) {
+    for (uint32_t e : {vs::F_060B0CBC, vs::F_060B0FC0}) {
         SCOPED_TRACE(gt_hex(e));
-        const bool m33 = e == eng::F_060B0CBC;
+        const bool m33 = e == vs::F_060B0CBC;
         af_rig g;
         g.at(2, 0);
         g.f.put8(A + act::FACING, 1);
@@ -81,21 +82,21 @@ TEST(VsKindAF978Fans, PieceFields) {
         EXPECT_EQ(g.f.get8(p + act::BIT), 5u);
         EXPECT_EQ(g.f.get8(p + act::SAVED_SIDE), 6u);
         EXPECT_EQ(g.f.get32(p + 8), A);
-        const uint32_t q = eng::SPAWN_REQUEST;
+        const uint32_t q = vs::SPAWN_REQUEST;
         EXPECT_EQ(g.f.get32(q + 4), g.f.get32(p + act::X));
         EXPECT_EQ(g.f.get32(q + 8), g.f.get32(p + act::HEIGHT));
         EXPECT_EQ(g.f.get16(q + 42), 0x120u);
         EXPECT_EQ(g.f.get8(q + 52), 16u);
         EXPECT_EQ(g.f.get16(q + 50), (m33 ? 80u : 64u) | 0x1800u);
         EXPECT_EQ(g.f.get16(q + 46), 41u);
-        EXPECT_EQ(g.f.calls[3].r[7], eng::F_0607C6E2);
+        EXPECT_EQ(g.f.calls[3].r[7], vs::F_0607C6E2);
     }
 }
 
 // Fewer free records than pieces: the first pieces that find room are thrown, the rest skipped (their
 // angles still taken); the end after the fan exhausts with a negative gauge.
 TEST(VsKindAF978Fans, FewerRecordsThanPiecesThenTheEnd) {
-    for (uint32_t e : {eng::F_060B0CBC, eng::F_060B0FC0}) {
+    for (uint32_t e : {vs::F_060B0CBC, vs::F_060B0FC0}) {
         af_rig g(2);
         g.at(2, 0);
         g.f.put8(A + act::STATS + 2, 24);
@@ -105,17 +106,17 @@ TEST(VsKindAF978Fans, FewerRecordsThanPiecesThenTheEnd) {
         EXPECT_EQ(count(g.f, k0::F_06009764), 7);
         EXPECT_EQ(count(g.f, k0::F_06009478), 7);
         EXPECT_EQ(count(g.f, k0::F_060082B4), 2);
-        EXPECT_EQ(count(g.f, eng::F_060790F4), 2);
-        EXPECT_EQ(g.f.calls.back().addr, eng::F_0606D5E4);
+        EXPECT_EQ(count(g.f, vs::F_060790F4), 2);
+        EXPECT_EQ(g.f.calls.back().addr, vs::F_0606D5E4);
         EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
     }
     // Not the first tick of frame 2: no fan; the end at a gauge of 0 stands.
-    for (uint32_t e : {eng::F_060B0CBC, eng::F_060B0FC0}) {
+    for (uint32_t e : {vs::F_060B0CBC, vs::F_060B0FC0}) {
         af_rig g;
         g.at(2, 1);
         g.f.put8(A + act::ANIM_END, 1);
         g.f.run(e);
-        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{eng::F_0606BAF8});
+        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{vs::F_0606BAF8});
     }
 }
 
@@ -123,15 +124,15 @@ TEST(VsKindAF978Fans, FewerRecordsThanPiecesThenTheEnd) {
 // cosine (mode 33 also the sine and the count long).
 TEST(VsKindAF978Fans, CallSites) {
     const uint32_t SIN = k0::F_06009764, COS = k0::F_06009772, CNT = k0::F_060094F4, NEW = k0::F_06009478,
-                   DIV = k0::F_0601B6A0, ABS = k0::F_0601BBBC, R0 = eng::F_0606DDF4, R1 = eng::F_0606DDFC,
-                   R2 = eng::F_0606DE32, R3 = eng::F_0606DE54, R4 = eng::F_0606DEB0, CPY = eng::F_0607052C,
-                   SND = k0::F_060082B4, FX = eng::F_060790F4;
+                   DIV = k0::F_0601B6A0, ABS = k0::F_0601BBBC, R0 = vs::F_0606DDF4, R1 = vs::F_0606DDFC,
+                   R2 = vs::F_0606DE32, R3 = vs::F_0606DE54, R4 = vs::F_0606DEB0, CPY = vs::F_0607052C,
+                   SND = k0::F_060082B4, FX = vs::F_060790F4;
     using sites = std::vector<std::pair<uint32_t, uint32_t>>;
     const struct {
         uint32_t entry;
         sites want;
     } rows[] = {
-        {eng::F_060B0CBC,
+        {vs::F_060B0CBC,
          {{SIN, 0x060B0D4E},
           {COS, 0x060B0D56},
           {CNT, 0x060B0D60},
@@ -147,7 +148,7 @@ TEST(VsKindAF978Fans, CallSites) {
           {CPY, 0x060B0EC8},
           {SND, 0x060B0ECE},
           {FX, 0x060B0F22}}},
-        {eng::F_060B0FC0,
+        {vs::F_060B0FC0,
          {{SIN, 0x060B104C},
           {COS, 0x060B1054},
           {CNT, 0x060B105E},
@@ -168,7 +169,7 @@ TEST(VsKindAF978Fans, CallSites) {
         af_rig g;
         g.at(2, 0);
         std::vector<uint32_t> sp, words;  // R15, the stack words +0, +4, +8 and longs +8, +12 at the effect
-        g.f.stub(eng::F_060790F4, [&](sh2_ctx &c) {
+        g.f.stub(vs::F_060790F4, [&](sh2_ctx &c) {
             sp.push_back(c.r[15]);
             for (uint32_t off : {0u, 4u, 8u}) words.push_back(g.f.get16(c.r[15] + off));
             for (uint32_t off : {8u, 12u}) words.push_back(g.f.get32(c.r[15] + off));
@@ -179,7 +180,7 @@ TEST(VsKindAF978Fans, CallSites) {
         EXPECT_EQ(got, r.want);
         ASSERT_EQ(sp.size(), 1u);
         const uint32_t S = (uint16_t)rig_sin(256), C = (uint16_t)rig_cos(256);
-        if (r.entry == eng::F_060B0CBC) {
+        if (r.entry == vs::F_060B0CBC) {
             EXPECT_EQ(sp[0], GT_STACK_TOP - 36 - 16);
             EXPECT_EQ((std::vector<uint32_t>{words[0], words[1], words[2], words[4]}),
                       (std::vector<uint32_t>{0, S, C, 1}));  // counter, sine, cosine, count

@@ -1,13 +1,14 @@
 // VS.BIN's fighter type AF978: the ends of the beam and gauge moves, mode 35 (the two rays and the
 // companion, their rooms) and mode 36 (the circle of projectiles by tick, their fields).
+#include "guest/vs/vs.h"
 #include "kindaf978_beam_rig.h"
 
 namespace {
 
-const uint32_t M32 = eng::F_060B06B6, M35 = eng::F_060B12C0, M36 = eng::F_060B15BE;
-const uint32_t COPY = eng::F_0607052C, COUNT = k0::F_060094F4, ALLOC = k0::F_06009478;
-const std::vector<uint32_t> BLOCKS = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                      eng::F_0606DEB0};
+const uint32_t M32 = vs::F_060B06B6, M35 = vs::F_060B12C0, M36 = vs::F_060B15BE;
+const uint32_t COPY = vs::F_0607052C, COUNT = k0::F_060094F4, ALLOC = k0::F_06009478;
+const std::vector<uint32_t> BLOCKS = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                      vs::F_0606DEB0};
 
 std::vector<uint32_t> operator+(std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -57,8 +58,8 @@ TEST(VsKindAF978Gauge, RayAndCompanion) {
                                        std::vector<uint32_t>{COPY};
     EXPECT_EQ(addrs(g.f), want);
     const auto alloc = g.calls_to(ALLOC);
-    EXPECT_EQ(alloc[0].r[7], eng::F_0607E3FE);
-    EXPECT_EQ(alloc[1].r[7], eng::F_0607DCD2);
+    EXPECT_EQ(alloc[0].r[7], vs::F_0607E3FE);
+    EXPECT_EQ(alloc[1].r[7], vs::F_0607DCD2);
     for (const call_rec &a : alloc) {
         EXPECT_EQ(a.r[4], 176u);
         EXPECT_EQ(a.r[5], 528u);
@@ -70,7 +71,7 @@ TEST(VsKindAF978Gauge, RayAndCompanion) {
     EXPECT_EQ(copies[0].r[5], g.obj(0));
     EXPECT_EQ(copies[1].r[5], g.obj(1));
     EXPECT_EQ(copies[1].r[4], A);
-    EXPECT_EQ(g.calls_to(eng::F_0606DEB0)[1].r[4], g.obj(1) + 196);
+    EXPECT_EQ(g.calls_to(vs::F_0606DEB0)[1].r[4], g.obj(1) + 196);
     const uint32_t p = g.obj(0), o = g.obj(1);
     EXPECT_EQ(g.f.get16(p + act::COLOUR), 0x1850u);
     EXPECT_EQ(gt_hex(g.f.get32(p + act::X)), gt_hex(X0 - 0x80u * 0x800u));
@@ -119,7 +120,7 @@ TEST(VsKindAF978Gauge, RayAndCompanionRooms) {
         EXPECT_EQ(count(g.f, ALLOC), 2);
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.sounds);
         EXPECT_EQ(count(g.f, COPY), r.copies);
-        EXPECT_EQ(count(g.f, eng::F_0606DDF4), r.copies);
+        EXPECT_EQ(count(g.f, vs::F_0606DDF4), r.copies);
         EXPECT_EQ(g.f.get32(A + 196), r.link);
     }
 }
@@ -136,7 +137,7 @@ TEST(VsKindAF978Gauge, SecondRay) {
         const std::vector<uint32_t> want =
             std::vector<uint32_t>{COUNT, ALLOC} + BLOCKS + std::vector<uint32_t>{COPY};
         EXPECT_EQ(addrs(g.f), want);
-        EXPECT_EQ(g.f.calls[1].r[7], eng::F_0607E3FE);
+        EXPECT_EQ(g.f.calls[1].r[7], vs::F_0607E3FE);
         const call_rec &tail = g.f.calls.back();
         EXPECT_EQ(tail.r[4], A);
         EXPECT_EQ(tail.r[5], g.obj(0));
@@ -198,7 +199,7 @@ TEST(VsKindAF978Gauge, CircleByTick) {
         EXPECT_EQ(count(g.f, k0::F_060082B4), r.sounds);
         EXPECT_EQ(count(g.f, ALLOC), (int)r.angles.size());
         if (!r.angles.empty()) {
-            EXPECT_EQ(g.calls_to(ALLOC)[0].r[7], eng::F_0607C6E2);
+            EXPECT_EQ(g.calls_to(ALLOC)[0].r[7], vs::F_0607C6E2);
             const call_rec &tail = g.f.calls.back();
             EXPECT_EQ(tail.addr, COPY);
             EXPECT_EQ(tail.r[4], A);
@@ -214,7 +215,7 @@ TEST(VsKindAF978Gauge, CircleByTick) {
     g.at(3, 2);
     g.f.run(M36);
     EXPECT_EQ(count(g.f, COPY), 0);
-    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, vs::F_0606DDF4), 0);
 }
 
 // Mode 36's projectile: 8.0 ahead and 144.0 up, speeds R12 x ((sin or cos x 8) / 256) with R12 = B x 16

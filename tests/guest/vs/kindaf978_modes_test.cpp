@@ -1,9 +1,10 @@
 // VS.BIN's fighter type AF978: motion modes 26, 27, 29, 30 and 38.
+#include "guest/vs/vs.h"
 #include "kindaf978_rig.h"
 
 namespace {
 
-const uint32_t STAND = eng::F_0606BAF8, TIRED = eng::F_0606D5E4, RESET = eng::F_0606D6E8;
+const uint32_t STAND = vs::F_0606BAF8, TIRED = vs::F_0606D5E4, RESET = vs::F_0606D6E8;
 
 // Mode 38: +156 counts down to 0 or below, then standing and the gauge move that +180 names, by a jump
 // with the frame popped; any other +180 stays standing.
@@ -16,23 +17,22 @@ TEST(VsKindAF978Modes, CountdownChoosesTheGaugeMove) {
     const row rows[] = {
         {3, 0, {}},
         {2, 0, {}},
-        {1, 0, {STAND, eng::F_060AFE4C}},
-        {0, 1, {STAND, eng::F_060AFE86}},
-        {-5, 2, {STAND, eng::F_060AFE12}},
-        {1, 3, {STAND, eng::F_060AFEEC}},
-        {1, 4, {STAND, eng::F_060AFDD2}},
+        {1, 0, {STAND, vs::F_060AFE4C}},
+        {0, 1, {STAND, vs::F_060AFE86}},
+        {-5, 2, {STAND, vs::F_060AFE12}},
+        {1, 3, {STAND, vs::F_060AFEEC}},
+        {1, 4, {STAND, vs::F_060AFDD2}},
         {1, 5, {STAND}},
         {1, -1, {STAND}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.wait * 100 + r.choice);
         af_rig g;
-        for (uint32_t e :
-             {eng::F_060AFE4C, eng::F_060AFE86, eng::F_060AFE12, eng::F_060AFEEC, eng::F_060AFDD2})
+        for (uint32_t e : {vs::F_060AFE4C, vs::F_060AFE86, vs::F_060AFE12, vs::F_060AFEEC, vs::F_060AFDD2})
             g.f.stub(e);
         g.f.put32(A + act::MOTION_WORD, (uint32_t)r.wait);
         g.f.put16(A + act::MODE_TIMER, (uint16_t)r.choice);
-        g.f.run(eng::F_060AFF52);
+        g.f.run(vs::F_060AFF52);
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_EQ((int32_t)g.f.get32(A + act::MOTION_WORD), r.wait - 1);
         if (!r.calls.empty()) {
@@ -61,7 +61,7 @@ TEST(VsKindAF978Modes, StandUntilContact) {
         g.f.put8(A + act::ACTION, 7);
         g.f.put8(A + act::CONTACTS, r.contacts);
         g.f.put8(A + act::ANIM_END, r.end);
-        g.f.run(eng::F_060B01D4);
+        g.f.run(vs::F_060B01D4);
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.action);
         if (r.action == 219) {
@@ -105,9 +105,9 @@ TEST(VsKindAF978Modes, DiveMovesLandsAndIsKnockedBack) {
         g.f.put32(A + act::VX, 0x30000);
         g.f.put32(A + act::VHEIGHT, 0x60000);
         g.f.put16(A + act::FRAME_TIMER, 5);
-        g.f.run(eng::F_060B032C);
+        g.f.run(vs::F_060B032C);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.action);
-        EXPECT_EQ(count(g.f, eng::F_06079724), r.dust);
+        EXPECT_EQ(count(g.f, vs::F_06079724), r.dust);
         if (r.action == 221) {
             EXPECT_EQ(g.f.get8(A + act::MOTION), 5u);
             EXPECT_EQ(g.f.get32(A + act::VX), 0x28000u);
@@ -120,12 +120,12 @@ TEST(VsKindAF978Modes, DiveMovesLandsAndIsKnockedBack) {
         EXPECT_EQ(g.f.get8(A + act::FRAME), r.frame_after);
         if (r.dust) {
             EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), 0u);
-            EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 4), r.x_after);
-            EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 8), FLOOR0);
-            EXPECT_EQ(g.f.get8(eng::SPAWN_REQUEST + 55), 1u);
-            EXPECT_EQ(g.f.get16(eng::SPAWN_REQUEST + 46), 40u);
+            EXPECT_EQ(g.f.get32(vs::SPAWN_REQUEST + 4), r.x_after);
+            EXPECT_EQ(g.f.get32(vs::SPAWN_REQUEST + 8), FLOOR0);
+            EXPECT_EQ(g.f.get8(vs::SPAWN_REQUEST + 55), 1u);
+            EXPECT_EQ(g.f.get16(vs::SPAWN_REQUEST + 46), 40u);
             for (const call_rec &c : g.f.calls)
-                if (c.addr == eng::F_06079724) {
+                if (c.addr == vs::F_06079724) {
                     EXPECT_EQ(c.pr, 0x060B0430u);
                 }
         }
@@ -149,7 +149,7 @@ TEST(VsKindAF978Modes, DiveEndAndRebound) {
         g.f.put8(A + act::ANIM_END, 1);
         g.f.put32(A + act::AX, r.marker);
         g.f.put32(A + act::AHEIGHT, r.start);
-        g.f.run(eng::F_060B032C);
+        g.f.run(vs::F_060B032C);
         if (!r.vy) {
             EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{STAND});
             EXPECT_EQ(g.f.calls[0].r[4], A);
@@ -181,12 +181,12 @@ TEST(VsKindAF978Modes, ThrowTakesTheSpeed) {
         g.f.put32(A + act::VX, 0x48000);
         g.f.put8(A + act::BIT, 3);
         g.f.put8(A + act::ANIM_END, 1);
-        g.f.run(eng::F_060B04C4);
+        g.f.run(vs::F_060B04C4);
         EXPECT_EQ(r4_of(g.f, k0::F_060082B4), objects ? std::vector<uint32_t>{34} : std::vector<uint32_t>{});
         EXPECT_EQ(g.f.calls.back().addr, STAND);
         if (!objects) continue;
         const uint32_t p = g.obj(0);
-        EXPECT_EQ(g.f.calls[1].r[7], eng::F_0607C6E2);
+        EXPECT_EQ(g.f.calls[1].r[7], vs::F_0607C6E2);
         std::vector<uint32_t> prs;
         for (size_t i = 0; i + 1 < g.f.calls.size(); ++i) prs.push_back(g.f.calls[i].pr);
         EXPECT_EQ(prs, (std::vector<uint32_t>{0x060B04EC, 0x060B04F8, 0x060B0504, 0x060B050C, 0x060B0514,
@@ -208,7 +208,7 @@ TEST(VsKindAF978Modes, ThrowTakesTheSpeed) {
     // Any other tick throws nothing.
     af_rig g;
     g.at(2, 1);
-    g.f.run(eng::F_060B04C4);
+    g.f.run(vs::F_060B04C4);
     EXPECT_TRUE(g.f.calls.empty());
 }
 
@@ -222,12 +222,12 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         g.at(17, 0);
         g.f.put8(A + act::FACING, 1);
         g.f.put16(A + act::SCALE, (uint16_t)-6);
-        g.f.run(eng::F_060AFFD8);
-        EXPECT_EQ(count(g.f, eng::F_0607989C), 4);
+        g.f.run(vs::F_060AFFD8);
+        EXPECT_EQ(count(g.f, vs::F_0607989C), 4);
         EXPECT_EQ(r4_of(g.f, k0::F_060082B4), objects ? std::vector<uint32_t>{23} : std::vector<uint32_t>{});
-        EXPECT_EQ(gt_hex(g.f.get32(eng::SPAWN_REQUEST + 4)), gt_hex(X0 - 0x580000));
-        EXPECT_EQ(g.f.get16(eng::SPAWN_REQUEST + 42), (uint16_t)-12);
-        EXPECT_EQ(g.f.get32(eng::SPAWN_REQUEST + 16), 0x10000u);
+        EXPECT_EQ(gt_hex(g.f.get32(vs::SPAWN_REQUEST + 4)), gt_hex(X0 - 0x580000));
+        EXPECT_EQ(g.f.get16(vs::SPAWN_REQUEST + 42), (uint16_t)-12);
+        EXPECT_EQ(g.f.get32(vs::SPAWN_REQUEST + 16), 0x10000u);
         std::vector<uint32_t> prs;
         for (const call_rec &k : g.f.calls) prs.push_back(k.pr);
         std::vector<uint32_t> want{0x060B0006, 0x060B0012};
@@ -241,9 +241,9 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         EXPECT_EQ(g.f.get8(o + act::ACTION), 71u);
         EXPECT_EQ(g.f.get8(o + act::MOTION), 6u);
         EXPECT_EQ(g.f.get16(o + act::COLOUR), 0x1840u);
-        ASSERT_EQ(r4_of(g.f, eng::F_0607052C), std::vector<uint32_t>{A});  // the attributes
+        ASSERT_EQ(r4_of(g.f, vs::F_0607052C), std::vector<uint32_t>{A});  // the attributes
         for (const call_rec &k : g.f.calls)
-            if (k.addr == eng::F_0607052C) {
+            if (k.addr == vs::F_0607052C) {
                 EXPECT_EQ(k.r[5], o);
                 EXPECT_EQ(k.r[14], o);  // the child kept in R14, R12 = 0
                 EXPECT_EQ(k.r[12], 0u);
@@ -257,7 +257,7 @@ TEST(VsKindAF978Modes, ChildAndSparks) {
         g.at(3, 2);
         g.f.put8(A + act::ANIM_END, 1);
         g.f.put16(A + act::GAUGE, (uint16_t)gauge);
-        g.f.run(eng::F_060AFFD8);
+        g.f.run(vs::F_060AFFD8);
         EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{gauge < 0 ? TIRED : STAND});
         EXPECT_EQ(g.f.calls[0].r[4], A);
         EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -52,10 +53,9 @@ struct af_rig {
             c.r[0] = handed < free_objects ? OBJ0 + OBJ_STEP * (uint32_t)handed : 0;
             if (handed < free_objects) ++handed;
         });
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-              eng::F_0607052C, eng::F_060790F4, eng::F_0607989C, eng::F_06079724, k0::F_060082B4,
-              eng::F_0606BAF8, eng::F_0606D5E4, eng::F_0606D6E8})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, vs::F_060790F4, vs::F_0607989C, vs::F_06079724, k0::F_060082B4,
+                           vs::F_0606BAF8, vs::F_0606D5E4, vs::F_0606D6E8})
             f.stub(a);
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)rig_sin(c.r[4]); });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)rig_cos(c.r[4]); });

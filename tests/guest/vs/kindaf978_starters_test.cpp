@@ -8,13 +8,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, SPEND = eng::F_0606E520;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               SPEND = vs::F_0606E520;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -43,12 +44,12 @@ const uint32_t ACT = act::ACTION, MOT = act::MOTION, CR = act::CROUCH, CARRY = a
 TEST(VsKindAF978Starters, Fields) {
     const starter rows[] = {
         {"23/19",
-         eng::F_060AF986,
+         vs::F_060AF986,
          {RESET, CLEAR},
          0,
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {act::VX, 4, 0x50000}, {CARRY, 4, 0}}},
         {"24/21",
-         eng::F_060AF9B8,
+         vs::F_060AF9B8,
          {RESET, CLEAR},
          0,
          {{ACT, 1, 24},
@@ -58,7 +59,7 @@ TEST(VsKindAF978Starters, Fields) {
           {act::VHEIGHT, 4, 0xFFFD0000},
           {act::AHEIGHT, 4, 0x4000}}},
         {"161/21 writes +278",
-         eng::F_060AF9F2,
+         vs::F_060AF9F2,
          {KEEP, RESET, CLEAR, FACE},
          0,
          {{ACT, 1, 161},
@@ -69,24 +70,24 @@ TEST(VsKindAF978Starters, Fields) {
           {act::AHEIGHT, 4, 0x1400},
           {act::AIR_JUMPS, 1, 0}}},
         {"169/20 crouching",
-         eng::F_060AFA3A,
+         vs::F_060AFA3A,
          {KEEP, RESET, CLEAR, FACE},
          0,
          {{ACT, 1, 169}, {MOT, 1, 20}, {CR, 1, 1}, {act::VX, 4, 0x40000}}},
         {"184/2 onto the ground",
-         eng::F_060AFA72,
+         vs::F_060AFA72,
          {RESET, CLEAR},
          0,
          {{ACT, 1, 184}, {MOT, 1, 2}, {CR, 1, 0}, {act::HEIGHT, 4, FLOOR0}, {CARRY, 4, 0}}},
-        {"216/2", eng::F_060AFAE8, {KEEP, RESET, CLEAR, FACE}, 0, {{ACT, 1, 216}, {MOT, 1, 2}, {CR, 1, 0}}},
-        {"217/26", eng::F_060AFB1A, {KEEP, RESET, CLEAR, FACE}, 0, {{ACT, 1, 217}, {MOT, 1, 26}, {CR, 1, 0}}},
+        {"216/2", vs::F_060AFAE8, {KEEP, RESET, CLEAR, FACE}, 0, {{ACT, 1, 216}, {MOT, 1, 2}, {CR, 1, 0}}},
+        {"217/26", vs::F_060AFB1A, {KEEP, RESET, CLEAR, FACE}, 0, {{ACT, 1, 217}, {MOT, 1, 26}, {CR, 1, 0}}},
         {"218/27 returns",
-         eng::F_060AFB4C,
+         vs::F_060AFB4C,
          {KEEP, RESET, CLEAR},
          0,
          {{ACT, 1, 218}, {MOT, 1, 27}, {CR, 1, 0}}},
         {"226/28",
-         eng::F_060AFB7A,
+         vs::F_060AFB7A,
          {KEEP, RESET, CLEAR},
          0,
          {{ACT, 1, 226},
@@ -97,7 +98,7 @@ TEST(VsKindAF978Starters, Fields) {
           {act::AX, 4, 0xFFFFC000},
           {act::AHEIGHT, 4, 0x4000}}},
         {"227/28",
-         eng::F_060AFBC0,
+         vs::F_060AFBC0,
          {KEEP, RESET, CLEAR},
          0,
          {{ACT, 1, 227},
@@ -108,7 +109,7 @@ TEST(VsKindAF978Starters, Fields) {
           {act::AX, 4, 0xFFFFC000},
           {act::AHEIGHT, 4, 0x3800}}},
         {"220/29",
-         eng::F_060AFC3C,
+         vs::F_060AFC3C,
          {RESET, CLEAR},
          0,
          {{ACT, 1, 220},
@@ -118,7 +119,7 @@ TEST(VsKindAF978Starters, Fields) {
           {act::VHEIGHT, 4, 0x60000},
           {CARRY, 4, 0}}},
         {"222/29 rebound marker, start height",
-         eng::F_060AFC74,
+         vs::F_060AFC74,
          {RESET, CLEAR},
          0,
          {{ACT, 1, 222},
@@ -129,20 +130,20 @@ TEST(VsKindAF978Starters, Fields) {
           {act::AX, 4, 1},
           {act::AHEIGHT, 4, Y0},
           {CARRY, 4, 0}}},
-        {"224/5 speeds kept", eng::F_060AFCB8, {RESET}, 0, {{ACT, 1, 224}, {MOT, 1, 5}, {CR, 1, 0}}},
-        {"225/5 speeds kept", eng::F_060AFCDA, {RESET}, 0, {{ACT, 1, 225}, {MOT, 1, 5}, {CR, 1, 0}}},
+        {"224/5 speeds kept", vs::F_060AFCB8, {RESET}, 0, {{ACT, 1, 224}, {MOT, 1, 5}, {CR, 1, 0}}},
+        {"225/5 speeds kept", vs::F_060AFCDA, {RESET}, 0, {{ACT, 1, 225}, {MOT, 1, 5}, {CR, 1, 0}}},
         {"234/30 at 2.5",
-         eng::F_060AFCFC,
+         vs::F_060AFCFC,
          {RESET, CLEAR},
          0,
          {{CARRY, 4, 0}, {ACT, 1, 234}, {MOT, 1, 30}, {CR, 1, 0}, {act::VX, 4, 0x28000}}},
         {"234/30 at 4.5",
-         eng::F_060AFD32,
+         vs::F_060AFD32,
          {RESET, CLEAR},
          0,
          {{CARRY, 4, 0}, {ACT, 1, 234}, {MOT, 1, 30}, {CR, 1, 0}, {act::VX, 4, 0x48000}}},
         {"237/31",
-         eng::F_060AFD90,
+         vs::F_060AFD90,
          {RESET, CLEAR},
          0,
          {{CARRY, 4, 0},
@@ -153,35 +154,31 @@ TEST(VsKindAF978Starters, Fields) {
           {act::VHEIGHT, 4, 0xFFFA0000},
           {act::AHEIGHT, 4, 0x4000}}},
         {"232/32 for 256",
-         eng::F_060AFDD2,
+         vs::F_060AFDD2,
          {SPEND, RESET, CLEAR},
          256,
          {{ACT, 1, 232}, {MOT, 1, 32}, {CR, 1, 0}, {act::MOTION_WORD, 4, 0x800000}, {CARRY, 4, 0}}},
         {"228/33 for 96",
-         eng::F_060AFE12,
+         vs::F_060AFE12,
          {SPEND, RESET, CLEAR},
          96,
          {{ACT, 1, 228}, {MOT, 1, 33}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"228/34 for 32",
-         eng::F_060AFE4C,
+         vs::F_060AFE4C,
          {SPEND, RESET, CLEAR},
          32,
          {{ACT, 1, 228}, {MOT, 1, 34}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"229/35 for 64",
-         eng::F_060AFE86,
+         vs::F_060AFE86,
          {SPEND, RESET, CLEAR},
          64,
          {{ACT, 1, 229}, {MOT, 1, 35}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"230/36 for 192",
-         eng::F_060AFEEC,
+         vs::F_060AFEEC,
          {SPEND, RESET, CLEAR},
          192,
          {{ACT, 1, 230}, {MOT, 1, 36}, {CR, 1, 0}, {CARRY, 4, 0}}},
-        {"54/38",
-         eng::F_060AFF26,
-         {RESET, CLEAR},
-         0,
-         {{ACT, 1, 54}, {MOT, 1, 38}, {CR, 1, 0}, {CARRY, 4, 0}}},
+        {"54/38", vs::F_060AFF26, {RESET, CLEAR}, 0, {{ACT, 1, 54}, {MOT, 1, 38}, {CR, 1, 0}, {CARRY, 4, 0}}},
     };
     for (const starter &r : rows) {
         SCOPED_TRACE(r.name);
@@ -217,7 +214,7 @@ TEST(VsKindAF978Starters, Fields) {
 // The carried speed: the capture runs before the reset (it sees the old speed); the starters that clear
 // +212 clear it before the reset.
 TEST(VsKindAF978Starters, CarryBeforeTheReset) {
-    for (uint32_t e : {eng::F_060AFB7A, eng::F_060AFCFC}) {
+    for (uint32_t e : {vs::F_060AFB7A, vs::F_060AFCFC}) {
         guest_fixture f(&vs_module);
         uint32_t carry_at_reset = 1;
         f.stub(KEEP);
@@ -226,13 +223,13 @@ TEST(VsKindAF978Starters, CarryBeforeTheReset) {
         f.put32(A + act::CARRY, 0x12345);
         f.c.r[4] = A;
         f.run(e);
-        EXPECT_EQ(carry_at_reset, e == eng::F_060AFB7A ? 0x12345u : 0u);
+        EXPECT_EQ(carry_at_reset, e == vs::F_060AFB7A ? 0x12345u : 0u);
     }
 }
 
 // A refused spend (any non-zero low byte) leaves the fighter untouched and returns R0 = 1.
 TEST(VsKindAF978Starters, GaugeRefused) {
-    for (uint32_t e : {eng::F_060AFDD2, eng::F_060AFE12, eng::F_060AFE4C, eng::F_060AFE86, eng::F_060AFEEC}) {
+    for (uint32_t e : {vs::F_060AFDD2, vs::F_060AFE12, vs::F_060AFE4C, vs::F_060AFE86, vs::F_060AFEEC}) {
         guest_fixture f(&vs_module);
         f.stub(RESET);
         f.stub(CLEAR);
@@ -254,11 +251,11 @@ TEST(VsKindAF978Starters, GaugeSpendLive) {
         bool started;
     };
     const row rows[] = {
-        {eng::F_060AFE86, 40, -24, true},                                      // 64: 40 pays
-        {eng::F_060AFE86, 32, 32, false},                                      // 64: exactly half refuses
-        {eng::F_060AFDD2, 129, -127, true},                                    // 256
-        {eng::F_060AFDD2, 128, 128, false}, {eng::F_060AFE4C, 17, -15, true},  // 32
-        {eng::F_060AFE4C, 16, 16, false},   {eng::F_060AFE12, 100, 4, true},   // 96
+        {vs::F_060AFE86, 40, -24, true},                                     // 64: 40 pays
+        {vs::F_060AFE86, 32, 32, false},                                     // 64: exactly half refuses
+        {vs::F_060AFDD2, 129, -127, true},                                   // 256
+        {vs::F_060AFDD2, 128, 128, false}, {vs::F_060AFE4C, 17, -15, true},  // 32
+        {vs::F_060AFE4C, 16, 16, false},   {vs::F_060AFE12, 100, 4, true},   // 96
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.gauge);
@@ -266,7 +263,7 @@ TEST(VsKindAF978Starters, GaugeSpendLive) {
         f.allow_any_miss();
         f.stub(RESET);
         f.stub(CLEAR);
-        f.stub(eng::F_0606E5E0);  // the experience
+        f.stub(vs::F_0606E5E0);  // the experience
         f.put16(A + act::GAUGE, (uint16_t)r.gauge);
         f.c.r[4] = A;
         f.run(r.entry);
@@ -284,11 +281,11 @@ TEST(VsKindAF978Starters, CallReturnPoints) {
         uint32_t entry;
         std::vector<uint32_t> prs;
     } rows[] = {
-        {eng::F_060AF986, {0x060AF990, 0x060AF996}},
-        {eng::F_060AF9F2, {0x060AF9FC, 0x060AFA02, 0x060AFA08, SH2_SENTINEL_PR}},
-        {eng::F_060AFCB8, {0x060AFCC2}},
-        {eng::F_060AFCFC, {0x060AFD0E, 0x060AFD14}},
-        {eng::F_060AFDD2, {0x060AFDDE, 0x060AFDEA, 0x060AFDF0}},
+        {vs::F_060AF986, {0x060AF990, 0x060AF996}},
+        {vs::F_060AF9F2, {0x060AF9FC, 0x060AFA02, 0x060AFA08, SH2_SENTINEL_PR}},
+        {vs::F_060AFCB8, {0x060AFCC2}},
+        {vs::F_060AFCFC, {0x060AFD0E, 0x060AFD14}},
+        {vs::F_060AFDD2, {0x060AFDDE, 0x060AFDEA, 0x060AFDF0}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));

@@ -2,6 +2,7 @@
 // sparks and debris) and 33 (the projectile fan).
 #include <memory>
 
+#include "guest/vs/vs.h"
 #include "kindad404_b299c_rig.h"
 
 namespace {
@@ -35,19 +36,19 @@ TEST(VsKindB299C, Mode39) {
         std::vector<uint32_t> calls;
     } cases[] = {
         {"counting", 2, 0, {}},
-        {"0 as the starter leaves it: stand, the gauge move", 0, 0, {STAND, eng::F_060B2CC4}},
-        {"1: stand, the gauge move", 1, 0, {STAND, eng::F_060B2CC4}},
+        {"0 as the starter leaves it: stand, the gauge move", 0, 0, {STAND, vs::F_060B2CC4}},
+        {"1: stand, the gauge move", 1, 0, {STAND, vs::F_060B2CC4}},
         {"+180 set: stand only", 1, 5, {STAND}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.stub(STAND, spend);
-        f.stub(eng::F_060B2CC4);
+        f.stub(vs::F_060B2CC4);
         f.put32(A + act::MOTION_WORD, (uint32_t)k.count);
         f.put16(A + act::MODE_TIMER, k.timer180);
         f.c.r[4] = A;
-        f.run(eng::F_060B2CFA);
+        f.run(vs::F_060B2CFA);
         EXPECT_EQ(addrs(f), k.calls);
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(c.r[4], A);
@@ -67,7 +68,7 @@ TEST(VsKindB299C, Mode40) {
         uint32_t to;
     } cases[] = {
         {"end", 1, 0, 4, STAND},
-        {"frame 0 with 0x04", 0, 0, 4, eng::F_060B2A4A},
+        {"frame 0 with 0x04", 0, 0, 4, vs::F_060B2A4A},
         {"frame 1 with 0x04", 0, 1, 4, 0},
         {"frame 0 with 0x01", 0, 0, 1, 0},
     };
@@ -75,12 +76,12 @@ TEST(VsKindB299C, Mode40) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.stub(STAND);
-        f.stub(eng::F_060B2A4A);
+        f.stub(vs::F_060B2A4A);
         f.put8(A + act::ANIM_END, k.end);
         f.put8(A + act::FRAME, k.frame);
         f.put16(A + act::PRESSED, k.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060B2D44);
+        f.run(vs::F_060B2D44);
         EXPECT_EQ(addrs(f), k.to ? std::vector<uint32_t>{k.to} : std::vector<uint32_t>{});
         if (k.to) {
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
@@ -114,7 +115,7 @@ TEST(VsKindB299C, Mode26) {
         {"below the floor on a timed frame", 9, 0, 8, 1, 0, 0xB00000, 0, 0x10000, 0x4000, (int32_t)X0, 0,
          0x13000, 0x3000, false, STAND},
         {"landing on a held frame", 9, 0, 255, 1, 0, 0xAFF000, 0, 0x10000, 0x4000, (int32_t)X0, 0, 0x13000,
-         0x3000, true, eng::F_06079724},
+         0x3000, true, vs::F_06079724},
         {"landed: the end test only", 9, 1, 255, 1, 0, 0xB00000, 0x20000, 0x10000, 0x4000, (int32_t)X0,
          0x20000, 0x10000, 0x4000, false, STAND},
     };
@@ -122,7 +123,7 @@ TEST(VsKindB299C, Mode26) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.stub(STAND);
-        f.stub(eng::F_06079724);
+        f.stub(vs::F_06079724);
         put_fighter(f, k.frame, 3, k.facing);
         f.put8(A + act::PHASE, k.phase);
         f.put8(A + act::FRAME_LEN, k.len);
@@ -133,7 +134,7 @@ TEST(VsKindB299C, Mode26) {
         f.put32(A + act::VHEIGHT, (uint32_t)k.vy);
         f.put32(A + act::AHEIGHT, (uint32_t)k.ay);
         f.c.r[4] = A;
-        f.run(eng::F_060B2D90);
+        f.run(vs::F_060B2D90);
         EXPECT_EQ(addrs(f), k.last ? std::vector<uint32_t>{k.last} : std::vector<uint32_t>{});
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex((uint32_t)k.x_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex((uint32_t)k.vx_after));
@@ -174,13 +175,13 @@ TEST(VsKindB299C, Mode27Window) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         std::vector<uint8_t> box, req;
-        f.stub(eng::F_0606F1D8, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606F1D8, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(c.r[5], BOX);
             box = f.get_bytes(BOX, 24);
             spend(c);
         });
-        f.stub(eng::F_060793C4, [&](sh2_ctx &c) {
+        f.stub(vs::F_060793C4, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             req = f.get_bytes(REQ, 56);
         });
@@ -190,7 +191,7 @@ TEST(VsKindB299C, Mode27Window) {
         f.put32(A + act::VX, 0x50000);
         f.put32(A + act::HEIGHT, Y0);
         f.c.r[4] = A;
-        f.run(eng::F_060B2E7A);
+        f.run(vs::F_060B2E7A);
         EXPECT_EQ(box.size(), k.live ? 24u : 0u);
         EXPECT_EQ(req.size(), k.trail ? 56u : 0u);
         EXPECT_EQ(f.get32(A + act::X), k.live ? (k.facing ? X0 - 0x50000 : X0 + 0x50000) : X0);
@@ -233,7 +234,7 @@ TEST(VsKindB299C, Mode27End) {
     f.put8(A + act::ACTION, 218);
     f.put8(A + act::ANIM_END, 1);
     f.c.r[4] = A;
-    f.run(eng::F_060B2E7A);
+    f.run(vs::F_060B2E7A);
     EXPECT_EQ(addrs(f), std::vector<uint32_t>{STAND});
     f.expect_ram_only({});
 }
@@ -251,8 +252,8 @@ TEST(VsKindB299C, Mode29) {
         {"frame 0 waits", 0, 0, 0, Y0, {}, false, false},
         {"frame 1 dives", 1, 0, 0, Y0, {}, false, false},
         {"contact on the landing run bounces", 1, 4, 1, 0xAFF000, {RESET}, true, false},
-        {"landing, then the end test", 1, 0, 1, 0xAFF000, {eng::F_06079724, STAND}, false, true},
-        {"at the floor already: lands at once", 1, 0, 0, FLOOR0 + 0x10000, {eng::F_06079724}, false, true},
+        {"landing, then the end test", 1, 0, 1, 0xAFF000, {vs::F_06079724, STAND}, false, true},
+        {"at the floor already: lands at once", 1, 0, 0, FLOOR0 + 0x10000, {vs::F_06079724}, false, true},
         {"frame 2: the end test", 2, 0, 1, Y0, {STAND}, false, false},
     };
     for (const Case &k : cases) {
@@ -260,7 +261,7 @@ TEST(VsKindB299C, Mode29) {
         guest_fixture f(&vs_module);
         f.stub(RESET, spend);
         f.stub(STAND);
-        f.stub(eng::F_06079724);
+        f.stub(vs::F_06079724);
         put_fighter(f, k.frame, 2);
         f.put8(A + act::CONTACTS, k.contact);
         f.put8(A + act::ANIM_END, k.end);
@@ -270,7 +271,7 @@ TEST(VsKindB299C, Mode29) {
         f.put32(A + act::VX, 0x30000);
         f.put32(A + act::VHEIGHT, 0x60000);
         f.c.r[4] = A;
-        f.run(eng::F_060B2FCC);
+        f.run(vs::F_060B2FCC);
         EXPECT_EQ(addrs(f), k.calls);
         if (k.bounce) {
             EXPECT_EQ(f.get8(A + act::ACTION), 224u);

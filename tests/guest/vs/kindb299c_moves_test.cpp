@@ -2,6 +2,7 @@
 // the checks of bits 1, 2 and 4 of the check byte.
 #include <memory>
 
+#include "guest/vs/vs.h"
 #include "kindad404_b299c_rig.h"
 
 namespace {
@@ -23,46 +24,46 @@ TEST(VsKindB299C, Starters) {
         std::vector<field> fields;  // besides action, mode and +272
         uint8_t action, mode;
     } cases[] = {
-        {"23/19", eng::F_060B29AA, PLAIN, {{act::VX, 4, 0x40000}, {act::CARRY, 4, 0}}, 23, 19},
+        {"23/19", vs::F_060B29AA, PLAIN, {{act::VX, 4, 0x40000}, {act::CARRY, 4, 0}}, 23, 19},
         {"24/21",
-         eng::F_060B29DC,
+         vs::F_060B29DC,
          PLAIN,
          {{act::VX, 4, 0xFFFC0000u}, {act::VHEIGHT, 4, 0xFFFD0000u}, {act::AHEIGHT, 4, 0x4000}},
          24,
          21},
-        {"184/40", eng::F_060B2A16, PLAIN, {{act::HEIGHT, 4, FLOOR0}, {act::CARRY, 4, 0}}, 184, 40},
-        {"185/2", eng::F_060B2A4A, PLAIN, {{act::HEIGHT, 4, FLOOR0}, {act::CARRY, 4, 0}}, 185, 2},
-        {"54/39", eng::F_060B2A7E, PLAIN, {}, 54, 39},
-        {"164/2", eng::F_060B2AA6, PLAIN, {}, 164, 2},
+        {"184/40", vs::F_060B2A16, PLAIN, {{act::HEIGHT, 4, FLOOR0}, {act::CARRY, 4, 0}}, 184, 40},
+        {"185/2", vs::F_060B2A4A, PLAIN, {{act::HEIGHT, 4, FLOOR0}, {act::CARRY, 4, 0}}, 185, 2},
+        {"54/39", vs::F_060B2A7E, PLAIN, {}, 54, 39},
+        {"164/2", vs::F_060B2AA6, PLAIN, {}, 164, 2},
         {"216/26",
-         eng::F_060B2AF8,
+         vs::F_060B2AF8,
          MOMENTUM,
          {{act::VHEIGHT, 4, 0xFFFA0000u}, {act::AHEIGHT, 4, 0x4000}},
          216,
          26},
         {"217/26",
-         eng::F_060B2B32,
+         vs::F_060B2B32,
          MOMENTUM,
          {{act::VHEIGHT, 4, 0xFFF60000u}, {act::AHEIGHT, 4, 0x3800}},
          217,
          26},
-        {"220/2", eng::F_060B2B6C, MOMENTUM, {}, 220, 2},
-        {"218/27", eng::F_060B2B9A, PLAIN, {{act::VX, 4, 0x50000}, {act::CARRY, 4, 0}}, 218, 27},
-        {"219/27", eng::F_060B2BCC, PLAIN, {{act::VX, 4, 0x50000}, {act::CARRY, 4, 0}}, 219, 27},
+        {"220/2", vs::F_060B2B6C, MOMENTUM, {}, 220, 2},
+        {"218/27", vs::F_060B2B9A, PLAIN, {{act::VX, 4, 0x50000}, {act::CARRY, 4, 0}}, 218, 27},
+        {"219/27", vs::F_060B2BCC, PLAIN, {{act::VX, 4, 0x50000}, {act::CARRY, 4, 0}}, 219, 27},
         {"222/29",
-         eng::F_060B2BFE,
+         vs::F_060B2BFE,
          PLAIN,
          {{act::VX, 4, 0x30000}, {act::VHEIGHT, 4, 0x60000}, {act::CARRY, 4, 0}},
          222,
          29},
         {"223/30",
-         eng::F_060B2C6C,
+         vs::F_060B2C6C,
          PLAIN,
          {{act::VX, 4, 0x80000}, {act::VHEIGHT, 4, 0x80000}, {act::CARRY, 4, 0}},
          223,
          30},
-        {"225/5 keeps the speeds", eng::F_060B2CA2, {RESET}, {}, 225, 5},
-        {"226/33 paid", eng::F_060B2CC4, {SPEND, RESET, CLEAR}, {}, 226, 33},
+        {"225/5 keeps the speeds", vs::F_060B2CA2, {RESET}, {}, 225, 5},
+        {"226/33 paid", vs::F_060B2CC4, {SPEND, RESET, CLEAR}, {}, 226, 33},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -83,7 +84,7 @@ TEST(VsKindB299C, Starters) {
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         }
-        if (k.entry == eng::F_060B2CC4) {
+        if (k.entry == vs::F_060B2CC4) {
             EXPECT_EQ(f.calls[0].r[5], 16u);
         }
         std::vector<ram_range> ok;
@@ -106,11 +107,11 @@ TEST(VsKindB299C, GaugeMove) {
         f.allow_any_miss();
         f.stub(RESET);
         f.stub(CLEAR);
-        f.stub(eng::F_0606E5E0);
+        f.stub(vs::F_0606E5E0);
         f.put16(A + act::GAUGE, (uint16_t)gauge);
         f.put8(A + act::ACTION, 16);
         f.c.r[4] = A;
-        f.run(eng::F_060B2CC4);
+        f.run(vs::F_060B2CC4);
         const bool paid = gauge > 8;
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), paid ? gauge - 16 : gauge);
         EXPECT_EQ(f.get8(A + act::ACTION), paid ? 226u : 16u);
@@ -135,11 +136,11 @@ struct check_case {
     std::vector<uint32_t> cleared;  // the slots consumed
 };
 
-const uint32_t ALL_STARTERS[] = {eng::F_0606D656, eng::F_060B2AA6, eng::F_060B2B9A, eng::F_060B2AF8,
-                                 eng::F_060B2BCC, eng::F_060B2B32, eng::F_060B2CC4, eng::F_060B2BFE,
-                                 eng::F_060B2C6C, eng::F_060823FA, eng::F_060B29AA, eng::F_060B29DC,
-                                 eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C036,
-                                 eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C0FE, eng::F_0606F1D8};
+const uint32_t ALL_STARTERS[] = {vs::F_0606D656, vs::F_060B2AA6, vs::F_060B2B9A, vs::F_060B2AF8,
+                                 vs::F_060B2BCC, vs::F_060B2B32, vs::F_060B2CC4, vs::F_060B2BFE,
+                                 vs::F_060B2C6C, vs::F_060823FA, vs::F_060B29AA, vs::F_060B29DC,
+                                 vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A, vs::F_0606C036,
+                                 vs::F_0606C150, vs::F_0606C0CC, vs::F_0606C0FE, vs::F_0606F1D8};
 
 void run_checks(uint32_t entry, const std::vector<check_case> &cases) {
     for (const check_case &k : cases) {
@@ -163,7 +164,7 @@ void run_checks(uint32_t entry, const std::vector<check_case> &cases) {
         EXPECT_EQ(f.c.r[0], k.r0);
         std::vector<uint32_t> want;
         if (k.starter) want.push_back(k.starter);
-        if (k.starter == eng::F_0606C036) want.push_back(eng::F_0606F1D8);
+        if (k.starter == vs::F_0606C036) want.push_back(vs::F_0606F1D8);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(c.r[4], A);
@@ -180,33 +181,33 @@ void run_checks(uint32_t entry, const std::vector<check_case> &cases) {
 }
 
 TEST(VsKindB299C, CheckBit2) {
-    run_checks(eng::F_060B3AFE,
+    run_checks(vs::F_060B3AFE,
                {
-                   {"slot 1", 16, 0, {1, 14}, 0, 0, 1, eng::F_0606D656, 1, -1, {1}},
-                   {"follow-up of 162", 162, 2, {6}, 0, 0, 0, eng::F_060B2AA6, 314, -1, {6}},
+                   {"slot 1", 16, 0, {1, 14}, 0, 0, 1, vs::F_0606D656, 1, -1, {1}},
+                   {"follow-up of 162", 162, 2, {6}, 0, 0, 0, vs::F_060B2AA6, 314, -1, {6}},
                    {"follow-up needs a contact", 162, 0, {6}, 0, 0, 0, 0, 0, -1, {}},
                    {"follow-up needs no direction", 162, 1, {6}, 0x80, 0, 0, 0, 0, -1, {}},
                    {"follow-up needs 162", 163, 1, {6}, 0, 0, 0, 0, 0, -1, {}},
-                   {"0x01 slot 14 wins over 15", 16, 0, {14, 15}, 0, 0, 1, eng::F_060B2B9A, 1, 0, {14}},
-                   {"0x01 slot 15", 16, 0, {15, 8}, 0, 0, 1, eng::F_060B2B9A, 1, 1, {15}},
-                   {"0x01 slot 8", 16, 0, {8}, 0, 0, 1, eng::F_060B2AF8, 1, -1, {8}},
-                   {"0x04 slot 14", 16, 0, {14}, 0, 0, 4, eng::F_060B2BCC, 1, 0, {14}},
-                   {"0x04 slot 8", 16, 0, {8}, 0, 0, 4, eng::F_060B2B32, 1, -1, {8}},
-                   {"0x1000 slot 15", 16, 0, {15}, 0, 0, 0x1000, eng::F_060B2CC4, 1, 1, {15}},
+                   {"0x01 slot 14 wins over 15", 16, 0, {14, 15}, 0, 0, 1, vs::F_060B2B9A, 1, 0, {14}},
+                   {"0x01 slot 15", 16, 0, {15, 8}, 0, 0, 1, vs::F_060B2B9A, 1, 1, {15}},
+                   {"0x01 slot 8", 16, 0, {8}, 0, 0, 1, vs::F_060B2AF8, 1, -1, {8}},
+                   {"0x04 slot 14", 16, 0, {14}, 0, 0, 4, vs::F_060B2BCC, 1, 0, {14}},
+                   {"0x04 slot 8", 16, 0, {8}, 0, 0, 4, vs::F_060B2B32, 1, -1, {8}},
+                   {"0x1000 slot 15", 16, 0, {15}, 0, 0, 0x1000, vs::F_060B2CC4, 1, 1, {15}},
                    {"0x1000 does not try slot 8", 16, 0, {8}, 0, 0, 0x1000, 0, 0, -1, {}},
-                   {"0x04 before 0x1000", 16, 0, {8}, 0, 0, 0x1004, eng::F_060B2B32, 1, -1, {8}},
-                   {"0x01 before 0x1000", 16, 0, {14}, 0, 0, 0x1001, eng::F_060B2B9A, 1, 0, {14}},
+                   {"0x04 before 0x1000", 16, 0, {8}, 0, 0, 0x1004, vs::F_060B2B32, 1, -1, {8}},
+                   {"0x01 before 0x1000", 16, 0, {14}, 0, 0, 0x1001, vs::F_060B2B9A, 1, 0, {14}},
                    {"nothing changed", 16, 0, {14, 15, 8}, 0, 0x05, 0, 0, 0, -1, {}},
                });
 }
 
 TEST(VsKindB299C, CheckBit4) {
     run_checks(
-        eng::F_060B3C8A,
+        vs::F_060B3C8A,
         {
-            {"slot 8 with 0x01", 16, 0, {8, 12}, 0, 0, 1, eng::F_060B2BFE, 1, -1, {8}},
-            {"slot 8 with 0x04", 16, 0, {8}, 0, 0, 4, eng::F_060B2C6C, 1, -1, {8}},
-            {"slot 8 without a button, slot 12", 16, 0, {8, 12}, 0, 0, 0x1000, eng::F_060823FA, 1, -1, {12}},
+            {"slot 8 with 0x01", 16, 0, {8, 12}, 0, 0, 1, vs::F_060B2BFE, 1, -1, {8}},
+            {"slot 8 with 0x04", 16, 0, {8}, 0, 0, 4, vs::F_060B2C6C, 1, -1, {8}},
+            {"slot 8 without a button, slot 12", 16, 0, {8, 12}, 0, 0, 0x1000, vs::F_060823FA, 1, -1, {12}},
             {"slot 12 needs no direction", 16, 0, {12}, 0x10, 0, 0, 0, 0, -1, {}},
             {"none", 16, 0, {}, 0, 0, 5, 0, 0, -1, {}},
         });
@@ -214,19 +215,19 @@ TEST(VsKindB299C, CheckBit4) {
 
 TEST(VsKindB299C, CheckBit1) {
     run_checks(
-        eng::F_060B38DC,
+        vs::F_060B38DC,
         {
-            {"slot 2", 16, 0, {2, 3}, 0, 1, 0, eng::F_060B29AA, 1, 0, {2}},
-            {"slot 3", 16, 0, {3}, 0, 0, 0, eng::F_060B29AA, 1, 1, {3}},
-            {"dashing: slots 2, 3 wait, slot 4", 23, 0, {2, 3, 4}, 0, 0, 0, eng::F_060B29DC, 1, -1, {4}},
-            {"hopping: slot 4 waits, the press", 24, 0, {4}, 0, 1, 0, eng::F_0606C068, 1, -1, {}},
-            {"dashing: the press", 23, 0, {2}, 0, 4, 0, eng::F_0606C004, 1, -1, {}},
-            {"side 0x80 with 0x01", 16, 0, {}, 0x80, 1, 0, eng::F_0606C09A, 1, -1, {}},
-            {"side 0x40 with 0x04, the box", 16, 0, {}, 0x40, 4, 0, eng::F_0606C036, 1, -1, {}},
-            {"down with 0x01", 16, 0, {}, 0x20, 1, 0, eng::F_0606C150, 1, -1, {}},
-            {"down with 0x04", 16, 0, {}, 0x20, 4, 0, eng::F_0606C0CC, 1, -1, {}},
-            {"0xA0 with 0x01", 16, 0, {}, 0xA0, 1, 0, eng::F_0606C150, 1, -1, {}},
-            {"0xA0 with 0x04", 16, 0, {}, 0xA0, 4, 0, eng::F_0606C0FE, 1, -1, {}},
+            {"slot 2", 16, 0, {2, 3}, 0, 1, 0, vs::F_060B29AA, 1, 0, {2}},
+            {"slot 3", 16, 0, {3}, 0, 0, 0, vs::F_060B29AA, 1, 1, {3}},
+            {"dashing: slots 2, 3 wait, slot 4", 23, 0, {2, 3, 4}, 0, 0, 0, vs::F_060B29DC, 1, -1, {4}},
+            {"hopping: slot 4 waits, the press", 24, 0, {4}, 0, 1, 0, vs::F_0606C068, 1, -1, {}},
+            {"dashing: the press", 23, 0, {2}, 0, 4, 0, vs::F_0606C004, 1, -1, {}},
+            {"side 0x80 with 0x01", 16, 0, {}, 0x80, 1, 0, vs::F_0606C09A, 1, -1, {}},
+            {"side 0x40 with 0x04, the box", 16, 0, {}, 0x40, 4, 0, vs::F_0606C036, 1, -1, {}},
+            {"down with 0x01", 16, 0, {}, 0x20, 1, 0, vs::F_0606C150, 1, -1, {}},
+            {"down with 0x04", 16, 0, {}, 0x20, 4, 0, vs::F_0606C0CC, 1, -1, {}},
+            {"0xA0 with 0x01", 16, 0, {}, 0xA0, 1, 0, vs::F_0606C150, 1, -1, {}},
+            {"0xA0 with 0x04", 16, 0, {}, 0xA0, 4, 0, vs::F_0606C0FE, 1, -1, {}},
             {"0xC0 with 0x01", 16, 0, {}, 0xC0, 1, 0, 0, 0, -1, {}},
             {"nothing pressed", 16, 0, {}, 0x20, 0x1002, 0, 0, 0, -1, {}},
         });
@@ -235,9 +236,9 @@ TEST(VsKindB299C, CheckBit1) {
 // The forward 0x04's hit box: the request's bytes and halfwords, then the one-box routine on it.
 TEST(VsKindB299C, CheckBit1Box) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606C036, spend);
+    f.stub(vs::F_0606C036, spend);
     std::vector<uint8_t> seen;
-    f.stub(eng::F_0606F1D8, [&](sh2_ctx &c) {
+    f.stub(vs::F_0606F1D8, [&](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], A);
         EXPECT_EQ(c.r[5], BOX);
         seen = f.get_bytes(BOX, 24);
@@ -246,7 +247,7 @@ TEST(VsKindB299C, CheckBit1Box) {
     f.put16(A + act::HELD, 0x80);
     f.put16(A + act::PRESSED, 4);
     f.c.r[4] = A;
-    f.run(eng::F_060B38DC);
+    f.run(vs::F_060B38DC);
     ASSERT_EQ(seen.size(), 24u);
     EXPECT_EQ(seen[0], 0x66u);
     EXPECT_EQ(seen[4], 184u);

@@ -2,6 +2,7 @@
 // and motion mode 33 (the projectile fan, its sounds and launch effects, the end by the gauge).
 #include <memory>
 
+#include "guest/vs/vs.h"
 #include "kindad404_b299c_rig.h"
 
 namespace {
@@ -34,14 +35,14 @@ TEST(VsKindB299C, Mode30Companion) {
         guest_fixture f(&vs_module);
         kernel_math(f);
         allocator(f, {o});
-        f.stub(eng::F_0607052C);
+        f.stub(vs::F_0607052C);
         f.put32(A + act::STATUS_OBJ, 0x06012345u);
         put_fighter(f, 0, 0, 1);
         f.c.r[4] = A;
-        f.run(eng::F_060B30A8);
+        f.run(vs::F_060B30A8);
         ASSERT_GE(f.calls.size(), 2u);
         EXPECT_EQ(f.calls[0].r[4], 320u);
-        EXPECT_EQ(f.calls[1].r[7], eng::F_0607D932);
+        EXPECT_EQ(f.calls[1].r[7], vs::F_0607D932);
         if (!o) {
             EXPECT_EQ(f.calls.size(), 2u);
             EXPECT_EQ(f.get32(A + act::STATUS_OBJ), 0x06012345u);
@@ -49,7 +50,7 @@ TEST(VsKindB299C, Mode30Companion) {
         }
         EXPECT_EQ(f.calls.size(), 8u);
         EXPECT_EQ(f.calls[6].r[4], OBJ + 196);
-        EXPECT_EQ(f.calls[7].addr, eng::F_0607052C);
+        EXPECT_EQ(f.calls[7].addr, vs::F_0607052C);
         EXPECT_EQ(f.calls[7].r[4], A);
         EXPECT_EQ(f.calls[7].r[5], OBJ);
         EXPECT_EQ(f.get32(OBJ + obj::PARENT), A);
@@ -84,12 +85,12 @@ TEST(VsKindB299C, Mode30Dive) {
         guest_fixture f(&vs_module);
         kernel_math(f);
         std::vector<snap> sparks, debris;
-        f.stub(eng::F_060791C2, [&](sh2_ctx &c) {
+        f.stub(vs::F_060791C2, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             sparks.push_back({f.get_bytes(REQ, 56)});
             spend(c);
         });
-        f.stub(eng::F_0607989C, [&](sh2_ctx &c) {
+        f.stub(vs::F_0607989C, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             debris.push_back({f.get_bytes(REQ, 56)});
             spend(c);
@@ -101,7 +102,7 @@ TEST(VsKindB299C, Mode30Dive) {
         f.put32(A + act::VX, 0x80000);
         f.put32(A + act::VHEIGHT, 0x80000);
         f.c.r[4] = A;
-        f.run(eng::F_060B30A8);
+        f.run(vs::F_060B30A8);
         const int32_t sx = k.facing ? 1 : -1, sxw = sx * 0x100, h = 0x80;
         const uint32_t x1 = k.facing ? X0 - 0x80000 : X0 + 0x80000, y1 = k.y + 0x80000;
         EXPECT_EQ(f.get32(A + act::X), x1);
@@ -164,7 +165,7 @@ TEST(VsKindB299C, Mode30OtherFramesAndEnd) {
         f.put8(A + act::ANIM_END, end);
         f.put32(A + act::VX, 0x80000);
         f.c.r[4] = A;
-        f.run(eng::F_060B30A8);
+        f.run(vs::F_060B30A8);
         EXPECT_EQ(addrs(f), end ? std::vector<uint32_t>{STAND} : std::vector<uint32_t>{});
         f.expect_ram_only({});
     }
@@ -199,10 +200,10 @@ TEST(VsKindB299C, Mode33Fans) {
         std::vector<uint32_t> objs;
         for (size_t i = 0; i < k.angles.size(); ++i) objs.push_back(OBJ + 0x200 * (uint32_t)i);
         allocator(f, objs);
-        f.stub(eng::F_0607052C, spend);
+        f.stub(vs::F_0607052C, spend);
         f.stub(SOUND, spend);
         std::vector<snap> effects;
-        f.stub(eng::F_060790F4, [&](sh2_ctx &c) {
+        f.stub(vs::F_060790F4, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQ);
             effects.push_back({f.get_bytes(REQ, 56)});
             spend(c);
@@ -211,7 +212,7 @@ TEST(VsKindB299C, Mode33Fans) {
         f.put8(A + 268, k.level);
         f.put16(A + act::SCALE_X, 0x200);
         f.c.r[4] = A;
-        f.run(eng::F_060B33EC);
+        f.run(vs::F_060B33EC);
         std::vector<uint32_t> angles;
         for (const call_rec &c : calls_to(f, k0::F_06009764)) angles.push_back(c.r[4]);
         EXPECT_EQ(angles, k.angles);
@@ -271,18 +272,18 @@ TEST(VsKindB299C, Mode33FewerRecords) {
     guest_fixture f(&vs_module);
     kernel_math(f);
     allocator(f, {OBJ, 0, OBJ + 0x400});
-    f.stub(eng::F_0607052C);
+    f.stub(vs::F_0607052C);
     f.stub(SOUND);
-    f.stub(eng::F_060790F4);
+    f.stub(vs::F_060790F4);
     put_fighter(f, 2, 0, 0);
     f.put8(A + 268, 24);  // k = 3: four projectiles at 160, 224, 288, 352
     f.c.r[4] = A;
-    f.run(eng::F_060B33EC);
+    f.run(vs::F_060B33EC);
     EXPECT_EQ(calls_to(f, k0::F_06009478).size(), 4u);
     EXPECT_EQ(calls_to(f, SOUND).size(), 2u);
-    EXPECT_EQ(calls_to(f, eng::F_060790F4).size(), 2u);
+    EXPECT_EQ(calls_to(f, vs::F_060790F4).size(), 2u);
     std::vector<uint32_t> copies;
-    for (const call_rec &c : calls_to(f, eng::F_0607052C)) copies.push_back(c.r[5]);
+    for (const call_rec &c : calls_to(f, vs::F_0607052C)) copies.push_back(c.r[5]);
     EXPECT_EQ(copies, (std::vector<uint32_t>{OBJ, OBJ + 0x400}));
     EXPECT_EQ(gt_hex(f.get32(OBJ + obj::VX)), gt_hex((uint32_t)(sine(160) * 16)));
     EXPECT_EQ(gt_hex(f.get32(OBJ + 0x400 + obj::VX)), gt_hex((uint32_t)(sine(288) * 16)));
@@ -298,19 +299,19 @@ TEST(VsKindB299C, Mode33TickAndEnd) {
         uint32_t to;
     } cases[] = {
         {"frame 2, later tick", 2, 0, 1, 0, 0}, {"frame 1, first tick", 1, 0, 0, 0, 0},
-        {"end, gauge 0", 3, 1, 4, 0, STAND},    {"end, gauge -1", 3, 1, 4, -1, eng::F_0606D5E4},
+        {"end, gauge 0", 3, 1, 4, 0, STAND},    {"end, gauge -1", 3, 1, 4, -1, vs::F_0606D5E4},
         {"end, gauge 5", 3, 1, 4, 5, STAND},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.stub(STAND);
-        f.stub(eng::F_0606D5E4);
+        f.stub(vs::F_0606D5E4);
         put_fighter(f, k.frame, k.timer, 0);
         f.put8(A + act::ANIM_END, k.end);
         f.put16(A + act::GAUGE, (uint16_t)k.gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060B33EC);
+        f.run(vs::F_060B33EC);
         EXPECT_EQ(addrs(f), k.to ? std::vector<uint32_t>{k.to} : std::vector<uint32_t>{});
         if (k.to) {
             EXPECT_EQ(f.calls[0].r[4], A);

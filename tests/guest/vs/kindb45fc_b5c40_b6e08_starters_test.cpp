@@ -7,13 +7,14 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, SPEND = eng::F_0606E520;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               SPEND = vs::F_0606E520;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -44,19 +45,19 @@ TEST(VsKindB45FCStarters, Fields) {
                    AX = act::AX, AY = act::AHEIGHT, CARRY = act::CARRY;
     const starter rows[] = {
         {"B45FC 23/19 dash",
-         {eng::F_060B460A},
+         {vs::F_060B460A},
          {RESET, CLEAR},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0x40000}, {CARRY, 4, 0}}},
         {"B45FC 24/19 back step",
-         {eng::F_060B463C},
+         {vs::F_060B463C},
          {RESET, CLEAR},
          {{ACT, 1, 24}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0xFFFE0000}, {CARRY, 4, 0}}},
         {"184/2 onto the floor",
-         {eng::F_060B466E, eng::F_060B5D48, eng::F_060B6EB8},
+         {vs::F_060B466E, vs::F_060B5D48, vs::F_060B6EB8},
          {RESET, CLEAR},
          {{ACT, 1, 184}, {MOT, 1, 2}, {CR, 1, 0}, {act::HEIGHT, 4, FLOOR0}, {CARRY, 4, 0}}},
         {"B45FC 216/26 momentum",
-         {eng::F_060B46A2},
+         {vs::F_060B46A2},
          {KEEP, RESET, CLEAR},
          {{ACT, 1, 216},
           {MOT, 1, 26},
@@ -66,7 +67,7 @@ TEST(VsKindB45FCStarters, Fields) {
           {AX, 4, 0xFFFFC000},
           {AY, 4, 0x4000}}},
         {"B45FC 217/26 momentum",
-         {eng::F_060B46E8},
+         {vs::F_060B46E8},
          {KEEP, RESET, CLEAR},
          {{ACT, 1, 217},
           {MOT, 1, 26},
@@ -76,45 +77,45 @@ TEST(VsKindB45FCStarters, Fields) {
           {AX, 4, 0xFFFFC000},
           {AY, 4, 0x3800}}},
         {"B45FC 218/27",
-         {eng::F_060B476C},
+         {vs::F_060B476C},
          {RESET, CLEAR},
          {{ACT, 1, 218}, {MOT, 1, 27}, {CR, 1, 0}, {VX, 4, 0x40000}, {CARRY, 4, 0}}},
         {"B45FC 219/28",
-         {eng::F_060B479E},
+         {vs::F_060B479E},
          {RESET, CLEAR},
          {{ACT, 1, 219}, {MOT, 1, 28}, {CR, 1, 0}, {VX, 4, 0x40000}, {CARRY, 4, 0}}},
         {"B45FC 220/2",
-         {eng::F_060B47D0},
+         {vs::F_060B47D0},
          {RESET, CLEAR},
          {{ACT, 1, 220}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"23/19 dash, no rise",
-         {eng::F_060B5C4E, eng::F_060B6E16},
+         {vs::F_060B5C4E, vs::F_060B6E16},
          {RESET, CLEAR},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0x40000}, {VY, 4, 0}, {CARRY, 4, 0}}},
         {"24/21 back hop",
-         {eng::F_060B5C84, eng::F_060B6E4C},
+         {vs::F_060B5C84, vs::F_060B6E4C},
          {RESET, CLEAR},
          {{ACT, 1, 24}, {MOT, 1, 21}, {CR, 1, 0}, {VX, 4, 0xFFFC0000}, {VY, 4, 0xFFFD0000}, {AY, 4, 0x4000}}},
         {"32/26",
-         {eng::F_060B5CBE, eng::F_060B6E86},
+         {vs::F_060B5CBE, vs::F_060B6E86},
          {RESET, CLEAR},
          {{ACT, 1, 32}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0x28000}, {CARRY, 4, 0}}},
-        {"11/2", {eng::F_060B5CF0}, {RESET, CLEAR}, {{ACT, 1, 11}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
-        {"64/2", {eng::F_060B5D1C}, {RESET, CLEAR}, {{ACT, 1, 64}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
+        {"11/2", {vs::F_060B5CF0}, {RESET, CLEAR}, {{ACT, 1, 11}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
+        {"64/2", {vs::F_060B5D1C}, {RESET, CLEAR}, {{ACT, 1, 64}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"168/27 crouched",
-         {eng::F_060B5DA8, eng::F_060B6EEC},
+         {vs::F_060B5DA8, vs::F_060B6EEC},
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 168}, {MOT, 1, 27}, {CR, 1, 1}, {VX, 4, 0x38000}}},
         {"171/27 crouched",
-         {eng::F_060B5DE0, eng::F_060B6F5C},
+         {vs::F_060B5DE0, vs::F_060B6F5C},
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 171}, {MOT, 1, 27}, {CR, 1, 1}, {VX, 4, 0x30000}}},
         {"169/28 braked",
-         {eng::F_060B5E18, eng::F_060B6F94},
+         {vs::F_060B5E18, vs::F_060B6F94},
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 169}, {MOT, 1, 28}, {CR, 1, 0}, {VX, 4, 0x40000}, {AX, 4, 0xFFFFC000}}},
         {"216/29, +212 first",
-         {eng::F_060B5E56, eng::F_060B6FD2},
+         {vs::F_060B5E56, vs::F_060B6FD2},
          {RESET, CLEAR},
          {{ACT, 1, 216}, {MOT, 1, 29}, {CR, 1, 0}, {VX, 4, 0x80000}, {CARRY, 4, 0}}},
     };
@@ -156,7 +157,7 @@ TEST(VsKindB45FCStarters, Fields) {
 // +212 is cleared before the reset in the 216/29 starter (the reset sees 0), while the momentum starters
 // capture the speed of the move being left before the reset and the clear.
 TEST(VsKindB45FCStarters, CarryOrder) {
-    for (uint32_t entry : {eng::F_060B5E56, eng::F_060B6FD2}) {
+    for (uint32_t entry : {vs::F_060B5E56, vs::F_060B6FD2}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
         uint32_t seen = 1;
@@ -167,7 +168,7 @@ TEST(VsKindB45FCStarters, CarryOrder) {
         f.run(entry);
         EXPECT_EQ(seen, 0u);
     }
-    for (uint32_t entry : {eng::F_060B46A2, eng::F_060B5DA8, eng::F_060B6F94}) {
+    for (uint32_t entry : {vs::F_060B46A2, vs::F_060B5DA8, vs::F_060B6F94}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
         uint32_t seen = 0;
@@ -193,7 +194,7 @@ TEST(VsKindB45FCStarters, GaugeSpend) {
         f.stub_ret(SPEND, 0xFF01u);
         f.fill(A, A + 0x200, 0x5A);
         f.c.r[4] = A;
-        f.run(eng::F_060B47FC);
+        f.run(vs::F_060B47FC);
         EXPECT_EQ(addrs(f), std::vector<uint32_t>{SPEND});
         EXPECT_EQ(f.calls[0].r[5], 64u);
         f.expect_ram_only({});
@@ -208,7 +209,7 @@ TEST(VsKindB45FCStarters, GaugeSpend) {
             c.r[4] = 0x0600DE04u;
         });
         f.c.r[4] = A;
-        f.run(eng::F_060B47FC);
+        f.run(vs::F_060B47FC);
         EXPECT_EQ(addrs(f), (std::vector<uint32_t>{SPEND, RESET, CLEAR}));
         EXPECT_EQ(f.calls[1].r[4], A);
         EXPECT_EQ(f.get8(A + act::ACTION), 221u);
@@ -219,11 +220,11 @@ TEST(VsKindB45FCStarters, GaugeSpend) {
         f.allow_any_miss();
         f.stub(RESET);
         f.stub(CLEAR);
-        f.stub(eng::F_0606E5E0);
+        f.stub(vs::F_0606E5E0);
         f.put16(A + act::GAUGE, (uint16_t)gauge);
         f.put8(A + act::CROUCH, 1);
         f.c.r[4] = A;
-        f.run(eng::F_060B47FC);
+        f.run(vs::F_060B47FC);
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), gauge == 32 ? 32 : -31);
         EXPECT_EQ(f.get8(A + act::ACTION), gauge == 32 ? 0u : 221u);
         EXPECT_EQ(f.get8(A + act::MOTION), gauge == 32 ? 0u : 29u);

@@ -11,13 +11,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t X0 = 0x00640000, Y0 = 0x00A00000, Z0 = 0x00140000;
-const uint32_t REQ = eng::SPAWN_REQUEST;
+const uint32_t REQ = vs::SPAWN_REQUEST;
 
 struct leap_case {
     const char *name;
@@ -28,7 +29,7 @@ struct leap_case {
 };
 
 TEST(VsKindB45FCModes, Leap) {
-    const uint32_t FL = 0x00B00000, DUST = eng::F_06079724, STAND = eng::F_0606BAF8;
+    const uint32_t FL = 0x00B00000, DUST = vs::F_06079724, STAND = vs::F_0606BAF8;
     const leap_case rows[] = {
         {"frame 2 waits", 2, 0, 8, 0, Y0, 0x50000, 0xFFFB0000, X0, 0x50000, 0xFFFB0000, Y0, 0x4000, 0},
         {"rising: braked step", 3, 0, 8, 0, Y0, 0x50000, 0xFFFB0000, X0 + 0x4C000, 0x4C000, 0xFFFB4000,
@@ -64,7 +65,7 @@ TEST(VsKindB45FCModes, Leap) {
         f.put32(A + act::AHEIGHT, 0x4000);
         f.put16(A + act::FRAME_TIMER, 3);
         f.c.r[4] = A;
-        f.run(eng::F_060B4832);
+        f.run(vs::F_060B4832);
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(k.x_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(k.vx_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(k.vy_after));
@@ -96,7 +97,7 @@ struct run_case {
 };
 
 TEST(VsKindB45FCModes, Runs) {
-    const uint32_t M27 = eng::F_060B4940, M28 = eng::F_060B4A24;
+    const uint32_t M27 = vs::F_060B4940, M28 = vs::F_060B4A24;
     const run_case rows[] = {
         {"27 frame 0 still", M27, 0, 0, 0, 0, false, false},
         {"27 frame 1 first tick: step and effect", M27, 1, 0, 0, 0, true, true},
@@ -113,7 +114,7 @@ TEST(VsKindB45FCModes, Runs) {
     for (const run_case &k : rows) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_060790F4);
+        f.stub(vs::F_060790F4);
         f.fill(REQ, REQ + 56, 0x5A);
         f.put8(A + act::FRAME, k.frame);
         f.put8(A + act::FACING, k.facing);
@@ -135,8 +136,8 @@ TEST(VsKindB45FCModes, Runs) {
             continue;
         }
         EXPECT_EQ(f.calls[0].r[4], REQ);
-        EXPECT_EQ(f.calls[0].r[5], 0u);               // the cleared words' value
-        EXPECT_EQ(f.calls[0].r[3], eng::F_060790F4);  // the spawner's address
+        EXPECT_EQ(f.calls[0].r[5], 0u);              // the cleared words' value
+        EXPECT_EQ(f.calls[0].r[3], vs::F_060790F4);  // the spawner's address
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
         EXPECT_EQ(f.get32(REQ + 4), x);
@@ -155,7 +156,7 @@ TEST(VsKindB45FCModes, Runs) {
         SCOPED_TRACE(testing::Message()
                      << gt_hex(entry) << " the end: standing, the checks again, no effect");
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_0606BAF8);
         f.put8(A + act::FRAME, 1);
         f.put8(A + act::ANIM_END, 1);
         f.put32(A + act::X, X0);
@@ -163,10 +164,10 @@ TEST(VsKindB45FCModes, Runs) {
         f.c.r[4] = A;
         f.run(entry);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606BAF8);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, entry == M27 ? 0x060B4954u : 0x060B4A38u);
-        EXPECT_EQ(f.calls[0].r[2], eng::F_0606BAF8);  // called through R2
+        EXPECT_EQ(f.calls[0].r[2], vs::F_0606BAF8);  // called through R2
         EXPECT_EQ(f.get8(A + act::RERUN), 1u);
         EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
         EXPECT_EQ(f.get32(A + act::X), X0);
@@ -179,15 +180,15 @@ TEST(VsKindB45FCModes, GaugeMove) {
     for (int16_t gauge : {0, -1}) {
         SCOPED_TRACE(gauge);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
-        f.stub(eng::F_0606D5E4);
+        f.stub(vs::F_0606BAF8);
+        f.stub(vs::F_0606D5E4);
         f.put8(A + act::ANIM_END, 1);
         f.put8(A + act::FRAME, 2);
         f.put16(A + act::GAUGE, (uint16_t)gauge);
         f.c.r[4] = A;
-        f.run(eng::F_060B4B0C);
+        f.run(vs::F_060B4B0C);
         ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, gauge < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8);
+        EXPECT_EQ(f.calls[0].addr, gauge < 0 ? vs::F_0606D5E4 : vs::F_0606BAF8);
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
     }
@@ -199,7 +200,7 @@ TEST(VsKindB45FCModes, GaugeMove) {
         std::vector<uint32_t> allocated;  // what each allocation returns, in order
         std::vector<uint32_t> calls;      // the calls that are not of the set-up sequence
     };
-    const uint32_t NEW = k0::F_06009478, COPY = eng::F_0607052C, SOUND = k0::F_060082B4;
+    const uint32_t NEW = k0::F_06009478, COPY = vs::F_0607052C, SOUND = k0::F_060082B4;
     const obj_case rows[] = {
         {"frame 2: A and B", 2, 0, 0, {OA, OB}, {NEW, COPY, SOUND, NEW, COPY}},
         {"frame 2, A fails: B still", 2, 0, 0, {0, OB}, {NEW, NEW, COPY}},
@@ -216,8 +217,7 @@ TEST(VsKindB45FCModes, GaugeMove) {
         size_t next = 0;
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
         f.stub(NEW, [&](sh2_ctx &c) { c.r[0] = next < k.allocated.size() ? k.allocated[next++] : 0; });
-        for (uint32_t s :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             f.stub(s);
         f.stub(COPY);
         f.stub(SOUND);
@@ -235,7 +235,7 @@ TEST(VsKindB45FCModes, GaugeMove) {
         f.put8(A + act::BIT, 5);
         f.put8(A + act::SAVED_SIDE, 9);
         f.c.r[4] = A;
-        f.run(eng::F_060B4B0C);
+        f.run(vs::F_060B4B0C);
         std::vector<uint32_t> got;
         for (const call_rec &c : f.calls)
             if (c.addr == NEW || c.addr == COPY || c.addr == SOUND) got.push_back(c.addr);
@@ -245,7 +245,7 @@ TEST(VsKindB45FCModes, GaugeMove) {
                 EXPECT_EQ(c.r[4], 176u);
                 EXPECT_EQ(c.r[5], 528u);
                 EXPECT_EQ(c.r[6], 3u);
-                EXPECT_TRUE(c.r[7] == eng::F_0607E3FE || c.r[7] == eng::F_0607DCD2);
+                EXPECT_TRUE(c.r[7] == vs::F_0607E3FE || c.r[7] == vs::F_0607DCD2);
             }
             if (c.addr == SOUND) {
                 EXPECT_EQ(c.r[4], 32u);
@@ -311,13 +311,13 @@ TEST(VsKindB45FCModes, GaugeMoveCallSites) {
         const uint32_t objs[] = {OA, OB};
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
         f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = objs[next++ % 2]; });
-        for (uint32_t s : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0, eng::F_0607052C, k0::F_060082B4})
+        for (uint32_t s : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, k0::F_060082B4})
             f.stub(s);
         f.put8(A + act::FRAME, r.frame);
         f.put16(A + act::SCALE, 0x100);
         f.c.r[4] = A;
-        f.run(eng::F_060B4B0C);
+        f.run(vs::F_060B4B0C);
         std::vector<std::string> prs, want;
         for (const call_rec &c : f.calls) {
             prs.push_back(gt_hex(c.pr));

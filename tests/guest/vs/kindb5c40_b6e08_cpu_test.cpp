@@ -10,18 +10,17 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600,
                    OBJ = GT_SCRATCH + 0x1000, P1 = GT_SCRATCH + 0x2000, P2 = GT_SCRATCH + 0x2400;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, PICK = eng::F_0606FDEA,
-               INPUT = eng::F_0606D806, INPUT2 = eng::F_0606D9AC, NEAR = eng::F_0606FB20,
-               GUARD = eng::F_0606DCF0, FREE = k0::F_060093FA, ABS = k0::F_0601BBBC, COUNT = k0::F_060094F4,
-               ALLOC = k0::F_06009478;
-const uint32_t RESETS[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0};
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, PICK = vs::F_0606FDEA, INPUT = vs::F_0606D806,
+               INPUT2 = vs::F_0606D9AC, NEAR = vs::F_0606FB20, GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA,
+               ABS = k0::F_0601BBBC, COUNT = k0::F_060094F4, ALLOC = k0::F_06009478;
+const uint32_t RESETS[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 constexpr uint32_t T0 = 0x11111111u, N0 = 0x22222222u;  // the target and nearest opponent before the run
 constexpr uint16_t PADS = 0x0F0F;                       // the pad words before the run
 constexpr uint32_t EDGE_L = 0x00400000u, EDGE_R = 0x01800000u;
@@ -32,8 +31,8 @@ struct cpu_type {
     bool aims, scores;
 };
 const cpu_type TYPES[] = {
-    {"B5C40", eng::F_060B65B2, eng::F_060B6AD0, 0x800000u, true, true},
-    {"B6E08", eng::F_060B76B2, eng::F_060B7B58, 0x1000000u, false, false},
+    {"B5C40", vs::F_060B65B2, vs::F_060B6AD0, 0x800000u, true, true},
+    {"B6E08", vs::F_060B76B2, vs::F_060B7B58, 0x1000000u, false, false},
 };
 
 // The fixture: every callee a recorder (each spends R4, so each call's own R4 is checked), the
@@ -56,8 +55,8 @@ struct rig {
         f.stub_ret(ALLOC, OBJ);
         f.fill(ME, ME + 0x1C0, 0x5A);
         f.fill(OBJ, OBJ + 0x100, 0x5A);
-        f.put32(eng::CAMERA + cam::EDGE_L, EDGE_L);
-        f.put32(eng::CAMERA + cam::EDGE_R, EDGE_R);
+        f.put32(vs::CAMERA + cam::EDGE_L, EDGE_L);
+        f.put32(vs::CAMERA + cam::EDGE_R, EDGE_R);
         f.put16(CTL + ctl::RUN, 1);
         f.put32(CTL + ctl::ACTOR, ME);
         f.put32(CTL + ctl::TARGET, T0);
@@ -292,7 +291,7 @@ TEST(VsKindB5C40CpuControl, States) {
             g.f.put16(ME + act::RUN, r.me_run);
             g.f.put16(ME + act::POINTS, (uint16_t)r.points);
             g.f.put16(ME + act::POINTS_MAX, (uint16_t)r.points_max);
-            g.f.put8(eng::IDLE_BLOCK, r.hold);
+            g.f.put8(k0::STORY_EVENT, r.hold);
             g.run();
             std::vector<uint32_t> want = r.called;
             for (uint32_t &a : want)
@@ -401,7 +400,7 @@ TEST(VsKindB5C40CpuControl, Entrance) {
                         EXPECT_EQ(c.r[4], 176u);
                         EXPECT_EQ(c.r[5], 528u);
                         EXPECT_EQ(c.r[6], 2u);
-                        EXPECT_EQ(gt_hex(c.r[7]), gt_hex(eng::F_060787F0));
+                        EXPECT_EQ(gt_hex(c.r[7]), gt_hex(vs::F_060787F0));
                     }
                     const uint32_t offs[] = {0, obj::ANIM, obj::BOXES, obj::POS};
                     for (int i = 0; i < 4; ++i)

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -25,9 +26,9 @@ struct mode_case {
 };
 
 TEST(VsKindB5C40Modes, StepsAndEnds) {
-    const std::vector<uint32_t> M26{eng::F_060B5E8C, 0x060B7008}, M27{eng::F_060B5F00, 0x060B7046},
-        M28{eng::F_060B5F36, eng::F_060B70B0}, M29{eng::F_060B5F98, 0x060B7112};
-    const uint32_t STAND = eng::F_0606BAF8, LOW = eng::F_0606BB2E, V = 0x28000;
+    const std::vector<uint32_t> M26{vs::F_060B5E8C, 0x060B7008}, M27{vs::F_060B5F00, 0x060B7046},
+        M28{vs::F_060B5F36, vs::F_060B70B0}, M29{vs::F_060B5F98, 0x060B7112};
+    const uint32_t STAND = vs::F_0606BAF8, LOW = vs::F_0606BB2E, V = 0x28000;
     const mode_case rows[] = {
         {"26 frame 3: still", M26, 3, 0, 0, V, 0, X0, V, -1, 0},
         {"26 frame 4 forward", M26, 4, 0, 0, V, 0, X0 + V, V, -1, 0},
@@ -50,8 +51,8 @@ TEST(VsKindB5C40Modes, StepsAndEnds) {
         for (uint32_t entry : k.entries) {
             SCOPED_TRACE(testing::Message() << k.name << " at " << gt_hex(entry));
             guest_fixture f(&vs_module);
-            f.stub(eng::F_0606BAF8);
-            f.stub(eng::F_0606BB2E);
+            f.stub(vs::F_0606BAF8);
+            f.stub(vs::F_0606BB2E);
             f.fill(A, A + 0x200, 0x5A);
             f.put8(A + act::FRAME, k.frame);
             f.put8(A + act::FACING, k.facing);

@@ -8,12 +8,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t TURN = eng::F_0606FFF6, CHANCE = eng::F_06070050;
+const uint32_t TURN = vs::F_0606FFF6, CHANCE = vs::F_06070050;
 constexpr uint16_t K = 0x0F0F;       // the pad words before the run: not written
 constexpr uint32_t G = 0x04000000u;  // both floors
 constexpr uint32_t F16 = 0x100000;   // 16.0
@@ -134,7 +135,7 @@ TEST(VsKindB5C40CpuMove, Outcomes) {
             ++next;
         });
         put_pair(f, r.at, r.difficulty);
-        f.run(eng::F_060B6AD0);
+        f.run(vs::F_060B6AD0);
         EXPECT_EQ(next, draws.size());
         EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(r.held));
         EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(r.pressed));
@@ -162,7 +163,7 @@ TEST(VsKindB5C40CpuMove, ChanceFails) {
         f.stub_ret(CHANCE, chance);
         f.random_script({1});
         put_pair(f, {0x100000, 0, 0, 0}, 2);
-        f.run(eng::F_060B6AD0);
+        f.run(vs::F_060B6AD0);
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].addr, CHANCE);
         EXPECT_EQ(f.draws(), 0);
@@ -182,7 +183,7 @@ TEST(VsKindB5C40CpuMove, DistanceOrder) {
         args.push_back(c.r[4]);
         c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4];
     });
-    f.run(eng::F_060B6AD0);
+    f.run(vs::F_060B6AD0);
     EXPECT_EQ(args, (std::vector<uint32_t>{0xFFF00000u, 0x20000u, 0x8000u}));
 }
 

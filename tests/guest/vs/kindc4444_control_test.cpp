@@ -8,13 +8,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               SPEND = eng::F_0606E520;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, SPEND = vs::F_0606E520;
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
@@ -34,12 +34,12 @@ void spend(sh2_ctx &c) {
 TEST(VsKindC4444Control, SetUp) {
     guest_fixture f(&vs_module);
     f.c.r[4] = A;
-    f.run(eng::F_060C4444);
-    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(eng::KIND_C4444_PARAMS));
+    f.run(vs::F_060C4444);
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(vs::KIND_C4444_PARAMS));
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     EXPECT_EQ(f.c.r[0], 164u);
     EXPECT_EQ(f.c.r[2], 0x100u);
-    EXPECT_EQ(gt_hex(f.c.r[3]), gt_hex(eng::KIND_C4444_PARAMS));
+    EXPECT_EQ(gt_hex(f.c.r[3]), gt_hex(vs::KIND_C4444_PARAMS));
     EXPECT_TRUE(f.calls.empty());
     f.expect_ram_only({{A + act::SCALE, A + act::SCALE + 2}, {A + act::PARAMS, A + act::PARAMS + 4}});
 }
@@ -60,27 +60,27 @@ TEST(VsKindC4444Control, Starters) {
                    AX = act::AX, AY = act::AHEIGHT;
     const starter rows[] = {
         {"23/19",
-         eng::F_060C4452,
+         vs::F_060C4452,
          0,
          {RESET, CLEAR},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0x40000}, {act::CARRY, 4, 0}}},
         {"24/21",
-         eng::F_060C4484,
+         vs::F_060C4484,
          0,
          {RESET, CLEAR},
          {{ACT, 1, 24}, {MOT, 1, 21}, {CR, 1, 0}, {VX, 4, 0xFFFD0000}, {VY, 4, 0xFFFD0000}, {AY, 4, 0x3000}}},
         {"216/26",
-         eng::F_060C44BC,
+         vs::F_060C44BC,
          0,
          {KEEP, RESET, CLEAR},
          {{ACT, 1, 216}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0}, {VY, 4, 0}}},
         {"217/26",
-         eng::F_060C44F2,
+         vs::F_060C44F2,
          0,
          {KEEP, RESET, CLEAR},
          {{ACT, 1, 217}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0}, {VY, 4, 0}}},
         {"218/27",
-         eng::F_060C4528,
+         vs::F_060C4528,
          0,
          {RESET, CLEAR},
          {{ACT, 1, 218},
@@ -91,17 +91,17 @@ TEST(VsKindC4444Control, Starters) {
           {AX, 4, 0xFFFFE000},
           {AY, 4, 0x3000}}},
         {"219 variant 0",
-         eng::F_060C459C,
+         vs::F_060C459C,
          32,
          {SPEND, KEEP, RESET, CLEAR},
          {{ACT, 1, 219}, {MOT, 1, 28}, {CR, 1, 0}, {VX, 4, 0}, {VY, 4, 0}, {AX, 4, 0}}},
         {"219 variant 1",
-         eng::F_060C45E4,
+         vs::F_060C45E4,
          32,
          {SPEND, KEEP, RESET, CLEAR},
          {{ACT, 1, 219}, {MOT, 1, 28}, {CR, 1, 0}, {VX, 4, 0}, {VY, 4, 0}, {AX, 4, 1}}},
         {"220/29, the cost word (negative)",
-         eng::F_060C462E,
+         vs::F_060C462E,
          0xFFFFFF9Cu,
          {SPEND, RESET, CLEAR},
          {{ACT, 1, 220}, {MOT, 1, 29}, {CR, 1, 0}, {act::MODE_TIMER, 2, 0}}},
@@ -159,7 +159,7 @@ TEST(VsKindC4444Control, GaugeOf32) {
          {row{16, false, 16}, row{32, true, 0}, row{33, true, 1}, row{17, true, -15}, row{63, true, 31}}) {
         SCOPED_TRACE(r.gauge);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {RESET, CLEAR, KEEP, eng::F_0606E5E0}) f.stub(a);
+        for (uint32_t a : {RESET, CLEAR, KEEP, vs::F_0606E5E0}) f.stub(a);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
@@ -169,7 +169,7 @@ TEST(VsKindC4444Control, GaugeOf32) {
         f.put8(A + 271, 1);
         f.put32(A + act::AX, 0x12345678u);
         f.c.r[4] = A;
-        f.run(eng::F_060C459C);
+        f.run(vs::F_060C459C);
         EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), r.after);
         EXPECT_EQ(f.get8(A + act::ACTION), r.paid ? 219u : 0u);
         EXPECT_EQ(gt_hex(f.get32(A + act::AX)), gt_hex(r.paid ? 0u : 0x12345678u));
@@ -189,24 +189,24 @@ struct seq_case {
 
 TEST(VsKindC4444Control, SequenceMoves) {
     const seq_case rows[] = {
-        {"220 from slot 14, facing 0", {done_of(14)}, 0x05, eng::F_060C462E, 0, done_of(14)},
-        {"220 from slot 15, facing 1", {done_of(15)}, 0x05, eng::F_060C462E, 1, done_of(15)},
+        {"220 from slot 14, facing 0", {done_of(14)}, 0x05, vs::F_060C462E, 0, done_of(14)},
+        {"220 from slot 15, facing 1", {done_of(15)}, 0x05, vs::F_060C462E, 1, done_of(15)},
         {"220 needs both buttons", {done_of(14)}, 0x04, 0, -1, 0},
         {"both 14 and 8 with 0x0005: only 220",
          {done_of(14), done_of(8)},
          0x05,
-         eng::F_060C462E,
+         vs::F_060C462E,
          0,
          done_of(14)},
-        {"216 from slot 8, facing kept", {done_of(8)}, 0x01, eng::F_060C44BC, -1, done_of(8)},
-        {"217 from slot 8 with 0x0004", {done_of(8)}, 0x04, eng::F_060C44F2, -1, done_of(8)},
+        {"216 from slot 8, facing kept", {done_of(8)}, 0x01, vs::F_060C44BC, -1, done_of(8)},
+        {"217 from slot 8 with 0x0004", {done_of(8)}, 0x04, vs::F_060C44F2, -1, done_of(8)},
         {"slot 8 without a button stays", {done_of(8)}, 0x00, 0, -1, 0},
-        {"218 from slot 10 without a button", {done_of(10)}, 0x00, eng::F_060C4528, 0, done_of(10)},
-        {"218 from slot 11", {done_of(11)}, 0x00, eng::F_060C4528, 1, done_of(11)},
-        {"219 slow from slot 12", {done_of(12)}, 0x01, eng::F_060C459C, 0, done_of(12)},
-        {"219 fast from slot 12", {done_of(12)}, 0x04, eng::F_060C45E4, 0, done_of(12)},
-        {"219 slow from slot 13", {done_of(13)}, 0x05, eng::F_060C459C, 1, done_of(13)},
-        {"219 fast from slot 13", {done_of(13)}, 0x04, eng::F_060C45E4, 1, done_of(13)},
+        {"218 from slot 10 without a button", {done_of(10)}, 0x00, vs::F_060C4528, 0, done_of(10)},
+        {"218 from slot 11", {done_of(11)}, 0x00, vs::F_060C4528, 1, done_of(11)},
+        {"219 slow from slot 12", {done_of(12)}, 0x01, vs::F_060C459C, 0, done_of(12)},
+        {"219 fast from slot 12", {done_of(12)}, 0x04, vs::F_060C45E4, 0, done_of(12)},
+        {"219 slow from slot 13", {done_of(13)}, 0x05, vs::F_060C459C, 1, done_of(13)},
+        {"219 fast from slot 13", {done_of(13)}, 0x04, vs::F_060C45E4, 1, done_of(13)},
         {"slot 8 unfit: slot 12 next", {done_of(8), done_of(12)}, 0x00, 0, -1, 0},
         {"none", {}, 0x05, 0, -1, 0},
     };
@@ -214,14 +214,14 @@ TEST(VsKindC4444Control, SequenceMoves) {
         for (uint32_t starter_r0 : {0u, 1u}) {
             SCOPED_TRACE(testing::Message() << r.name << ", starter R0 " << starter_r0);
             guest_fixture f(&vs_module);
-            for (uint32_t s : {eng::F_060C462E, eng::F_060C44BC, eng::F_060C44F2, eng::F_060C4528,
-                               eng::F_060C459C, eng::F_060C45E4})
+            for (uint32_t s : {vs::F_060C462E, vs::F_060C44BC, vs::F_060C44F2, vs::F_060C4528, vs::F_060C459C,
+                               vs::F_060C45E4})
                 f.stub_ret(s, starter_r0);
             f.put8(A + act::FACING, 0x5A);
             for (uint32_t d : r.flags) f.put8(A + d, 1);
             f.put16(A + act::CHANGED, r.changed);
             f.c.r[4] = A;
-            f.run(eng::F_060C5B0C);
+            f.run(vs::F_060C5B0C);
             EXPECT_EQ(f.c.r[0], r.starter != 0 ? 1u : 0u);
             EXPECT_EQ(addrs(f), r.starter != 0 ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
             if (!f.calls.empty()) {
@@ -245,33 +245,32 @@ struct press_case {
 };
 
 TEST(VsKindC4444Control, ButtonMoves) {
-    const uint32_t B1 = eng::F_060C5976, B3 = eng::F_060C5A78;
+    const uint32_t B1 = vs::F_060C5976, B3 = vs::F_060C5A78;
     const press_case rows[] = {
-        {"hop from slot 4", B1, 16, 1, 0, 0x01, eng::F_060C4484},
-        {"slot 4 kept in action 24: the pad", B1, 24, 1, 0, 0x01, eng::F_0606C09A},
+        {"hop from slot 4", B1, 16, 1, 0, 0x01, vs::F_060C4484},
+        {"slot 4 kept in action 24: the pad", B1, 24, 1, 0, 0x01, vs::F_0606C09A},
         {"slot 4 kept in action 24, no press", B1, 24, 1, 0, 0, 0},
-        {"no direction: 0x0001", B1, 16, 0, 0x0000, 0x05, eng::F_0606C09A},
-        {"no direction: 0x0004", B1, 16, 0, 0x000F, 0x04, eng::F_0606C004},
-        {"forward: 0x0004", B1, 16, 0, 0x0080, 0x04, eng::F_0606C036},
-        {"back: 0x0004", B1, 16, 0, 0x0040, 0x04, eng::F_0606C036},
-        {"back: 0x0001", B1, 16, 0, 0x0040, 0x01, eng::F_0606C09A},
-        {"down: 0x0001", B1, 16, 0, 0x0020, 0x01, eng::F_0606C182},
-        {"down: 0x0004", B1, 16, 0, 0x0020, 0x04, eng::F_0606C0CC},
-        {"down-forward: 0x0004", B1, 16, 0, 0x00A0, 0x04, eng::F_0606C0FE},
-        {"down-forward: 0x0001", B1, 16, 0, 0x00A0, 0x01, eng::F_0606C182},
+        {"no direction: 0x0001", B1, 16, 0, 0x0000, 0x05, vs::F_0606C09A},
+        {"no direction: 0x0004", B1, 16, 0, 0x000F, 0x04, vs::F_0606C004},
+        {"forward: 0x0004", B1, 16, 0, 0x0080, 0x04, vs::F_0606C036},
+        {"back: 0x0004", B1, 16, 0, 0x0040, 0x04, vs::F_0606C036},
+        {"back: 0x0001", B1, 16, 0, 0x0040, 0x01, vs::F_0606C09A},
+        {"down: 0x0001", B1, 16, 0, 0x0020, 0x01, vs::F_0606C182},
+        {"down: 0x0004", B1, 16, 0, 0x0020, 0x04, vs::F_0606C0CC},
+        {"down-forward: 0x0004", B1, 16, 0, 0x00A0, 0x04, vs::F_0606C0FE},
+        {"down-forward: 0x0001", B1, 16, 0, 0x00A0, 0x01, vs::F_0606C182},
         {"up-forward: nothing", B1, 16, 0, 0x0090, 0x05, 0},
         {"no press", B1, 16, 0, 0x0000, 0x02, 0},
-        {"air: 0x0001", B3, 16, 0, 0x0020, 0x05, eng::F_0606C1F8},
-        {"air: 0x0004 down", B3, 16, 0, 0x0020, 0x04, eng::F_0606C1D6},
-        {"air: 0x0004", B3, 24, 0, 0x00D0, 0x04, eng::F_0606C1B4},
+        {"air: 0x0001", B3, 16, 0, 0x0020, 0x05, vs::F_0606C1F8},
+        {"air: 0x0004 down", B3, 16, 0, 0x0020, 0x04, vs::F_0606C1D6},
+        {"air: 0x0004", B3, 24, 0, 0x00D0, 0x04, vs::F_0606C1B4},
         {"air: nothing", B3, 16, 0, 0x0020, 0x02, 0},
     };
     for (const press_case &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t s :
-             {eng::F_060C4484, eng::F_0606C09A, eng::F_0606C004, eng::F_0606C036, eng::F_0606C182,
-              eng::F_0606C0CC, eng::F_0606C0FE, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1B4})
+        for (uint32_t s : {vs::F_060C4484, vs::F_0606C09A, vs::F_0606C004, vs::F_0606C036, vs::F_0606C182,
+                           vs::F_0606C0CC, vs::F_0606C0FE, vs::F_0606C1F8, vs::F_0606C1D6, vs::F_0606C1B4})
             f.stub(s, spend);
         f.put8(A + act::ACTION, r.action);
         f.put8(A + done_of(4), r.hop);
@@ -284,7 +283,7 @@ TEST(VsKindC4444Control, ButtonMoves) {
         if (!f.calls.empty()) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
         }
-        EXPECT_EQ(f.get8(A + done_of(4)), r.starter == eng::F_060C4484 ? 0u : r.hop);
+        EXPECT_EQ(f.get8(A + done_of(4)), r.starter == vs::F_060C4484 ? 0u : r.hop);
     }
 }
 
@@ -298,8 +297,7 @@ struct checks_case {
 };
 
 TEST(VsKindC4444Control, ReactionChecks) {
-    const uint32_t MOVE = eng::F_060C57E6, SEQ = eng::F_060C5B0C, GROUND = eng::F_060C5976,
-                   AIR = eng::F_060C5A78;
+    const uint32_t MOVE = vs::F_060C57E6, SEQ = vs::F_060C5B0C, GROUND = vs::F_060C5976, AIR = vs::F_060C5A78;
     const checks_case rows[] = {
         {"+275 set: nothing", 3, 0x0F, 0, 0, {}},
         {"+273 = 0: nothing", 0, 0x00, 0, 0, {}},
@@ -319,7 +317,7 @@ TEST(VsKindC4444Control, ReactionChecks) {
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.flags);
         f.c.r[4] = A;
-        f.run(eng::F_060C5C70);
+        f.run(vs::F_060C5C70);
         EXPECT_EQ(addrs(f), r.calls);
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
@@ -333,7 +331,7 @@ TEST(VsKindC4444Control, ReactionChecks) {
     f.stub_ret(AIR, 0);
     f.put8(A + act::CHECKS, 0x07);
     f.c.r[4] = A;
-    f.run(eng::F_060C5C70);
+    f.run(vs::F_060C5C70);
     EXPECT_EQ(addrs(f), (std::vector<uint32_t>{MOVE, AIR}));
 }
 
@@ -342,22 +340,22 @@ TEST(VsKindC4444Control, MotionStep) {
         uint8_t mode;
         uint32_t callee;
     };
-    const row rows[] = {{17, eng::F_060C4684}, {26, eng::F_060C4A56}, {27, eng::F_060C4AF0},
-                        {28, eng::F_060C4B78}, {29, eng::F_060C5258}, {0, eng::F_0606A534},
-                        {25, eng::F_0606A534}, {30, eng::F_0606A534}, {18, eng::F_0606A534}};
+    const row rows[] = {{17, vs::F_060C4684}, {26, vs::F_060C4A56}, {27, vs::F_060C4AF0},
+                        {28, vs::F_060C4B78}, {29, vs::F_060C5258}, {0, vs::F_0606A534},
+                        {25, vs::F_0606A534}, {30, vs::F_0606A534}, {18, vs::F_0606A534}};
     for (const row &r : rows)
         for (uint8_t rerun : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << "mode " << (int)r.mode << " rerun " << (int)rerun);
             guest_fixture f(&vs_module);
-            for (uint32_t a : {eng::F_060C4684, eng::F_060C4A56, eng::F_060C4AF0, eng::F_060C4B78,
-                               eng::F_060C5258, eng::F_0606A534, eng::F_060C5C70})
+            for (uint32_t a : {vs::F_060C4684, vs::F_060C4A56, vs::F_060C4AF0, vs::F_060C4B78, vs::F_060C5258,
+                               vs::F_0606A534, vs::F_060C5C70})
                 f.stub(a, spend);
             f.put8(A + act::MOTION, r.mode);
             f.put8(A + act::RERUN, rerun);
             f.c.r[4] = A;
-            f.run(eng::F_060C5CDC);
+            f.run(vs::F_060C5CDC);
             std::vector<uint32_t> want{r.callee};
-            if (rerun == 1) want.push_back(eng::F_060C5C70);
+            if (rerun == 1) want.push_back(vs::F_060C5C70);
             EXPECT_EQ(addrs(f), want);
             for (const call_rec &c : f.calls) {
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
@@ -385,18 +383,18 @@ TEST(VsKindC4444Control, ReactionStep) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606C23C, spend);
-        f.stub(eng::F_0606A638);
+        f.stub(vs::F_0606C23C, spend);
+        f.stub(vs::F_0606A638);
         f.put8(A + act::ACTION, r.action);
         f.put32(A + act::AX, r.ax);
         f.put16(A + act::PRESSED, r.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060C5D4E);
+        f.run(vs::F_060C5D4E);
         EXPECT_EQ(f.get16(A + act::STUN), 9999u);
         EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999u);
         std::vector<uint32_t> want;
-        if (r.start) want.push_back(eng::F_0606C23C);
-        want.push_back(eng::F_0606A638);
+        if (r.start) want.push_back(vs::F_0606C23C);
+        want.push_back(vs::F_0606A638);
         EXPECT_EQ(addrs(f), want);
         const call_rec &tail = f.calls.back();
         EXPECT_EQ(gt_hex(tail.r[4]), gt_hex(A));
@@ -408,17 +406,17 @@ TEST(VsKindC4444Control, ReactionStep) {
 // The move-input check: the shared sequences, then the kind's slots with their tables in order.
 TEST(VsKindC4444Control, MoveInput) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66, spend);
-    f.stub(eng::F_06069058, spend);
+    f.stub(vs::F_0606DF66, spend);
+    f.stub(vs::F_06069058, spend);
     f.c.r[4] = A;
-    f.run(eng::F_060C5798);
+    f.run(vs::F_060C5798);
     ASSERT_EQ(f.calls.size(), 8u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
     const uint32_t tables[7][2] = {{8, 0x060D7880},  {10, 0x060D7976}, {11, 0x060D7994}, {12, 0x060D7A2A},
                                    {13, 0x060D7A42}, {14, 0x060D7B1A}, {15, 0x060D7B38}};
     for (int k = 0; k < 7; ++k) {
         const call_rec &c = f.calls[k + 1];
-        EXPECT_EQ(c.addr, eng::F_06069058);
+        EXPECT_EQ(c.addr, vs::F_06069058);
         EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(c.r[5]), gt_hex(tables[k][1]));
         EXPECT_EQ(c.r[6] & 0xFFu, tables[k][0]);

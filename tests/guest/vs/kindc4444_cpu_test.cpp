@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -30,9 +31,9 @@ void abs_stub(guest_fixture &f) {
 struct ctl_rig {
     guest_fixture f{&vs_module};
     explicit ctl_rig(uint16_t state, uint32_t found = T) {
-        for (uint32_t a : {eng::F_0606FCF4, eng::F_0606FB20, eng::F_0606FDEA}) f.stub_ret(a, found);
-        for (uint32_t a : {eng::F_0606D806, eng::F_0606D9AC, eng::F_0606DB60, eng::F_060C60D4,
-                           eng::F_0606D6E8, eng::F_0606D70A, k0::F_060093FA})
+        for (uint32_t a : {vs::F_0606FCF4, vs::F_0606FB20, vs::F_0606FDEA}) f.stub_ret(a, found);
+        for (uint32_t a : {vs::F_0606D806, vs::F_0606D9AC, vs::F_0606DB60, vs::F_060C60D4, vs::F_0606D6E8,
+                           vs::F_0606D70A, k0::F_060093FA})
             f.stub(a);
         abs_stub(f);
         f.put16(C + ctl::STATE, state);
@@ -45,7 +46,7 @@ struct ctl_rig {
         for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(O + p, 0x1234);
         f.c.r[4] = C;
     }
-    void run() { f.run(eng::F_060C5DBC); }
+    void run() { f.run(vs::F_060C5DBC); }
 };
 
 // The end: a removed or freed object ends the controller within the call (48, 49, the free by a tail
@@ -72,7 +73,7 @@ TEST(VsKindC4444Cpu, EndAndPause) {
         ctl_rig g(r.state);
         g.f.put16(O + act::STATE, r.obj_state);
         g.f.put16(O + act::RUN, r.run);
-        g.f.put8(eng::IDLE_BLOCK, r.pause);
+        g.f.put8(k0::STORY_EVENT, r.pause);
         g.run();
         EXPECT_EQ(g.f.get16(C + ctl::STATE), r.freed ? 49u : r.state);
         for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) EXPECT_EQ(g.f.get16(O + p), r.pads) << p;
@@ -121,7 +122,7 @@ TEST(VsKindC4444Cpu, EntranceStates) {
         EXPECT_EQ(g.f.get16(C + ctl::RETARGET), r.obj_state ? 0u : 77u);
         const bool started = r.action_after != r.action;
         const std::vector<uint32_t> want =
-            started ? std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A} : std::vector<uint32_t>{};
+            started ? std::vector<uint32_t>{vs::F_0606D6E8, vs::F_0606D70A} : std::vector<uint32_t>{};
         EXPECT_EQ(addrs(g.f), want);
         if (started) {
             EXPECT_EQ(g.f.get8(O + act::MOTION), 2u);
@@ -136,8 +137,8 @@ TEST(VsKindC4444Cpu, EntranceStates) {
 
 // The fighting states: the searches, the input routines and the chooser in order; the fall-backs.
 TEST(VsKindC4444Cpu, FightingStates) {
-    const uint32_t NP = eng::F_0606FCF4, NO = eng::F_0606FB20, RO = eng::F_0606FDEA, IN1 = eng::F_0606D806,
-                   IN2 = eng::F_0606D9AC, IN3 = eng::F_0606DB60, CH = eng::F_060C60D4;
+    const uint32_t NP = vs::F_0606FCF4, NO = vs::F_0606FB20, RO = vs::F_0606FDEA, IN1 = vs::F_0606D806,
+                   IN2 = vs::F_0606D9AC, IN3 = vs::F_0606DB60, CH = vs::F_060C60D4;
     struct row {
         const char *name;
         uint16_t state;
@@ -204,7 +205,7 @@ TEST(VsKindC4444Cpu, WalkIn) {
          {row{0, 0, 0}, row{-1, 0x80, 0}, row{-0x1000000, 0x80, 0}, row{-0x1000001, 0x80, 1}, row{5, 0, 0}}) {
         SCOPED_TRACE(r.off);
         ctl_rig g(20);
-        g.f.put32(eng::CAMERA + cam::EDGE_L, 0x02000000);
+        g.f.put32(vs::CAMERA + cam::EDGE_L, 0x02000000);
         g.f.put32(O + act::X, 0x02000000u + (uint32_t)r.off);
         g.run();
         EXPECT_EQ(g.f.get16(O + act::HELD), r.held);
@@ -325,8 +326,8 @@ TEST(VsKindC4444Cpu, Chooser) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         abs_stub(f);
-        f.stub_ret(eng::F_06070050, 0x101);
-        f.stub(eng::F_0606FFF6);
+        f.stub_ret(vs::F_06070050, 0x101);
+        f.stub(vs::F_0606FFF6);
         std::vector<uint32_t> script = r.draws;
         size_t at = 0;
         f.stub(k0::F_06012336, [&](sh2_ctx &c) {
@@ -349,7 +350,7 @@ TEST(VsKindC4444Cpu, Chooser) {
         f.put16(O + act::GAUGE_MAX, (uint16_t)r.cost);
         for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(O + p, K);
         f.c.r[4] = C;
-        f.run(eng::F_060C60D4);
+        f.run(vs::F_060C60D4);
         EXPECT_EQ(at, script.size()) << "draws";
         EXPECT_EQ(gt_hex(f.get16(O + act::HELD)), gt_hex(r.held));
         EXPECT_EQ(gt_hex(f.get16(O + act::PRESSED)), gt_hex(r.pressed));
@@ -361,7 +362,7 @@ TEST(VsKindC4444Cpu, Chooser) {
         }
         bool turned = false;
         for (const call_rec &c : f.calls)
-            if (c.addr == eng::F_0606FFF6) {
+            if (c.addr == vs::F_0606FFF6) {
                 turned = true;
                 EXPECT_EQ(c.r[4], O);
                 EXPECT_EQ(c.r[5], T);
@@ -370,12 +371,12 @@ TEST(VsKindC4444Cpu, Chooser) {
     }
     // A failed chance test (low byte 0) does nothing.
     guest_fixture f(&vs_module);
-    f.stub_ret(eng::F_06070050, 0x100);
+    f.stub_ret(vs::F_06070050, 0x100);
     f.put32(C + ctl::ACTOR, O);
     f.put32(C + ctl::OPPONENT, T);
     f.c.r[4] = C;
-    f.run(eng::F_060C60D4);
-    EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_06070050});
+    f.run(vs::F_060C60D4);
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_06070050});
     f.expect_ram_only({});
 }
 

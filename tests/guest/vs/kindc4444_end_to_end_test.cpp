@@ -12,6 +12,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -25,16 +26,16 @@ void put_steps(guest_fixture &f, uint32_t table, std::initializer_list<uint16_t>
 
 TEST(VsKindC4444EndToEnd, Action219) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66);
-    f.stub(eng::F_0606E5E0);
+    f.stub(vs::F_0606DF66);
+    f.stub(vs::F_0606E5E0);
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 0x1234567u; });
     int particles = 0, flashes = 0;
-    f.stub(eng::F_0607989C, [&](sh2_ctx &) { ++particles; });
-    f.stub(eng::F_060790F4, [&](sh2_ctx &) { ++flashes; });
+    f.stub(vs::F_0607989C, [&](sh2_ctx &) { ++particles; });
+    f.stub(vs::F_060790F4, [&](sh2_ctx &) { ++flashes; });
     f.stub_ret(k0::F_060094F4, 3);
     std::vector<uint32_t> allocations;
     f.stub(k0::F_06009478, [&](sh2_ctx &c) {
@@ -42,13 +43,13 @@ TEST(VsKindC4444EndToEnd, Action219) {
         c.r[0] = P;
     });
     // Slot 12 completes on a change of button 0x0001; the kind's other slots never match.
-    put_steps(f, eng::COMMANDS_12, {10, 2, 0x0001, 0, 0, 0});
-    for (uint32_t t : {eng::COMMANDS_8, eng::COMMANDS_10, eng::COMMANDS_11, eng::COMMANDS_13,
-                       eng::COMMANDS_14, eng::COMMANDS_15})
+    put_steps(f, vs::COMMANDS_12, {10, 2, 0x0001, 0, 0, 0});
+    for (uint32_t t : {vs::COMMANDS_8, vs::COMMANDS_10, vs::COMMANDS_11, vs::COMMANDS_13, vs::COMMANDS_14,
+                       vs::COMMANDS_15})
         put_steps(f, t, {10, 99, 0});
 
     f.c.r[4] = A;
-    f.run(eng::F_060C4444);
+    f.run(vs::F_060C4444);
     f.put16(A + act::GAUGE, 40);
     f.put8(A + act::ACTION, 16);
     f.put8(A + act::MOTION, 1);
@@ -61,17 +62,17 @@ TEST(VsKindC4444EndToEnd, Action219) {
     // The frame's first switch: pads, the reaction step, the move-input check.
     f.put16(A + act::CHANGED, 0x0001);
     f.c.r[4] = A;
-    f.run(eng::F_060C5D4E);
+    f.run(vs::F_060C5D4E);
     EXPECT_EQ(f.get16(A + act::STUN), 9999u);
     f.c.r[4] = A;
-    f.run(eng::F_060C5798);
+    f.run(vs::F_060C5798);
     ASSERT_EQ(f.get8(A + act::COMMANDS + 4 * 12 + 2), 1u) << "slot 12 done";
     for (uint32_t s : {8u, 10u, 11u, 13u, 14u, 15u})
         EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * s + 2), 0u) << s;
 
     // The sub-step: the reaction checks start the move, the motion step runs mode 28.
     f.c.r[4] = A;
-    f.run(eng::F_060C5C70);
+    f.run(vs::F_060C5C70);
     EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * 12 + 2), 0u) << "the flag used up";
     EXPECT_EQ(f.get8(A + act::FACING), 0u);
     EXPECT_EQ(f.get8(A + act::ACTION), 219u);
@@ -86,11 +87,11 @@ TEST(VsKindC4444EndToEnd, Action219) {
             f.put8(A + act::FRAME, frame);
             f.put16(A + act::FRAME_TIMER, timer);
             f.c.r[4] = A;
-            f.run(eng::F_060C5CDC);
+            f.run(vs::F_060C5CDC);
             EXPECT_EQ(f.get8(A + act::ACTION), 219u);
             if (frame == 14 && timer == 0) {
                 ASSERT_EQ(allocations.size(), 1u);
-                EXPECT_EQ(gt_hex(allocations[0]), gt_hex(eng::F_0607CB3A));
+                EXPECT_EQ(gt_hex(allocations[0]), gt_hex(vs::F_0607CB3A));
                 EXPECT_EQ(f.get8(P + act::ACTION), 71u);
                 EXPECT_EQ(gt_hex(f.get32(P + act::X)), gt_hex(0x01000000u + 0x480000u));
                 EXPECT_EQ(gt_hex(f.get32(P + act::VX)), gt_hex(0x40000u));
@@ -101,7 +102,7 @@ TEST(VsKindC4444EndToEnd, Action219) {
     EXPECT_EQ(allocations.size(), 1u);
     f.put8(A + act::ANIM_END, 1);
     f.c.r[4] = A;
-    f.run(eng::F_060C5CDC);
+    f.run(vs::F_060C5CDC);
     EXPECT_EQ(f.get8(A + act::ACTION), 16u) << "standing at the end";
     EXPECT_EQ(f.get8(A + act::MOTION), 1u);
 }

@@ -8,11 +8,12 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t A = GT_SCRATCH, K = GT_SCRATCH + 0x800, Q = eng::SPAWN_REQUEST, CAM = eng::CAMERA;
+constexpr uint32_t A = GT_SCRATCH, K = GT_SCRATCH + 0x800, Q = vs::SPAWN_REQUEST, CAM = vs::CAMERA;
 constexpr uint32_t X0 = 0x01000000, Y0 = 0x00C00000, Z0 = 0x00600000;
 
 struct rig {
@@ -28,21 +29,20 @@ struct rig {
             sounds.push_back(c.r[4]);
             order.push_back(k0::F_060082B4);
         });
-        f.stub(eng::F_060790F4, [this](sh2_ctx &) { order.push_back(eng::F_060790F4); });
-        f.stub(eng::F_060791C2, [this](sh2_ctx &) {
-            order.push_back(eng::F_060791C2);
+        f.stub(vs::F_060790F4, [this](sh2_ctx &) { order.push_back(vs::F_060790F4); });
+        f.stub(vs::F_060791C2, [this](sh2_ctx &) {
+            order.push_back(vs::F_060791C2);
             orb_scales.push_back((uint16_t)f.get16(Q + 42));
         });
-        for (uint32_t a : {eng::F_06064084, eng::F_060640BA})
+        for (uint32_t a : {vs::F_06064084, vs::F_060640BA})
             f.stub(a, [this, a](sh2_ctx &) { order.push_back(a); });
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-              eng::F_0607052C, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606BAF8})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606BAF8})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub(k0::F_06009478, [this, child](sh2_ctx &c) {
             order.push_back(k0::F_06009478);
-            EXPECT_EQ(gt_hex(c.r[7]), gt_hex(eng::F_0607C6E2));
+            EXPECT_EQ(gt_hex(c.r[7]), gt_hex(vs::F_0607C6E2));
             c.r[0] = child;
         });
         f.put32(A + act::X, X0);
@@ -56,7 +56,7 @@ struct rig {
     }
     void step() {
         f.c.r[4] = A;
-        f.run(eng::F_060C5258);
+        f.run(vs::F_060C5258);
     }
 };
 
@@ -74,8 +74,8 @@ TEST(VsKindC4444Mode29, Charge) {
         g.step();
         std::vector<uint32_t> want;
         if (c == 0) want.push_back(k0::F_060082B4);
-        if (c % 2 == 0) want.push_back(eng::F_060790F4), ++particles;
-        want.push_back(eng::F_060791C2);
+        if (c % 2 == 0) want.push_back(vs::F_060790F4), ++particles;
+        want.push_back(vs::F_060791C2);
         EXPECT_EQ(g.order, want);
         EXPECT_EQ(g.orb_scales.back(), (uint16_t)((int32_t)(0x100 * v) / 256));
         if (c < 143) {
@@ -88,9 +88,8 @@ TEST(VsKindC4444Mode29, Charge) {
     // The last step restarts the animation and clears the speeds of the object.
     std::vector<std::pair<uint32_t, uint32_t>> resets;
     for (const call_rec &c : g.f.calls)
-        if (c.addr == eng::F_0606D6E8 || c.addr == eng::F_0606D70A) resets.push_back({c.addr, c.r[4]});
-    EXPECT_EQ(resets,
-              (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606D6E8, A}, {eng::F_0606D70A, A}}));
+        if (c.addr == vs::F_0606D6E8 || c.addr == vs::F_0606D70A) resets.push_back({c.addr, c.r[4]});
+    EXPECT_EQ(resets, (std::vector<std::pair<uint32_t, uint32_t>>{{vs::F_0606D6E8, A}, {vs::F_0606D70A, A}}));
     EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 0u) << "512 after 128 steps, back to 0";
     EXPECT_EQ(g.f.get8(A + act::ACTION), 221u);
     EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 0u);
@@ -107,7 +106,7 @@ TEST(VsKindC4444Mode29, Particle) {
     g.f.put16(A + act::MODE_TIMER, 2);
     g.f.random_script({0x00C00000u + 0x10, 0x00C00000u * 3, 0x00C00000u - 1});
     std::vector<uint32_t> req;
-    g.f.stub(eng::F_060790F4, [&](sh2_ctx &) {
+    g.f.stub(vs::F_060790F4, [&](sh2_ctx &) {
         for (uint32_t o = 0; o < 40; o += 4) req.push_back(g.f.get32(Q + o));
     });
     g.step();
@@ -126,7 +125,7 @@ TEST(VsKindC4444Mode29, Particle) {
     h.f.put16(A + act::MODE_TIMER, 3);
     h.f.fill(Q, Q + 56, 0xEE);
     h.step();
-    EXPECT_EQ(h.order, std::vector<uint32_t>{eng::F_060791C2});
+    EXPECT_EQ(h.order, std::vector<uint32_t>{vs::F_060791C2});
     for (uint32_t o : {0u, 16u, 28u, 36u}) EXPECT_EQ(h.f.get32(Q + o), 0xEEEEEEEEu) << o;
     EXPECT_EQ(h.f.get8(Q + 52), 11u);
     EXPECT_EQ(h.f.get16(Q + 46), 8u) << "depth bias - 1";
@@ -143,21 +142,21 @@ TEST(VsKindC4444Mode29, ReleaseStart) {
     g.f.put8(A + act::SAVED_SIDE, 1);
     g.f.put8(CAM + cam::COUNT, 2);
     std::vector<call_rec> point_calls;
-    g.f.stub(eng::F_06064084, [&](sh2_ctx &c) {
+    g.f.stub(vs::F_06064084, [&](sh2_ctx &c) {
         EXPECT_EQ(g.f.get8(0x06028918), 0x00u);
         EXPECT_EQ(g.f.get8(0x06028919), 0x63u);
-        g.order.push_back(eng::F_06064084);
-        point_calls.push_back({eng::F_06064084, {}, 0});
+        g.order.push_back(vs::F_06064084);
+        point_calls.push_back({vs::F_06064084, {}, 0});
         for (int r = 0; r < 16; ++r) point_calls.back().r[r] = c.r[r];
     });
-    g.f.stub(eng::F_060640BA, [&](sh2_ctx &c) {
-        g.order.push_back(eng::F_060640BA);
-        point_calls.push_back({eng::F_060640BA, {}, 0});
+    g.f.stub(vs::F_060640BA, [&](sh2_ctx &c) {
+        g.order.push_back(vs::F_060640BA);
+        point_calls.push_back({vs::F_060640BA, {}, 0});
         for (int r = 0; r < 16; ++r) point_calls.back().r[r] = c.r[r];
     });
     g.step();
     EXPECT_EQ(g.order,
-              (std::vector<uint32_t>{eng::F_06064084, eng::F_060640BA, k0::F_060082B4, k0::F_06009478}));
+              (std::vector<uint32_t>{vs::F_06064084, vs::F_060640BA, k0::F_060082B4, k0::F_06009478}));
     EXPECT_EQ(g.sounds, std::vector<uint32_t>{38});
     ASSERT_EQ(point_calls.size(), 2u);
     EXPECT_EQ(point_calls[0].r[4], 200u);
@@ -170,12 +169,12 @@ TEST(VsKindC4444Mode29, ReleaseStart) {
     // The child: its set-up sequence on its blocks, then its fields.
     std::vector<std::pair<uint32_t, uint32_t>> setups;
     for (const call_rec &c : g.f.calls)
-        if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back({c.addr, c.r[4]});
-    EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606DDF4, K},
-                                                                  {eng::F_0606DDFC, K + 76},
-                                                                  {eng::F_0606DE32, K + 100},
-                                                                  {eng::F_0606DE54, K + 120},
-                                                                  {eng::F_0606DEB0, K + 196}}));
+        if (c.addr >= vs::F_0606DDF4 && c.addr <= vs::F_0606DEB0) setups.push_back({c.addr, c.r[4]});
+    EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{vs::F_0606DDF4, K},
+                                                                  {vs::F_0606DDFC, K + 76},
+                                                                  {vs::F_0606DE32, K + 100},
+                                                                  {vs::F_0606DE54, K + 120},
+                                                                  {vs::F_0606DEB0, K + 196}}));
     EXPECT_EQ(g.f.get8(K + 186), 1u);
     EXPECT_EQ(g.f.get8(K + 86), 12u);
     EXPECT_EQ(g.f.get8(K + 263), 0u);
@@ -191,7 +190,7 @@ TEST(VsKindC4444Mode29, ReleaseStart) {
     EXPECT_EQ(g.f.get32(K + 8), A);
     const call_rec *copy = nullptr;
     for (const call_rec &c : g.f.calls)
-        if (c.addr == eng::F_0607052C) copy = &c;
+        if (c.addr == vs::F_0607052C) copy = &c;
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->r[4], A);
     EXPECT_EQ(copy->r[5], K);
@@ -277,13 +276,13 @@ TEST(VsKindC4444Mode29, Counters) {
         g.f.put8(A + act::PHASE, r.phase);
         g.f.put16(A + act::MODE_TIMER, r.c);
         g.f.put32(A + act::MOTION_WORD, r.v);
-        g.f.put32(eng::FLAGS_DD80, r.c == 40 && r.phase == 2 ? 0x80000001u : 0x80000000u);
+        g.f.put32(k0::FLAGS_DD80, r.c == 40 && r.phase == 2 ? 0x80000001u : 0x80000000u);
         g.step();
-        EXPECT_EQ(gt_hex(g.f.get32(eng::FLAGS_DD80)), gt_hex(r.flags_after));
+        EXPECT_EQ(gt_hex(g.f.get32(k0::FLAGS_DD80)), gt_hex(r.flags_after));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::MOTION_WORD)), gt_hex(r.v_after));
         EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), r.c_after);
         EXPECT_EQ(g.f.get8(A + act::PHASE), r.phase_after);
-        const bool stood = !g.f.calls.empty() && g.f.calls.back().addr == eng::F_0606BAF8;
+        const bool stood = !g.f.calls.empty() && g.f.calls.back().addr == vs::F_0606BAF8;
         EXPECT_EQ(stood, r.stands);
         if (stood) {
             EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
@@ -293,8 +292,8 @@ TEST(VsKindC4444Mode29, Counters) {
     rig g;
     g.f.put8(A + act::PHASE, 2);
     std::vector<uint32_t> args;
-    g.f.stub(eng::F_06064084, [&](sh2_ctx &c) { args.insert(args.end(), {c.r[4], c.r[5], c.r[6]}); });
-    g.f.stub(eng::F_060640BA, [&](sh2_ctx &c) { args.insert(args.end(), {c.r[4], c.r[5], c.r[6], c.r[7]}); });
+    g.f.stub(vs::F_06064084, [&](sh2_ctx &c) { args.insert(args.end(), {c.r[4], c.r[5], c.r[6]}); });
+    g.f.stub(vs::F_060640BA, [&](sh2_ctx &c) { args.insert(args.end(), {c.r[4], c.r[5], c.r[6], c.r[7]}); });
     g.step();
     EXPECT_EQ(args, (std::vector<uint32_t>{0, 0, 0, 0, 60, 0x0601DE34u, 0x0601DE3Au}));
     EXPECT_EQ(g.f.get16(0x06028918), 0x0063u);

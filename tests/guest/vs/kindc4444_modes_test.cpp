@@ -8,11 +8,12 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t A = GT_SCRATCH, P = GT_SCRATCH + 0x800, Q = eng::SPAWN_REQUEST;
+constexpr uint32_t A = GT_SCRATCH, P = GT_SCRATCH + 0x800, Q = vs::SPAWN_REQUEST;
 constexpr uint32_t X0 = 0x01000000, Y0 = 0x00C00000, Z0 = 0x00600000;
 
 // The request record as each spawner call saw it.
@@ -24,7 +25,7 @@ struct rig {
     guest_fixture f{&vs_module};
     std::vector<seen> spawns;
     rig() {
-        for (uint32_t a : {eng::F_060790F4, eng::F_060791C2, eng::F_060792C8, eng::F_0607989C})
+        for (uint32_t a : {vs::F_060790F4, vs::F_060791C2, vs::F_060792C8, vs::F_0607989C})
             f.stub(a, [this, a](sh2_ctx &c) {
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(Q));
                 std::vector<uint8_t> r;
@@ -57,12 +58,12 @@ TEST(VsKindC4444Modes, Mode17Pieces) {
     for (uint8_t facing : {0, 1}) {
         SCOPED_TRACE((int)facing);
         rig g;
-        g.f.stub(eng::F_0606D6E8);
-        g.f.stub(eng::F_0606D70A);
+        g.f.stub(vs::F_0606D6E8);
+        g.f.stub(vs::F_0606D70A);
         g.f.put8(A + act::FACING, facing);
         g.f.put8(A + act::ANIM_END, 1);
         g.f.put8(A + act::ACTION, 99);
-        g.f.run(eng::F_060C4684);
+        g.f.run(vs::F_060C4684);
         ASSERT_EQ(g.spawns.size(), 13u);
         const uint8_t actions[13] = {243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 255, 254};
         const int32_t kx[13] = {-0x800, -0x1400, 0x1000,  0,     -0x1600, 0x1400, -0x1400,
@@ -72,7 +73,7 @@ TEST(VsKindC4444Modes, Mode17Pieces) {
         const int32_t s = 2 * facing - 1;
         for (int k = 0; k < 13; ++k) {
             const std::vector<uint8_t> &r = g.spawns[k].req;
-            EXPECT_EQ(g.spawns[k].addr, eng::F_060792C8);
+            EXPECT_EQ(g.spawns[k].addr, vs::F_060792C8);
             EXPECT_EQ(r[52], actions[k]) << k;
             EXPECT_EQ(gt_hex(l32(r, 4)), gt_hex(X0 + (uint32_t)(s * 0x80 * kx[k]))) << k;
             EXPECT_EQ(gt_hex(l32(r, 8)), gt_hex(Y0 - (uint32_t)(0x100 * ky[k]))) << k;
@@ -90,8 +91,8 @@ TEST(VsKindC4444Modes, Mode17Pieces) {
         // The restart and the speed clear on the object, after the last piece.
         ASSERT_GE(g.f.calls.size(), 2u);
         const call_rec &reset = g.f.calls[g.f.calls.size() - 2], &clear = g.f.calls.back();
-        EXPECT_EQ(reset.addr, eng::F_0606D6E8);
-        EXPECT_EQ(clear.addr, eng::F_0606D70A);
+        EXPECT_EQ(reset.addr, vs::F_0606D6E8);
+        EXPECT_EQ(clear.addr, vs::F_0606D70A);
         EXPECT_EQ(gt_hex(reset.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(clear.r[4]), gt_hex(A));
         EXPECT_EQ(g.f.get8(A + act::ACTION), 0u);
@@ -101,7 +102,7 @@ TEST(VsKindC4444Modes, Mode17Pieces) {
     for (uint8_t end : {0, 2, 0xFF}) {
         rig g;
         g.f.put8(A + act::ANIM_END, end);
-        g.f.run(eng::F_060C4684);
+        g.f.run(vs::F_060C4684);
         EXPECT_TRUE(g.f.calls.empty());
         g.f.expect_ram_only({});
     }
@@ -120,16 +121,16 @@ TEST(VsKindC4444Modes, Mode26Flashes) {
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << "frame " << (int)r.frame << " timer " << r.timer);
         rig g;
-        g.f.stub(eng::F_0606BAF8);
+        g.f.stub(vs::F_0606BAF8);
         g.f.put8(A + act::FRAME, r.frame);
         g.f.put16(A + act::FRAME_TIMER, r.timer);
         g.f.put8(A + act::ANIM_END, r.end);
         g.f.put8(A + act::FACING, 1);
-        g.f.run(eng::F_060C4A56);
+        g.f.run(vs::F_060C4A56);
         ASSERT_EQ(g.spawns.size(), r.flash ? 1u : 0u);
         if (r.flash) {
             const std::vector<uint8_t> &req = g.spawns[0].req;
-            EXPECT_EQ(g.spawns[0].addr, eng::F_060790F4);
+            EXPECT_EQ(g.spawns[0].addr, vs::F_060790F4);
             EXPECT_EQ(l32(req, 4), X0);
             EXPECT_EQ(l32(req, 8), Y0);
             EXPECT_EQ(l32(req, 12), Z0);
@@ -144,7 +145,7 @@ TEST(VsKindC4444Modes, Mode26Flashes) {
             EXPECT_EQ(w16(req, 46), 7u);
             EXPECT_EQ(l32(req, 0), 0xEEEEEEEEu) << "no owner";
         }
-        const bool stood = !g.f.calls.empty() && g.f.calls.back().addr == eng::F_0606BAF8;
+        const bool stood = !g.f.calls.empty() && g.f.calls.back().addr == vs::F_0606BAF8;
         EXPECT_EQ(stood, r.stand);
         if (stood) {
             EXPECT_EQ(g.f.calls.back().r[4], A);
@@ -178,7 +179,7 @@ TEST(VsKindC4444Modes, Mode27Leap) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.f.stub(eng::F_0606BDB8);
+        g.f.stub(vs::F_0606BDB8);
         g.f.put32(A + act::VX, r.vx);
         g.f.put32(A + act::AX, r.ax);
         g.f.put32(A + act::VHEIGHT, r.vy);
@@ -186,7 +187,7 @@ TEST(VsKindC4444Modes, Mode27Leap) {
         g.f.put32(A + act::HEIGHT, r.y);
         g.f.put32(A + act::FLOOR, r.ground);
         g.f.put8(A + act::FACING, r.facing);
-        g.f.run(eng::F_060C4AF0);
+        g.f.run(vs::F_060C4AF0);
         EXPECT_EQ(gt_hex(g.f.get32(A + act::VX)), gt_hex(r.vx_after));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(r.x_after));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(r.vy_after));
@@ -202,9 +203,8 @@ struct m28 {
     rig g;
     std::vector<uint32_t> handlers;
     m28(uint32_t task) {
-        g.f.stub(eng::F_0606BAF8);
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        g.f.stub(vs::F_0606BAF8);
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0})
             g.f.stub(a);
         g.f.stub(k0::F_060094F4, [](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 320u) << "the projectile's size";
@@ -229,10 +229,10 @@ TEST(VsKindC4444Modes, Mode28Steps) {
         std::vector<uint32_t> spawns;
         bool projectile;
     };
-    const row rows[] = {{0, 1, {eng::F_0607989C}, false},
-                        {1, 0, {eng::F_060790F4}, false},
-                        {1, 1, {eng::F_0607989C}, false},
-                        {14, 1, {eng::F_0607989C}, false},
+    const row rows[] = {{0, 1, {vs::F_0607989C}, false},
+                        {1, 0, {vs::F_060790F4}, false},
+                        {1, 1, {vs::F_0607989C}, false},
+                        {14, 1, {vs::F_0607989C}, false},
                         {14, 0, {}, true},
                         {15, 1, {}, false},
                         {13, 0, {}, false},
@@ -242,7 +242,7 @@ TEST(VsKindC4444Modes, Mode28Steps) {
         m28 t(P);
         t.g.f.put8(A + act::FRAME, r.frame);
         t.g.f.put16(A + act::FRAME_TIMER, r.timer);
-        t.g.f.run(eng::F_060C4B78);
+        t.g.f.run(vs::F_060C4B78);
         std::vector<uint32_t> got;
         for (const seen &s : t.g.spawns) got.push_back(s.addr);
         EXPECT_EQ(got, r.spawns);
@@ -260,7 +260,7 @@ TEST(VsKindC4444Modes, Mode28Steps) {
         t.g.f.put8(A + act::FRAME, p.frame);
         t.g.f.put16(A + act::FRAME_TIMER, 1);
         t.g.f.put8(A + act::FACING, p.facing);
-        t.g.f.run(eng::F_060C4B78);
+        t.g.f.run(vs::F_060C4B78);
         ASSERT_EQ(t.g.spawns.size(), 1u);
         const std::vector<uint8_t> &q = t.g.spawns[0].req;
         const int32_t s = 2 * p.facing - 1;
@@ -305,18 +305,18 @@ TEST(VsKindC4444Modes, Mode28Projectile) {
         t.g.f.put16(A + act::SCALE, r.scale);
         t.g.f.put8(A + act::BIT, 5);
         t.g.f.put8(A + act::SAVED_SIDE, 2);
-        t.g.f.run(eng::F_060C4B78);
+        t.g.f.run(vs::F_060C4B78);
         ASSERT_EQ(t.handlers.size(), 1u);
-        EXPECT_EQ(gt_hex(t.handlers[0]), gt_hex(eng::F_0607CB3A));
+        EXPECT_EQ(gt_hex(t.handlers[0]), gt_hex(vs::F_0607CB3A));
         // The set-up sequence on the blocks of the new record, in order.
         std::vector<std::pair<uint32_t, uint32_t>> setups;
         for (const call_rec &c : t.g.f.calls)
-            if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back({c.addr, c.r[4]});
-        EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606DDF4, P},
-                                                                      {eng::F_0606DDFC, P + 76},
-                                                                      {eng::F_0606DE32, P + 100},
-                                                                      {eng::F_0606DE54, P + 120},
-                                                                      {eng::F_0606DEB0, P + 196}}));
+            if (c.addr >= vs::F_0606DDF4 && c.addr <= vs::F_0606DEB0) setups.push_back({c.addr, c.r[4]});
+        EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{vs::F_0606DDF4, P},
+                                                                      {vs::F_0606DDFC, P + 76},
+                                                                      {vs::F_0606DE32, P + 100},
+                                                                      {vs::F_0606DE54, P + 120},
+                                                                      {vs::F_0606DEB0, P + 196}}));
         guest_fixture &f = t.g.f;
         EXPECT_EQ(f.get8(P + 186), 0u);
         EXPECT_EQ(f.get8(P + 86), 71u);
@@ -341,10 +341,10 @@ TEST(VsKindC4444Modes, Mode28Projectile) {
     m28 t(0);
     t.g.f.put8(A + act::FRAME, 14);
     t.g.f.put8(A + act::ANIM_END, 1);
-    t.g.f.run(eng::F_060C4B78);
-    EXPECT_EQ(t.g.f.calls.back().addr, eng::F_0606BAF8);
+    t.g.f.run(vs::F_060C4B78);
+    EXPECT_EQ(t.g.f.calls.back().addr, vs::F_0606BAF8);
     for (const call_rec &c : t.g.f.calls) {
-        EXPECT_NE(c.addr, eng::F_0606DDF4);
+        EXPECT_NE(c.addr, vs::F_0606DDF4);
     }
     t.g.f.expect_ram_only({});
 }

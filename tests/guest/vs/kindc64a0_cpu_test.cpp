@@ -10,16 +10,16 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t TASK = eng::F_060C8006, GROUND = eng::F_060C8246, AIR = eng::F_060C83C2;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, PICK = eng::F_0606FDEA,
-               INPUT = eng::F_0606D806, NEAR = eng::F_0606FB20, GUARD = eng::F_0606DCF0,
-               FREE = k0::F_060093FA, ROLL = eng::F_06070050, FACE = eng::F_0606FFF6, ABS = k0::F_0601BBBC,
-               RANDOM = k0::F_06012336;
+const uint32_t TASK = vs::F_060C8006, GROUND = vs::F_060C8246, AIR = vs::F_060C83C2;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, PICK = vs::F_0606FDEA, INPUT = vs::F_0606D806,
+               NEAR = vs::F_0606FB20, GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA, ROLL = vs::F_06070050,
+               FACE = vs::F_0606FFF6, ABS = k0::F_0601BBBC, RANDOM = k0::F_06012336;
 constexpr uint32_t T0 = 0x11111111u, N0 = 0x22222222u;
 constexpr uint16_t PADS = 0x0F0F;
 constexpr uint32_t FLOOR = 0x00C00000, X0 = 0x01000000, Z0 = 0x00600000;
@@ -41,7 +41,7 @@ struct rig {
         f.stub_ret(PICK, OP);
         f.stub_ret(ROLL, 0x101);
         f.fill(ME, ME + 0x1C0, 0x5A);
-        f.put32(eng::CAMERA + cam::EDGE_L, EDGE_L);
+        f.put32(vs::CAMERA + cam::EDGE_L, EDGE_L);
         f.put16(CTL + ctl::RUN, 1);
         f.put32(CTL + ctl::ACTOR, ME);
         f.put32(CTL + ctl::TARGET, T0);
@@ -137,7 +137,7 @@ TEST(VsKindC64A0Cpu, States) {
         if (!r.target) g.f.put32(CTL + ctl::TARGET, 0);
         g.f.put16(ME + act::STATE, r.me_state);
         g.f.put16(ME + act::RUN, r.me_run);
-        g.f.put8(eng::EVENT_MODE, r.event);
+        g.f.put8(k0::STORY_EVENT, r.event);
         g.f.put32(ME + act::HEIGHT, r.height);
         g.f.put8(ME + act::ACTION, r.action);
         g.f.put32(ME + act::X, r.x);
@@ -210,12 +210,12 @@ TEST(VsKindC64A0Cpu, ChainEntries) {
     };
     const row rows[] = {
         {"head: 48", TASK, 0, 17, false, {FREE}, 49},
-        {"060C8008: R3 = 17", eng::F_060C8008, 0, 17, false, {NEAR, AIR}, 16},
-        {"060C800C: R4", eng::F_060C800C, 2, 48, false, {FREE}, 49},
-        {"060C8010: R13", eng::F_060C8010, 3, 48, true, {FREE}, 49},
-        {"060C8018: R13", eng::F_060C8018, 7, 48, true, {FREE}, 49},
+        {"060C8008: R3 = 17", vs::F_060C8008, 0, 17, false, {NEAR, AIR}, 16},
+        {"060C800C: R4", vs::F_060C800C, 2, 48, false, {FREE}, 49},
+        {"060C8010: R13", vs::F_060C8010, 3, 48, true, {FREE}, 49},
+        {"060C8018: R13", vs::F_060C8018, 7, 48, true, {FREE}, 49},
     };
-    const sh2_saves &s = eng::SAVES_060C8006;
+    const sh2_saves &s = vs::SAVES_060C8006;
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g(true);

@@ -2,17 +2,19 @@
 // handler's states (the wait while paused, the set-up from the kind's graphics, the end of the
 // animation, 2 and 3), the running frame (sizes, the pause, the mirror, the angle) and the screen window
 // with and without the wide view.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kind8460_8760_rig.h"
 
 namespace {
 
-const uint32_t SPAWN = eng::F_060C87D8, EFFECT = eng::F_060C85D8;
+const uint32_t SPAWN = vs::F_060C87D8, EFFECT = vs::F_060C85D8;
 
 struct effect_rig : kind8460_charge_rig {
     static constexpr uint32_t O = 0x060C2000u;
     explicit effect_rig(uint16_t state) {
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, eng::F_0606E766, eng::F_0606E7D6,
-                           eng::F_0606E3B4})
+        for (uint32_t a :
+             {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E3B4})
             f.stub(a);
         f.fill(O, O + 212, 0);
         f.put16(O + tsk::STATE, state);
@@ -21,14 +23,14 @@ struct effect_rig : kind8460_charge_rig {
         f.put16(O + obj::STRETCH_Y, 0x80);
         f.put16(O + obj::COLOUR, 0x1840);
         f.put16(O + obj::HEADING, 0x60);
-        const uint32_t set = eng::GRAPHICS_64A0;
+        const uint32_t set = vs::KIND_C64A0_GRAPHICS;
         f.put32(set, 0x06071111);
         f.put32(set + 4, 0x06072222);
         f.put32(set + 8, 0x06073333);
         f.c.r[4] = O;
     }
     void placed_at(int16_t x, int16_t y) {
-        f.stub(eng::F_0606E3B4, [this, x, y](sh2_ctx &c) {
+        f.stub(vs::F_0606E3B4, [this, x, y](sh2_ctx &c) {
             f.put16(O + obj::SCREEN_X, (uint16_t)x);
             f.put16(O + obj::SCREEN_Y, (uint16_t)y);
             c.r[4] = 0x0600DEADu;  // the placement may spend its arguments
@@ -53,9 +55,9 @@ TEST(VsKindC64A0Effect, Spawner) {
         EXPECT_EQ(alloc[0].r[5], 528u);
         EXPECT_EQ(alloc[0].r[6], 3u);
         EXPECT_EQ(alloc[0].r[7], EFFECT);
-        EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, eng::F_0606DDF4,
-                                                     eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54}));
-        EXPECT_EQ(r4_of(g.f, eng::F_0606DE54), std::vector<uint32_t>{o + 120});
+        EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4,
+                                                     vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54}));
+        EXPECT_EQ(r4_of(g.f, vs::F_0606DE54), std::vector<uint32_t>{o + 120});
         EXPECT_EQ(g.f.get32(o + obj::PARENT), g.f.get32(Q));
         for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(g.f.get32(o + obj::X + 4 * i), g.f.get32(Q + 4 + 4 * i));
         for (uint32_t i = 0; i < 6; ++i) EXPECT_EQ(g.f.get32(o + obj::VX + 4 * i), g.f.get32(Q + 16 + 4 * i));
@@ -82,7 +84,7 @@ TEST(VsKindC64A0Effect, Spawner) {
 TEST(VsKindC64A0Effect, States) {
     {
         effect_rig g(0);
-        g.f.put8(eng::PAUSE, 1);
+        g.f.put8(k0::STORY_PAUSE, 1);
         g.f.run(EFFECT);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_EQ(g.f.get16(effect_rig::O + tsk::STATE), 0u);
@@ -110,18 +112,18 @@ TEST(VsKindC64A0Effect, States) {
         EXPECT_EQ(g.f.get32(o + obj::FLOOR), 0u);
         EXPECT_EQ(g.f.get16(o + obj::SCALE_X), 0x180u);
         EXPECT_EQ(addrs(g.f),
-                  (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, eng::F_0606E766,
-                                         eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8}));
+                  (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, vs::F_0606E766,
+                                         vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8}));
     }
     for (uint16_t state : {0, 1}) {
         SCOPED_TRACE(state);
         effect_rig g(state);
         g.f.put16(effect_rig::O + obj::PATTERN, 9);
-        g.f.stub(eng::F_0606E766, [&](sh2_ctx &) { g.f.put8(effect_rig::O + obj::ANIM_END, 1); });
+        g.f.stub(vs::F_0606E766, [&](sh2_ctx &) { g.f.put8(effect_rig::O + obj::ANIM_END, 1); });
         g.f.run(EFFECT);
         EXPECT_EQ(g.f.get16(effect_rig::O + tsk::STATE), 3u);
         EXPECT_EQ(count(g.f, k0::F_0600F0A8), 0);
-        EXPECT_EQ(count(g.f, eng::F_0606E7D6), 0);
+        EXPECT_EQ(count(g.f, vs::F_0606E7D6), 0);
         // The set-up's pattern 0 stays when its first advance ends the animation.
         EXPECT_EQ(g.f.get16(effect_rig::O + obj::PATTERN), state == 0 ? 0u : 9u);
     }
@@ -159,7 +161,7 @@ TEST(VsKindC64A0Effect, Running) {
             SCOPED_TRACE("facing " + std::to_string(facing) + " paused " + std::to_string(paused));
             effect_rig g(1);
             const uint32_t o = effect_rig::O;
-            g.f.put8(eng::PAUSE, paused);
+            g.f.put8(k0::STORY_PAUSE, paused);
             g.f.put8(o + obj::FACING, facing);
             g.f.put16(o + obj::FRAME_X, 0x0030);
             g.f.put8(o + obj::FRAME_FLIP, 1);
@@ -170,11 +172,11 @@ TEST(VsKindC64A0Effect, Running) {
             g.f.run(EFFECT);
             EXPECT_EQ((int16_t)g.f.get16(o + obj::SCALE_X), -0x181);
             EXPECT_EQ((int16_t)g.f.get16(o + obj::SCALE_Y), -0xC0);
-            EXPECT_EQ(count(g.f, eng::F_0606E766), paused ? 0 : 1);
+            EXPECT_EQ(count(g.f, vs::F_0606E766), paused ? 0 : 1);
             EXPECT_EQ(g.f.get16(o + obj::FRAME_X), (facing & 1) ? 0xFFD0u : 0x0030u);
             EXPECT_EQ(g.f.get16(o + obj::FLIP), (uint32_t)((facing ^ 1) & 0xFF) << 4);
             EXPECT_EQ(g.f.get16(o + obj::PATTERN), 0xC5u);
-            const auto place = g.calls_to(eng::F_0606E3B4);
+            const auto place = g.calls_to(vs::F_0606E3B4);
             ASSERT_EQ(place.size(), 1u);
             EXPECT_EQ(place[0].r[4], o + 16);
             EXPECT_EQ(place[0].r[5], o + 120);

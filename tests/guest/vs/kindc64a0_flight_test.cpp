@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kindaf978_rig.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr uint32_t AIR = 0x00200000u;  // a height well above FLOOR0
 
 struct flight_rig : af_rig {
     flight_rig() {
-        for (uint32_t a : {eng::F_060C6758, eng::F_060C665C, eng::F_060C66AC, eng::F_060C66FC}) f.stub(a);
+        for (uint32_t a : {vs::F_060C6758, vs::F_060C665C, vs::F_060C66AC, vs::F_060C66FC}) f.stub(a);
         f.put32(A + act::HEIGHT, AIR);
     }
 };
@@ -54,7 +56,7 @@ TEST(VsKindC64A0Flight, Steering) {
         g.f.put32(A + act::VX, k.vx);
         g.f.put32(A + act::VHEIGHT, k.vy);
         g.f.put32(A + act::VDEPTH, k.vz);
-        g.f.run(eng::F_060C6CA4);
+        g.f.run(vs::F_060C6CA4);
         EXPECT_EQ(g.f.get32(A + act::VX), k.vx1);
         EXPECT_EQ(g.f.get32(A + act::VHEIGHT), k.vy1);
         EXPECT_EQ(g.f.get32(A + act::VDEPTH), k.vz1);
@@ -72,7 +74,7 @@ TEST(VsKindC64A0Flight, NegativeDecayTakesFourCalls) {
     g.f.put32(A + act::VX, 0xFFFF8000u);
     for (uint32_t want : {0xFFFFA000u, 0xFFFFC000u, 0xFFFFE000u, 0u}) {
         g.f.c.r[4] = A;
-        g.f.run(eng::F_060C6CA4);
+        g.f.run(vs::F_060C6CA4);
         EXPECT_EQ(g.f.get32(A + act::VX), want);
     }
 }
@@ -97,8 +99,8 @@ TEST(VsKindC64A0Flight, Bounds) {
         g.f.put32(A + act::VHEIGHT, k.vy);
         g.f.put32(A + act::DEPTH, k.z);
         g.f.put32(A + act::VDEPTH, k.vz);
-        g.f.stub(eng::F_0606BAF8);
-        g.f.run(eng::F_060C6CA4);
+        g.f.stub(vs::F_0606BAF8);
+        g.f.run(vs::F_060C6CA4);
         EXPECT_EQ(g.f.get32(A + act::HEIGHT), k.y1);
         EXPECT_EQ(g.f.get32(A + act::DEPTH), k.z1);
     }
@@ -115,14 +117,14 @@ TEST(VsKindC64A0Flight, LandingAndMoves) {
         bool tail;
         uint8_t facing, d8_after, d9_after;
     } cases[] = {
-        {"reaches the floor", FLOOR0, 0, 0x01, 0x1000, 1, 1, 0, eng::F_0606BAF8, true, 5, 1, 1},
-        {"slot 8 gauge move", AIR, 0, 0x01, 0x1000, 1, 1, 0, eng::F_060C6758, false, 0, 0, 1},
-        {"slot 9 gauge move", AIR, 0, 0x01, 0x1000, 0, 1, 0, eng::F_060C6758, false, 1, 0, 0},
+        {"reaches the floor", FLOOR0, 0, 0x01, 0x1000, 1, 1, 0, vs::F_0606BAF8, true, 5, 1, 1},
+        {"slot 8 gauge move", AIR, 0, 0x01, 0x1000, 1, 1, 0, vs::F_060C6758, false, 0, 0, 1},
+        {"slot 9 gauge move", AIR, 0, 0x01, 0x1000, 0, 1, 0, vs::F_060C6758, false, 1, 0, 0},
         {"done flags need 0x1000", AIR, 0, 0x00, 0x0800, 1, 1, 0, 0, false, 5, 1, 1},
-        {"0x01 with a side: reach 384", AIR, 0x0040, 0x01, 0, 0, 0, 0, eng::F_060C66AC, true, 1, 0, 0},
-        {"0x01 otherwise: reach 160", AIR, 0x0020, 0x01, 0, 0, 0, 0, eng::F_060C665C, true, 5, 0, 0},
-        {"0x04: the strikes", AIR, 0, 0x04, 0, 0, 0, 0, eng::F_060C66FC, true, 5, 0, 0},
-        {"pause: 0x20 drift, the side kept for the reach", AIR, 0x0080, 0x01, 0, 0, 0, 1, eng::F_060C66AC,
+        {"0x01 with a side: reach 384", AIR, 0x0040, 0x01, 0, 0, 0, 0, vs::F_060C66AC, true, 1, 0, 0},
+        {"0x01 otherwise: reach 160", AIR, 0x0020, 0x01, 0, 0, 0, 0, vs::F_060C665C, true, 5, 0, 0},
+        {"0x04: the strikes", AIR, 0, 0x04, 0, 0, 0, 0, vs::F_060C66FC, true, 5, 0, 0},
+        {"pause: 0x20 drift, the side kept for the reach", AIR, 0x0080, 0x01, 0, 0, 0, 1, vs::F_060C66AC,
          true, 5, 0, 0},
     };
     for (const move_case &k : cases) {
@@ -135,8 +137,8 @@ TEST(VsKindC64A0Flight, LandingAndMoves) {
         g.f.put8(A + DONE_8, k.d8);
         g.f.put8(A + DONE_9, k.d9);
         g.f.put8(A + act::FACING, 5);
-        g.f.put8(eng::EVENT_MODE, k.pause);
-        g.f.run(eng::F_060C6CA4);
+        g.f.put8(k0::STORY_EVENT, k.pause);
+        g.f.run(vs::F_060C6CA4);
         if (k.to == 0) {
             EXPECT_TRUE(g.f.calls.empty());
         } else {
@@ -147,7 +149,7 @@ TEST(VsKindC64A0Flight, LandingAndMoves) {
         EXPECT_EQ(g.f.get8(A + act::FACING), k.facing);
         EXPECT_EQ(g.f.get8(A + DONE_8), k.d8_after);
         EXPECT_EQ(g.f.get8(A + DONE_9), k.d9_after);
-        if (k.to == eng::F_0606BAF8) {
+        if (k.to == vs::F_0606BAF8) {
             EXPECT_EQ(g.f.get32(A + act::HEIGHT), FLOOR0);
         }
         if (k.pause) {
@@ -161,10 +163,10 @@ TEST(VsKindC64A0Flight, LandingAndMoves) {
 // The gauge move's done flag is used up even when the gauge refuses.
 TEST(VsKindC64A0Flight, RefusedGaugeMoveStillClearsTheFlag) {
     flight_rig g;
-    g.f.stub_ret(eng::F_060C6758, 1);
+    g.f.stub_ret(vs::F_060C6758, 1);
     g.f.put16(A + act::CHANGED, 0x1000);
     g.f.put8(A + DONE_8, 1);
-    g.f.run(eng::F_060C6CA4);
+    g.f.run(vs::F_060C6CA4);
     EXPECT_EQ(g.f.get8(A + DONE_8), 0u);
     EXPECT_EQ(g.f.calls.size(), 1u);
 }

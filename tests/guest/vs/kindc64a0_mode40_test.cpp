@@ -2,11 +2,13 @@
 // its end by a press from the third tick or by a negative gauge), the glow and the lines of frames 2 and
 // 3, the release (its length, fade step and child, the child held at the glow point, the camera point
 // inside the screen edges, the fade of the last 8 ticks, frame 4) and the end of the animation.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kind8460_8760_rig.h"
 
 namespace {
 
-const uint32_t M40 = eng::F_060C76C8, FLY = eng::F_060C653E, COLOURS = eng::F_06064424;
+const uint32_t M40 = vs::F_060C76C8, FLY = vs::F_060C653E, COLOURS = vs::F_06064424;
 constexpr uint32_t COLOUR_TABLE = 0x06074000u;  // the kind's colours (graphics record +12)
 constexpr uint32_t POWER0 = 0x00800000u;        // 128.0, from the starter
 
@@ -14,8 +16,8 @@ struct m40_rig : kind8460_charge_rig {
     explicit m40_rig(uint8_t frame, int16_t timer) {
         f.stub(COLOURS);
         f.stub(FLY);
-        watch({eng::F_060791C2});
-        f.put32(eng::GRAPHICS_64A0 + 12, COLOUR_TABLE);
+        watch({vs::F_060791C2});
+        f.put32(vs::KIND_C64A0_GRAPHICS + 12, COLOUR_TABLE);
         f.put32(A + act::MOTION_WORD, POWER0);
         f.put16(A + act::COLOUR, 0x1C05);
         f.put32(A + obj::LINK, 0);
@@ -97,9 +99,9 @@ TEST(VsKindC64A0Mode40, ChargeEnd) {
         EXPECT_EQ(g.seen.size(), r.ends ? 0u : 1u);
         EXPECT_EQ(g.lines.size(), r.ends ? 0u : 3u);
         // The spend of 1 on every charge tick, whatever the gauge.
-        ASSERT_EQ(g.calls_to(eng::F_0606E520).size(), 1u);
-        EXPECT_EQ(g.calls_to(eng::F_0606E520)[0].r[4], A);
-        EXPECT_EQ(g.calls_to(eng::F_0606E520)[0].r[5], 1u);
+        ASSERT_EQ(g.calls_to(vs::F_0606E520).size(), 1u);
+        EXPECT_EQ(g.calls_to(vs::F_0606E520)[0].r[4], A);
+        EXPECT_EQ(g.calls_to(vs::F_0606E520)[0].r[5], 1u);
     }
 }
 
@@ -188,9 +190,9 @@ TEST(VsKindC64A0Mode40, ReleaseChild) {
         ASSERT_EQ(alloc.size(), 1u);
         EXPECT_EQ(alloc[0].r[4], 176u);
         EXPECT_EQ(alloc[0].r[5], 528u);
-        EXPECT_EQ(alloc[0].r[7], eng::F_0607F138);
+        EXPECT_EQ(alloc[0].r[7], vs::F_0607F138);
         EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
-        EXPECT_EQ(r4_of(g.f, eng::F_0606DEB0), std::vector<uint32_t>{o + 196});
+        EXPECT_EQ(r4_of(g.f, vs::F_0606DEB0), std::vector<uint32_t>{o + 196});
         EXPECT_EQ(g.f.get16(o + act::COLOUR), 0x1840u);
         EXPECT_EQ(g.f.get8(o + act::FACING), 1u);
         EXPECT_EQ(g.f.get16(o + act::DEPTH_BIAS), 44u);
@@ -200,7 +202,7 @@ TEST(VsKindC64A0Mode40, ReleaseChild) {
         EXPECT_EQ(g.f.get8(o + act::BIT), 5u);
         EXPECT_EQ(g.f.get8(o + act::SAVED_SIDE), 9u);
         EXPECT_EQ(g.f.get32(o + obj::PARENT), A);
-        const auto copy = g.calls_to(eng::F_0607052C);
+        const auto copy = g.calls_to(vs::F_0607052C);
         ASSERT_EQ(copy.size(), 1u);
         EXPECT_EQ(copy[0].r[4], A);
         EXPECT_EQ(copy[0].r[5], o);
@@ -216,8 +218,8 @@ TEST(VsKindC64A0Mode40, ReleaseChild) {
         g.f.put32(A + act::AX, 0x00300000);
         g.f.run(M40);
         EXPECT_EQ(g.f.get32(A + obj::LINK), 0u);
-        EXPECT_TRUE(g.calls_to(eng::F_0606DDF4).empty());
-        EXPECT_TRUE(g.calls_to(eng::F_0607052C).empty());
+        EXPECT_TRUE(g.calls_to(vs::F_0606DDF4).empty());
+        EXPECT_TRUE(g.calls_to(vs::F_0607052C).empty());
         // No reach growth and no camera point without a child; the countdown still runs.
         EXPECT_EQ(g.f.get32(A + act::AX), 0x00300000u);
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 0u);
@@ -306,7 +308,7 @@ TEST(VsKindC64A0Mode40, CameraPoint) {
         g.f.put32(A + act::X, r.x);
         g.f.put8(A + act::FACING, r.facing);
         g.f.put32(A + act::AX, r.reach);
-        g.f.put8(eng::EVENT_MODE, r.event);
+        g.f.put8(k0::STORY_EVENT, r.event);
         g.f.put32(CAM + cam::EDGE_L, L);
         g.f.put32(CAM + cam::EDGE_R, R);
         g.f.put8(CAM + cam::COUNT, r.count);

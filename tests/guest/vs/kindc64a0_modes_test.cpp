@@ -4,21 +4,21 @@
 
 #include <vector>
 
+#include "guest/vs/vs.h"
 #include "kindaf978_rig.h"
 
 namespace {
 
-constexpr uint32_t LINE = eng::LINE_REQUEST, REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t LINE = vs::LINE_REQUEST, REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t TABLE = 0x060C3000u;  // the colour-cycle table the graphics record points to
 
 struct mode_rig : af_rig {
     explicit mode_rig(int objects = 8) : af_rig(objects) {
-        for (uint32_t a :
-             {eng::F_06070ABA, eng::F_06070E98, eng::F_060791C2, eng::F_06064424, eng::F_060C653E})
+        for (uint32_t a : {vs::F_06070ABA, vs::F_06070E98, vs::F_060791C2, vs::F_06064424, vs::F_060C653E})
             f.stub(a);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
-        f.put32(eng::KIND_C64A0_GRAPHICS + 12, TABLE);
+        f.put32(vs::KIND_C64A0_GRAPHICS + 12, TABLE);
         f.put16(A + act::COLOUR, 0x1C05);
         f.put8(A + act::BIT, 7);
         f.put8(A + act::SAVED_SIDE, 9);
@@ -29,8 +29,8 @@ struct mode_rig : af_rig {
     }
     // Each child set up in the order of every creator, its five blocks.
     void expect_setups(const std::vector<uint32_t> &objs) const {
-        const uint32_t fns[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                eng::F_0606DEB0};
+        const uint32_t fns[] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                vs::F_0606DEB0};
         const uint32_t offs[] = {0, 76, 100, 120, 196};
         for (int i = 0; i < 5; ++i) {
             std::vector<uint32_t> want;
@@ -60,16 +60,16 @@ TEST(VsKindC64A0Mode17, DrawsPerTickInOrder) {
         // d = 100 % 96 - 48 = -44, e = 85 % 80 = 5, action roll 3 & 1 = 1.
         g.f.random_script({16, 3, 32, 11, 8, 100, 85, facing == 0 ? 3u : 2u});
         std::vector<uint32_t> colours;
-        g.f.stub(eng::F_06070ABA, [&](sh2_ctx &) { colours.push_back(g.f.get16(LINE + 24)); });
-        g.f.run(eng::F_060C6794);
+        g.f.stub(vs::F_06070ABA, [&](sh2_ctx &) { colours.push_back(g.f.get16(LINE + 24)); });
+        g.f.run(vs::F_060C6794);
         std::vector<uint32_t> order;
         for (uint32_t a : addrs(g.f))
-            if (a == eng::F_06070ABA || a == k0::F_060082B4 || a == eng::F_060791C2) order.push_back(a);
+            if (a == vs::F_06070ABA || a == k0::F_060082B4 || a == vs::F_060791C2) order.push_back(a);
         EXPECT_EQ(order,
-                  (std::vector<uint32_t>{eng::F_06070ABA, eng::F_06070ABA, k0::F_060082B4, eng::F_060791C2}));
+                  (std::vector<uint32_t>{vs::F_06070ABA, vs::F_06070ABA, k0::F_060082B4, vs::F_060791C2}));
         EXPECT_EQ(colours, (std::vector<uint32_t>{84, 86}));
         EXPECT_EQ(r4_of(g.f, k0::F_060082B4), std::vector<uint32_t>{30});
-        EXPECT_EQ(r4_of(g.f, eng::F_060791C2), std::vector<uint32_t>{REQ});
+        EXPECT_EQ(r4_of(g.f, vs::F_060791C2), std::vector<uint32_t>{REQ});
         EXPECT_EQ(g.f.get32(LINE + 4), Y0 - 0x00500000u);
         EXPECT_EQ(g.f.get32(LINE + 16), Y0);
         EXPECT_EQ(g.f.get16(LINE + 26), 8u);
@@ -92,9 +92,9 @@ TEST(VsKindC64A0Mode17, QuietTick) {
     mode_rig g;
     g.at(0, 0);
     g.f.random_script({1, 2, 7});
-    g.f.run(eng::F_060C6794);
+    g.f.run(vs::F_060C6794);
     EXPECT_EQ(g.f.draws(), 3);
-    EXPECT_EQ(count(g.f, eng::F_06070ABA) + count(g.f, eng::F_060791C2) + count(g.f, k0::F_060082B4), 0);
+    EXPECT_EQ(count(g.f, vs::F_06070ABA) + count(g.f, vs::F_060791C2) + count(g.f, k0::F_060082B4), 0);
 }
 
 // Mode 17, frame 1: the child on the first tick only, then sound 24 as the tail call; a full table
@@ -105,7 +105,7 @@ TEST(VsKindC64A0Mode17, ChildAndEnd) {
         g.at(1, 0);
         g.f.put8(A + act::FACING, 1);
         g.dirty(1);
-        g.f.run(eng::F_060C6794);
+        g.f.run(vs::F_060C6794);
         const uint32_t o = g.obj(0);
         g.expect_setups({o});
         for (uint32_t z : {act::VX, act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT}) {
@@ -127,25 +127,25 @@ TEST(VsKindC64A0Mode17, ChildAndEnd) {
         EXPECT_EQ(g.f.calls.back().addr, k0::F_060082B4);
         EXPECT_EQ(g.f.calls.back().r[4], 24u);
         EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
-        EXPECT_EQ(count(g.f, eng::F_0607052C), 1);
+        EXPECT_EQ(count(g.f, vs::F_0607052C), 1);
     }
     {
         mode_rig g(0);
         g.at(1, 0);
-        g.f.run(eng::F_060C6794);
+        g.f.run(vs::F_060C6794);
         EXPECT_EQ(count(g.f, k0::F_060082B4), 0);
     }
     {
         mode_rig g;
         g.at(1, 1);
-        g.f.run(eng::F_060C6794);
+        g.f.run(vs::F_060C6794);
         EXPECT_EQ(count(g.f, k0::F_06009478), 0);
     }
     {
         mode_rig g;
         g.at(0, 0);
         g.f.put8(A + act::ANIM_END, 1);
-        g.f.run(eng::F_060C6794);
+        g.f.run(vs::F_060C6794);
         EXPECT_EQ(g.f.get16(A + act::STATE), 2u);
         EXPECT_TRUE(g.f.calls.empty());
     }
@@ -160,7 +160,7 @@ TEST(VsKindC64A0Mode28, Projectiles) {
         g.at(1, 0);
         g.f.put8(A + act::FACING, facing);
         g.dirty(2);
-        g.f.run(eng::F_060C6A98);
+        g.f.run(vs::F_060C6A98);
         const uint32_t front = g.obj(0), back = g.obj(1);
         g.expect_setups({front, back});
         const uint32_t d = 0x00300000u;
@@ -182,16 +182,16 @@ TEST(VsKindC64A0Mode28, Projectiles) {
                 EXPECT_EQ(g.f.get32(o + z), 0u) << z;
             }
         }
-        EXPECT_EQ(count(g.f, eng::F_0607052C), 0);
+        EXPECT_EQ(count(g.f, vs::F_0607052C), 0);
         for (const call_rec &r : g.f.calls)
             if (r.addr == k0::F_06009478) {
-                EXPECT_EQ(r.r[7], eng::F_0607D16C);
+                EXPECT_EQ(r.r[7], vs::F_0607D16C);
             }
     }
     {
         mode_rig g(0);
         g.at(1, 0);
-        g.f.run(eng::F_060C6A98);
+        g.f.run(vs::F_060C6A98);
         EXPECT_EQ(count(g.f, k0::F_06009478), 2);
     }
     for (int fr : {0, 1, 2}) {
@@ -200,7 +200,7 @@ TEST(VsKindC64A0Mode28, Projectiles) {
             SCOPED_TRACE(testing::Message() << "frame " << fr << " timer " << timer);
             mode_rig g;
             g.at((uint8_t)fr, timer);
-            g.f.run(eng::F_060C6A98);
+            g.f.run(vs::F_060C6A98);
             EXPECT_TRUE(g.f.calls.empty());
         }
     }
@@ -208,8 +208,8 @@ TEST(VsKindC64A0Mode28, Projectiles) {
         mode_rig g;
         g.at(2, 0);
         g.f.put8(A + act::ANIM_END, 1);
-        g.f.run(eng::F_060C6A98);
-        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{eng::F_0606BAF8});
+        g.f.run(vs::F_060C6A98);
+        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{vs::F_0606BAF8});
     }
 }
 
@@ -220,7 +220,7 @@ TEST(VsKindC64A0Mode34, HeldChild) {
         mode_rig g;
         g.at(1, 0);
         g.f.put16(A + act::SCALE, (uint16_t)-5);
-        g.f.run(eng::F_060C725A);
+        g.f.run(vs::F_060C725A);
         const uint32_t o = g.obj(0);
         EXPECT_EQ(g.f.get32(A + 12), o);
         EXPECT_EQ(g.f.get16(o + act::SCALE), 0xFFFFu);  // -5 / 4 toward zero
@@ -234,14 +234,14 @@ TEST(VsKindC64A0Mode34, HeldChild) {
         EXPECT_EQ(g.f.get32(o + act::DEPTH), Z0);
         for (const call_rec &r : g.f.calls)
             if (r.addr == k0::F_06009478) {
-                EXPECT_EQ(r.r[7], eng::F_0607F138);
+                EXPECT_EQ(r.r[7], vs::F_0607F138);
             }
     }
     {
         mode_rig g(0);
         g.at(1, 0);
         g.f.put32(A + 12, 0x060C2000u);
-        g.f.run(eng::F_060C725A);
+        g.f.run(vs::F_060C725A);
         EXPECT_EQ(g.f.get32(A + 12), 0u);
         EXPECT_EQ(g.f.get32(0x060C2000u + act::X), 0u);
     }
@@ -253,12 +253,12 @@ TEST(VsKindC64A0Mode34, HeldChild) {
         g.f.put8(A + act::FACING, 1);
         g.f.put32(A + 12, o);
         g.f.put16(o + act::STATE, 2);
-        g.f.run(eng::F_060C725A);
+        g.f.run(vs::F_060C725A);
         EXPECT_EQ(g.f.get32(A + 12), 0u);
         EXPECT_EQ(g.f.get32(o + act::X), X0 - 0x001C0000u);
         g.f.put32(o + act::X, 0);
         g.f.c.r[4] = A;
-        g.f.run(eng::F_060C725A);
+        g.f.run(vs::F_060C725A);
         EXPECT_EQ(g.f.get32(o + act::X), 0u);
     }
     // Outside frame 1 the link is kept and nothing placed.
@@ -267,7 +267,7 @@ TEST(VsKindC64A0Mode34, HeldChild) {
         const uint32_t o = 0x060C2000u;
         g.at(2, 0);
         g.f.put32(A + 12, o);
-        g.f.run(eng::F_060C725A);
+        g.f.run(vs::F_060C725A);
         EXPECT_EQ(g.f.get32(A + 12), o);
         EXPECT_EQ(g.f.get32(o + act::X), 0u);
     }
@@ -280,10 +280,10 @@ TEST(VsKindC64A0Mode32, BeamTicks) {
         int16_t timer;
         std::vector<uint32_t> order;  // the calls of interest, handlers for the allocations
     } cases[] = {
-        {0, {k0::F_060082B4, eng::F_0607D16C, eng::F_06070E98, eng::F_0607C6E2}},
-        {1, {eng::F_06070E98}},
-        {2, {eng::F_06070E98, eng::F_0607C6E2}},
-        {6, {k0::F_060082B4, eng::F_06070E98, eng::F_0607C6E2}},
+        {0, {k0::F_060082B4, vs::F_0607D16C, vs::F_06070E98, vs::F_0607C6E2}},
+        {1, {vs::F_06070E98}},
+        {2, {vs::F_06070E98, vs::F_0607C6E2}},
+        {6, {k0::F_060082B4, vs::F_06070E98, vs::F_0607C6E2}},
     };
     for (const tick_case &k : cases) {
         SCOPED_TRACE(k.timer);
@@ -292,10 +292,10 @@ TEST(VsKindC64A0Mode32, BeamTicks) {
         g.f.put32(A + act::VX, 0x01000000u);
         g.f.put32(A + act::VHEIGHT, FLOOR0);
         g.f.put32(A + act::VDEPTH, 0x00D00000u);
-        g.f.run(eng::F_060C6F48);
+        g.f.run(vs::F_060C6F48);
         std::vector<uint32_t> order;
         for (const call_rec &r : g.f.calls) {
-            if (r.addr == k0::F_060082B4 || r.addr == eng::F_06070E98) order.push_back(r.addr);
+            if (r.addr == k0::F_060082B4 || r.addr == vs::F_06070E98) order.push_back(r.addr);
             if (r.addr == k0::F_06009478) order.push_back(r.r[7]);
         }
         EXPECT_EQ(order, k.order);
@@ -319,7 +319,7 @@ TEST(VsKindC64A0Mode32, Children) {
     g.f.put32(A + act::VHEIGHT, FLOOR0);
     g.f.put32(A + act::VDEPTH, 0x00D00000u);
     g.dirty(2);
-    g.f.run(eng::F_060C6F48);
+    g.f.run(vs::F_060C6F48);
     const uint32_t s = g.obj(0), b = g.obj(1);
     g.expect_setups({s, b});
     for (uint32_t o : {s, b}) {
@@ -347,7 +347,7 @@ TEST(VsKindC64A0Mode32, Children) {
     EXPECT_EQ(g.f.get16(b + act::SCALE), 0xC3u);  // 0x104 / 4 * 3
     EXPECT_EQ(g.f.get16(b + act::DEPTH_BIAS), 40u);
     EXPECT_EQ(g.f.get32(b + act::AHEIGHT), 23u);  // after the attribute copy
-    EXPECT_EQ(r4_of(g.f, eng::F_0607052C), std::vector<uint32_t>{A});
+    EXPECT_EQ(r4_of(g.f, vs::F_0607052C), std::vector<uint32_t>{A});
 }
 
 // Mode 32, frame 0: the colour row by the signed remainder of the timer (-1 is the row before the
@@ -357,8 +357,8 @@ TEST(VsKindC64A0Mode32, ChargeAndEnd) {
         SCOPED_TRACE(timer);
         mode_rig g;
         g.at(0, timer);
-        g.f.run(eng::F_060C6F48);
-        const std::vector<call_rec> cs = g.calls_to(eng::F_06064424);
+        g.f.run(vs::F_060C6F48);
+        const std::vector<call_rec> cs = g.calls_to(vs::F_06064424);
         ASSERT_EQ(cs.size(), 1u);
         EXPECT_EQ(cs[0].r[4], TABLE + 32u * (uint32_t)(timer % 15));
         EXPECT_EQ(cs[0].r[5], 1040u + 5u);
@@ -369,8 +369,8 @@ TEST(VsKindC64A0Mode32, ChargeAndEnd) {
         mode_rig g;
         g.f.put8(A + act::ANIM_END, 1);
         g.f.put32(A + act::HEIGHT, height);
-        g.f.run(eng::F_060C6F48);
-        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{height < FLOOR0 ? eng::F_060C653E : eng::F_0606BAF8});
+        g.f.run(vs::F_060C6F48);
+        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{height < FLOOR0 ? vs::F_060C653E : vs::F_0606BAF8});
         EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
     }
 }
@@ -385,8 +385,8 @@ TEST(VsKindC64A0Mode35, Strikes) {
         g.at(2, 4);
         g.f.put8(A + act::FACING, facing);
         std::vector<uint32_t> xs;
-        g.f.stub(eng::F_060791C2, [&](sh2_ctx &) { xs.push_back(g.f.get32(REQ + 4)); });
-        g.f.run(eng::F_060C73C8);
+        g.f.stub(vs::F_060791C2, [&](sh2_ctx &) { xs.push_back(g.f.get32(REQ + 4)); });
+        g.f.run(vs::F_060C73C8);
         const uint32_t near = facing == 0 ? X0 + 0x00400000u : X0 - 0x00400000u;
         const uint32_t far = facing == 0 ? X0 - 0x00580000u : X0 + 0x00580000u;
         EXPECT_EQ(xs, (std::vector<uint32_t>{far, near}));
@@ -394,7 +394,7 @@ TEST(VsKindC64A0Mode35, Strikes) {
         EXPECT_EQ(g.f.get8(REQ + 52), 11u);
         EXPECT_EQ(g.f.get16(REQ + 50), 0x1850u);
         EXPECT_EQ(g.f.get16(REQ + 46), 41u);
-        const std::vector<call_rec> cs = g.calls_to(eng::F_06064424);
+        const std::vector<call_rec> cs = g.calls_to(vs::F_06064424);
         ASSERT_EQ(cs.size(), 1u);
         EXPECT_EQ(cs[0].r[4], TABLE + 4u * 32u);
         EXPECT_EQ(cs[0].r[5], 1045u);
@@ -404,7 +404,7 @@ TEST(VsKindC64A0Mode35, Strikes) {
         h.at(3, 0);
         h.f.put8(A + act::FACING, facing);
         h.dirty(2);
-        h.f.run(eng::F_060C73C8);
+        h.f.run(vs::F_060C73C8);
         h.expect_setups({h.obj(0), h.obj(1)});
         EXPECT_EQ(r4_of(h.f, k0::F_060082B4), std::vector<uint32_t>{32});
         EXPECT_EQ(h.f.get32(h.obj(0) + act::X), near);
@@ -421,23 +421,23 @@ TEST(VsKindC64A0Mode35, Strikes) {
             EXPECT_EQ(h.f.get8(o + act::SAVED_SIDE), 9u);
             EXPECT_EQ(h.f.get32(o + 8), A);
         }
-        EXPECT_EQ(count(h.f, eng::F_0607052C), 2);
-        EXPECT_EQ(h.f.calls.back().addr, eng::F_0607052C);  // the second copy is the tail call
+        EXPECT_EQ(count(h.f, vs::F_0607052C), 2);
+        EXPECT_EQ(h.f.calls.back().addr, vs::F_0607052C);  // the second copy is the tail call
         EXPECT_EQ(h.f.calls.back().pr, SH2_SENTINEL_PR);
     }
     {
         mode_rig g;
         g.at(2, 3);
-        g.f.run(eng::F_060C73C8);
-        EXPECT_EQ(count(g.f, eng::F_060791C2), 0);
-        EXPECT_EQ(count(g.f, eng::F_06064424), 1);
+        g.f.run(vs::F_060C73C8);
+        EXPECT_EQ(count(g.f, vs::F_060791C2), 0);
+        EXPECT_EQ(count(g.f, vs::F_06064424), 1);
     }
     {
         mode_rig g;
         g.at(3, 0);
         int n = 0;
         g.f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = n++ == 0 ? 0 : g.obj(1); });
-        g.f.run(eng::F_060C73C8);
+        g.f.run(vs::F_060C73C8);
         EXPECT_EQ(count(g.f, k0::F_06009478), 2);
         EXPECT_EQ(g.f.get32(g.obj(1) + 8), A);
     }
@@ -445,8 +445,8 @@ TEST(VsKindC64A0Mode35, Strikes) {
         mode_rig g;
         g.at(2, 0);
         g.f.put8(A + act::ANIM_END, 1);
-        g.f.run(eng::F_060C73C8);
-        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{eng::F_060C653E});
+        g.f.run(vs::F_060C73C8);
+        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{vs::F_060C653E});
     }
 }
 

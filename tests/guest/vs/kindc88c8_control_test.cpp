@@ -4,14 +4,15 @@
 
 #include <vector>
 
+#include "guest/vs/vs.h"
 #include "kindc88c8_rig.h"
 
 namespace {
 
 using namespace q4;
 
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, SPEND = eng::F_0606E520;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               SPEND = vs::F_0606E520;
 
 TEST(VsKindC88C8Control, SetUpInstallsTheKindsBlock) {
     for (const kind &k : KINDS) {
@@ -46,41 +47,41 @@ TEST(VsKindC88C8Control, StartersWriteTheirFieldsInOrder) {
     const uint32_t ACT = act::ACTION, MOT = act::MOTION, CR = act::CROUCH, VX = act::VX, CARRY = act::CARRY;
     const starter rows[] = {
         {"23/19 dash, +212 cleared",
-         eng::F_060C88D6,
+         vs::F_060C88D6,
          {RESET, CLEAR},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0x40000}, {CARRY, 4, 0}}},
         {"24/19 back step, +212 kept",
-         eng::F_060C8908,
+         vs::F_060C8908,
          {RESET, CLEAR},
          {{ACT, 1, 24}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0xFFFE0000}}},
         {"184/2 onto the ground",
-         eng::F_060C8936,
+         vs::F_060C8936,
          {RESET, CLEAR},
          {{ACT, 1, 184}, {MOT, 1, 2}, {act::HEIGHT, 4, FLOOR0}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"168/26 at 4.0",
-         eng::F_060C896A,
+         vs::F_060C896A,
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 168}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0x40000}}},
-        {"217/27", eng::F_060C89A2, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 217}, {MOT, 1, 27}, {CR, 1, 0}}},
-        {"216/28", eng::F_060C89D4, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 216}, {MOT, 1, 28}, {CR, 1, 0}}},
+        {"217/27", vs::F_060C89A2, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 217}, {MOT, 1, 27}, {CR, 1, 0}}},
+        {"216/28", vs::F_060C89D4, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 216}, {MOT, 1, 28}, {CR, 1, 0}}},
         {"219/29 at 8.0",
-         eng::F_060C8A34,
+         vs::F_060C8A34,
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 219}, {MOT, 1, 29}, {CR, 1, 0}, {VX, 4, 0x80000}}},
         {"218/29 at 8.0",
-         eng::F_060C8A6C,
+         vs::F_060C8A6C,
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 218}, {MOT, 1, 29}, {CR, 1, 0}, {VX, 4, 0x80000}}},
         {"221/29 at 8.0",
-         eng::F_060C8AA4,
+         vs::F_060C8AA4,
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 221}, {MOT, 1, 29}, {CR, 1, 0}, {VX, 4, 0x80000}}},
         {"220/29 at 8.0",
-         eng::F_060C8ADC,
+         vs::F_060C8ADC,
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 220}, {MOT, 1, 29}, {CR, 1, 0}, {VX, 4, 0x80000}}},
         {"222/30 paid",
-         eng::F_060C8B14,
+         vs::F_060C8B14,
          {SPEND, RESET, CLEAR},
          {{ACT, 1, 222}, {MOT, 1, 30}, {CR, 1, 0}, {CARRY, 4, 0}}},
     };
@@ -113,7 +114,7 @@ TEST(VsKindC88C8Control, StartersWriteTheirFieldsInOrder) {
                 EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
                 EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
             }
-            if (r.entry == eng::F_060C8B14) {
+            if (r.entry == vs::F_060C8B14) {
                 EXPECT_EQ(f.calls[0].r[5], 64u);
             }
             std::vector<ram_range> ok;
@@ -135,7 +136,7 @@ TEST(VsKindC88C8Control, GaugeStarterRefusedLeavesTheObject) {
         f.stub_ret(SPEND, 1);
         f.fill(A, A + 0x200, 0x5A);
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C8B14));
+        f.run(in(k, vs::F_060C8B14));
         EXPECT_EQ(addrs(f), std::vector<uint32_t>{SPEND});
         EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(in(k, 0x060C8B20u)));
         EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
@@ -148,21 +149,21 @@ TEST(VsKindC88C8Control, MoveInputStepsTheSixSequences) {
     for (const kind &k : KINDS) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66, spend);
-        f.stub(eng::F_06069058, spend);
+        f.stub(vs::F_0606DF66, spend);
+        f.stub(vs::F_06069058, spend);
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C9118));
+        f.run(in(k, vs::F_060C9118));
         ASSERT_EQ(f.calls.size(), 7u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
         EXPECT_EQ(f.calls[0].r[4], A);
         for (int i = 0; i < 6; ++i) {
             const call_rec &c = f.calls[1 + i];
-            EXPECT_EQ(c.addr, eng::F_06069058);
+            EXPECT_EQ(c.addr, vs::F_06069058);
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(gt_hex(c.r[5]), gt_hex(tables[i]));  // the tables are shared by both kinds
             EXPECT_EQ(c.r[6], 8u + (uint32_t)i);
-            EXPECT_GT(c.pr, in(k, eng::F_060C9118));
-            EXPECT_LT(c.pr, in(k, eng::F_060C915E));
+            EXPECT_GT(c.pr, in(k, vs::F_060C9118));
+            EXPECT_LT(c.pr, in(k, vs::F_060C915E));
         }
     }
 }
@@ -177,8 +178,7 @@ struct checks_case {
 };
 
 TEST(VsKindC88C8Control, ReactionChecksByTheFlags) {
-    const uint32_t STAND = 0x060C915E, SPECIAL = eng::F_060C9514, MOVE = eng::F_060C930C,
-                   AIR = eng::F_060C947E;
+    const uint32_t STAND = 0x060C915E, SPECIAL = vs::F_060C9514, MOVE = vs::F_060C930C, AIR = vs::F_060C947E;
     const checks_case rows[] = {
         {"reaction pending: nothing, whatever the flags", 5, 0x0F, 0, 0, {}},
         {"all four, none starts", 0, 0x0F, 0, 0, {STAND, SPECIAL, MOVE, AIR}},
@@ -206,14 +206,14 @@ TEST(VsKindC88C8Control, ReactionChecksByTheFlags) {
             f.put8(A + act::REACTION, r.reaction);
             f.put8(A + act::CHECKS, r.flags);
             f.c.r[4] = A;
-            f.run(in(k, eng::F_060C964C));
+            f.run(in(k, vs::F_060C964C));
             std::vector<uint32_t> want;
             for (uint32_t a : r.called) want.push_back(in(k, a));
             EXPECT_EQ(addrs(f), want);
             for (const call_rec &c : f.calls) {
                 EXPECT_EQ(c.r[4], A);
-                EXPECT_GT(c.pr, in(k, eng::F_060C964C));
-                EXPECT_LT(c.pr, in(k, eng::F_060C96B0));
+                EXPECT_GT(c.pr, in(k, vs::F_060C964C));
+                EXPECT_LT(c.pr, in(k, vs::F_060C96B0));
             }
             f.expect_ram_only({});
         }
@@ -225,13 +225,13 @@ TEST(VsKindC88C8Control, ReactionChecksRereadTheFlags) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.stub(in(k, 0x060C915E), [&f](sh2_ctx &) { f.put8(A + act::CHECKS, 0x08); });
-        f.stub(in(k, eng::F_060C947E));
-        f.stub(in(k, eng::F_060C930C));
-        f.stub(in(k, eng::F_060C9514));
+        f.stub(in(k, vs::F_060C947E));
+        f.stub(in(k, vs::F_060C930C));
+        f.stub(in(k, vs::F_060C9514));
         f.put8(A + act::CHECKS, 0x07);
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C964C));
-        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{in(k, 0x060C915E), in(k, eng::F_060C947E)}));
+        f.run(in(k, vs::F_060C964C));
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{in(k, 0x060C915E), in(k, vs::F_060C947E)}));
     }
 }
 
@@ -247,17 +247,17 @@ struct motion_case {
 };
 
 TEST(VsKindC88C8Control, MotionStepShakesDispatchesAndReruns) {
-    const uint32_t SHARED = eng::F_0606A534;
+    const uint32_t SHARED = vs::F_0606A534;
     const motion_case rows[] = {
         {"161 at frame 4 timer 3 shakes", 161, 4, 3, 1, 0, true, SHARED},
         {"161 at frame 4 timer 2 does not", 161, 4, 2, 1, 0, false, SHARED},
         {"161 at frame 3 timer 3 does not", 161, 3, 3, 1, 0, false, SHARED},
-        {"168 at frame 3 timer 7 shakes", 168, 3, 7, 26, 0, true, eng::F_060C8B4E},
-        {"168 at frame 4 timer 3 does not", 168, 4, 3, 26, 0, false, eng::F_060C8B4E},
-        {"mode 27", 217, 0, 0, 27, 0, false, eng::F_060C8C30},
-        {"mode 28", 216, 0, 0, 28, 0, false, eng::F_060C8D4C},
-        {"mode 29", 219, 0, 0, 29, 0, false, eng::F_060C8E7E},
-        {"mode 30", 222, 0, 0, 30, 0, false, eng::F_060C8F94},
+        {"168 at frame 3 timer 7 shakes", 168, 3, 7, 26, 0, true, vs::F_060C8B4E},
+        {"168 at frame 4 timer 3 does not", 168, 4, 3, 26, 0, false, vs::F_060C8B4E},
+        {"mode 27", 217, 0, 0, 27, 0, false, vs::F_060C8C30},
+        {"mode 28", 216, 0, 0, 28, 0, false, vs::F_060C8D4C},
+        {"mode 29", 219, 0, 0, 29, 0, false, vs::F_060C8E7E},
+        {"mode 30", 222, 0, 0, 30, 0, false, vs::F_060C8F94},
         {"mode 25 is the shared step's", 16, 0, 0, 25, 0, false, SHARED},
         {"mode 31 is the shared step's", 16, 0, 0, 31, 0, false, SHARED},
         {"re-run flag 1: the checks again, flag cleared", 16, 0, 0, 1, 1, false, SHARED},
@@ -267,8 +267,8 @@ TEST(VsKindC88C8Control, MotionStepShakesDispatchesAndReruns) {
         for (const motion_case &r : rows) {
             SCOPED_TRACE(testing::Message() << k.name << ": " << r.name);
             guest_fixture f(&vs_module);
-            for (uint32_t a : {eng::F_06070164, SHARED, eng::F_060C8B4E, eng::F_060C8C30, eng::F_060C8D4C,
-                               eng::F_060C8E7E, eng::F_060C8F94, eng::F_060C964C})
+            for (uint32_t a : {vs::F_06070164, SHARED, vs::F_060C8B4E, vs::F_060C8C30, vs::F_060C8D4C,
+                               vs::F_060C8E7E, vs::F_060C8F94, vs::F_060C964C})
                 f.stub(in(k, a), spend);
             f.put8(A + act::ACTION, r.action);
             f.put8(A + act::FRAME, r.frame);
@@ -276,23 +276,23 @@ TEST(VsKindC88C8Control, MotionStepShakesDispatchesAndReruns) {
             f.put8(A + act::MOTION, r.mode);
             f.put8(A + act::RERUN, r.rerun);
             f.c.r[4] = A;
-            f.run(in(k, eng::F_060C96B0));
+            f.run(in(k, vs::F_060C96B0));
             std::vector<uint32_t> want;
-            if (r.shake) want.push_back(eng::F_06070164);
+            if (r.shake) want.push_back(vs::F_06070164);
             want.push_back(in(k, r.mode_fn));
-            if (r.rerun == 1) want.push_back(in(k, eng::F_060C964C));
+            if (r.rerun == 1) want.push_back(in(k, vs::F_060C964C));
             EXPECT_EQ(addrs(f), want);
             if (r.shake) {
-                EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(eng::SHAKE));
+                EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(vs::SHAKE));
                 EXPECT_EQ(f.calls[0].r[5], 8u);
                 EXPECT_EQ(f.calls[0].r[6], 16u);
             }
             for (const call_rec &c : f.calls) {
-                if (c.addr != eng::F_06070164) {
+                if (c.addr != vs::F_06070164) {
                     EXPECT_EQ(c.r[4], A);
                 }
-                EXPECT_GT(c.pr, in(k, eng::F_060C96B0));
-                EXPECT_LT(c.pr, in(k, eng::F_060C9780));
+                EXPECT_GT(c.pr, in(k, vs::F_060C96B0));
+                EXPECT_LT(c.pr, in(k, vs::F_060C9780));
             }
             EXPECT_EQ(f.get8(A + act::RERUN), r.rerun == 1 ? 0u : r.rerun);
             f.expect_ram_only({{A + act::RERUN, A + act::RERUN + 1}});
@@ -327,16 +327,16 @@ TEST(VsKindC88C8Control, ReactionStep) {
         for (const reaction_case &r : rows) {
             SCOPED_TRACE(testing::Message() << k.name << ": " << r.name);
             guest_fixture f(&vs_module);
-            for (uint32_t a : {eng::F_0606C23C, eng::F_0606A638, in(k, eng::F_060C8936)}) f.stub(a, spend);
+            for (uint32_t a : {vs::F_0606C23C, vs::F_0606A638, in(k, vs::F_060C8936)}) f.stub(a, spend);
             f.put8(A + act::ACTION, r.action);
             f.put32(A + act::AX, (uint32_t)r.ax);
             f.put16(A + act::PRESSED, r.pressed);
             f.put8(A + act::REACTION, r.reaction);
             f.c.r[4] = A;
-            f.run(in(k, eng::F_060C9780));
+            f.run(in(k, vs::F_060C9780));
             std::vector<uint32_t> want;
-            if (r.fall_attack) want.push_back(eng::F_0606C23C);
-            want.push_back(r.own_184 ? in(k, eng::F_060C8936) : eng::F_0606A638);
+            if (r.fall_attack) want.push_back(vs::F_0606C23C);
+            want.push_back(r.own_184 ? in(k, vs::F_060C8936) : vs::F_0606A638);
             EXPECT_EQ(addrs(f), want);
             for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
             // The last is a jump with the frame popped: it returns to the step's caller.
@@ -363,9 +363,8 @@ TEST(VsKindC88C8Control, RoadOfAction216) {
     for (const kind &k : KINDS) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_0606D726, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766, eng::F_0606DDF4,
-              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_06070164})
+        for (uint32_t a : {vs::F_0606D726, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D766, vs::F_0606DDF4,
+                           vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_06070164})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, GT_SCRATCH + 0x1000);
@@ -374,22 +373,22 @@ TEST(VsKindC88C8Control, RoadOfAction216) {
         f.put16(A + act::CHANGED, 0x0001);
         f.put16(A + act::SCALE_X, 0x100);
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C964C));
+        f.run(in(k, vs::F_060C964C));
         EXPECT_EQ(f.get8(A + act::ACTION), 216u);
         EXPECT_EQ(f.get8(A + act::MOTION), 28u);
         EXPECT_EQ(f.get8(A + done_of(8)), 0u);
-        EXPECT_EQ(f.calls.back().addr, eng::F_0606D766);
+        EXPECT_EQ(f.calls.back().addr, vs::F_0606D766);
         for (const call_rec &c : f.calls)
-            if (c.addr != eng::F_0606D766) {
-                EXPECT_GE(c.pr, in(k, eng::F_060C88D6));
+            if (c.addr != vs::F_0606D766) {
+                EXPECT_GE(c.pr, in(k, vs::F_060C88D6));
                 EXPECT_LT(c.pr, 0x060C9CF0u + k.shift);
             }
         f.calls.clear();
         f.put8(A + act::FRAME, 3);
         f.put16(A + act::FRAME_TIMER, 0);
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C96B0));
-        EXPECT_EQ(f.calls.back().addr, eng::F_06070164);
+        f.run(in(k, vs::F_060C96B0));
+        EXPECT_EQ(f.calls.back().addr, vs::F_06070164);
         EXPECT_EQ(f.calls.back().r[5], 8u);
         EXPECT_EQ(f.get8(GT_SCRATCH + 0x1000 + act::MOTION), 27u);
         EXPECT_EQ(f.get32(GT_SCRATCH + 0x1000 + act::X), 0x100000u);

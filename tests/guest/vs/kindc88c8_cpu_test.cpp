@@ -6,6 +6,8 @@
 #include <deque>
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kindc88c8_rig.h"
 
 namespace {
@@ -13,9 +15,9 @@ namespace {
 using namespace q4;
 
 constexpr uint32_t CTL = GT_SCRATCH + 0x400, P = GT_SCRATCH + 0x800;
-const uint32_t RESET = eng::F_0606D6E8, PICK = eng::F_0606FDEA, STEER = eng::F_0606D806,
-               NEAR = eng::F_0606FB20, GUARD = eng::F_0606DCF0, FREE = k0::F_060093FA,
-               RANDOM = k0::F_06012336, ROLL = eng::F_06070050, TURN = eng::F_0606FFF6, ABS = k0::F_0601BBBC;
+const uint32_t RESET = vs::F_0606D6E8, PICK = vs::F_0606FDEA, STEER = vs::F_0606D806, NEAR = vs::F_0606FB20,
+               GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA, RANDOM = k0::F_06012336, ROLL = vs::F_06070050,
+               TURN = vs::F_0606FFF6, ABS = k0::F_0601BBBC;
 constexpr uint16_t PADS = 0x5A5A;
 
 // ---- The controller
@@ -35,7 +37,7 @@ struct ctl_case {
 };
 
 TEST(VsKindC88C8Cpu, ControllerStates) {
-    const uint32_t DECIDE = eng::F_060C98DC;
+    const uint32_t DECIDE = vs::F_060C98DC;
     const ctl_case rows[] = {
         {"0, object not started: the pads only", 0, 9, 4, 0, 0, 0, 0, {}, 0, 9, 0, true, false},
         {"0, object started: stands, plays as 16", 0, 9, 4, 1, 0, 0, 0, {RESET}, 16, 0, 0, true, true},
@@ -131,9 +133,9 @@ TEST(VsKindC88C8Cpu, ControllerStates) {
             f.put32(CTL + ctl::ACTOR, A);
             f.put32(CTL + ctl::TARGET, r.target);
             f.put32(CTL + ctl::OPPONENT, 0x11111111u);
-            f.put8(eng::IDLE_BLOCK, r.pause);
+            f.put8(k0::STORY_EVENT, r.pause);
             f.c.r[4] = CTL;
-            f.run(in(k, eng::F_060C97D2));
+            f.run(in(k, vs::F_060C97D2));
             std::vector<uint32_t> want;
             for (uint32_t a : r.calls) want.push_back(in(k, a));
             EXPECT_EQ(addrs(f), want);
@@ -146,8 +148,8 @@ TEST(VsKindC88C8Cpu, ControllerStates) {
                     EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
                     EXPECT_EQ(c.r[15], GT_STACK_TOP);
                 } else {
-                    EXPECT_GT(c.pr, in(k, eng::F_060C97D2));
-                    EXPECT_LT(c.pr, in(k, eng::F_060C98DC));
+                    EXPECT_GT(c.pr, in(k, vs::F_060C97D2));
+                    EXPECT_LT(c.pr, in(k, vs::F_060C98DC));
                 }
             }
             EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
@@ -334,7 +336,7 @@ TEST(VsKindC88C8Cpu, Decision) {
             f.put32(P + act::HEIGHT, FLOOR0 - (uint32_t)(r.p_up * U));
             f.put8(A + act::FACING, r.facing);
             f.c.r[4] = CTL;
-            f.run(in(k, eng::F_060C98DC));
+            f.run(in(k, vs::F_060C98DC));
             EXPECT_TRUE(draws.empty()) << "draws left";
             EXPECT_EQ(calls_to(f, TURN).size(), r.turn ? 1u : 0u);
             if (r.turn) {
@@ -344,7 +346,7 @@ TEST(VsKindC88C8Cpu, Decision) {
                 EXPECT_EQ(f.calls.back().addr, TURN);
             }
             for (const call_rec &c : f.calls) {
-                EXPECT_GT(c.pr, in(k, eng::F_060C98DC));
+                EXPECT_GT(c.pr, in(k, vs::F_060C98DC));
                 EXPECT_LT(c.pr, 0x060C9CF0u + k.shift);
             }
             // The distances: |dx|, |dy|, |dz| in this order, after the roll.

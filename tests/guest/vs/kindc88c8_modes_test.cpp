@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guest/vs/vs.h"
 #include "kindc88c8_rig.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace q4;
 
 constexpr uint32_t X0 = 0x01000000, Y0 = 0x00800000, Z0 = 0x00300000;
-constexpr uint32_t Q = eng::SPAWN_REQUEST, C = GT_SCRATCH + 0x1000;  // the request, the child
+constexpr uint32_t Q = vs::SPAWN_REQUEST, C = GT_SCRATCH + 0x1000;  // the request, the child
 
 void kernel_arith(guest_fixture &f) {
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
@@ -48,7 +49,7 @@ struct rush_case {
 };
 
 TEST(VsKindC88C8Modes, Rushes) {
-    const uint32_t M26 = eng::F_060C8B4E, M29 = eng::F_060C8E7E;
+    const uint32_t M26 = vs::F_060C8B4E, M29 = vs::F_060C8E7E;
     const rush_case rows[] = {
         {"26: first step at 4.0 leaves a trail", M26, 0, 0, 0, 0x40000, 0, 0, true, 0x40000, 0x40000, 0,
          false},
@@ -79,7 +80,7 @@ TEST(VsKindC88C8Modes, Rushes) {
             SCOPED_TRACE(testing::Message() << k.name << ": " << r.name);
             guest_fixture f(&vs_module);
             kernel_arith(f);
-            f.stub(eng::F_06079660);
+            f.stub(vs::F_06079660);
             object(f);
             f.fill(Q, Q + 56, 0x5A);
             f.put8(A + act::FRAME, r.frame);
@@ -95,7 +96,7 @@ TEST(VsKindC88C8Modes, Rushes) {
                 f.expect_ram_only({});
                 continue;
             }
-            EXPECT_EQ(calls_to(f, eng::F_06079660).size(), r.trail ? 1u : 0u);
+            EXPECT_EQ(calls_to(f, vs::F_06079660).size(), r.trail ? 1u : 0u);
             for (const call_rec &c : f.calls) {
                 EXPECT_GT(c.pr, in(k, r.entry));
                 EXPECT_LT(c.pr, in(k, r.entry + 0xF0));
@@ -111,7 +112,7 @@ TEST(VsKindC88C8Modes, Rushes) {
                 ok.push_back({A + act::FRAME_TIMER, A + act::FRAME + 1});
             }
             if (r.trail) {
-                EXPECT_EQ(calls_to(f, eng::F_06079660)[0].r[4], Q);
+                EXPECT_EQ(calls_to(f, vs::F_06079660)[0].r[4], Q);
                 EXPECT_EQ(f.get32(Q + 4), X0);  // the position before the move
                 EXPECT_EQ(f.get32(Q + 8), Y0);
                 EXPECT_EQ(f.get32(Q + 12), Z0);
@@ -132,11 +133,11 @@ TEST(VsKindC88C8Modes, EndsOfTheModes) {
         const char *name;
         uint32_t entry, ending;
     } rows[] = {
-        {"26: low standing", eng::F_060C8B4E, eng::F_0606BB2E},
-        {"27: low standing", eng::F_060C8C30, eng::F_0606BB2E},
-        {"28: standing", eng::F_060C8D4C, eng::F_0606BAF8},
-        {"29: standing", eng::F_060C8E7E, eng::F_0606BAF8},
-        {"30: standing", eng::F_060C8F94, eng::F_0606BAF8},
+        {"26: low standing", vs::F_060C8B4E, vs::F_0606BB2E},
+        {"27: low standing", vs::F_060C8C30, vs::F_0606BB2E},
+        {"28: standing", vs::F_060C8D4C, vs::F_0606BAF8},
+        {"29: standing", vs::F_060C8E7E, vs::F_0606BAF8},
+        {"30: standing", vs::F_060C8F94, vs::F_0606BAF8},
     };
     for (const kind &k : KINDS)
         for (const auto &r : rows) {
@@ -164,8 +165,8 @@ struct alloc_rig {
     explicit alloc_rig(uint32_t child) {
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, child);
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0, eng::F_06070164, eng::F_0607052C})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_06070164, vs::F_0607052C})
             f.stub(a);
         object(f);
         f.fill(C, C + 0x140, 0x5A);
@@ -185,14 +186,14 @@ TEST(VsKindC88C8Modes, PlacedChildAndShake) {
         uint32_t word156, strength;
         int32_t dx;
     } rows[] = {
-        {"27 at frame 4: child 16 ahead, shake 16", eng::F_060C8C30, 4, 0, 0, C, true, 64, 16, 0x100000},
-        {"27 facing 1: 16 toward -x", eng::F_060C8C30, 4, 0, 1, C, true, 64, 16, -0x100000},
-        {"27 facing 2: three times as far toward -x", eng::F_060C8C30, 4, 0, 2, C, true, 64, 16, -0x300000},
-        {"27 with the table full: the shake only", eng::F_060C8C30, 4, 0, 0, 0, true, 64, 16, 0},
-        {"27 at frame 4 timer 1: nothing", eng::F_060C8C30, 4, 1, 0, C, false, 0, 0, 0},
-        {"27 at frame 3: nothing", eng::F_060C8C30, 3, 0, 0, C, false, 0, 0, 0},
-        {"28 at frame 3: +156 = 32, shake 8", eng::F_060C8D4C, 3, 0, 0, C, true, 32, 8, 0x100000},
-        {"28 at frame 4: nothing", eng::F_060C8D4C, 4, 0, 0, C, false, 0, 0, 0},
+        {"27 at frame 4: child 16 ahead, shake 16", vs::F_060C8C30, 4, 0, 0, C, true, 64, 16, 0x100000},
+        {"27 facing 1: 16 toward -x", vs::F_060C8C30, 4, 0, 1, C, true, 64, 16, -0x100000},
+        {"27 facing 2: three times as far toward -x", vs::F_060C8C30, 4, 0, 2, C, true, 64, 16, -0x300000},
+        {"27 with the table full: the shake only", vs::F_060C8C30, 4, 0, 0, 0, true, 64, 16, 0},
+        {"27 at frame 4 timer 1: nothing", vs::F_060C8C30, 4, 1, 0, C, false, 0, 0, 0},
+        {"27 at frame 3: nothing", vs::F_060C8C30, 3, 0, 0, C, false, 0, 0, 0},
+        {"28 at frame 3: +156 = 32, shake 8", vs::F_060C8D4C, 3, 0, 0, C, true, 32, 8, 0x100000},
+        {"28 at frame 4: nothing", vs::F_060C8D4C, 4, 0, 0, C, false, 0, 0, 0},
     };
     for (const kind &k : KINDS)
         for (const auto &r : rows) {
@@ -211,18 +212,18 @@ TEST(VsKindC88C8Modes, PlacedChildAndShake) {
             }
             std::vector<uint32_t> want{k0::F_060094F4, k0::F_06009478};
             if (r.child)
-                want.insert(want.end(), {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                         eng::F_0606DEB0});
-            want.push_back(eng::F_06070164);
+                want.insert(want.end(),
+                            {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0});
+            want.push_back(vs::F_06070164);
             EXPECT_EQ(addrs(f), want);
             EXPECT_EQ(f.calls[0].r[4], 320u);
             const call_rec &al = f.calls[1];
             EXPECT_EQ(al.r[4], 176u);
             EXPECT_EQ(al.r[5], 528u);
             EXPECT_EQ(al.r[6], 3u);
-            EXPECT_EQ(gt_hex(al.r[7]), gt_hex(eng::F_0607D16C));  // outside the copy: the same in both
+            EXPECT_EQ(gt_hex(al.r[7]), gt_hex(vs::F_0607D16C));  // outside the copy: the same in both
             const call_rec &sh = f.calls.back();
-            EXPECT_EQ(sh.r[4], eng::SHAKE);
+            EXPECT_EQ(sh.r[4], vs::SHAKE);
             EXPECT_EQ(sh.r[5], r.strength);
             EXPECT_EQ(sh.r[6], 64u);
             EXPECT_EQ(sh.pr, SH2_SENTINEL_PR);
@@ -272,16 +273,16 @@ TEST(VsKindC88C8Modes, AttachedChildSpawnsAndFollows) {
         f.put8(A + act::SAVED_SIDE, 9);
         f.put16(A + act::SCALE, 0xFFFD);  // -3: halved toward zero
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C8F94));
-        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, eng::F_0606DDF4,
-                                                   eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                                                   eng::F_0606DEB0, eng::F_0607052C}));
-        EXPECT_EQ(gt_hex(f.calls[1].r[7]), gt_hex(eng::F_0607F138));
+        f.run(in(k, vs::F_060C8F94));
+        EXPECT_EQ(addrs(f),
+                  (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, vs::F_0606DDF4, vs::F_0606DDFC,
+                                         vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C}));
+        EXPECT_EQ(gt_hex(f.calls[1].r[7]), gt_hex(vs::F_0607F138));
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.calls.back().r[5], C);
         for (const call_rec &c : f.calls) {
-            EXPECT_GT(c.pr, in(k, eng::F_060C8F94));
-            EXPECT_LT(c.pr, in(k, eng::F_060C9118));
+            EXPECT_GT(c.pr, in(k, vs::F_060C8F94));
+            EXPECT_LT(c.pr, in(k, vs::F_060C9118));
         }
         EXPECT_EQ(f.get32(A + 12), C);
         EXPECT_EQ(f.get32(C + 8), A);
@@ -328,7 +329,7 @@ TEST(VsKindC88C8Modes, AttachedChildOnLaterSteps) {
             f.put16(C + tsk::STATE, r.child_state);
             f.put16(C + 176, 300);
             f.c.r[4] = A;
-            f.run(in(k, eng::F_060C8F94));
+            f.run(in(k, vs::F_060C8F94));
             EXPECT_TRUE(f.calls.empty());
             EXPECT_EQ(f.get32(A + 12), r.dropped ? 0u : C);
             if (r.placed) {
@@ -354,7 +355,7 @@ TEST(VsKindC88C8Modes, AttachedChildTableFull) {
         f.put16(A + act::FRAME_TIMER, 0);
         f.put32(A + 12, C);  // an older child is overwritten by the failed allocation
         f.c.r[4] = A;
-        f.run(in(k, eng::F_060C8F94));
+        f.run(in(k, vs::F_060C8F94));
         EXPECT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
         EXPECT_EQ(f.get32(A + 12), 0u);
         f.expect_ram_only({{A + 12, A + 16}});

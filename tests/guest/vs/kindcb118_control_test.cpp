@@ -1,15 +1,15 @@
 // VS.BIN's character kind 060CB118: the set-up, the action starters, the move-input check, the reaction
 // checks and the movement, attack and special checks.
+#include "guest/vs/vs.h"
 #include "kindcb118_rig.h"
 
 namespace {
 
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766;
 
 TEST(VsKindCB118Control, SetUp) {
     kindcb118_rig g;
-    g.f.run(eng::F_060CB118);
+    g.f.run(vs::F_060CB118);
     EXPECT_EQ(gt_hex(g.f.get32(A + act::PARAMS)), gt_hex(0x060D81A0u));
     EXPECT_EQ(g.f.get16(A + act::SCALE), 0x200u);
     g.f.expect_ram_only({{A + act::PARAMS, A + act::PARAMS + 4}, {A + act::SCALE, A + act::SCALE + 2}});
@@ -28,21 +28,21 @@ TEST(VsKindCB118Control, Starters) {
         std::vector<field> fields;    // every byte written
     } rows[] = {
         {"23/19 dash, speeds and accelerations kept",
-         eng::F_060CB126,
+         vs::F_060CB126,
          {RESET},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {act::VX, 4, 0x40000}, {act::VHEIGHT, 4, 0}}},
-        {"160/26", eng::F_060CB152, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 160}, {MOT, 1, 26}, {CR, 1, 0}}},
-        {"161/27", eng::F_060CB184, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 161}, {MOT, 1, 27}, {CR, 1, 0}}},
+        {"160/26", vs::F_060CB152, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 160}, {MOT, 1, 26}, {CR, 1, 0}}},
+        {"161/27", vs::F_060CB184, {KEEP, RESET, CLEAR, FACE}, {{ACT, 1, 161}, {MOT, 1, 27}, {CR, 1, 0}}},
         {"216/28 countdown 64",
-         eng::F_060CB1B6,
+         vs::F_060CB1B6,
          {RESET, CLEAR},
          {{ACT, 1, 216}, {MOT, 1, 28}, {CR, 1, 0}, {act::CARRY, 4, 0}, {act::MODE_TIMER, 2, 64}}},
         {"216/28 countdown 192",
-         eng::F_060CB1E8,
+         vs::F_060CB1E8,
          {RESET, CLEAR},
          {{ACT, 1, 216}, {MOT, 1, 28}, {CR, 1, 0}, {act::CARRY, 4, 0}, {act::MODE_TIMER, 2, 192}}},
         {"220/29 countdown 192",
-         eng::F_060CB21A,
+         vs::F_060CB21A,
          {RESET, CLEAR},
          {{ACT, 1, 220}, {MOT, 1, 29}, {CR, 1, 0}, {act::CARRY, 4, 0}, {act::MODE_TIMER, 2, 192}}},
     };
@@ -79,10 +79,10 @@ TEST(VsKindCB118Control, Starters) {
 }
 
 TEST(VsKindCB118Control, MoveInputSteps) {
-    kindcb118_rig g({eng::F_0606DF66, eng::F_06069058});
-    g.f.run(eng::F_060CBF82);
+    kindcb118_rig g({vs::F_0606DF66, vs::F_06069058});
+    g.f.run(vs::F_060CBF82);
     ASSERT_EQ(addrs(g.f),
-              (std::vector<uint32_t>{eng::F_0606DF66, eng::F_06069058, eng::F_06069058, eng::F_06069058}));
+              (std::vector<uint32_t>{vs::F_0606DF66, vs::F_06069058, vs::F_06069058, vs::F_06069058}));
     const uint32_t tables[3] = {0x060D7880u, 0x060D7A2Au, 0x060D7A42u}, slots[3] = {8, 10, 11};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(g.f.calls[1 + i].r[4], A);
@@ -93,7 +93,7 @@ TEST(VsKindCB118Control, MoveInputSteps) {
 
 // The checks of +273 read afresh; a check's R0 counts by its low byte only.
 TEST(VsKindCB118Control, ReactionChecks) {
-    const uint32_t MOVE = eng::F_060CBFB0, SPECIAL = eng::F_060CC1E4, ATTACK = eng::F_060CC138;
+    const uint32_t MOVE = vs::F_060CBFB0, SPECIAL = vs::F_060CC1E4, ATTACK = vs::F_060CC138;
     struct row {
         const char *name;
         uint8_t flags;
@@ -119,15 +119,15 @@ TEST(VsKindCB118Control, ReactionChecks) {
         g.f.stub_ret(ATTACK, r.attack_r0);
         g.f.put8(A + act::CHECKS, r.flags);
         g.f.put8(A + act::REACTION, 5);  // not looked at
-        g.f.run(eng::F_060CC2C8);
+        g.f.run(vs::F_060CC2C8);
         EXPECT_EQ(addrs(g.f), r.calls);
     }
 }
 
 // The movement check: the call or jump it makes, and the facing and dash flags after it.
 TEST(VsKindCB118Control, Movement) {
-    const uint32_t DASH = eng::F_060CB126, DEPTH = eng::F_0606D354, JUMP = eng::F_0606BC46,
-                   TURN = eng::F_0606BBA4, WALK = eng::F_0606BC14, STAND = eng::F_0606BAF8;
+    const uint32_t DASH = vs::F_060CB126, DEPTH = vs::F_0606D354, JUMP = vs::F_0606BC46,
+                   TURN = vs::F_0606BBA4, WALK = vs::F_0606BC14, STAND = vs::F_0606BAF8;
     struct row {
         const char *name;
         uint8_t action, crouch, facing, d2, d3;
@@ -160,7 +160,7 @@ TEST(VsKindCB118Control, Movement) {
         g.f.put8(A + DONE_2, r.d2);
         g.f.put8(A + DONE_3, r.d3);
         g.f.put16(A + act::HELD, r.held);
-        g.f.run(eng::F_060CBFB0);
+        g.f.run(vs::F_060CBFB0);
         if (r.target == 0) {
             EXPECT_TRUE(g.f.calls.empty());
         } else {
@@ -176,7 +176,7 @@ TEST(VsKindCB118Control, Movement) {
 }
 
 TEST(VsKindCB118Control, Attacks) {
-    const uint32_t A160 = eng::F_060CB152, A161 = eng::F_060CB184, NORMAL = eng::F_0606C068;
+    const uint32_t A160 = vs::F_060CB152, A161 = vs::F_060CB184, NORMAL = vs::F_0606C068;
     struct row {
         const char *name;
         uint16_t held, pressed;
@@ -196,14 +196,14 @@ TEST(VsKindCB118Control, Attacks) {
         kindcb118_rig g({A160, A161, NORMAL});
         g.f.put16(A + act::HELD, r.held);
         g.f.put16(A + act::PRESSED, r.pressed);
-        g.f.run(eng::F_060CC138);
+        g.f.run(vs::F_060CC138);
         EXPECT_EQ(addrs(g.f), r.target ? std::vector<uint32_t>{r.target} : std::vector<uint32_t>{});
         EXPECT_EQ(g.f.c.r[0], r.target ? 1u : 0u);
     }
 }
 
 TEST(VsKindCB118Control, Specials) {
-    const uint32_t S64 = eng::F_060CB1B6, S192 = eng::F_060CB1E8, PULL = eng::F_060CB21A;
+    const uint32_t S64 = vs::F_060CB1B6, S192 = vs::F_060CB1E8, PULL = vs::F_060CB21A;
     struct row {
         const char *name;
         uint16_t changed;
@@ -228,7 +228,7 @@ TEST(VsKindCB118Control, Specials) {
         g.f.put8(A + DONE_8, r.s8);
         g.f.put8(A + DONE_10, r.s10);
         g.f.put8(A + DONE_11, r.s11);
-        g.f.run(eng::F_060CC1E4);
+        g.f.run(vs::F_060CC1E4);
         EXPECT_EQ(addrs(g.f), r.target ? std::vector<uint32_t>{r.target} : std::vector<uint32_t>{});
         EXPECT_EQ(g.f.c.r[0], r.target ? 1u : 0u);
         EXPECT_EQ(g.f.get8(A + act::FACING), r.facing);

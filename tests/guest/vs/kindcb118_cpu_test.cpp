@@ -1,13 +1,15 @@
 // VS.BIN's character kind 060CB118 played by the computer: the controller's states and retargeting, and
 // the attack chooser's tables.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kindcb118_rig.h"
 
 namespace {
 
 constexpr uint32_t C = GT_SCRATCH + 0x600;  // the controller
 constexpr uint32_t P = GT_SCRATCH + 0x400;  // the nearest opponent
-const uint32_t FREE = k0::F_060093FA, RESET = eng::F_0606D6E8, RANDOM_FOE = eng::F_0606FDEA,
-               INPUT = eng::F_0606D806, NEAREST = eng::F_0606FB20, CHOOSER = eng::F_060CC570;
+const uint32_t FREE = k0::F_060093FA, RESET = vs::F_0606D6E8, RANDOM_FOE = vs::F_0606FDEA,
+               INPUT = vs::F_0606D806, NEAREST = vs::F_0606FB20, CHOOSER = vs::F_060CC570;
 
 struct ctl_rig : kindcb118_rig {
     ctl_rig() : kindcb118_rig({FREE, RESET, INPUT, CHOOSER}) {
@@ -45,8 +47,8 @@ TEST(VsKindCB118Cpu, EndsInOneCall) {
         g.f.put16(A + act::RUN, r.run);
         g.f.put16(A + act::STATE, r.state);
         g.f.put16(C + ctl::STATE, r.ctl_state);
-        g.f.put8(eng::IDLE_BLOCK, r.pause);
-        g.f.run(eng::F_060CC47A);
+        g.f.put8(k0::STORY_EVENT, r.pause);
+        g.f.run(vs::F_060CC47A);
         ASSERT_EQ(addrs(g.f), std::vector<uint32_t>{FREE});
         EXPECT_EQ(g.f.calls[0].r[4], C);
         EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
@@ -60,8 +62,8 @@ TEST(VsKindCB118Cpu, States) {
         SCOPED_TRACE("paused: nothing at all");
         ctl_rig g;
         g.f.put16(C + ctl::STATE, 16);
-        g.f.put8(eng::IDLE_BLOCK, 1);
-        g.f.run(eng::F_060CC47A);
+        g.f.put8(k0::STORY_EVENT, 1);
+        g.f.run(vs::F_060CC47A);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_FALSE(g.pads_cleared());
     }
@@ -69,7 +71,7 @@ TEST(VsKindCB118Cpu, States) {
         SCOPED_TRACE("0, object not started: waits, pads cleared");
         ctl_rig g;
         g.f.put16(A + act::STATE, 0);
-        g.f.run(eng::F_060CC47A);
+        g.f.run(vs::F_060CC47A);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_TRUE(g.pads_cleared());
         EXPECT_EQ(g.f.get16(C + ctl::STATE), 0u);
@@ -81,7 +83,7 @@ TEST(VsKindCB118Cpu, States) {
         g.f.put32(A + act::VX, 0x30000);
         g.f.put32(A + act::VHEIGHT, 0x30000);
         g.f.put32(A + act::VDEPTH, 0x30000);
-        g.f.run(eng::F_060CC47A);
+        g.f.run(vs::F_060CC47A);
         ASSERT_EQ(addrs(g.f), std::vector<uint32_t>{RESET});
         EXPECT_EQ(g.f.calls[0].r[4], A);
         EXPECT_EQ(g.f.get8(A + act::ACTION), 16u);
@@ -96,7 +98,7 @@ TEST(VsKindCB118Cpu, States) {
         SCOPED_TRACE("another state: pads cleared only");
         ctl_rig g;
         g.f.put16(C + ctl::STATE, 17);
-        g.f.run(eng::F_060CC47A);
+        g.f.run(vs::F_060CC47A);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_TRUE(g.pads_cleared());
     }
@@ -132,7 +134,7 @@ TEST(VsKindCB118Cpu, Running) {
         g.f.stub_ret(RANDOM_FOE, r.foe);
         g.f.stub_ret(NEAREST, r.nearest);
         g.f.random_script({r.draw});
-        g.f.run(eng::F_060CC47A);
+        g.f.run(vs::F_060CC47A);
         EXPECT_EQ(addrs(g.f), r.calls);
         EXPECT_TRUE(g.pads_cleared());
         EXPECT_EQ((int16_t)g.f.get16(C + ctl::RETARGET), r.countdown_after);
@@ -153,7 +155,7 @@ TEST(VsKindCB118Cpu, Running) {
 
 // The chooser. O at x 1000.0 on the ground (+128 = +120 = 0), P at O + dx, dy, dz; the draws scripted.
 TEST(VsKindCB118Cpu, Chooser) {
-    const uint32_t CHANCE = eng::F_06070050, TURN = eng::F_0606FFF6;
+    const uint32_t CHANCE = vs::F_06070050, TURN = vs::F_0606FFF6;
     enum { GROUND, AIR, BELOW };
     struct row {
         const char *name;
@@ -205,7 +207,7 @@ TEST(VsKindCB118Cpu, Chooser) {
         if (r.draws.size() == 2) g.f.random_script({r.draws[0], r.draws[1]});
         if (r.draws.empty()) g.f.random_script({});
         g.f.c.r[4] = C;
-        g.f.run(eng::F_060CC570);
+        g.f.run(vs::F_060CC570);
         EXPECT_EQ(g.f.draws(), (int)r.draws.size());
         EXPECT_EQ(g.f.get16(A + act::HELD), r.held < 0 ? 0xEEEEu : (uint32_t)r.held);
         EXPECT_EQ(g.f.get16(A + act::PRESSED), r.pressed < 0 ? 0xEEEEu : (uint32_t)r.pressed);

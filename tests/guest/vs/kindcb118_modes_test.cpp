@@ -1,16 +1,16 @@
 // VS.BIN's character kind 060CB118: motion modes 26 and 27 (the pulses, the children, the move, the end)
 // and 28 and 29 (the steered slide and its brake, the pull with its effect requests).
+#include "guest/vs/vs.h"
 #include "kindcb118_rig.h"
 
 namespace {
 
-const uint32_t STAND = eng::F_0606BAF8, RESET = eng::F_0606D6E8, PULSE = eng::F_060700D2;
-const uint32_t SETUP[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606DEB0};
+const uint32_t STAND = vs::F_0606BAF8, RESET = vs::F_0606D6E8, PULSE = vs::F_060700D2;
+const uint32_t SETUP[5] = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0};
 
 kindcb118_rig *mode_rig(kindcb118_rig &g) {
     for (uint32_t s : SETUP) g.f.stub(s);
-    for (uint32_t s : {STAND, RESET, PULSE, eng::F_0607052C, k0::F_060082B4, eng::F_060790F4}) g.f.stub(s);
+    for (uint32_t s : {STAND, RESET, PULSE, vs::F_0607052C, k0::F_060082B4, vs::F_060790F4}) g.f.stub(s);
     return &g;
 }
 
@@ -40,7 +40,7 @@ TEST(VsKindCB118Modes, Mode26Phases) {
         g.f.put32(A + act::VHEIGHT, 0xFFFF0000u);
         g.f.put32(A + act::X, 0x100000);
         g.f.put32(A + act::HEIGHT, 0x200000);
-        g.f.run(eng::F_060CB58C);
+        g.f.run(vs::F_060CB58C);
         const uint32_t a = r.timer == 24 ? 0x300 : r.phase_before;
         EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_X), (int16_t)(256 + tdiv(kindcb118_sine(a), r.d)));
         EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_Y),
@@ -70,7 +70,7 @@ TEST(VsKindCB118Modes, Children) {
     // parent: x 100.0, height 50.0, depth 96.0, words +166 = 0x30, +168 = 0x20, facing 1
     const child_case rows[] = {
         {"mode 26",
-         eng::F_060CB58C,
+         vs::F_060CB58C,
          {0xFFFFFFFFu, 0x3FFFF, 0x12345},
          0x640000u - 0x30 * 1024u,
          0x320000u - 0x20 * 0x4800u,
@@ -78,7 +78,7 @@ TEST(VsKindCB118Modes, Children) {
          0u - 0x40000u - 0x1FFFFu,
          0x2345u - 0x4000u},
         {"mode 27",
-         eng::F_060CB8A0,
+         vs::F_060CB8A0,
          {0x1FFFF},
          0x640000u - 0x30 * 0x1C00u,
          0x320000u - 0x20 * 0x3200u,
@@ -92,7 +92,7 @@ TEST(VsKindCB118Modes, Children) {
         mode_rig(g);
         g.f.random_script(
             {r.randoms[0], r.randoms.size() > 1 ? r.randoms[1] : 0, r.randoms.size() > 2 ? r.randoms[2] : 0});
-        if (r.entry == eng::F_060CB58C) {
+        if (r.entry == vs::F_060CB58C) {
             g.f.put16(A + act::FRAME_TIMER, 28);
         } else {
             g.f.put8(A + act::FRAME, 1);
@@ -113,16 +113,16 @@ TEST(VsKindCB118Modes, Children) {
         g.f.run(r.entry);
         ASSERT_EQ(g.services(),
                   (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, SETUP[0], SETUP[1], SETUP[2],
-                                         SETUP[3], SETUP[4], eng::F_0607052C, k0::F_060082B4}));
+                                         SETUP[3], SETUP[4], vs::F_0607052C, k0::F_060082B4}));
         const auto alloc = g.calls_to(k0::F_06009478)[0];
         EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
         EXPECT_EQ(alloc.r[4], 176u);
         EXPECT_EQ(alloc.r[5], 528u);
         EXPECT_EQ(alloc.r[6], 3u);
-        EXPECT_EQ(gt_hex(alloc.r[7]), gt_hex(eng::F_0607C6E2));
+        EXPECT_EQ(gt_hex(alloc.r[7]), gt_hex(vs::F_0607C6E2));
         const uint32_t offs[5] = {0, 76, 100, 120, 196};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(gt_hex(g.calls_to(SETUP[i])[0].r[4]), gt_hex(CHILD + offs[i]));
-        const auto copy = g.calls_to(eng::F_0607052C)[0];
+        const auto copy = g.calls_to(vs::F_0607052C)[0];
         EXPECT_EQ(copy.r[4], A);
         EXPECT_EQ(copy.r[5], CHILD);
         EXPECT_EQ(g.calls_to(k0::F_060082B4)[0].r[4], 29u);
@@ -151,13 +151,13 @@ TEST(VsKindCB118Modes, Children) {
 
 // No room for the child: no set-up, no sound; the mode moves on.
 TEST(VsKindCB118Modes, ChildWithoutRoom) {
-    for (uint32_t entry : {eng::F_060CB58C, eng::F_060CB8A0}) {
+    for (uint32_t entry : {vs::F_060CB58C, vs::F_060CB8A0}) {
         SCOPED_TRACE(gt_hex(entry));
         kindcb118_rig g;
         mode_rig(g);
         g.room = false;
-        g.f.put16(A + act::FRAME_TIMER, entry == eng::F_060CB58C ? 24 : 3);
-        g.f.put8(A + act::FRAME, entry == eng::F_060CB58C ? 0 : 1);
+        g.f.put16(A + act::FRAME_TIMER, entry == vs::F_060CB58C ? 24 : 3);
+        g.f.put8(A + act::FRAME, entry == vs::F_060CB58C ? 0 : 1);
         g.f.put32(A + act::MOTION_WORD, 0xC0);
         g.f.put32(A + act::VX, 0x10000);
         g.f.run(entry);
@@ -194,7 +194,7 @@ TEST(VsKindCB118Modes, Mode27Frames) {
         g.f.put32(A + act::X, 0x100000);
         g.f.put32(A + act::VX, 0x8000);
         g.f.put16(A + act::STRETCH_X, 0x1111);
-        g.f.run(eng::F_060CB8A0);
+        g.f.run(vs::F_060CB8A0);
         EXPECT_EQ(gt_hex(g.f.get32(A + act::MOTION_WORD)), gt_hex(r.phase_after));
         if (r.frame == 0) {
             EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_X),
@@ -257,7 +257,7 @@ TEST(VsKindCB118Modes, Mode28) {
         g.f.put32(A + act::VX, r.vx);
         g.f.put32(A + act::X, 0x1000000);
         g.f.put8(A + act::FACING, 1);  // the slide moves in world x
-        g.f.run(eng::F_060CBB08);
+        g.f.run(vs::F_060CBB08);
         EXPECT_EQ(gt_hex(g.f.get32(A + act::VX)), gt_hex(r.vx_after));
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.action_after);
         EXPECT_EQ((int16_t)g.f.get16(A + act::MODE_TIMER), r.timer_after);
@@ -304,7 +304,7 @@ TEST(VsKindCB118Modes, Mode29Actions) {
         g.f.put8(A + act::ANIM_END, r.end);
         g.f.put16(A + act::MODE_TIMER, (uint16_t)r.timer);
         g.f.put32(A + act::MOTION_WORD, 0x100);
-        g.f.run(eng::F_060CBC84);
+        g.f.run(vs::F_060CBC84);
         EXPECT_EQ(g.f.get8(A + act::ACTION), r.action_after);
         EXPECT_EQ((int16_t)g.f.get16(A + act::MODE_TIMER), r.timer_after);
         EXPECT_EQ(g.calls_to(RESET).size(), r.reset ? 1u : 0u);
@@ -322,7 +322,7 @@ TEST(VsKindCB118Modes, Mode29Actions) {
 
 // The effect request of mode 29 on every fourth count, in full.
 TEST(VsKindCB118Modes, Mode29Request) {
-    const uint32_t Q = eng::SPAWN_REQUEST;
+    const uint32_t Q = vs::SPAWN_REQUEST;
     for (int16_t timer : {8, -4, 6}) {
         SCOPED_TRACE(timer);
         kindcb118_rig g;
@@ -339,8 +339,8 @@ TEST(VsKindCB118Modes, Mode29Request) {
         g.f.put16(A + act::DEPTH_BIAS, 0x33);
         g.f.put8(A + act::FACING, 0);
         g.f.put16(Q + 44, 0xBEEF);  // not written
-        g.f.run(eng::F_060CBC84);
-        const auto spawns = g.calls_to(eng::F_060790F4);
+        g.f.run(vs::F_060CBC84);
+        const auto spawns = g.calls_to(vs::F_060790F4);
         if (timer == 6) {
             EXPECT_TRUE(spawns.empty());
             continue;
@@ -401,7 +401,7 @@ TEST(VsKindCB118Modes, Mode29Pull) {
         g.f.put32(E + act::X, (uint32_t)(1000 + r.dx) << 16);
         g.f.put32(E + act::HEIGHT, (uint32_t)r.dy << 16);
         g.f.put32(E + act::DEPTH, (uint32_t)r.dz << 16);
-        g.f.run(eng::F_060CBC84);
+        g.f.run(vs::F_060CBC84);
         EXPECT_EQ(gt_hex(g.f.get32(E + act::X)), gt_hex(((uint32_t)(1000 + r.dx) << 16) + (uint32_t)r.moved));
         EXPECT_EQ(g.f.get32(A + act::X), 1000u << 16);
     }
@@ -421,7 +421,7 @@ TEST(VsKindCB118Modes, Mode29PullFacingBack) {
         g.f.put32(k0::STORY_ACTORS, E);
         g.f.put8(E + act::SAVED_SIDE, 1);
         g.f.put32(E + act::X, (uint32_t)(1000 + dx) << 16);
-        g.f.run(eng::F_060CBC84);
+        g.f.run(vs::F_060CBC84);
         EXPECT_EQ(g.f.get32(E + act::X), ((uint32_t)(1000 + dx) << 16) + (dx < 0 ? 0x40000u : 0u));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guest/vs/vs.h"
 #include "kindcc7e4_rig.h"
 
 namespace {
@@ -49,9 +50,8 @@ void run_check(uint32_t entry, const check_case &r, uint32_t lo, uint32_t hi) {
 }
 
 TEST(VsKindCC7E4Checks, Cc7e4SlotMovesAndPadAttacks) {
-    const uint32_t DASH = eng::F_060CCCA8, BACK = eng::F_060CCD0C, A160 = eng::F_0606C004,
-                   A162 = eng::F_0606C068, A168 = eng::F_0606C0CC, A170 = eng::F_0606C150,
-                   BOX = eng::F_0606F1D8;
+    const uint32_t DASH = vs::F_060CCCA8, BACK = vs::F_060CCD0C, A160 = vs::F_0606C004, A162 = vs::F_0606C068,
+                   A168 = vs::F_0606C0CC, A170 = vs::F_0606C150, BOX = vs::F_0606F1D8;
     const check_case rows[] = {
         {"slot 2: dash facing 0", 16, 1, 0, 0, 1, 0, 0, {DASH}, 1, 0, 0, 0, 0},
         {"slot 3: dash facing 1", 16, 0, 0, 0, 0, 1, 0, {DASH}, 1, 1, 0, 0, 0},
@@ -124,31 +124,31 @@ TEST(VsKindCC7E4Checks, Cc7e4SlotMovesAndPadAttacks) {
         {"no button: R0 = 0", 16, 0, 0x0080, 0x0002, 0, 0, 0, {}, 0, 0, 0, 0, 0},
         {"0x20, no button: R0 = 0", 16, 0, 0x0020, 0, 0, 0, 0, {}, 0, 0, 0, 0, 0},
     };
-    for (const check_case &r : rows) run_check(eng::F_060CCA32, r, eng::F_060CCA32, eng::F_060CCB7A);
+    for (const check_case &r : rows) run_check(vs::F_060CCA32, r, vs::F_060CCA32, vs::F_060CCB7A);
 }
 
 TEST(VsKindCC7E4Checks, Cc7e4AttackBoxFilledBeforeTheCall) {
     guest_fixture f(&vs_module);
-    f.fill(eng::BOX_REQUEST, eng::BOX_REQUEST + 24, 0x5A);
+    f.fill(vs::BOX_REQUEST, vs::BOX_REQUEST + 24, 0x5A);
     const uint16_t words[] = {8, 0xFFF8, 0, 24, 8, 8, 32, 0, 0};
-    f.stub(eng::F_0606C004, [&f](sh2_ctx &) { EXPECT_EQ(f.get8(eng::BOX_REQUEST + 4), 0x5Au); });
-    f.stub(eng::F_0606F1D8, [&](sh2_ctx &) {
-        EXPECT_EQ(f.get8(eng::BOX_REQUEST + 4), 184u);
-        EXPECT_EQ(f.get8(eng::BOX_REQUEST + 5), 26u);
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(eng::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+    f.stub(vs::F_0606C004, [&f](sh2_ctx &) { EXPECT_EQ(f.get8(vs::BOX_REQUEST + 4), 0x5Au); });
+    f.stub(vs::F_0606F1D8, [&](sh2_ctx &) {
+        EXPECT_EQ(f.get8(vs::BOX_REQUEST + 4), 184u);
+        EXPECT_EQ(f.get8(vs::BOX_REQUEST + 5), 26u);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(vs::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
     });
     f.put16(A + act::HELD, 0x0080);
     f.put16(A + act::PRESSED, 0x0004);
     f.c.r[4] = A;
-    f.run(eng::F_060CCA32);
+    f.run(vs::F_060CCA32);
     ASSERT_EQ(f.calls.size(), 2u);
-    EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(eng::BOX_REQUEST));
+    EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(vs::BOX_REQUEST));
     EXPECT_EQ(f.c.r[0], 1u);
-    f.expect_ram_only({{eng::BOX_REQUEST + 4, eng::BOX_REQUEST + 24}});
+    f.expect_ram_only({{vs::BOX_REQUEST + 4, vs::BOX_REQUEST + 24}});
 }
 
 TEST(VsKindCC7E4Checks, AirAttacks) {
-    const uint32_t A176 = eng::F_0606C1B4, A177 = eng::F_0606C1D6, A178 = eng::F_0606C1F8;
+    const uint32_t A176 = vs::F_0606C1B4, A177 = vs::F_0606C1D6, A178 = vs::F_0606C1F8;
     const struct {
         const char *name;
         uint32_t entry;
@@ -156,15 +156,15 @@ TEST(VsKindCC7E4Checks, AirAttacks) {
         std::vector<uint32_t> calls;
         uint32_t r0;
     } rows[] = {
-        {"CC7E4 0x20, button 1: 178", eng::F_060CCB7A, 0x0020, 0x0001, {A178}, 1},
-        {"CC7E4 0x20, button 4: 177", eng::F_060CCB7A, 0x0020, 0x0004, {A177}, 1},
-        {"CC7E4 button 4: 176", eng::F_060CCB7A, 0x0080, 0x0004, {A176}, 1},
-        {"CC7E4 both: 178", eng::F_060CCB7A, 0, 0x0005, {A178}, 1},
-        {"CC7E4 none", eng::F_060CCB7A, 0x0020, 0x0002, {}, 0},
-        {"CD080 button 1: 178", eng::F_060CD30E, 0x0020, 0x0001, {A178}, 1},
-        {"CD080 button 4: 176, 0x20 or not", eng::F_060CD30E, 0x0020, 0x0004, {A176}, 1},
-        {"CD080 both: 178", eng::F_060CD30E, 0, 0x0005, {A178}, 1},
-        {"CD080 none", eng::F_060CD30E, 0, 0x0002, {}, 0},
+        {"CC7E4 0x20, button 1: 178", vs::F_060CCB7A, 0x0020, 0x0001, {A178}, 1},
+        {"CC7E4 0x20, button 4: 177", vs::F_060CCB7A, 0x0020, 0x0004, {A177}, 1},
+        {"CC7E4 button 4: 176", vs::F_060CCB7A, 0x0080, 0x0004, {A176}, 1},
+        {"CC7E4 both: 178", vs::F_060CCB7A, 0, 0x0005, {A178}, 1},
+        {"CC7E4 none", vs::F_060CCB7A, 0x0020, 0x0002, {}, 0},
+        {"CD080 button 1: 178", vs::F_060CD30E, 0x0020, 0x0001, {A178}, 1},
+        {"CD080 button 4: 176, 0x20 or not", vs::F_060CD30E, 0x0020, 0x0004, {A176}, 1},
+        {"CD080 both: 178", vs::F_060CD30E, 0, 0x0005, {A178}, 1},
+        {"CD080 none", vs::F_060CD30E, 0, 0x0002, {}, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -186,7 +186,7 @@ TEST(VsKindCC7E4Checks, AirAttacks) {
 }
 
 TEST(VsKindCC7E4Checks, Cc7e4SlotOneAndElevenChain) {
-    const uint32_t S46 = eng::F_0606D656, S218 = eng::F_0608226C;
+    const uint32_t S46 = vs::F_0606D656, S218 = vs::F_0608226C;
     const struct {
         const char *name;
         uint32_t entry;
@@ -194,12 +194,12 @@ TEST(VsKindCC7E4Checks, Cc7e4SlotOneAndElevenChain) {
         std::vector<uint32_t> calls;
         uint32_t r0;
     } rows[] = {
-        {"slot 1: action 46", eng::F_060CCC10, 1, 1, {S46}, 1},
-        {"slot 11: action 218", eng::F_060CCC10, 0, 1, {S218}, 1},
-        {"neither: R0 = 0 through the shared end", eng::F_060CCC10, 2, 0, {}, 0},
-        {"second step, slot 1", eng::F_060CCC16, 1, 0, {S46}, 1},
-        {"third step skips slot 1", eng::F_060CCC32, 1, 1, {S218}, 1},
-        {"third step, neither", eng::F_060CCC32, 1, 0, {}, 0},
+        {"slot 1: action 46", vs::F_060CCC10, 1, 1, {S46}, 1},
+        {"slot 11: action 218", vs::F_060CCC10, 0, 1, {S218}, 1},
+        {"neither: R0 = 0 through the shared end", vs::F_060CCC10, 2, 0, {}, 0},
+        {"second step, slot 1", vs::F_060CCC16, 1, 0, {S46}, 1},
+        {"third step skips slot 1", vs::F_060CCC32, 1, 1, {S218}, 1},
+        {"third step, neither", vs::F_060CCC32, 1, 0, {}, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -209,7 +209,7 @@ TEST(VsKindCC7E4Checks, Cc7e4SlotOneAndElevenChain) {
         f.put8(A + done_of(1), r.done1);
         f.put8(A + done_of(11), r.done11);
         // The frame as the chain's earlier steps leave it: R14 pushed (then PR), R14 = the object.
-        const int pushed = r.entry == eng::F_060CCC10 ? 0 : r.entry == eng::F_060CCC16 ? 1 : 2;
+        const int pushed = r.entry == vs::F_060CCC10 ? 0 : r.entry == vs::F_060CCC16 ? 1 : 2;
         const uint32_t caller_r14 = f.c.r[14];
         f.c.r[4] = A;
         if (pushed >= 1) {
@@ -240,7 +240,7 @@ TEST(VsKindCC7E4Checks, Cc7e4SlotOneAndElevenChain) {
 }
 
 TEST(VsKindCC7E4Checks, Cc7e4ReactionStep) {
-    const uint32_t A192 = eng::F_0606C23C, OWN = eng::F_060CC7F2, SHARED = eng::F_0606A638;
+    const uint32_t A192 = vs::F_0606C23C, OWN = vs::F_060CC7F2, SHARED = vs::F_0606A638;
     const struct {
         const char *name;
         uint8_t action;
@@ -272,7 +272,7 @@ TEST(VsKindCC7E4Checks, Cc7e4ReactionStep) {
         f.put16(A + act::PRESSED, r.pressed);
         f.put8(A + act::REACTION, r.reaction);
         f.c.r[4] = A;
-        f.run(eng::F_060CCC56);
+        f.run(vs::F_060CCC56);
         EXPECT_EQ(addrs(f), r.calls);
         for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         const call_rec &jump = f.calls.back();
@@ -294,8 +294,8 @@ struct dir_case {
 };
 
 TEST(VsKindCC7E4Checks, Cd080DirectionHandler) {
-    const uint32_t DEPTH = eng::F_0606D354, JUMP = eng::F_0606BC46, TURN = eng::F_0606BBA4,
-                   WALK = eng::F_0606BC14, STAND = eng::F_0606BAF8;
+    const uint32_t DEPTH = vs::F_0606D354, JUMP = vs::F_0606BC46, TURN = vs::F_0606BBA4,
+                   WALK = vs::F_0606BC14, STAND = vs::F_0606BAF8;
     const dir_case rows[] = {
         {"0x8000: depth line first", 25, 0, 0, 0x8010, DEPTH, 0},
         {"0x0800 in action 17", 17, 1, 1, 0x0800, DEPTH, 1},
@@ -324,7 +324,7 @@ TEST(VsKindCC7E4Checks, Cd080DirectionHandler) {
         f.put8(A + act::CROUCH, r.crouch);
         f.put16(A + act::HELD, r.held);
         f.c.r[4] = A;
-        f.run(eng::F_060CD138);
+        f.run(vs::F_060CD138);
         if (r.jump) {
             ASSERT_EQ(addrs(f), std::vector<uint32_t>{r.jump});
             EXPECT_EQ(f.calls[0].r[4], A);
@@ -343,8 +343,8 @@ TEST(VsKindCC7E4Checks, Cd080DirectionHandler) {
 }
 
 TEST(VsKindCC7E4Checks, Cd080AttackHandler) {
-    const uint32_t DASH = eng::F_060CD370, HOP = eng::F_060CD3A0, A160 = eng::F_0606C004,
-                   A162 = eng::F_0606C068, J163 = eng::F_060CD3D4, J161 = eng::F_060CD412;
+    const uint32_t DASH = vs::F_060CD370, HOP = vs::F_060CD3A0, A160 = vs::F_0606C004, A162 = vs::F_0606C068,
+                   J163 = vs::F_060CD3D4, J161 = vs::F_060CD412;
     const check_case rows[] = {
         {"slot 2: dash facing 0, R0 = 298", 16, 1, 0, 0, 1, 0, 0, {DASH}, 298, 0, 0, 0, 0},
         {"slot 3: dash facing 1, R0 = 302", 16, 0, 0, 0, 0, 1, 0, {DASH}, 302, 1, 0, 0, 0},
@@ -363,7 +363,7 @@ TEST(VsKindCC7E4Checks, Cd080AttackHandler) {
         {"0x80, no button: R0 = 0", 16, 0, 0x0080, 0x0002, 0, 0, 0, {}, 0, 0, 0, 0, 0},
         {"no direction, no button: R0 = 0", 16, 0, 0x0000, 0, 0, 0, 0, {}, 0, 0, 0, 0, 0},
     };
-    for (const check_case &r : rows) run_check(eng::F_060CD228, r, eng::F_060CD228, eng::F_060CD30E);
+    for (const check_case &r : rows) run_check(vs::F_060CD228, r, vs::F_060CD228, vs::F_060CD30E);
 }
 
 // ---- Kind 060CD080's mode 26
@@ -387,7 +387,7 @@ TEST(VsKindCC7E4Checks, Cd080JumpArc) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BDB8, spend);
+        f.stub(vs::F_0606BDB8, spend);
         f.put8(A + act::FACING, r.facing);
         f.put32(A + act::X, 0x00100000);
         f.put32(A + act::VX, 0x00030000);
@@ -398,12 +398,12 @@ TEST(VsKindCC7E4Checks, Cd080JumpArc) {
         f.put32(A + act::DEPTH, 0x1234);
         f.put32(A + act::VDEPTH, 0x10000);
         f.c.r[4] = A;
-        f.run(eng::F_060CD4AC);
+        f.run(vs::F_060CD4AC);
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(r.x_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(r.vy_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(r.y_after));  // the landing puts it down
         if (r.lands) {
-            ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BDB8});
+            ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606BDB8});
             EXPECT_EQ(f.calls[0].r[4], A);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         } else {

@@ -5,19 +5,19 @@
 
 #include <vector>
 
+#include "guest/vs/vs.h"
 #include "kindcc7e4_rig.h"
 
 namespace {
 
 using namespace q6;
 
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766;
 
 TEST(VsKindCC7E4Control, SetUpsInstallTheKindsBlock) {
     const struct {
         uint32_t entry, params;
-    } rows[] = {{eng::F_060CC7E4, 0x060D80E0u}, {eng::F_060CD080, 0x060D8160u}};
+    } rows[] = {{vs::F_060CC7E4, 0x060D80E0u}, {vs::F_060CD080, 0x060D8160u}};
     for (const auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         guest_fixture f(&vs_module);
@@ -54,53 +54,53 @@ TEST(VsKindCC7E4Control, StartersWriteTheirFieldsAndNothingElse) {
                    AY = act::AHEIGHT, CARRY = act::CARRY, JUMPS = act::AIR_JUMPS, GAUGE = act::GAUGE;
     const starter rows[] = {
         {"CC7E4 184/2 onto the ground",
-         eng::F_060CC7F2,
+         vs::F_060CC7F2,
          {RESET, CLEAR},
          {{ACT, 1, 184}, {MOT, 1, 2}, {CR, 1, 0}, {act::HEIGHT, 4, FLOOR0}, {CARRY, 4, 0}},
          false},
         {"CC7E4 23/20 dash",
-         eng::F_060CCCA8,
+         vs::F_060CCCA8,
          {RESET},
          {{ACT, 1, 23}, {MOT, 1, 20}, {CR, 1, 0}, {VX, 4, 0x40000}, {VY, 4, 0}, {CARRY, 4, 0}},
          false},
         {"CC7E4 24/19 back step, low stance",
-         eng::F_060CCD0C,
+         vs::F_060CCD0C,
          {RESET},
          {{ACT, 1, 24}, {MOT, 1, 19}, {CR, 1, 1}, {VX, 4, 0xFFFD0000}, {VY, 4, 0}},
          false},
         {"CD080 23/19 dash",
-         eng::F_060CD370,
+         vs::F_060CD370,
          {RESET},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0x40000}, {VY, 4, 0}, {CARRY, 4, 0}},
          false},
         {"CD080 24/21 back hop",
-         eng::F_060CD3A0,
+         vs::F_060CD3A0,
          {RESET},
          {{ACT, 1, 24}, {MOT, 1, 21}, {CR, 1, 0}, {VX, 4, 0xFFFC8000}, {VY, 4, 0xFFFC0000}, {AY, 4, 0x4000}},
          false},
         {"CD080 163/26 short jump attack",
-         eng::F_060CD3D4,
+         vs::F_060CD3D4,
          {KEEP, RESET, FACE},
          {{ACT, 1, 163}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0x30000}, {VY, 4, 0xFFFD0000}, {AY, 4, 0x4000}},
          false},
         {"CD080 161/26 long jump attack",
-         eng::F_060CD412,
+         vs::F_060CD412,
          {KEEP, RESET, FACE},
          {{ACT, 1, 161}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0x40000}, {VY, 4, 0xFFFC0000}, {AY, 4, 0x4000}},
          false},
         // A gauge of 10 less 20 wraps to 0xFFF6: the moves take without a test.
         {"CD080 217/5 from its start",
-         eng::F_060CD450,
+         vs::F_060CD450,
          {RESET},
          {{ACT, 1, 217}, {MOT, 1, 5}, {CR, 1, 0}, {JUMPS, 1, 0}, {GAUGE, 2, 0xFFF6}},
          false},
         {"CD080 217/5 past its push of R14",
-         eng::F_060CD452,
+         vs::F_060CD452,
          {RESET},
          {{ACT, 1, 217}, {MOT, 1, 5}, {CR, 1, 0}, {JUMPS, 1, 0}, {GAUGE, 2, 0xFFF6}},
          true},
         {"CD080 216/5",
-         eng::F_060CD47E,
+         vs::F_060CD47E,
          {RESET},
          {{ACT, 1, 216}, {MOT, 1, 5}, {CR, 1, 0}, {JUMPS, 1, 0}, {GAUGE, 2, 0xFFFA}},
          false},
@@ -151,24 +151,24 @@ TEST(VsKindCC7E4Control, StartersWriteTheirFieldsAndNothingElse) {
 
 TEST(VsKindCC7E4Control, MoveInputChecks) {
     // Kind 060CC7E4's is a jump to the common sequences, R4 as received; the walker kinds hold it.
-    for (uint32_t entry : {eng::F_060CC88A, eng::F_060CED94, eng::F_060CF58A}) {
+    for (uint32_t entry : {vs::F_060CC88A, vs::F_060CED94, vs::F_060CF58A}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66);
+        f.stub(vs::F_0606DF66);
         f.c.r[4] = A;
         f.run(entry);
-        ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606DF66});
+        ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606DF66});
         EXPECT_EQ(f.calls[0].r[4], A);
-        EXPECT_EQ(gt_hex(f.calls[0].r[3]), gt_hex(eng::F_0606DF66));
+        EXPECT_EQ(gt_hex(f.calls[0].r[3]), gt_hex(vs::F_0606DF66));
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
     }
     // Kind 060CD080's: the common sequences, then slots 8 and 9 with the kind's tables, the last a jump.
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66, spend);
-    f.stub(eng::F_06069058, spend);
+    f.stub(vs::F_0606DF66, spend);
+    f.stub(vs::F_06069058, spend);
     f.c.r[4] = A;
-    f.run(eng::F_060CD116);
-    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606DF66, eng::F_06069058, eng::F_06069058}));
+    f.run(vs::F_060CD116);
+    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{vs::F_0606DF66, vs::F_06069058, vs::F_06069058}));
     EXPECT_EQ(f.calls[0].r[4], A);
     const uint32_t tables[] = {0x060D7820u, 0x060D7838u};
     for (int i = 0; i < 2; ++i) {
@@ -194,8 +194,8 @@ TEST(VsKindCC7E4Control, ReactionChecksByTheFlags) {
     const struct {
         const char *name;
         uint32_t entry, one, two, eight;
-    } kinds[] = {{"CC7E4", eng::F_060CC826, eng::F_060CC890, eng::F_060CCA32, eng::F_060CCB7A},
-                 {"CD080", eng::F_060CD08E, eng::F_060CD138, eng::F_060CD228, eng::F_060CD30E}};
+    } kinds[] = {{"CC7E4", vs::F_060CC826, vs::F_060CC890, vs::F_060CCA32, vs::F_060CCB7A},
+                 {"CD080", vs::F_060CD08E, vs::F_060CD138, vs::F_060CD228, vs::F_060CD30E}};
     for (const auto &k : kinds) {
         const checks_case rows[] = {
             {"reaction pending: nothing, whatever the flags", 9, 0x0B, 0, {}},
@@ -232,18 +232,18 @@ TEST(VsKindCC7E4Control, ReactionChecksByTheFlags) {
 
 // Flags read afresh: a check that changes +273 changes what follows.
 TEST(VsKindCC7E4Control, ReactionChecksReadTheFlagsAgain) {
-    for (uint32_t entry : {eng::F_060CC826, eng::F_060CD08E}) {
+    for (uint32_t entry : {vs::F_060CC826, vs::F_060CD08E}) {
         SCOPED_TRACE(gt_hex(entry));
-        const bool cc = entry == eng::F_060CC826;
+        const bool cc = entry == vs::F_060CC826;
         guest_fixture f(&vs_module);
-        f.stub(cc ? eng::F_060CC890 : eng::F_060CD138, [&f](sh2_ctx &) { f.put8(A + act::CHECKS, 0x08); });
-        f.stub(cc ? eng::F_060CCA32 : eng::F_060CD228);
-        f.stub(cc ? eng::F_060CCB7A : eng::F_060CD30E);
+        f.stub(cc ? vs::F_060CC890 : vs::F_060CD138, [&f](sh2_ctx &) { f.put8(A + act::CHECKS, 0x08); });
+        f.stub(cc ? vs::F_060CCA32 : vs::F_060CD228);
+        f.stub(cc ? vs::F_060CCB7A : vs::F_060CD30E);
         f.put8(A + act::CHECKS, 0x03);
         f.c.r[4] = A;
         f.run(entry);
-        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{cc ? eng::F_060CC890 : eng::F_060CD138,
-                                                   cc ? eng::F_060CCB7A : eng::F_060CD30E}));
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{cc ? vs::F_060CC890 : vs::F_060CD138,
+                                                   cc ? vs::F_060CCB7A : vs::F_060CD30E}));
     }
 }
 
@@ -255,13 +255,13 @@ struct step_case {
 };
 
 TEST(VsKindCC7E4Control, MotionSteps) {
-    const uint32_t SHARED = eng::F_0606A534, ARC = eng::F_060CD4AC;
+    const uint32_t SHARED = vs::F_0606A534, ARC = vs::F_060CD4AC;
     const struct {
         const char *name;
         uint32_t entry, checks;
         bool arc;
-    } kinds[] = {{"CC7E4", eng::F_060CC868, eng::F_060CC826, false},
-                 {"CD080", eng::F_060CD0DC, eng::F_060CD08E, true}};
+    } kinds[] = {{"CC7E4", vs::F_060CC868, vs::F_060CC826, false},
+                 {"CD080", vs::F_060CD0DC, vs::F_060CD08E, true}};
     for (const auto &k : kinds) {
         const step_case rows[] = {
             {"mode 0, no re-run", 0, 0, 0, {SHARED}, 0},

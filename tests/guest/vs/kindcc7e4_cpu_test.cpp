@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
 #include "kindcc7e4_rig.h"
 
 namespace {
@@ -11,9 +13,9 @@ namespace {
 using namespace q6;
 
 constexpr uint32_t CTL = GT_SCRATCH + 0x400, P = GT_SCRATCH + 0x800;
-const uint32_t RESET = eng::F_0606D6E8, PICK = eng::F_0606FDEA, STEER = eng::F_0606D806,
-               NEAR = eng::F_0606FB20, GUARD = eng::F_0606DCF0, FREE = k0::F_060093FA,
-               RANDOM = k0::F_06012336, ROLL = eng::F_06070050, TURN = eng::F_0606FFF6, ABS = k0::F_0601BBBC;
+const uint32_t RESET = vs::F_0606D6E8, PICK = vs::F_0606FDEA, STEER = vs::F_0606D806, NEAR = vs::F_0606FB20,
+               GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA, RANDOM = k0::F_06012336, ROLL = vs::F_06070050,
+               TURN = vs::F_0606FFF6, ABS = k0::F_0601BBBC;
 constexpr uint16_t PADS = 0x5A5A;
 constexpr uint32_t DECIDE = 0xDEC1DE;  // stands for the kind's decision in the rows
 
@@ -36,8 +38,8 @@ TEST(VsKindCC7E4Cpu, ControllerStates) {
         const char *name;
         uint32_t entry, decide;
         bool guard;  // the decision is called and the guard input follows (kind 060CC7E4)
-    } kinds[] = {{"CC7E4", eng::F_060CCD3A, eng::F_060CCE4E, true},
-                 {"CD080", eng::F_060CD520, eng::F_060CD62A, false}};
+    } kinds[] = {{"CC7E4", vs::F_060CCD3A, vs::F_060CCE4E, true},
+                 {"CD080", vs::F_060CD520, vs::F_060CD62A, false}};
     for (const auto &k : kinds) {
         auto tail = [&](std::vector<uint32_t> v) {
             if (k.guard) v.push_back(GUARD);
@@ -102,7 +104,7 @@ TEST(VsKindCC7E4Cpu, ControllerStates) {
             f.put32(CTL + ctl::ACTOR, A);
             f.put32(CTL + ctl::TARGET, r.target);
             f.put32(CTL + ctl::OPPONENT, 0x11111111u);
-            f.put8(eng::IDLE_BLOCK, r.pause);
+            f.put8(k0::STORY_EVENT, r.pause);
             f.c.r[4] = CTL;
             f.run(k.entry);
             std::vector<uint32_t> want;
@@ -259,7 +261,7 @@ TEST(VsKindCC7E4Cpu, Cc7e4Decision) {
          1,
          true},
     };
-    for (const dec_case &r : rows) run_decision(eng::F_060CCE4E, r);
+    for (const dec_case &r : rows) run_decision(vs::F_060CCE4E, r);
 }
 
 TEST(VsKindCC7E4Cpu, Cd080Decision) {
@@ -295,7 +297,7 @@ TEST(VsKindCC7E4Cpu, Cd080Decision) {
          4,
          true},
     };
-    for (const dec_case &r : rows) run_decision(eng::F_060CD62A, r);
+    for (const dec_case &r : rows) run_decision(vs::F_060CD62A, r);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -56,10 +57,10 @@ TEST(VsKindCD814Cpu, EndsAndFreesInOneCall) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         f.stub(k0::F_060093FA);
-        f.stub_ret(eng::F_0606FB20, 0);
-        f.put8(eng::IDLE_BLOCK, r.pause);
+        f.stub_ret(vs::F_0606FB20, 0);
+        f.put8(k0::STORY_EVENT, r.pause);
         controller(f, r.state, r.run, r.actor_state);
-        f.run(eng::F_060CE53C);
+        f.run(vs::F_060CE53C);
         if (r.freed) {
             ASSERT_EQ(addrs(f), std::vector<uint32_t>{k0::F_060093FA});
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(C));
@@ -79,13 +80,13 @@ TEST(VsKindCD814Cpu, StartStates) {
     for (uint16_t s : {0, 1, 2}) {
         SCOPED_TRACE(s);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8);
+        f.stub(vs::F_0606D6E8);
         controller(f, s, 2, 1);
         f.put16(C + 24, 77);
         f.put32(A + act::VX, 5);
         f.put32(A + act::VHEIGHT, 5);
-        f.run(eng::F_060CE53C);
-        EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606D6E8});
+        f.run(vs::F_060CE53C);
+        EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606D6E8});
         EXPECT_EQ(f.get16(C + 2), 16u + s);
         EXPECT_EQ(f.get16(C + 24), 0u);
         EXPECT_EQ(f.get8(A + act::ACTION), 16u);
@@ -96,7 +97,7 @@ TEST(VsKindCD814Cpu, StartStates) {
     }
     guest_fixture f(&vs_module);
     controller(f, 0, 2, 0);
-    f.run(eng::F_060CE53C);
+    f.run(vs::F_060CE53C);
     EXPECT_TRUE(f.calls.empty());
     EXPECT_EQ(f.get16(C + 2), 0u);
 }
@@ -111,38 +112,38 @@ TEST(VsKindCD814Cpu, RoamingRetargetsAndAttacks) {
         std::vector<uint32_t> calls;
         uint16_t countdown_after;
     } rows[] = {
-        {"countdown runs", 5, O, O, 0, {eng::F_0606D806, eng::F_0606FB20, eng::F_060CE71A}, 4},
+        {"countdown runs", 5, O, O, 0, {vs::F_0606D806, vs::F_0606FB20, vs::F_060CE71A}, 4},
         {"run out: new target, mask 0x04FF",
          0,
          0,
          O,
          0xFFFF,
-         {eng::F_0606FDEA, k0::F_06012336, eng::F_0606D806, eng::F_0606FB20, eng::F_060CE71A},
+         {vs::F_0606FDEA, k0::F_06012336, vs::F_0606D806, vs::F_0606FB20, vs::F_060CE71A},
          0x04FF},
         {"negative countdown reloads",
          0xFFFF,
          0,
          0,
          0x0300,
-         {eng::F_0606FDEA, k0::F_06012336, eng::F_0606D806, eng::F_0606FB20},
+         {vs::F_0606FDEA, k0::F_06012336, vs::F_0606D806, vs::F_0606FB20},
          0x0000},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub_ret(eng::F_0606FDEA, O);
+        f.stub_ret(vs::F_0606FDEA, O);
         f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = r.random; });
-        f.stub(eng::F_0606D806);
-        f.stub_ret(eng::F_0606FB20, r.nearest);
-        f.stub(eng::F_060CE71A);
+        f.stub(vs::F_0606D806);
+        f.stub_ret(vs::F_0606FB20, r.nearest);
+        f.stub(vs::F_060CE71A);
         controller(f, 16, 2, 1);
         f.put16(C + 24, r.countdown);
         f.put32(C + 12, r.target);
-        f.run(eng::F_060CE53C);
+        f.run(vs::F_060CE53C);
         EXPECT_EQ(addrs(f), r.calls);
         EXPECT_EQ(f.get16(C + 24), r.countdown_after);
         EXPECT_EQ(gt_hex(f.get32(C + 16)), gt_hex(r.nearest));
-        if (f.calls.back().addr == eng::F_060CE71A) {
+        if (f.calls.back().addr == vs::F_060CE71A) {
             EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(C));
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         }
@@ -154,14 +155,14 @@ TEST(VsKindCD814Cpu, FightingTheNearest) {
     for (uint32_t nearest : {O, 0u}) {
         SCOPED_TRACE(nearest ? "an opponent" : "none");
         guest_fixture f(&vs_module);
-        f.stub_ret(eng::F_0606FB20, nearest);
-        f.stub(eng::F_060CE71A);
+        f.stub_ret(vs::F_0606FB20, nearest);
+        f.stub(vs::F_060CE71A);
         controller(f, 17, 2, 1);
         f.put16(C + 24, 0);
         f.put32(C + 16, 0x5A5A5A5Au);
-        f.run(eng::F_060CE53C);
-        EXPECT_EQ(addrs(f), nearest ? (std::vector<uint32_t>{eng::F_0606FB20, eng::F_060CE71A})
-                                    : std::vector<uint32_t>{eng::F_0606FB20});
+        f.run(vs::F_060CE53C);
+        EXPECT_EQ(addrs(f), nearest ? (std::vector<uint32_t>{vs::F_0606FB20, vs::F_060CE71A})
+                                    : std::vector<uint32_t>{vs::F_0606FB20});
         EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(f.get32(C + 16)), gt_hex(nearest));
         EXPECT_EQ(f.get16(C + 2), 17u);
@@ -189,16 +190,16 @@ TEST(VsKindCD814Cpu, WaitingOutsideTheClamp) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub_ret(eng::F_0606FB20, O);
-        f.stub(eng::F_060CE71A);
+        f.stub_ret(vs::F_0606FB20, O);
+        f.stub(vs::F_060CE71A);
         controller(f, 18, 2, 1);
-        f.put32(eng::CAMERA + cam::EDGE_L, 0x02000000u);
+        f.put32(vs::CAMERA + cam::EDGE_L, 0x02000000u);
         f.put32(A + act::X, r.x);
         f.put16(A + act::POINTS, r.points);
         f.put16(A + act::POINTS_MAX, 100);
         f.put8(A + act::BOUNDS_OFF, 1);
-        f.run(eng::F_060CE53C);
-        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606FB20, eng::F_060CE71A}));
+        f.run(vs::F_060CE53C);
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{vs::F_0606FB20, vs::F_060CE71A}));
         EXPECT_NE(f.calls[1].pr, SH2_SENTINEL_PR);
         EXPECT_EQ(f.get16(C + 2), r.state_after);
         EXPECT_EQ(f.get16(A + 2), r.actor_state_after);
@@ -372,7 +373,7 @@ TEST(VsKindCD814Cpu, AttackLogicChoices) {
     for (const attack_case &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub_ret(eng::F_06070050, 0x101);
+        f.stub_ret(vs::F_06070050, 0x101);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         std::vector<uint32_t> script = r.randoms;
         size_t next = 0;
@@ -380,7 +381,7 @@ TEST(VsKindCD814Cpu, AttackLogicChoices) {
             ASSERT_LT(next, script.size());
             c.r[0] = script[next++];
         });
-        f.stub(eng::F_0606FFF6);
+        f.stub(vs::F_0606FFF6);
         f.put32(C + 8, A);
         f.put32(C + 16, O);
         const uint32_t ground = 0x00800000;
@@ -398,14 +399,14 @@ TEST(VsKindCD814Cpu, AttackLogicChoices) {
         f.put16(A + act::PRESSED, U);
         f.put16(A + act::CHANGED, U);
         f.c.r[4] = C;
-        f.run(eng::F_060CE71A);
+        f.run(vs::F_060CE71A);
         EXPECT_EQ(next, script.size());
         EXPECT_EQ(f.get16(A + act::HELD), r.held);
         EXPECT_EQ(f.get16(A + act::PRESSED), r.pressed);
         EXPECT_EQ(f.get16(A + act::CHANGED), r.changed);
         for (uint32_t flag : {322u, 330u, 334u, 338u, 342u})
             EXPECT_EQ(f.get8(A + flag), flag == r.flag ? 1u : 0u) << flag;
-        const bool faced = !f.calls.empty() && f.calls.back().addr == eng::F_0606FFF6;
+        const bool faced = !f.calls.empty() && f.calls.back().addr == vs::F_0606FFF6;
         EXPECT_EQ(faced, r.faces);
         if (faced) {
             EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
@@ -417,13 +418,13 @@ TEST(VsKindCD814Cpu, AttackLogicChoices) {
 // A failed chance test (low byte of R0 0) ends the logic before any distance.
 TEST(VsKindCD814Cpu, AttackLogicNeedsTheChance) {
     guest_fixture f(&vs_module);
-    f.stub_ret(eng::F_06070050, 0x100);
+    f.stub_ret(vs::F_06070050, 0x100);
     f.stub(k0::F_0601BBBC);
     f.put32(C + 8, A);
     f.put32(C + 16, O);
     f.c.r[4] = C;
-    f.run(eng::F_060CE71A);
-    EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_06070050});
+    f.run(vs::F_060CE71A);
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_06070050});
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
 }
 

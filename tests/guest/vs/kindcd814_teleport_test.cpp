@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_link.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH;          // the object
 constexpr uint32_t E = GT_SCRATCH + 0x400;  // the effect object
-constexpr uint32_t Q = eng::SPAWN_REQUEST;
-constexpr uint32_t CAMERA_X = eng::CAMERA + cam::X;
+constexpr uint32_t Q = vs::SPAWN_REQUEST;
+constexpr uint32_t CAMERA_X = vs::CAMERA + cam::X;
 
 // The kernel's signed division (R0 = R1 / R0, toward zero).
 void divide(sh2_ctx &c) {
@@ -36,23 +37,23 @@ TEST(VsKindCD814Teleport, EffectFirstThenTheNewX) {
         const char *name;
         uint32_t entry, x;
     } rows[] = {
-        {"camera - 192.0", eng::F_060CDB5C, 0x01000000u - 0x00C00000u},
-        {"camera", eng::F_060CDB98, 0x01000000u},
-        {"camera + 192.0", eng::F_060CDBD0, 0x01C00000u},
+        {"camera - 192.0", vs::F_060CDB5C, 0x01000000u - 0x00C00000u},
+        {"camera", vs::F_060CDB98, 0x01000000u},
+        {"camera + 192.0", vs::F_060CDBD0, 0x01C00000u},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_0606D70A);
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_0606D70A);
         uint32_t x_at_spawn = 0;
-        f.stub(eng::F_060CDB08, [&](sh2_ctx &) { x_at_spawn = f.get32(A + act::X); });
+        f.stub(vs::F_060CDB08, [&](sh2_ctx &) { x_at_spawn = f.get32(A + act::X); });
         f.fill(A, A + 0x200, 0x5A);
         f.put32(A + act::X, 0x00300000u);
         f.put32(CAMERA_X, 0x01000000u);
         f.c.r[4] = A;
         f.run(r.entry);
-        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A, eng::F_060CDB08}));
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{vs::F_0606D6E8, vs::F_0606D70A, vs::F_060CDB08}));
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(x_at_spawn), gt_hex(0x00300000u));
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(r.x));
@@ -72,7 +73,7 @@ TEST(VsKindCD814Teleport, EffectFirstThenTheNewX) {
 // - 1; the owner, +40, +48 and +54 keep what the last user left. Then the spawn as a jump.
 TEST(VsKindCD814Teleport, RequestFromTheObject) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_060CEC52);
+    f.stub(vs::F_060CEC52);
     f.fill(Q, Q + 56, 0x77);
     f.put32(A + act::X, 0x11111111u);
     f.put32(A + act::HEIGHT, 0x22222222u);
@@ -82,8 +83,8 @@ TEST(VsKindCD814Teleport, RequestFromTheObject) {
     f.put16(A + act::DEPTH_BIAS, 0);
     f.put8(A + act::FACING, 1);
     f.c.r[4] = A;
-    f.run(eng::F_060CDB08);
-    ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_060CEC52});
+    f.run(vs::F_060CDB08);
+    ASSERT_EQ(addrs(f), std::vector<uint32_t>{vs::F_060CEC52});
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(Q));
     EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
     EXPECT_EQ(f.get32(Q + 0), 0x77777777u);
@@ -110,11 +111,11 @@ TEST(VsKindCD814Teleport, SpawnCopiesTheRequest) {
         guest_fixture f(&vs_module);
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 212 ? 2 : 99; });
         f.stub(k0::F_06009478, [got](sh2_ctx &c) { c.r[0] = got; });
-        for (uint32_t fn : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54}) f.stub(fn);
+        for (uint32_t fn : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54}) f.stub(fn);
         for (uint32_t k = 0; k < 56; ++k) f.put8(Q + k, 0x10 + k);
         f.fill(E, E + 256, 0x5A);
         f.c.r[4] = Q;
-        f.run(eng::F_060CEC52);
+        f.run(vs::F_060CEC52);
         if (got == 0) {
             EXPECT_EQ(f.c.r[0], 0u);
             EXPECT_EQ(addrs(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
@@ -126,7 +127,7 @@ TEST(VsKindCD814Teleport, SpawnCopiesTheRequest) {
         EXPECT_EQ(f.calls[1].r[4], 176u);
         EXPECT_EQ(f.calls[1].r[5], 528u);
         EXPECT_EQ(f.calls[1].r[6], 2u);
-        EXPECT_EQ(gt_hex(f.calls[1].r[7]), gt_hex(eng::F_060CEA90));
+        EXPECT_EQ(gt_hex(f.calls[1].r[7]), gt_hex(vs::F_060CEA90));
         EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(E));
         EXPECT_EQ(gt_hex(f.calls[3].r[4]), gt_hex(E + 76));
         EXPECT_EQ(gt_hex(f.calls[4].r[4]), gt_hex(E + 100));
@@ -166,9 +167,9 @@ TEST(VsKindCD814Teleport, EffectDrawnOnlyOnTheWidenedScreen) {
         guest_fixture f(&vs_module);
         sh2_wide_x = r.wide;  // after the fixture's reset
         f.stub(k0::F_0601B6A0, divide);
-        f.stub(eng::F_0606E766);
-        f.stub(eng::F_0606E7D6);
-        f.stub(eng::F_0606E3B4, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606E766);
+        f.stub(vs::F_0606E7D6);
+        f.stub(vs::F_0606E3B4, [&](sh2_ctx &c) {
             for (int k = 0; k <= 7; ++k) c.r[k] = 0x0600DE00u + (uint32_t)k;
             f.put16(E + 28, (uint32_t)r.x);
             f.put16(E + 30, (uint32_t)r.y);
@@ -179,10 +180,10 @@ TEST(VsKindCD814Teleport, EffectDrawnOnlyOnTheWidenedScreen) {
         f.put16(E + 170, 0x100);
         f.put16(E + 172, 0x100);
         f.c.r[4] = E;
-        f.run(eng::F_060CEA90);
+        f.run(vs::F_060CEA90);
         const std::vector<uint32_t> want =
-            r.drawn ? std::vector<uint32_t>{eng::F_0606E766, eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8}
-                    : std::vector<uint32_t>{eng::F_0606E766, eng::F_0606E7D6, eng::F_0606E3B4};
+            r.drawn ? std::vector<uint32_t>{vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8}
+                    : std::vector<uint32_t>{vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E3B4};
         EXPECT_EQ(addrs(f), want);
         if (r.drawn) {
             EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(E + 16));
@@ -199,13 +200,13 @@ TEST(VsKindCD814Teleport, EffectFrameFields) {
         SCOPED_TRACE(facing ? "facing 1" : "facing 0");
         guest_fixture f(&vs_module);
         f.stub(k0::F_0601B6A0, divide);
-        f.stub(eng::F_0606E766);
-        f.stub(eng::F_0606E7D6, [&](sh2_ctx &) {
+        f.stub(vs::F_0606E766);
+        f.stub(vs::F_0606E7D6, [&](sh2_ctx &) {
             f.put16(E + 80, 12);  // the decoded frame's x offset
             f.put8(E + 91, 0x85);
             f.put8(E + 93, 1);
         });
-        f.stub(eng::F_0606E3B4);
+        f.stub(vs::F_0606E3B4);
         f.stub(k0::F_0600F0A8);
         f.put16(E + 2, 1);
         f.put16(E + 164, 0xFF80);  // -0.5
@@ -215,7 +216,7 @@ TEST(VsKindCD814Teleport, EffectFrameFields) {
         f.put16(E + 160, 0x0345);
         f.put16(E + 176, 100);
         f.c.r[4] = E;
-        f.run(eng::F_060CEA90);
+        f.run(vs::F_060CEA90);
         EXPECT_EQ(f.get16(E + 166), 0xFE80u);  // -0.5 x 3.0 = -1.5
         EXPECT_EQ(f.get16(E + 168), 0xFF80u);  // -128 x 257 / 256 = -128.5, toward zero
         EXPECT_EQ(f.get16(E + 80), facing ? 0xFFF4u : 12u);
@@ -241,10 +242,10 @@ TEST(VsKindCD814Teleport, EffectStates) {
          0,
          0,
          0,
-         {k0::F_06005C04, eng::F_0606E766, eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8},
+         {k0::F_06005C04, vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8},
          1},
-        {"running, paused: no advance", 1, 1, 1, {eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8}, 1},
-        {"animation ended", 1, 0, 1, {eng::F_0606E766}, 3},
+        {"running, paused: no advance", 1, 1, 1, {vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8}, 1},
+        {"animation ended", 1, 0, 1, {vs::F_0606E766}, 3},
         {"2 becomes 3", 2, 0, 0, {}, 3},
         {"3: last draw, free", 3, 0, 0, {k0::F_0600F0A8, k0::F_060093FA}, 3},
         {"other state", 7, 0, 0, {}, 7},
@@ -253,16 +254,16 @@ TEST(VsKindCD814Teleport, EffectStates) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         f.stub(k0::F_0601B6A0, divide);
-        for (uint32_t fn : {k0::F_06005C04, eng::F_0606E766, eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8,
-                            k0::F_060093FA})
+        for (uint32_t fn :
+             {k0::F_06005C04, vs::F_0606E766, vs::F_0606E7D6, vs::F_0606E3B4, k0::F_0600F0A8, k0::F_060093FA})
             f.stub(fn);
-        f.put8(eng::PAUSE, r.pause);
+        f.put8(k0::STORY_PAUSE, r.pause);
         f.put16(E + 2, r.state);
         f.put16(E + 24, 0x55);
         f.put8(E + 88, r.end);
-        for (uint32_t k = 0; k < 3; ++k) f.put32(eng::CD814_SPRITES + 4 * k, 0x06123400u + k);
+        for (uint32_t k = 0; k < 3; ++k) f.put32(vs::CD814_SPRITES + 4 * k, 0x06123400u + k);
         f.c.r[4] = E;
-        f.run(eng::F_060CEA90);
+        f.run(vs::F_060CEA90);
         EXPECT_EQ(addrs(f), r.calls);
         EXPECT_EQ(f.get16(E + 2), r.state_after);
         if (r.state == 3) {

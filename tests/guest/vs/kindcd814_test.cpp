@@ -8,14 +8,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_link.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;  // the object
-constexpr uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-                   FACE = eng::F_0606D766;
+constexpr uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726,
+                   FACE = vs::F_0606D766;
 
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
@@ -41,7 +42,7 @@ TEST(VsKindCD814, SetUpInstallsTheBlockAndScale) {
     guest_fixture f(&vs_module);
     f.fill(A, A + 0x200, 0x5A);
     f.c.r[4] = A;
-    f.run(eng::F_060CD814);
+    f.run(vs::F_060CD814);
     EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(0x060D87E0u));
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
     EXPECT_TRUE(f.calls.empty());
@@ -65,16 +66,16 @@ TEST(VsKindCD814, StartersWriteTheirFields) {
                    AX = act::AX, AY = act::AHEIGHT, CARRY = act::CARRY;
     const starter rows[] = {
         {"23/19 run",
-         eng::F_060CD822,
+         vs::F_060CD822,
          {RESET, CLEAR},
          {{ACT, 1, 23}, {MOT, 1, 19}, {CR, 1, 0}, {VX, 4, 0x40000}, {CARRY, 4, 0}}},
-        {"24/2", eng::F_060CD854, {RESET, CLEAR}, {{ACT, 1, 24}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
+        {"24/2", vs::F_060CD854, {RESET, CLEAR}, {{ACT, 1, 24}, {MOT, 1, 2}, {CR, 1, 0}, {CARRY, 4, 0}}},
         {"184/2 onto the ground",
-         eng::F_060CD880,
+         vs::F_060CD880,
          {RESET, CLEAR},
          {{ACT, 1, 184}, {MOT, 1, 2}, {CR, 1, 0}, {act::HEIGHT, 4, GROUND}, {CARRY, 4, 0}}},
         {"161/25 lunge, facing last",
-         eng::F_060CD8B4,
+         vs::F_060CD8B4,
          {KEEP, RESET, CLEAR, FACE},
          {{ACT, 1, 161},
           {MOT, 1, 25},
@@ -83,15 +84,15 @@ TEST(VsKindCD814, StartersWriteTheirFields) {
           {VX, 4, 0x60000},
           {AX, 4, 0xFFFFC000u}}},
         {"176/26 diagonal dive",
-         eng::F_060CD8F8,
+         vs::F_060CD8F8,
          {RESET, CLEAR},
          {{ACT, 1, 176}, {MOT, 1, 26}, {CR, 1, 0}, {VX, 4, 0x40000}, {VY, 4, 0x40000}, {CARRY, 4, 0}}},
         {"177/26 straight dive",
-         eng::F_060CD92E,
+         vs::F_060CD92E,
          {RESET, CLEAR},
          {{ACT, 1, 177}, {MOT, 1, 26}, {CR, 1, 0}, {VY, 4, 0x60000}, {CARRY, 4, 0}}},
         {"216/27 short hop",
-         eng::F_060CD9DE,
+         vs::F_060CD9DE,
          {KEEP, RESET, CLEAR},
          {{ACT, 1, 216},
           {MOT, 1, 27},
@@ -101,7 +102,7 @@ TEST(VsKindCD814, StartersWriteTheirFields) {
           {AX, 4, 0xFFFFC000u},
           {AY, 4, 0x4000}}},
         {"216/27 long hop",
-         eng::F_060CDA24,
+         vs::F_060CDA24,
          {KEEP, RESET, CLEAR},
          {{ACT, 1, 216},
           {MOT, 1, 27},
@@ -111,11 +112,11 @@ TEST(VsKindCD814, StartersWriteTheirFields) {
           {AX, 4, 0xFFFFC000u},
           {AY, 4, 0x3800}}},
         {"223/28 dash at 4.0",
-         eng::F_060CDA6A,
+         vs::F_060CDA6A,
          {RESET, CLEAR},
          {{ACT, 1, 223}, {MOT, 1, 28}, {CR, 1, 0}, {VX, 4, 0x40000}, {CARRY, 4, 0}}},
         {"224/28 dash at 8.0",
-         eng::F_060CDA9C,
+         vs::F_060CDA9C,
          {RESET, CLEAR},
          {{ACT, 1, 224}, {MOT, 1, 28}, {CR, 1, 0}, {VX, 4, 0x80000}, {CARRY, 4, 0}}},
     };
@@ -172,7 +173,7 @@ TEST(VsKindCD814, SlowedFallDividesTowardZero) {
         f.put32(A + act::VX, r.vx);
         f.put32(A + act::VHEIGHT, r.vy);
         f.c.r[4] = A;
-        f.run(eng::F_060CD994);
+        f.run(vs::F_060CD994);
         ASSERT_EQ(addrs(f), (std::vector<uint32_t>{RESET, k0::F_0601B6A0, k0::F_0601B6A0}));
         EXPECT_EQ(gt_hex(f.calls[1].r[1]), gt_hex(r.vx));  // x first
         EXPECT_EQ(f.calls[1].r[0], 4u);
@@ -196,8 +197,8 @@ TEST(VsKindCD814, SlowedFallDividesTowardZero) {
 // The reaction checks: nothing while a reaction is pending; the flags read afresh in the order 0x01,
 // 0x04, 0x10, 0x02, 0x08; a move (low byte of R0) from 0x04, 0x10 or 0x02 ends them, not from 0x01.
 TEST(VsKindCD814, ReactionChecksRunByTheFlags) {
-    const uint32_t G = eng::F_060CDE78, S = eng::F_060CE1AC, D = eng::F_060CE348, R = eng::F_060CDFC0,
-                   B = eng::F_060CE156;
+    const uint32_t G = vs::F_060CDE78, S = vs::F_060CE1AC, D = vs::F_060CE348, R = vs::F_060CDFC0,
+                   B = vs::F_060CE156;
     const struct {
         const char *name;
         uint8_t flags, reaction;
@@ -223,7 +224,7 @@ TEST(VsKindCD814, ReactionChecksRunByTheFlags) {
         f.put8(A + act::CHECKS, r.flags);
         f.put8(A + act::REACTION, r.reaction);
         f.c.r[4] = A;
-        f.run(eng::F_060CE3F2);
+        f.run(vs::F_060CE3F2);
         EXPECT_EQ(addrs(f), r.calls);
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
     }
@@ -238,26 +239,26 @@ TEST(VsKindCD814, GroundControlPriorities) {
         uint32_t to;  // 0: returns
         uint8_t facing_after;
     } rows[] = {
-        {"0x8000 before the jump", 0x8010, 16, 0, 0, eng::F_0606D354, 0},
-        {"0x0800 depth", 0x0800, 16, 0, 0, eng::F_0606D354, 0},
-        {"jump", 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
+        {"0x8000 before the jump", 0x8010, 16, 0, 0, vs::F_0606D354, 0},
+        {"0x0800 depth", 0x0800, 16, 0, 0, vs::F_0606D354, 0},
+        {"jump", 0x0010, 16, 0, 0, vs::F_0606BC46, 0},
         {"no jump again in action 25", 0x0010, 25, 0, 0, 0, 0},
-        {"turn from facing 0", 0x0040, 16, 0, 0, eng::F_0606BBA4, 1},
-        {"turn from facing 1", 0x0080, 16, 1, 0, eng::F_0606BBA4, 0},
-        {"crouched turn", 0x00A0, 20, 1, 1, eng::F_0606BBEC, 0},
+        {"turn from facing 0", 0x0040, 16, 0, 0, vs::F_0606BBA4, 1},
+        {"turn from facing 1", 0x0080, 16, 1, 0, vs::F_0606BBA4, 0},
+        {"crouched turn", 0x00A0, 20, 1, 1, vs::F_0606BBEC, 0},
         {"facing 2 neither turns nor walks", 0x0080, 16, 2, 0, 0, 2},
-        {"crouch", 0x0020, 16, 0, 0, eng::F_0606BB54, 0},
-        {"stand up", 0x0000, 20, 0, 1, eng::F_0606BB7C, 0},
-        {"walk", 0x0080, 16, 0, 0, eng::F_0606BC14, 0},
-        {"walk from action 1", 0x0080, 1, 0, 0, eng::F_0606BC14, 0},
+        {"crouch", 0x0020, 16, 0, 0, vs::F_0606BB54, 0},
+        {"stand up", 0x0000, 20, 0, 1, vs::F_0606BB7C, 0},
+        {"walk", 0x0080, 16, 0, 0, vs::F_0606BC14, 0},
+        {"walk from action 1", 0x0080, 1, 0, 0, vs::F_0606BC14, 0},
         {"crouched down-forward: nothing", 0x00A0, 22, 0, 1, 0, 0},
-        {"stop walking", 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"stop walking", 0x0000, 22, 0, 0, vs::F_0606BAF8, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn : {eng::F_0606D354, eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC,
-                            eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8})
+        for (uint32_t fn : {vs::F_0606D354, vs::F_0606BC46, vs::F_0606BBA4, vs::F_0606BBEC, vs::F_0606BB54,
+                            vs::F_0606BB7C, vs::F_0606BC14, vs::F_0606BAF8})
             f.stub(fn);
         f.put16(A + act::HELD, r.held);
         f.put8(A + act::ACTION, r.action);
@@ -265,7 +266,7 @@ TEST(VsKindCD814, GroundControlPriorities) {
         f.put8(A + act::CROUCH, r.crouch);
         f.c.r[4] = A;
         f.may_change = 0;
-        f.run(eng::F_060CDE78);
+        f.run(vs::F_060CDE78);
         if (r.to == 0) {
             EXPECT_TRUE(f.calls.empty());
         } else {
@@ -288,30 +289,30 @@ TEST(VsKindCD814, SpecialMovesBySlotAndButton) {
         int facing;        // -1: not written
         uint32_t cleared;  // slot cleared (0: none)
     } rows[] = {
-        {"slot 1", {1, 8}, 0x04, eng::F_0606D656, -1, 1},
-        {"teleport -192 on 0x04", {8}, 0x07, eng::F_060CDB5C, -1, 8},
-        {"teleport 0 on 0x01", {8}, 0x03, eng::F_060CDB98, -1, 8},
-        {"teleport +192 on 0x02", {8}, 0x02, eng::F_060CDBD0, -1, 8},
+        {"slot 1", {1, 8}, 0x04, vs::F_0606D656, -1, 1},
+        {"teleport -192 on 0x04", {8}, 0x07, vs::F_060CDB5C, -1, 8},
+        {"teleport 0 on 0x01", {8}, 0x03, vs::F_060CDB98, -1, 8},
+        {"teleport +192 on 0x02", {8}, 0x02, vs::F_060CDBD0, -1, 8},
         {"teleport without a bit stays", {8, 10}, 0x00, 0, -1, 0},
         {"slot 8 without a bit goes on", {8, 10}, 0x08, 0, -1, 0},
-        {"slot 10 before 12, 0x05", {10, 12}, 0x05, eng::F_060CD9DE, 0, 10},
-        {"slot 11 short hop", {11}, 0x01, eng::F_060CD9DE, 1, 11},
-        {"slot 13 dash at 4.0", {13}, 0x01, eng::F_060CDA6A, 1, 13},
-        {"slot 10 long hop", {10}, 0x04, eng::F_060CDA24, 0, 10},
-        {"slot 12 dash at 8.0", {12}, 0x04, eng::F_060CDA9C, 0, 12},
+        {"slot 10 before 12, 0x05", {10, 12}, 0x05, vs::F_060CD9DE, 0, 10},
+        {"slot 11 short hop", {11}, 0x01, vs::F_060CD9DE, 1, 11},
+        {"slot 13 dash at 4.0", {13}, 0x01, vs::F_060CDA6A, 1, 13},
+        {"slot 10 long hop", {10}, 0x04, vs::F_060CDA24, 0, 10},
+        {"slot 12 dash at 8.0", {12}, 0x04, vs::F_060CDA9C, 0, 12},
         {"0x02 alone starts no hop", {10, 12}, 0x02, 0, -1, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn : {eng::F_0606D656, eng::F_060CDB5C, eng::F_060CDB98, eng::F_060CDBD0,
-                            eng::F_060CD9DE, eng::F_060CDA24, eng::F_060CDA6A, eng::F_060CDA9C})
+        for (uint32_t fn : {vs::F_0606D656, vs::F_060CDB5C, vs::F_060CDB98, vs::F_060CDBD0, vs::F_060CD9DE,
+                            vs::F_060CDA24, vs::F_060CDA6A, vs::F_060CDA9C})
             f.stub(fn, spend);
         f.put8(A + act::FACING, 7);
         for (uint32_t s : r.slots) f.put8(A + done_of(s), 1);
         f.put16(A + act::CHANGED, r.changed);
         f.c.r[4] = A;
-        f.run(eng::F_060CE1AC);
+        f.run(vs::F_060CE1AC);
         EXPECT_EQ(f.c.r[0], r.starter != 0 ? 1u : 0u);
         if (r.starter == 0) {
             EXPECT_TRUE(f.calls.empty());
@@ -335,19 +336,19 @@ TEST(VsKindCD814, DashCheckTakesOnlySlots12And13) {
         uint32_t cleared;
     } rows[] = {
         {"slot 10 ignored", {10}, 0x05, 0, -1, 0},
-        {"slot 12 at 4.0", {10, 12}, 0x01, eng::F_060CDA6A, 0, 12},
-        {"slot 13 at 8.0", {13}, 0x04, eng::F_060CDA9C, 1, 13},
-        {"0x01 before 0x04", {13}, 0x05, eng::F_060CDA6A, 1, 13},
+        {"slot 12 at 4.0", {10, 12}, 0x01, vs::F_060CDA6A, 0, 12},
+        {"slot 13 at 8.0", {13}, 0x04, vs::F_060CDA9C, 1, 13},
+        {"0x01 before 0x04", {13}, 0x05, vs::F_060CDA6A, 1, 13},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn : {eng::F_060CDA6A, eng::F_060CDA9C}) f.stub(fn, spend);
+        for (uint32_t fn : {vs::F_060CDA6A, vs::F_060CDA9C}) f.stub(fn, spend);
         f.put8(A + act::FACING, 7);
         for (uint32_t s : r.slots) f.put8(A + done_of(s), 1);
         f.put16(A + act::CHANGED, r.changed);
         f.c.r[4] = A;
-        f.run(eng::F_060CE348);
+        f.run(vs::F_060CE348);
         EXPECT_EQ(f.c.r[0], r.starter != 0 ? 1u : 0u);
         EXPECT_EQ(addrs(f), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
         EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 7u : (uint32_t)r.facing);
@@ -367,24 +368,23 @@ TEST(VsKindCD814, RunsAndAttacks) {
         int facing;
         uint32_t cleared;
     } rows[] = {
-        {"slot 2 run, facing 0", 16, {2, 4}, 0, 0, {eng::F_060CD822}, 0, 2},
-        {"slot 3 run, facing 1", 16, {3}, 0, 0, {eng::F_060CD822}, 1, 3},
-        {"running: slots 2/3 ignored, 4 honoured", 23, {2, 4}, 0, 0, {eng::F_060CD854}, -1, 4},
-        {"action 24: slot 4 ignored", 24, {4}, 0, 1, {eng::F_0606C068}, -1, 0},
-        {"standing 0x01", 16, {}, 0, 1, {eng::F_0606C068}, -1, 0},
-        {"standing 0x04", 16, {}, 0, 4, {eng::F_0606C004}, -1, 0},
-        {"forward 0x01", 16, {}, 0x80, 1, {eng::F_0606C09A}, -1, 0},
-        {"forward 0x04: the lunge and its box", 16, {}, 0x40, 4, {eng::F_060CD8B4, eng::F_0606F1D8}, -1, 0},
-        {"down 0x01", 16, {}, 0x20, 1, {eng::F_0606C150}, -1, 0},
-        {"down-forward 0x04", 16, {}, 0xA0, 4, {eng::F_0606C0CC}, -1, 0},
+        {"slot 2 run, facing 0", 16, {2, 4}, 0, 0, {vs::F_060CD822}, 0, 2},
+        {"slot 3 run, facing 1", 16, {3}, 0, 0, {vs::F_060CD822}, 1, 3},
+        {"running: slots 2/3 ignored, 4 honoured", 23, {2, 4}, 0, 0, {vs::F_060CD854}, -1, 4},
+        {"action 24: slot 4 ignored", 24, {4}, 0, 1, {vs::F_0606C068}, -1, 0},
+        {"standing 0x01", 16, {}, 0, 1, {vs::F_0606C068}, -1, 0},
+        {"standing 0x04", 16, {}, 0, 4, {vs::F_0606C004}, -1, 0},
+        {"forward 0x01", 16, {}, 0x80, 1, {vs::F_0606C09A}, -1, 0},
+        {"forward 0x04: the lunge and its box", 16, {}, 0x40, 4, {vs::F_060CD8B4, vs::F_0606F1D8}, -1, 0},
+        {"down 0x01", 16, {}, 0x20, 1, {vs::F_0606C150}, -1, 0},
+        {"down-forward 0x04", 16, {}, 0xA0, 4, {vs::F_0606C0CC}, -1, 0},
         {"forward, no button", 16, {}, 0x80, 0, {}, -1, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn :
-             {eng::F_060CD822, eng::F_060CD854, eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A,
-              eng::F_060CD8B4, eng::F_0606F1D8, eng::F_0606C150, eng::F_0606C0CC})
+        for (uint32_t fn : {vs::F_060CD822, vs::F_060CD854, vs::F_0606C068, vs::F_0606C004, vs::F_0606C09A,
+                            vs::F_060CD8B4, vs::F_0606F1D8, vs::F_0606C150, vs::F_0606C0CC})
             f.stub(fn, spend);
         f.put8(A + act::ACTION, r.action);
         f.put8(A + act::FACING, 7);
@@ -392,17 +392,17 @@ TEST(VsKindCD814, RunsAndAttacks) {
         f.put16(A + act::HELD, r.held);
         f.put16(A + act::PRESSED, r.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060CDFC0);
+        f.run(vs::F_060CDFC0);
         EXPECT_EQ(addrs(f), r.calls);
         EXPECT_EQ(f.c.r[0], r.calls.empty() ? 0u : 1u);
         EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 7u : (uint32_t)r.facing);
         for (uint32_t s : r.slots)
             EXPECT_EQ(f.get8(A + done_of(s)), s == r.cleared ? 0u : 1u) << "slot " << s;
         if (r.calls.size() == 2) {
-            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(eng::BOX_REQUEST));
+            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(vs::BOX_REQUEST));
             const std::vector<uint8_t> box = {184, 26, 0, 8, 0xFF, 0xE0, 0, 0, 0, 16,
                                               0,   16, 0, 8, 0,    32,   0, 0, 0, 0};
-            EXPECT_EQ(f.get_bytes(eng::BOX_REQUEST + 4, 20), box);
+            EXPECT_EQ(f.get_bytes(vs::BOX_REQUEST + 4, 20), box);
         }
         for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
     }
@@ -415,21 +415,21 @@ TEST(VsKindCD814, AirButtons) {
         uint8_t action;
         uint32_t held, pressed, starter;
     } rows[] = {
-        {"0x01 slowed fall", 27, 0, 1, eng::F_060CD994},
+        {"0x01 slowed fall", 27, 0, 1, vs::F_060CD994},
         {"0x01 during 178 does nothing", 178, 0, 1, 0},
-        {"0x04 during 178 still dives", 178, 0, 5, eng::F_060CD8F8},
-        {"0x04 with down: straight dive", 27, 0x20, 4, eng::F_060CD92E},
+        {"0x04 during 178 still dives", 178, 0, 5, vs::F_060CD8F8},
+        {"0x04 with down: straight dive", 27, 0x20, 4, vs::F_060CD92E},
         {"nothing", 27, 0x20, 0, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn : {eng::F_060CD994, eng::F_060CD8F8, eng::F_060CD92E}) f.stub(fn, spend);
+        for (uint32_t fn : {vs::F_060CD994, vs::F_060CD8F8, vs::F_060CD92E}) f.stub(fn, spend);
         f.put8(A + act::ACTION, r.action);
         f.put16(A + act::HELD, r.held);
         f.put16(A + act::PRESSED, r.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060CE156);
+        f.run(vs::F_060CE156);
         EXPECT_EQ(addrs(f), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
         EXPECT_EQ(f.c.r[0], r.starter ? 1u : 0u);
         if (r.starter) {
@@ -446,21 +446,21 @@ TEST(VsKindCD814, ReactionStep) {
         uint32_t ax, pressed;
         std::vector<uint32_t> calls;
     } rows[] = {
-        {"falling hit and 0x04, then 184", 97, 184, 0xFFFF0000u, 4, {eng::F_0606C23C, eng::F_060CD880}},
-        {"action 99 no", 99, 0, 0xFFFF0000u, 4, {eng::F_0606A638}},
-        {"x acceleration 0 no", 96, 0, 0, 4, {eng::F_0606A638}},
-        {"without 0x04 no", 98, 3, 0xFFFF0000u, 1, {eng::F_0606A638}},
+        {"falling hit and 0x04, then 184", 97, 184, 0xFFFF0000u, 4, {vs::F_0606C23C, vs::F_060CD880}},
+        {"action 99 no", 99, 0, 0xFFFF0000u, 4, {vs::F_0606A638}},
+        {"x acceleration 0 no", 96, 0, 0, 4, {vs::F_0606A638}},
+        {"without 0x04 no", 98, 3, 0xFFFF0000u, 1, {vs::F_0606A638}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn : {eng::F_0606C23C, eng::F_060CD880, eng::F_0606A638}) f.stub(fn, spend);
+        for (uint32_t fn : {vs::F_0606C23C, vs::F_060CD880, vs::F_0606A638}) f.stub(fn, spend);
         f.put8(A + act::ACTION, r.action);
         f.put8(A + act::REACTION, r.reaction);
         f.put32(A + act::AX, r.ax);
         f.put16(A + act::PRESSED, r.pressed);
         f.c.r[4] = A;
-        f.run(eng::F_060CE4EA);
+        f.run(vs::F_060CE4EA);
         EXPECT_EQ(addrs(f), r.calls);
         EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
@@ -470,17 +470,17 @@ TEST(VsKindCD814, ReactionStep) {
 // The move-input check: the common sequences, then slots 8, 10, 11, 12, 13 with their tables.
 TEST(VsKindCD814, MoveInputStepsTheKindsSequences) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66, spend);
-    f.stub(eng::F_06069058, spend);
+    f.stub(vs::F_0606DF66, spend);
+    f.stub(vs::F_06069058, spend);
     f.c.r[4] = A;
-    f.run(eng::F_060CDDFE);
+    f.run(vs::F_060CDDFE);
     ASSERT_EQ(f.calls.size(), 6u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
     const uint32_t tables[5][2] = {
         {0x060D7880u, 8}, {0x060D7850u, 10}, {0x060D7868u, 11}, {0x060D7A2Au, 12}, {0x060D7A42u, 13}};
     for (int k = 0; k < 5; ++k) {
         const call_rec &c = f.calls[1 + k];
-        EXPECT_EQ(c.addr, eng::F_06069058);
+        EXPECT_EQ(c.addr, vs::F_06069058);
         EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(c.r[5]), gt_hex(tables[k][0]));
         EXPECT_EQ(c.r[6], tables[k][1]);
@@ -495,18 +495,18 @@ TEST(VsKindCD814, MotionStepPulsesDispatchesAndReruns) {
         std::vector<uint32_t> calls;
         bool plain;  // both scale words written back to 0x0100
     } rows[] = {
-        {"178 frame 1 pulses", 178, 1, 5, 0, {eng::F_060700D2, eng::F_0606A534}, false},
-        {"178 frame 2 plain", 178, 2, 5, 0, {eng::F_0606A534}, true},
-        {"mode 26", 176, 1, 26, 0, {eng::F_060CDC0C}, true},
-        {"mode 27", 216, 0, 27, 0, {eng::F_060CDC8C}, true},
-        {"mode 28 and the re-run", 223, 0, 28, 1, {eng::F_060CDD40, eng::F_060CE3F2}, true},
-        {"mode 29 is shared", 16, 0, 29, 2, {eng::F_0606A534}, true},
+        {"178 frame 1 pulses", 178, 1, 5, 0, {vs::F_060700D2, vs::F_0606A534}, false},
+        {"178 frame 2 plain", 178, 2, 5, 0, {vs::F_0606A534}, true},
+        {"mode 26", 176, 1, 26, 0, {vs::F_060CDC0C}, true},
+        {"mode 27", 216, 0, 27, 0, {vs::F_060CDC8C}, true},
+        {"mode 28 and the re-run", 223, 0, 28, 1, {vs::F_060CDD40, vs::F_060CE3F2}, true},
+        {"mode 29 is shared", 16, 0, 29, 2, {vs::F_0606A534}, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t fn : {eng::F_060700D2, eng::F_0606A534, eng::F_060CDC0C, eng::F_060CDC8C,
-                            eng::F_060CDD40, eng::F_060CE3F2})
+        for (uint32_t fn :
+             {vs::F_060700D2, vs::F_0606A534, vs::F_060CDC0C, vs::F_060CDC8C, vs::F_060CDD40, vs::F_060CE3F2})
             f.stub(fn, [](sh2_ctx &c) {
                 spend(c);
                 c.r[0] = 0x101;
@@ -518,7 +518,7 @@ TEST(VsKindCD814, MotionStepPulsesDispatchesAndReruns) {
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
         f.c.r[4] = A;
-        f.run(eng::F_060CE458);
+        f.run(vs::F_060CE458);
         EXPECT_EQ(addrs(f), r.calls);
         if (!r.plain) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A + 120));
@@ -607,12 +607,12 @@ TEST(VsKindCD814, DiveModeMovesFromFrame3AndLands) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BDB8);
+        f.stub(vs::F_0606BDB8);
         put_motion(f, r.in, r.facing, r.frame);
         f.c.r[4] = A;
-        f.run(eng::F_060CDC0C);
+        f.run(vs::F_060CDC0C);
         expect_motion(get_motion(f), r.out);
-        EXPECT_EQ(addrs(f), r.lands ? std::vector<uint32_t>{eng::F_0606BDB8} : std::vector<uint32_t>{});
+        EXPECT_EQ(addrs(f), r.lands ? std::vector<uint32_t>{vs::F_0606BDB8} : std::vector<uint32_t>{});
     }
 }
 
@@ -646,7 +646,7 @@ TEST(VsKindCD814, HopModeSlowsThenFloats) {
         guest_fixture f(&vs_module);
         put_motion(f, r.in, 0, r.frame);
         f.c.r[4] = A;
-        f.run(eng::F_060CDC8C);
+        f.run(vs::F_060CDC8C);
         EXPECT_TRUE(f.calls.empty());
         expect_motion(get_motion(f), r.out);
     }
@@ -657,7 +657,7 @@ TEST(VsKindCD814, HopModeSlowsThenFloats) {
     put_motion(f, {0, 0, 0x20000, 0, 0xFFFFC000u, 0x4000, 0}, 0, 3);
     f.put8(A + act::CROUCH, 1);
     f.c.r[4] = A;
-    f.run(eng::F_060CDC8C);
+    f.run(vs::F_060CDC8C);
     EXPECT_EQ(addrs(f), (std::vector<uint32_t>{RESET, CLEAR}));
     EXPECT_EQ(f.get8(A + act::ACTION), 178u);
     EXPECT_EQ(f.get8(A + act::MOTION), 5u);
@@ -683,21 +683,21 @@ TEST(VsKindCD814, FlyingDashSteersOnFrame5) {
         {"sink from 3.5 to 4.0", 5, 0, 0, 0x20, 0x100000, 0x38000, 0x140000, 0x40000, 0x40000, 5, 0},
         {"contact advances", 5, 0x04, 0, 0, 0x100000, 0, 0x100000, 0, 0x40000, 6, 0},
         {"frame 4 still, clamped", 4, 0, 0, 0x10, 0x900000, 0, 0x800000, 0, 0, 4, 0},
-        {"end in the air falls", 6, 0, 1, 0, 0x100000, 0, 0x100000, 0, 0, 6, eng::F_0606BE84},
-        {"end on the ground lands", 6, 0, 1, 0, 0x800000, 0, 0x800000, 0, 0, 6, eng::F_0606BDB8},
+        {"end in the air falls", 6, 0, 1, 0, 0x100000, 0, 0x100000, 0, 0, 6, vs::F_0606BE84},
+        {"end on the ground lands", 6, 0, 1, 0, 0x800000, 0, 0x800000, 0, 0, 6, vs::F_0606BDB8},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BE84);
-        f.stub(eng::F_0606BDB8);
+        f.stub(vs::F_0606BE84);
+        f.stub(vs::F_0606BDB8);
         put_motion(f, {0, r.y, 0x40000, r.vy, 0, 0, 0x800000}, 0, r.frame);
         f.put16(A + act::FRAME_TIMER, 9);
         f.put8(A + act::CONTACTS, r.contact);
         f.put8(A + act::ANIM_END, r.end);
         f.put16(A + act::HELD, r.held);
         f.c.r[4] = A;
-        f.run(eng::F_060CDD40);
+        f.run(vs::F_060CDD40);
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(r.y_out));
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(r.vy_out));
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(r.x_out));

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -30,14 +31,14 @@ struct rig {
     guest_fixture f{&vs_module};
     uint32_t nearest = N;
     rig(uint16_t state, uint32_t x) {
-        for (uint32_t a : {eng::F_0606D70A, eng::F_0606D806, k0::F_060093FA}) f.stub(a);
-        f.stub(eng::F_0606D6E8, [](sh2_ctx &c) { c.r[4] = 0; });
-        f.stub(eng::F_0606FB20, [this](sh2_ctx &c) { c.r[0] = nearest; });
-        f.stub(eng::F_0606FDEA, [](sh2_ctx &c) { c.r[0] = GT_SCRATCH + 0x600; });
+        for (uint32_t a : {vs::F_0606D70A, vs::F_0606D806, k0::F_060093FA}) f.stub(a);
+        f.stub(vs::F_0606D6E8, [](sh2_ctx &c) { c.r[4] = 0; });
+        f.stub(vs::F_0606FB20, [this](sh2_ctx &c) { c.r[0] = nearest; });
+        f.stub(vs::F_0606FDEA, [](sh2_ctx &c) { c.r[0] = GT_SCRATCH + 0x600; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.put32(eng::CAMERA + cam::X, CAM_X);
-        f.put32(eng::CAMERA + cam::EDGE_L, EDGE_L);
-        f.put32(eng::CAMERA + cam::EDGE_R, EDGE_R);
+        f.put32(vs::CAMERA + cam::X, CAM_X);
+        f.put32(vs::CAMERA + cam::EDGE_L, EDGE_L);
+        f.put32(vs::CAMERA + cam::EDGE_R, EDGE_R);
         f.put16(C + ctl::STATE, state);
         f.put32(C + ctl::ACTOR, O);
         f.put16(O + act::RUN, 4);
@@ -86,7 +87,7 @@ TEST(VsKindCED54Cpu, MovingStatesAndExits) {
         g.nearest = 0;
         g.f.put16(O + act::POINTS, (uint16_t)r.points);
         g.f.put16(O + act::POINTS_MAX, (uint16_t)r.points_max);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), r.state_after);
         EXPECT_EQ(g.f.get16(O + act::HELD), r.held_after);
         EXPECT_EQ(g.f.get16(O + act::PRESSED), 0u);
@@ -101,12 +102,12 @@ TEST(VsKindCED54Cpu, MovingStatesAndExits) {
     // An empty slot 1: only slot 2 scores; an exit of 34 without a hitter raises nothing.
     rig g(17, RIGHT_OUT);
     g.f.put32(k0::STORY_ACTORS + 4, 0);
-    g.f.run(eng::F_060CF056);
+    g.f.run(vs::F_060CF056);
     EXPECT_EQ(g.f.get16(S2 + act::SCORE), 21u);
     rig h(34, RIGHT_OUT);
     h.nearest = 0;
     h.f.put32(O + act::HITTER, 0);
-    h.f.run(eng::F_060CF056);
+    h.f.run(vs::F_060CF056);
     EXPECT_EQ(h.f.get16(C + ctl::STATE), 48u);
     EXPECT_EQ(h.f.get16(H + act::SCORE), 100u);
 }
@@ -134,7 +135,7 @@ TEST(VsKindCED54Cpu, FlightTurns) {
         g.f.put32(N + act::X, CAM_X - (uint32_t)r.dx);
         g.f.put32(O + act::DEPTH, 0x200000);
         g.f.put32(N + act::DEPTH, 0x200000 - (uint32_t)r.dz);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get32(C + ctl::OPPONENT), N);
         EXPECT_EQ(g.f.get16(C + ctl::RETARGET), r.side_after);
         EXPECT_EQ(g.f.get8(r.side_after ? D3 : D2), 1u);
@@ -144,7 +145,7 @@ TEST(VsKindCED54Cpu, FlightTurns) {
     rig g(34, CAM_X);
     g.nearest = 0;
     g.f.put16(C + ctl::RETARGET, 1);
-    g.f.run(eng::F_060CF056);
+    g.f.run(vs::F_060CF056);
     EXPECT_EQ(g.f.get16(C + ctl::RETARGET), 1u);
     EXPECT_EQ(g.f.get8(D3), 1u);
 }
@@ -174,12 +175,12 @@ TEST(VsKindCED54Cpu, FightState) {
         std::vector<uint32_t> script = r.draws;
         size_t next = 0;
         g.f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < script.size() ? script[next++] : 0; });
-        g.f.stub_ret(eng::F_06070050, r.chance);
+        g.f.stub_ret(vs::F_06070050, r.chance);
         g.f.put16(C + ctl::RETARGET, (uint16_t)r.countdown);
         g.f.put32(C + ctl::TARGET, 0);
         g.f.put32(N + act::X, CAM_X - (uint32_t)r.dx);
         g.f.put32(N + act::DEPTH, 0u - (uint32_t)r.dz);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(O + act::PRESSED), r.pressed);
         EXPECT_EQ((int16_t)g.f.get16(C + ctl::RETARGET), r.countdown_after);
         EXPECT_EQ(next, r.draws.size());
@@ -187,7 +188,7 @@ TEST(VsKindCED54Cpu, FightState) {
         EXPECT_EQ(g.f.get32(C + ctl::TARGET), retargets ? GT_SCRATCH + 0x600 : 0u);
         int movement = 0;
         for (const call_rec &c : g.f.calls)
-            if (c.addr == eng::F_0606D806) {
+            if (c.addr == vs::F_0606D806) {
                 ++movement;
                 EXPECT_EQ(c.r[4], C) << "the movement input takes the record";
             }
@@ -201,13 +202,13 @@ TEST(VsKindCED54Cpu, StartAndEnd) {
         SCOPED_TRACE("0 waits for the walker, then stands it");
         rig g(0, CAM_X);
         g.f.put16(O + act::STATE, 0);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), 0u);
         g.f.put16(O + act::STATE, 1);
         g.f.put16(C + ctl::RETARGET, 9);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), 16u);
-        EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A}));
+        EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{vs::F_0606D6E8, vs::F_0606D70A}));
         EXPECT_EQ(g.f.calls[0].r[4], O);
         EXPECT_EQ(g.f.calls[1].r[4], O);
         EXPECT_EQ(g.f.get8(O + act::ACTION), 16u);
@@ -218,7 +219,7 @@ TEST(VsKindCED54Cpu, StartAndEnd) {
     for (uint32_t x : {CAM_X, CAM_X - 1}) {
         SCOPED_TRACE("1 heads for the far side");
         rig g(1, x);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), x >= CAM_X ? 18u : 17u);
         EXPECT_EQ(g.f.get8(O + act::BOUNDS_OFF), 1u);
         EXPECT_EQ(g.f.get8(O + act::ACTION), 16u);
@@ -230,8 +231,8 @@ TEST(VsKindCED54Cpu, StartAndEnd) {
             g.f.put16(O + act::RUN, 0);
         else
             g.f.put16(O + act::STATE, 2);
-        g.f.put8(eng::IDLE_BLOCK, 1);  // the end test comes before the suspend byte
-        g.f.run(eng::F_060CF056);
+        g.f.put8(k0::STORY_EVENT, 1);  // the end test comes before the suspend byte
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), 49u);
         EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{k0::F_060093FA});
         EXPECT_EQ(g.f.calls[0].r[4], C);
@@ -240,15 +241,15 @@ TEST(VsKindCED54Cpu, StartAndEnd) {
     {
         SCOPED_TRACE("suspended: nothing");
         rig g(17, CAM_X);
-        g.f.put8(eng::IDLE_BLOCK, 1);
-        g.f.run(eng::F_060CF056);
+        g.f.put8(k0::STORY_EVENT, 1);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(O + act::HELD), 0x1111u);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), 17u);
     }
     for (uint16_t s : {2, 19, 47}) {
         SCOPED_TRACE(s);
         rig g(s, CAM_X);
-        g.f.run(eng::F_060CF056);
+        g.f.run(vs::F_060CF056);
         EXPECT_EQ(g.f.get16(C + ctl::STATE), s);
         EXPECT_TRUE(g.f.calls.empty());
         EXPECT_EQ(g.f.get16(O + act::HELD), 0u) << "only the pad words cleared";

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -29,25 +30,25 @@ struct kind {
     uint16_t hit_step;
 };
 const kind CED54{"060CED54",
-                 eng::F_060CED54,
+                 vs::F_060CED54,
                  0x060D8620u,
-                 eng::F_060CED62,
-                 eng::F_060CEDB8,
-                 eng::F_060CEEF4,
-                 eng::F_060CEF5C,
-                 eng::F_060CEF92,
-                 eng::F_060CEFD8,
+                 vs::F_060CED62,
+                 vs::F_060CEDB8,
+                 vs::F_060CEEF4,
+                 vs::F_060CEF5C,
+                 vs::F_060CEF92,
+                 vs::F_060CEFD8,
                  0x060CF020u,
                  8};
 const kind CF474{"060CF474",
-                 eng::F_060CF474,
+                 vs::F_060CF474,
                  0x060D8660u,
-                 eng::F_060CF482,
-                 eng::F_060CF5C8,
-                 eng::F_060CF704,
-                 eng::F_060CF77C,
-                 eng::F_060CF7B2,
-                 eng::F_060CF800,
+                 vs::F_060CF482,
+                 vs::F_060CF5C8,
+                 vs::F_060CF704,
+                 vs::F_060CF77C,
+                 vs::F_060CF7B2,
+                 vs::F_060CF800,
                  0x060CF848u,
                  16};
 const kind KINDS[] = {CED54, CF474};
@@ -91,11 +92,11 @@ TEST(VsKindCED54Walkers, Starters) {
         uint32_t vx, vy, ay;
         bool carry_cleared;
     } rows[] = {
-        {"060CED54 dash", eng::F_060CED62, {eng::F_0606D6E8, eng::F_0606D70A}, 23, 19, 0x30000, 0, 0, true},
-        {"060CF474 dash", eng::F_060CF482, {eng::F_0606D6E8, eng::F_0606D70A}, 23, 19, 0x20000, 0, 0, true},
+        {"060CED54 dash", vs::F_060CED62, {vs::F_0606D6E8, vs::F_0606D70A}, 23, 19, 0x30000, 0, 0, true},
+        {"060CF474 dash", vs::F_060CF482, {vs::F_0606D6E8, vs::F_0606D70A}, 23, 19, 0x20000, 0, 0, true},
         {"162 at 2.0",
-         eng::F_060CF4B4,
-         {eng::F_0606D726, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766},
+         vs::F_060CF4B4,
+         {vs::F_0606D726, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D766},
          162,
          26,
          0x20000,
@@ -103,8 +104,8 @@ TEST(VsKindCED54Walkers, Starters) {
          0x1400,
          false},
         {"160 at 3.0",
-         eng::F_060CF4F8,
-         {eng::F_0606D726, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766},
+         vs::F_060CF4F8,
+         {vs::F_0606D726, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D766},
          160,
          26,
          0x30000,
@@ -115,8 +116,8 @@ TEST(VsKindCED54Walkers, Starters) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g(CF474);
-        for (uint32_t a : {eng::F_0606D726, eng::F_0606D6E8, eng::F_0606D766}) g.f.stub(a);
-        g.f.stub(eng::F_0606D70A, [&](sh2_ctx &c) {
+        for (uint32_t a : {vs::F_0606D726, vs::F_0606D6E8, vs::F_0606D766}) g.f.stub(a);
+        g.f.stub(vs::F_0606D70A, [&](sh2_ctx &c) {
             for (uint32_t off = act::VX; off <= act::MOTION_WORD; off += 4) g.f.put32(c.r[4] + off, 0);
         });
         for (uint32_t off = act::VX; off <= act::MOTION_WORD; off += 4) g.f.put32(A + off, 0x01010101);
@@ -156,7 +157,7 @@ TEST(VsKindCED54Walkers, JumpArc) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g(CF474);
-        g.f.stub(eng::F_0606BAF8);
+        g.f.stub(vs::F_0606BAF8);
         g.f.put8(A + act::FACING, r.facing);
         g.f.put32(A + act::X, 0x00100000);
         g.f.put32(A + act::VX, 0x00020000);
@@ -167,13 +168,13 @@ TEST(VsKindCED54Walkers, JumpArc) {
         g.f.put32(A + act::VHEIGHT, r.vy);
         g.f.put32(A + act::AHEIGHT, 0x1400);
         g.f.put32(A + act::FLOOR, r.floor);
-        g.f.run(eng::F_060CF53C);
+        g.f.run(vs::F_060CF53C);
         EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(r.x_after));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(r.y_after));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(r.vy_after));
         EXPECT_EQ(g.f.get32(A + act::DEPTH), 0x00040000u);
         EXPECT_EQ(g.f.get32(A + act::VX), 0x00020000u);
-        EXPECT_EQ(addrs(g.f), r.lands ? std::vector<uint32_t>{eng::F_0606BAF8} : std::vector<uint32_t>{});
+        EXPECT_EQ(addrs(g.f), r.lands ? std::vector<uint32_t>{vs::F_0606BAF8} : std::vector<uint32_t>{});
     }
 }
 
@@ -205,7 +206,7 @@ TEST(VsKindCED54Walkers, WalkCheck) {
         for (const row &r : rows) {
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);
             rig g(k);
-            for (uint32_t a : {eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606BAF8}) g.f.stub(a);
+            for (uint32_t a : {vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606BAF8}) g.f.stub(a);
             g.f.put8(A + act::ACTION, r.action);
             g.f.put8(A + act::MOTION, 5);
             g.f.put8(A + act::CROUCH, 5);
@@ -216,8 +217,8 @@ TEST(VsKindCED54Walkers, WalkCheck) {
             g.f.put32(A + act::VDEPTH, 0x7777);
             g.f.run(k.walk);
             std::vector<uint32_t> want;
-            if (r.starts) want = {eng::F_0606D6E8, eng::F_0606D70A};
-            if (r.stands) want.push_back(eng::F_0606BAF8);
+            if (r.starts) want = {vs::F_0606D6E8, vs::F_0606D70A};
+            if (r.stands) want.push_back(vs::F_0606BAF8);
             EXPECT_EQ(addrs(g.f), want);
             for (const call_rec &c : g.f.calls) EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(g.f.get8(A + act::ACTION), r.action_after);
@@ -242,20 +243,19 @@ TEST(VsKindCED54Walkers, DashAndAttack) {
         int facing;        // -1: kept
         uint8_t d2_after, d3_after;
     } rows[] = {
-        {"slot 2 faces 0", &CED54, 16, 1, 1, 4, eng::F_060CED62, 0, 0, 1},
-        {"slot 3 faces 1", &CF474, 22, 0, 1, 0, eng::F_060CF482, 1, 0, 0},
-        {"dashing: slot 2 waits, button 4", &CED54, 23, 1, 0, 4, eng::F_0606C004, -1, 1, 0},
+        {"slot 2 faces 0", &CED54, 16, 1, 1, 4, vs::F_060CED62, 0, 0, 1},
+        {"slot 3 faces 1", &CF474, 22, 0, 1, 0, vs::F_060CF482, 1, 0, 0},
+        {"dashing: slot 2 waits, button 4", &CED54, 23, 1, 0, 4, vs::F_0606C004, -1, 1, 0},
         {"dashing: nothing pressed", &CF474, 23, 1, 1, 0, 0, -1, 1, 1},
         {"a flag of 2 is no done slot", &CED54, 16, 2, 0, 0, 0, -1, 2, 0},
         {"060CED54 ignores button 1", &CED54, 16, 0, 0, 1, 0, -1, 0, 0},
-        {"060CF474: 4 and 1 start 160", &CF474, 16, 0, 0, 5, eng::F_060CF4F8, -1, 0, 0},
-        {"060CF474: 1 starts 162", &CF474, 16, 0, 0, 1, eng::F_060CF4B4, -1, 0, 0},
+        {"060CF474: 4 and 1 start 160", &CF474, 16, 0, 0, 5, vs::F_060CF4F8, -1, 0, 0},
+        {"060CF474: 1 starts 162", &CF474, 16, 0, 0, 1, vs::F_060CF4B4, -1, 0, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g(*r.k);
-        for (uint32_t a :
-             {eng::F_060CED62, eng::F_060CF482, eng::F_0606C004, eng::F_060CF4F8, eng::F_060CF4B4})
+        for (uint32_t a : {vs::F_060CED62, vs::F_060CF482, vs::F_0606C004, vs::F_060CF4F8, vs::F_060CF4B4})
             g.f.stub(a, [](sh2_ctx &c) { c.r[0] = 0x55; });
         g.f.put8(A + act::ACTION, r.action);
         g.f.put8(A + act::FACING, 9);
@@ -307,16 +307,16 @@ TEST(VsKindCED54Walkers, RunnerAndMotionStep) {
         uint32_t motion;
         uint8_t rerun_after;
     } steps[] = {
-        {"060CED54 mode 26: the shared step", &CED54, 26, 0, eng::F_0606A534, 0},
-        {"060CF474 mode 26: its own", &CF474, 26, 1, eng::F_060CF53C, 0},
-        {"060CF474 mode 19: the shared step", &CF474, 19, 1, eng::F_0606A534, 0},
-        {"re-run 2 stays", &CED54, 1, 2, eng::F_0606A534, 2},
+        {"060CED54 mode 26: the shared step", &CED54, 26, 0, vs::F_0606A534, 0},
+        {"060CF474 mode 26: its own", &CF474, 26, 1, vs::F_060CF53C, 0},
+        {"060CF474 mode 19: the shared step", &CF474, 19, 1, vs::F_0606A534, 0},
+        {"re-run 2 stays", &CED54, 1, 2, vs::F_0606A534, 2},
     };
     for (const step &s : steps) {
         SCOPED_TRACE(s.name);
         rig g(*s.k);
-        g.f.stub(eng::F_0606A534);
-        g.f.stub(eng::F_060CF53C);
+        g.f.stub(vs::F_0606A534);
+        g.f.stub(vs::F_060CF53C);
         g.f.stub(s.k->runner);
         g.f.put8(A + act::MOTION, s.mode);
         g.f.put8(A + act::RERUN, s.rerun);
@@ -340,19 +340,19 @@ TEST(VsKindCED54Walkers, ReactionStep) {
         uint32_t to;
         bool lowered;
     } rows[] = {
-        {"none", 0, HITTER, 0, eng::F_0606A638, false},
-        {"code 1 goes to the dispatch", 1, HITTER, 0, eng::F_0606A638, true},
-        {"code 20 goes to the dispatch", 20, HITTER, 0, eng::F_0606A638, true},
-        {"code 2, 0x30: knock-back", 2, HITTER, 0x30, eng::F_0606C6AC, true},
-        {"code 19, 0x36: mirrored", 19, HITTER, 0x36, eng::F_0606C794, true},
-        {"code 7, 0x3C: the dispatch", 7, 0, 0x3C, eng::F_0606A638, false},
-        {"code 0xF0 (negative) lowers too", 0xF0, HITTER, 0, eng::F_0606A638, true},
+        {"none", 0, HITTER, 0, vs::F_0606A638, false},
+        {"code 1 goes to the dispatch", 1, HITTER, 0, vs::F_0606A638, true},
+        {"code 20 goes to the dispatch", 20, HITTER, 0, vs::F_0606A638, true},
+        {"code 2, 0x30: knock-back", 2, HITTER, 0x30, vs::F_0606C6AC, true},
+        {"code 19, 0x36: mirrored", 19, HITTER, 0x36, vs::F_0606C794, true},
+        {"code 7, 0x3C: the dispatch", 7, 0, 0x3C, vs::F_0606A638, false},
+        {"code 0xF0 (negative) lowers too", 0xF0, HITTER, 0, vs::F_0606A638, true},
     };
     for (const kind &k : KINDS)
         for (const row &r : rows) {
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);
             rig g(k);
-            for (uint32_t a : {eng::F_0606A638, eng::F_0606C6AC, eng::F_0606C794}) g.f.stub(a);
+            for (uint32_t a : {vs::F_0606A638, vs::F_0606C6AC, vs::F_0606C794}) g.f.stub(a);
             g.f.put8(A + act::REACTION, r.reaction);
             g.f.put32(A + act::HITTER, r.hitter);
             g.f.put16(HITTER + act::SCORE, 0x8000 + 3);

@@ -59,10 +59,10 @@ struct controller {
 };
 const controller CONTROLLERS[] = {{"kind 83A0", 0x0608A41A, vs::F_0608A52C, false},
                                   {"kind 8820", 0x0608E21A, vs::F_0608E32C, false},
-                                  {"kind 8B20", 0x06091AB6, eng::F_06091BC8, false},
-                                  {"kind 8A20", eng::F_0609415C, eng::F_06094268, false},
-                                  {"kind 8C20", eng::F_06098582, eng::F_060986D8, true},
-                                  {"kind 8C60", eng::F_0609AD60, eng::F_0609AE98, false}};
+                                  {"kind 8B20", 0x06091AB6, vs::F_06091BC8, false},
+                                  {"kind 8A20", vs::F_0609415C, vs::F_06094268, false},
+                                  {"kind 8C20", vs::F_06098582, vs::F_060986D8, true},
+                                  {"kind 8C60", vs::F_0609AD60, vs::F_0609AE98, false}};
 
 TEST(VsKinds8A20CpuControl, ControllerStates) {
     struct {
@@ -103,12 +103,12 @@ TEST(VsKinds8A20CpuControl, ControllerStates) {
             f.put8(ME + act::MOTION, 7);
             f.put32(ME + act::VX, 0x1234);
             f.put32(ME + act::VHEIGHT, 0x1234);
-            f.put8(eng::IDLE_BLOCK, r.hold);
+            f.put8(k0::STORY_EVENT, r.hold);
             for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, 0x7777);
             f.stub(k0::F_060093FA);
-            f.stub(eng::F_0606D6E8);
-            f.stub_ret(eng::F_0606FDEA, 0);
-            f.stub_ret(eng::F_0606FB20, 0);
+            f.stub(vs::F_0606D6E8);
+            f.stub_ret(vs::F_0606FDEA, 0);
+            f.stub_ret(vs::F_0606FB20, 0);
             f.c.r[4] = CTL;
             f.run(k.entry);
             EXPECT_EQ(f.get16(CTL + 2), r.state_after);
@@ -120,9 +120,9 @@ TEST(VsKinds8A20CpuControl, ControllerStates) {
             if (r.freed) {
                 EXPECT_EQ(f.calls.back().r[4], CTL);
             }
-            EXPECT_EQ(count_calls(f, eng::F_0606D6E8), r.stood ? 1 : 0);
+            EXPECT_EQ(count_calls(f, vs::F_0606D6E8), r.stood ? 1 : 0);
             for (const call_rec &c : f.calls)
-                if (c.addr == eng::F_0606D6E8) {
+                if (c.addr == vs::F_0606D6E8) {
                     EXPECT_EQ(c.r[4], ME);
                 }
             EXPECT_EQ(f.get8(ME + act::ACTION), r.stood ? 16u : 99u);
@@ -146,26 +146,26 @@ TEST(VsKinds8A20CpuControl, RunningFrameHandsOver) {
             f.put32(CTL + 8, ME);
             f.put16(ME + 0, 1);
             f.put16(ME + 2, 1);
-            f.stub_ret(eng::F_0606FDEA, opponent ? OP : 0);
-            f.stub(eng::F_0606D806);
-            f.stub_ret(eng::F_0606FB20, opponent ? OP : 0);
+            f.stub_ret(vs::F_0606FDEA, opponent ? OP : 0);
+            f.stub(vs::F_0606D806);
+            f.stub_ret(vs::F_0606FB20, opponent ? OP : 0);
             f.stub(k.decision);
-            f.stub(eng::F_0606DCF0);
+            f.stub(vs::F_0606DCF0);
             f.c.r[4] = CTL;
             f.run(k.entry);
-            std::vector<uint32_t> want{eng::F_0606FDEA, k0::F_06012336};
+            std::vector<uint32_t> want{vs::F_0606FDEA, k0::F_06012336};
             if (opponent)
-                want.insert(want.end(), {eng::F_0606D806, eng::F_0606FB20, k.decision, eng::F_0606DCF0});
+                want.insert(want.end(), {vs::F_0606D806, vs::F_0606FB20, k.decision, vs::F_0606DCF0});
             else
-                want.push_back(eng::F_0606FB20);
+                want.push_back(vs::F_0606FB20);
             EXPECT_EQ(callees(f), want);
             EXPECT_EQ(f.get32(CTL + 12), opponent ? OP : 0u);
             EXPECT_EQ(f.get32(CTL + 16), opponent ? OP : 0u);
             EXPECT_EQ(f.get16(CTL + 24), 0x4FFu);
             for (const call_rec &c : f.calls)
-                EXPECT_EQ(c.r[4], c.addr == eng::F_0606FDEA || c.addr == eng::F_0606FB20 ? ME
-                                  : c.addr == k0::F_06012336                             ? c.r[4]
-                                                                                         : CTL)
+                EXPECT_EQ(c.r[4], c.addr == vs::F_0606FDEA || c.addr == vs::F_0606FB20 ? ME
+                                  : c.addr == k0::F_06012336                           ? c.r[4]
+                                                                                       : CTL)
                     << gt_hex(c.addr);
             // the guard step is a tail jump of every kind but 8C20, which calls it
             if (opponent) {
@@ -184,17 +184,17 @@ TEST(VsKinds8A20CpuControl, Kind8C20SteeringState) {
         uint16_t state_after;
         std::vector<uint32_t> calls;
     } rows[] = {
-        {"running into action 56", 16, 56, true, 17, {eng::F_0606FB20, eng::F_060986D8, eng::F_0606DCF0}},
-        {"running in action 57", 16, 57, true, 16, {eng::F_0606FB20, eng::F_060986D8, eng::F_0606DCF0}},
-        {"no opponent, action 56", 16, 56, false, 17, {eng::F_0606FB20}},
-        {"steering in action 56", 17, 56, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
-        {"steering, no opponent", 17, 56, false, 17, {eng::F_0606FB20}},
-        {"action 39 ends it", 17, 39, true, 16, {eng::F_0606FB20, eng::F_06098BBE}},
-        {"action 40 stays", 17, 40, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
-        {"action 95 stays", 17, 95, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
-        {"action 96 ends it", 17, 96, true, 16, {eng::F_0606FB20, eng::F_06098BBE}},
-        {"action 159 ends it", 17, 159, true, 16, {eng::F_0606FB20, eng::F_06098BBE}},
-        {"action 160 stays", 17, 160, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"running into action 56", 16, 56, true, 17, {vs::F_0606FB20, vs::F_060986D8, vs::F_0606DCF0}},
+        {"running in action 57", 16, 57, true, 16, {vs::F_0606FB20, vs::F_060986D8, vs::F_0606DCF0}},
+        {"no opponent, action 56", 16, 56, false, 17, {vs::F_0606FB20}},
+        {"steering in action 56", 17, 56, true, 17, {vs::F_0606FB20, vs::F_06098BBE}},
+        {"steering, no opponent", 17, 56, false, 17, {vs::F_0606FB20}},
+        {"action 39 ends it", 17, 39, true, 16, {vs::F_0606FB20, vs::F_06098BBE}},
+        {"action 40 stays", 17, 40, true, 17, {vs::F_0606FB20, vs::F_06098BBE}},
+        {"action 95 stays", 17, 95, true, 17, {vs::F_0606FB20, vs::F_06098BBE}},
+        {"action 96 ends it", 17, 96, true, 16, {vs::F_0606FB20, vs::F_06098BBE}},
+        {"action 159 ends it", 17, 159, true, 16, {vs::F_0606FB20, vs::F_06098BBE}},
+        {"action 160 stays", 17, 160, true, 17, {vs::F_0606FB20, vs::F_06098BBE}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -206,13 +206,13 @@ TEST(VsKinds8A20CpuControl, Kind8C20SteeringState) {
         f.put16(ME + 2, 1);
         f.put8(ME + act::ACTION, r.action);
         f.put32(CTL + 16, 0x9999);
-        f.stub_ret(eng::F_0606FB20, r.opponent ? OP : 0);
-        for (uint32_t a : {eng::F_060986D8, eng::F_06098BBE, eng::F_0606DCF0}) f.stub(a);
+        f.stub_ret(vs::F_0606FB20, r.opponent ? OP : 0);
+        for (uint32_t a : {vs::F_060986D8, vs::F_06098BBE, vs::F_0606DCF0}) f.stub(a);
         f.c.r[4] = CTL;
-        f.run(eng::F_06098582);
+        f.run(vs::F_06098582);
         EXPECT_EQ(callees(f), r.calls);
         for (const call_rec &c : f.calls)
-            EXPECT_EQ(c.r[4], c.addr == eng::F_0606FB20 ? ME : CTL) << gt_hex(c.addr);
+            EXPECT_EQ(c.r[4], c.addr == vs::F_0606FB20 ? ME : CTL) << gt_hex(c.addr);
         EXPECT_EQ(f.get16(CTL + 2), r.state_after);
         EXPECT_EQ(f.get16(CTL + 24), r.state == 16 ? 4u : 5u);
         EXPECT_EQ(f.get32(CTL + 16), r.opponent ? OP : 0u);
@@ -257,8 +257,8 @@ void run_duel(uint32_t entry, const duel &r, bool cleared = false) {
     f.put16(ME + act::GAUGE_MAX, (uint16_t)r.gauge_max);
     const uint16_t before = cleared ? 0 : KEPT;
     for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, before);
-    f.stub_ret(eng::F_06070050, r.chance);
-    f.stub(eng::F_0606FFF6);
+    f.stub_ret(vs::F_06070050, r.chance);
+    f.stub(vs::F_0606FFF6);
     f.c.r[4] = CTL;
     f.run(entry);
     auto want = [before](uint16_t v) { return gt_hex(v == KEPT ? before : v); };
@@ -272,12 +272,12 @@ void run_duel(uint32_t entry, const duel &r, bool cleared = false) {
         EXPECT_EQ(f.get8(ME + off), want ? 1u : 0u) << "slot " << s;
     }
     for (const call_rec &c : f.calls)
-        if (c.addr == eng::F_06070050) {
+        if (c.addr == vs::F_06070050) {
             EXPECT_EQ(c.r[4], ME);
         }
     bool turned = false;
     for (const call_rec &c : f.calls)
-        if (c.addr == eng::F_0606FFF6) {
+        if (c.addr == vs::F_0606FFF6) {
             turned = true;
             EXPECT_EQ(c.r[4], ME);
             EXPECT_EQ(c.r[5], OP);
@@ -325,7 +325,7 @@ TEST(VsKinds8A20CpuControl, Kind8C20Tactic) {
         {"both in the air, own lower: slot 13", 0, 1, -20 * PX, 0, 10 * PX, -60 * PX, 0, 64, 0, 1, {1, 1}, KEPT, KEPT, 1, {342}, true},
     };
     // clang-format on
-    for (const duel &r : rows) run_duel(eng::F_060986D8, r);
+    for (const duel &r : rows) run_duel(vs::F_060986D8, r);
 }
 
 TEST(VsKinds8A20CpuControl, Kind8C20Steering) {
@@ -344,7 +344,7 @@ TEST(VsKinds8A20CpuControl, Kind8C20Steering) {
         {"256.0: no roll", 0, 0, 0, 0, 256 * PX, 0, 0, 0, 3, 1, {}, 0x90, KEPT, KEPT, {}, false},
     };
     // clang-format on
-    for (const duel &r : rows) run_duel(eng::F_06098BBE, r, true);
+    for (const duel &r : rows) run_duel(vs::F_06098BBE, r, true);
 }
 
 TEST(VsKinds8A20CpuControl, Kind8A20Decisions) {
@@ -385,7 +385,7 @@ TEST(VsKinds8A20CpuControl, Kind8A20Decisions) {
         {"both in the air, the opponent higher: 0/4", 0, 0, -20 * PX, 0, 60 * PX, -90 * PX, 0, 0, 0, 1, {}, 0, 4, KEPT, {}, true},
     };
     // clang-format on
-    for (const duel &r : rows) run_duel(eng::F_06094268, r);
+    for (const duel &r : rows) run_duel(vs::F_06094268, r);
 }
 
 TEST(VsKinds8A20CpuControl, Kind8C60Decisions) {
@@ -432,7 +432,7 @@ TEST(VsKinds8A20CpuControl, Kind8C60Decisions) {
         {"both in the air, own lower at 100.0: slot 14", 0, 0, -20 * PX, 0, 100 * PX, -120 * PX, 0, 0, 0, 1, {16}, KEPT, KEPT, 1, {346}, false},
     };
     // clang-format on
-    for (const duel &r : rows) run_duel(eng::F_0609AE98, r);
+    for (const duel &r : rows) run_duel(vs::F_0609AE98, r);
 }
 
 // Entries inside the decisions' frame (the saves, then the direction long): the registers the ladder
@@ -456,20 +456,20 @@ TEST(VsKinds8A20CpuControl, DecisionInnerEntries) {
     };
     // clang-format off
     const row rows[] = {
-        {"8A20 96.0 rung: +420 from R0 and R2", eng::F_06094470, false, 90 * PX, 0, {420, 0, 7, 0, 0}, {}, KEPT, 7, KEPT, {}, true},
-        {"8A20 256.0 rung's end: +422 = R3", eng::F_060944D2, false, 200 * PX, 0, {0, 0, 0, 9, 0}, {}, KEPT, KEPT, 9, {}, false},
-        {"8A20 the far lane's gauge test: R1 > R3", eng::F_06094344, false, 200 * PX, 1, {0, 129, 0, 128, 0}, {16}, KEPT, KEPT, 0x1000, {366}, false},
-        {"8A20 the far lane's gauge test: R1 = R3", eng::F_06094344, false, 200 * PX, 1, {0, 128, 0, 128, 0}, {}, KEPT, KEPT, KEPT, {}, false},
-        {"8A20 the mid band's test of R0", eng::F_060943C2, false, 140 * PX, 0, {0x20, 0, 0, 0, 0}, {}, 0x90, KEPT, KEPT, {}, false},
-        {"8A20 the second air rule with T", eng::F_0609461A, false, 10 * PX, 0, {0, 0, 0, 0, 1}, {}, KEPT, KEPT, KEPT, {}, false},
-        {"8A20 the second air rule without T", eng::F_0609461A, false, 10 * PX, 0, {0, 0, 0, 0, 0}, {}, KEPT, KEPT, 4, {330}, true},
-        {"8C60 the mid-band jump from R2 and R3", eng::F_0609AF7A, true, 140 * PX, 0, {0, 0, 5, 3, 0}, {}, 0x50, KEPT, KEPT, {}, false},
-        {"8C60 slot 14/15 by R1", eng::F_0609B03E, true, 100 * PX, 0, {0, 1, 0, 0, 0}, {}, KEPT, KEPT, 1, {350}, false},
-        {"8C60 the roll's result in R0: a miss below 128.0", eng::F_0609B036, true, 100 * PX, 0, {3, 0, 0, 0, 0}, {}, 0x80, 4, KEPT, {}, true},
-        {"8C60 the even 80.0 test: below", eng::F_0609B154, true, 70 * PX, 0, {0, 0, 0, 0x500000, 0}, {}, 0x20, 4, KEPT, {}, true},
-        {"8C60 the even 80.0 test: the far step", eng::F_0609B154, true, 100 * PX, 0, {0, 0, 0, 0x500000, 0}, {16}, KEPT, KEPT, 0, {330}, false},
-        {"8C60 slot 20/21's test with T", eng::F_0609B122, true, 40 * PX, 1, {0, 0, 0, 0, 1}, {}, KEPT, KEPT, 4, {374}, false},
-        {"8C60 held R1, pressed R13", eng::F_0609B148, true, 40 * PX, 0, {0, 0x33, 0, 0, 0}, {}, 0x33, 1, KEPT, {}, true},
+        {"8A20 96.0 rung: +420 from R0 and R2", vs::F_06094470, false, 90 * PX, 0, {420, 0, 7, 0, 0}, {}, KEPT, 7, KEPT, {}, true},
+        {"8A20 256.0 rung's end: +422 = R3", vs::F_060944D2, false, 200 * PX, 0, {0, 0, 0, 9, 0}, {}, KEPT, KEPT, 9, {}, false},
+        {"8A20 the far lane's gauge test: R1 > R3", vs::F_06094344, false, 200 * PX, 1, {0, 129, 0, 128, 0}, {16}, KEPT, KEPT, 0x1000, {366}, false},
+        {"8A20 the far lane's gauge test: R1 = R3", vs::F_06094344, false, 200 * PX, 1, {0, 128, 0, 128, 0}, {}, KEPT, KEPT, KEPT, {}, false},
+        {"8A20 the mid band's test of R0", vs::F_060943C2, false, 140 * PX, 0, {0x20, 0, 0, 0, 0}, {}, 0x90, KEPT, KEPT, {}, false},
+        {"8A20 the second air rule with T", vs::F_0609461A, false, 10 * PX, 0, {0, 0, 0, 0, 1}, {}, KEPT, KEPT, KEPT, {}, false},
+        {"8A20 the second air rule without T", vs::F_0609461A, false, 10 * PX, 0, {0, 0, 0, 0, 0}, {}, KEPT, KEPT, 4, {330}, true},
+        {"8C60 the mid-band jump from R2 and R3", vs::F_0609AF7A, true, 140 * PX, 0, {0, 0, 5, 3, 0}, {}, 0x50, KEPT, KEPT, {}, false},
+        {"8C60 slot 14/15 by R1", vs::F_0609B03E, true, 100 * PX, 0, {0, 1, 0, 0, 0}, {}, KEPT, KEPT, 1, {350}, false},
+        {"8C60 the roll's result in R0: a miss below 128.0", vs::F_0609B036, true, 100 * PX, 0, {3, 0, 0, 0, 0}, {}, 0x80, 4, KEPT, {}, true},
+        {"8C60 the even 80.0 test: below", vs::F_0609B154, true, 70 * PX, 0, {0, 0, 0, 0x500000, 0}, {}, 0x20, 4, KEPT, {}, true},
+        {"8C60 the even 80.0 test: the far step", vs::F_0609B154, true, 100 * PX, 0, {0, 0, 0, 0x500000, 0}, {16}, KEPT, KEPT, 0, {330}, false},
+        {"8C60 slot 20/21's test with T", vs::F_0609B122, true, 40 * PX, 1, {0, 0, 0, 0, 1}, {}, KEPT, KEPT, 4, {374}, false},
+        {"8C60 held R1, pressed R13", vs::F_0609B148, true, 40 * PX, 0, {0, 0x33, 0, 0, 0}, {}, 0x33, 1, KEPT, {}, true},
     };
     // clang-format on
     for (const auto &r : rows) {
@@ -481,10 +481,10 @@ TEST(VsKinds8A20CpuControl, DecisionInnerEntries) {
         f.put32(OP + act::X, BASE_X + (uint32_t)r.dx);
         f.put8(ME + act::FACING, r.facing);
         for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, KEPT);
-        f.stub(eng::F_0606FFF6);
+        f.stub(vs::F_0606FFF6);
         const uint32_t sp = f.c.r[15];
-        for (int k = 0; k < eng::SAVES_06091BC8.n; ++k) {
-            const uint8_t code = eng::SAVES_06091BC8.code[k];
+        for (int k = 0; k < vs::SAVES_06091BC8.n; ++k) {
+            const uint8_t code = vs::SAVES_06091BC8.code[k];
             f.push_arg(code < 16 ? f.c.r[code] : f.c.pr);
         }
         f.push_arg(0x80);  // the direction
@@ -494,7 +494,7 @@ TEST(VsKinds8A20CpuControl, DecisionInnerEntries) {
         f.c.r[r.kind8c60 ? 9 : 8] = 0x800000;
         f.c.r[r.kind8c60 ? 8 : 9] = 0;
         f.c.r[11] = (uint32_t)(r.dx < 0 ? -r.dx : r.dx);
-        f.c.r[10] = eng::F_0606FFF6;
+        f.c.r[10] = vs::F_0606FFF6;
         f.c.r[0] = r.in.r0;
         f.c.r[1] = r.in.r1;
         f.c.r[2] = r.in.r2;
@@ -512,7 +512,7 @@ TEST(VsKinds8A20CpuControl, DecisionInnerEntries) {
             for (uint32_t x : r.flags) want |= x == 290 + 4 * slot;
             EXPECT_EQ(f.get8(ME + 290 + 4 * slot), want ? 1u : 0u) << "slot " << slot;
         }
-        EXPECT_EQ(count_calls(f, eng::F_0606FFF6), r.turned ? 1 : 0);
+        EXPECT_EQ(count_calls(f, vs::F_0606FFF6), r.turned ? 1 : 0);
         EXPECT_EQ(*kn.drawn, (int)r.draws.size());
     }
 }

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -26,14 +27,14 @@ struct ground_type {
     bool reduced, walk_from_1;
 };
 const ground_type GROUND[] = {
-    {"AB36C", eng::F_060AC690, false, true},  {"AD404", eng::F_060AD9B2, true, true},
-    {"AE278", eng::F_060AEE4A, false, true},  {"B45FC", eng::F_060B4E4A, false, true},
-    {"B5C40", eng::F_060B5FF8, false, false}, {"B6E08", eng::F_060B7172, false, false},
+    {"AB36C", vs::F_060AC690, false, true},  {"AD404", vs::F_060AD9B2, true, true},
+    {"AE278", vs::F_060AEE4A, false, true},  {"B45FC", vs::F_060B4E4A, false, true},
+    {"B5C40", vs::F_060B5FF8, false, false}, {"B6E08", vs::F_060B7172, false, false},
 };
 
-constexpr uint32_t STARTERS[] = {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
-                                 eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
-                                 eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8};
+constexpr uint32_t STARTERS[] = {vs::F_0606D354, vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC,
+                                 vs::F_0606BC46, vs::F_0606BBA4, vs::F_0606BBEC, vs::F_0606BB54,
+                                 vs::F_0606BB7C, vs::F_0606BC14, vs::F_0606BAF8};
 
 // Which starter the check jumps to (0: none) and the facing it leaves, by form.
 struct ground_case {
@@ -47,38 +48,38 @@ struct ground_case {
 };
 const ground_case GROUND_CASES[] = {
     {"nothing held", 0, 16, 0, 0, 0, 0, 0, 0},
-    {"depth 0x8000", 0x8000, 16, 0, 0, eng::F_0606D354, 0, eng::F_0606D354, 0},
-    {"depth 0x2000 in a jump", 0x2000 | 0x10, 25, 0, 0, eng::F_0606D354, 0, eng::F_0606D354, 0},
-    {"depth 0x0800 with attack", 0x0802, 40, 1, 1, eng::F_0606D354, 1, eng::F_0606D354, 1},
-    {"attack 0x02", 0x02, 16, 0, 0, eng::F_0606BEBC, 0, 0, 0},
-    {"attack crouching", 0x02, 18, 0, 1, eng::F_0606BEBC, 0, 0, 0},
-    {"attack with 0x10 and 0x20", 0x32, 16, 0, 0, eng::F_0606BF18, 0, eng::F_0606BC46, 0},
-    {"attack with 0x20", 0x22, 16, 0, 0, eng::F_0606BF74, 0, 0, 0},
-    {"jump", 0x10, 16, 0, 0, eng::F_0606BC46, 0, eng::F_0606BC46, 0},
-    {"jump from walking", 0x90, 22, 0, 0, eng::F_0606BC46, 0, eng::F_0606BC46, 0},
+    {"depth 0x8000", 0x8000, 16, 0, 0, vs::F_0606D354, 0, vs::F_0606D354, 0},
+    {"depth 0x2000 in a jump", 0x2000 | 0x10, 25, 0, 0, vs::F_0606D354, 0, vs::F_0606D354, 0},
+    {"depth 0x0800 with attack", 0x0802, 40, 1, 1, vs::F_0606D354, 1, vs::F_0606D354, 1},
+    {"attack 0x02", 0x02, 16, 0, 0, vs::F_0606BEBC, 0, 0, 0},
+    {"attack crouching", 0x02, 18, 0, 1, vs::F_0606BEBC, 0, 0, 0},
+    {"attack with 0x10 and 0x20", 0x32, 16, 0, 0, vs::F_0606BF18, 0, vs::F_0606BC46, 0},
+    {"attack with 0x20", 0x22, 16, 0, 0, vs::F_0606BF74, 0, 0, 0},
+    {"jump", 0x10, 16, 0, 0, vs::F_0606BC46, 0, vs::F_0606BC46, 0},
+    {"jump from walking", 0x90, 22, 0, 0, vs::F_0606BC46, 0, vs::F_0606BC46, 0},
     {"jump held in a jump", 0x10, 25, 0, 0, 0, 0, 0, 0},
-    {"turn to 0", 0x80, 16, 1, 0, eng::F_0606BBA4, 0, eng::F_0606BBA4, 0},
-    {"turn to 1", 0x40, 16, 0, 0, eng::F_0606BBA4, 1, eng::F_0606BBA4, 1},
-    {"both directions, facing 1", 0xC0, 22, 1, 0, eng::F_0606BBA4, 0, eng::F_0606BBA4, 0},
-    {"both directions, facing 0", 0xC0, 22, 0, 0, eng::F_0606BBA4, 1, eng::F_0606BBA4, 1},
+    {"turn to 0", 0x80, 16, 1, 0, vs::F_0606BBA4, 0, vs::F_0606BBA4, 0},
+    {"turn to 1", 0x40, 16, 0, 0, vs::F_0606BBA4, 1, vs::F_0606BBA4, 1},
+    {"both directions, facing 1", 0xC0, 22, 1, 0, vs::F_0606BBA4, 0, vs::F_0606BBA4, 0},
+    {"both directions, facing 0", 0xC0, 22, 0, 0, vs::F_0606BBA4, 1, vs::F_0606BBA4, 1},
     {"no turn in action 17", 0x80, 17, 1, 0, 0, 1, 0, 1},
     {"facing 2 never turns or walks", 0xC0, 16, 2, 0, 0, 2, 0, 2},
-    {"crouch-turn to 0", 0x80, 18, 1, 1, eng::F_0606BBEC, 0, 0, 1},
-    {"crouch-turn to 1", 0x60, 18, 0, 1, eng::F_0606BBEC, 1, 0, 0},
-    {"no crouch-turn from 19", 0x80, 19, 1, 1, eng::F_0606BB7C, 1, 0, 1},
-    {"crouch", 0x20, 16, 0, 0, eng::F_0606BB54, 0, 0, 0},
-    {"crouch again from 21", 0x20, 21, 0, 0, eng::F_0606BB54, 0, 0, 0},
+    {"crouch-turn to 0", 0x80, 18, 1, 1, vs::F_0606BBEC, 0, 0, 1},
+    {"crouch-turn to 1", 0x60, 18, 0, 1, vs::F_0606BBEC, 1, 0, 0},
+    {"no crouch-turn from 19", 0x80, 19, 1, 1, vs::F_0606BB7C, 1, 0, 1},
+    {"crouch", 0x20, 16, 0, 0, vs::F_0606BB54, 0, 0, 0},
+    {"crouch again from 21", 0x20, 21, 0, 0, vs::F_0606BB54, 0, 0, 0},
     {"no crouch restart in 20", 0x20, 20, 0, 1, 0, 0, 0, 0},
-    {"stand up", 0, 18, 0, 1, eng::F_0606BB7C, 0, 0, 0},
-    {"stand up from 20", 0, 20, 0, 1, eng::F_0606BB7C, 0, 0, 0},
-    {"walk facing 0", 0x80, 16, 0, 0, eng::F_0606BC14, 0, eng::F_0606BC14, 0},
-    {"walk facing 1", 0x40, 16, 1, 0, eng::F_0606BC14, 1, eng::F_0606BC14, 1},
-    {"walk from action 1", 0x80, 1, 0, 0, eng::F_0606BC14, 0, eng::F_0606BC14, 0},
+    {"stand up", 0, 18, 0, 1, vs::F_0606BB7C, 0, 0, 0},
+    {"stand up from 20", 0, 20, 0, 1, vs::F_0606BB7C, 0, 0, 0},
+    {"walk facing 0", 0x80, 16, 0, 0, vs::F_0606BC14, 0, vs::F_0606BC14, 0},
+    {"walk facing 1", 0x40, 16, 1, 0, vs::F_0606BC14, 1, vs::F_0606BC14, 1},
+    {"walk from action 1", 0x80, 1, 0, 0, vs::F_0606BC14, 0, vs::F_0606BC14, 0},
     {"no walk from action 21", 0x80, 21, 0, 0, 0, 0, 0, 0},
-    {"no walk crouching: stands up", 0x80, 16, 0, 1, eng::F_0606BB7C, 0, 0, 0},
-    {"walk held with 0x20 crouches", 0xA0, 16, 0, 0, eng::F_0606BB54, 0, 0, 0},
-    {"action 19 crouching stands up", 0x80, 19, 0, 1, eng::F_0606BB7C, 0, 0, 0},
-    {"stop walking", 0, 22, 0, 0, eng::F_0606BAF8, 0, eng::F_0606BAF8, 0},
+    {"no walk crouching: stands up", 0x80, 16, 0, 1, vs::F_0606BB7C, 0, 0, 0},
+    {"walk held with 0x20 crouches", 0xA0, 16, 0, 0, vs::F_0606BB54, 0, 0, 0},
+    {"action 19 crouching stands up", 0x80, 19, 0, 1, vs::F_0606BB7C, 0, 0, 0},
+    {"stop walking", 0, 22, 0, 0, vs::F_0606BAF8, 0, vs::F_0606BAF8, 0},
     {"keep walking", 0x80, 22, 0, 0, 0, 0, 0, 0},
     {"both directions keep walking", 0xC0, 22, 2, 0, 0, 2, 0, 2},
     {"stop from action 17", 0, 17, 0, 0, 0, 0, 0, 0},
@@ -99,7 +100,7 @@ TEST(VsKindsAB856Checks, GroundMove) {
             uint32_t want = t.reduced ? k.reduced : k.full;
             uint8_t facing = t.reduced ? k.reduced_facing : k.full_facing;
             // Types B5C40 and B6E08 do not walk from action 1.
-            if (!t.walk_from_1 && k.action == 1 && want == eng::F_0606BC14) want = 0;
+            if (!t.walk_from_1 && k.action == 1 && want == vs::F_0606BC14) want = 0;
             if (want == 0) {
                 EXPECT_TRUE(f.calls.empty());
                 EXPECT_EQ(f.c.r[0], k.action);
@@ -124,14 +125,14 @@ struct guard_type {
     uint32_t held20_new1, held20_new4, new1, new4;
 };
 const guard_type GUARD[] = {
-    {"AB36C", eng::F_060AC9B4, true, eng::F_060AB412, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
-    {"AD404", eng::F_060ADB9A, false, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1D6},
-    {"AE278", eng::F_060AF170, true, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
-    {"AF978", eng::F_060B1C08, true, eng::F_0606C21A, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
-    {"B299C", eng::F_060B3A4E, true, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
-    {"B45FC", eng::F_060B51A2, true, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
-    {"B5C40", eng::F_060B6310, false, eng::F_0606C21A, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
-    {"B6E08", eng::F_060B748C, false, eng::F_0606C21A, eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4},
+    {"AB36C", vs::F_060AC9B4, true, vs::F_060AB412, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
+    {"AD404", vs::F_060ADB9A, false, vs::F_0606C1F8, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1D6},
+    {"AE278", vs::F_060AF170, true, vs::F_0606C1F8, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
+    {"AF978", vs::F_060B1C08, true, vs::F_0606C21A, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
+    {"B299C", vs::F_060B3A4E, true, vs::F_0606C1F8, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
+    {"B45FC", vs::F_060B51A2, true, vs::F_0606C1F8, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
+    {"B5C40", vs::F_060B6310, false, vs::F_0606C21A, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
+    {"B6E08", vs::F_060B748C, false, vs::F_0606C21A, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C1B4},
 };
 
 enum guard_pick { NONE, GUARD_STARTER, H20_N1, H20_N4, N1, N4 };
@@ -160,15 +161,15 @@ TEST(VsKindsAB856Checks, Guard) {
         for (const Case &k : cases) {
             SCOPED_TRACE(std::string(t.name) + ": " + k.name);
             guest_fixture f(&vs_module);
-            for (uint32_t a : {eng::F_0606BFD0, eng::F_0606C1B4, eng::F_0606C1D6, eng::F_0606C1F8,
-                               eng::F_0606C21A, eng::F_060AB412})
+            for (uint32_t a : {vs::F_0606BFD0, vs::F_0606C1B4, vs::F_0606C1D6, vs::F_0606C1F8, vs::F_0606C21A,
+                               vs::F_060AB412})
                 f.stub(a, spend);
             f.put16(A + act::HELD, k.held);
             f.put16(A + act::PRESSED, k.pressed);
             f.c.r[4] = A;
             f.run(t.entry);
             const guard_pick p = t.full ? k.full : k.shrt;
-            const uint32_t to[] = {0, eng::F_0606BFD0, t.held20_new1, t.held20_new4, t.new1, t.new4};
+            const uint32_t to[] = {0, vs::F_0606BFD0, t.held20_new1, t.held20_new4, t.new1, t.new4};
             if (p == NONE) {
                 EXPECT_TRUE(f.calls.empty());
                 EXPECT_EQ(f.c.r[0], 0u);

@@ -10,14 +10,15 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t RESET = eng::F_0606D6E8, PICK = eng::F_0606FDEA, INPUT = eng::F_0606D806,
-               NEAR = eng::F_0606FB20, GUARD = eng::F_0606DCF0, FREE = k0::F_060093FA, TURN = eng::F_0606FFF6,
-               CHANCE = eng::F_06070050, ABS = k0::F_0601BBBC, RANDOM = k0::F_06012336;
+const uint32_t RESET = vs::F_0606D6E8, PICK = vs::F_0606FDEA, INPUT = vs::F_0606D806, NEAR = vs::F_0606FB20,
+               GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA, TURN = vs::F_0606FFF6, CHANCE = vs::F_06070050,
+               ABS = k0::F_0601BBBC, RANDOM = k0::F_06012336;
 constexpr uint32_t T0 = 0x11111111u, N0 = 0x22222222u;
 constexpr uint16_t PADS = 0x0F0F;
 
@@ -38,9 +39,9 @@ struct copy {
     uint32_t task, move;
 };
 const copy COPIES[] = {
-    {"8AA0", eng::F_060ACE98, eng::F_060ACFC8},  {"AD404", eng::F_060ADD28, eng::F_060ADE3C},
-    {"AE278", eng::F_060AF494, eng::F_060AF5A0}, {"AF978", eng::F_060B2270, eng::F_060B238C},
-    {"B299C", eng::F_060B3EB4, eng::F_060B3FC8}, {"B45FC", eng::F_060B54F6, eng::F_060B5620},
+    {"8AA0", vs::F_060ACE98, vs::F_060ACFC8},  {"AD404", vs::F_060ADD28, vs::F_060ADE3C},
+    {"AE278", vs::F_060AF494, vs::F_060AF5A0}, {"AF978", vs::F_060B2270, vs::F_060B238C},
+    {"B299C", vs::F_060B3EB4, vs::F_060B3FC8}, {"B45FC", vs::F_060B54F6, vs::F_060B5620},
 };
 
 void put_task(guest_fixture &f, uint16_t state, int16_t timer, uint16_t me_state, uint16_t me_run) {
@@ -143,7 +144,7 @@ TEST(VsKindsAB856CpuTask, States) {
             f.stub_ret(NEAR, r.nearest);
             f.random_script({r.draw});
             put_task(f, r.state, r.timer, r.me_state, r.me_run);
-            f.put8(eng::IDLE_BLOCK, r.idle);
+            f.put8(k0::STORY_EVENT, r.idle);
             f.c.r[4] = CTL;
             f.run(k.task);
             EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
@@ -263,8 +264,7 @@ TEST(VsKindsAB856CpuMove, Frame) {
     const outcome rows[] = {
         {"chance fails: nothing", {0x100000, 0, 0, 0}, 0x100, {}, K, K, K, 0, false},
     };
-    run_tree({eng::F_060ACFC8, eng::F_060ADE3C, eng::F_060AF5A0, eng::F_060B238C, eng::F_060B3FC8,
-              eng::F_060B5620},
+    run_tree({vs::F_060ACFC8, vs::F_060ADE3C, vs::F_060AF5A0, vs::F_060B238C, vs::F_060B3FC8, vs::F_060B5620},
              rows, std::size(rows));
 }
 
@@ -316,7 +316,7 @@ TEST(VsKindsAB856CpuMove, Tree8aa0) {
         {"T4 dx 112.0: nothing", {0x700000, 0, 0x100000, 0x200000}, 1, {}, K, K, K, 0, false},
         {"T4 dy 96.0: nothing", {0x100000, 0, 0x100000, 0x700000}, 1, {}, K, K, K, 0, false},
     };
-    run_tree({eng::F_060ACFC8, eng::F_060ADE3C}, rows, std::size(rows));
+    run_tree({vs::F_060ACFC8, vs::F_060ADE3C}, rows, std::size(rows));
 }
 
 // Type AE278.
@@ -355,7 +355,7 @@ TEST(VsKindsAB856CpuMove, TreeAe278) {
         {"T4 dx 96.0: nothing", {0x600000, 0, 0x100000, 0x200000}, 1, {}, K, K, K, 0, false},
         {"both airborne level: nothing", {0x100000, 0, 0x100000, 0x100000}, 1, {}, K, K, K, 0, false},
     };
-    run_tree({eng::F_060AF5A0}, rows, std::size(rows));
+    run_tree({vs::F_060AF5A0}, rows, std::size(rows));
 }
 
 // Types AF978, B299C and B45FC: the rows every member shares.
@@ -400,7 +400,7 @@ TEST(VsKindsAB856CpuMove, TreeOfThree) {
         {"T4 slot 12", {0x100000, 0, 0x100000, 0x200000}, 1, {0}, 0, K, K, 12, false},
         {"T4 dx 48.0", {0x300000, 0, 0x100000, 0x200000}, 1, {}, 0, 4, K, 0, true},
     };
-    run_tree({eng::F_060B238C, eng::F_060B3FC8, eng::F_060B5620}, rows, std::size(rows));
+    run_tree({vs::F_060B238C, vs::F_060B3FC8, vs::F_060B5620}, rows, std::size(rows));
 }
 
 // Where the members differ: action 52 and the marks of slot 8.
@@ -411,16 +411,16 @@ TEST(VsKindsAB856CpuMove, MembersDiffer) {
     };
     const row rows[] = {
         {{"action 52, B299C: 2 even with no outcome", {0x2000000, 0, 0, 0, 0, 52}, 1, {1}, K, 2, K, 0, false},
-         eng::F_060B3FC8},
-        {{"action 52, AF978", {0x2000000, F16 + 1, 0, 0, 0, 52}, 1, {}, K, 2, K, 0, false}, eng::F_060B238C},
+         vs::F_060B3FC8},
+        {{"action 52, AF978", {0x2000000, F16 + 1, 0, 0, 0, 52}, 1, {}, K, 2, K, 0, false}, vs::F_060B238C},
         {{"action 52, a later press overwrites", {0x400000, 0, 0, 0, 0, 52}, 1, {1}, 0x80, 1, K, 0, true},
-         eng::F_060B238C},
+         vs::F_060B238C},
         {{"action 52, B45FC: nothing", {0x2000000, 0, 0, 0, 0, 52}, 1, {1}, K, K, K, 0, false},
-         eng::F_060B5620},
+         vs::F_060B5620},
         {{"B6, B299C: slot 9", {0x1000000, 0, 0, 0, 1, 30, 65}, 1, {0, 0}, K, K, 0x1000, 9, false},
-         eng::F_060B3FC8},
+         vs::F_060B3FC8},
         {{"B6, B45FC: slot 8", {0x1000000, 0, 0, 0, 0, 30, 65}, 1, {0, 0}, K, K, 0x1000, 8, false},
-         eng::F_060B5620},
+         vs::F_060B5620},
         {{"B6, AF978: slot 8 and the turn",
           {0x1000000, 0, 0, 0, 1, 30, 65},
           1,
@@ -430,10 +430,10 @@ TEST(VsKindsAB856CpuMove, MembersDiffer) {
           0x1000,
           8,
           true},
-         eng::F_060B238C},
-        {{"T2, B299C: slot 9", {0x100000, 0, 0, 0x100000, 1}, 1, {}, K, K, 1, 9, false}, eng::F_060B3FC8},
+         vs::F_060B238C},
+        {{"T2, B299C: slot 9", {0x100000, 0, 0, 0x100000, 1}, 1, {}, K, K, 1, 9, false}, vs::F_060B3FC8},
         {{"T2, AF978: slot 8 and the turn", {0x100000, 0, 0, 0x100000, 1}, 1, {}, K, K, 1, 8, true},
-         eng::F_060B238C},
+         vs::F_060B238C},
     };
     for (const row &r : rows) run_tree({r.entry}, &r.o, 1);
 }

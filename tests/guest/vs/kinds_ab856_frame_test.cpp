@@ -11,13 +11,14 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t B = GT_SCRATCH + 0x400;  // a partner record
-constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t REQ = vs::SPAWN_REQUEST;
 
 // The callees logged, the kernel's random draws left out.
 std::vector<uint32_t> addrs(const guest_fixture &f) {
@@ -39,22 +40,22 @@ struct type_row {
     uint32_t bit0, bit2, bit4, bit1, bit3;  // the flag group's checks (bit4 0: none)
 };
 const type_row TYPES[] = {
-    {"AB36C", 0, 0, eng::F_060ACE44, eng::F_060AC5FC, eng::F_060ACC84, eng::F_060ACCE6, eng::F_060AC690,
-     eng::F_060ACA3A, 0, eng::F_060AC806, eng::F_060AC9B4},
-    {"AD404", eng::F_060AD404, 0x060D8A60, eng::F_060ADD08, eng::F_060AD96C, eng::F_060ADC64, eng::F_060ADCC2,
-     eng::F_060AD9B2, eng::F_060ADC0C, 0, eng::F_060ADAAE, eng::F_060ADB9A},
-    {"AE278", eng::F_060AE278, 0x060D82A0, eng::F_060AF440, eng::F_060AEDFC, eng::F_060AF37C, eng::F_060AF3D6,
-     eng::F_060AEE4A, eng::F_060AF21A, 0, eng::F_060AEFFA, eng::F_060AF170},
-    {"AF978", eng::F_060AF978, 0x060D8320, eng::F_060B21D0, eng::F_060B1820, eng::F_060B208A, eng::F_060B2100,
-     eng::F_060B189E, eng::F_060B1C8E, eng::F_060B1FB4, eng::F_060B1A5E, eng::F_060B1C08},
-    {"B299C", eng::F_060B299C, 0x060D8CA0, eng::F_060B3E16, eng::F_060B36E8, eng::F_060B3D16, eng::F_060B3D7C,
-     eng::F_060B372E, eng::F_060B3AFE, eng::F_060B3C8A, eng::F_060B38DC, eng::F_060B3A4E},
-    {"B45FC", eng::F_060B45FC, 0x060D8AE0, eng::F_060B54A4, eng::F_060B4DFC, eng::F_060B53D8, eng::F_060B5446,
-     eng::F_060B4E4A, eng::F_060B5228, 0, eng::F_060B500A, eng::F_060B51A2},
-    {"B5C40", eng::F_060B5C40, 0x060D8120, eng::F_060B6512, eng::F_060B5FD6, eng::F_060B63E8, eng::F_060B64B4,
-     eng::F_060B5FF8, eng::F_060B6382, 0, eng::F_060B6184, eng::F_060B6310},
-    {"B6E08", eng::F_060B6E08, 0x060D84E0, eng::F_060B7660, eng::F_060B7150, eng::F_060B7548, eng::F_060B75F8,
-     eng::F_060B7172, eng::F_060B74FE, 0, eng::F_060B7308, eng::F_060B748C},
+    {"AB36C", 0, 0, vs::F_060ACE44, vs::F_060AC5FC, vs::F_060ACC84, vs::F_060ACCE6, vs::F_060AC690,
+     vs::F_060ACA3A, 0, vs::F_060AC806, vs::F_060AC9B4},
+    {"AD404", vs::F_060AD404, 0x060D8A60, vs::F_060ADD08, vs::F_060AD96C, vs::F_060ADC64, vs::F_060ADCC2,
+     vs::F_060AD9B2, vs::F_060ADC0C, 0, vs::F_060ADAAE, vs::F_060ADB9A},
+    {"AE278", vs::F_060AE278, 0x060D82A0, vs::F_060AF440, vs::F_060AEDFC, vs::F_060AF37C, vs::F_060AF3D6,
+     vs::F_060AEE4A, vs::F_060AF21A, 0, vs::F_060AEFFA, vs::F_060AF170},
+    {"AF978", vs::F_060AF978, 0x060D8320, vs::F_060B21D0, vs::F_060B1820, vs::F_060B208A, vs::F_060B2100,
+     vs::F_060B189E, vs::F_060B1C8E, vs::F_060B1FB4, vs::F_060B1A5E, vs::F_060B1C08},
+    {"B299C", vs::F_060B299C, 0x060D8CA0, vs::F_060B3E16, vs::F_060B36E8, vs::F_060B3D16, vs::F_060B3D7C,
+     vs::F_060B372E, vs::F_060B3AFE, vs::F_060B3C8A, vs::F_060B38DC, vs::F_060B3A4E},
+    {"B45FC", vs::F_060B45FC, 0x060D8AE0, vs::F_060B54A4, vs::F_060B4DFC, vs::F_060B53D8, vs::F_060B5446,
+     vs::F_060B4E4A, vs::F_060B5228, 0, vs::F_060B500A, vs::F_060B51A2},
+    {"B5C40", vs::F_060B5C40, 0x060D8120, vs::F_060B6512, vs::F_060B5FD6, vs::F_060B63E8, vs::F_060B64B4,
+     vs::F_060B5FF8, vs::F_060B6382, 0, vs::F_060B6184, vs::F_060B6310},
+    {"B6E08", vs::F_060B6E08, 0x060D84E0, vs::F_060B7660, vs::F_060B7150, vs::F_060B7548, vs::F_060B75F8,
+     vs::F_060B7172, vs::F_060B74FE, 0, vs::F_060B7308, vs::F_060B748C},
 };
 const type_row &type(const char *name) {
     for (const type_row &t : TYPES)
@@ -99,9 +100,9 @@ TEST(VsKindsAB856Frame, ReturnOnlyEntries) {
 // ---- Reaction step.
 
 void stub_reaction(guest_fixture &f) {
-    for (uint32_t a : {eng::F_0606C23C, eng::F_0606A638, eng::F_060AB3DE, eng::F_060AE33A, eng::F_060AFF26,
-                       eng::F_060AFA72, eng::F_060B2A7E, eng::F_060B2A16, eng::F_060B2B6C, eng::F_060B466E,
-                       eng::F_060B5D48, eng::F_060B6EB8})
+    for (uint32_t a :
+         {vs::F_0606C23C, vs::F_0606A638, vs::F_060AB3DE, vs::F_060AE33A, vs::F_060AFF26, vs::F_060AFA72,
+          vs::F_060B2A7E, vs::F_060B2A16, vs::F_060B2B6C, vs::F_060B466E, vs::F_060B5D48, vs::F_060B6EB8})
         f.stub(a, spend);
 }
 
@@ -114,41 +115,35 @@ TEST(VsKindsAB856Frame, ReactionStep) {
         uint8_t reaction;
         std::vector<uint32_t> calls;
     } cases[] = {
-        {"AB36C 184", "AB36C", 16, 0, 0, 184, {eng::F_060AB3DE}},
-        {"AB36C 54 is shared", "AB36C", 16, 0, 0, 54, {eng::F_0606A638}},
-        {"AB36C none", "AB36C", 16, 0, 0, 0, {eng::F_0606A638}},
-        {"AB36C recovery 96", "AB36C", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"AB36C recovery 98 then 184",
-         "AB36C",
-         98,
-         0x80000000u,
-         0x04,
-         184,
-         {eng::F_0606C23C, eng::F_060AB3DE}},
-        {"AB36C action 95", "AB36C", 95, 0xFFFF0000u, 0x04, 0, {eng::F_0606A638}},
-        {"AB36C action 99", "AB36C", 99, 0xFFFF0000u, 0x04, 0, {eng::F_0606A638}},
-        {"AB36C x acceleration 0", "AB36C", 97, 0, 0x04, 0, {eng::F_0606A638}},
-        {"AB36C button 0x01", "AB36C", 97, 0xFFFF0000u, 0x03, 0, {eng::F_0606A638}},
-        {"AD404 184 is shared", "AD404", 16, 0, 0, 184, {eng::F_0606A638}},
-        {"AD404 no recovery", "AD404", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606A638}},
-        {"AE278 184", "AE278", 16, 0, 0, 184, {eng::F_060AE33A}},
-        {"AE278 recovery", "AE278", 97, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"AF978 54", "AF978", 16, 0, 0, 54, {eng::F_060AFF26}},
-        {"AF978 184", "AF978", 16, 0, 0, 184, {eng::F_060AFA72}},
-        {"AF978 220 is shared", "AF978", 16, 0, 0, 220, {eng::F_0606A638}},
-        {"AF978 recovery", "AF978", 96, 0xFFFF0000u, 0x04, 54, {eng::F_0606C23C, eng::F_060AFF26}},
-        {"B299C 54", "B299C", 16, 0, 0, 54, {eng::F_060B2A7E}},
-        {"B299C 184", "B299C", 16, 0, 0, 184, {eng::F_060B2A16}},
-        {"B299C 220", "B299C", 16, 0, 0, 220, {eng::F_060B2B6C}},
-        {"B299C 255", "B299C", 16, 0, 0, 255, {eng::F_0606A638}},
-        {"B299C recovery", "B299C", 98, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"B45FC 184", "B45FC", 16, 0, 0, 184, {eng::F_060B466E}},
-        {"B45FC 54 is shared", "B45FC", 16, 0, 0, 54, {eng::F_0606A638}},
-        {"B45FC recovery", "B45FC", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"B5C40 184", "B5C40", 16, 0, 0, 184, {eng::F_060B5D48}},
-        {"B5C40 recovery", "B5C40", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"B6E08 184", "B6E08", 16, 0, 0, 184, {eng::F_060B6EB8}},
-        {"B6E08 recovery", "B6E08", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
+        {"AB36C 184", "AB36C", 16, 0, 0, 184, {vs::F_060AB3DE}},
+        {"AB36C 54 is shared", "AB36C", 16, 0, 0, 54, {vs::F_0606A638}},
+        {"AB36C none", "AB36C", 16, 0, 0, 0, {vs::F_0606A638}},
+        {"AB36C recovery 96", "AB36C", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"AB36C recovery 98 then 184", "AB36C", 98, 0x80000000u, 0x04, 184, {vs::F_0606C23C, vs::F_060AB3DE}},
+        {"AB36C action 95", "AB36C", 95, 0xFFFF0000u, 0x04, 0, {vs::F_0606A638}},
+        {"AB36C action 99", "AB36C", 99, 0xFFFF0000u, 0x04, 0, {vs::F_0606A638}},
+        {"AB36C x acceleration 0", "AB36C", 97, 0, 0x04, 0, {vs::F_0606A638}},
+        {"AB36C button 0x01", "AB36C", 97, 0xFFFF0000u, 0x03, 0, {vs::F_0606A638}},
+        {"AD404 184 is shared", "AD404", 16, 0, 0, 184, {vs::F_0606A638}},
+        {"AD404 no recovery", "AD404", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606A638}},
+        {"AE278 184", "AE278", 16, 0, 0, 184, {vs::F_060AE33A}},
+        {"AE278 recovery", "AE278", 97, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"AF978 54", "AF978", 16, 0, 0, 54, {vs::F_060AFF26}},
+        {"AF978 184", "AF978", 16, 0, 0, 184, {vs::F_060AFA72}},
+        {"AF978 220 is shared", "AF978", 16, 0, 0, 220, {vs::F_0606A638}},
+        {"AF978 recovery", "AF978", 96, 0xFFFF0000u, 0x04, 54, {vs::F_0606C23C, vs::F_060AFF26}},
+        {"B299C 54", "B299C", 16, 0, 0, 54, {vs::F_060B2A7E}},
+        {"B299C 184", "B299C", 16, 0, 0, 184, {vs::F_060B2A16}},
+        {"B299C 220", "B299C", 16, 0, 0, 220, {vs::F_060B2B6C}},
+        {"B299C 255", "B299C", 16, 0, 0, 255, {vs::F_0606A638}},
+        {"B299C recovery", "B299C", 98, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"B45FC 184", "B45FC", 16, 0, 0, 184, {vs::F_060B466E}},
+        {"B45FC 54 is shared", "B45FC", 16, 0, 0, 54, {vs::F_0606A638}},
+        {"B45FC recovery", "B45FC", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"B5C40 184", "B5C40", 16, 0, 0, 184, {vs::F_060B5D48}},
+        {"B5C40 recovery", "B5C40", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"B6E08 184", "B6E08", 16, 0, 0, 184, {vs::F_060B6EB8}},
+        {"B6E08 recovery", "B6E08", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -198,7 +193,7 @@ TEST(VsKindsAB856Frame, ReactionPartnerStep) {
         f.put32(A + act::HITTER, k.partner);
         f.put16(B + act::SCORE, k.before);
         f.c.r[4] = A;
-        f.run(eng::F_060B6512);
+        f.run(vs::F_060B6512);
         EXPECT_EQ(f.get16(B + act::SCORE), k.after);
         if (k.before == k.after) f.expect_ram_only({});
     }
@@ -270,17 +265,17 @@ TEST(VsKindsAB856Frame, MoveInputSlots) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.type);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66, spend);
-        f.stub(eng::F_06069058, spend);
+        f.stub(vs::F_0606DF66, spend);
+        f.stub(vs::F_06069058, spend);
         f.c.r[4] = A;
         f.run(type(k.type).input);
         ASSERT_EQ(f.calls.size(), k.slots.size() + 1);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
         EXPECT_EQ(f.calls[0].r[4], A);
         for (size_t i = 0; i < k.slots.size(); ++i) {
             SCOPED_TRACE(i);
             const call_rec &c = f.calls[i + 1];
-            EXPECT_EQ(c.addr, eng::F_06069058);
+            EXPECT_EQ(c.addr, vs::F_06069058);
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(c.r[6], k.slots[i].first);
             EXPECT_EQ(c.r[5], k.slots[i].second);
@@ -298,7 +293,7 @@ void stub_group(guest_fixture &f, const type_row &t, uint32_t starts) {
     const uint32_t checks[5] = {t.bit0, t.bit2, t.bit4, t.bit1, t.bit3};
     for (uint32_t i = 0; i < 5; ++i)
         if (checks[i]) f.stub_ret(checks[i], (starts >> i) & 1 ? 1u : 0x100u);  // 0x100: low byte 0
-    for (uint32_t a : {eng::F_060B5CBE, eng::F_060B5CF0, eng::F_060B5D1C, eng::F_060B6E86}) f.stub_ret(a, 1);
+    for (uint32_t a : {vs::F_060B5CBE, vs::F_060B5CF0, vs::F_060B5D1C, vs::F_060B6E86}) f.stub_ret(a, 1);
 }
 
 // +273 = 0x1F: the checks in the order 0, 2, 4, 1, 3; a started move (low byte of R0) ends the group after
@@ -384,19 +379,19 @@ TEST(VsKindsAB856Frame, FlagGroupRandomMove) {
         std::vector<uint32_t> calls;  // after the draws
         bool tail;                    // the move is a jump
     } cases[] = {
-        {"B5C40 draw 0, 0", "B5C40", 22, 0, {0, 0}, {eng::F_060B5CBE}, false},
-        {"B5C40 0x200, 4", "B5C40", 23, 0, {0x200, 4}, {eng::F_060B5CF0}, false},
-        {"B5C40 0xFE00, 0x80000000 unsigned", "B5C40", 22, 0, {0xFE00, 0x80000000u}, {eng::F_060B5D1C}, true},
-        {"B5C40 low bits 0x100", "B5C40", 22, 0, {0x100}, {eng::F_060B5FF8}, false},
-        {"B5C40 low bit 1", "B5C40", 22, 0, {1}, {eng::F_060B5FF8}, false},
-        {"B5C40 standing", "B5C40", 16, 0, {}, {eng::F_060B5FF8}, false},
-        {"B5C40 action 24", "B5C40", 24, 0, {}, {eng::F_060B5FF8}, false},
-        {"B5C40 event byte", "B5C40", 22, 1, {}, {eng::F_060B5FF8}, false},
-        {"B6E08 0x800", "B6E08", 22, 0, {0x800}, {eng::F_060B6E86}, true},
-        {"B6E08 0", "B6E08", 23, 0, {0}, {eng::F_060B6E86}, true},
-        {"B6E08 0x400", "B6E08", 22, 0, {0x400}, {eng::F_060B7172}, false},
-        {"B6E08 standing", "B6E08", 16, 0, {}, {eng::F_060B7172}, false},
-        {"B6E08 event byte", "B6E08", 23, 0x80, {}, {eng::F_060B7172}, false},
+        {"B5C40 draw 0, 0", "B5C40", 22, 0, {0, 0}, {vs::F_060B5CBE}, false},
+        {"B5C40 0x200, 4", "B5C40", 23, 0, {0x200, 4}, {vs::F_060B5CF0}, false},
+        {"B5C40 0xFE00, 0x80000000 unsigned", "B5C40", 22, 0, {0xFE00, 0x80000000u}, {vs::F_060B5D1C}, true},
+        {"B5C40 low bits 0x100", "B5C40", 22, 0, {0x100}, {vs::F_060B5FF8}, false},
+        {"B5C40 low bit 1", "B5C40", 22, 0, {1}, {vs::F_060B5FF8}, false},
+        {"B5C40 standing", "B5C40", 16, 0, {}, {vs::F_060B5FF8}, false},
+        {"B5C40 action 24", "B5C40", 24, 0, {}, {vs::F_060B5FF8}, false},
+        {"B5C40 event byte", "B5C40", 22, 1, {}, {vs::F_060B5FF8}, false},
+        {"B6E08 0x800", "B6E08", 22, 0, {0x800}, {vs::F_060B6E86}, true},
+        {"B6E08 0", "B6E08", 23, 0, {0}, {vs::F_060B6E86}, true},
+        {"B6E08 0x400", "B6E08", 22, 0, {0x400}, {vs::F_060B7172}, false},
+        {"B6E08 standing", "B6E08", 16, 0, {}, {vs::F_060B7172}, false},
+        {"B6E08 event byte", "B6E08", 23, 0x80, {}, {vs::F_060B7172}, false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -409,7 +404,7 @@ TEST(VsKindsAB856Frame, FlagGroupRandomMove) {
             f.random_script({k.randoms[0]});
         else
             f.random_script({});
-        f.put8(eng::EVENT_MODE, k.event);
+        f.put8(k0::STORY_EVENT, k.event);
         f.put8(A + act::ACTION, k.action);
         f.put8(A + act::CHECKS, 0x01);
         f.c.r[4] = A;
@@ -430,9 +425,9 @@ struct mode_row {
 
 void stub_dispatch(guest_fixture &f, const type_row &t, const std::vector<mode_row> &modes) {
     for (const mode_row &r : modes) f.stub(r.routine, spend);
-    f.stub(eng::F_0606A534, spend);
+    f.stub(vs::F_0606A534, spend);
     f.stub(t.group, spend);
-    f.stub(eng::F_060793C4, spend);
+    f.stub(vs::F_060793C4, spend);
 }
 
 const std::vector<mode_row> &modes_of(const char *name) {
@@ -442,44 +437,40 @@ const std::vector<mode_row> &modes_of(const char *name) {
         std::vector<mode_row> modes;
     } table[] = {
         {"AB36C",
-         {{17, eng::F_060AB7D6},
-          {26, eng::F_060ABB70},
-          {27, eng::F_060ABD44},
-          {28, eng::F_060ABAD4},
-          {29, eng::F_060ABD9E},
-          {30, eng::F_060ABE94},
-          {31, eng::F_060ABF2C},
-          {32, eng::F_060ABFD0}}},
-        {"AD404", {{26, eng::F_060AD4C4}, {27, eng::F_060AD78E}}},
-        {"AE278",
-         {{26, eng::F_060AE580}, {27, eng::F_060AE698}, {28, eng::F_060AE6FC}, {29, eng::F_060AE984}}},
+         {{17, vs::F_060AB7D6},
+          {26, vs::F_060ABB70},
+          {27, vs::F_060ABD44},
+          {28, vs::F_060ABAD4},
+          {29, vs::F_060ABD9E},
+          {30, vs::F_060ABE94},
+          {31, vs::F_060ABF2C},
+          {32, vs::F_060ABFD0}}},
+        {"AD404", {{26, vs::F_060AD4C4}, {27, vs::F_060AD78E}}},
+        {"AE278", {{26, vs::F_060AE580}, {27, vs::F_060AE698}, {28, vs::F_060AE6FC}, {29, vs::F_060AE984}}},
         {"AF978",
-         {{26, eng::F_060AFFD8},
-          {27, eng::F_060B01D4},
-          {28, eng::F_060B0220},
-          {29, eng::F_060B032C},
-          {30, eng::F_060B04C4},
-          {31, eng::F_060B0634},
-          {32, eng::F_060B06B6},
-          {33, eng::F_060B0CBC},
-          {34, eng::F_060B0FC0},
-          {35, eng::F_060B12C0},
-          {36, eng::F_060B15BE},
-          {38, eng::F_060AFF52}}},
+         {{26, vs::F_060AFFD8},
+          {27, vs::F_060B01D4},
+          {28, vs::F_060B0220},
+          {29, vs::F_060B032C},
+          {30, vs::F_060B04C4},
+          {31, vs::F_060B0634},
+          {32, vs::F_060B06B6},
+          {33, vs::F_060B0CBC},
+          {34, vs::F_060B0FC0},
+          {35, vs::F_060B12C0},
+          {36, vs::F_060B15BE},
+          {38, vs::F_060AFF52}}},
         {"B299C",
-         {{26, eng::F_060B2D90},
-          {27, eng::F_060B2E7A},
-          {29, eng::F_060B2FCC},
-          {30, eng::F_060B30A8},
-          {33, eng::F_060B33EC},
-          {39, eng::F_060B2CFA},
-          {40, eng::F_060B2D44}}},
-        {"B45FC",
-         {{26, eng::F_060B4832}, {27, eng::F_060B4940}, {28, eng::F_060B4A24}, {29, eng::F_060B4B0C}}},
-        {"B5C40",
-         {{26, eng::F_060B5E8C}, {27, eng::F_060B5F00}, {28, eng::F_060B5F36}, {29, eng::F_060B5F98}}},
-        {"B6E08",
-         {{26, eng::F_060B7008}, {27, eng::F_060B7046}, {28, eng::F_060B70B0}, {29, eng::F_060B7112}}},
+         {{26, vs::F_060B2D90},
+          {27, vs::F_060B2E7A},
+          {29, vs::F_060B2FCC},
+          {30, vs::F_060B30A8},
+          {33, vs::F_060B33EC},
+          {39, vs::F_060B2CFA},
+          {40, vs::F_060B2D44}}},
+        {"B45FC", {{26, vs::F_060B4832}, {27, vs::F_060B4940}, {28, vs::F_060B4A24}, {29, vs::F_060B4B0C}}},
+        {"B5C40", {{26, vs::F_060B5E8C}, {27, vs::F_060B5F00}, {28, vs::F_060B5F36}, {29, vs::F_060B5F98}}},
+        {"B6E08", {{26, vs::F_060B7008}, {27, vs::F_060B7046}, {28, vs::F_060B70B0}, {29, vs::F_060B7112}}},
     };
     for (const auto &r : table)
         if (std::string(r.type) == name) return r.modes;
@@ -489,7 +480,7 @@ const std::vector<mode_row> &modes_of(const char *name) {
 // Type AF978's block table as the module has it: modes 26..38 to the blocks in starter order, 37 shared.
 void put_af978_table(guest_fixture &f) {
     const uint16_t words[13] = {30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 128, 146, 136};
-    for (uint32_t i = 0; i < 13; ++i) f.put16(eng::TYPE_AF978_MODES + 2 * i, words[i]);
+    for (uint32_t i = 0; i < 13; ++i) f.put16(vs::TYPE_AF978_MODES + 2 * i, words[i]);
 }
 
 // Every mode 0..60 of every type reaches its own routine or the shared step, with R4 = the actor.
@@ -506,7 +497,7 @@ TEST(VsKindsAB856Frame, DispatcherModes) {
             f.put8(A + act::MOTION, mode);
             f.c.r[4] = A;
             f.run(t.dispatch);
-            uint32_t want = eng::F_0606A534;
+            uint32_t want = vs::F_0606A534;
             for (const mode_row &r : modes)
                 if (r.mode == mode) want = r.routine;
             EXPECT_EQ(addrs(f), std::vector<uint32_t>{want});
@@ -528,7 +519,7 @@ TEST(VsKindsAB856Frame, DispatcherRerun) {
             f.put8(A + act::RERUN, rerun);
             f.c.r[4] = A;
             f.run(t.dispatch);
-            std::vector<uint32_t> want{eng::F_0606A534};
+            std::vector<uint32_t> want{vs::F_0606A534};
             if (rerun == 1) want.push_back(t.group);
             EXPECT_EQ(addrs(f), want);
             EXPECT_EQ(f.calls.back().r[4], A);
@@ -542,7 +533,7 @@ TEST(VsKindsAB856Frame, DispatcherRerun) {
 TEST(VsKindsAB856Frame, DispatcherRerunWithReaction) {
     const type_row &t = type("AF978");
     guest_fixture g(&vs_module);
-    g.stub(eng::F_0606A534, spend);
+    g.stub(vs::F_0606A534, spend);
     for (uint32_t a : {t.bit0, t.bit2, t.bit4, t.bit1, t.bit3}) g.stub(a);
     put_af978_table(g);
     g.put8(A + act::RERUN, 1);
@@ -550,7 +541,7 @@ TEST(VsKindsAB856Frame, DispatcherRerunWithReaction) {
     g.put8(A + act::CHECKS, 0x1F);
     g.c.r[4] = A;
     g.run(t.dispatch);
-    EXPECT_EQ(addrs(g), std::vector<uint32_t>{eng::F_0606A534});
+    EXPECT_EQ(addrs(g), std::vector<uint32_t>{vs::F_0606A534});
     EXPECT_EQ(g.get8(A + act::RERUN), 0u);
 }
 
@@ -564,21 +555,21 @@ TEST(VsKindsAB856Frame, DispatcherAf978Table) {
         uint32_t to;
         bool jump;
     } cases[] = {
-        {"mode 26 to block 146", 26, 146, eng::F_0606A534, false},
-        {"mode 38 to block 30", 38, 30, eng::F_060AFFD8, false},
-        {"mode 30 to block 136", 30, 136, eng::F_060AFF52, false},
+        {"mode 26 to block 146", 26, 146, vs::F_0606A534, false},
+        {"mode 38 to block 30", 38, 30, vs::F_060AFFD8, false},
+        {"mode 30 to block 136", 30, 136, vs::F_060AFF52, false},
         {"word 32", 27, 32, 0x060B2140, true},
         {"word 0", 28, 0, 0x060B2120, true},
-        {"mode 25 ignores the table", 25, 30, eng::F_0606A534, false},
-        {"mode 39 ignores the table", 39, 30, eng::F_0606A534, false},
+        {"mode 25 ignores the table", 25, 30, vs::F_0606A534, false},
+        {"mode 39 ignores the table", 39, 30, vs::F_0606A534, false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         const type_row &t = type("AF978");
         stub_dispatch(f, t, modes_of("AF978"));
-        for (uint32_t i = 0; i < 13; ++i) f.put16(eng::TYPE_AF978_MODES + 2 * i, 30);
-        if (k.mode >= 26 && k.mode <= 38) f.put16(eng::TYPE_AF978_MODES + 2 * (k.mode - 26), k.word);
+        for (uint32_t i = 0; i < 13; ++i) f.put16(vs::TYPE_AF978_MODES + 2 * i, 30);
+        if (k.mode >= 26 && k.mode <= 38) f.put16(vs::TYPE_AF978_MODES + 2 * (k.mode - 26), k.word);
         if (k.jump) f.stub(k.to);
         f.put8(A + act::MOTION, k.mode);
         f.c.r[4] = A;
@@ -636,8 +627,8 @@ TEST(VsKindsAB856Frame, DispatcherAfterImage) {
         f.run(t.dispatch);
         EXPECT_EQ(f.get16(A + act::POINTS), k.level_after);
         std::vector<uint32_t> want;
-        if (k.spawn) want.push_back(eng::F_060793C4);
-        want.push_back(eng::F_060ABB70);
+        if (k.spawn) want.push_back(vs::F_060793C4);
+        want.push_back(vs::F_060ABB70);
         EXPECT_EQ(addrs(f), want);
         if (!k.spawn) {
             EXPECT_EQ(f.get32(REQ), 0xCCCCCCCCu);

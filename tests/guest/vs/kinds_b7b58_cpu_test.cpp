@@ -11,14 +11,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, PICK = eng::F_0606FDEA,
-               NEAR = eng::F_0606FB20, GUARD = eng::F_0606DCF0, FREE = k0::F_060093FA,
-               RANDOM = k0::F_06012336;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, PICK = vs::F_0606FDEA, NEAR = vs::F_0606FB20,
+               GUARD = vs::F_0606DCF0, FREE = k0::F_060093FA, RANDOM = k0::F_06012336;
 constexpr uint32_t T0 = 0x11111111u, N0 = 0x22222222u;
 constexpr uint16_t PADS = 0x0F0F;
 constexpr uint32_t INPUT = 1, TACTIC = 2;  // in a row's calls: the copy's generic input and tactic
@@ -29,11 +29,11 @@ struct copy {
     bool tactic_last;  // the tactic is a tail call and no guard reaction follows
 };
 const copy COPIES[] = {
-    {"8360", eng::F_060BC562, eng::F_0606D9AC, eng::F_060BC662, true},
-    {"89E0", eng::F_060BA57A, eng::F_0606D806, eng::F_060BA6A4, false},
-    {"8460", eng::F_060C04CC, eng::F_0606D806, eng::F_060C05E0, false},
-    {"8CE0", eng::F_060C2864, eng::F_0606D806, eng::F_060C2978, false},
-    {"8BE0", eng::F_060C3D34, eng::F_0606D806, eng::F_060C3E48, false},
+    {"8360", vs::F_060BC562, vs::F_0606D9AC, vs::F_060BC662, true},
+    {"89E0", vs::F_060BA57A, vs::F_0606D806, vs::F_060BA6A4, false},
+    {"8460", vs::F_060C04CC, vs::F_0606D806, vs::F_060C05E0, false},
+    {"8CE0", vs::F_060C2864, vs::F_0606D806, vs::F_060C2978, false},
+    {"8BE0", vs::F_060C3D34, vs::F_0606D806, vs::F_060C3E48, false},
 };
 
 void put_record(guest_fixture &f, uint16_t state, int16_t timer, uint16_t me_state, uint16_t me_run) {
@@ -147,7 +147,7 @@ TEST(VsKindsB7B58CpuMain, States) {
             f.stub_ret(NEAR, r.nearest);
             f.random_script({r.draw});
             put_record(f, r.state, r.timer, r.me_state, r.me_run);
-            f.put8(eng::IDLE_BLOCK, r.suspend);
+            f.put8(k0::STORY_EVENT, r.suspend);
             f.c.r[4] = CTL;
             f.run(k.entry);
             EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
@@ -206,7 +206,7 @@ struct row8760 {
 };
 
 TEST(VsKindsB7B58CpuMain, Type8760) {
-    const uint32_t TAC = eng::F_060BE10C, IN = eng::F_0606D806;
+    const uint32_t TAC = vs::F_060BE10C, IN = vs::F_0606D806;
     const row8760 rows[] = {
         {"0 waits", 0, 0, 1, 0, 30, 0, 0, 0, 0, true, {}, 30, 7, 9},
         {"0 stands, plays", 0, 1, 1, 0, 30, 0, 0, 16, 1, true, {RESET}, 16, 2, 9},
@@ -239,10 +239,10 @@ TEST(VsKindsB7B58CpuMain, Type8760) {
         put_record(f, r.state, 0, r.me_state, r.me_run);
         f.put8(ME + act::ACTION, r.action);
         f.put32(ME + act::X, (uint32_t)((int32_t)(EDGE_L - 0x800000u) + r.x));
-        f.put32(eng::CAMERA + cam::EDGE_L, EDGE_L);
-        f.put8(eng::IDLE_BLOCK, r.suspend);
+        f.put32(vs::CAMERA + cam::EDGE_L, EDGE_L);
+        f.put8(k0::STORY_EVENT, r.suspend);
         f.c.r[4] = CTL;
-        f.run(eng::F_060BDF3C);
+        f.run(vs::F_060BDF3C);
         EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
         EXPECT_EQ(f.get16(ME + act::STATE), r.me_state_after);
         for (uint32_t off : {act::HELD, act::PRESSED, act::CHANGED})
@@ -265,7 +265,7 @@ TEST(VsKindsB7B58CpuMain, Type8760) {
             if (c.addr == GUARD || c.addr == FREE) {
                 EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
             } else {
-                EXPECT_TRUE(c.pr > eng::F_060BDF3C && c.pr < eng::F_060BE10C) << gt_hex(c.pr);
+                EXPECT_TRUE(c.pr > vs::F_060BDF3C && c.pr < vs::F_060BE10C) << gt_hex(c.pr);
             }
         }
     }
@@ -274,15 +274,15 @@ TEST(VsKindsB7B58CpuMain, Type8760) {
 // Type 8760 in play with the countdown running: no pick and no draw, the countdown one less.
 TEST(VsKindsB7B58CpuMain, Type8760CountsDown) {
     guest_fixture f(&vs_module);
-    for (uint32_t a : {eng::F_0606D806, eng::F_060BE10C, GUARD}) f.stub(a);
+    for (uint32_t a : {vs::F_0606D806, vs::F_060BE10C, GUARD}) f.stub(a);
     f.stub_ret(NEAR, OP);
     f.random_script({});
     put_record(f, 16, 5, 1, 1);
     f.c.r[4] = CTL;
-    f.run(eng::F_060BDF3C);
+    f.run(vs::F_060BDF3C);
     EXPECT_EQ(f.get16(CTL + ctl::RETARGET), 4u);
     EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(T0));
-    EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606D806, NEAR, eng::F_060BE10C, GUARD}));
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{vs::F_0606D806, NEAR, vs::F_060BE10C, GUARD}));
     EXPECT_EQ(f.draws(), 0);
 }
 
@@ -291,14 +291,14 @@ TEST(VsKindsB7B58CpuMain, Type8760EndsAfterTheSuspension) {
     guest_fixture f(&vs_module);
     f.stub(FREE);
     put_record(f, 16, 0, 2, 1);
-    f.put8(eng::IDLE_BLOCK, 1);
+    f.put8(k0::STORY_EVENT, 1);
     f.c.r[4] = CTL;
-    f.run(eng::F_060BDF3C);
+    f.run(vs::F_060BDF3C);
     EXPECT_EQ(f.get16(CTL + ctl::STATE), 48u);
     EXPECT_TRUE(f.calls.empty());
-    f.put8(eng::IDLE_BLOCK, 0);
+    f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = CTL;
-    f.run(eng::F_060BDF3C);
+    f.run(vs::F_060BDF3C);
     EXPECT_EQ(f.get16(CTL + ctl::STATE), 49u);
     EXPECT_EQ(called(f), std::vector<uint32_t>{FREE});
     EXPECT_EQ(f.get16(ME + act::HELD), 0u);

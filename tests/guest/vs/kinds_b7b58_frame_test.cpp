@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -39,22 +40,22 @@ struct type_row {
     uint32_t bit0, bit2, bit4, bit1, bit3;  // the move-selection routines (0: none)
 };
 const type_row TYPES[] = {
-    {"82E0", eng::F_060B7E38, 0x060D82E0, 0x100, eng::F_060B8708, eng::F_060B8180, eng::F_060B854A,
-     eng::F_060B85F8, eng::F_060B81A2, eng::F_060B8500, 0, eng::F_060B830E, eng::F_060B848E},
-    {"84A0", eng::F_060B8B90, 0x060D84A0, 0x100, eng::F_060B9306, eng::F_060B8EA6, eng::F_060B9210,
-     eng::F_060B9298, eng::F_060B8EC8, eng::F_060B91AA, 0, eng::F_060B9040, eng::F_060B9138},
-    {"89E0", eng::F_060B978C, 0x060D89E0, 0x100, eng::F_060BA528, eng::F_060B9FB6, eng::F_060BA45E,
-     eng::F_060BA4CA, eng::F_060BA040, eng::F_060BA35A, 0, eng::F_060BA1B6, eng::F_060BA2FC},
-    {"8360", eng::F_060BA9EC, 0x060D8360, 0x100, eng::F_060BC552, eng::F_060BC094, eng::F_060BC440,
-     eng::F_060BC498, eng::F_060BC0B6, eng::F_060BC396, 0, eng::F_060BC20A, 0},
-    {"8760", eng::F_060BC96C, 0x060D8760, 0x180, eng::F_060BDEB6, eng::F_060BD9FC, eng::F_060BDDDC,
-     eng::F_060BDE54, eng::F_060BDA1E, eng::F_060BDD82, 0, eng::F_060BDBBA, eng::F_060BDCD6},
-    {"8460", eng::F_060BE678, 0x060D8460, 0x100, eng::F_060C0468, eng::F_060BFBCE, eng::F_060C0338,
-     eng::F_060C03A8, eng::F_060BFC4C, eng::F_060C0042, 0, eng::F_060BFE12, eng::F_060BFFBC},
-    {"8CE0", eng::F_060C0ACC, 0x060D8CE0, 0x100, eng::F_060C2800, eng::F_060C2022, eng::F_060C26C4,
-     eng::F_060C2740, eng::F_060C2060, eng::F_060C2442, 0, eng::F_060C220E, eng::F_060C2392},
-    {"8BE0", eng::F_060C2E34, 0x060D8BE0, 0x100, eng::F_060C3CCA, eng::F_060C363C, eng::F_060C3BE0,
-     eng::F_060C3C54, eng::F_060C366A, eng::F_060C3A3A, eng::F_060C3B86, eng::F_060C3822, eng::F_060C39B4},
+    {"82E0", vs::F_060B7E38, 0x060D82E0, 0x100, vs::F_060B8708, vs::F_060B8180, vs::F_060B854A,
+     vs::F_060B85F8, vs::F_060B81A2, vs::F_060B8500, 0, vs::F_060B830E, vs::F_060B848E},
+    {"84A0", vs::F_060B8B90, 0x060D84A0, 0x100, vs::F_060B9306, vs::F_060B8EA6, vs::F_060B9210,
+     vs::F_060B9298, vs::F_060B8EC8, vs::F_060B91AA, 0, vs::F_060B9040, vs::F_060B9138},
+    {"89E0", vs::F_060B978C, 0x060D89E0, 0x100, vs::F_060BA528, vs::F_060B9FB6, vs::F_060BA45E,
+     vs::F_060BA4CA, vs::F_060BA040, vs::F_060BA35A, 0, vs::F_060BA1B6, vs::F_060BA2FC},
+    {"8360", vs::F_060BA9EC, 0x060D8360, 0x100, vs::F_060BC552, vs::F_060BC094, vs::F_060BC440,
+     vs::F_060BC498, vs::F_060BC0B6, vs::F_060BC396, 0, vs::F_060BC20A, 0},
+    {"8760", vs::F_060BC96C, 0x060D8760, 0x180, vs::F_060BDEB6, vs::F_060BD9FC, vs::F_060BDDDC,
+     vs::F_060BDE54, vs::F_060BDA1E, vs::F_060BDD82, 0, vs::F_060BDBBA, vs::F_060BDCD6},
+    {"8460", vs::F_060BE678, 0x060D8460, 0x100, vs::F_060C0468, vs::F_060BFBCE, vs::F_060C0338,
+     vs::F_060C03A8, vs::F_060BFC4C, vs::F_060C0042, 0, vs::F_060BFE12, vs::F_060BFFBC},
+    {"8CE0", vs::F_060C0ACC, 0x060D8CE0, 0x100, vs::F_060C2800, vs::F_060C2022, vs::F_060C26C4,
+     vs::F_060C2740, vs::F_060C2060, vs::F_060C2442, 0, vs::F_060C220E, vs::F_060C2392},
+    {"8BE0", vs::F_060C2E34, 0x060D8BE0, 0x100, vs::F_060C3CCA, vs::F_060C363C, vs::F_060C3BE0,
+     vs::F_060C3C54, vs::F_060C366A, vs::F_060C3A3A, vs::F_060C3B86, vs::F_060C3822, vs::F_060C39B4},
 };
 const type_row &type(const char *name) {
     for (const type_row &t : TYPES)
@@ -95,9 +96,9 @@ TEST(VsKindsB7B58Frame, ReturnZeroEntries) {
 // ---- Reaction step.
 
 void stub_reaction(guest_fixture &f) {
-    for (uint32_t a : {eng::F_0606C23C, eng::F_0606A638, eng::F_060B7EE8, eng::F_060BC97A, eng::F_060BE772,
-                       eng::F_060BE7E8, eng::F_060C0BC6, eng::F_060C0C3C, eng::F_060C2EAE, eng::F_0606D6E8,
-                       eng::F_0606D70A})
+    for (uint32_t a :
+         {vs::F_0606C23C, vs::F_0606A638, vs::F_060B7EE8, vs::F_060BC97A, vs::F_060BE772, vs::F_060BE7E8,
+          vs::F_060C0BC6, vs::F_060C0C3C, vs::F_060C2EAE, vs::F_0606D6E8, vs::F_0606D70A})
         f.stub(a, spend);
 }
 
@@ -110,32 +111,32 @@ TEST(VsKindsB7B58Frame, ReactionStep) {
         uint8_t reaction;
         std::vector<uint32_t> calls;
     } cases[] = {
-        {"82E0 184", "82E0", 16, 0, 0, 184, {eng::F_060B7EE8}},
-        {"82E0 186 is shared", "82E0", 16, 0, 0, 186, {eng::F_0606A638}},
-        {"82E0 none", "82E0", 16, 0, 0, 0, {eng::F_0606A638}},
-        {"82E0 recovery 96", "82E0", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"82E0 recovery 98 then 184", "82E0", 98, 0x80000000u, 0x04, 184, {eng::F_0606C23C, eng::F_060B7EE8}},
-        {"82E0 action 95", "82E0", 95, 0xFFFF0000u, 0x04, 0, {eng::F_0606A638}},
-        {"82E0 action 99", "82E0", 99, 0xFFFF0000u, 0x04, 0, {eng::F_0606A638}},
-        {"82E0 x acceleration 0", "82E0", 97, 0, 0x04, 0, {eng::F_0606A638}},
-        {"82E0 button 0x01", "82E0", 97, 0xFFFF0000u, 0x03, 0, {eng::F_0606A638}},
-        {"84A0 184 is shared", "84A0", 16, 0, 0, 184, {eng::F_0606A638}},
-        {"84A0 recovery", "84A0", 97, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"89E0 186 is shared", "89E0", 16, 0, 0, 186, {eng::F_0606A638}},
-        {"89E0 recovery", "89E0", 96, 0xFFFF0000u, 0x04, 5, {eng::F_0606C23C, eng::F_0606A638}},
-        {"8360 184 is shared", "8360", 96, 0xFFFF0000u, 0x04, 184, {eng::F_0606A638}},
-        {"8760 184", "8760", 16, 0, 0, 184, {eng::F_060BC97A}},
-        {"8760 recovery", "8760", 98, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"8460 184", "8460", 16, 0, 0, 184, {eng::F_060BE772}},
-        {"8460 186", "8460", 16, 0, 0, 186, {eng::F_060BE7E8}},
-        {"8460 185 is shared", "8460", 16, 0, 0, 185, {eng::F_0606A638}},
-        {"8460 recovery then 186", "8460", 96, 0xFFFF0000u, 0x04, 186, {eng::F_0606C23C, eng::F_060BE7E8}},
-        {"8CE0 184", "8CE0", 16, 0, 0, 184, {eng::F_060C0BC6}},
-        {"8CE0 186", "8CE0", 16, 0, 0, 186, {eng::F_060C0C3C}},
-        {"8CE0 recovery", "8CE0", 97, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
-        {"8BE0 184", "8BE0", 16, 0, 0, 184, {eng::F_060C2EAE}},
-        {"8BE0 186 is shared", "8BE0", 16, 0, 0, 186, {eng::F_0606A638}},
-        {"8BE0 recovery", "8BE0", 96, 0xFFFF0000u, 0x04, 0, {eng::F_0606C23C, eng::F_0606A638}},
+        {"82E0 184", "82E0", 16, 0, 0, 184, {vs::F_060B7EE8}},
+        {"82E0 186 is shared", "82E0", 16, 0, 0, 186, {vs::F_0606A638}},
+        {"82E0 none", "82E0", 16, 0, 0, 0, {vs::F_0606A638}},
+        {"82E0 recovery 96", "82E0", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"82E0 recovery 98 then 184", "82E0", 98, 0x80000000u, 0x04, 184, {vs::F_0606C23C, vs::F_060B7EE8}},
+        {"82E0 action 95", "82E0", 95, 0xFFFF0000u, 0x04, 0, {vs::F_0606A638}},
+        {"82E0 action 99", "82E0", 99, 0xFFFF0000u, 0x04, 0, {vs::F_0606A638}},
+        {"82E0 x acceleration 0", "82E0", 97, 0, 0x04, 0, {vs::F_0606A638}},
+        {"82E0 button 0x01", "82E0", 97, 0xFFFF0000u, 0x03, 0, {vs::F_0606A638}},
+        {"84A0 184 is shared", "84A0", 16, 0, 0, 184, {vs::F_0606A638}},
+        {"84A0 recovery", "84A0", 97, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"89E0 186 is shared", "89E0", 16, 0, 0, 186, {vs::F_0606A638}},
+        {"89E0 recovery", "89E0", 96, 0xFFFF0000u, 0x04, 5, {vs::F_0606C23C, vs::F_0606A638}},
+        {"8360 184 is shared", "8360", 96, 0xFFFF0000u, 0x04, 184, {vs::F_0606A638}},
+        {"8760 184", "8760", 16, 0, 0, 184, {vs::F_060BC97A}},
+        {"8760 recovery", "8760", 98, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"8460 184", "8460", 16, 0, 0, 184, {vs::F_060BE772}},
+        {"8460 186", "8460", 16, 0, 0, 186, {vs::F_060BE7E8}},
+        {"8460 185 is shared", "8460", 16, 0, 0, 185, {vs::F_0606A638}},
+        {"8460 recovery then 186", "8460", 96, 0xFFFF0000u, 0x04, 186, {vs::F_0606C23C, vs::F_060BE7E8}},
+        {"8CE0 184", "8CE0", 16, 0, 0, 184, {vs::F_060C0BC6}},
+        {"8CE0 186", "8CE0", 16, 0, 0, 186, {vs::F_060C0C3C}},
+        {"8CE0 recovery", "8CE0", 97, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
+        {"8BE0 184", "8BE0", 16, 0, 0, 184, {vs::F_060C2EAE}},
+        {"8BE0 186 is shared", "8BE0", 16, 0, 0, 186, {vs::F_0606A638}},
+        {"8BE0 recovery", "8BE0", 96, 0xFFFF0000u, 0x04, 0, {vs::F_0606C23C, vs::F_0606A638}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -182,9 +183,9 @@ TEST(VsKindsB7B58Frame, Reaction89E0EntersAction184) {
         f.put8(A + act::REACTION, 184);
         f.put32(A + act::FLOOR, 0x00500000);
         f.c.r[4] = A;
-        f.run(eng::F_060BA528);
-        std::vector<uint32_t> want{eng::F_0606D6E8, eng::F_0606D70A};
-        if (recovery) want.insert(want.begin(), eng::F_0606C23C);
+        f.run(vs::F_060BA528);
+        std::vector<uint32_t> want{vs::F_0606D6E8, vs::F_0606D70A};
+        if (recovery) want.insert(want.begin(), vs::F_0606C23C);
         EXPECT_EQ(addrs(f), want);
         for (const call_rec &c : f.calls) {
             EXPECT_EQ(c.r[4], A);
@@ -240,17 +241,17 @@ TEST(VsKindsB7B58Frame, MoveInputSlots) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.type);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606DF66, spend);
-        f.stub(eng::F_06069058, spend);
+        f.stub(vs::F_0606DF66, spend);
+        f.stub(vs::F_06069058, spend);
         f.c.r[4] = A;
         f.run(type(k.type).input);
         ASSERT_EQ(f.calls.size(), k.slots.size() + 1);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
         EXPECT_EQ(f.calls[0].r[4], A);
         for (size_t i = 0; i < k.slots.size(); ++i) {
             SCOPED_TRACE(i);
             const call_rec &c = f.calls[i + 1];
-            EXPECT_EQ(c.addr, eng::F_06069058);
+            EXPECT_EQ(c.addr, vs::F_06069058);
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(c.r[6], k.slots[i].first);
             EXPECT_EQ(c.r[5], k.slots[i].second);
@@ -266,7 +267,7 @@ void stub_select(guest_fixture &f, const type_row &t, uint32_t starts) {
     const uint32_t routines[5] = {t.bit0, t.bit2, t.bit4, t.bit1, t.bit3};
     for (uint32_t i = 0; i < 5; ++i)
         if (routines[i]) f.stub_ret(routines[i], (starts >> i) & 1 ? 1u : 0x100u);  // 0x100: low byte 0
-    for (uint32_t a : {eng::F_060B7EB6, eng::F_060B8C0E}) f.stub(a, spend);
+    for (uint32_t a : {vs::F_060B7EB6, vs::F_060B8C0E}) f.stub(a, spend);
 }
 
 // +273 = 0x1F: the routines in the order 0, 2, 4, 1, 3; a started move (low byte of R0) ends the
@@ -381,13 +382,13 @@ TEST(VsKindsB7B58Frame, SelectRandomAction32) {
             f.random_script({k.randoms[0]});
         else
             f.random_script({});
-        f.put8(eng::EVENT_MODE, k.event);
+        f.put8(k0::STORY_EVENT, k.event);
         f.put8(A + act::ACTION, k.action);
         f.put8(A + act::CHECKS, 0x01);
         f.c.r[4] = A;
         f.run(t.select);
         EXPECT_EQ(f.draws(), (int)k.randoms.size());
-        const uint32_t move = std::string(k.type) == "84A0" ? eng::F_060B8C0E : eng::F_060B7EB6;
+        const uint32_t move = std::string(k.type) == "84A0" ? vs::F_060B8C0E : vs::F_060B7EB6;
         EXPECT_EQ(addrs(f), std::vector<uint32_t>{k.start ? move : t.bit0});
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.calls.back().pr == SH2_SENTINEL_PR, k.start);
@@ -400,7 +401,7 @@ TEST(VsKindsB7B58Frame, SelectRandomRerunDrawsAgain) {
     guest_fixture f(&vs_module);
     const type_row &t = type("82E0");
     stub_select(f, t, 0);
-    f.stub(eng::F_0606A534, spend);
+    f.stub(vs::F_0606A534, spend);
     f.random_script({1, 0x400});
     f.put8(A + act::ACTION, 22);
     f.put8(A + act::CHECKS, 0x01);
@@ -411,7 +412,7 @@ TEST(VsKindsB7B58Frame, SelectRandomRerunDrawsAgain) {
     f.c.r[4] = A;
     f.run(t.motion);
     EXPECT_EQ(f.draws(), 2);
-    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606A534, eng::F_060B7EB6}));
+    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{vs::F_0606A534, vs::F_060B7EB6}));
     EXPECT_EQ(f.get8(A + act::RERUN), 0u);
 }
 
@@ -475,7 +476,7 @@ const std::vector<mode_row> &modes_of(const char *name) {
 
 void stub_motion(guest_fixture &f, const type_row &t) {
     for (const mode_row &r : modes_of(t.name)) f.stub(r.routine, spend);
-    f.stub(eng::F_0606A534, spend);
+    f.stub(vs::F_0606A534, spend);
     f.stub(t.select, spend);
 }
 
@@ -491,7 +492,7 @@ TEST(VsKindsB7B58Frame, MotionModes) {
             f.put8(A + act::MOTION, mode);
             f.c.r[4] = A;
             f.run(t.motion);
-            uint32_t want = eng::F_0606A534;
+            uint32_t want = vs::F_0606A534;
             for (const mode_row &r : modes)
                 if (r.mode == mode) want = r.routine;
             EXPECT_EQ(addrs(f), std::vector<uint32_t>{want});
@@ -513,7 +514,7 @@ TEST(VsKindsB7B58Frame, MotionRerun) {
             f.put8(A + act::RERUN, rerun);
             f.c.r[4] = A;
             f.run(t.motion);
-            std::vector<uint32_t> want{eng::F_0606A534};
+            std::vector<uint32_t> want{vs::F_0606A534};
             if (rerun == 1) want.push_back(t.select);
             EXPECT_EQ(addrs(f), want);
             EXPECT_EQ(f.calls.back().r[4], A);
@@ -529,7 +530,7 @@ TEST(VsKindsB7B58Frame, MotionRerunWithReaction) {
         SCOPED_TRACE(t.name);
         guest_fixture g(&vs_module);
         for (const mode_row &r : modes_of(t.name)) g.stub(r.routine, spend);
-        g.stub(eng::F_0606A534, spend);
+        g.stub(vs::F_0606A534, spend);
         for (uint32_t a : {t.bit0, t.bit2, t.bit4, t.bit1, t.bit3})
             if (a) g.stub(a);
         g.random_script({});
@@ -552,8 +553,8 @@ struct spawn_rig {
     guest_fixture f{&vs_module};
     spawn_rig() {
         sh2_test_install(&m_0krnl_module);  // the kernel's record count and allocator
-        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
-                           eng::F_0606A534, eng::F_060B8038})
+        for (uint32_t a :
+             {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606A534, vs::F_060B8038})
             f.stub(a, spend);
         f.fill(A, A + act::SIZE, 0);
         f.put8(A + act::ACTION, 12);
@@ -567,7 +568,7 @@ struct spawn_rig {
     }
     void run() {
         f.c.r[4] = A;
-        f.run(eng::F_060B85F8);
+        f.run(vs::F_060B85F8);
     }
 };
 
@@ -595,9 +596,8 @@ TEST(VsKindsB7B58Frame, Child82E0Conditions) {
         r.run();
         const uint32_t o = TASKS + 176 * 128;
         EXPECT_EQ(r.f.get16(o), k.spawn ? 2u : 0u);
-        std::vector<uint32_t> want{eng::F_0606A534};
-        if (k.spawn)
-            want = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606A534};
+        std::vector<uint32_t> want{vs::F_0606A534};
+        if (k.spawn) want = {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606A534};
         EXPECT_EQ(addrs(r.f), want);
     }
 }
@@ -615,8 +615,8 @@ TEST(VsKindsB7B58Frame, Child82E0Fields) {
     const uint32_t o = TASKS + 179 * 128;
     EXPECT_EQ(f.get16(o), 2u);
     EXPECT_EQ(f.get32(o + 4), 0x06078DFEu);
-    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
-                                               eng::F_0606DE54, eng::F_060B8038}));
+    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54,
+                                               vs::F_060B8038}));
     EXPECT_EQ(f.calls[0].r[4], o);
     EXPECT_EQ(f.calls[1].r[4], o + 76);
     EXPECT_EQ(f.calls[2].r[4], o + 100);
@@ -639,7 +639,7 @@ TEST(VsKindsB7B58Frame, Child82E0FullRange) {
     guest_fixture &f = r.f;
     f.put16(TASKS + 176 * 128, 351);  // records 176..526 used: one free record left
     r.run();
-    EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606A534});
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{vs::F_0606A534});
     EXPECT_EQ(f.get16(TASKS + 527 * 128), 0u);
     f.expect_ram_only({});
 }

@@ -10,13 +10,14 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-const uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, KEEP = eng::F_0606D726,
-               FACE = eng::F_0606D766, SPEND = eng::F_0606E520;
+const uint32_t RESET = vs::F_0606D6E8, CLEAR = vs::F_0606D70A, KEEP = vs::F_0606D726, FACE = vs::F_0606D766,
+               SPEND = vs::F_0606E520;
 constexpr uint32_t SHIFT_8CE0 = 0x2454;  // type 8CE0's starts: type 8460's placed again this much higher
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
@@ -63,31 +64,31 @@ std::vector<start_row> rows_8460() {
     const std::vector<uint32_t> RC{RESET, CLEAR}, KRC{KEEP, RESET, CLEAR}, KRCF{KEEP, RESET, CLEAR, FACE},
         GRC{SPEND, RESET, CLEAR};
     return {
-        {"8460 23/19", {eng::F_060BE686}, RC, am(23, 19, 0, {{VX, 4, 0x40000}, {CARRY, 4, 0}})},
+        {"8460 23/19", {vs::F_060BE686}, RC, am(23, 19, 0, {{VX, 4, 0x40000}, {CARRY, 4, 0}})},
         {"8460 24/21",
-         {eng::F_060BE6B8},
+         {vs::F_060BE6B8},
          RC,
          am(24, 21, 0, {{VX, 4, 0xFFFC0000}, {VY, 4, 0xFFFC8000}, {AY, 4, 0x4000}})},
         {"8460 161/21",
-         {eng::F_060BE6F2},
+         {vs::F_060BE6F2},
          KRCF,
          am(161, 21, 0, {{VX, 4, 0x30000}, {VY, 4, 0xFFFE0000}, {AY, 4, 0x1400}, {act::AIR_JUMPS, 1, 0}})},
-        {"8460 169/20", {eng::F_060BE73A}, KRCF, am(169, 20, 0, {{VX, 4, 0x60000}})},
-        {"8460 184/2", {eng::F_060BE772}, RC, am(184, 2, 0, {{H, 4, FLOOR0}, {CARRY, 4, 0}})},
+        {"8460 169/20", {vs::F_060BE73A}, KRCF, am(169, 20, 0, {{VX, 4, 0x60000}})},
+        {"8460 184/2", {vs::F_060BE772}, RC, am(184, 2, 0, {{H, 4, FLOOR0}, {CARRY, 4, 0}})},
         {"8460 186/26",
-         {eng::F_060BE7E8},
+         {vs::F_060BE7E8},
          RC,
          am(186, 26, 0, {{H, 4, FLOOR0}, {VX, 4, 0xA0000}, {CARRY, 4, 0}})},
         {"8460 216/27",
-         {eng::F_060BE822},
+         {vs::F_060BE822},
          KRC,
          am(216, 27, 0, {{VX, 4, 0x40000}, {VY, 4, 0xFFFB0000}, {AX, 4, 0xFFFFC000}, {AY, 4, 0x4000}})},
         {"8460 217/27",
-         {eng::F_060BE868},
+         {vs::F_060BE868},
          KRC,
          am(217, 27, 0, {{VX, 4, 0x80000}, {VY, 4, 0xFFF80000}, {AX, 4, 0xFFFFC000}, {AY, 4, 0x3800}})},
         {"8460 218/28",
-         {eng::F_060BE8AE},
+         {vs::F_060BE8AE},
          RC,
          am(218, 28, 0,
             {{VX, 4, 0x40000},
@@ -96,18 +97,18 @@ std::vector<start_row> rows_8460() {
              {AY, 4, 0x4000},
              {act::MODE_TIMER, 2, 0},
              {CARRY, 4, 0}})},
-        {"8460 226/29", {eng::F_060BE8F6}, KRC, am(226, 29, 0, {{VX, 4, 0xE0000}})},
-        {"8460 227/30", {eng::F_060BE96C}, KRC, am(227, 30, 0, {{VX, 4, 0xA0000}})},
+        {"8460 226/29", {vs::F_060BE8F6}, KRC, am(226, 29, 0, {{VX, 4, 0xE0000}})},
+        {"8460 227/30", {vs::F_060BE96C}, KRC, am(227, 30, 0, {{VX, 4, 0xA0000}})},
         {"8460 222/31",
-         {eng::F_060BE9A0},
+         {vs::F_060BE9A0},
          RC,
          am(222, 31, 0, {{VX, 4, 0x60000}, {VY, 4, 0xFFFD0000}, {AY, 4, 0x3000}})},
         {"8460 223/31",
-         {eng::F_060BE9DA},
+         {vs::F_060BE9DA},
          RC,
          am(223, 31, 0, {{VX, 4, 0xC0000}, {VY, 4, 0xFFFD0000}, {AY, 4, 0x3000}})},
-        {"8460 224/32", {eng::F_060BEA14}, GRC, am(224, 32, 0, {{AZ, 4, 0x800000}}), 256},
-        {"8460 225/33", {eng::F_060BEA50}, GRC, am(225, 33, 0, {{AZ, 4, 0x400000}}), 256},
+        {"8460 224/32", {vs::F_060BEA14}, GRC, am(224, 32, 0, {{AZ, 4, 0x800000}}), 256},
+        {"8460 225/33", {vs::F_060BEA50}, GRC, am(225, 33, 0, {{AZ, 4, 0x400000}}), 256},
     };
 }
 
@@ -116,68 +117,68 @@ std::vector<start_row> rows_other() {
         KRCF{KEEP, RESET, CLEAR, FACE}, GRC{SPEND, RESET, CLEAR};
     return {
         {"82E0/84A0 23/20",
-         {eng::F_060B7E46, eng::F_060B8B9E},
+         {vs::F_060B7E46, vs::F_060B8B9E},
          RC,
          am(23, 20, 0, {{VX, 4, 0x40000}, {VY, 4, 0}, {CARRY, 4, 0}})},
         {"24/21 at -3.0",
-         {eng::F_060B7E7C, eng::F_060B8BD4, eng::F_060B97CC, eng::F_060C2E74},
+         {vs::F_060B7E7C, vs::F_060B8BD4, vs::F_060B97CC, vs::F_060C2E74},
          RC,
          am(24, 21, 0, {{VX, 4, 0xFFFC0000}, {VY, 4, 0xFFFD0000}, {AY, 4, 0x4000}})},
         {"82E0/84A0 32/26",
-         {eng::F_060B7EB6, eng::F_060B8C0E},
+         {vs::F_060B7EB6, vs::F_060B8C0E},
          RC,
          am(32, 26, 0, {{VX, 4, 0x28000}, {CARRY, 4, 0}})},
         {"184/2 onto the floor",
-         {eng::F_060B7EE8, eng::F_060BC97A, eng::F_060C2EAE},
+         {vs::F_060B7EE8, vs::F_060BC97A, vs::F_060C2EAE},
          RC,
          am(184, 2, 0, {{H, 4, FLOOR0}, {CARRY, 4, 0}})},
-        {"82E0/84A0 168/27", {eng::F_060B7F1C, eng::F_060B8C40}, KRCF, am(168, 27, 1, {{VX, 4, 0x38000}})},
-        {"82E0/84A0 171/27", {eng::F_060B7F8C, eng::F_060B8C78}, KRCF, am(171, 27, 1, {{VX, 4, 0x30000}})},
+        {"82E0/84A0 168/27", {vs::F_060B7F1C, vs::F_060B8C40}, KRCF, am(168, 27, 1, {{VX, 4, 0x38000}})},
+        {"82E0/84A0 171/27", {vs::F_060B7F8C, vs::F_060B8C78}, KRCF, am(171, 27, 1, {{VX, 4, 0x30000}})},
         {"82E0/84A0 169/28",
-         {eng::F_060B7FC4, eng::F_060B8CEC},
+         {vs::F_060B7FC4, vs::F_060B8CEC},
          KRCF,
          am(169, 28, 0, {{VX, 4, 0x40000}, {AX, 4, 0xFFFFC000}})},
         {"82E0/84A0 216/29",
-         {eng::F_060B8002, eng::F_060B8D2A},
+         {vs::F_060B8002, vs::F_060B8D2A},
          RC,
          am(216, 29, 0, {{CARRY, 4, 0}, {VX, 4, 0x80000}})},
         {"89E0/8BE0 23/19 at 5.0",
-         {eng::F_060B979A, eng::F_060C2E42},
+         {vs::F_060B979A, vs::F_060C2E42},
          RC,
          am(23, 19, 0, {{VX, 4, 0x50000}, {CARRY, 4, 0}})},
-        {"89E0 168/26", {eng::F_060B9806}, KRCF, am(168, 26, 1)},
-        {"89E0 216/27", {eng::F_060B986C}, RC, am(216, 27, 0, {{VX, 4, 0x80000}, {CARRY, 4, 0}})},
-        {"89E0 217/27", {eng::F_060B989E}, RC, am(217, 27, 0, {{VX, 4, 0x80000}, {CARRY, 4, 0}})},
-        {"89E0 220/28", {eng::F_060B9908}, GRC, am(220, 28, 0, {{CARRY, 4, 0}}), 0x0123},
-        {"89E0 219/29", {eng::F_060B9954}, GRC, am(219, 29, 0, {{CARRY, 4, 0}, {act::MODE_TIMER, 2, 0}}), 64},
-        {"8360 23/26", {eng::F_060BA9FA}, RC, am(23, 26, 0, {{VX, 4, 0x600000}})},
-        {"8360 24/26", {eng::F_060BAA28}, RC, am(24, 26, 0, {{VX, 4, 0xFFA00000}})},
-        {"8360 216/28", {eng::F_060BAB28}, RC, am(216, 28, 0)},
-        {"8360 160/29 speeds kept", {eng::F_060BAB50}, R, am(160, 29, 0)},
-        {"8360 160/30 speeds kept", {eng::F_060BAB72}, R, am(160, 30, 0)},
-        {"8360 168/31", {eng::F_060BAB94}, RC, am(168, 31, 0)},
-        {"8360 218/32", {eng::F_060BABBC}, GRC, am(218, 32, 0), 16},
-        {"8360 217/33 variant 0", {eng::F_060BABF2}, GRC, am(217, 33, 0, {{AX, 4, 0}}), 32},
-        {"8360 217/33 variant 1", {eng::F_060BAC2C}, GRC, am(217, 33, 0, {{AX, 4, 1}}), 32},
-        {"8360 217/33 variant 2", {eng::F_060BAC80}, GRC, am(217, 33, 0, {{AX, 4, 2}}), 32},
-        {"8760 161/26", {eng::F_060BC9AE}, KRCF, am(161, 26, 0)},
-        {"8760 176/27 speeds kept", {eng::F_060BC9E0}, R, am(176, 27, 0)},
-        {"8760 216/28", {eng::F_060BCA02}, GRC, am(216, 28, 1, {{AZ, 4, 0x800000}, {CARRY, 4, 0}}), 64},
-        {"8BE0 161/27", {eng::F_060C2EE2}, KRCF, am(161, 27, 0)},
-        {"8BE0 163/26", {eng::F_060C2F14}, KRCF, am(163, 26, 0, {{VX, 4, 0x30000}})},
-        {"8BE0 216/2", {eng::F_060C2F4C}, KRC, am(216, 2, 0)},
-        {"8BE0 217/2", {eng::F_060C2FB4}, KRC, am(217, 2, 0)},
-        {"8BE0 218/28", {eng::F_060C2FE2}, RC, am(218, 28, 0, {{CARRY, 4, 0}})},
-        {"8BE0 219/29", {eng::F_060C300E}, GRC, am(219, 29, 0, {{act::MODE_TIMER, 2, 0}, {CARRY, 4, 0}}), 32},
+        {"89E0 168/26", {vs::F_060B9806}, KRCF, am(168, 26, 1)},
+        {"89E0 216/27", {vs::F_060B986C}, RC, am(216, 27, 0, {{VX, 4, 0x80000}, {CARRY, 4, 0}})},
+        {"89E0 217/27", {vs::F_060B989E}, RC, am(217, 27, 0, {{VX, 4, 0x80000}, {CARRY, 4, 0}})},
+        {"89E0 220/28", {vs::F_060B9908}, GRC, am(220, 28, 0, {{CARRY, 4, 0}}), 0x0123},
+        {"89E0 219/29", {vs::F_060B9954}, GRC, am(219, 29, 0, {{CARRY, 4, 0}, {act::MODE_TIMER, 2, 0}}), 64},
+        {"8360 23/26", {vs::F_060BA9FA}, RC, am(23, 26, 0, {{VX, 4, 0x600000}})},
+        {"8360 24/26", {vs::F_060BAA28}, RC, am(24, 26, 0, {{VX, 4, 0xFFA00000}})},
+        {"8360 216/28", {vs::F_060BAB28}, RC, am(216, 28, 0)},
+        {"8360 160/29 speeds kept", {vs::F_060BAB50}, R, am(160, 29, 0)},
+        {"8360 160/30 speeds kept", {vs::F_060BAB72}, R, am(160, 30, 0)},
+        {"8360 168/31", {vs::F_060BAB94}, RC, am(168, 31, 0)},
+        {"8360 218/32", {vs::F_060BABBC}, GRC, am(218, 32, 0), 16},
+        {"8360 217/33 variant 0", {vs::F_060BABF2}, GRC, am(217, 33, 0, {{AX, 4, 0}}), 32},
+        {"8360 217/33 variant 1", {vs::F_060BAC2C}, GRC, am(217, 33, 0, {{AX, 4, 1}}), 32},
+        {"8360 217/33 variant 2", {vs::F_060BAC80}, GRC, am(217, 33, 0, {{AX, 4, 2}}), 32},
+        {"8760 161/26", {vs::F_060BC9AE}, KRCF, am(161, 26, 0)},
+        {"8760 176/27 speeds kept", {vs::F_060BC9E0}, R, am(176, 27, 0)},
+        {"8760 216/28", {vs::F_060BCA02}, GRC, am(216, 28, 1, {{AZ, 4, 0x800000}, {CARRY, 4, 0}}), 64},
+        {"8BE0 161/27", {vs::F_060C2EE2}, KRCF, am(161, 27, 0)},
+        {"8BE0 163/26", {vs::F_060C2F14}, KRCF, am(163, 26, 0, {{VX, 4, 0x30000}})},
+        {"8BE0 216/2", {vs::F_060C2F4C}, KRC, am(216, 2, 0)},
+        {"8BE0 217/2", {vs::F_060C2FB4}, KRC, am(217, 2, 0)},
+        {"8BE0 218/28", {vs::F_060C2FE2}, RC, am(218, 28, 0, {{CARRY, 4, 0}})},
+        {"8BE0 219/29", {vs::F_060C300E}, GRC, am(219, 29, 0, {{act::MODE_TIMER, 2, 0}, {CARRY, 4, 0}}), 32},
         {"8BE0 220/30 (4.0, 4.0)",
-         {eng::F_060C304C},
+         {vs::F_060C304C},
          RC,
          am(220, 30, 0, {{VX, 4, 0x40000}, {VY, 4, 0x40000}, {CARRY, 4, 0}})},
         {"8BE0 220/30 (6.0, 3.0)",
-         {eng::F_060C3082},
+         {vs::F_060C3082},
          RC,
          am(220, 30, 0, {{VX, 4, 0x60000}, {VY, 4, 0x30000}, {CARRY, 4, 0}})},
-        {"8BE0 222/34", {eng::F_060C30BA}, GRC, am(222, 34, 0, {{CARRY, 4, 0}}), 64},
+        {"8BE0 222/34", {vs::F_060C30BA}, GRC, am(222, 34, 0, {{CARRY, 4, 0}}), 64},
     };
 }
 
@@ -259,23 +260,23 @@ TEST(VsKindsB7B58Starts, GaugeHalfCost) {
         uint8_t action;
     };
     const gcase rows[] = {
-        {"32: 20 pays", eng::F_060BABF2, 20, -12, 217},
-        {"32: 17 pays", eng::F_060BAC2C, 17, -15, 217},
-        {"32: 16 refused", eng::F_060BAC80, 16, 16, 0},
-        {"256: 129 pays", eng::F_060BEA14, 129, -127, 224},
-        {"256: 128 refused", eng::F_060BEA50, 128, 128, 0},
-        {"8CE0 256: 129 pays", eng::F_060BEA50 + SHIFT_8CE0, 129, -127, 225},
-        {"8CE0 256: 128 refused", eng::F_060BEA14 + SHIFT_8CE0, 128, 128, 0},
-        {"64: 33 pays", eng::F_060C30BA, 33, -31, 222},
-        {"64: 32 refused", eng::F_060BCA02, 32, 32, 0},
-        {"16: 9 pays", eng::F_060BABBC, 9, -7, 218},
-        {"16: 8 refused", eng::F_060BABBC, 8, 8, 0},
+        {"32: 20 pays", vs::F_060BABF2, 20, -12, 217},
+        {"32: 17 pays", vs::F_060BAC2C, 17, -15, 217},
+        {"32: 16 refused", vs::F_060BAC80, 16, 16, 0},
+        {"256: 129 pays", vs::F_060BEA14, 129, -127, 224},
+        {"256: 128 refused", vs::F_060BEA50, 128, 128, 0},
+        {"8CE0 256: 129 pays", vs::F_060BEA50 + SHIFT_8CE0, 129, -127, 225},
+        {"8CE0 256: 128 refused", vs::F_060BEA14 + SHIFT_8CE0, 128, 128, 0},
+        {"64: 33 pays", vs::F_060C30BA, 33, -31, 222},
+        {"64: 32 refused", vs::F_060BCA02, 32, 32, 0},
+        {"16: 9 pays", vs::F_060BABBC, 9, -7, 218},
+        {"16: 8 refused", vs::F_060BABBC, 8, 8, 0},
     };
     for (const gcase &k : rows) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&vs_module);
         f.allow_any_miss();
-        f.stub(eng::F_0606E5E0);
+        f.stub(vs::F_0606E5E0);
         f.put16(A + act::GAUGE, (uint16_t)k.gauge);
         f.put32(A + VX, 0x00012345u);
         f.put8(A + act::FRAME, 3);
@@ -316,7 +317,7 @@ TEST(VsKindsB7B58Starts, Cost244) {
         f.stub_ret(SPEND, 1);
         f.put16(A + act::POINTS_MAX, (uint16_t)k.w244);
         f.c.r[4] = A;
-        f.run(eng::F_060B9908);
+        f.run(vs::F_060B9908);
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(k.cost));
     }
@@ -325,11 +326,11 @@ TEST(VsKindsB7B58Starts, Cost244) {
             SCOPED_TRACE(testing::Message() << "+244 " << w244 << " gauge " << gauge);
             guest_fixture f(&vs_module);
             f.allow_any_miss();
-            f.stub(eng::F_0606E5E0);
+            f.stub(vs::F_0606E5E0);
             f.put16(A + act::POINTS_MAX, (uint16_t)w244);
             f.put16(A + act::GAUGE, (uint16_t)gauge);
             f.c.r[4] = A;
-            f.run(eng::F_060B9908);
+            f.run(vs::F_060B9908);
             EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), gauge);
             EXPECT_EQ(f.get8(A + ACT), gauge > 0 ? 220u : 0u);
         }
@@ -354,7 +355,7 @@ TEST(VsKindsB7B58Starts, Momentum) {
         {"speed beyond 16.0 keeps", 0x100, 0x100001, 0, 0x100},
         {"speed beyond -16.0 keeps", 0x100, 0xFFEFFFFFu, 1, 0x100},
     };
-    for (uint32_t entry : {eng::F_060B7F1C, eng::F_060BE822, eng::F_060BE822 + SHIFT_8CE0, eng::F_060C2F4C})
+    for (uint32_t entry : {vs::F_060B7F1C, vs::F_060BE822, vs::F_060BE822 + SHIFT_8CE0, vs::F_060C2F4C})
         for (const auto &k : rows) {
             SCOPED_TRACE(testing::Message() << k.name << " at " << gt_hex(entry));
             guest_fixture f(&vs_module);
@@ -376,7 +377,7 @@ TEST(VsKindsB7B58Starts, Facing) {
         uint8_t before, after;
     } rows[] = {{0x80, 1, 0}, {0x40, 0, 1}, {0xC0, 0, 1}, {0xC0, 1, 1}, {0, 1, 1}, {0, 0, 0}, {0x20, 1, 1}};
     for (uint32_t entry :
-         {eng::F_060B7F8C, eng::F_060B9806, eng::F_060BC9AE, eng::F_060BE6F2 + SHIFT_8CE0, eng::F_060C2F14})
+         {vs::F_060B7F8C, vs::F_060B9806, vs::F_060BC9AE, vs::F_060BE6F2 + SHIFT_8CE0, vs::F_060C2F14})
         for (const auto &k : rows) {
             SCOPED_TRACE(testing::Message()
                          << gt_hex(entry) << " held " << gt_hex(k.held) << " facing " << (int)k.before);
@@ -419,7 +420,7 @@ TEST(VsKindsB7B58Starts, DepthLine) {
         f.put32(A + AZ, 0x12345678u);
         f.put32(A + VY, 0x00030000u);
         f.c.r[4] = A;
-        f.run(eng::F_060BAA56);
+        f.run(vs::F_060BAA56);
         EXPECT_EQ(gt_hex(f.get32(A + AZ)), gt_hex(k.target));
         EXPECT_EQ(f.get32(A + VY), 0u);
         EXPECT_EQ(f.get8(A + ACT), 50u);
@@ -429,7 +430,7 @@ TEST(VsKindsB7B58Starts, DepthLine) {
 
 // The starts without the clear keep every speed and acceleration, a rising y speed among them.
 TEST(VsKindsB7B58Starts, SpeedsKept) {
-    for (uint32_t entry : {eng::F_060BAB50, eng::F_060BAB72, eng::F_060BC9E0}) {
+    for (uint32_t entry : {vs::F_060BAB50, vs::F_060BAB72, vs::F_060BC9E0}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&vs_module);
         for (uint32_t off = VX; off <= AZ; off += 4) f.put32(A + off, 0x00010000u * off);

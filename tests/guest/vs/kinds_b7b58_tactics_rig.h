@@ -12,13 +12,13 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace p23f {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x600;
-const uint32_t TURN = eng::F_0606FFF6, CHANCE = eng::F_06070050, ABS = k0::F_0601BBBC,
-               RANDOM = k0::F_06012336;
+const uint32_t TURN = vs::F_0606FFF6, CHANCE = vs::F_06070050, ABS = k0::F_0601BBBC, RANDOM = k0::F_06012336;
 constexpr uint32_t G = 0x04000000u;  // both floors
 constexpr uint32_t F16 = 0x100000;   // 16.0
 constexpr uint16_t PADS = 0x0F0F;    // the pad words before the run

@@ -1,6 +1,7 @@
 // VS.BIN's computer players of types 8360, 8760, 89E0 and 8460: the tactic routines' frame (the chance
 // test, the depth gate, the toward bit, the aim), their ground bands by the parity of the draw, their
 // rolls (drawn only once a rule's other conditions hold) and their reach regions.
+#include "guest/vs/vs.h"
 #include "kinds_b7b58_tactics_rig.h"
 
 namespace {
@@ -14,8 +15,8 @@ TEST(VsKindsB7B58Tactic, ChanceFails) {
     const outcome rows[] = {
         {"chance low byte 0", {0x100000, 0, 0, 0}, {}, K, K, K, 0, false, 0x100},
     };
-    for (uint32_t e : {eng::F_060BA6A4, eng::F_060BC662, eng::F_060BE10C, eng::F_060C05E0, eng::F_060C2978,
-                       eng::F_060C3E48}) {
+    for (uint32_t e :
+         {vs::F_060BA6A4, vs::F_060BC662, vs::F_060BE10C, vs::F_060C05E0, vs::F_060C2978, vs::F_060C3E48}) {
         run_tactic(e, e + 0x800, rows, std::size(rows));
     }
 }
@@ -59,7 +60,7 @@ TEST(VsKindsB7B58Tactic, Type8360) {
         {"C 96.0: nothing", {0x600000, 0, 0x100000, 0x200000}, {}, K, K, K, 0, false},
         {"both up and level: nothing", {0x100000, 0, 0x100000, 0x100000}, {}, K, K, K, 0, false},
     };
-    run_tactic(eng::F_060BC662, 0x060BC96Cu, rows, std::size(rows));
+    run_tactic(vs::F_060BC662, 0x060BC96Cu, rows, std::size(rows));
 }
 
 TEST(VsKindsB7B58Tactic, Type8760) {
@@ -101,7 +102,7 @@ TEST(VsKindsB7B58Tactic, Type8760) {
         {"C 191.9: 0/4", {0xBFFFFF, 0, 0x100000, 0x200000}, {}, 0, 4, K, 0, true},
         {"C 192.0: nothing", {0xC00000, 0, 0x100000, 0x200000}, {}, K, K, K, 0, false},
     };
-    run_tactic(eng::F_060BE10C, 0x060BE678u, rows, std::size(rows));
+    run_tactic(vs::F_060BE10C, 0x060BE678u, rows, std::size(rows));
 }
 
 TEST(VsKindsB7B58Tactic, Type89e0) {
@@ -147,7 +148,7 @@ TEST(VsKindsB7B58Tactic, Type89e0) {
         {"C 48.0: 0/4", {0x300000, 0, 0x100000, 0x200000}, {}, 0, 4, K, 0, true},
         {"C 96.0: nothing", {0x600000, 0, 0x100000, 0x200000}, {}, K, K, K, 0, false},
     };
-    run_tactic(eng::F_060BA6A4, 0x060BA9ECu, rows, std::size(rows));
+    run_tactic(vs::F_060BA6A4, 0x060BA9ECu, rows, std::size(rows));
 }
 
 TEST(VsKindsB7B58Tactic, Type8460) {
@@ -215,7 +216,7 @@ TEST(VsKindsB7B58Tactic, Type8460) {
         {"C 79.9: 0/4", {0x4FFFFF, 0, 0x100000, 0x200000}, {}, 0, 4, K, 0, true},
         {"C 80.0: nothing", {0x500000, 0, 0x100000, 0x200000}, {}, K, K, K, 0, false},
     };
-    run_tactic(eng::F_060C05E0, 0x060C0ACCu, rows, std::size(rows));
+    run_tactic(vs::F_060C05E0, 0x060C0ACCu, rows, std::size(rows));
 }
 
 // The facing correction replaces +418 and +420 of a press or a signal made while facing away, never the
@@ -230,19 +231,19 @@ TEST(VsKindsB7B58Tactic, FacingCorrectionKeepsFlagAndChanged) {
         uint32_t slot;
     };
     const row rows[] = {
-        {"8360 slot 9 facing away", eng::F_060BC662, {0x600000, 0, 0, 0, 1}, {2}, 0x80, 0, 1, 9},
-        {"89E0 slot 8 facing away", eng::F_060BA6A4, {0x200000, 0, 0, 0, 1}, {2, 0}, 0x80, 0, 0x1000, 8},
+        {"8360 slot 9 facing away", vs::F_060BC662, {0x600000, 0, 0, 0, 1}, {2}, 0x80, 0, 1, 9},
+        {"89E0 slot 8 facing away", vs::F_060BA6A4, {0x200000, 0, 0, 0, 1}, {2, 0}, 0x80, 0, 0x1000, 8},
         {"8460 slot 18 facing away",
-         eng::F_060C05E0,
+         vs::F_060C05E0,
          {-0x1800001, 0, 0, 0, 0, 30, 65},
          {0},
          0x40,
          0,
          0x1000,
          18},
-        {"8360 press facing away", eng::F_060BC662, {-0x100000, 0, 0, 0, 0}, {2}, 0x40, 0, K, 0},
-        {"8360 press facing the target", eng::F_060BC662, {-0x100000, 0, 0, 0, 1}, {2}, 0x60, 1, K, 0},
-        {"8360 aim facing away", eng::F_060BC662, {0x900000, 0, 0, 0, 1}, {0}, 0x90, K, K, 0},
+        {"8360 press facing away", vs::F_060BC662, {-0x100000, 0, 0, 0, 0}, {2}, 0x40, 0, K, 0},
+        {"8360 press facing the target", vs::F_060BC662, {-0x100000, 0, 0, 0, 1}, {2}, 0x60, 1, K, 0},
+        {"8360 aim facing away", vs::F_060BC662, {0x900000, 0, 0, 0, 1}, {0}, 0x90, K, K, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

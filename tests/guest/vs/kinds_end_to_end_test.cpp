@@ -32,9 +32,9 @@ constexpr int END_FRAME = 12;  // the frame whose animation step raises the end 
 // The tables the kind's move-input check reads: slot 14 is down, forward, 0x04 within ten frames each;
 // every other slot waits on a test that never holds.
 void put_tables(guest_fixture &f) {
-    const uint32_t never[] = {eng::COMMANDS_1, eng::COMMANDS_2, eng::COMMANDS_3, eng::COMMANDS_4,
-                              eng::COMMANDS_6, 0x060D7880u,     0x060D77E4u,     0x060D7A2Au,
-                              0x060D7A42u,     0x060D779Cu,     0x060D7AAEu,     0x060D7AC6u};
+    const uint32_t never[] = {vs::COMMANDS_1, vs::COMMANDS_2, vs::COMMANDS_3, vs::COMMANDS_4,
+                              vs::COMMANDS_6, 0x060D7880u,    0x060D77E4u,    0x060D7A2Au,
+                              0x060D7A42u,    0x060D779Cu,    0x060D7AAEu,    0x060D7AC6u};
     for (uint32_t t : never) put_step(f, t, 100, 99, 0);
     put_step(f, 0x060D776C, 10, 3, 0x20);
     put_step(f, 0x060D776C + 6, 10, 3, 0x80);
@@ -80,7 +80,7 @@ TEST(VsKindsEndToEnd, ScriptedCommandAndComputerControl) {
     f.put32(k0::STORY_ACTORS + 0, P);
     f.put32(k0::STORY_ACTORS + 4, Q);
     f.put8(k0::DIFFICULTY, 0);
-    f.put8(eng::IDLE_BLOCK, 0);
+    f.put8(k0::STORY_EVENT, 0);
     f.put16(CTL + ctl::STATE, 16);
     f.put32(CTL + ctl::ACTOR, Q);
     f.put16(CTL + ctl::RETARGET, 0);
@@ -88,7 +88,7 @@ TEST(VsKindsEndToEnd, ScriptedCommandAndComputerControl) {
     // jump table is module data this image does not hold.
     f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub(0x0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
-    f.stub(eng::F_0606A534);
+    f.stub(vs::F_0606A534);
     int draws = 0;
     f.stub(RANDOM, [&](sh2_ctx &c) {
         ++draws;

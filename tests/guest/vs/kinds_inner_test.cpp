@@ -7,11 +7,12 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t OBJ = GT_SCRATCH, REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t OBJ = GT_SCRATCH, REQ = vs::SPAWN_REQUEST;
 constexpr uint32_t X = 0x00500000, Y = 0x00300000, Z = 0x00100000;
 
 // Pushes a frame of n words (0xC0DE0000 + k, the first pushed highest) and returns the caller's R15.
@@ -66,8 +67,8 @@ TEST(VsKindsInner, PaidSpecialSparkPoints) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0607989C);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_0607989C);
+        f.stub(vs::F_0606BAF8);
         for (uint32_t a = 4; a <= 12; a += 4) f.put32(REQ + a, 0xEEEEEEEE);
         f.put16(OBJ + 84, 1);
         f.put8(OBJ + 87, r.frame);
@@ -86,11 +87,11 @@ TEST(VsKindsInner, PaidSpecialSparkPoints) {
         EXPECT_EQ(f.get32(REQ + 8), r.y);
         EXPECT_EQ(f.get32(REQ + 12), r.z);
         ASSERT_GE(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, eng::F_0607989C);
+        EXPECT_EQ(f.calls[0].addr, vs::F_0607989C);
         EXPECT_EQ(f.calls[0].r[4], REQ);
         EXPECT_EQ(f.calls.size(), r.ended ? 2u : 1u);
         if (r.ended) {
-            EXPECT_EQ(f.calls[1].addr, eng::F_0606BAF8);
+            EXPECT_EQ(f.calls[1].addr, vs::F_0606BAF8);
             EXPECT_EQ(f.calls[1].r[4], OBJ);
         }
         EXPECT_EQ(f.c.r[15], sp);
@@ -131,9 +132,8 @@ TEST(VsKindsInner, HomingFanLoopEntries) {
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, r.run);
         f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
-        for (uint32_t a :
-             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-              eng::F_0607052C, k0::F_060082B4, eng::F_060790F4, k0::F_06009764, k0::F_06009772})
+        for (uint32_t a : {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0,
+                           vs::F_0607052C, k0::F_060082B4, vs::F_060790F4, k0::F_06009764, k0::F_06009772})
             f.stub(a);
         for (uint32_t a = 0; a < 0x100; a += 4) f.put32(SHOT + a, LEFT);
         place(f, 0, 0x100, 0x100, 0);
@@ -155,7 +155,7 @@ TEST(VsKindsInner, HomingFanLoopEntries) {
         EXPECT_EQ(calls_to(f, k0::F_06009478), r.allocs);
         EXPECT_EQ(calls_to(f, k0::F_0601B6A0), r.divides);
         EXPECT_EQ(calls_to(f, k0::F_060082B4), r.sounds);
-        EXPECT_EQ(calls_to(f, eng::F_060790F4), r.sounds);
+        EXPECT_EQ(calls_to(f, vs::F_060790F4), r.sounds);
         EXPECT_EQ(calls_to(f, k0::F_06009764), 0u);  // one shot only: no next angle
         EXPECT_EQ(f.get8(SHOT + 186), r.kind & 0xFF);
         EXPECT_EQ(f.get32(SHOT + 124), r.x);
@@ -209,7 +209,7 @@ TEST(VsKindsInner, FourthKindChargeEntries) {
         guest_fixture f(&vs_module);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &x) { x.r[0] = x.r[0] == 0 ? 0 : (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
-        for (uint32_t a : {eng::F_060791C2, eng::F_0607052C, k0::F_060082B4}) f.stub(a);
+        for (uint32_t a : {vs::F_060791C2, vs::F_0607052C, k0::F_060082B4}) f.stub(a);
         for (uint32_t a = 4; a <= 8; a += 4) f.put32(REQ + a, LEFT);
         for (uint32_t a = 0; a < 0x100; a += 4) f.put32(PROJ + a, LEFT);
         f.put8(OBJ + 87, r.frame);
@@ -234,14 +234,14 @@ TEST(VsKindsInner, FourthKindChargeEntries) {
         }
         EXPECT_EQ(f.get32(REQ + 4), r.req_x);
         EXPECT_EQ(f.get32(REQ + 8), r.req_y);
-        EXPECT_EQ(calls_to(f, eng::F_060791C2), r.req_x == LEFT ? 0u : 1u);
+        EXPECT_EQ(calls_to(f, vs::F_060791C2), r.req_x == LEFT ? 0u : 1u);
         if (r.req_x != LEFT) {
             EXPECT_EQ(f.get16(REQ + 42), CHARGE / 0x100 / 256);
         }
         EXPECT_EQ(f.get32(PROJ + 124), r.p_x);
         EXPECT_EQ(f.get32(PROJ + 156), r.p_strength);
         const bool held = r.p_strength != LEFT;
-        EXPECT_EQ(calls_to(f, eng::F_0607052C), held ? 1u : 0u);
+        EXPECT_EQ(calls_to(f, vs::F_0607052C), held ? 1u : 0u);
         ASSERT_EQ(calls_to(f, k0::F_060082B4), held ? 1u : 0u);
         if (held) {
             EXPECT_EQ(f.calls.back().addr, k0::F_060082B4);

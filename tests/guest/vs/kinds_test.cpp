@@ -42,7 +42,7 @@ struct front_case {
 
 TEST(VsKinds, ControlFrontAcrossKinds) {
     const uint32_t fronts[][2] = {
-        {0x0608A41Au, vs::F_0608A52C}, {0x0608E21Au, vs::F_0608E32C}, {0x06091AB6u, eng::F_06091BC8}};
+        {0x0608A41Au, vs::F_0608A52C}, {0x0608E21Au, vs::F_0608E32C}, {0x06091AB6u, vs::F_06091BC8}};
     const front_case rows[] = {
         {"gone: 48, then 49 and freed, pads kept", 16, 2, 3, 0, 5, 0, 49, false, true, false, 5},
         {"freed run: the same, even while held", 16, 1, 0, 1, 5, 0, 49, false, true, false, 5},
@@ -58,17 +58,17 @@ TEST(VsKinds, ControlFrontAcrossKinds) {
             SCOPED_TRACE(r.name);
             SCOPED_TRACE(kind[0]);
             guest_fixture f(&vs_module);
-            for (uint32_t a : {eng::F_0606D6E8, eng::F_0606D806, eng::F_0606DCF0, k0::F_060093FA, kind[1]})
+            for (uint32_t a : {vs::F_0606D6E8, vs::F_0606D806, vs::F_0606DCF0, k0::F_060093FA, kind[1]})
                 f.stub(a);
-            f.stub_ret(eng::F_0606FDEA, 0);
-            f.stub_ret(eng::F_0606FB20, r.opponent);
+            f.stub_ret(vs::F_0606FDEA, 0);
+            f.stub_ret(vs::F_0606FB20, r.opponent);
             f.stub_ret(k0::F_06012336, 0xFFFFFC34u);
             f.put16(REC + ctl::STATE, r.state);
             f.put32(REC + ctl::ACTOR, A);
             f.put16(REC + ctl::RETARGET, (uint16_t)r.timer);
             f.put16(A + act::RUN, r.own_run);
             f.put16(A + act::STATE, r.own_state);
-            f.put8(eng::IDLE_BLOCK, r.hold);
+            f.put8(k0::STORY_EVENT, r.hold);
             f.put16(A + act::HELD, 0x1234);
             f.put16(A + act::PRESSED, 0x0004);
             f.put16(A + act::CHANGED, 0x1000);
@@ -79,7 +79,7 @@ TEST(VsKinds, ControlFrontAcrossKinds) {
             EXPECT_EQ(f.get16(A + act::CHANGED), r.pads_cleared ? 0 : 0x1000);
             EXPECT_EQ(calls(f, k0::F_060093FA), r.freed);
             EXPECT_EQ(calls(f, kind[1]), r.decides);
-            EXPECT_EQ(calls(f, eng::F_0606DCF0), r.decides);
+            EXPECT_EQ(calls(f, vs::F_0606DCF0), r.decides);
             EXPECT_EQ((int16_t)f.get16(REC + ctl::RETARGET), r.timer_after);
             if (r.state == 0 && r.state_after == 16) {
                 EXPECT_EQ(f.get8(A + act::ACTION), 16);
@@ -93,13 +93,13 @@ TEST(VsKinds, ControlFrontAcrossKinds) {
 // copy returns the slot's offset).
 TEST(VsKinds, FollowOnReturnsOne) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_060870EA);
+    f.stub(vs::F_060870EA);
     f.put8(A + act::ACTION, 162);
     f.put8(A + act::CONTACTS, 0x02);
     f.put8(A + 314, 1);
     f.c.r[4] = A;
     f.run(0x06089E5E);
-    EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_060870EA});
+    EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_060870EA});
     EXPECT_EQ(f.get8(A + 314), 0);
     EXPECT_EQ(f.c.r[0], 1u);
 }
@@ -109,14 +109,14 @@ TEST(VsKinds, SpellBoxRequest) {
     for (uint16_t d : {0x80, 0x40}) {
         SCOPED_TRACE(d);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0608EA28);
-        f.stub(eng::F_0606F1D8);
+        f.stub(vs::F_0608EA28);
+        f.stub(vs::F_0606F1D8);
         f.put16(A + act::HELD, d);
         f.put16(A + act::PRESSED, 0x04);
         f.c.r[4] = A;
         f.run(0x06091270);
-        EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0608EA28, eng::F_0606F1D8}));
-        const uint32_t B = eng::BOX_REQUEST;
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{vs::F_0608EA28, vs::F_0606F1D8}));
+        const uint32_t B = vs::BOX_REQUEST;
         EXPECT_EQ(f.get8(B + 4), 184);
         EXPECT_EQ(f.get8(B + 5), 26);
         const uint16_t want[] = {8, 0xFFC8, 0, 32, 8, 8, 32, 0, 0};
@@ -130,22 +130,22 @@ TEST(VsKinds, HoverAndTakeOff) {
     {
         guest_fixture f(&vs_module);
         f.stub_ret(k0::F_0601B7A4, 0);
-        f.stub(eng::F_060790F4);
+        f.stub(vs::F_060790F4);
         f.put32(A + 156, 60);
         f.c.r[4] = A;
         f.run(0x0608AAD6);
         EXPECT_EQ(f.get32(A + 156), 59u);
-        EXPECT_TRUE(calls(f, eng::F_060790F4));
+        EXPECT_TRUE(calls(f, vs::F_060790F4));
     }
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606D6E8);
-    f.stub(eng::F_0606D70A);
+    f.stub(vs::F_0606D6E8);
+    f.stub(vs::F_0606D70A);
     f.stub(k0::F_060082B4);
     f.put32(A + 156, 0xFFFFFFFFu);
     f.put32(A + act::HEIGHT, 0x00400000);
     f.c.r[4] = A;
     f.run(0x0608AAD6);
-    EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A, k0::F_060082B4}));
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{vs::F_0606D6E8, vs::F_0606D70A, k0::F_060082B4}));
     EXPECT_EQ(f.calls.back().r[4], 119u);
     EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00300000u);
     EXPECT_EQ(f.get8(A + act::ACTION), 217);
@@ -222,11 +222,11 @@ TEST(VsKinds, StartersOf8BA0) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_0606D70A, [&f](sh2_ctx &c) {
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_0606D70A, [&f](sh2_ctx &c) {
             for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
         });
-        f.stub(eng::F_0606D726, [&f](sh2_ctx &c) { f.put32(c.r[4] + 212, 0x11111111); });
+        f.stub(vs::F_0606D726, [&f](sh2_ctx &c) { f.put32(c.r[4] + 212, 0x11111111); });
         for (uint32_t o = 136; o <= 156; o += 4) f.put32(A + o, 0x55555555);
         f.put32(A + 212, 0x77777777);
         f.put16(A + 180, 0x5555);
@@ -237,8 +237,8 @@ TEST(VsKinds, StartersOf8BA0) {
         f.put32(A + act::FLOOR, 0x00700000);
         f.c.r[4] = A;
         f.run(r.entry);
-        std::vector<uint32_t> want{eng::F_0606D6E8, eng::F_0606D70A};
-        if (r.carries) want.insert(want.begin(), eng::F_0606D726);
+        std::vector<uint32_t> want{vs::F_0606D6E8, vs::F_0606D70A};
+        if (r.carries) want.insert(want.begin(), vs::F_0606D726);
         EXPECT_EQ(called(f), want);
         EXPECT_EQ(f.get8(A + act::ACTION), r.action);
         EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
@@ -248,12 +248,12 @@ TEST(VsKinds, StartersOf8BA0) {
     }
     // 161/28 ends in the facing from the pad.
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606D6E8);
-    f.stub(eng::F_0606D70A);
-    f.stub(eng::F_0606D766);
+    f.stub(vs::F_0606D6E8);
+    f.stub(vs::F_0606D70A);
+    f.stub(vs::F_0606D766);
     f.c.r[4] = A;
     f.run(0x06092950);
-    EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766}));
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D766}));
     EXPECT_EQ(f.calls.back().r[4], A);
     EXPECT_EQ(f.get8(A + act::ACTION), 161);
     EXPECT_EQ(f.get8(A + act::MOTION), 28);
@@ -263,18 +263,18 @@ TEST(VsKinds, StartersOf8BA0) {
 // Kind 8BA0's command recogniser: the common sequences, then its six slots in order.
 TEST(VsKinds, Recogniser8BA0) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66);
-    f.stub(eng::F_06069058);
+    f.stub(vs::F_0606DF66);
+    f.stub(vs::F_06069058);
     f.c.r[4] = A;
     f.run(0x060938CE);
     ASSERT_EQ(f.calls.size(), 7u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    EXPECT_EQ(f.calls[0].addr, vs::F_0606DF66);
     const uint32_t tables[][2] = {{0x060D77E4, 8},  {0x060D7880, 10}, {0x060D7892, 11},
                                   {0x060D792E, 12}, {0x060D7A2A, 14}, {0x060D7A42, 15}};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const call_rec &r = f.calls[1 + i];
-        EXPECT_EQ(r.addr, eng::F_06069058);
+        EXPECT_EQ(r.addr, vs::F_06069058);
         EXPECT_EQ(r.r[4], A);
         EXPECT_EQ(r.r[5], tables[i][0]);
         EXPECT_EQ(r.r[6], tables[i][1]);
@@ -292,36 +292,36 @@ TEST(VsKinds, BasicMovement8BA0) {
         uint8_t facing_after;
     };
     const row rows[] = {
-        {"0x0800 whatever else", 0x0812, 25, 0, 0, eng::F_0606D354, 0},
-        {"0x2000", 0x2000, 16, 0, 0, eng::F_0606D354, 0},
-        {"0x02 with 0x10 and 0x20: 42", 0x0032, 16, 0, 0, eng::F_0606BF18, 0},
-        {"0x02 with 0x20: 44", 0x0022, 16, 0, 0, eng::F_0606BF74, 0},
-        {"0x02 alone: 40", 0x0002, 16, 0, 0, eng::F_0606BEBC, 0},
-        {"jump", 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
+        {"0x0800 whatever else", 0x0812, 25, 0, 0, vs::F_0606D354, 0},
+        {"0x2000", 0x2000, 16, 0, 0, vs::F_0606D354, 0},
+        {"0x02 with 0x10 and 0x20: 42", 0x0032, 16, 0, 0, vs::F_0606BF18, 0},
+        {"0x02 with 0x20: 44", 0x0022, 16, 0, 0, vs::F_0606BF74, 0},
+        {"0x02 alone: 40", 0x0002, 16, 0, 0, vs::F_0606BEBC, 0},
+        {"jump", 0x0010, 16, 0, 0, vs::F_0606BC46, 0},
         {"no second jump in 25; nothing else applies", 0x0010, 25, 0, 0, 0, 0},
-        {"turn to facing 1", 0x0040, 16, 0, 0, eng::F_0606BBA4, 1},
-        {"turn to facing 0", 0x0080, 16, 1, 0, eng::F_0606BBA4, 0},
+        {"turn to facing 1", 0x0040, 16, 0, 0, vs::F_0606BBA4, 1},
+        {"turn to facing 0", 0x0080, 16, 1, 0, vs::F_0606BBA4, 0},
         {"no turn in a turn (17)", 0x0080, 17, 1, 0, 0, 1},
         {"facing 2 never turns", 0x0040, 16, 2, 0, 0, 2},
-        {"flag 1 turn: 19", 0x0040, 22, 0, 1, eng::F_0606BBEC, 1},
-        {"no flag-1 turn in 19, then 0x20 released: 21", 0x0040, 19, 0, 1, eng::F_0606BB7C, 0},
-        {"low stance: 20", 0x0020, 16, 0, 0, eng::F_0606BB54, 0},
-        {"0x80 with 0x20: low stance before the walk", 0x00A0, 16, 0, 0, eng::F_0606BB54, 0},
-        {"end of the low stance: 21", 0x0000, 20, 0, 1, eng::F_0606BB7C, 0},
+        {"flag 1 turn: 19", 0x0040, 22, 0, 1, vs::F_0606BBEC, 1},
+        {"no flag-1 turn in 19, then 0x20 released: 21", 0x0040, 19, 0, 1, vs::F_0606BB7C, 0},
+        {"low stance: 20", 0x0020, 16, 0, 0, vs::F_0606BB54, 0},
+        {"0x80 with 0x20: low stance before the walk", 0x00A0, 16, 0, 0, vs::F_0606BB54, 0},
+        {"end of the low stance: 21", 0x0000, 20, 0, 1, vs::F_0606BB7C, 0},
         {"action 20 skips the low stance", 0x0020, 20, 0, 0, 0, 0},
         {"action 21, flag 0: returns before the walk", 0x0000, 21, 0, 0, 0, 0},
-        {"walk, facing 0", 0x0080, 16, 0, 0, eng::F_0606BC14, 0},
-        {"walk, facing 1 from action 1", 0x0040, 1, 1, 0, eng::F_0606BC14, 1},
+        {"walk, facing 0", 0x0080, 16, 0, 0, vs::F_0606BC14, 0},
+        {"walk, facing 1 from action 1", 0x0040, 1, 1, 0, vs::F_0606BC14, 1},
         {"no walk with flag 2", 0x0080, 16, 0, 2, 0, 0},
-        {"walking stops", 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"walking stops", 0x0000, 22, 0, 0, vs::F_0606BAF8, 0},
         {"walking goes on", 0x0080, 22, 0, 0, 0, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
-                           eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
-                           eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8})
+        for (uint32_t a :
+             {vs::F_0606D354, vs::F_0606BF18, vs::F_0606BF74, vs::F_0606BEBC, vs::F_0606BC46, vs::F_0606BBA4,
+              vs::F_0606BBEC, vs::F_0606BB54, vs::F_0606BB7C, vs::F_0606BC14, vs::F_0606BAF8})
             f.stub(a);
         f.put16(A + act::HELD, r.held);
         f.put8(A + act::ACTION, r.action);
@@ -363,12 +363,12 @@ TEST(VsKinds, DispatcherInnerEntries) {
         SCOPED_TRACE(s[0]);
         guest_fixture f(&vs_module);
         f.stub(s[1]);
-        f.stub(eng::F_0608A214);
+        f.stub(vs::F_0608A214);
         f.put8(A + act::RERUN, 1);
         inside(f);
         f.run(s[0]);
         popped(f);
-        EXPECT_EQ(called(f), (std::vector<uint32_t>{s[1], eng::F_0608A214}));
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{s[1], vs::F_0608A214}));
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.get8(A + act::RERUN), 0);
     }
@@ -381,7 +381,7 @@ TEST(VsKinds, DispatcherInnerEntries) {
         f.put8(A + act::CHECKS, 0x1F);
         inside(f);
         f.c.r[0] = r0;
-        f.run(eng::F_0608A24C);
+        f.run(vs::F_0608A24C);
         popped(f);
         const std::vector<uint32_t> want =
             r0 == 1 ? std::vector<uint32_t>{} : std::vector<uint32_t>{0x06089B52, 0x06089DAE};
@@ -414,7 +414,7 @@ TEST(VsKinds, StraightMove8BA0) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BE84);
+        f.stub(vs::F_0606BE84);
         f.put32(A + act::X, 0x00100000);
         f.put32(A + act::VX, 0x00060000);
         f.put32(A + act::HEIGHT, 0x00100000);
@@ -428,7 +428,7 @@ TEST(VsKinds, StraightMove8BA0) {
         f.run(0x06092F12);
         EXPECT_EQ(f.get32(A + act::X), r.x_after);
         EXPECT_EQ(f.get32(A + act::HEIGHT), 0x000F0000u);
-        EXPECT_EQ(calls(f, eng::F_0606BE84), r.falls);
+        EXPECT_EQ(calls(f, vs::F_0606BE84), r.falls);
         EXPECT_EQ(f.get8(A + act::RERUN), r.falls ? 1 : 0);
         EXPECT_EQ(f.get8(A + act::CHECKS), r.falls ? 16 : 0);
     }
@@ -437,7 +437,7 @@ TEST(VsKinds, StraightMove8BA0) {
 // Kind 8BA0's mode 28: the first tick's effects, frame 3's ray objects (a refused one left out) and the
 // end.
 TEST(VsKinds, EffectsOnTheSpot8BA0) {
-    const uint32_t R = eng::SPAWN_REQUEST;
+    const uint32_t R = vs::SPAWN_REQUEST;
     struct row {
         const char *name;
         uint8_t facing;
@@ -452,8 +452,8 @@ TEST(VsKinds, EffectsOnTheSpot8BA0) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_060790F4);
-        f.stub(eng::F_060791C2);
+        f.stub(vs::F_060790F4);
+        f.stub(vs::F_060791C2);
         f.stub(k0::F_060082B4);
         f.put32(A + act::X, 0x00640000);
         f.put32(A + act::HEIGHT, 0x00C00000);
@@ -462,7 +462,7 @@ TEST(VsKinds, EffectsOnTheSpot8BA0) {
         f.put16(A + 174, 10);
         f.c.r[4] = A;
         f.run(0x06092F72);
-        EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_060790F4, eng::F_060791C2, k0::F_060082B4}));
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{vs::F_060790F4, vs::F_060791C2, k0::F_060082B4}));
         EXPECT_EQ(f.calls[2].r[4], 38u);
         EXPECT_EQ(f.get32(R + 4), r.x4);
         EXPECT_EQ(f.get32(R + 8), 0x00C00000u - r.scale * 0x5800u);
@@ -474,11 +474,11 @@ TEST(VsKinds, EffectsOnTheSpot8BA0) {
     // The end flag wins over the first tick.
     {
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_0606BAF8);
         f.put8(A + act::ANIM_END, 1);
         f.c.r[4] = A;
         f.run(0x06092F72);
-        EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_0606BAF8});
+        EXPECT_EQ(called(f), std::vector<uint32_t>{vs::F_0606BAF8});
     }
     // Frame 3: the first run refused, the second placed 32.0 ahead and 60.0 above (facing 1: to the left).
     guest_fixture f(&vs_module);
@@ -486,8 +486,8 @@ TEST(VsKinds, EffectsOnTheSpot8BA0) {
     int n = 0;
     f.stub_ret(k0::F_060094F4, 3);
     f.stub(k0::F_06009478, [&n](sh2_ctx &c) { c.r[0] = n++ == 0 ? 0 : O; });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0607052C})
+    for (uint32_t a :
+         {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0607052C})
         f.stub(a);
     f.put8(A + act::FRAME, 3);
     f.put32(A + act::X, 0x00640000);
@@ -502,9 +502,9 @@ TEST(VsKinds, EffectsOnTheSpot8BA0) {
     EXPECT_EQ(f.get32(O + obj::HEIGHT), 0x00C00000u - 2 * 0x003C0000u);
     EXPECT_EQ(f.get32(O + 8), A);
     EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1850);
-    EXPECT_EQ(f.calls.back().addr, eng::F_0607052C);
+    EXPECT_EQ(f.calls.back().addr, vs::F_0607052C);
     EXPECT_EQ(f.calls.back().r[5], O);
-    EXPECT_EQ(f.calls[1].r[7], eng::F_0607E3FE);
+    EXPECT_EQ(f.calls[1].r[7], vs::F_0607E3FE);
 }
 
 }  // namespace
@@ -528,14 +528,14 @@ TEST(VsKinds, SteeredHighJump8BA0) {
         {"left", 0x40, 0, 0, 0xFFFA0000u, 0, 0xFFFF8000u, 0},
         {"right", 0x80, 0, 0, 0xFFFA0000u, 0, 0x8000, 0},
         {"a press at -7.0 does not dive", 0, 0x01, 0, 0xFFF90000u, 0, 0, 0},
-        {"a press past -7.0 dives", 0, 0x04, 0, 0xFFF90001u, 0, 0, eng::F_06092BB4},
-        {"the ground reached: landing", 0, 0, 0, 0x00010000, 0x00FF8000, 0, eng::F_0606BDB8},
+        {"a press past -7.0 dives", 0, 0x04, 0, 0xFFF90001u, 0, 0, vs::F_06092BB4},
+        {"the ground reached: landing", 0, 0, 0, 0x00010000, 0x00FF8000, 0, vs::F_0606BDB8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06092BB4);
-        f.stub(eng::F_0606BDB8);
+        f.stub(vs::F_06092BB4);
+        f.stub(vs::F_0606BDB8);
         f.put16(A + act::HELD, r.held);
         f.put16(A + act::PRESSED, r.pressed);
         f.put32(A + act::VX, r.vx);
@@ -546,10 +546,10 @@ TEST(VsKinds, SteeredHighJump8BA0) {
         f.c.r[4] = A;
         f.run(0x0609377C);
         EXPECT_EQ(called(f), r.jump ? std::vector<uint32_t>{r.jump} : std::vector<uint32_t>{});
-        if (r.jump != eng::F_06092BB4) {
+        if (r.jump != vs::F_06092BB4) {
             EXPECT_EQ(f.get32(A + act::VX), r.vx_after);
         }
-        if (r.jump == eng::F_0606BDB8) {
+        if (r.jump == vs::F_0606BDB8) {
             EXPECT_EQ(f.get32(A + act::HEIGHT), 0x01000000u);
         }
     }
@@ -560,15 +560,14 @@ TEST(VsKinds, GlideAndDive8BA0) {
     for (uint32_t height : {0x01000000u, 0x00F00000u}) {
         SCOPED_TRACE(height);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BDB8);
-        f.stub(eng::F_0606BE84);
+        f.stub(vs::F_0606BDB8);
+        f.stub(vs::F_0606BE84);
         f.put8(A + act::ANIM_END, 1);
         f.put32(A + act::HEIGHT, height);
         f.put32(A + act::FLOOR, 0x01000000);
         f.c.r[4] = A;
         f.run(0x06093716);
-        EXPECT_EQ(called(f),
-                  std::vector<uint32_t>{height == 0x01000000u ? eng::F_0606BDB8 : eng::F_0606BE84});
+        EXPECT_EQ(called(f), std::vector<uint32_t>{height == 0x01000000u ? vs::F_0606BDB8 : vs::F_0606BE84});
     }
     struct row {
         const char *name;
@@ -579,14 +578,14 @@ TEST(VsKinds, GlideAndDive8BA0) {
     };
     const std::vector<row> rows = {
         {"frame 2 in the air", 2, 0, 0x00400000, {}, 2},
-        {"frame 2 lands, the end on the same tick", 2, 1, 0x00FC0000, {eng::F_06079724, eng::F_0606BAF8}, 3},
+        {"frame 2 lands, the end on the same tick", 2, 1, 0x00FC0000, {vs::F_06079724, vs::F_0606BAF8}, 3},
         {"frame 1 hangs", 1, 0, 0x00FC0000, {}, 1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_06079724);
-        f.stub(eng::F_0606BAF8);
+        f.stub(vs::F_06079724);
+        f.stub(vs::F_0606BAF8);
         f.put8(A + act::FRAME, r.frame);
         f.put8(A + act::ANIM_END, r.end);
         f.put8(A + act::FACING, 1);
@@ -602,9 +601,9 @@ TEST(VsKinds, GlideAndDive8BA0) {
         EXPECT_EQ(called(f), r.calls);
         EXPECT_EQ(f.get8(A + act::FRAME), r.frame_after);
         if (r.frame_after == 3) {
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), 0x007C0000u);
-            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), 0x01000000u);
-            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 7);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), 0x007C0000u);
+            EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 8), 0x01000000u);
+            EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 7);
             EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0);
         }
     }
@@ -632,14 +631,14 @@ TEST(VsKinds, SteeredFlight8BA0) {
         {"both held cancel", 5, 0, 0x30, 0x10000, 0x00800000, X + 0x80000, 0x10000, 0x00810000, 0},
         {"down stops at 4.0", 5, 0, 0x20, 0x40000, 0x00800000, X + 0x80000, 0x40000, 0x00840000, 0},
         {"past the last frame: held in the air, then the fall", 10, 1, 0x20, 0, 0x00800000, X, 0, 0x00800000,
-         eng::F_0606BE84},
-        {"on the ground at the end: landing", 10, 1, 0, 0, F, X, 0, F, eng::F_0606BDB8},
+         vs::F_0606BE84},
+        {"on the ground at the end: landing", 10, 1, 0, 0, F, X, 0, F, vs::F_0606BDB8},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606BE84);
-        f.stub(eng::F_0606BDB8);
+        f.stub(vs::F_0606BE84);
+        f.stub(vs::F_0606BDB8);
         f.put8(A + act::FRAME, r.frame);
         f.put8(A + act::ANIM_END, r.end);
         f.put16(A + act::HELD, r.held);
@@ -676,14 +675,14 @@ TEST(VsKinds, HalfCircle8BA0) {
         {"frame 2, later tick", 2, 0, 1, CX + 320 * 0x2000u, CZ + 320 * 0xFFFFC000u, 0, 0},
         {"frame 4: the depth line", 4, 0, 1, 0x00100000, Z0, 0, 0},
         {"frame 5 holds", 5, 0, 1, 0x00100000, 0x00123456, 0, 0},
-        {"the end in the air: the fall", 1, 1, 0, 0x00100000, 0x00123456, 0, eng::F_0606BE84},
+        {"the end in the air: the fall", 1, 1, 0, 0x00100000, 0x00123456, 0, vs::F_0606BE84},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0xFFFFFF00u ? 0x2000 : 0; });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0xFFFFFF00u ? 0xC000 : 0; });
-        f.stub(eng::F_0606BE84);
+        f.stub(vs::F_0606BE84);
         f.put8(A + act::FRAME, r.frame);
         f.put8(A + act::ANIM_END, r.end);
         f.put16(A + act::FRAME_TIMER, r.timer);
@@ -702,7 +701,7 @@ TEST(VsKinds, HalfCircle8BA0) {
         EXPECT_EQ(f.get32(A + act::DEPTH), r.depth_after);
         EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
         EXPECT_EQ(f.get16(A + 180), r.frame < 4 && !r.end ? 0xFF10 : 0xFF00);
-        EXPECT_EQ(calls(f, eng::F_0606BE84), r.jump != 0);
+        EXPECT_EQ(calls(f, vs::F_0606BE84), r.jump != 0);
     }
 }
 

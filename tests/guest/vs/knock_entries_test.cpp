@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -35,8 +36,8 @@ struct knock_run {
                          ? static_cast<uint32_t>(static_cast<int32_t>(c.r[1]) / static_cast<int32_t>(c.r[0]))
                          : 0;
         });
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_0606D70A);
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_0606D70A);
         f.put32(PARAMS + 32, 128);  // weight 128: +148 = 0x3000, +152 = 0x4800
         f.put32(A + act::PARAMS, PARAMS);
         f.put8(A + act::STRENGTH, 60);
@@ -310,7 +311,7 @@ TEST(VsKnockBack, InnerEntries) {
 TEST(VsKnockBack, AccelerationsFrame) {
     knock_run k;
     k.f.c.r[4] = A;
-    k.f.run(eng::F_0606C5AC);
+    k.f.run(vs::F_0606C5AC);
     EXPECT_EQ(k.f.get32(A + act::AX), 0x3000u);
     EXPECT_EQ(k.f.get32(A + act::AHEIGHT), 0x4800u);
     EXPECT_EQ(k.f.c.r[0], 0x4800u);

@@ -7,6 +7,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(VsLayout, Places) {
         SCOPED_TRACE(taller ? "taller rows" : "normal rows");
         guest_fixture f(&vs_module);
         f.put8(k0::OPT_PANEL_LAYOUT, taller);
-        f.run(eng::F_060645EA);
+        f.run(vs::F_060645EA);
         const uint32_t xs[9] = {96, 224, 56, 80, 160, 240, 80, 160, 240};
         const uint32_t ys[9] = {24, 24, taller ? 60u : 52u, 32, 32, 32, 72, 72, 72};
         for (uint32_t k = 0; k < 9; ++k) {
@@ -57,7 +58,7 @@ TEST(VsLayout, Targets) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.run(eng::F_060645EA);
+        f.run(vs::F_060645EA);
         f.calls.clear();
         f.put8(k0::STORY_PANELS, r.fixed);
         for (uint32_t s : r.slots) {
@@ -69,11 +70,11 @@ TEST(VsLayout, Targets) {
             f.put8(w + 286, 1);
         }
         std::vector<std::pair<uint32_t, uint32_t>> got;
-        f.stub(eng::F_0606456C, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606456C, [&](sh2_ctx &c) {
             got.push_back({c.r[5], c.r[6]});
             EXPECT_EQ(c.r[7], 0x10000u);
         });
-        f.run(eng::F_06064636);
+        f.run(vs::F_06064636);
         EXPECT_EQ(got, r.targets);
     }
 }
@@ -82,7 +83,7 @@ TEST(VsLayout, Targets) {
 // steps on.
 TEST(VsLayout, SkipsAndSteps) {
     guest_fixture f(&vs_module);
-    f.run(eng::F_060645EA);
+    f.run(vs::F_060645EA);
     for (uint32_t s : {1u, 2u}) {
         const uint32_t o = OBJECTS + 0x100 * s, w = OWNERS + 0x200 * s;
         f.put32(k0::STORY_PANEL_TABLE + 4 * s, o);
@@ -91,11 +92,11 @@ TEST(VsLayout, SkipsAndSteps) {
     }
     f.put16(OBJECTS + 0x200 + 132, 5);  // slot 2 moving
     f.put32(OBJECTS + 0x200 + 140, 0x8000);
-    f.stub(eng::F_0606456C);
-    f.stub(eng::F_060645B4);
-    f.run(eng::F_06064636);
+    f.stub(vs::F_0606456C);
+    f.stub(vs::F_060645B4);
+    f.run(vs::F_06064636);
     ASSERT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.calls[0].addr, eng::F_060645B4);
+    EXPECT_EQ(f.calls[0].addr, vs::F_060645B4);
     EXPECT_EQ(f.calls[0].r[4], OBJECTS + 0x200);
 }
 
@@ -104,7 +105,7 @@ TEST(VsServices, PadWordsOfEveryObject) {
     f.fill(OBJECTS, OBJECTS + 0x1000, 0x77);
     f.put32(k0::STORY_ACTORS + 4 * 0, OBJECTS);
     f.put32(k0::STORY_ACTORS + 4 * 31, OBJECTS + 0x800);
-    f.run(eng::F_06063E6E);
+    f.run(vs::F_06063E6E);
     for (uint32_t o : {OBJECTS, OBJECTS + 0x800u})
         for (uint32_t off : {418u, 420u, 422u}) EXPECT_EQ(f.get16(o + off), 0u);
     f.expect_ram_only({{OBJECTS + 418, OBJECTS + 424}, {OBJECTS + 0x800 + 418, OBJECTS + 0x800 + 424}});
@@ -127,7 +128,7 @@ TEST(VsServices, BoundedRandom) {
         f.stub_ret(k0::F_06012336, r.random);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.c.r[4] = r.bound;
-        f.run(eng::F_06063E28);
+        f.run(vs::F_06063E28);
         EXPECT_EQ(f.c.r[0], r.result);
     }
 }
@@ -141,24 +142,24 @@ TEST(VsPlanes, ViewsAndLineTables) {
     f.c.r[5] = D + 0x40;
     f.c.r[6] = D + 0x80;
     f.c.r[7] = D + 0xC0;
-    f.run(eng::F_06064488);
-    EXPECT_EQ(f.get16(eng::PROJECTION_A + 4), 0x104u) << "+4 of the first description only";
-    EXPECT_EQ(f.get16(eng::PROJECTION_B + 4), 0x304u);
-    EXPECT_EQ(f.get16(eng::PROJECTION_A + 28 + 0), 0x206u);
-    EXPECT_EQ(f.get32(eng::PROJECTION_B + 28 + 16), 0x04000402u);
+    f.run(vs::F_06064488);
+    EXPECT_EQ(f.get16(vs::PROJECTION_A + 4), 0x104u) << "+4 of the first description only";
+    EXPECT_EQ(f.get16(vs::PROJECTION_B + 4), 0x304u);
+    EXPECT_EQ(f.get16(vs::PROJECTION_A + 28 + 0), 0x206u);
+    EXPECT_EQ(f.get32(vs::PROJECTION_B + 28 + 16), 0x04000402u);
     f.put32(k0::ZFX2_SHADOW + 0x13C, 0x060D0000);
     f.put32(k0::ZFX2_SHADOW + 0x14C, 0x060D2000);
     f.fill(0x060D0000, 0x060D4000, 0x33);
     f.c.r[4] = 0x0E00;
-    f.run(eng::F_060644D0);
-    EXPECT_EQ(f.get32(eng::PROJECTION_A), 0x060D0000u);
-    EXPECT_EQ(f.get32(eng::PROJECTION_B), 0x060D2000u);
+    f.run(vs::F_060644D0);
+    EXPECT_EQ(f.get32(vs::PROJECTION_A), 0x060D0000u);
+    EXPECT_EQ(f.get32(vs::PROJECTION_B), 0x060D2000u);
     for (uint32_t a = 0x060D0000; a < 0x060D4000; a += 4) ASSERT_EQ(f.get32(a), 0u) << std::hex << a;
     EXPECT_EQ(f.get16(k0::ZFX2_SHADOW + 0x9A), 0x0E00u);
-    f.run(eng::F_06064544);
+    f.run(vs::F_06064544);
     EXPECT_EQ(f.get16(k0::ZFX2_SHADOW + 0x98), 0u);
     EXPECT_EQ(f.get16(k0::ZFX2_SHADOW + 0x9A), 0u);
-    EXPECT_EQ(f.get32(eng::PROJECTION_A), 0x060D0000u) << "the records stay";
+    EXPECT_EQ(f.get32(vs::PROJECTION_A), 0x060D0000u) << "the records stay";
 }
 
 }  // namespace

@@ -48,17 +48,17 @@ TEST(VsMatchTasks, SevenTasksInOrder) {
     struct {
         uint32_t size, first, end, handler, at;
     } want[] = {{240, 0, 32, vs::F_06061AAC, 1},
-                {96, 0, 32, eng::F_060641F8, 3},
-                {8, 0, 32, eng::F_06064636, 4},
+                {96, 0, 32, vs::F_060641F8, 3},
+                {8, 0, 32, vs::F_06064636, 4},
                 {8, 0x260, 0x280, vs::F_06065FF8, 0x260},
-                {8, 0x260, 0x280, eng::F_06068D1C, 0x261},
-                {168, 0x260, 0x280, eng::F_06076E2C, 0x262},
-                {476, 0x260, 0x280, eng::F_0606557C, 0x264}};
+                {8, 0x260, 0x280, vs::F_06068D1C, 0x261},
+                {168, 0x260, 0x280, vs::F_06076E2C, 0x262},
+                {476, 0x260, 0x280, vs::F_0606557C, 0x264}};
     guest_fixture f(&vs_module);
     allocator a;
     a.taken[0] = true;  // record 0 taken: the flow task's run starts at 1
     a.install(f);
-    for (uint32_t s : {vs::F_06063FCE, eng::F_06065408, eng::F_060653F0}) f.stub(s);
+    for (uint32_t s : {vs::F_06063FCE, vs::F_06065408, vs::F_060653F0}) f.stub(s);
     f.c.r[5] = 0x060DC36C;
     f.c.r[6] = vs::MESSAGES_VS;
     f.run(vs::F_06061058);
@@ -76,27 +76,27 @@ TEST(VsMatchTasks, SevenTasksInOrder) {
     // The ramp of the display effect, the window set-up, then the message table last.
     std::vector<uint32_t> order;
     for (const call_rec &r : f.calls)
-        if (r.addr == vs::F_06063FCE || r.addr == eng::F_06065408 || r.addr == eng::F_060653F0)
+        if (r.addr == vs::F_06063FCE || r.addr == vs::F_06065408 || r.addr == vs::F_060653F0)
             order.push_back(r.addr);
-    EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_06063FCE, eng::F_06065408, eng::F_060653F0}));
+    EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_06063FCE, vs::F_06065408, vs::F_060653F0}));
     EXPECT_EQ(gt_hex(calls_to(f, vs::F_06063FCE)[0].r[4]), gt_hex(record(3) + 52));
-    EXPECT_EQ(gt_hex(calls_to(f, eng::F_06065408)[0].r[4]), gt_hex(record(0x264)));
-    EXPECT_EQ(gt_hex(calls_to(f, eng::F_060653F0)[0].r[4]), gt_hex(vs::MESSAGES_VS));
+    EXPECT_EQ(gt_hex(calls_to(f, vs::F_06065408)[0].r[4]), gt_hex(record(0x264)));
+    EXPECT_EQ(gt_hex(calls_to(f, vs::F_060653F0)[0].r[4]), gt_hex(vs::MESSAGES_VS));
 }
 
 TEST(VsMatchTasks, NoRoomSkipsTheSetUps) {
     guest_fixture f(&vs_module);
     allocator a;
     a.install(f, true);
-    for (uint32_t s : {vs::F_06063FCE, eng::F_06065408, eng::F_060653F0}) f.stub(s);
+    for (uint32_t s : {vs::F_06063FCE, vs::F_06065408, vs::F_060653F0}) f.stub(s);
     f.put32(vs::DISPLAY_EFFECT, 0x12345678);
     f.c.r[5] = 0x060DC36C;
     f.c.r[6] = vs::MESSAGES_VS;
     f.run(vs::F_06061058);
     EXPECT_EQ(f.get32(vs::DISPLAY_EFFECT), 0u);
     EXPECT_TRUE(calls_to(f, vs::F_06063FCE).empty());
-    EXPECT_TRUE(calls_to(f, eng::F_06065408).empty());
-    EXPECT_EQ(calls_to(f, eng::F_060653F0).size(), 1u);
+    EXPECT_TRUE(calls_to(f, vs::F_06065408).empty());
+    EXPECT_EQ(calls_to(f, vs::F_060653F0).size(), 1u);
     f.expect_ram_only({{vs::DISPLAY_EFFECT, vs::DISPLAY_EFFECT + 4}});
 }
 
@@ -114,7 +114,7 @@ TEST(VsMatchTasks, ColourTaskCopies) {
             EXPECT_EQ(allocs[0].r[4], 0x210u);
             EXPECT_EQ(allocs[0].r[5], 0x240u);
             EXPECT_EQ(allocs[0].r[6], 1u);
-            EXPECT_EQ(gt_hex(allocs[0].r[7]), gt_hex(eng::F_06077064));
+            EXPECT_EQ(gt_hex(allocs[0].r[7]), gt_hex(vs::F_06077064));
             EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(room ? record(0x210) : 0u));
             if (room) {
                 EXPECT_EQ(gt_hex(f.get32(record(0x210) + 8)), gt_hex(ACTOR));
@@ -144,7 +144,7 @@ TEST(VsMatchTasks, ChildTask) {
         f.put32(vs::HOOK_CHILDREN, CHILDREN);
         f.put32(CHILDREN + 4 * 5, 0x06070500);
         f.put8(ACTOR + 258, 9);
-        f.put32(eng::SUBTASKS + 4 * 9, 0xCAFE0000u);
+        f.put32(k0::STORY_SUBTASKS + 4 * 9, 0xCAFE0000u);
         if (r.second) {
             f.c.r[4] = ACTOR;
             f.c.r[5] = 5;
@@ -157,7 +157,7 @@ TEST(VsMatchTasks, ChildTask) {
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(r.r0));
         if (!r.routine) {
             EXPECT_TRUE(f.calls.empty());
-            EXPECT_EQ(f.get32(eng::SUBTASKS + 4 * 9), 0xCAFE0000u);
+            EXPECT_EQ(f.get32(k0::STORY_SUBTASKS + 4 * 9), 0xCAFE0000u);
             continue;
         }
         const auto allocs = calls_to(f, k0::F_06009478);
@@ -168,7 +168,7 @@ TEST(VsMatchTasks, ChildTask) {
         EXPECT_EQ(gt_hex(allocs[0].r[7]), gt_hex(0x06070500));
         EXPECT_EQ(gt_hex(f.get32(r.r0 + 8)), gt_hex(ACTOR));
         EXPECT_EQ(f.get16(r.r0 + 2), r.sub);
-        EXPECT_EQ(gt_hex(f.get32(eng::SUBTASKS + 4 * 9)), gt_hex(r.r0));
+        EXPECT_EQ(gt_hex(f.get32(k0::STORY_SUBTASKS + 4 * 9)), gt_hex(r.r0));
         if (r.second) {
             EXPECT_EQ(gt_hex(f.get32(record(0) + 8)), gt_hex(ACTOR));  // the first one stays
         }
@@ -192,15 +192,15 @@ TEST(VsMatchTasks, KindSixActor) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub_ret(eng::F_0606196A, ACTOR);
+        f.stub_ret(vs::F_0606196A, ACTOR);
         f.stub(vs::F_060614D2, [&](sh2_ctx &c) {
             c.r[0] = 0;
             if (!r.child_room) return;
             c.r[0] = record(3);
             f.put16(record(3) + 2, (c.r[5] >> 8) & 0xFF);
         });
-        f.put8(eng::ACTOR_SPAWN + 1, 0xFF);
-        f.put16(eng::ACTOR_SPAWN + 8, 0xFFFF);
+        f.put8(vs::ACTOR_SPAWN + 1, 0xFF);
+        f.put16(vs::ACTOR_SPAWN + 8, 0xFFFF);
         f.c.r[0] = r.r0;
         f.c.r[4] = r.link;
         f.c.r[5] = 0x00400000;
@@ -208,14 +208,14 @@ TEST(VsMatchTasks, KindSixActor) {
         f.c.r[7] = r.no_link;
         f.run(r.entry);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(ACTOR));
-        const auto spawn = calls_to(f, eng::F_0606196A);
+        const auto spawn = calls_to(f, vs::F_0606196A);
         ASSERT_EQ(spawn.size(), 1u);
         EXPECT_EQ(spawn[0].r[4], 6u);
         EXPECT_EQ(spawn[0].r[5], 6u);
         EXPECT_EQ(gt_hex(spawn[0].r[6]), gt_hex(0x00400000));
         EXPECT_EQ(gt_hex(spawn[0].r[7]), gt_hex(0x00100000));
-        EXPECT_EQ(f.get8(eng::ACTOR_SPAWN + 1), r.flags);
-        EXPECT_EQ(f.get16(eng::ACTOR_SPAWN + 8), r.code);
+        EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 1), r.flags);
+        EXPECT_EQ(f.get16(vs::ACTOR_SPAWN + 8), r.code);
         const auto child = calls_to(f, vs::F_060614D2);
         ASSERT_EQ(child.size(), r.no_link ? 0u : 1u);
         if (r.no_link) continue;
@@ -232,7 +232,7 @@ TEST(VsMatchTasks, KindSixActor) {
 TEST(VsMatchTasks, ResetOfTheSlotLists) {
     constexpr uint32_t R = 0x06033000;
     guest_fixture f(&vs_module);
-    f.stub(eng::F_06063E96);
+    f.stub(vs::F_06063E96);
     f.fill(R, R + 240, 0x77);
     const uint32_t slots[] = {0, 7, 23, 24};
     for (uint32_t s : slots) {
@@ -242,7 +242,7 @@ TEST(VsMatchTasks, ResetOfTheSlotLists) {
         for (uint32_t o : {426, 428, 430}) f.put16(a + o, 0x1234);
     }
     f.c.r[4] = R;
-    f.run(eng::F_06061A30);
+    f.run(vs::F_06061A30);
     for (uint32_t o : {8, 9, 11}) EXPECT_EQ(f.get8(R + o), 0u) << o;
     EXPECT_EQ(f.get8(R + 10), 0x77u);
     for (uint32_t o = 12; o < 44; ++o) EXPECT_EQ(f.get8(R + o), 0u) << o;
@@ -256,7 +256,7 @@ TEST(VsMatchTasks, ResetOfTheSlotLists) {
         EXPECT_EQ(f.get8(a + 116), reset ? 0u : 0xFFu);
         for (uint32_t o : {426, 428, 430}) EXPECT_EQ(f.get16(a + o), reset ? 0u : 0x1234u) << o;
     }
-    const auto clears = calls_to(f, eng::F_06063E96);
+    const auto clears = calls_to(f, vs::F_06063E96);
     ASSERT_EQ(clears.size(), 3u);
     for (const call_rec &r : clears) EXPECT_EQ(r.r[4], 0u);
 }

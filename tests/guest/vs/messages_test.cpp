@@ -7,11 +7,12 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
 
-constexpr uint32_t Q = eng::MESSAGE_QUEUE;
+constexpr uint32_t Q = vs::MESSAGE_QUEUE;
 constexpr uint32_t W = k0::TASKS + 0x265 * k0::TASK_SIZE;  // the window's record
 constexpr uint32_t TS = W + 136;                           // its text state
 constexpr uint32_t MESSAGES = 0x060C1000, CHOICES = 0x060C1100, TEXT = 0x060C2000;
@@ -23,17 +24,17 @@ TEST(VsMessageQueue, QueueReplaceAndHead) {
         std::vector<uint16_t> before, after;
         uint32_t head;  // 06065558 afterwards
     } rows[] = {
-        {"queue into an empty queue", eng::F_060654A8, 7, {0, 0, 0, 0, 0}, {0x8007, 0, 0, 0, 0}, 7},
-        {"queue behind two", eng::F_060654A8, 7, {3, 0x8004, 0, 0, 0}, {3, 0x8004, 0x8007, 0, 0}, 3},
-        {"a sixth message is dropped", eng::F_060654A8, 7, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, 1},
+        {"queue into an empty queue", vs::F_060654A8, 7, {0, 0, 0, 0, 0}, {0x8007, 0, 0, 0, 0}, 7},
+        {"queue behind two", vs::F_060654A8, 7, {3, 0x8004, 0, 0, 0}, {3, 0x8004, 0x8007, 0, 0}, 3},
+        {"a sixth message is dropped", vs::F_060654A8, 7, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, 1},
         {"message 0 into an empty queue is a bare request",
-         eng::F_060654A8,
+         vs::F_060654A8,
          0,
          {0, 0, 0, 0, 0},
          {0x8000, 0, 0, 0, 0},
          0},
         {"replace by 0 ends the shown message",
-         eng::F_060654CE,
+         vs::F_060654CE,
          0,
          {0x0003, 4, 5, 6, 7},
          {0x8000, 0, 0, 0, 0},
@@ -47,7 +48,7 @@ TEST(VsMessageQueue, QueueReplaceAndHead) {
         f.run(r.entry);
         for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(gt_hex(f.get16(Q + 2 * i)), gt_hex(r.after[i])) << i;
         f.expect_ram_only({{Q, Q + 10}});
-        f.run(eng::F_06065558);
+        f.run(vs::F_06065558);
         EXPECT_EQ(f.c.r[0], r.head);
     }
 }
@@ -58,17 +59,16 @@ struct window {
     std::vector<int> glyph_frames;  // the frame of every glyph upload
     int frames = 0;
     window() {
-        f.put32(eng::MESSAGE_TABLE, MESSAGES);
-        f.put32(eng::CHOICE_TABLE, CHOICES);
+        f.put32(vs::MESSAGE_TABLE, MESSAGES);
+        f.put32(vs::CHOICE_TABLE, CHOICES);
         f.put32(MESSAGES + 4, TEXT);
         f.put32(CHOICES + 4, TEXT);
         f.put8(TS + 3, 4);
         f.put16(W + 132, 0xFFFF);
         f.stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0 ? held : 0; });
         f.stub(k0::F_06007F68, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 1 ? pressed : 0; });
-        f.stub(eng::F_06065CB0, [this](sh2_ctx &) { glyph_frames.push_back(frames); });
-        for (uint32_t a :
-             {eng::F_06065CD8, eng::F_06065D14, eng::F_06065E34, eng::F_06065F46, eng::F_06064424})
+        f.stub(vs::F_06065CB0, [this](sh2_ctx &) { glyph_frames.push_back(frames); });
+        for (uint32_t a : {vs::F_06065CD8, vs::F_06065D14, vs::F_06065E34, vs::F_06065F46, vs::F_06064424})
             f.stub(a);
     }
     void text(std::vector<uint16_t> words) {
@@ -76,7 +76,7 @@ struct window {
     }
     void frame() {
         f.c.r[4] = W;
-        f.run(eng::F_0606557C);
+        f.run(vs::F_0606557C);
         ++frames;
     }
     uint32_t state() const { return f.get16(W + 2); }
@@ -133,8 +133,8 @@ TEST(VsMessageWindow, HiddenChoicesCorrectOnlyLeadingOnes) {
         SCOPED_TRACE(r.name);
         window w;
         w.text(SET);
-        w.f.put16(eng::CHOICE_REQUEST, 0x8001);
-        w.f.put16(eng::CHOICE_HIDDEN, r.mask);
+        w.f.put16(vs::CHOICE_REQUEST, 0x8001);
+        w.f.put16(vs::CHOICE_HIDDEN, r.mask);
         w.frame();
         ASSERT_EQ(w.state(), 9u);
         EXPECT_EQ((int8_t)w.f.get8(TS + 4), r.highest);
@@ -146,7 +146,7 @@ TEST(VsMessageWindow, HiddenChoicesCorrectOnlyLeadingOnes) {
         EXPECT_EQ(w.state(), 20u);
         EXPECT_EQ(gt_hex(w.f.get8(k0::STORY_NEXT)), gt_hex(r.answer));
         EXPECT_EQ(w.f.get16(TS + 14), r.index) << "the read index keeps the answer's place";
-        EXPECT_EQ(w.f.get16(eng::CHOICE_REQUEST), 0u) << "the menu closes";
+        EXPECT_EQ(w.f.get16(vs::CHOICE_REQUEST), 0u) << "the menu closes";
     }
 }
 
@@ -162,7 +162,7 @@ TEST(VsMessageWindow, ChoiceAfterALineBreakStartsOneStepBelowItsEnd) {
     f.put8(TS + 4, 1);
     f.put8(TS + 5, 1);
     f.c.r[4] = W;
-    f.run(eng::F_06065E34);
+    f.run(vs::F_06065E34);
     EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{48, 96}, {48, 112}, {48, 192}}));
     EXPECT_EQ(f.get16(W + 68 + 16), 0x120u) << "the cursor's choice is drawn last, larger";
     EXPECT_EQ(f.get16(W + 68 + 24), 5u);

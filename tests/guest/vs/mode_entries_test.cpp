@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -28,21 +29,21 @@ TEST(VsMotionModes, InnerEntries) {
     const uint32_t X0 = 0x00400000, Y0 = 0x00100000;
     mode_case rows[] = {
         {"mode 19 with T set: the effect, then the moves",
-         eng::F_0606AA00,
+         vs::F_0606AA00,
          [](guest_fixture &f) { f.c.t = 1; },
          [&](guest_fixture &f) {
-             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
+             EXPECT_EQ(f.get32(vs::SPAWN_REQUEST + 4), X0);
              EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000);
              EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
          },
-         {eng::F_06079660}},
+         {vs::F_06079660}},
         {"mode 19 with T clear: no effect",
-         eng::F_0606AA00,
+         vs::F_0606AA00,
          [](guest_fixture &f) { f.c.t = 0; },
          [&](guest_fixture &f) { EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000); },
          {}},
         {"mode 19: X moves by R4 against the facing",
-         eng::F_0606AA36,
+         vs::F_0606AA36,
          [](guest_fixture &f) {
              f.put8(A + act::FACING, 1);
              f.c.r[0] = 136;
@@ -54,7 +55,7 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 19: the new height, then the end of the move",
-         eng::F_0606AA5C,
+         vs::F_0606AA5C,
          [](guest_fixture &f) {
              f.put8(A + act::ANIM_END, 1);
              f.c.r[0] = 128;
@@ -66,26 +67,26 @@ TEST(VsMotionModes, InnerEntries) {
              EXPECT_EQ(f.get8(A + act::RERUN), 1u);
              EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
          },
-         {eng::F_0606BAF8}},
+         {vs::F_0606BAF8}},
         {"mode 20: the rest of the effect request",
-         eng::F_0606AAF4,
+         vs::F_0606AAF4,
          [](guest_fixture &f) {
              f.put8(A + act::FACING, 1);
              f.put16(A + act::DEPTH_BIAS, 9);
              f.c.r[0] = 42;
              f.c.r[2] = 0x180;
-             f.c.r[4] = eng::SPAWN_REQUEST;
+             f.c.r[4] = vs::SPAWN_REQUEST;
          },
          [&](guest_fixture &f) {
-             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x180u);
-             EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
-             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 9u);
+             EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 42), 0x180u);
+             EXPECT_EQ(f.get8(vs::SPAWN_REQUEST + 55), 1u);
+             EXPECT_EQ(f.get16(vs::SPAWN_REQUEST + 46), 9u);
              EXPECT_EQ(f.get32(A + act::X), X0 - 0x30000);
              EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
          },
-         {eng::F_06079660}},
+         {vs::F_06079660}},
         {"mode 20: X from R2 and the speed at R3",
-         eng::F_0606AB1C,
+         vs::F_0606AB1C,
          [](guest_fixture &f) {
              f.c.r[0] = 124;
              f.c.r[2] = 0x00100000;
@@ -97,7 +98,7 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 21: the landing on a held frame",
-         eng::F_0606ABD6,
+         vs::F_0606ABD6,
          [](guest_fixture &f) {
              f.put8(A + act::FRAME_LEN, 255);
              f.put8(A + act::FRAME, 2);
@@ -111,9 +112,9 @@ TEST(VsMotionModes, InnerEntries) {
              EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u);
              EXPECT_EQ(f.get8(A + act::PHASE), 1u);
          },
-         {eng::F_06079724}},
+         {vs::F_06079724}},
         {"mode 21: no landing on a timed frame",
-         eng::F_0606ABD6,
+         vs::F_0606ABD6,
          [](guest_fixture &f) {
              f.put8(A + act::FRAME_LEN, 3);
              f.c.r[0] = 92;
@@ -125,20 +126,20 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 6: action 42 released",
-         eng::F_0606ADC4,
+         vs::F_0606ADC4,
          [](guest_fixture &f) { f.c.r[4] = 42; },
          [](guest_fixture &) {},
-         {eng::F_0606BF46}},
+         {vs::F_0606BF46}},
         {"mode 6: action 40 with the guard and 0x0020 held",
-         eng::F_0606ADC4,
+         vs::F_0606ADC4,
          [](guest_fixture &f) {
              f.put16(A + act::HELD, 0x0022);
              f.c.r[4] = 40;
          },
          [](guest_fixture &) {},
-         {eng::F_0606BF74}},
+         {vs::F_0606BF74}},
         {"mode 6: action 40 held, the animation running",
-         eng::F_0606ADC4,
+         vs::F_0606ADC4,
          [](guest_fixture &f) {
              f.put16(A + act::HELD, 0x0002);
              f.c.r[4] = 40;
@@ -146,7 +147,7 @@ TEST(VsMotionModes, InnerEntries) {
          [](guest_fixture &) {},
          {}},
         {"mode 7: X from R2 and the speed at R3, the countdown",
-         eng::F_0606AED8,
+         vs::F_0606AED8,
          [](guest_fixture &f) {
              f.put8(A + act::STRENGTH, 2);
              f.c.r[0] = 124;
@@ -160,16 +161,16 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 7: the slide's end",
-         eng::F_0606AF0C,
+         vs::F_0606AF0C,
          [](guest_fixture &f) { f.put8(A + act::CROUCH, 1); },
          [&](guest_fixture &f) {
              EXPECT_EQ(f.get32(A + act::X), X0);
              EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
              EXPECT_EQ(f.get8(A + act::RERUN), 1u);
          },
-         {eng::F_0606BB2E}},
+         {vs::F_0606BB2E}},
         {"mode 8: the low guard with 0x0020",
-         eng::F_0606AF70,
+         vs::F_0606AF70,
          [](guest_fixture &f) {
              f.put16(A + act::HELD, 0x0020);
              f.put32(A + act::AX, 0xFFFF0000u);
@@ -182,7 +183,7 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 8: the high guard, the speed stopped",
-         eng::F_0606AF70,
+         vs::F_0606AF70,
          [](guest_fixture &f) {
              f.put32(A + act::AX, 0x10000);
              f.put8(A + act::STRENGTH, 1);
@@ -194,7 +195,7 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 8: a negative new speed stops",
-         eng::F_0606AFA2,
+         vs::F_0606AFA2,
          [](guest_fixture &f) {
              f.put8(A + act::STRENGTH, 1);
              f.c.r[4] = 0xFFFFFFFBu;
@@ -206,7 +207,7 @@ TEST(VsMotionModes, InnerEntries) {
          },
          {}},
         {"mode 8: a positive new speed stays",
-         eng::F_0606AFA2,
+         vs::F_0606AFA2,
          [](guest_fixture &f) {
              f.put8(A + act::STRENGTH, 1);
              f.c.r[4] = 5;
@@ -215,7 +216,7 @@ TEST(VsMotionModes, InnerEntries) {
          [&](guest_fixture &f) { EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000); },
          {}},
         {"mode 8: X from R2 less the speed at R14 + R3",
-         eng::F_0606AFD4,
+         vs::F_0606AFD4,
          [](guest_fixture &f) {
              f.c.r[0] = 124;
              f.c.r[2] = 0x00100000;
@@ -226,14 +227,13 @@ TEST(VsMotionModes, InnerEntries) {
              EXPECT_EQ(f.get8(A + act::RERUN), 1u);
              EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
          },
-         {eng::F_0606BAF8}},
+         {vs::F_0606BAF8}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a :
-             {eng::F_06079660, eng::F_06079724, eng::F_0606BAF8, eng::F_0606BB2E, eng::F_0606BEBC,
-              eng::F_0606BEEA, eng::F_0606BF18, eng::F_0606BF46, eng::F_0606BF74, eng::F_0606BFA2})
+        for (uint32_t a : {vs::F_06079660, vs::F_06079724, vs::F_0606BAF8, vs::F_0606BB2E, vs::F_0606BEBC,
+                           vs::F_0606BEEA, vs::F_0606BF18, vs::F_0606BF46, vs::F_0606BF74, vs::F_0606BFA2})
             f.stub(a);
         f.put32(A + act::X, X0);
         f.put32(A + act::HEIGHT, Y0);
@@ -266,18 +266,18 @@ TEST(VsMotionModes, FlightAndVoiceEntries) {
         bool t;
         uint32_t x, vx, ax, sound;  // sound 0: none
     } rows[] = {
-        {"mode 9: the magnitude below 1.0 drops the acceleration", eng::F_0606B122, 3, 0xFFFF, 0, 0, false,
+        {"mode 9: the magnitude below 1.0 drops the acceleration", vs::F_0606B122, 3, 0xFFFF, 0, 0, false,
          0x00430000, 0x00030000, 0, 0},
-        {"mode 9: the magnitude 1.0 keeps it", eng::F_0606B122, 3, 0x10000, 0, 0, false, 0x00430000,
+        {"mode 9: the magnitude 1.0 keeps it", vs::F_0606B122, 3, 0x10000, 0, 0, false, 0x00430000,
          0x00032000, 0x2000, 0},
-        {"mode 9: X = R2 + R3, then the gravity", eng::F_0606B144, 3, 124, 0x00100000, 0x8000, false,
+        {"mode 9: X = R2 + R3, then the gravity", vs::F_0606B144, 3, 124, 0x00100000, 0x8000, false,
          0x00108000, 0x00032000, 0x2000, 0},
-        {"voice: type 28 from the second lookup", eng::F_0606B058, 2, 28, 0, 0, false, 0, 0, 0, 156},
-        {"voice: a type without a sound", eng::F_0606B058, 2, 29, 0, 0, false, 0, 0, 0, 0},
-        {"voice: 214 when T is set", eng::F_0606B08A, 2, 0, 0, 0, true, 0, 0, 0, 214},
-        {"voice: nothing when T is clear", eng::F_0606B08A, 2, 0, 0, 0, false, 0, 0, 0, 0},
-        {"voice: 207", eng::F_0606B0DE, 2, 0, 0, 0, false, 0, 0, 0, 207},
-        {"voice: 237", eng::F_0606B100, 2, 0, 0, 0, false, 0, 0, 0, 237},
+        {"voice: type 28 from the second lookup", vs::F_0606B058, 2, 28, 0, 0, false, 0, 0, 0, 156},
+        {"voice: a type without a sound", vs::F_0606B058, 2, 29, 0, 0, false, 0, 0, 0, 0},
+        {"voice: 214 when T is set", vs::F_0606B08A, 2, 0, 0, 0, true, 0, 0, 0, 214},
+        {"voice: nothing when T is clear", vs::F_0606B08A, 2, 0, 0, 0, false, 0, 0, 0, 0},
+        {"voice: 207", vs::F_0606B0DE, 2, 0, 0, 0, false, 0, 0, 0, 207},
+        {"voice: 237", vs::F_0606B100, 2, 0, 0, 0, false, 0, 0, 0, 237},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -332,9 +332,9 @@ TEST(VsSetters, InnerEntries) {
         std::vector<uint32_t> calls;
         std::vector<uint32_t> r4_of_calls;
     } rows[] = {
-        {"air jump, button 0x40 with the facing set", eng::F_0606BD60, 2, 0, 0, 0, 28, 5, 0, {}, {}},
+        {"air jump, button 0x40 with the facing set", vs::F_0606BD60, 2, 0, 0, 0, 28, 5, 0, {}, {}},
         {"landing of a heavy actor after the sound",
-         eng::F_0606BE0A,
+         vs::F_0606BE0A,
          3,
          0,
          0,
@@ -342,10 +342,10 @@ TEST(VsSetters, InnerEntries) {
          26,
          2,
          0,
-         {eng::F_06070164, eng::F_0606D6E8, eng::F_0606D70A},
-         {eng::SHAKE, A, A}},
+         {vs::F_06070164, vs::F_0606D6E8, vs::F_0606D70A},
+         {vs::SHAKE, A, A}},
         {"landing of a light actor",
-         eng::F_0606BE0A,
+         vs::F_0606BE0A,
          3,
          0,
          0,
@@ -353,11 +353,11 @@ TEST(VsSetters, InnerEntries) {
          26,
          2,
          0,
-         {eng::F_0606D6E8, eng::F_0606D70A},
+         {vs::F_0606D6E8, vs::F_0606D70A},
          {A, A}},
-        {"fall through the routine at R2", eng::F_0606BE90, 2, OTHER, 0, 0, 27, 5, 0, {OTHER}, {A}},
+        {"fall through the routine at R2", vs::F_0606BE90, 2, OTHER, 0, 0, 27, 5, 0, {OTHER}, {A}},
         {"action 162 from the speed clear",
-         eng::F_0606C078,
+         vs::F_0606C078,
          2,
          0,
          A,
@@ -365,10 +365,10 @@ TEST(VsSetters, InnerEntries) {
          162,
          2,
          0,
-         {eng::F_0606D70A, eng::F_0606D766},
+         {vs::F_0606D70A, vs::F_0606D766},
          {A, A}},
         {"action 170 from the speed clear, R4 set there",
-         eng::F_0606C15E,
+         vs::F_0606C15E,
          2,
          0,
          0x1234,
@@ -376,14 +376,13 @@ TEST(VsSetters, InnerEntries) {
          170,
          2,
          1,
-         {eng::F_0606D70A, eng::F_0606D766},
+         {vs::F_0606D70A, vs::F_0606D766},
          {A, A}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_06070164, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766, OTHER})
-            f.stub(a);
+        for (uint32_t a : {vs::F_06070164, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D766, OTHER}) f.stub(a);
         f.put32(A + act::PARAMS, PARAMS);
         f.put32(PARAMS + 8, 0x40000);
         f.put32(PARAMS + 20, 0x5000);
@@ -412,15 +411,15 @@ TEST(VsSetters, InnerEntries) {
         EXPECT_EQ(f.get8(A + act::ACTION), r.action);
         EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
         EXPECT_EQ(f.get8(A + act::CROUCH), r.crouch);
-        if (r.entry == eng::F_0606BD60) {
+        if (r.entry == vs::F_0606BD60) {
             EXPECT_EQ(f.get32(A + act::VX), 0x40000u);
             EXPECT_EQ(f.get8(A + act::AIR_JUMPS), 1u);
         }
-        if (r.entry == eng::F_0606BE0A && r.r13 == 200) {
+        if (r.entry == vs::F_0606BE0A && r.r13 == 200) {
             EXPECT_EQ(f.calls[0].r[5], 3u);
             EXPECT_EQ(f.calls[0].r[6], 16u);
         }
-        if (r.entry == eng::F_0606BE90) {
+        if (r.entry == vs::F_0606BE90) {
             EXPECT_EQ(f.get8(A + act::FRAME), 1u);
             EXPECT_EQ(f.get32(A + act::AHEIGHT), 0x5000u);
         }
@@ -438,7 +437,7 @@ TEST(VsSlideReactions, InnerEntries) {
         std::vector<uint32_t> calls;
     } rows[] = {
         {"kind 64: the speed and the brake",
-         eng::F_0606C4EC,
+         vs::F_0606C4EC,
          2,
          136,
          0xA000,
@@ -450,7 +449,7 @@ TEST(VsSlideReactions, InnerEntries) {
          0x55,
          {}},
         {"kind 65: strength 9 halved",
-         eng::F_0606C528,
+         vs::F_0606C528,
          2,
          276,
          0,
@@ -462,7 +461,7 @@ TEST(VsSlideReactions, InnerEntries) {
          0x55,
          {}},
         {"kind 66 with R14 pushed",
-         eng::F_0606C55E,
+         vs::F_0606C55E,
          1,
          0,
          0,
@@ -472,9 +471,9 @@ TEST(VsSlideReactions, InnerEntries) {
          8,
          1,
          110,
-         {eng::F_0606D6E8, eng::F_0606D70A}},
+         {vs::F_0606D6E8, vs::F_0606D70A}},
         {"kind 66: the mode, the flag and the push",
-         eng::F_0606C582,
+         vs::F_0606C582,
          2,
          263,
          8,
@@ -489,8 +488,8 @@ TEST(VsSlideReactions, InnerEntries) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub(eng::F_0606D6E8);
-        f.stub(eng::F_0606D70A);
+        f.stub(vs::F_0606D6E8);
+        f.stub(vs::F_0606D70A);
         f.put8(A + act::STRENGTH, 9);
         f.put8(A + act::MOTION, 0x33);
         f.put8(A + act::CROUCH, 0x44);

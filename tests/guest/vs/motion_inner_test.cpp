@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct inner_case {
 TEST(VsMotionModes, RemainingInnerEntries) {
     inner_case rows[] = {
         {"mode 6 after the pop: action 40 waits for its animation",
-         eng::F_0606AE20,
+         vs::F_0606AE20,
          R14_ONLY,
          [](guest_fixture &f) {
              f.put8(A + act::ACTION, 40);
@@ -41,7 +42,7 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          [](guest_fixture &) {},
          {}},
         {"mode 6 after the pop: action 40 at its end stands by the crouch flag",
-         eng::F_0606AE20,
+         vs::F_0606AE20,
          R14_ONLY,
          [](guest_fixture &f) {
              f.put8(A + act::ACTION, 40);
@@ -49,9 +50,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              f.put8(A + act::CROUCH, 1);
          },
          [](guest_fixture &f) { EXPECT_EQ(f.calls[0].r[4], A); },
-         {eng::F_0606BB2E}},
+         {vs::F_0606BB2E}},
         {"mode 6 after the pop: another action with neither stance button takes action 40",
-         eng::F_0606AE20,
+         vs::F_0606AE20,
          R14_ONLY,
          [](guest_fixture &f) {
              f.put8(A + act::ACTION, 42);
@@ -59,9 +60,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              f.put8(A + act::ANIM_END, 1);
          },
          [](guest_fixture &f) { EXPECT_EQ(f.calls[0].r[4], A); },
-         {eng::F_0606BEBC}},
+         {vs::F_0606BEBC}},
         {"mode 6 after the pop: a stance button held goes to the animation test",
-         eng::F_0606AE20,
+         vs::F_0606AE20,
          R14_ONLY,
          [](guest_fixture &f) {
              f.put8(A + act::ACTION, 44);
@@ -69,9 +70,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              f.put8(A + act::ANIM_END, 1);
          },
          [](guest_fixture &) {},
-         {eng::F_0606BAF8}},
+         {vs::F_0606BAF8}},
         {"mode 10 with T set: the height from R4, the bounce, the count",
-         eng::F_0606B4B4,
+         vs::F_0606B4B4,
          R14_PR,
          [](guest_fixture &f) {
              f.c.t = 1;
@@ -82,9 +83,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              EXPECT_EQ(f.calls[0].r[4], A);
              EXPECT_EQ(f.get16(A + act::MODE_TIMER), 8u);
          },
-         {eng::F_0606D084}},
+         {vs::F_0606D084}},
         {"mode 10 with T clear: only the count",
-         eng::F_0606B4B4,
+         vs::F_0606B4B4,
          R14_PR,
          [](guest_fixture &f) {
              f.c.t = 0;
@@ -96,10 +97,10 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          },
          {}},
         {"mode 11: the routine at R3 with R4 = the actor, then the count",
-         eng::F_0606B5B4,
+         vs::F_0606B5B4,
          R14_PR,
          [](guest_fixture &f) {
-             f.c.r[3] = eng::F_0606D726;
+             f.c.r[3] = vs::F_0606D726;
              f.c.r[4] = 0;
          },
          [](guest_fixture &f) {
@@ -107,9 +108,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              EXPECT_EQ(f.get16(A + act::MODE_TIMER), 8u);
              EXPECT_EQ(f.get32(A + act::HEIGHT), Y0);
          },
-         {eng::F_0606D726}},
+         {vs::F_0606D726}},
         {"mode 13: the byte at R4 + R0 decides, not the animation-end flag",
-         eng::F_0606B69C,
+         vs::F_0606B69C,
          NO_FRAME,
          [](guest_fixture &f) {
              f.put8(A + 90, 1);
@@ -121,9 +122,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "FFFE0000");
              EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "FFFB0000");
          },
-         {eng::F_0606D6E8, eng::F_0606D70A}},
+         {vs::F_0606D6E8, vs::F_0606D70A}},
         {"mode 13: a clear byte at R4 + R0 returns with the animation ended",
-         eng::F_0606B69C,
+         vs::F_0606B69C,
          NO_FRAME,
          [](guest_fixture &f) {
              f.put8(A + act::ANIM_END, 1);
@@ -132,7 +133,7 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          [](guest_fixture &f) { EXPECT_EQ(f.get8(A + act::ACTION), 0u); },
          {}},
         {"mode 16: the height from R2, the animation end stands by the crouch flag",
-         eng::F_0606B826,
+         vs::F_0606B826,
          R14_PR,
          [](guest_fixture &f) {
              f.c.r[0] = 128;
@@ -146,9 +147,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              EXPECT_EQ(f.get8(A + act::RERUN), 1u);
              EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
          },
-         {eng::F_0606BB2E}},
+         {vs::F_0606BB2E}},
         {"mode 16: R2 stored at R14 + R0 (here X), the animation running",
-         eng::F_0606B826,
+         vs::F_0606B826,
          R14_PR,
          [](guest_fixture &f) {
              f.c.r[0] = 124;
@@ -160,7 +161,7 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          },
          {}},
         {"mode 16: negative stun points at the animation end: action 5",
-         eng::F_0606B826,
+         vs::F_0606B826,
          R14_PR,
          [](guest_fixture &f) {
              f.c.r[0] = 128;
@@ -169,9 +170,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              f.put16(A + act::STUN, 0xFFFF);
          },
          [](guest_fixture &f) { EXPECT_EQ(f.calls[0].r[4], A); },
-         {eng::F_0606D620}},
+         {vs::F_0606D620}},
         {"mode 24: R3 above the maximum is clamped",
-         eng::F_0606B9F0,
+         vs::F_0606B9F0,
          PR_ONLY,
          [](guest_fixture &f) {
              f.c.r[0] = 242;
@@ -183,7 +184,7 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          },
          {}},
         {"mode 24: R3 at the maximum stays",
-         eng::F_0606B9F0,
+         vs::F_0606B9F0,
          PR_ONLY,
          [](guest_fixture &f) {
              f.c.r[0] = 242;
@@ -192,7 +193,7 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          [](guest_fixture &f) { EXPECT_EQ(f.get16(A + act::POINTS), 30u); },
          {}},
         {"mode 24: R3 = 0 stored in the timer ends the mode with the stun refilled",
-         eng::F_0606B9F0,
+         vs::F_0606B9F0,
          PR_ONLY,
          [](guest_fixture &f) {
              f.c.r[0] = 180;
@@ -202,9 +203,9 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              EXPECT_EQ(f.get16(A + act::POINTS), 12u);
              EXPECT_EQ(f.get16(A + act::STUN), 40u);
          },
-         {eng::F_0606BAF8}},
+         {vs::F_0606BAF8}},
         {"mode 25: X less R4 whatever the facing, the slide below 1.0 stops",
-         eng::F_0606BA8C,
+         vs::F_0606BA8C,
          R14_PR,
          [](guest_fixture &f) {
              f.c.r[4] = 0x20000;
@@ -218,7 +219,7 @@ TEST(VsMotionModes, RemainingInnerEntries) {
          },
          {k0::F_0601BBBC}},
         {"mode 25: a negative slide goes on; the animation end stands",
-         eng::F_0606BA8C,
+         vs::F_0606BA8C,
          R14_PR,
          [](guest_fixture &f) {
              f.c.r[4] = 0xFFFF8000u;
@@ -233,13 +234,13 @@ TEST(VsMotionModes, RemainingInnerEntries) {
              EXPECT_EQ(f.get8(A + act::RERUN), 1u);
              EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
          },
-         {k0::F_0601BBBC, eng::F_0606BAF8}},
+         {k0::F_0601BBBC, vs::F_0606BAF8}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D084, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D726,
-                           eng::F_0606D620, eng::F_0606BAF8, eng::F_0606BB2E, eng::F_0606BEBC})
+        for (uint32_t a : {vs::F_0606D084, vs::F_0606D6E8, vs::F_0606D70A, vs::F_0606D726, vs::F_0606D620,
+                           vs::F_0606BAF8, vs::F_0606BB2E, vs::F_0606BEBC})
             f.stub(a);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
         f.put32(A + act::X, X0);

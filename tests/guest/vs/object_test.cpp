@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_link.h"
 
@@ -38,13 +39,12 @@ struct object {
         f.put8(O + 264, 255);
         f.put16(O + 84, 3);  // inside an animation frame: no displacement, no hit-mask reset
         f.put32(O + 208, PARAMS);
-        std::vector<uint32_t> plain{k0::F_06005C04,  k0::F_0600F0A8,  k0::F_060093FA,  k0::F_060082B4,
-                                    eng::F_0606E13C, eng::F_0606DF9E, eng::F_0606E766, eng::F_0606E06C,
-                                    eng::F_0606A534, eng::F_0606E87A, eng::F_060701E0, eng::F_0607056C,
-                                    eng::F_060790F4, eng::F_060E1FB0, eng::F_060C88C8, eng::F_06086F08,
-                                    eng::F_060D03BC, eng::F_06085134, eng::F_0608A3B8, eng::F_06089934,
-                                    eng::F_06086722, eng::F_06085E80, eng::F_06081818, eng::F_06081872,
-                                    eng::F_0607FF9C, eng::F_060D1604, eng::F_060D1B14, eng::F_060D15E8};
+        std::vector<uint32_t> plain{
+            k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, k0::F_060082B4, vs::F_0606E13C, vs::F_0606DF9E,
+            vs::F_0606E766, vs::F_0606E06C, vs::F_0606A534, vs::F_0606E87A, vs::F_060701E0, vs::F_0607056C,
+            vs::F_060790F4, vs::F_060E1FB0, vs::F_060C88C8, vs::F_06086F08, vs::F_060D03BC, vs::F_06085134,
+            vs::F_0608A3B8, vs::F_06089934, vs::F_06086722, vs::F_06085E80, vs::F_06081818, vs::F_06081872,
+            vs::F_0607FF9C, vs::F_060D1604, vs::F_060D1B14, vs::F_060D15E8};
         for (uint32_t a : plain)
             f.stub(a, [this, a](sh2_ctx &c) {
                 order.push_back({a, c.r[4], c.pr});
@@ -55,12 +55,12 @@ struct object {
             });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        f.stub(eng::F_0606E7D6, [this](sh2_ctx &c) {
-            order.push_back({eng::F_0606E7D6, c.r[4], c.pr});
+        f.stub(vs::F_0606E7D6, [this](sh2_ctx &c) {
+            order.push_back({vs::F_0606E7D6, c.r[4], c.pr});
             if (on_frame_load) on_frame_load(c);
         });
-        f.stub(eng::F_0606E3B4, [this](sh2_ctx &c) {
-            order.push_back({eng::F_0606E3B4, c.r[4], c.pr});
+        f.stub(vs::F_0606E3B4, [this](sh2_ctx &c) {
+            order.push_back({vs::F_0606E3B4, c.r[4], c.pr});
             f.put16(c.r[4] + 12, (uint16_t)sx);
             f.put16(c.r[4] + 14, (uint16_t)sy);
             c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;
@@ -88,8 +88,8 @@ struct object {
     bool drawn() const { return count(k0::F_0600F0A8) > 0; }
     // The calls but those every frame step makes (camera point, ticks, boxes, display).
     std::vector<seen> block_calls() const {
-        const uint32_t common[] = {eng::F_0606E13C, eng::F_0606E766, eng::F_0606E06C, eng::F_0606E7D6,
-                                   eng::F_0606E87A, eng::F_0606E3B4, k0::F_0600F0A8};
+        const uint32_t common[] = {vs::F_0606E13C, vs::F_0606E766, vs::F_0606E06C, vs::F_0606E7D6,
+                                   vs::F_0606E87A, vs::F_0606E3B4, k0::F_0600F0A8};
         std::vector<seen> v;
         for (const seen &s : order)
             if (std::find(std::begin(common), std::end(common), s.addr) == std::end(common)) v.push_back(s);
@@ -98,12 +98,12 @@ struct object {
 };
 
 // The frame with one tick, its boxes and a drawn display, for an object of the shared motion.
-const std::vector<uint32_t> one_tick{eng::F_0606E13C, eng::F_0606E766, eng::F_0606E06C, eng::F_0606A534,
-                                     eng::F_0606E7D6, eng::F_0606E87A, eng::F_0606E3B4, k0::F_0600F0A8};
+const std::vector<uint32_t> one_tick{vs::F_0606E13C, vs::F_0606E766, vs::F_0606E06C, vs::F_0606A534,
+                                     vs::F_0606E7D6, vs::F_0606E87A, vs::F_0606E3B4, k0::F_0600F0A8};
 
 TEST(VsObjectSetUp, FreezeDefersEverything) {
     object o(0, 3);
-    o.f.put8(eng::PAUSE, 1);
+    o.f.put8(k0::STORY_PAUSE, 1);
     o.f.fill(O + 8, O + 440, 0xEE);
     o.f.put8(O + 186, 3);
     o.f.put8(O + 258, 0);
@@ -115,9 +115,9 @@ TEST(VsObjectSetUp, FreezeDefersEverything) {
     EXPECT_EQ(o.f.get16(O + 2), 0u);
 
     SCOPED_TRACE("the next frame with the byte clear sets it up, and only that");
-    o.f.put8(eng::PAUSE, 0);
+    o.f.put8(k0::STORY_PAUSE, 0);
     o.run();
-    EXPECT_EQ(o.callees(), (std::vector<uint32_t>{k0::F_06005C04, eng::F_060701E0}));
+    EXPECT_EQ(o.callees(), (std::vector<uint32_t>{k0::F_06005C04, vs::F_060701E0}));
     EXPECT_EQ(o.f.get16(O + 2), 1u);
 }
 
@@ -162,13 +162,13 @@ TEST(VsObjectSetUp, BlocksByOffset) {
         std::vector<seen> calls;  // between the display record set-up and the stats
     } rows[] = {
         {"878: no routine", 878, {}},
-        {"246: the address past the image", 246, {{eng::F_060E1FB0, O, 0x06069328 + 246 + 6}}},
-        {"256: the address past the image", 256, {{eng::F_060E1FB0, O, 0x06069328 + 256 + 6}}},
-        {"376: the address past the image", 376, {{eng::F_060E1FB0, O, 0x06069328 + 376 + 6}}},
-        {"186: the first block", 186, {{eng::F_0607FF9C, O, 0x060693E8}}},
-        {"276: the block with an entry", 276, {{eng::F_060C88C8, O, 0x06069442}}},
-        {"872: falls into the common tail", 872, {{eng::F_060D1604, O, vs::F_06069696}}},
-        {"536: the registered entry one word ahead of block 538", 536, {{eng::F_060D03BC, O, 0x06069548}}},
+        {"246: the address past the image", 246, {{vs::F_060E1FB0, O, 0x06069328 + 246 + 6}}},
+        {"256: the address past the image", 256, {{vs::F_060E1FB0, O, 0x06069328 + 256 + 6}}},
+        {"376: the address past the image", 376, {{vs::F_060E1FB0, O, 0x06069328 + 376 + 6}}},
+        {"186: the first block", 186, {{vs::F_0607FF9C, O, 0x060693E8}}},
+        {"276: the block with an entry", 276, {{vs::F_060C88C8, O, 0x06069442}}},
+        {"872: falls into the common tail", 872, {{vs::F_060D1604, O, vs::F_06069696}}},
+        {"536: the registered entry one word ahead of block 538", 536, {{vs::F_060D03BC, O, 0x06069548}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -177,7 +177,7 @@ TEST(VsObjectSetUp, BlocksByOffset) {
         o.run();
         std::vector<seen> want{{k0::F_06005C04, O + 16, 0}};
         want.insert(want.end(), r.calls.begin(), r.calls.end());
-        want.push_back({eng::F_060701E0, O, 0});
+        want.push_back({vs::F_060701E0, O, 0});
         ASSERT_EQ(o.order.size(), want.size());
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(gt_hex(o.order[i].addr), gt_hex(want[i].addr)) << i;
@@ -197,10 +197,10 @@ TEST(VsObjectSetUp, TypeAndStatusPickTheRoutines) {
         int8_t status;
         uint32_t stats;
     } rows[] = {
-        {"type 85 skips the per-type call", 85, 1, 0, eng::F_060701E0},
-        {"a player's slot", 84, 1, 0x7F, eng::F_060701E0},
-        {"a computer's slot", 84, 1, -128, eng::F_0607056C},
-        {"slot 9 reads its own status byte", 84, 9, -1, eng::F_0607056C},
+        {"type 85 skips the per-type call", 85, 1, 0, vs::F_060701E0},
+        {"a player's slot", 84, 1, 0x7F, vs::F_060701E0},
+        {"a computer's slot", 84, 1, -128, vs::F_0607056C},
+        {"slot 9 reads its own status byte", 84, 9, -1, vs::F_0607056C},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -208,7 +208,7 @@ TEST(VsObjectSetUp, TypeAndStatusPickTheRoutines) {
         o.f.put16(vs::OBJ_SETUP_CASES + 2 * 84, 878);
         o.f.put16(vs::OBJ_SETUP_CASES + 2 * 85, 186);  // read only if type 85 went through the table
         o.f.put8(O + 258, r.slot);
-        o.f.put8(eng::PARTY + r.slot, (uint8_t)r.status);
+        o.f.put8(k0::STORY_PARTY + r.slot, (uint8_t)r.status);
         o.run();
         EXPECT_EQ(o.callees(), (std::vector<uint32_t>{k0::F_06005C04, r.stats}));
     }
@@ -281,9 +281,9 @@ TEST(VsObjectSwitches, UnlistedOffsetsBranchIntoTheImage) {
         uint32_t table, base;
         uint32_t after;  // the first call that would follow the block
     } rows[] = {
-        {"set-up", 0, vs::OBJ_SETUP_CASES, vs::OBJ_SETUP_BASE, eng::F_060701E0},
-        {"reaction and input", 1, vs::OBJ_INPUT_CASES, vs::OBJ_INPUT_BASE, eng::F_0606E766},
-        {"motion", 1, vs::OBJ_MOTION_CASES, vs::OBJ_MOTION_BASE, eng::F_0606E7D6},
+        {"set-up", 0, vs::OBJ_SETUP_CASES, vs::OBJ_SETUP_BASE, vs::F_060701E0},
+        {"reaction and input", 1, vs::OBJ_INPUT_CASES, vs::OBJ_INPUT_BASE, vs::F_0606E766},
+        {"motion", 1, vs::OBJ_MOTION_CASES, vs::OBJ_MOTION_BASE, vs::F_0606E7D6},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -314,7 +314,7 @@ TEST(VsObjectSwitches, RegistersAtTheCalls) {
         object o(0, 5);
         o.f.put16(vs::OBJ_SETUP_CASES + 10, 186);
         o.run();
-        for (uint32_t callee : {k0::F_06005C04, eng::F_0607FF9C, eng::F_060701E0})
+        for (uint32_t callee : {k0::F_06005C04, vs::F_0607FF9C, vs::F_060701E0})
             for (const want &w : {want{0, 13, 0}, want{0, 12, 0xFFFFFFFF}, want{0, 11, 256}})
                 for (const call_rec &c : o.f.calls)
                     if (c.addr == callee) {
@@ -327,8 +327,8 @@ TEST(VsObjectSwitches, RegistersAtTheCalls) {
     o.f.put8(O + 264, 0);
     o.run();
     const want wants[] = {
-        {eng::F_0606E13C, 11, 256}, {eng::F_0606DF9E, 11, 1}, {eng::F_0606DF9E, 8, eng::EVENT_MODE},
-        {eng::F_0606E87A, 11, 1},   {eng::F_0606E87A, 10, 5}, {eng::F_0606E3B4, 12, 0xFFFFFFFF}};
+        {vs::F_0606E13C, 11, 256}, {vs::F_0606DF9E, 11, 1}, {vs::F_0606DF9E, 8, k0::STORY_EVENT},
+        {vs::F_0606E87A, 11, 1},   {vs::F_0606E87A, 10, 5}, {vs::F_0606E3B4, 12, 0xFFFFFFFF}};
     for (const want &w : wants)
         for (const call_rec &c : o.f.calls)
             if (c.addr == w.callee) {
@@ -336,12 +336,12 @@ TEST(VsObjectSwitches, RegistersAtTheCalls) {
             }
     uint32_t tick = 0;
     for (const call_rec &c : o.f.calls) {
-        if (c.addr != eng::F_0606A534) continue;
+        if (c.addr != vs::F_0606A534) continue;
         ++tick;
         EXPECT_EQ(c.r[10], tick);
         EXPECT_EQ(c.r[9], 32u);
         EXPECT_EQ(c.r[11], 1u);
-        EXPECT_EQ(gt_hex(c.r[8]), gt_hex(eng::EVENT_MODE));
+        EXPECT_EQ(gt_hex(c.r[8]), gt_hex(k0::STORY_EVENT));
     }
     EXPECT_EQ(tick, 5u);
 }
@@ -369,7 +369,7 @@ TEST(VsObjectStep, ScaledSizes) {
 
 TEST(VsObjectStep, FrozenIsSizedPlacedAndDrawnOnly) {
     object o(1, 3);
-    o.f.put8(eng::PAUSE, 1);
+    o.f.put8(k0::STORY_PAUSE, 1);
     o.f.put16(O + 164, 0x200);
     o.f.put16(O + 238, 4);
     o.f.put8(O + 277, 5);
@@ -381,7 +381,7 @@ TEST(VsObjectStep, FrozenIsSizedPlacedAndDrawnOnly) {
     o.f.put8(O + 108, 0x21);
     o.f.put16(O + 160, 0x1234);
     o.run();
-    EXPECT_EQ(o.callees(), (std::vector<uint32_t>{eng::F_0606E3B4, k0::F_0600F0A8}));
+    EXPECT_EQ(o.callees(), (std::vector<uint32_t>{vs::F_0606E3B4, k0::F_0600F0A8}));
     EXPECT_EQ(o.f.get16(O + 166), 512u);
     EXPECT_EQ(o.f.get16(O + 238), 4u);
     EXPECT_EQ(o.f.get16(O + 240), 9u);
@@ -421,7 +421,7 @@ TEST(VsObjectStep, LowGaugeWarning) {
         uint16_t attr;
     } rows[] = {{-1, 68, 0x1840},  {-15, 68, 0x1840}, {-16, 76, 0x1880}, {-31, 76, 0x1880}, {-32, 78, 0x1850},
                 {-48, 77, 0x1850}, {-63, 77, 0x1850}, {-64, 69, 0x1890}, {-300, 69, 0x1890}};
-    constexpr uint32_t R = eng::SPAWN_REQUEST;
+    constexpr uint32_t R = vs::SPAWN_REQUEST;
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << "gauge " << r.g);
         object o(1);
@@ -434,8 +434,8 @@ TEST(VsObjectStep, LowGaugeWarning) {
         o.run();
         ASSERT_EQ(o.count(k0::F_060082B4), 1);
         EXPECT_EQ(o.first(k0::F_060082B4)->r4, 41u);
-        ASSERT_NE(o.first(eng::F_060790F4), nullptr);
-        EXPECT_EQ(gt_hex(o.first(eng::F_060790F4)->r4), gt_hex(R));
+        ASSERT_NE(o.first(vs::F_060790F4), nullptr);
+        EXPECT_EQ(gt_hex(o.first(vs::F_060790F4)->r4), gt_hex(R));
         EXPECT_EQ(o.f.get8(R + 52), r.action);
         EXPECT_EQ(gt_hex(o.f.get16(R + 50)), gt_hex(r.attr));
         EXPECT_EQ(o.f.get8(R + 54), 29u);
@@ -452,7 +452,7 @@ TEST(VsObjectStep, LowGaugeWarning) {
     o.f.put16(O + 250, (uint16_t)-20);
     o.f.put16(O + 236, 16);
     o.run();
-    EXPECT_EQ(o.count(k0::F_060082B4) + o.count(eng::F_060790F4), 0);
+    EXPECT_EQ(o.count(k0::F_060082B4) + o.count(vs::F_060790F4), 0);
 }
 
 TEST(VsObjectStep, FlashShake) {
@@ -489,14 +489,14 @@ TEST(VsObjectStep, PadRead) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         object o(1);
-        o.f.put8(eng::EVENT_MODE, r.lock);
+        o.f.put8(k0::STORY_EVENT, r.lock);
         o.f.put8(O + 264, r.pad);
         o.f.put16(O + 240, 7);
         o.f.fill(O + 416, O + 424, 0x33);
         o.run();
-        EXPECT_EQ(o.count(eng::F_0606DF9E), r.read ? 1 : 0);
+        EXPECT_EQ(o.count(vs::F_0606DF9E), r.read ? 1 : 0);
         if (r.read) {
-            EXPECT_EQ(gt_hex(o.first(eng::F_0606DF9E)->r4), gt_hex(O));
+            EXPECT_EQ(gt_hex(o.first(vs::F_0606DF9E)->r4), gt_hex(O));
         }
         EXPECT_EQ(o.f.get16(O + 240), r.read ? 7u : 0u);
         EXPECT_EQ(o.f.get32(O + 416), 0x33333333u);
@@ -510,10 +510,10 @@ TEST(VsObjectStep, ReactionAndInputBlocks) {
         int16_t offset;
         std::vector<seen> calls;
     } rows[] = {
-        {"384", 0, 384, {{eng::F_0608A3B8, O, 0x06069A7A}, {eng::F_06089934, O, 0x06069A80}}},
-        {"898", 83, 898, {{eng::F_06086722, O, 0x06069C7C}, {eng::F_06085E80, O, 0x06069C82}}},
-        {"268 calls past the image", 10, 268, {{eng::F_060E1FB0, O, 0x060698F4 + 268 + 6}}},
-        {"1020", 10, 1020, {{eng::F_060D1B14, O, 0x06069CF6}}},
+        {"384", 0, 384, {{vs::F_0608A3B8, O, 0x06069A7A}, {vs::F_06089934, O, 0x06069A80}}},
+        {"898", 83, 898, {{vs::F_06086722, O, 0x06069C7C}, {vs::F_06085E80, O, 0x06069C82}}},
+        {"268 calls past the image", 10, 268, {{vs::F_060E1FB0, O, 0x060698F4 + 268 + 6}}},
+        {"1020", 10, 1020, {{vs::F_060D1B14, O, 0x06069CF6}}},
         {"1026: no call", 10, 1026, {}},
         {"type 84: no table", 84, 384, {}},
     };
@@ -525,9 +525,9 @@ TEST(VsObjectStep, ReactionAndInputBlocks) {
         o.run();
         std::vector<seen> got;
         for (const seen &c : o.block_calls())
-            if (c.addr != eng::F_0606A534) got.push_back(c);
+            if (c.addr != vs::F_0606A534) got.push_back(c);
         EXPECT_EQ(got, r.calls);
-        EXPECT_EQ(o.count(eng::F_0606E87A), 1) << "the second phase follows";
+        EXPECT_EQ(o.count(vs::F_0606E87A), 1) << "the second phase follows";
     }
 }
 
@@ -546,10 +546,10 @@ TEST(VsObjectStep, EntriesOfTheReactionBlocks) {
         o.f.c.r[11] = 1;
         o.f.c.pr = 0x0BADBAD0u;
         EXPECT_EQ(gt_hex(o.f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR)) << "back to the handler's caller";
-        const uint32_t first = entry == vs::F_06069A74 ? eng::F_0608A3B8 : eng::F_06086722;
+        const uint32_t first = entry == vs::F_06069A74 ? vs::F_0608A3B8 : vs::F_06086722;
         ASSERT_FALSE(o.order.empty());
         EXPECT_EQ(o.order[0].addr, first);
-        EXPECT_EQ(o.count(eng::F_0606E87A), 1);
+        EXPECT_EQ(o.count(vs::F_0606E87A), 1);
         EXPECT_TRUE(o.drawn());
         EXPECT_EQ(gt_hex(o.f.c.r[15]), gt_hex(GT_STACK_TOP)) << "the frame popped";
         EXPECT_EQ(gt_hex(o.f.c.r[14]), gt_hex(0x5A5A080Eu));
@@ -580,15 +580,15 @@ TEST(VsObjectLoop, TicksByAccumulatorAndSpeed) {
         SCOPED_TRACE(r.name);
         object o(1);
         o.f.put8(O + 270, r.speed);
-        o.f.put8(eng::EVENT_MODE, r.lock);
+        o.f.put8(k0::STORY_EVENT, r.lock);
         o.f.put16(O + 184, (uint16_t)r.acc);
         o.f.put16(O + 236, 1022);
         o.run();
-        EXPECT_EQ(o.count(eng::F_0606E7D6), r.ticks);
-        EXPECT_EQ(o.count(eng::F_0606A534), r.ticks);
+        EXPECT_EQ(o.count(vs::F_0606E7D6), r.ticks);
+        EXPECT_EQ(o.count(vs::F_0606A534), r.ticks);
         EXPECT_EQ((int16_t)o.f.get16(O + 184), r.acc_after);
         EXPECT_EQ(o.f.get16(O + 236), (1022u + r.ticks) & 0x3FFu) << "wraps at 1024";
-        EXPECT_EQ(o.count(eng::F_0606E87A), 1) << "boxes in every frame";
+        EXPECT_EQ(o.count(vs::F_0606E87A), 1) << "boxes in every frame";
         EXPECT_TRUE(o.drawn());
     }
 }
@@ -613,7 +613,7 @@ TEST(VsObjectLoop, TickEffects) {
          0,
          1,
          1,
-         {eng::F_0606E13C, eng::F_0606E7D6, eng::F_0606E87A, eng::F_0606E3B4, k0::F_0600F0A8},
+         {vs::F_0606E13C, vs::F_0606E7D6, vs::F_0606E87A, vs::F_0606E3B4, k0::F_0600F0A8},
          0x10000,
          0x20000,
          -7,
@@ -640,8 +640,8 @@ TEST(VsObjectLoop, TickEffects) {
             o.f.put8(O + 97, (uint8_t)-2);
         };
         uint32_t checks_at_motion = 0;
-        o.f.stub(eng::F_0606A534, [&](sh2_ctx &c) {
-            o.order.push_back({eng::F_0606A534, c.r[4], c.pr});
+        o.f.stub(vs::F_0606A534, [&](sh2_ctx &c) {
+            o.order.push_back({vs::F_0606A534, c.r[4], c.pr});
             checks_at_motion = o.f.get8(O + 273);
         });
         o.run();
@@ -667,7 +667,7 @@ TEST(VsObjectLoop, InputDelayKeepsTheCheckFlags) {
     o.f.put8(O + 273, 0x40);
     o.f.put8(O + 98, 0x03);
     uint32_t at_motion = 0;
-    o.f.stub(eng::F_0606A534, [&](sh2_ctx &) { at_motion = o.f.get8(O + 273); });
+    o.f.stub(vs::F_0606A534, [&](sh2_ctx &) { at_motion = o.f.get8(O + 273); });
     o.run();
     EXPECT_EQ(at_motion, 0x40u);
     EXPECT_EQ(o.f.get8(O + 273), 0u);
@@ -680,15 +680,15 @@ TEST(VsObjectLoop, MotionBlocks) {
         int16_t offset;
         std::vector<seen> calls;
     } rows[] = {
-        {"184", 0, 184, {{eng::F_06081818, O, 0x06069F32}, {eng::F_06081872, O, 0x06069F38}}},
+        {"184", 0, 184, {{vs::F_06081818, O, 0x06069F32}, {vs::F_06081872, O, 0x06069F38}}},
         {"280 calls past the image twice",
          1,
          280,
-         {{eng::F_060E1FB0, O, 0x06069E74 + 280 + 6}, {eng::F_060E1FB0, O, 0x06069E74 + 280 + 12}}},
-        {"1040", 2, 1040, {{eng::F_060D15E8, O, 0x0606A28A}}},
-        {"1316", 83, 1316, {{eng::F_0606A534, O, 0x0606A39E}}},
-        {"type 84 takes the shared motion", 84, 184, {{eng::F_0606A534, O, 0x0606A39E}}},
-        {"type 200", 200, 184, {{eng::F_0606A534, O, 0x0606A39E}}},
+         {{vs::F_060E1FB0, O, 0x06069E74 + 280 + 6}, {vs::F_060E1FB0, O, 0x06069E74 + 280 + 12}}},
+        {"1040", 2, 1040, {{vs::F_060D15E8, O, 0x0606A28A}}},
+        {"1316", 83, 1316, {{vs::F_0606A534, O, 0x0606A39E}}},
+        {"type 84 takes the shared motion", 84, 184, {{vs::F_0606A534, O, 0x0606A39E}}},
+        {"type 200", 200, 184, {{vs::F_0606A534, O, 0x0606A39E}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -709,20 +709,20 @@ TEST(VsObjectLoop, CalleeArguments) {
     ASSERT_EQ(o.callees(), one_tick);
     struct want {
         uint32_t addr, r4;
-    } wants[] = {{eng::F_0606E13C, O},      {eng::F_0606E766, O + 76}, {eng::F_0606E06C, O},
-                 {eng::F_0606A534, O},      {eng::F_0606E7D6, O + 76}, {eng::F_0606E87A, O},
-                 {eng::F_0606E3B4, O + 16}, {k0::F_0600F0A8, O + 16}};
+    } wants[] = {{vs::F_0606E13C, O},      {vs::F_0606E766, O + 76}, {vs::F_0606E06C, O},
+                 {vs::F_0606A534, O},      {vs::F_0606E7D6, O + 76}, {vs::F_0606E87A, O},
+                 {vs::F_0606E3B4, O + 16}, {k0::F_0600F0A8, O + 16}};
     for (const want &w : wants) {
         SCOPED_TRACE(gt_hex(w.addr));
         EXPECT_EQ(gt_hex(o.first(w.addr)->r4), gt_hex(w.r4));
     }
     for (const call_rec &r : o.f.calls) {
-        if (r.addr == eng::F_0606E87A) {
+        if (r.addr == vs::F_0606E87A) {
             EXPECT_EQ(gt_hex(r.r[5]), gt_hex(O + 120));
             EXPECT_EQ(gt_hex(r.r[6]), gt_hex(O + 76));
             EXPECT_EQ(gt_hex(r.r[7]), gt_hex(O + 100));
         }
-        if (r.addr == eng::F_0606E3B4) {
+        if (r.addr == vs::F_0606E3B4) {
             EXPECT_EQ(gt_hex(r.r[5]), gt_hex(O + 120));
             EXPECT_EQ(gt_hex(r.r[6]), gt_hex(O + 76));
         }

@@ -91,8 +91,8 @@ TEST(VsPauseDisplay, SignAndMarkers) {
         pause_run p;
         p.held = r.held;
         p.f.put8(k0::OPT_PAUSE_SHEETS, r.option);
-        p.f.put8(eng::PAUSE, r.mask);
-        p.f.put32(eng::FRAME_COUNT, r.counter);
+        p.f.put8(k0::STORY_PAUSE, r.mask);
+        p.f.put32(k0::FRAME_COUNT, r.counter);
         p.f.run(PAUSE_DISPLAY);
         EXPECT_EQ(p.draws, r.want);
         if (r.option) {
@@ -121,8 +121,8 @@ TEST(VsPauseDisplay, Pulse) {
         pause_run p;
         p.sine = r.sine;
         p.f.put8(k0::OPT_PAUSE_SHEETS, 1);
-        p.f.put8(eng::PAUSE, 1);
-        p.f.put32(eng::FRAME_COUNT, r.counter);
+        p.f.put8(k0::STORY_PAUSE, 1);
+        p.f.put32(k0::FRAME_COUNT, r.counter);
         p.f.run(PAUSE_DISPLAY);
         ASSERT_EQ(p.angles.size(), 1u);
         EXPECT_EQ(p.angles[0], r.angle);
@@ -148,7 +148,7 @@ TEST(VsUnattendedSign, DrawnUnlessABAndCHeld) {
             pause_run p;
             p.held = r.held;
             p.sine = r.sine;
-            p.f.put32(eng::FRAME_COUNT, 3);
+            p.f.put32(k0::FRAME_COUNT, 3);
             if (entry != SIGN) {  // PR pushed and the record reserved by the entry's caller side
                 const uint32_t pr = p.f.c.pr;
                 p.f.c.r[15] -= 4;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint32_t R = 0x06033000u, S = 0x060C0000u, CAM = eng::CAMERA;
+constexpr uint32_t R = 0x06033000u, S = 0x060C0000u, CAM = vs::CAMERA;
 constexpr uint32_t STATE = 2, MODE = 8, COUNT = 9, POS = 20;
 constexpr uint32_t SECTION = k0::STORY_WAVES, FIRST = k0::STORY_FIRST_ENEMY;
 constexpr uint32_t X(int v) {
@@ -30,7 +30,7 @@ struct script_rig {
         for (size_t i = 0; i < words.size(); ++i) f.put32(S + 4 * (uint32_t)i, words[i]);
         f.put32(R + POS, S);
         f.put8(FIRST, 7);
-        f.stub(eng::F_0606158C, [this](sh2_ctx &c) {
+        f.stub(vs::F_0606158C, [this](sh2_ctx &c) {
             const uint32_t p = f.get32(c.r[4]);
             spawned.push_back(p);
             f.put32(c.r[4], p + 20);
@@ -42,7 +42,7 @@ struct script_rig {
     }
     void frame() {
         f.c.r[4] = R;
-        f.run(eng::F_06061260);
+        f.run(vs::F_06061260);
     }
     uint32_t state() const { return f.get16(R + STATE); }
     uint32_t at() const { return (f.get32(R + POS) - S) / 4; }  // the script word index
@@ -195,13 +195,13 @@ TEST(VsSectionScript, EntrySpawn) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         std::vector<uint32_t> order;
-        f.stub(eng::F_0606196A, [&](sh2_ctx &c) {
-            order.push_back(eng::F_0606196A);
+        f.stub(vs::F_0606196A, [&](sh2_ctx &c) {
+            order.push_back(vs::F_0606196A);
             c.r[0] = r.spawned ? A : 0;
         });
         f.stub(vs::F_0606153A, [&](sh2_ctx &) { order.push_back(vs::F_0606153A); });
-        f.stub(eng::F_06061408, [&](sh2_ctx &c) {
-            order.push_back(eng::F_06061408);
+        f.stub(vs::F_06061408, [&](sh2_ctx &c) {
+            order.push_back(vs::F_06061408);
             c.r[0] = TASK;
         });
         f.put32(CAM + cam::EDGE_L, X(100));
@@ -212,7 +212,7 @@ TEST(VsSectionScript, EntrySpawn) {
         f.put16(A + 160, 0x99);
         f.put32(A + 432, r.part ? P2 : 0);
         f.put16(P2 + 162, 0x150);
-        f.put8(eng::ACTOR_SPAWN + 1, 0x7D);
+        f.put8(vs::ACTOR_SPAWN + 1, 0x7D);
         const std::vector<uint8_t> entry = {(uint8_t)(r.x >> 24),
                                             (uint8_t)(r.x >> 16),
                                             (uint8_t)(r.x >> 8),
@@ -236,24 +236,24 @@ TEST(VsSectionScript, EntrySpawn) {
         f.put_bytes(E, entry);
         f.put32(0x06033000, E);
         f.c.r[4] = 0x06033000;
-        f.run(eng::F_0606158C);
+        f.run(vs::F_0606158C);
         EXPECT_EQ(gt_hex(f.get32(0x06033000)), gt_hex(E + 20));
-        EXPECT_EQ(f.get16(eng::ACTOR_SPAWN + 8), 0x1234u);
-        EXPECT_EQ(f.get8(eng::ACTOR_SPAWN + 6), 6u);
-        EXPECT_EQ(f.get8(eng::ACTOR_SPAWN + 5), r.team);
-        EXPECT_EQ(gt_hex(f.get8(eng::ACTOR_SPAWN + 1)), gt_hex(r.flags));
+        EXPECT_EQ(f.get16(vs::ACTOR_SPAWN + 8), 0x1234u);
+        EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 6), 6u);
+        EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 5), r.team);
+        EXPECT_EQ(gt_hex(f.get8(vs::ACTOR_SPAWN + 1)), gt_hex(r.flags));
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(f.calls[0].r[4], r.kind & 0x7F);
         EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(r.want_slot));
         EXPECT_EQ(gt_hex(f.calls[0].r[6]), gt_hex(r.want_x));
         EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(0x00200000));
         if (!r.spawned) {
-            EXPECT_EQ(order, (std::vector<uint32_t>{eng::F_0606196A}));
+            EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_0606196A}));
             EXPECT_EQ(f.get8(A + 286), 9u);
             EXPECT_EQ(f.get16(A + 162), 0x140u);
             continue;
         }
-        EXPECT_EQ(order, (std::vector<uint32_t>{eng::F_0606196A, vs::F_0606153A, eng::F_06061408}));
+        EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_0606196A, vs::F_0606153A, vs::F_06061408}));
         EXPECT_EQ(f.calls[1].r[4], A);
         EXPECT_EQ(f.calls[1].r[5], 40u);
         EXPECT_EQ(f.calls[1].r[6], 12u);

@@ -27,7 +27,7 @@ struct seq {
         f.put32(ACTOR + act::PARAMS, PARAMS);
         f.put8(ACTOR + act::SLOT, slot);
         f.put8(ACTOR + act::PAD, 0xFF);
-        for (uint32_t a : {vs::F_06062084, eng::F_0606D256, eng::F_0606D6E8, eng::F_06061944, eng::F_060654A8,
+        for (uint32_t a : {vs::F_06062084, vs::F_0606D256, vs::F_0606D6E8, vs::F_06061944, vs::F_060654A8,
                            k0::F_060059CE, k0::F_060059EC, k0::F_06005A02, k0::F_06005A2E})
             f.stub(a);
         f.stub(vs::F_060621E4, [this](sh2_ctx &c) { c.r[0] = walk_r0; });
@@ -103,7 +103,7 @@ TEST(VsSequence, FaceAndStandUp) {
         EXPECT_EQ(s.f.get16(ACTOR + act::STUN), 40u);
         EXPECT_EQ(s.f.get8(ACTOR + act::BOUNDS_OFF), 1u);
         EXPECT_EQ(s.f.get8(ACTOR + act::PAD), child ? 0xFFu : 2u);
-        EXPECT_EQ(s.called(), std::vector<uint32_t>{eng::F_0606D256});
+        EXPECT_EQ(s.called(), std::vector<uint32_t>{vs::F_0606D256});
     }
 }
 
@@ -178,7 +178,7 @@ TEST(VsSequence, PoseAndMarker) {
             EXPECT_EQ(alloc->r[4], 176u);
             EXPECT_EQ(alloc->r[5], 528u);
             EXPECT_EQ(alloc->r[6], 2u);
-            EXPECT_EQ(alloc->r[7], eng::F_060787F0);
+            EXPECT_EQ(alloc->r[7], vs::F_060787F0);
             EXPECT_EQ(s.call(k0::F_060094F4)->r[4], 212u);
         }
         if (!r.marker) {
@@ -237,11 +237,11 @@ TEST(VsSequence, Gathering) {
         s.f.put32(REC + 80 + 8, r.word);
         s.f.put32(REC + 48, r.queue);
         s.f.put32(REC + 76, 77);
-        s.f.put32(eng::FRAME_COUNT, 99);
+        s.f.put32(k0::FRAME_COUNT, 99);
         EXPECT_EQ(s.step(), r.after);
         EXPECT_EQ(s.f.get32(REC + 44), r.out_count);
         const bool revived = r.out && r.winner >= 0 && r.side == static_cast<uint32_t>(r.winner);
-        EXPECT_EQ(s.call(eng::F_0606D256) != nullptr, revived);
+        EXPECT_EQ(s.call(vs::F_0606D256) != nullptr, revived);
         if (revived) {
             EXPECT_EQ(s.f.get16(ACTOR + act::POINTS), 1u);
             EXPECT_EQ(s.f.get8(ACTOR + 286), 0x01u);
@@ -254,7 +254,7 @@ TEST(VsSequence, Gathering) {
         EXPECT_EQ(s.f.get32(REC + 56), leader_x);
         EXPECT_EQ(s.f.get8(REC + 18), first ? r.side : static_cast<uint32_t>(r.winner) & 0xFF);
         EXPECT_EQ(s.f.get32(REC + 76), first ? 0u : 77u);
-        EXPECT_EQ(s.f.get32(eng::FRAME_COUNT), first ? 0u : 99u);
+        EXPECT_EQ(s.f.get32(k0::FRAME_COUNT), first ? 0u : 99u);
         EXPECT_EQ(s.f.get8(REC + 21), first ? 3u : 0u);
         EXPECT_EQ(w->r[5], leader_x + static_cast<uint32_t>(r.tx * 0x10000));
         EXPECT_EQ(w->r[6], static_cast<uint32_t>(r.tz * 0x10000));
@@ -287,14 +287,14 @@ TEST(VsSequence, ResultAndRefill) {
         s.f.put8(ACTOR + 286, r.out ? 0x80 : 0);
         s.f.put8(ACTOR + act::ACTION, 16);
         EXPECT_EQ(s.step(), 1u);
-        const call_rec *bases = s.call(eng::F_06061944);
+        const call_rec *bases = s.call(vs::F_06061944);
         ASSERT_EQ(bases != nullptr, r.message != 0);
         if (bases) {
             EXPECT_EQ(bases->r[4], 5u);
             EXPECT_EQ(bases->r[5], 0x170u);
             EXPECT_EQ(bases->r[6], 0x180u);
             EXPECT_EQ(bases->r[7], 0x190u);
-            EXPECT_EQ(s.call(eng::F_060654A8)->r[4], r.message);
+            EXPECT_EQ(s.call(vs::F_060654A8)->r[4], r.message);
         }
         EXPECT_EQ(s.f.get8(ACTOR + act::ACTION), r.out ? 16u : 88u);
         EXPECT_EQ(s.f.get8(ACTOR + act::MOTION), r.out ? 0u : 1u);

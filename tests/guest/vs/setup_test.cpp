@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr uint32_t CAM = eng::CAMERA, LIMIT_L = 400, LIMIT_R = 404, DEPTH = 418;
+constexpr uint32_t CAM = vs::CAMERA, LIMIT_L = 400, LIMIT_R = 404, DEPTH = 418;
 constexpr uint32_t COMMON_COLOURS = 0x06000800;  // the fixture's colour data of directory entry 86
 
 // Every callee of the set-up recorded; the kind loader hands back R4 + 0x1000, the pad word is `pad`.
 void stub_all(guest_fixture &f, uint32_t pad = 0) {
     for (uint32_t a :
-         {k0::F_06005BE0, eng::F_060645EA, eng::F_06061CF4, eng::F_060602BA, eng::F_06060324, vs::F_06060728,
+         {k0::F_06005BE0, vs::F_060645EA, vs::F_06061CF4, vs::F_060602BA, vs::F_06060324, vs::F_06060728,
           vs::F_0606076E, vs::F_06064424, k0::F_06008E34, vs::F_06061058, vs::F_06061112, k0::F_06008714})
         f.stub(a);
     f.stub(vs::F_060606CA, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
     f.stub_ret(k0::F_06007DF8, pad);
-    f.put32(eng::PART_SETS + 16 * 86 + 12, COMMON_COLOURS);
+    f.put32(vs::OBJ_TYPE_RECORDS + 16 * 86 + 12, COMMON_COLOURS);
 }
 
 std::vector<call_rec> calls_to(const guest_fixture &f, uint32_t addr) {
@@ -63,12 +63,12 @@ TEST(VsSetup, StageCases) {
         stub_all(f);
         f.put8(k0::STORY_STAGE, r.stage & 0xFF);
         f.run(vs::F_060607CC);
-        const auto sprites = calls_to(f, eng::F_060602BA);
+        const auto sprites = calls_to(f, vs::F_060602BA);
         ASSERT_EQ(sprites.size(), r.sprites ? 1u : 0u);
         if (r.sprites) {
             EXPECT_EQ(sprites[0].r[4], r.sprites);
         }
-        const auto bg = calls_to(f, eng::F_06060324);
+        const auto bg = calls_to(f, vs::F_06060324);
         ASSERT_EQ(bg.size(), 1u);
         EXPECT_EQ(bg[0].r[4], r.background);
         EXPECT_EQ(bg[0].r[6], r.third);
@@ -135,7 +135,7 @@ TEST(VsSetup, DefaultsAndHooks) {
         {0xFA, 0},       {0x110, 0x0063}, {0x112, 0},     {0x114, 0xFF01}, {0x116, 0xFF01},
         {0x118, 0xFF24}, {0x11A, 0},      {0x11C, 0},     {0x11E, 0}};
     for (const auto &[off, v] : shadow) EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_SHADOW + off)), gt_hex(v)) << off;
-    EXPECT_EQ(f.get16(eng::PERSPECTIVE_FOCAL), 400u);
+    EXPECT_EQ(f.get16(vs::IMAGE_END), 400u);
     EXPECT_EQ(f.get16(vs::VIEWPOINT), 160u);
     EXPECT_EQ(f.get16(vs::VIEWPOINT + 2), 96u);
     EXPECT_EQ(f.get16(vs::VIEWPOINT + 4), 0u);
@@ -151,7 +151,7 @@ TEST(VsSetup, DefaultsAndHooks) {
         EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + w), 0u);
         EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_BASE + w), 0u);
     }
-    EXPECT_EQ(f.get16(eng::DIM_LEVEL), 0xFFC0u);
+    EXPECT_EQ(f.get16(vs::DIM_LEVEL), 0xFFC0u);
     EXPECT_EQ(f.get32(CAM + 392), 0xFFA00000u);
     for (uint32_t o : {4u, 8u, 388u, 396u, 408u, 412u}) EXPECT_EQ(f.get32(CAM + o), 0u) << o;
     EXPECT_EQ(f.get16(CAM + 416), 0u);
@@ -181,18 +181,18 @@ TEST(VsSetup, FirstHalfCallsInOrder) {
     f.put8(k0::STORY_STAGE, 3);
     f.fill(k0::STORY_FRAMES, k0::STORY_FRAMES + 4, 0x5A);
     uint32_t frames_at_flag = 0;
-    f.stub(eng::F_06061CF4, [&](sh2_ctx &) { frames_at_flag = f.get32(k0::STORY_FRAMES); });
+    f.stub(vs::F_06061CF4, [&](sh2_ctx &) { frames_at_flag = f.get32(k0::STORY_FRAMES); });
     f.run(vs::F_060607CC);
     ASSERT_GE(f.calls.size(), 7u);
-    const uint32_t want[7] = {k0::F_06005BE0,  eng::F_060645EA, eng::F_06061CF4, eng::F_060602BA,
-                              eng::F_06060324, vs::F_0606076E,  k0::F_06007DF8};
+    const uint32_t want[7] = {k0::F_06005BE0, vs::F_060645EA, vs::F_06061CF4, vs::F_060602BA,
+                              vs::F_06060324, vs::F_0606076E, k0::F_06007DF8};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i])) << i;
     EXPECT_EQ(f.calls[0].r[4], 0x8000u);
     EXPECT_EQ(f.calls[0].r[5], 0x18000u);
     EXPECT_EQ(gt_hex(f.calls[2].r[4]), "00030000");
     EXPECT_EQ(frames_at_flag, 0u) << "the frame count cleared before the flag";
-    EXPECT_EQ(calls_to(f, eng::F_060645EA).size(), 1u);
-    EXPECT_EQ(calls_to(f, eng::F_06061CF4).size(), 1u);
+    EXPECT_EQ(calls_to(f, vs::F_060645EA).size(), 1u);
+    EXPECT_EQ(calls_to(f, vs::F_06061CF4).size(), 1u);
 }
 
 // The sound set words handed to the kernel: groups sorted, equal groups once, the first three only,
@@ -252,7 +252,7 @@ TEST(VsSetup, SoundSets) {
         f.c.r[7] = 3;
         f.c.r[2] = f.c.r[4] + 2;
         f.c.r[13] = r13;
-        f.c.r[8] = eng::PART_SETS;
+        f.c.r[8] = vs::OBJ_TYPE_RECORDS;
         f.c.r[10] = vs::F_06064424;
         EXPECT_EQ(gt_hex(f.run_raw(0x06060E5Cu)), gt_hex(SH2_SENTINEL_PR));
         const auto sound = calls_to(f, k0::F_06008E34);
@@ -274,11 +274,12 @@ TEST(VsSetup, FighterFilesAndPalettes) {
         f.put16(k0::MATCH_PALETTE + 2 * m, 16 * m);
     }
     // Kind 2: body part 20 and two linked parts 21, 22; kind 5: body 30 only.
-    f.put16(eng::RESOURCE_SLOTS + 14 * 2 + 2, 20);
-    f.put16(eng::RESOURCE_SLOTS + 14 * 2 + 6, 21);
-    f.put16(eng::RESOURCE_SLOTS + 14 * 2 + 10, 22);
-    f.put16(eng::RESOURCE_SLOTS + 14 * 5 + 2, 30);
-    for (uint32_t p : {20u, 21u, 22u, 30u}) f.put32(eng::PART_SETS + 16 * p + 12, 0x06001000 + 0x100 * p);
+    f.put16(vs::RESOURCE_SLOTS + 14 * 2 + 2, 20);
+    f.put16(vs::RESOURCE_SLOTS + 14 * 2 + 6, 21);
+    f.put16(vs::RESOURCE_SLOTS + 14 * 2 + 10, 22);
+    f.put16(vs::RESOURCE_SLOTS + 14 * 5 + 2, 30);
+    for (uint32_t p : {20u, 21u, 22u, 30u})
+        f.put32(vs::OBJ_TYPE_RECORDS + 16 * p + 12, 0x06001000 + 0x100 * p);
     f.run(vs::F_060607CC);
     const auto loads = calls_to(f, vs::F_060606CA);
     ASSERT_EQ(loads.size(), 2u);
@@ -314,8 +315,8 @@ struct spawner {
     std::vector<size_t> fail;  // the allocations (counted from 0) that fail
     uint32_t next = 0;         // the first record not handed out yet
     spawner() {
-        for (uint32_t a : {eng::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, eng::F_06061408,
-                           eng::F_0606D6E8, eng::F_06062064})
+        for (uint32_t a : {vs::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, vs::F_06061408,
+                           vs::F_0606D6E8, vs::F_06062064})
             f.stub(a);
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 440 ? 4 : 2; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
@@ -332,7 +333,7 @@ struct spawner {
     uint32_t record(uint32_t n) const { return k0::TASKS + 128 * n; }
     // Kind 9: team 0x33, body part 50, linked parts `h3` and `h5`, palette bases 0x111, 0x122, 0x133.
     void kind(uint32_t h3, uint32_t h5) {
-        const uint32_t e = eng::RESOURCE_SLOTS + 14 * 9;
+        const uint32_t e = vs::RESOURCE_SLOTS + 14 * 9;
         const uint32_t h[7] = {0x1233, 50, 0x111, h3, 0x122, h5, 0x133};
         for (uint32_t i = 0; i < 7; ++i) f.put16(e + 2 * i, h[i]);
     }
@@ -347,14 +348,14 @@ TEST(VsActors, RequestFlags) {
         SCOPED_TRACE(r.flags);
         spawner s;
         s.kind(60, 61);
-        s.f.put8(eng::ACTOR_SPAWN + 1, r.flags);
-        s.f.put8(eng::ACTOR_SPAWN + 5, 0x77);
-        s.f.put16(eng::ACTOR_SPAWN + 8, 0x0203);
+        s.f.put8(vs::ACTOR_SPAWN + 1, r.flags);
+        s.f.put8(vs::ACTOR_SPAWN + 5, 0x77);
+        s.f.put16(vs::ACTOR_SPAWN + 8, 0x0203);
         s.f.c.r[4] = 9;
         s.f.c.r[5] = 0x105;
         s.f.c.r[6] = 0x00500000;
         s.f.c.r[7] = 0x00060000;
-        s.f.run(eng::F_0606196A);
+        s.f.run(vs::F_0606196A);
         const uint32_t a = s.record(32);
         EXPECT_EQ(s.f.c.r[0], a);
         EXPECT_EQ(s.f.get32(k0::STORY_ACTORS + 4 * 5), a);
@@ -377,8 +378,8 @@ TEST(VsActors, RequestFlags) {
         const auto child = calls_to(s.f, vs::F_060614D2);
         ASSERT_EQ(child.size(), 1u);
         EXPECT_EQ(child[0].r[5], 0x0203u);
-        ASSERT_EQ(calls_to(s.f, eng::F_06063E96).size(), 1u);
-        EXPECT_EQ(calls_to(s.f, eng::F_06063E96)[0].r[4], 0u);
+        ASSERT_EQ(calls_to(s.f, vs::F_06063E96).size(), 1u);
+        EXPECT_EQ(calls_to(s.f, vs::F_06063E96)[0].r[4], 0u);
     }
 }
 
@@ -405,7 +406,7 @@ TEST(VsActors, LinkedParts) {
         s.f.fill(s.record(32) + 432, s.record(32) + 440, 0xEE);
         s.f.c.r[4] = 9;
         s.f.c.r[5] = 1;
-        s.f.run(eng::F_0606196A);
+        s.f.run(vs::F_0606196A);
         EXPECT_EQ(s.starts, r.starts);
         if (r.starts.size() == 1) {
             EXPECT_EQ(s.f.c.r[0], 0u);
@@ -429,9 +430,9 @@ TEST(VsActors, Fighters) {
     s.f.put8(k0::MATCH_LETTER + 2, 0x12);
     s.f.put8(k0::CHAR_RECORDS + 36 * 2 + 14, 7);
     s.f.run(vs::F_06061112);
-    ASSERT_EQ(calls_to(s.f, eng::F_06061408).size(), 2u);
-    const uint32_t first = s.record(32), second = calls_to(s.f, eng::F_06061408)[1].r[4];
-    EXPECT_EQ(calls_to(s.f, eng::F_06061408)[0].r[4], first);
+    ASSERT_EQ(calls_to(s.f, vs::F_06061408).size(), 2u);
+    const uint32_t first = s.record(32), second = calls_to(s.f, vs::F_06061408)[1].r[4];
+    EXPECT_EQ(calls_to(s.f, vs::F_06061408)[0].r[4], first);
     struct {
         uint32_t a, slot, team, pad, level, colour;
         uint32_t child;
@@ -465,11 +466,11 @@ TEST(VsKindFiles, LoadAndRegister) {
         SCOPED_TRACE(r.count);
         guest_fixture f(&vs_module);
         constexpr uint32_t BUF = 0x00201001, KIND = 4;
-        f.put32(eng::KIND_NAMES + 4 * KIND, 0x060D3500);
-        f.put16(eng::RESOURCE_SLOTS + 14 * KIND + 2, 20);
-        f.put16(eng::RESOURCE_SLOTS + 14 * KIND + 6, r.h3);
-        f.put16(eng::RESOURCE_SLOTS + 14 * KIND + 10, r.h5);
-        f.fill(eng::PART_SETS + 16 * 20, eng::PART_SETS + 16 * 23, 0xEE);
+        f.put32(vs::KIND_NAMES + 4 * KIND, 0x060D3500);
+        f.put16(vs::RESOURCE_SLOTS + 14 * KIND + 2, 20);
+        f.put16(vs::RESOURCE_SLOTS + 14 * KIND + 6, r.h3);
+        f.put16(vs::RESOURCE_SLOTS + 14 * KIND + 10, r.h5);
+        f.fill(vs::OBJ_TYPE_RECORDS + 16 * 20, vs::OBJ_TYPE_RECORDS + 16 * 23, 0xEE);
         f.stub(k0::F_06009124, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 0x060D3500u);
             EXPECT_EQ(c.r[5], BUF);
@@ -481,9 +482,9 @@ TEST(VsKindFiles, LoadAndRegister) {
         f.run(vs::F_060606CA);
         EXPECT_EQ(f.c.r[0], BUF + r.count);
         for (uint32_t i = 0; i < 4; ++i)
-            EXPECT_EQ(f.get32(eng::PART_SETS + 16 * 20 + 4 * i), BUF + 0x10 * (i + 1));
-        EXPECT_EQ(f.get32(eng::PART_SETS + 16 * 21), r.h3 ? BUF + 0x50 : 0xEEEEEEEEu);
-        EXPECT_EQ(f.get32(eng::PART_SETS + 16 * 22), r.h5 ? BUF + 0x90 : 0xEEEEEEEEu);
+            EXPECT_EQ(f.get32(vs::OBJ_TYPE_RECORDS + 16 * 20 + 4 * i), BUF + 0x10 * (i + 1));
+        EXPECT_EQ(f.get32(vs::OBJ_TYPE_RECORDS + 16 * 21), r.h3 ? BUF + 0x50 : 0xEEEEEEEEu);
+        EXPECT_EQ(f.get32(vs::OBJ_TYPE_RECORDS + 16 * 22), r.h5 ? BUF + 0x90 : 0xEEEEEEEEu);
     }
 }
 
@@ -500,11 +501,11 @@ TEST(VsKindFiles, ScreenVariants) {
         for (uint32_t o = 4; o <= 16; o += 4) f.put32(vs::MAP_FILE + o, 0x06100000 + o);
         f.put16(vs::STAGE_WORDS, 0x1111);
         std::vector<uint32_t> order;
-        f.stub(eng::F_060644D0, [&](sh2_ctx &c) {
+        f.stub(vs::F_060644D0, [&](sh2_ctx &c) {
             order.push_back(1);
             EXPECT_EQ(c.r[4], r.mode);
         });
-        f.stub(eng::F_06064488, [&](sh2_ctx &c) {
+        f.stub(vs::F_06064488, [&](sh2_ctx &c) {
             order.push_back(2);
             for (int i = 0; i < 4; ++i) EXPECT_EQ(c.r[4 + i], 0x06100000 + r.views[i]) << i;
             EXPECT_EQ(f.get16(vs::STAGE_WORDS), 0x1111u);

@@ -9,6 +9,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -32,11 +33,11 @@ TEST(VsShotEndToEnd, TrailBurstIntoThreeAndFreed) {
         tasks.push_back(o);
         c.r[0] = o;
     });
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0606E7D6, eng::F_0606E87A, k0::F_06005C04, k0::F_06005C82, k0::F_0600F0A8,
-                       k0::F_0600FC9C, k0::F_060082B4})
+    for (uint32_t a :
+         {vs::F_0606DDF4, vs::F_0606DDFC, vs::F_0606DE32, vs::F_0606DE54, vs::F_0606DEB0, vs::F_0606E7D6,
+          vs::F_0606E87A, k0::F_06005C04, k0::F_06005C82, k0::F_0600F0A8, k0::F_0600FC9C, k0::F_060082B4})
         f.stub(a);
-    f.stub(eng::F_0606E3B4, [&f](sh2_ctx &c) {  // the placement: every sprite at (100, 100) on the screen
+    f.stub(vs::F_0606E3B4, [&f](sh2_ctx &c) {  // the placement: every sprite at (100, 100) on the screen
         f.put16(c.r[4] + 12, 100);
         f.put16(c.r[4] + 14, 100);
     });
@@ -44,17 +45,17 @@ TEST(VsShotEndToEnd, TrailBurstIntoThreeAndFreed) {
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(eng::F_0606E766, [&](sh2_ctx &c) {
+    f.stub(vs::F_0606E766, [&](sh2_ctx &c) {
         if (frame == 5 && c.r[4] < SHOT) f.put8(c.r[4] + 12, 1);  // every piece's animation ends on frame 5
     });
     f.stub(k0::F_060093FA, [&f](sh2_ctx &c) { f.put16(c.r[4], 0); });
     f.random_script({0, 383, 192, 500, 7, 1000});
-    f.put16(eng::EFFECT_STEPS + 0, 128);  // the trail piece's behaviour 0 and the pieces' 1: accelerated
-    f.put16(eng::EFFECT_STEPS + 2, 128);  // flight to the animation's end
+    f.put16(vs::EFFECT_STEPS + 0, 128);  // the trail piece's behaviour 0 and the pieces' 1: accelerated
+    f.put16(vs::EFFECT_STEPS + 2, 128);  // flight to the animation's end
 
     f.put16(SHOT, 3);
     f.put16(SHOT + 2, 1);
-    f.put32(SHOT + 4, eng::F_0607C6E2);
+    f.put32(SHOT + 4, vs::F_0607C6E2);
     f.put8(SHOT + 263, 4);
     f.put8(SHOT + 186, 1);  // sprite source 1 in action 7: the trail
     f.put8(SHOT + 86, 7);
@@ -67,8 +68,8 @@ TEST(VsShotEndToEnd, TrailBurstIntoThreeAndFreed) {
     f.put32(SHOT + 120, 0x100000);  // ground
     f.put32(SHOT + 124, 0x500000);
     f.put32(SHOT + 136, 0x10000);
-    f.put32(SHOT + 140, 0x60000);                  // falling 6.0 a frame: below the ground on the third frame
-    f.put32(eng::SPAWN_REQUEST + 16, 0x55550000);  // the request's speeds: the burst writes its own
+    f.put32(SHOT + 140, 0x60000);                 // falling 6.0 a frame: below the ground on the third frame
+    f.put32(vs::SPAWN_REQUEST + 16, 0x55550000);  // the request's speeds: the burst writes its own
 
     struct step {
         uint16_t timer;              // the shot's +84 this frame
@@ -105,7 +106,7 @@ TEST(VsShotEndToEnd, TrailBurstIntoThreeAndFreed) {
         if (frame == 1) {
             SCOPED_TRACE("the trail piece");
             const uint32_t t = tasks[1];
-            EXPECT_EQ(f.get32(t + 4), eng::F_06077CB0);
+            EXPECT_EQ(f.get32(t + 4), vs::F_06077CB0);
             EXPECT_EQ(f.get8(t + 186), 1u);
             EXPECT_EQ(f.get8(t + 86), 8u);
             EXPECT_EQ(f.get16(t + 160), 0x1A34u);
@@ -118,7 +119,7 @@ TEST(VsShotEndToEnd, TrailBurstIntoThreeAndFreed) {
             for (int k = 0; k < 3; ++k) {
                 SCOPED_TRACE(k);
                 const uint32_t p = tasks[2 + k];
-                EXPECT_EQ(f.get32(p + 4), eng::F_06077CB0);
+                EXPECT_EQ(f.get32(p + 4), vs::F_06077CB0);
                 EXPECT_EQ(f.get8(p + 86), 66u);
                 EXPECT_EQ(f.get8(p + 186), 0u);
                 EXPECT_EQ(f.get16(p + 160), 0x1A34u);
@@ -128,8 +129,8 @@ TEST(VsShotEndToEnd, TrailBurstIntoThreeAndFreed) {
                 EXPECT_EQ(gt_hex(f.get32(p + 140)), gt_hex((uint32_t)speeds[k][1]));
                 EXPECT_EQ(f.get16(p + 2), 1u) << "set up and running the frame it was made";
             }
-            EXPECT_EQ(gt_hex(f.get32(eng::SPAWN_REQUEST + 8)), gt_hex(0x120000u));
-            EXPECT_EQ(gt_hex(f.get32(eng::SPAWN_REQUEST + 4)), gt_hex(0x530000u));
+            EXPECT_EQ(gt_hex(f.get32(vs::SPAWN_REQUEST + 8)), gt_hex(0x120000u));
+            EXPECT_EQ(gt_hex(f.get32(vs::SPAWN_REQUEST + 4)), gt_hex(0x530000u));
         }
     }
     for (size_t i = 1; i < tasks.size(); ++i) EXPECT_EQ(f.get16(tasks[i] + 2), 3u) << i;

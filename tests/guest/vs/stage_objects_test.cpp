@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct spawn {
             handlers.push_back(c.r[7]);
             c.r[0] = O;
         });
-        f.stub(eng::F_060D2092, [this](sh2_ctx &c) {
+        f.stub(vs::F_060D2092, [this](sh2_ctx &c) {
             projections.push_back({c.r[4], c.r[5]});
             c.r[0] = 0x10000;
         });
@@ -256,18 +257,18 @@ TEST(VsStageObjects, BreakableHandlersBreakBelowZero) {
         guest_fixture f{&vs_module};
         int boxes_c = 0, boxes_d = 0, fragments = 0, draws = 0, clears = 0;
         std::vector<uint32_t> sounds;
-        f.stub(eng::F_0606F7B0, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606F7B0, [&](sh2_ctx &c) {
             EXPECT_EQ(gt_hex(c.r[5]), gt_hex(0x060E1F84u));
             ++boxes_c;
         });
-        f.stub(eng::F_0606F970, [&](sh2_ctx &) { ++boxes_d; });
-        f.stub(eng::F_0607116C, [&](sh2_ctx &c) {
+        f.stub(vs::F_0606F970, [&](sh2_ctx &) { ++boxes_d; });
+        f.stub(vs::F_0607116C, [&](sh2_ctx &c) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(0x060E1F2Cu));
             EXPECT_EQ(clears, 0) << "the fragments come before the placement clear";
             ++fragments;
             c.r[0] = 0;
         });
-        f.stub(eng::F_06071150, [&](sh2_ctx &) { ++clears; });
+        f.stub(vs::F_06071150, [&](sh2_ctx &) { ++clears; });
         f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = 0x9E3779B9u * (uint32_t)++draws; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
@@ -321,8 +322,8 @@ TEST(VsStageObjects, EndToEndSpawnBreakAndFragments) {
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(eng::F_060D2054, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16); });
-    f.stub(eng::F_060D2008, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+    f.stub(vs::F_060D2054, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16); });
+    f.stub(vs::F_060D2008, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
     f.put32(CAMERA + 408, 0);
     f.put32(CAMERA + 412, 320u << 16);
     f.put16(KINDS + 2 * 4, 60);       // kind 4: an ordinary object
@@ -346,7 +347,7 @@ TEST(VsStageObjects, EndToEndSpawnBreakAndFragments) {
     // One frame of the kernel's task loop, the collision task's emptying of the lists and the
     // placer's emptying of its live list first.
     auto frame = [&]() {
-        for (uint32_t k = 0; k < 5; ++k) f.put8(eng::BOX_COUNTS + k, 0);
+        for (uint32_t k = 0; k < 5; ++k) f.put8(vs::BOX_COUNTS + k, 0);
         f.put8(PL + 36, 0);
         for (uint32_t a : std::vector<uint32_t>(runs)) {
             if (f.get16(a) == 0) continue;
@@ -359,8 +360,8 @@ TEST(VsStageObjects, EndToEndSpawnBreakAndFragments) {
         const uint32_t before = draws;
         frame();
         EXPECT_EQ(f.get16(obj + 2), 1u);
-        EXPECT_EQ(f.get8(eng::BOX_COUNTS + 2), 1u) << "list C";
-        EXPECT_EQ(f.get8(eng::BOX_COUNTS + 3), 1u) << "list D";
+        EXPECT_EQ(f.get8(vs::BOX_COUNTS + 2), 1u) << "list C";
+        EXPECT_EQ(f.get8(vs::BOX_COUNTS + 3), 1u) << "list D";
         EXPECT_EQ(f.get8(PL + 36), 1u) << "reported to the placer";
         EXPECT_EQ(f.get16(PL + 38), 0u);
         EXPECT_EQ(draws, before + 1);
@@ -371,7 +372,7 @@ TEST(VsStageObjects, EndToEndSpawnBreakAndFragments) {
     EXPECT_EQ(runs.size(), 9u) << "the object and eight fragments";
     EXPECT_EQ(f.get16(LAYOUT + 6), 0u) << "the layout entry cleared";
     EXPECT_EQ(f.get16(obj + 2), 2u);
-    EXPECT_EQ(f.get8(eng::BOX_COUNTS + 2), 1u) << "the box of the breaking frame stays";
+    EXPECT_EQ(f.get8(vs::BOX_COUNTS + 2), 1u) << "the box of the breaking frame stays";
     for (size_t k = 1; k < runs.size(); ++k) EXPECT_EQ(gt_hex(f.get32(runs[k] + 4)), gt_hex(0x060767C6u));
     std::vector<bool> bounced(runs.size());
     int frames = 0;

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -39,11 +40,11 @@ struct status {
         f.put32(T + 148, 100 << 16);
         f.put32(T + 152, 50 << 16);
         f.put32(F + 208, PARAMS);
-        f.stub(eng::F_060D211A,
+        f.stub(vs::F_060D211A,
                [](sh2_ctx &c) { c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 32); });
-        f.stub(eng::F_060D2110,
+        f.stub(vs::F_060D2110,
                [](sh2_ctx &c) { c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 16); });
-        f.stub(eng::F_060D2126, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
+        f.stub(vs::F_060D2126, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
@@ -91,28 +92,28 @@ TEST(VsStatus, ShownValuesEase) {
         SCOPED_TRACE(r.name);
         status s;
         s.f.put32(T + 140, 0);  // not drawn: the values still ease
-        s.f.stub(eng::F_06064B98);
+        s.f.stub(vs::F_06064B98);
         s.f.put16(T + 134, (uint16_t)r.shown);
         s.f.put16(F + 242, (uint16_t)r.target);
         s.f.put16(F + 244, (uint16_t)r.max);
         s.f.put16(F + 248, 1);
         int frames = 0;
         while ((int16_t)s.f.get16(T + 134) != r.target && frames < 300) {
-            s.run(eng::F_06064784);
+            s.run(vs::F_06064784);
             if (++frames == 1) {
                 EXPECT_EQ((int16_t)s.f.get16(T + 134), r.after_one);
             }
         }
         EXPECT_EQ(frames, r.frames);
         EXPECT_TRUE(s.quads.empty());
-        for (const call_rec &c : s.f.calls) EXPECT_NE(c.addr, eng::F_06064B98) << "scale 0: no bars";
+        for (const call_rec &c : s.f.calls) EXPECT_NE(c.addr, vs::F_06064B98) << "scale 0: no bars";
     }
 }
 
 TEST(VsStatus, BarsOfTheBigLayout) {
     status s;
-    s.f.stub(eng::F_0606501E);
-    s.f.stub(eng::F_0606518C);
+    s.f.stub(vs::F_0606501E);
+    s.f.stub(vs::F_0606518C);
     s.f.put16(T + 130, 17);
     s.f.put16(T + 134, 600);
     s.f.put16(F + 242, 500);
@@ -120,7 +121,7 @@ TEST(VsStatus, BarsOfTheBigLayout) {
     s.f.put16(T + 136, 10);
     s.f.put16(F + 246, 10);
     s.f.put16(F + 248, 20);
-    s.run(eng::F_06064B98);
+    s.run(vs::F_06064B98);
     const uint32_t P = k0::F_0600AB18, O = k0::F_0600AA64;
     EXPECT_EQ(s.quads, (std::vector<quad>{{P, 0x41B, rect(84, 39, 108, 50)},
                                           {P, 0x41A, rect(108, 39, 112, 50)},
@@ -131,8 +132,8 @@ TEST(VsStatus, BarsOfTheBigLayout) {
                                           {O, 0x41F, rect(84, 52, 132, 63)}}));
     std::vector<std::array<uint32_t, 3>> numbers, labels;
     for (const call_rec &c : s.f.calls) {
-        if (c.addr == eng::F_0606501E) numbers.push_back({c.r[5], c.r[6], c.r[7]});
-        if (c.addr == eng::F_0606518C) labels.push_back({c.r[4], c.r[5], c.r[6]});
+        if (c.addr == vs::F_0606501E) numbers.push_back({c.r[5], c.r[6], c.r[7]});
+        if (c.addr == vs::F_0606518C) labels.push_back({c.r[4], c.r[5], c.r[6]});
     }
     EXPECT_EQ(numbers, (std::vector<std::array<uint32_t, 3>>{{600, 132, 39}, {10, 132, 52}}));
     EXPECT_EQ(labels, (std::vector<std::array<uint32_t, 3>>{{T, 132, 31}})) << "above the life bar only";
@@ -161,7 +162,7 @@ TEST(VsStatus, LabelBox) {
         s.f.put8(F + 265, 10);
         s.f.c.r[5] = 132;
         s.f.c.r[6] = 31;
-        s.run(eng::F_0606518C);
+        s.run(vs::F_0606518C);
         const uint32_t P = k0::F_0600AB18;
         EXPECT_EQ(s.quads,
                   (std::vector<quad>{{P, 0x41F, rect(104, 30, 132, 36)},
@@ -197,7 +198,7 @@ TEST(VsStatus, LabelValueOfModeThirtyTwo) {
         s.f.put8(k0::DEBUG_SWITCH, r.option);
         s.f.c.r[5] = 132;
         s.f.c.r[6] = 31;
-        s.run(eng::F_0606518C);
+        s.run(vs::F_0606518C);
         EXPECT_EQ(gt_hex(s.f.get32(T + 164)), gt_hex(r.value));
         EXPECT_EQ(gt_hex((uint32_t)s.glyphs.back().second), gt_hex(r.word + 4 * 32));
     }
@@ -212,17 +213,17 @@ TEST(VsStatus, LayoutsAndTheEntriesInside) {
         int top, bottom, right,
             gauge_top;  // the life bar's rows and right end; the gauge bar's top (0: none)
     } rows[] = {
-        {"big, two bars", 0, eng::F_06064B98, 0, 39, 50, 132, 52},
-        {"big, no gauge bar", 2, eng::F_06064B98, 0, 42, 53, 132, 0},
-        {"small, two bars", 1, eng::F_06064B98, 0, 41, 49, 116, 51},
-        {"small, no gauge bar: top -6, bottom +2", 3, eng::F_06064B98, 0, 44, 52, 116, 0},
-        {"entered at the small top with -9.0, no gauge bar", 3, eng::F_06064C34, 0xFFF70000u, 44, 52, 116, 0},
-        {"entered at the drawing with -9.0", 1, eng::F_06064C3E, 0xFFF70000u, 41, 49, 116, 51}};
+        {"big, two bars", 0, vs::F_06064B98, 0, 39, 50, 132, 52},
+        {"big, no gauge bar", 2, vs::F_06064B98, 0, 42, 53, 132, 0},
+        {"small, two bars", 1, vs::F_06064B98, 0, 41, 49, 116, 51},
+        {"small, no gauge bar: top -6, bottom +2", 3, vs::F_06064B98, 0, 44, 52, 116, 0},
+        {"entered at the small top with -9.0, no gauge bar", 3, vs::F_06064C34, 0xFFF70000u, 44, 52, 116, 0},
+        {"entered at the drawing with -9.0", 1, vs::F_06064C3E, 0xFFF70000u, 41, 49, 116, 51}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         status s;
-        s.f.stub(eng::F_0606501E);
-        s.f.stub(eng::F_060650E0);
+        s.f.stub(vs::F_0606501E);
+        s.f.stub(vs::F_060650E0);
         s.f.put16(T + 128, r.flags);
         s.f.put16(T + 134, 10);
         s.f.put16(F + 242, 10);
@@ -230,9 +231,9 @@ TEST(VsStatus, LayoutsAndTheEntriesInside) {
         s.f.put16(T + 136, 5);
         s.f.put16(F + 246, 5);
         s.f.put16(F + 248, 5);
-        if (r.entry != eng::F_06064B98) {
+        if (r.entry != vs::F_06064B98) {
             // The frame as the routine's head leaves it: the saves, then the 72 bytes of locals.
-            for (uint32_t k = 0; k < eng::SAVES_06064B98.n; ++k) s.f.push_arg(0x0A0A0000u + k);
+            for (uint32_t k = 0; k < vs::SAVES_06064B98.n; ++k) s.f.push_arg(0x0A0A0000u + k);
             s.f.c.r[15] -= 72;
             const uint32_t l = s.f.c.r[15];
             s.f.put32(l + 12, F);
@@ -244,13 +245,13 @@ TEST(VsStatus, LayoutsAndTheEntriesInside) {
             s.f.put16(l + 48, 100);
             s.f.put16(l + 50, 50);
             s.f.c.r[8] = 0xC0;
-            s.f.c.r[9] = eng::F_060D211A;
+            s.f.c.r[9] = vs::F_060D211A;
             s.f.c.r[10] = l + 48;
             s.f.c.r[11] = 0x10000;
             s.f.c.r[13] = r.r13;
             s.f.c.r[14] = T;
             s.f.c.r[4] = 0;
-            const uint32_t top = l + 72 + 4 * eng::SAVES_06064B98.n;
+            const uint32_t top = l + 72 + 4 * vs::SAVES_06064B98.n;
             EXPECT_EQ(gt_hex(s.f.run_raw(r.entry)), gt_hex(0x0A0A0007u)) << "back through the frame's PR";
             EXPECT_EQ(gt_hex(s.f.c.r[15]), gt_hex(top));
             EXPECT_EQ(gt_hex(s.f.c.r[14]), gt_hex(0x0A0A0000u)) << "R14 from the frame";

@@ -71,8 +71,8 @@ struct tasks_rig {
             log.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y0) + " c" +
                           std::to_string(c.r[6]));
         };
-        f.stub(vst::F_0600AB18, [quad](sh2_ctx &c) { quad("seg", c); });
-        f.stub(vst::F_0600AA64, [quad](sh2_ctx &c) { quad("out", c); });
+        f.stub(k0::F_0600AB18, [quad](sh2_ctx &c) { quad("seg", c); });
+        f.stub(k0::F_0600AA64, [quad](sh2_ctx &c) { quad("out", c); });
         f.stub(k0::F_06007EAC, [this](sh2_ctx &c) { f.put16(f.get32(c.r[15]) + 4, pad_new); });
         f.stub(k0::F_060080C4);
         f.stub(k0::F_060080D8);
@@ -185,7 +185,7 @@ TEST(VstartAllocPanel, PanelsAndPicture) {
         p.f.fill(c.r[4], c.r[4] + 60, 0);
     });
     int draws = 0;
-    p.f.stub(vst::F_06005CCA, [&](sh2_ctx &c) {
+    p.f.stub(k0::F_06005CCA, [&](sh2_ctx &c) {
         ++draws;
         uint32_t o = c.r[4];
         EXPECT_EQ(o, TASK + 12);

@@ -78,8 +78,8 @@ TEST(VstartChoice, Stepping) {
     for (const step_case &sc : cases) {
         SCOPED_TRACE(sc.name);
         choice_rig k;
-        for (int i : sc.available) k.f.put8(vst::STAGE_AVAILABLE + i, 1);
-        k.f.put8(vst::ALL_IDS_OPTION, sc.all);
+        for (int i : sc.available) k.f.put8(k0::STAGE_AVAILABLE + i, 1);
+        k.f.put8(k0::FREE_SELECT, sc.all);
         k.f.put16(vst::CHOICE_CURSOR, sc.cursor);
         k.pad_new = sc.pad;
         EXPECT_EQ(k.frame(4), 0u);

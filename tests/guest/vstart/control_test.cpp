@@ -24,7 +24,7 @@ const uint32_t TARGETS[13] = {0x06060B4A, 0x06060BA8, 0x06060BC0, 0x06060BD4, 0x
                               0x06060E70, 0x06060E8A, 0x0606128E};
 
 uint32_t row(uint32_t r) {
-    return vst::SLOT_SELECTION + 12 * r;
+    return k0::SLOT_SELECTION + 12 * r;
 }
 uint32_t cursor(uint32_t i) {
     return CURSORS + 128 * i;
@@ -120,7 +120,7 @@ TEST(VstartControl, FirstFrameChecksTheStoredCells) {
         EXPECT_EQ(k.state(), 2u);
         EXPECT_EQ(k.f.get32(vst::SELECT_FADE_IN), FADE_IN);
         EXPECT_EQ(k.count(k0::F_0600626A), 1);
-        k.f.expect_ram_only({{vst::SLOT_SELECTION, vst::SLOT_SELECTION + 72},
+        k.f.expect_ram_only({{k0::SLOT_SELECTION, k0::SLOT_SELECTION + 72},
                              {vst::SELECT_STATE, vst::SELECT_STATE + 2},
                              {vst::SELECT_INPUT_ON, vst::SELECT_FADE_IN + 4}});
     }
@@ -318,7 +318,8 @@ struct commit_rig : control_rig {
             f.put8(k0::MATCH_ID + s, 0xFF);
             f.put8(k0::MATCH_LETTER + s, 0);
         }
-        for (uint32_t g = 0; g < 45; ++g) f.put16(vst::ID_LIST + 2 * g, 0x0300 + 44 - g);  // low byte counts
+        for (uint32_t g = 0; g < 45; ++g)
+            f.put16(k0::SOUND_SET_INDEX + 2 * g, 0x0300 + 44 - g);  // low byte counts
         for (uint32_t id = 0; id < 64; ++id) f.put8(vst::ID_CPU_BYTE + id, 0x80 + id);
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(vst::F_060612A4, [this](sh2_ctx &c) {
@@ -343,21 +344,21 @@ TEST(VstartControl, MatchSetUp) {
     };
     commit_rig k(slots);
     k.f.random_script({1000, 398, 7});
-    for (uint32_t s = 0; s < 6; ++s) k.f.put8(vst::COMMITTED_RECORDS + 36 * s + 13, 0xEE);
+    for (uint32_t s = 0; s < 6; ++s) k.f.put8(k0::CHAR_RECORDS + 36 * s + 13, 0xEE);
     EXPECT_EQ(k.frame(11), 1u);
     EXPECT_EQ(k.state(), 12u);
     EXPECT_EQ(k.f.draws(), 2);  // one number per slot on 199
     for (uint32_t s = 0; s < 6; ++s) {
         SCOPED_TRACE("slot " + std::to_string(s));
         EXPECT_EQ(k.f.get16(k0::MATCH_PALETTE + 2 * s), 16u * slots[s].variant);
-        EXPECT_EQ(k.f.get8(vst::COMMITTED_RECORDS + 36 * s + 13), 0xEEu);
+        EXPECT_EQ(k.f.get8(k0::CHAR_RECORDS + 36 * s + 13), 0xEEu);
     }
     const uint32_t levels[6] = {1000 % 199, 398 % 199, 12, 198, 0, 0xC7};
     const uint32_t letters[6] = {4, 0, 1, 4, 5, 6};
     const uint32_t ids[6] = {0x0300 + 41, 0xFF, 0x21, 0x0300 + 34, 0x0300 + 44, 0x22};
     for (uint32_t s = 0; s < 6; ++s) {
         SCOPED_TRACE("slot " + std::to_string(s));
-        EXPECT_EQ(k.f.get8(vst::COMMITTED_RECORDS + 36 * s + 14), levels[s]);
+        EXPECT_EQ(k.f.get8(k0::CHAR_RECORDS + 36 * s + 14), levels[s]);
         EXPECT_EQ(k.f.get8(k0::MATCH_LETTER + s), letters[s]);
         EXPECT_EQ(k.f.get8(k0::MATCH_ID + s), ids[s] & 0xFF);
     }
@@ -377,7 +378,7 @@ TEST(VstartControl, MatchSetUp) {
         }
     k.f.expect_ram_only({{k0::MATCH_ID, k0::MATCH_PALETTE + 12},
                          {vst::SELECT_STATE, vst::SELECT_STATE + 2},
-                         {vst::COMMITTED_RECORDS, vst::COMMITTED_RECORDS + 6 * 36}});
+                         {k0::CHAR_RECORDS, k0::CHAR_RECORDS + 6 * 36}});
 }
 
 TEST(VstartControl, SetUpEntryWritesFromItsFirstPass) {

@@ -20,7 +20,7 @@ uint32_t cur(uint32_t i) {
     return CURSORS + 128 * i;
 }
 uint32_t row(uint32_t r) {
-    return vst::SLOT_SELECTION + 12 * r;
+    return k0::SLOT_SELECTION + 12 * r;
 }
 
 struct cursor_rig {
@@ -36,7 +36,7 @@ struct cursor_rig {
             f.put16(cur(i) + vst::CUR_ROW, i);
         }
         f.put16(vst::SELECT_INPUT_ON, 1);
-        f.put8(vst::VS_MENU_PLAYER, 5);
+        f.put8(k0::CONFIRM_PAD, 5);
         f.stub(k0::F_06007EAC, [this](sh2_ctx &c) {
             uint32_t rec = f.get32(c.r[15]);
             f.put16(rec + 2, 0x1111);
@@ -237,8 +237,8 @@ struct editor_rig {
         });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.put16(cur(0) + vst::CUR_ROW, 2);
-        for (uint32_t g = 0; g < 45; ++g) f.put16(vst::ID_LIST + 2 * g, g + 1);
-        f.put8(vst::ID_AVAILABLE + 6, 1);  // cell 5
+        for (uint32_t g = 0; g < 45; ++g) f.put16(k0::SOUND_SET_INDEX + 2 * g, g + 1);
+        f.put8(k0::AVAILABLE + 6, 1);  // cell 5
     }
 };
 

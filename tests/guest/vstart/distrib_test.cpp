@@ -14,10 +14,10 @@ namespace {
 constexpr uint32_t PARAMS = 0x06040000u;  // parameter blocks, 0x40 apart, one per id
 
 uint32_t work(uint32_t s) {
-    return vst::WORK_RECORDS + 36 * s;
+    return k0::WORK_RECORDS + 36 * s;
 }
 uint32_t committed(uint32_t s) {
-    return vst::COMMITTED_RECORDS + 36 * s;
+    return k0::CHAR_RECORDS + 36 * s;
 }
 
 struct distrib_rig {
@@ -45,7 +45,7 @@ struct distrib_rig {
     void occupy(uint32_t s, uint32_t id, uint32_t level, int kind) {
         f.put8(k0::MATCH_ID + s, id);
         f.put8(committed(s) + 14, level);
-        f.put8(vst::SLOT_SELECTION + 12 * s + 8, (uint32_t)kind);
+        f.put8(k0::SLOT_SELECTION + 12 * s + 8, (uint32_t)kind);
     }
     std::vector<uint8_t> bonus(uint32_t s) const { return f.get_bytes(work(s) + 21, 6); }
     void slot_run(uint32_t entry, uint32_t s) {

@@ -23,7 +23,7 @@ constexpr uint32_t FILE = 0x00200000u;    // the selection data file
 constexpr uint32_t START = 0x0008, A = 0x0004, RIGHT = 0x0080;
 
 uint32_t row(uint32_t r) {
-    return vst::SLOT_SELECTION + 12 * r;
+    return k0::SLOT_SELECTION + 12 * r;
 }
 uint32_t cursor_field(const guest_fixture &f, uint32_t player, uint32_t off) {
     return f.get16(f.get32(vst::SELECT_SLOTS + 4 * player) + off);
@@ -82,11 +82,11 @@ struct e2e_rig {
         load_image();
         // kernel data: the grid's ids (cell g holds id 50 - g), all available, every stage open
         for (uint32_t g = 0; g < 45; ++g) {
-            f.put16(vst::ID_LIST + 2 * g, 50 - g);
-            f.put16(vst::ID_POSITION + 2 * (50 - g), g);
-            f.put8(vst::ID_AVAILABLE + 50 - g, 1);
+            f.put16(k0::SOUND_SET_INDEX + 2 * g, 50 - g);
+            f.put16(k0::ENTRY_INVERSE + 2 * (50 - g), g);
+            f.put8(k0::AVAILABLE + 50 - g, 1);
         }
-        for (uint32_t i = 0; i < 9; ++i) f.put8(vst::STAGE_AVAILABLE + i, 1);
+        for (uint32_t i = 0; i < 9; ++i) f.put8(k0::STAGE_AVAILABLE + i, 1);
         for (uint32_t id = 0; id < 64; ++id)
             for (uint32_t i = 0; i < 6; ++i) f.put32(PARAMS + 64 * id + 36 + 4 * i, 2 + i);
         // the mode manager's reset of the per-slot arrays
@@ -106,11 +106,11 @@ struct e2e_rig {
         for (uint32_t r : {1u, 3u, 4u, 5u}) f.put16(row(r) + vst::SEL_GRID, 47);
 
         // display, loading and drawing services: nothing to model
-        for (uint32_t a : {k0::F_0600A3E0,  k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8,
-                           k0::F_06006314,  k0::F_0600626A, k0::F_06006276, k0::F_060071D4, k0::F_0600413A,
-                           k0::F_060098F4,  k0::F_06009908, k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C,
-                           k0::F_06005E98,  k0::F_0600A076, k0::F_0600A422, k0::F_06005C82, k0::F_06005C04,
-                           vst::F_06005CCA, k0::F_06007DBA, k0::F_060084E4, k0::F_06005BE0})
+        for (uint32_t a :
+             {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8, k0::F_06006314,
+              k0::F_0600626A, k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_060098F4, k0::F_06009908,
+              k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98, k0::F_0600A076, k0::F_0600A422,
+              k0::F_06005C82, k0::F_06005C04, k0::F_06005CCA, k0::F_06007DBA, k0::F_060084E4, k0::F_06005BE0})
             f.stub(a);
         f.stub_ret(k0::F_0600A19A, 4);
         f.stub_ret(k0::F_0600A1EE, 1);
@@ -150,7 +150,7 @@ struct e2e_rig {
             c.r[0] = v;
         });
         f.stub(k0::F_060043DC, [this](sh2_ctx &) { frame_end(); });
-        f.put16(vst::VS_MENU_ROW, 0);
+        f.put16(k0::VS_MENU_ROW, 0);
     }
 
     void frame_end() {
@@ -197,8 +197,8 @@ TEST(VstartEndToEnd, MatchOfTheFirstKind) {
         << "stalled before: " << (k.step < k.script.size() ? k.script[k.step].what : "");
     EXPECT_EQ(k.f.c.r[0], 1u);
     EXPECT_EQ(k.f.draws(), 6);
-    EXPECT_EQ(k.f.get8(vst::VS_MENU_PLAYER), 2u);
-    EXPECT_EQ(k.f.get8(vst::STAGE_NUMBER), 2u);
+    EXPECT_EQ(k.f.get8(k0::CONFIRM_PAD), 2u);
+    EXPECT_EQ(k.f.get8(k0::STAGE_NUMBER), 2u);
     EXPECT_EQ(k.f.get16(row(2) + vst::SEL_VARIANT), 2u);  // A
     EXPECT_EQ(k.f.get16(row(0) + vst::SEL_MODE), 1u);
     EXPECT_EQ(k.f.get16(row(2) + vst::SEL_MODE), 1u);
@@ -212,13 +212,13 @@ TEST(VstartEndToEnd, MatchOfTheFirstKind) {
         EXPECT_EQ(k.f.get16(k0::MATCH_PALETTE + 2 * s), palettes[s]);
         EXPECT_EQ(k.f.get8(k0::MATCH_CPU + s), 0u);
     }
-    EXPECT_EQ(k.f.get8(vst::COMMITTED_RECORDS + 14), 13u);
-    EXPECT_EQ(k.f.get8(vst::COMMITTED_RECORDS + 72 + 14), 20u);
+    EXPECT_EQ(k.f.get8(k0::CHAR_RECORDS + 14), 13u);
+    EXPECT_EQ(k.f.get8(k0::CHAR_RECORDS + 72 + 14), 20u);
     // slot 0 random: 7 % 5, 9 % 5, 5 % 5, 14 % 5, 3 % 5 (only 3 left), then the rest
-    EXPECT_EQ(k.f.get_bytes(vst::COMMITTED_RECORDS + 21, 6), (std::vector<uint8_t>{2, 4, 0, 4, 3, 0}));
+    EXPECT_EQ(k.f.get_bytes(k0::CHAR_RECORDS + 21, 6), (std::vector<uint8_t>{2, 4, 0, 4, 3, 0}));
     // slot 2 even: 20 / 6 = 3 on five, 5 on the last
-    EXPECT_EQ(k.f.get_bytes(vst::COMMITTED_RECORDS + 72 + 21, 6), (std::vector<uint8_t>{3, 3, 3, 3, 3, 5}));
-    EXPECT_EQ(k.f.get_bytes(vst::COMMITTED_RECORDS + 72 + 15, 6), (std::vector<uint8_t>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(k.f.get_bytes(k0::CHAR_RECORDS + 72 + 21, 6), (std::vector<uint8_t>{3, 3, 3, 3, 3, 5}));
+    EXPECT_EQ(k.f.get_bytes(k0::CHAR_RECORDS + 72 + 15, 6), (std::vector<uint8_t>{2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

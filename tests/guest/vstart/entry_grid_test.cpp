@@ -17,8 +17,8 @@ using namespace screen_rigs;
 
 // Entry i holds id 50 - i; the ids of the entries in `open` are available.
 void entries(guest_fixture &f, std::vector<int> open) {
-    for (uint32_t i = 0; i < 45; ++i) f.put16(vst::ID_LIST + 2 * i, 50 - i);
-    for (int i : open) f.put8(vst::ID_AVAILABLE + 50 - i, 1);
+    for (uint32_t i = 0; i < 45; ++i) f.put16(k0::SOUND_SET_INDEX + 2 * i, 50 - i);
+    for (int i : open) f.put8(k0::AVAILABLE + 50 - i, 1);
 }
 
 struct grid_rig : step_rig {
@@ -92,7 +92,7 @@ TEST(VstartEntryGrid, Input) {
         SCOPED_TRACE(ic.name);
         grid_rig k;
         entries(k.f, {0, 5, 44});
-        k.f.put8(vst::ALL_IDS_OPTION, ic.all);
+        k.f.put8(k0::FREE_SELECT, ic.all);
         k.f.put16(vst::GRID_PHASE, 4);
         k.f.put16(vst::REF_SELECTION, ic.cell);
         k.f.put16(vst::GRID_RESULT, 0x7777);
@@ -216,7 +216,7 @@ TEST(VstartEntryGrid, CursorTask) {
         SCOPED_TRACE(cc.name);
         draw_rig k;
         entries(k.f, {0, 44});
-        k.f.put8(vst::ALL_IDS_OPTION, cc.all);
+        k.f.put8(k0::FREE_SELECT, cc.all);
         for (uint32_t id = 0; id < 64; ++id) {
             k.f.put32(vst::CHAR_NAMES + 4 * id, 0x06050000u + 0x40 * id);
             k.codes(0x06050000u + 0x40 * id, id % 8);  // id 6 (entry 44): 6 codes; id 50: 2; id 41: 1

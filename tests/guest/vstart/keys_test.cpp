@@ -22,7 +22,7 @@ struct keys_rig {
     std::vector<uint32_t> sounds, handlers, pads_read, sizes;
     std::vector<std::string> log;
     keys_rig() {
-        f.put8(vst::VS_ROW3_PLAYER, PLAYER);
+        f.put8(k0::MAPPING_PLAYER, PLAYER);
         f.stub(k0::F_060094F4, [this](sh2_ctx &c) {
             sizes.push_back(c.r[4]);
             c.r[0] = (c.r[4] + 127) / 128;
@@ -59,7 +59,7 @@ struct keys_rig {
         f.run(vst::F_06064C0E);
         return f.c.r[0];
     }
-    uint32_t key(uint32_t i) const { return f.get8(vst::KEY_MAPS + 8 * PLAYER + i); }
+    uint32_t key(uint32_t i) const { return f.get8(k0::PAD_KEY_MAP + 8 * PLAYER + i); }
 };
 
 TEST(VstartKeys, FirstFrameMakesTheTasks) {
@@ -152,7 +152,7 @@ TEST(VstartKeys, RowEditsTheKeyMap) {
         k.f.put16(TASK + 10, 160);
         k.f.put16(TASK + 12, 96);
         k.f.put32(TASK + 16, 0x12000);
-        k.f.put8(vst::KEY_MAPS + 8 * PLAYER + 3, (uint32_t)rc.before);
+        k.f.put8(k0::PAD_KEY_MAP + 8 * PLAYER + 3, (uint32_t)rc.before);
         k.f.put16(vst::KEYS_CURSOR, rc.selected ? 3 : 8);
         k.pad_new = rc.pad;
         k.f.c.r[4] = TASK;
@@ -165,7 +165,7 @@ TEST(VstartKeys, RowEditsTheKeyMap) {
         want.push_back("text 176,96 00012400 " + gt_hex(NAMES + 0x10 * rc.shown) + " r1");
         EXPECT_EQ(k.log, want);
         k.f.expect_ram_only(
-            {{TASK, TASK + 80}, {vst::KEY_MAPS + 8 * PLAYER + 3, vst::KEY_MAPS + 8 * PLAYER + 4}});
+            {{TASK, TASK + 80}, {k0::PAD_KEY_MAP + 8 * PLAYER + 3, k0::PAD_KEY_MAP + 8 * PLAYER + 4}});
     }
 }
 

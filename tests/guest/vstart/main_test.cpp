@@ -62,7 +62,7 @@ TEST(VstartMain, RowsAndResults) {
         for (uint32_t a : {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128}) f.stub(a);
         f.stub(MENU, [&](sh2_ctx &c) {
             ASSERT_LT(next, mc.visits.size());
-            f.put16(vst::VS_MENU_ROW, mc.visits[next].row);
+            f.put16(k0::VS_MENU_ROW, mc.visits[next].row);
             c.r[0] = mc.visits[next].result;
             ++next;
         });
@@ -88,7 +88,7 @@ TEST(VstartMain, RowsAndResults) {
                 EXPECT_EQ(f.calls[3 + i].r[4], 0xFFFFFFFEu);  // s8 -2
             }
         }
-        f.expect_ram_only({{vst::VS_MENU_ROW, vst::VS_MENU_ROW + 2}});
+        f.expect_ram_only({{k0::VS_MENU_ROW, k0::VS_MENU_ROW + 2}});
     }
 }
 
@@ -101,7 +101,7 @@ TEST(VstartMain, FrameOfTheEntryStub) {
         sp_at_menu = c.r[15];
         r13_at_menu = f.get32(GT_STACK_TOP - 8);
         r14_at_menu = f.get32(GT_STACK_TOP - 4);
-        f.put16(vst::VS_MENU_ROW, 6);
+        f.put16(k0::VS_MENU_ROW, 6);
         c.r[0] = 0;
     });
     f.run(0x06060000);

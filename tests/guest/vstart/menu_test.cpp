@@ -138,28 +138,27 @@ TEST(VstartMenu, InputState) {
         SCOPED_TRACE(ic.name);
         menu_rig m;
         m.f.put16(vst::MENU_STATE, 4);
-        m.f.put16(vst::VS_MENU_ROW, (uint16_t)ic.row);
-        m.f.put16(vst::VS_MENU_COUNT, (uint16_t)ic.count);
-        for (uint32_t a : {vst::VS_MENU_PLAYER, vst::VS_ROW3_PLAYER, vst::MENU_ROW4_PLAYER})
-            m.f.put8(a, 0xEE);
+        m.f.put16(k0::VS_MENU_ROW, (uint16_t)ic.row);
+        m.f.put16(k0::OPT_TIME_LIMIT, (uint16_t)ic.count);
+        for (uint32_t a : {k0::CONFIRM_PAD, k0::MAPPING_PLAYER, vst::MENU_ROW4_PLAYER}) m.f.put8(a, 0xEE);
         m.pad_new = ic.pad_new;
         m.pressed = ic.pressed;
         m.f.run(vst::F_060601DA);
         EXPECT_EQ(m.f.c.r[0], 0u);
-        EXPECT_EQ((int16_t)m.f.get16(vst::VS_MENU_ROW), ic.row_after);
-        EXPECT_EQ((int16_t)m.f.get16(vst::VS_MENU_COUNT), ic.count_after);
+        EXPECT_EQ((int16_t)m.f.get16(k0::VS_MENU_ROW), ic.row_after);
+        EXPECT_EQ((int16_t)m.f.get16(k0::OPT_TIME_LIMIT), ic.count_after);
         EXPECT_EQ(m.sounds, ic.sounds);
         EXPECT_EQ(m.f.get16(vst::MENU_STATE), ic.state_after);
-        EXPECT_EQ(m.f.get8(vst::VS_MENU_PLAYER), ic.menu_player < 0 ? 0xEEu : (uint32_t)ic.menu_player);
-        EXPECT_EQ(m.f.get8(vst::VS_ROW3_PLAYER), ic.row3_player < 0 ? 0xEEu : (uint32_t)ic.row3_player);
+        EXPECT_EQ(m.f.get8(k0::CONFIRM_PAD), ic.menu_player < 0 ? 0xEEu : (uint32_t)ic.menu_player);
+        EXPECT_EQ(m.f.get8(k0::MAPPING_PLAYER), ic.row3_player < 0 ? 0xEEu : (uint32_t)ic.row3_player);
         EXPECT_EQ(m.f.get8(vst::MENU_ROW4_PLAYER), ic.row4_player < 0 ? 0xEEu : (uint32_t)ic.row4_player);
         EXPECT_EQ((int)m.calls_to(k0::F_06007DBA).size(), ic.rescans);
-        m.f.expect_ram_only({{vst::VS_MENU_ROW, vst::VS_MENU_ROW + 2},
-                             {vst::VS_MENU_COUNT, vst::VS_MENU_COUNT + 2},
+        m.f.expect_ram_only({{k0::VS_MENU_ROW, k0::VS_MENU_ROW + 2},
+                             {k0::OPT_TIME_LIMIT, k0::OPT_TIME_LIMIT + 2},
                              {vst::MENU_STATE, vst::MENU_STATE + 2},
                              {vst::MENU_PAD, vst::MENU_PAD + 8},
-                             {vst::VS_MENU_PLAYER, vst::VS_MENU_PLAYER + 1},
-                             {vst::VS_ROW3_PLAYER, vst::VS_ROW3_PLAYER + 1},
+                             {k0::CONFIRM_PAD, k0::CONFIRM_PAD + 1},
+                             {k0::MAPPING_PLAYER, k0::MAPPING_PLAYER + 1},
                              {vst::MENU_ROW4_PLAYER, vst::MENU_ROW4_PLAYER + 1}});
     }
 }
@@ -275,8 +274,8 @@ TEST(VstartMenu, RowTask) {
         f.put32(T + 28, 0x10800 + 0x800 * rc.index);
         f.put32(T + 32, 0x06071000u + rc.index);
         f.put32(vst::MENU_LABELS + 4 * rc.index, 0x06071000u + rc.index);
-        f.put16(vst::VS_MENU_ROW, rc.menu_row);
-        f.put16(vst::VS_MENU_COUNT, (uint16_t)rc.count);
+        f.put16(k0::VS_MENU_ROW, rc.menu_row);
+        f.put16(k0::OPT_TIME_LIMIT, (uint16_t)rc.count);
         std::vector<int16_t> bar;
         f.stub(k0::F_06005E26, [&](sh2_ctx &c) {
             for (int i = 0; i < 4; ++i) bar.push_back((int16_t)f.get16(c.r[4] + 2 * i));

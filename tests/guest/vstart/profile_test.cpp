@@ -404,7 +404,7 @@ TEST(VstartProfile, BackingOutFreesTheSlot) {
 TEST(VstartProfile, NameEntry) {
     control_fixture cf;
     const uint32_t n = 7;  // column 3, row 1
-    for (uint32_t i = 0; i < 8; ++i) cf.f.put8(vst::KEY_MAPS + 8 * PLAYER + i, 0x10 + i);
+    for (uint32_t i = 0; i < 8; ++i) cf.f.put8(k0::PAD_KEY_MAP + 8 * PLAYER + i, 0x10 + i);
     cf.f.put16(cf.stats(n), 5);
     cf.f.put16(cf.stats(n) + 2, 6);
     cf.f.put32(cf.stats(n) + 4, 83);

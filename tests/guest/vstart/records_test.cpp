@@ -438,16 +438,16 @@ TEST(VstartRecords, EntryPage) {
         put_codes(f, vst::ENTRY_REC_HEADER, {65, 66, LE, 67, END});
         put_codes(f, vst::ENTRY_REC_FOOTER, {90, END});
         for (uint32_t n = 0; n < 45; ++n) {
-            f.put16(vst::ID_LIST + 2 * n, 44 - n);
+            f.put16(k0::SOUND_SET_INDEX + 2 * n, 44 - n);
             f.put32(vst::CHAR_NAMES + 4 * (44 - n), STRINGS + 0x40 * n);
             put_codes(f, STRINGS + 0x40 * n, {(uint16_t)(100 + n), END});
         }
         put_codes(f, STRINGS + 0x40 * 2, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, END});
         put_codes(f, STRINGS + 0x40 * 5, {88, 89, END});
         put_codes(f, STRINGS + 0x40 * 9, {81, LE, 82, END});
-        f.put8(vst::ID_AVAILABLE + 42, 1);
-        f.put8(vst::ID_AVAILABLE + 39, 1);
-        f.put8(vst::ID_AVAILABLE + 35, 1);
+        f.put8(k0::AVAILABLE + 42, 1);
+        f.put8(k0::AVAILABLE + 39, 1);
+        f.put8(k0::AVAILABLE + 35, 1);
         f.put16(k0::ENTRY_STATS + 8 * 11, 5);
         f.put16(k0::ENTRY_STATS + 8 * 11 + 2, 5);
         f.put16(k0::ENTRY_STATS + 8 * 2, 7);
@@ -481,10 +481,10 @@ TEST(VstartRecords, EntryPage) {
         put_codes(f, vst::ENTRY_REC_FOOTER, {90, END});
         put_codes(f, STRINGS, {81, END});
         for (uint32_t n = 0; n < 45; ++n) {
-            f.put16(vst::ID_LIST + 2 * n, n);
+            f.put16(k0::SOUND_SET_INDEX + 2 * n, n);
             f.put32(vst::CHAR_NAMES + 4 * n, STRINGS);
         }
-        f.put8(vst::ALL_IDS_OPTION, 1);
+        f.put8(k0::FREE_SELECT, 1);
         f.c.r[4] = BUF;
         f.run(vst::F_06065F20);
         std::vector<uint16_t> got = page_text(f);

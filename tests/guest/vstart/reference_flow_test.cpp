@@ -34,11 +34,11 @@ TEST(VstartReferenceFlow, MenuGridPageAndBack) {
     });
     // entry i holds id 50 - i, entries 0 and 1 available; each entry's page text
     for (uint32_t i = 0; i < 45; ++i) {
-        f.put16(vst::ID_LIST + 2 * i, 50 - i);
+        f.put16(k0::SOUND_SET_INDEX + 2 * i, 50 - i);
         f.put32(TEXTS + 4 * i, 0x06050000u + 0x100 * i);
     }
-    f.put8(vst::ID_AVAILABLE + 50, 1);
-    f.put8(vst::ID_AVAILABLE + 49, 1);
+    f.put8(k0::AVAILABLE + 50, 1);
+    f.put8(k0::AVAILABLE + 49, 1);
     // the menu: DOWN, A; the grid: RIGHT, A; the page: B; the grid: START; the menu: START
     std::deque<uint16_t> presses = {DOWN, A, RIGHT, A, B, START, START};
     auto next = [&]() -> uint16_t {

@@ -115,7 +115,7 @@ TEST(VstartReference, ScreenLoops) {
         for (int exit_at : {0, 1, 2}) {
             SCOPED_TRACE(std::string(lc.name) + " exit in pass " + std::to_string(exit_at));
             guest_fixture f(&vstart_module);
-            f.put32(vst::BACK_COLOUR_TABLE, 0x25E7FFFEu);
+            f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
             f.put16(lc.phase, 0x5555);
             f.put16(lc.result, 0x5555);
             // the icon file: its three parts at these offsets
@@ -157,7 +157,7 @@ TEST(VstartReference, ScreenLoops) {
             for (const call_rec &r : f.calls) got.push_back(r.addr);
             EXPECT_EQ(got, want);
             EXPECT_EQ(f.c.r[0], exit_at ? 0xFFFFFFFFu : 0u);
-            EXPECT_EQ(f.get16(vst::ZFX2_WORD_20), 1u);
+            EXPECT_EQ(f.get16(k0::LAYER_ENABLE), 1u);
             for (const call_rec &r : f.calls) {
                 if (r.addr == k0::F_060060E8) {
                     EXPECT_EQ(r.r[4], 3u);

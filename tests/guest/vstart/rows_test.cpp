@@ -50,7 +50,7 @@ struct draw_rig {
             str(STRINGS + 0x200 + 0x40 * k, 2);
             str(STRINGS + 0x400 + 0x40 * k, 7);
         }
-        for (uint32_t g = 0; g < 45; ++g) f.put16(vst::ID_LIST + 2 * g, 60 - g);
+        for (uint32_t g = 0; g < 45; ++g) f.put16(k0::SOUND_SET_INDEX + 2 * g, 60 - g);
         for (uint32_t id = 0; id < 64; ++id) f.put32(vst::CHAR_NAMES + 4 * id, STRINGS + 0x800 + 0x40 * id);
         for (uint32_t id = 0; id < 64; ++id) str(STRINGS + 0x800 + 0x40 * id, id % 4 + 1);
         f.put32(vst::SELECT_FILE, FILE);
@@ -87,7 +87,7 @@ struct draw_rig {
             c.r[0] = d.size();
         });
         f.stub(k0::F_06005C82, [this](sh2_ctx &c) { f.fill(c.r[4], c.r[4] + 60, 0); });
-        f.stub(vst::F_06005CCA, [this](sh2_ctx &c) {
+        f.stub(k0::F_06005CCA, [this](sh2_ctx &c) {
             uint32_t o = c.r[4];
             log.push_back("obj f" + std::to_string(f.get16(o + 8)) + " " +
                           std::to_string((int16_t)f.get16(o + 12)) + "," +
@@ -99,10 +99,10 @@ struct draw_rig {
             log.push_back("copy " + gt_hex(c.r[4]) + " " + gt_hex(c.r[5]) + " " + std::to_string(c.r[6]));
         });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        f.put8(vst::ALL_IDS_OPTION, 1);
+        f.put8(k0::FREE_SELECT, 1);
     }
     void slot(uint16_t mode, int grid, int variant, int letter, int kind, int level) {
-        uint32_t e = vst::SLOT_SELECTION + 24;
+        uint32_t e = k0::SLOT_SELECTION + 24;
         f.put16(e + vst::SEL_MODE, mode);
         f.put16(e + vst::SEL_GRID, grid);
         f.put16(e + vst::SEL_VARIANT, variant);
@@ -363,7 +363,7 @@ TEST(VstartGrid, Lines) {
     for (const grid_case &gc : cases) {
         SCOPED_TRACE(gc.name);
         draw_rig k;
-        k.f.put8(vst::ALL_IDS_OPTION, gc.all);
+        k.f.put8(k0::FREE_SELECT, gc.all);
         k.f.fill(GT_STACK_TOP - 512, GT_STACK_TOP, 0xEE);  // the locals start as garbage
         k.slot(1, gc.cell, 2, 1, 1, 7);
         k.cursor(1, 2, 2, 1, 1);
@@ -374,8 +374,8 @@ TEST(VstartGrid, Lines) {
 
 TEST(VstartGrid, UnavailableCellsUseTheCommonBank) {
     draw_rig k;
-    k.f.put8(vst::ALL_IDS_OPTION, 0);
-    k.f.put8(vst::ID_AVAILABLE + 60, 1);  // cell 0 only
+    k.f.put8(k0::FREE_SELECT, 0);
+    k.f.put8(k0::AVAILABLE + 60, 1);  // cell 0 only
     k.slot(1, 1, 2, 1, 1, 7);
     k.cursor(0, 2, 2, 1, 1);
     k.run();

@@ -13,7 +13,7 @@
 namespace {
 
 uint32_t row(uint32_t r) {
-    return vst::SLOT_SELECTION + 12 * r;
+    return k0::SLOT_SELECTION + 12 * r;
 }
 constexpr uint32_t NAMES = 0x06072000u;  // file names of the ids: NAMES + 16 x id
 
@@ -28,8 +28,8 @@ struct rules_rig {
     std::vector<uint32_t> asked;         // ids whose size was asked
     rules_rig() {
         for (uint32_t g = 0; g < 45; ++g) {
-            f.put16(vst::ID_LIST + 2 * g, id_at(g));
-            f.put16(vst::ID_POSITION + 2 * id_at(g), g);
+            f.put16(k0::SOUND_SET_INDEX + 2 * g, id_at(g));
+            f.put16(k0::ENTRY_INVERSE + 2 * id_at(g), g);
         }
         for (uint32_t id = 0; id < 64; ++id) f.put32(vst::ID_FILE_NAMES + 4 * id, NAMES + 16 * id);
         f.stub(k0::F_060090D2, [this](sh2_ctx &c) {
@@ -42,7 +42,7 @@ struct rules_rig {
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
     }
     void available(std::initializer_list<uint32_t> ids) {
-        for (uint32_t id : ids) f.put8(vst::ID_AVAILABLE + id, 1);
+        for (uint32_t id : ids) f.put8(k0::AVAILABLE + id, 1);
     }
     void slot(uint32_t r, uint16_t mode, int grid, int letter) {
         f.put16(row(r) + vst::SEL_MODE, mode);
@@ -69,7 +69,7 @@ TEST(VstartRules, ChoiceTest) {
     for (const choice_case &cc : cases) {
         SCOPED_TRACE(cc.name);
         rules_rig k;
-        k.f.put8(vst::ALL_IDS_OPTION, cc.all);
+        k.f.put8(k0::FREE_SELECT, cc.all);
         if (cc.avail && cc.cell < 45) k.available({id_at(cc.cell)});
         k.f.c.r[4] = (uint32_t)cc.cell;
         k.f.run(vst::F_060620A0);
@@ -128,7 +128,7 @@ TEST(VstartRules, FileTotal) {
     EXPECT_EQ(k.f.get32(GT_STACK_TOP - 4 * 8 - 4), id_at(7));
     // a file the size service cannot find adds its answer
     rules_rig m;
-    m.f.put8(vst::ALL_IDS_OPTION, 1);
+    m.f.put8(k0::FREE_SELECT, 1);
     m.sizes = {{id_at(1), 0x100}};
     m.slot(0, 1, 1, 0);
     m.slot(1, 1, 2, 0);
@@ -179,8 +179,8 @@ TEST(VstartRules, RandomCharacter) {
         SCOPED_TRACE(rc.name);
         rules_rig k;
         for (uint32_t s = 0; s < 6; ++s) k.f.put8(k0::MATCH_ID + s, (uint32_t)rc.ids[s]);
-        for (uint32_t id : rc.avail) k.f.put8(vst::ID_AVAILABLE + id, 1);
-        k.f.put8(vst::ALL_IDS_OPTION, rc.all);
+        for (uint32_t id : rc.avail) k.f.put8(k0::AVAILABLE + id, 1);
+        k.f.put8(k0::FREE_SELECT, rc.all);
         for (uint32_t id = 0; id < 64; ++id) k.sizes[id] = 0x40000;
         k.sizes[10] = k.sizes[28] = k.sizes[50] = k.sizes[33] = rc.pick_size;
         k.f.random_script({rc.draw});
@@ -237,8 +237,8 @@ TEST(VstartDemo, FourRandomSlots) {
     for (const demo_case &dc : cases) {
         SCOPED_TRACE(dc.name);
         rules_rig k;
-        k.f.put8(vst::ALL_IDS_OPTION, dc.all);
-        for (uint32_t id : dc.avail) k.f.put8(vst::ID_AVAILABLE + id, 1);
+        k.f.put8(k0::FREE_SELECT, dc.all);
+        for (uint32_t id : dc.avail) k.f.put8(k0::AVAILABLE + id, 1);
         for (uint32_t id = 0; id < 64; ++id) k.f.put8(vst::ID_CPU_BYTE + id, 0x80 + id);
         for (uint32_t s = 0; s < 6; ++s) {
             k.f.put8(k0::MATCH_ID + s, 0xFF);

@@ -53,17 +53,17 @@ TEST(VstartScreens, LoopPasses) {
             // the profile screen's player: only the low byte of R4 counts, signed
             f.c.r[4] = 0x123401FDu;
             f.put16(vst::PROFILE_PLAYER, 0x5555);
-            f.put32(vst::BACK_COLOUR_TABLE, 0x25E7FFFEu);
-            f.put8(vst::VS_ROW3_PLAYER, 0xFD);
+            f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
+            f.put8(k0::MAPPING_PLAYER, 0xFD);
             f.put16(le.state, 0x5555);
             f.put16(le.result, 0x5555);
             f.put16(vst::CHOICE_CURSOR, 0x5555);
-            f.put8(vst::STAGE_NUMBER, 0x77);
+            f.put8(k0::STAGE_NUMBER, 0x77);
             int exits = 0, passes = 0;
             uint32_t word20_at_clear = 0;
             for (uint32_t a : {SETUP_B, ZFX2, BACK, FRAME, OFF, TASKS, COLOURS, SETUP_A, KEYS_IN, KEYS_OUT})
                 f.stub(a);
-            f.stub(CLEAR, [&](sh2_ctx &) { word20_at_clear = f.get16(vst::ZFX2_WORD_20); });
+            f.stub(CLEAR, [&](sh2_ctx &) { word20_at_clear = f.get16(k0::LAYER_ENABLE); });
             f.stub(EXIT, [&](sh2_ctx &c) { c.r[0] = ++exits == lc.exit_at ? 1 : 0; });
             f.stub(le.per_frame, [&](sh2_ctx &c) {
                 ++passes;
@@ -118,13 +118,13 @@ TEST(VstartScreens, LoopPasses) {
             // the menu finishes its last frame; the other screens leave at once
             EXPECT_EQ(runs, lc.task_runs + (menu && lc.finish_at == lc.passes ? 1 : 0));
             EXPECT_EQ(f.get16(le.result), lc.r0 & 0xFFFF);
-            EXPECT_EQ(f.get8(vst::STAGE_NUMBER), choice ? 0x05u : 0x77u);
+            EXPECT_EQ(f.get8(k0::STAGE_NUMBER), choice ? 0x05u : 0x77u);
             f.expect_ram_only(
                 {{le.state, le.state + 2},
                  {le.result, le.result + 2},
                  {vst::CHOICE_CURSOR, vst::CHOICE_CURSOR + 2},
-                 {vst::STAGE_NUMBER, vst::STAGE_NUMBER + 1},
-                 {vst::ZFX2_WORD_20, vst::ZFX2_WORD_20 + 2},
+                 {k0::STAGE_NUMBER, k0::STAGE_NUMBER + 1},
+                 {k0::LAYER_ENABLE, k0::LAYER_ENABLE + 2},
                  {vst::PROFILE_PLAYER, profile ? vst::PROFILE_PLAYER + 2 : vst::PROFILE_PLAYER}});
             EXPECT_EQ(f.get16(vst::PROFILE_PLAYER), profile ? 0xFFFDu : 0x5555u);
         }
@@ -158,7 +158,7 @@ TEST(VstartScreens, KeyLoopInnerEntries) {
         for (int k = 0; k < 8; ++k) f.push_arg(0xA0000000u + k);  // R14 .. R8, PR
         f.c.r[1] = 0;
         f.c.r[2] = vst::KEYS_STATE;
-        f.c.r[3] = vst::ZFX2_WORD_20;
+        f.c.r[3] = k0::LAYER_ENABLE;
         f.c.r[8] = k0::F_06007FF4;
         f.c.r[9] = 0x06028C3C;
         f.c.r[10] = k0::F_060043DC;
@@ -230,7 +230,7 @@ TEST(VstartScreens, PanelDraws) {
             guest_fixture f(&vstart_module);
             f.fill(TASK, TASK + 128, 0xEE);
             f.put16(TASK + 2, state);
-            f.put8(vst::VS_ROW3_PLAYER, 2);
+            f.put8(k0::MAPPING_PLAYER, 2);
             f.put32(vst::KEYS_PLAYER_NAMES + 8, 0x06071234u);
             std::vector<std::vector<int16_t>> rects;
             for (uint32_t a : {FILL, LINE, BOX, BAR})

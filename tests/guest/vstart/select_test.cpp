@@ -17,7 +17,7 @@ struct select_rig {
     int exit_at = 0, finish_at = 1, exits = 0, passes = 0;
     uint32_t word20_at_clear = 0;
     select_rig() {
-        f.stub(k0::F_0600938C, [this](sh2_ctx &) { word20_at_clear = f.get16(vst::ZFX2_WORD_20); });
+        f.stub(k0::F_0600938C, [this](sh2_ctx &) { word20_at_clear = f.get16(k0::LAYER_ENABLE); });
         for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_06006314, k0::F_060098F4, k0::F_06009908,
                            k0::F_060043DC, k0::F_06006276, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
             f.stub(a);
@@ -34,7 +34,7 @@ struct select_rig {
             EXPECT_EQ(f.get16(vst::SELECT_STATE), 0u);
             c.r[0] = passes == finish_at ? 0x10000u + 2 : 0x10000u;
         });
-        f.put32(vst::BACK_COLOUR_TABLE, 0x25E7FFFEu);
+        f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
         f.put16(vst::SELECT_STATE, 0x5555);
         f.put16(vst::SELECT_RESULT, 0x5555);
     }
