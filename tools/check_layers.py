@@ -82,6 +82,19 @@ MODULE_EXTRA = {
     "guest/st012": ["guest/game"],
 }
 
+# Modules that hold another module's bodies (a model stage's at a shift, VS.BIN's engine) and name in
+# their own code the model's entries they enter a shared body at and the frames those bodies leave:
+# they include the model's address header (its constants only), no other header of its folder.
+HOLDER_ADDRESSES = {
+    "guest/st093": ["st043"],
+    "guest/st103": ["st043"],
+    "guest/st112": ["st021"],
+    "guest/st122": ["st021", "st043"],
+    "guest/st212": ["st183"],
+    "guest/st271": ["vs"],
+    "guest/tvs": ["vs"],
+}
+
 CODE = re.compile(r"\.(h|hpp|c|cc|cpp|inc)$")
 # guest/<module>/<module>.h: a module's address header, room "guest/addresses" whatever folder holds it.
 ADDRESS_HEADER = re.compile(r"^guest/([a-z0-9_]+)/\1\.h$")
@@ -442,6 +455,8 @@ def check(root, rooms=ROOMS, show=False):
         # reach a header by its folder's room (a module its own, a stage GAME.BIN's).
         if ADDRESS_HEADER.match(inc) and "guest/addresses" in rooms.get(room_row(a, rooms) or "", []):
             b = "guest/addresses"
+        if ADDRESS_HEADER.match(inc) and ADDRESS_HEADER.match(inc).group(1) in HOLDER_ADDRESSES.get(a, []):
+            continue
         if a != b:
             arrows.setdefault((a, b), f"{f}:{n}: #include \"{inc}\"")
     where, links = link_edges(root, files)

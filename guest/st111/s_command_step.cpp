@@ -9,7 +9,6 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st111/st111.h"
-#include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -285,7 +284,7 @@ SH2_ENTRY void st111_06099D08(sh2_ctx *c) {
     case 16:  // action 107 to its end
         if (w == 0) {
             c->r[4] = c->r[14];
-            GCALL(c, vs::F_0606C15E, ret(16, 0));
+            GCALL(c, game::F_0606C15E, ret(16, 0));
             wr32(word_at(c), 1);
         }
         c->r[4] = c->r[14];

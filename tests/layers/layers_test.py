@@ -78,6 +78,11 @@ CASES = [
      None),
     ("but no other header of the module", {"guest/common/stage_demo.cpp": '#include "guest/game/module.h"\n'},
      'guest/common/stage_demo.cpp:1: #include "guest/game/module.h": guest/common may not reach guest/game'),
+    ("a holder names its model's entries by the model's address header",
+     {"guest/st093/s_gauge.cpp": '#include "guest/st043/st043.h"\n', "guest/st043/st043.h": "#pragma once\n"}, None),
+    ("but no other header of the model",
+     {"guest/st093/s_gauge.cpp": '#include "guest/st043/module.h"\n', "guest/st043/module.h": "#pragma once\n"},
+     'guest/st093/s_gauge.cpp:1: #include "guest/st043/module.h": guest/st093 may not reach guest/st043'),
     ("an address header that includes more than the types",
      {"guest/demo/demo.h": '#include "runtime/sh2_types.h"\n#include "runtime/sh2.h"\n'},
      'guest/demo/demo.h:2: #include "runtime/sh2.h": an address header includes only <stdint.h> and '
