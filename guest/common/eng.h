@@ -1,8 +1,7 @@
-// Canonical addresses of the shared engine: the routines VS.BIN, GAME.BIN and TVS.BIN hold in the same
-// order at shifted addresses, named by their place in VS.BIN (the canonical module). A body written
-// here uses these constants through the module's map (img() for the image, bss() for the variables)
-// and names its entries by them in its SH2_BODY marker; a module lists the bodies it holds
-// (SH2_HOLDS, guest/game/bodies.inc) and gets an entry for each of their entries through its map.
+// Work areas and load addresses outside every module's image that the shared engine bodies use: the
+// low work RAM packages, the start-up and message files' load addresses, the display chips' VRAM and
+// registers. The engine's own addresses are VS.BIN's (the canonical module), in guest/vs/vs.h; the
+// kernel's work areas are in guest/m_0krnl/m_0krnl.h.
 #pragma once
 #include <stdint.h>
 

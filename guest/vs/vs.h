@@ -1,7 +1,8 @@
 // Fixed addresses of the versus module VS.BIN (loaded at 0x06060000): its image, its variables, every
 // code address its routines call, jump to or hand on (F_XXXXXXXX, named after the address), and the
-// saves lists of its frame-building routines. The engine's addresses, shared with the modules that hold
-// copies of the engine, are in guest/common/eng.h (namespace eng).
+// saves lists of its frame-building routines. VS.BIN is the shared engine's canonical module: the
+// engine's addresses, which GAME.BIN and TVS.BIN hold at shifted addresses and the shared bodies of
+// guest/common are written against, are here too (from "Named by the shared bodies" on).
 #pragma once
 #include <stdint.h>
 
