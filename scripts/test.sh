@@ -22,11 +22,22 @@ fi
 # their libraries; the tests compile once, in the tested configuration below.
 cmake -S . -B "$BUILD-plain" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_WERROR=ON -DBV_BUILD_TESTS=OFF \
   -DBV_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$BUILD-plain" -j "$(nproc)"
-
 # The tested configuration stops at the first undefined behaviour a test runs into.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON -DBV_UBSAN=ON -DBV_WERROR=ON
-cmake --build "$BUILD" -j "$(nproc)"
+
+# The two build side by side, the user configuration with half the jobs and its output in a log: at
+# its full optimisation the interpreter takes minutes, and built first that build would end on it alone.
+jobs=$(nproc)
+cmake --build "$BUILD-plain" -j "$(((jobs + 1) / 2))" >"$BUILD-plain.log" 2>&1 &
+plain=$!
+tested=0
+cmake --build "$BUILD" -j "$jobs" || tested=$?
+if ! wait "$plain"; then
+  echo "[build] the user configuration ($BUILD-plain) did not build; its failures, from $BUILD-plain.log:" >&2
+  grep -A 40 '^FAILED: ' "$BUILD-plain.log" >&2 || tail -n 40 "$BUILD-plain.log" >&2
+  exit 1
+fi
+[ "$tested" -eq 0 ] || exit "$tested"
 # Renderer tests need a display: run under a private Xvfb when none is set.
 CTEST=(ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900)
 if [ -z "${DISPLAY:-}" ]; then

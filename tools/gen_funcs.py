@@ -113,33 +113,23 @@ HOLDS_RE = re.compile(r"SH2_HOLDS\s*\(\s*([A-Za-z_]\w*)\s*\)$")
 ABSENT_RE = re.compile(r"SH2_ABSENT\s*\(\s*([A-Za-z_]\w*)\s*,\s*([^,()]*?)\s*,\s*(\"[^\"]+\")\s*\)$")
 
 
+# A comment or a literal, where the scan of strip_comments meets one: a literal ends at its quote, at
+# the end of its line (which it takes) or of the text; a backslash takes the character after it.
+STRIPPED_RE = re.compile(r"//[^\n]*|/\*[\s\S]*?(?:\*/|\Z)"
+                         r"|\"(?:\\[\s\S]|[^\"\\\n])*(?:[\"\n]|\\?\Z)"
+                         r"|'(?:\\[\s\S]|[^'\\\n])*(?:['\n]|\\?\Z)")
+
+
 def strip_comments(text):
     """Blanks out comments and string/char literals, keeping line breaks so line numbers hold."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        ch = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join(c if c == "\n" else " " for c in text[i:j]))
-            i = j
-        elif ch in "\"'":
-            j = i + 1
-            while j < n and text[j] != ch and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(" " * (j - i))
-            i = j
-        else:
-            out.append(ch)
-            i += 1
-    return "".join(out)
+
+    def blank(m):
+        s = m.group(0)
+        if s.startswith("/*"):
+            return "".join(c if c == "\n" else " " for c in s)
+        return " " * len(s)
+
+    return STRIPPED_RE.sub(blank, text)
 
 
 def line_of(text, pos):

@@ -129,7 +129,12 @@ function(bv_guest_module name)
     DEPENDS ${gen} ${row_list} ${variant_lists} ${srcs} ${hdrs} ${shared_deps} ${plain_deps}
     COMMENT "Function table of ${name}"
     VERBATIM)
-  add_library(guest_${name} STATIC ${srcs} ${inc})
+  # The table is made by a target of its own, which waits for nothing: a command of the library's would
+  # wait for every library it links (the runtime's interpreter takes minutes), and the module's sources
+  # with it.
+  add_custom_target(guest_${name}_table DEPENDS ${inc})
+  add_library(guest_${name} STATIC ${srcs})
+  add_dependencies(guest_${name} guest_${name}_table)
   target_include_directories(guest_${name} PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${gen_dir})
   target_compile_options(guest_${name} PRIVATE ${BV_WARNINGS} ${BV_GUEST_FLAGS})
   target_link_libraries(guest_${name} PUBLIC bv_runtime ${A_DEPS})
