@@ -629,6 +629,8 @@ constexpr uint32_t CMD_SLOT15_2D2E = 0x06092D2Eu;  // GAME.BIN data: command tab
 constexpr uint32_t CMD_SLOT14_2D3A = 0x06092D3Au;  // GAME.BIN data: command table of slot 14
 constexpr uint32_t EFFECT_LOOK =
     0x060956C4u;  // GAME.BIN data: 3 u32, the objects' pattern, animation, box tables
+constexpr uint32_t EFFECT_LOOK_06095634 =
+    0x06095634u;  // GAME.BIN data: 3 u32, another effect look (the same three tables)
 constexpr uint32_t PARAMS_060938CC = 0x060938CCu;  // GAME.BIN data: a kind's parameter block
 constexpr uint32_t PARAMS_06093E4C = 0x06093E4Cu;  // GAME.BIN data: kind C's parameter block
 constexpr uint32_t PARAMS_06093A8C = 0x06093A8Cu;  // GAME.BIN data: the walkers' parameter blocks, 1 to 5

@@ -1230,6 +1230,8 @@ constexpr uint32_t EXIT_SET = 0x0601D80Cu;  // u8 kernel byte: 1 once the stage 
 // Named by the routines of guest/st091.
 // Kernel bytes the stage's frame hook writes.
 constexpr uint32_t CLOSING_MARK = 0x0601D7E7u;  // u8 set to 1 by the closing scene above difficulty 0
+constexpr uint32_t CLOSING_MARK_0601D80A =
+    0x0601D80Au;  // u8 set to 1 by ST301.BIN's closing scene above difficulty 0
 
 // Named by the routines of guest/st093.
 constexpr uint32_t STAGE_COLOURS = 0x0602B83Cu;   // 256 colours of the palette area from the extra file

@@ -102,7 +102,7 @@ void st093_effect(sh2_ctx *c, uint32_t entry) {
     case 0:
         if (rd8(k0::STORY_PAUSE) != 0) break;
         GCALL_ARGS(c, k0::F_06005C04, 0x060A2F8Eu, c->r[14] + obj::DRAW);
-        stage_effect_start(c->r[14], st093::EFFECT_LOOK);
+        stage_effect_start(c->r[14], game::EFFECT_LOOK_06095634);
         stage_effect_start_end(c->r[14]);
         wr16(c->r[14] + obj::STATE, 1);
         play(c);

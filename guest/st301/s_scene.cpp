@@ -247,7 +247,7 @@ messages:
 close_5:
     GCALL(c, game::F_06064C34, 0x060997C2u);
     if ((c->r[0] & 0xFFFFu) != 0) goto opening;
-    if (rds8(k0::DIFFICULTY) != 0) wr8(st301::CLOSING_MARK, c->r[12]);
+    if (rds8(k0::DIFFICULTY) != 0) wr8(k0::CLOSING_MARK_0601D80A, c->r[12]);
     wr8(k0::STORY_END, 0xFF);
     next_step(c, 6);
 

@@ -35,7 +35,6 @@ constexpr uint32_t COMMAND_BASE = 0x060999F4u;
 constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A0D9Cu;  // block handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN = 0x060F0000u;
-constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the closing scene above difficulty 0
                                                 // // where the screen set-up record is loaded
 constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
 

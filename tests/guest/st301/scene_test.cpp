@@ -225,7 +225,7 @@ TEST(St301Scene, ClosingSteps) {
         r.f.put32(REC + 52, w.countdown);
         r.idle = w.idle, r.queue_head = w.queue, r.slot8 = w.slot8;
         r.f.put8(k0::DIFFICULTY, w.difficulty);
-        r.f.put8(st301::CLOSING_MARK, 0x55);
+        r.f.put8(k0::CLOSING_MARK_0601D80A, 0x55);
         r.f.put8(k0::STORY_END, 0);
         if (w.p1 != NONE) {
             r.f.put32(k0::STORY_ACTORS + 4, SLOT1_ACTOR);
@@ -281,7 +281,7 @@ TEST(St301Scene, ClosingSteps) {
         if (w.step == 5) {
             const bool done = w.step_after == 6;
             EXPECT_EQ(r.f.get8(k0::STORY_END), done ? 0xFFu : 0u);
-            EXPECT_EQ(r.f.get8(st301::CLOSING_MARK), done && w.difficulty ? 1u : 0x55u);
+            EXPECT_EQ(r.f.get8(k0::CLOSING_MARK_0601D80A), done && w.difficulty ? 1u : 0x55u);
         }
     }
 }
