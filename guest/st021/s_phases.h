@@ -113,14 +113,14 @@ inline void spawn_request(uint32_t level, uint32_t subtask) {
         EV_SLOT_STEP((c), rd32(game::FIXED_SLOTS + 16), 5u, (rets)[5], 48u);                                 \
     } while (0)
 
-// Where a phase block is entered from another routine (its rows: each phase's source).
-constexpr uint32_t P7_STEPS = 1u;  // no row of its own: reached by a call from another routine
-constexpr uint32_t P6_TEST = 0u;   // no row of its own: reached by a call from another routine
-constexpr uint32_t P5_TEST = 0u;   // no row of its own: reached by a call from another routine
-constexpr uint32_t P4_TEST = 0u;   // no row of its own: reached by a call from another routine
-constexpr uint32_t P3_TEST = 0u;   // no row of its own: reached by a call from another routine
-constexpr uint32_t P2_TEST = 0u;   // no row of its own: reached by a call from another routine
-constexpr uint32_t P1_TEST = 0u;   // no row of its own: reached by a call from another routine
+// Where a phase block is entered from the block before it or the routine's head (no row of its own).
+constexpr uint32_t P7_STEPS = 1u;
+constexpr uint32_t P6_TEST = 0u;
+constexpr uint32_t P5_TEST = 0u;
+constexpr uint32_t P4_TEST = 0u;
+constexpr uint32_t P3_TEST = 0u;
+constexpr uint32_t P2_TEST = 0u;
+constexpr uint32_t P1_TEST = 0u;
 
 // Phase 7 from its load poll's loop test (R3 = the record), from its step dispatch (0x06099BA2, where the
 // head of the routine goes on), or from the branch on the step-7 test (R0 = the step, T = R0 == 7); then the

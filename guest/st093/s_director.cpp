@@ -273,7 +273,7 @@ dispatch:
     }
     return st093_closings(c, st093::F_0609AE00);  // the closing scenes' tests, then the last test
 
-    // The last scene test: scene 17's block (s_closings.cpp), scene 1 here, else the return.
+    // The last scene test: scene 17's block (the closing scenes, below), scene 1 here, else the return.
 last_test:
     if (c->r[0] == 17) {
         c->r[0] = F_RECORD;
@@ -572,8 +572,6 @@ void copy_colours(sh2_ctx *c, uint32_t src, uint32_t dst) {
 
 }  // namespace scene8_names
 }  // namespace
-
-// Where the closing scenes' block is joined by the scene tests for scenes 13 and 15.
 
 // 06099B48: the script pass from slot 8's result on (R0 = it, R1 = R15), then the phase. 0609A488 and
 // 0609ADBA: the frame end. 0609A860: phase 20's music step, R0 = 148. 0609AC00: phase 28's commands
