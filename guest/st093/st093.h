@@ -37,7 +37,6 @@ constexpr uint32_t SUBTASKS = 0x060A7E78u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A7F1Cu;    // block handed to GAME.BIN's system tasks
 constexpr uint32_t EXTRA_LOAD = 0x002CD000u;  // where the extra file goes; u32 +0 = its colour block's offset
 
-
 // The gauge fighter's motion mode table: s16 offsets of the cases of modes 26 to 47, from MODE_BASE.
 constexpr uint32_t MODE_BASE = 0x060A25EAu;
 constexpr uint32_t MODE_CASES = 0x060A25ECu;

@@ -35,8 +35,8 @@ constexpr uint32_t COMMAND_BASE = 0x060999F4u;
 constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A0D9Cu;  // block handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN = 0x060F0000u;
-                                                // // where the screen set-up record is loaded
-constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
+// // where the screen set-up record is loaded
+constexpr uint32_t BG_PART3 = 0x25E58000u;  // VRAM of the background's third image part
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
