@@ -427,11 +427,17 @@ std::vector<std::string> window_classes(const std::string &title, pid_t owner,
     return out;
 }
 
-// Waits (up to 10 s) while the program runs for its windows of the title, then ends it.
-std::vector<std::string> classes_of_windows_opened_by(const std::vector<std::string> &argv) {
+// Waits (up to 10 s) while the program runs for its windows of the title, then ends it. With
+// need_class it waits on until every window found has its WM_CLASS: a window can be listed under its
+// title before its class hint is set.
+std::vector<std::string> classes_of_windows_opened_by(const std::vector<std::string> &argv,
+                                                      bool need_class = false) {
     std::vector<std::string> seen, before = windows_titled(BV_BOX_TITLE);
+    auto unclassed = [&] {
+        return need_class && std::find(seen.begin(), seen.end(), std::string()) != seen.end();
+    };
     lc::run(argv, {}, "", "", [&](pid_t pid) {
-        for (int i = 0; i < 500 && seen.empty(); ++i) {
+        for (int i = 0; i < 500 && (seen.empty() || unclassed()); ++i) {
             usleep(20000);
             seen = window_classes(BV_BOX_TITLE, pid, before);
         }
@@ -457,7 +463,7 @@ TEST(LauncherWindow, EntriesNameTheClassesOfTheWindowsTheyOpen) {
     std::string menu = StartMenuDir(inst) + "/" BV_LINK_NAME, uninstall = UninstallEntryPath(inst);
 
     std::vector<std::string> launcher = classes_of_windows_opened_by(
-        {BV_TEST_LAUNCHER, "--salir-tras", "10", "--base-url", "https://127.0.0.1:9/bv/"});
+        {BV_TEST_LAUNCHER, "--salir-tras", "10", "--base-url", "https://127.0.0.1:9/bv/"}, true);
     ASSERT_EQ(launcher.size(), 1u);
     EXPECT_EQ(launcher[0], "\"" BV_WM_CLASS "\", \"" BV_WM_CLASS "\"");
     EXPECT_TRUE(file_text(menu).find("\nStartupWMClass=" BV_WM_CLASS "\n") != std::string::npos)
