@@ -7,10 +7,9 @@
 #include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
-// A stage's kind tables as its code holds them (the input and motion cases, the empty routine standing
-// in where the module has none), and the return point of its boxes' call.
-struct stage_st042_frame_tables {
-    stage_case_table pre, step;
+// A stage's kind tables as its code holds them (the set-up, input and motion cases, the empty routine
+// standing in where the module has none), and the return point of its boxes' call.
+struct stage_st042_frame_tables : stage_kind_tables {
     uint32_t ret_boxes;
 };
 

@@ -28,6 +28,15 @@ constexpr uint32_t KINDS = 84;       // both kind tables hold 84 kinds
 constexpr int16_t PRE_NONE = 0x402;  // the per-frame case that is the sub-step loop itself
 constexpr int16_t STEP_COMMON = 0x524;
 
+const stage_kind_case SETUP_CASES[] = {
+    stage_kinds::SETUP_186, stage_kinds::SETUP_216,      {296, st212::F_0609C5C4, 0}, stage_kinds::SETUP_326,
+    stage_kinds::SETUP_336, {396, st212::F_0609DCC4, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
+    stage_kinds::SETUP_668, {698, st212::F_06099EFC, 0},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
+                               376, 386, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618,
+                               628, 638, 648, 678, 688, 708, 718, 728, 738, 748, 758, 872};
+
 const stage_kind_case PRE_CASES[] = {
     stage_kinds::PRE_172,
     stage_kinds::PRE_220,
@@ -64,8 +73,10 @@ const int16_t STEP_TWICE[] = {0x0C8, 0x0D8, 0x0F8, 0x108, 0x118, 0x128, 0x138, 0
                               0x2B0, 0x2C0, 0x2D0, 0x2E0, 0x2F0, 0x300, 0x310, 0x330, 0x340,
                               0x350, 0x360, 0x370, 0x380, 0x3B0, 0x3C0, 0x3E0, 0x3F0, 0x400};
 
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // Where the body is entered.
 enum entry : uint32_t {
@@ -146,7 +157,7 @@ void st212_loop(sh2_ctx *c, uint32_t at) {
         if (t < KINDS) {
             const int16_t d = (int16_t)rd16(PRE_TABLE + 2 * t);
             if (d != PRE_NONE) {
-                if (!stage_table_case(PRE, d, &k)) {
+                if (!stage_table_case(TABLES.pre, d, &k)) {
                     c->r[0] = (uint32_t)(int32_t)d;
                     GJUMP(c, PRE_BASE + (uint32_t)(int32_t)d);
                     return;
@@ -194,7 +205,7 @@ limit:
         {
             const uint32_t t = rd8(c->r[14] + act::KIND);
             const int16_t d = t < KINDS ? (int16_t)rd16(STEP_TABLE + 2 * t) : STEP_COMMON;
-            if (!stage_table_case(STEP, d, &k)) {
+            if (!stage_table_case(TABLES.step, d, &k)) {
                 c->r[0] = (uint32_t)(int32_t)d;
                 GJUMP(c, STEP_BASE + (uint32_t)(int32_t)d);
                 return;
@@ -241,6 +252,7 @@ done:
 }
 
 namespace st212_actor {
+const stage_kind_tables kind_tables = TABLES;
 void frame_end(sh2_ctx *c) {
     wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
                                    << 4);

@@ -7,6 +7,7 @@
 #include "guest/common/stage_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st212/actor_parts.h"
 #include "guest/st212/st212.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -18,17 +19,6 @@ namespace {
 
 constexpr uint32_t SETUP_KINDS = 85;  // the set-up table holds kinds 0 to 84
 constexpr int16_t SETUP_NONE = 878;   // the case that is the common end itself
-
-const stage_kind_case SETUP_CASES[] = {
-    stage_kinds::SETUP_186, stage_kinds::SETUP_216,      {296, st212::F_0609C5C4, 0}, stage_kinds::SETUP_326,
-    stage_kinds::SETUP_336, {396, st212::F_0609DCC4, 0}, stage_kinds::SETUP_588,      stage_kinds::SETUP_658,
-    stage_kinds::SETUP_668, {698, st212::F_06099EFC, 0},
-};
-const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 316, 346, 356, 366,
-                               376, 386, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608, 618,
-                               628, 638, 648, 678, 688, 708, 718, 728, 738, 748, 758, 872};
-
-constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, st212::EMPTY_STEP);
 
 enum setup_entry : uint32_t {
     // 0609820C: the set-up from its start.
@@ -56,7 +46,7 @@ void st212_setup(sh2_ctx *c, uint32_t at) {
     }
 case_block:
     // A case calls its routine for the actor (the call returns 6 bytes in), then goes to the common end.
-    if (!stage_table_case(SETUP, d, &k)) {
+    if (!stage_table_case(st212_actor::kind_tables.setup, d, &k)) {
         c->r[0] = (uint32_t)(int32_t)d;
         GJUMP(c, st212::SETUP_BASE + (uint32_t)(int32_t)d);
         return;

@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage_actor.h"
 #include "guest/common/stage_kinds.h"
+#include "guest/st251/s_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/st251.h"
@@ -37,19 +38,7 @@ constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 
 using kind_case = stage_kind_case;
 
-const kind_case SETUP_CASES[] = {
-    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {316, st251::F_0609A1BC, 0},
-    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {356, st251::F_060995C0, 0},
-    {558, st251::F_0609C13C, 0}, {568, st251::F_0609DE48, 0}, stage_kinds::SETUP_588,
-    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
-};
-const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 346, 366,
-                               376, 386, 396, 406, 508, 518, 528, 538, 548, 578, 598, 608, 618,
-                               628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 constexpr int16_t SETUP_NONE = 878;
-
-// The set-up cases, the interpreted routine standing in where the module has none.
-constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 
 // The start of the case of displacement d from the base; its call returns to start + 6.
 uint32_t case_at(int16_t d) {
@@ -136,7 +125,7 @@ by_kind:
     c->r[0] = rds16(st251::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(d));
+    if (!stage_table_case(st251_kind_tables.setup, d, &k)) GJUMP(c, case_at(d));
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(d) + 6);

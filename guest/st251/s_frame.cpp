@@ -6,6 +6,7 @@
 #include "guest/common/stage_actor.h"
 #include "guest/common/stage_kinds.h"
 #include "guest/common/stage_st042_frame.h"
+#include "guest/st251/s_kinds.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st251/st251.h"
@@ -20,6 +21,16 @@ constexpr uint32_t EMPTY = st251::EMPTY;
 constexpr int16_t STEP_COMMON = 1316;  // the motion case of kinds 84 and up
 
 using kind_case = stage_kind_case;
+
+const kind_case SETUP_CASES[] = {
+    stage_kinds::SETUP_186,      stage_kinds::SETUP_216,      {316, st251::F_0609A1BC, 0},
+    stage_kinds::SETUP_326,      stage_kinds::SETUP_336,      {356, st251::F_060995C0, 0},
+    {558, st251::F_0609C13C, 0}, {568, st251::F_0609DE48, 0}, stage_kinds::SETUP_588,
+    stage_kinds::SETUP_658,      stage_kinds::SETUP_668,
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 346, 366,
+                               376, 386, 396, 406, 508, 518, 528, 538, 548, 578, 598, 608, 618,
+                               628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 const kind_case PRE_CASES[] = {
     stage_kinds::PRE_172,
@@ -57,12 +68,15 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 
                               592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  784, 816,
                               832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
-constexpr stage_st042_frame_tables TABLES{PRE, STEP, 0x060993ACu};
+constexpr stage_st042_frame_tables TABLES{{SETUP, PRE, STEP}, 0x060993ACu};
 
 }  // namespace
+
+const stage_kind_tables st251_kind_tables = TABLES;
 
 // 0609864E: the actor routine's main state from the X scale (R0 at R14 + R1) on.
 // 0609895A: the row-4 kind's input step from its first call (to R3), then the sub-step loop.
