@@ -38,69 +38,39 @@ const kind_block SETUP_CASES[] = {
     stage_kinds::SETUP_186, stage_kinds::SETUP_216, {226, st011::F_0609ACF4, 0},
     stage_kinds::SETUP_326, stage_kinds::SETUP_336, stage_kinds::SETUP_588,
     stage_kinds::SETUP_658, stage_kinds::SETUP_668, {878, 0, 0},
-    {196, X_, 0},           {206, X_, 0},           {236, X_, 0},
-    {246, X_, 0},           {256, X_, 0},           {266, X_, 0},
-    {276, X_, 0},           {286, X_, 0},           {296, X_, 0},
-    {306, X_, 0},           {316, X_, 0},           {346, X_, 0},
-    {356, X_, 0},           {366, X_, 0},           {376, X_, 0},
-    {386, X_, 0},           {396, X_, 0},           {406, X_, 0},
-    {508, X_, 0},           {518, X_, 0},           {528, X_, 0},
-    {538, X_, 0},           {548, X_, 0},           {558, X_, 0},
-    {568, X_, 0},           {578, X_, 0},           {598, X_, 0},
-    {608, X_, 0},           {618, X_, 0},           {628, X_, 0},
-    {638, X_, 0},           {648, X_, 0},           {678, X_, 0},
-    {688, X_, 0},           {698, X_, 0},           {708, X_, 0},
-    {718, X_, 0},           {728, X_, 0},           {738, X_, 0},
-    {748, X_, 0},           {758, X_, 0},           {872, X_, 0},
 };
+const int16_t SETUP_ONCE[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356, 366,
+                              376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598, 608,
+                              618, 628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
 // Per frame: the kind's per-frame (reaction) routine and its command recognisers.
 const kind_block PRE_CASES[] = {
     stage_kinds::PRE_172, stage_kinds::PRE_220, {236, st011::F_0609B5C6, st011::F_0609B08A},
     stage_kinds::PRE_384, stage_kinds::PRE_400, stage_kinds::PRE_770,
-    stage_kinds::PRE_882, stage_kinds::PRE_898, {268, X_, 0},
-    {278, X_, 0},         {584, X_, 0},         {1010, X_, 0},
-    {1020, X_, 0},        {1026, 0, 0},         {188, X_, X_},
-    {204, X_, X_},        {252, X_, X_},        {288, X_, X_},
-    {304, X_, X_},        {320, X_, X_},        {336, X_, X_},
-    {352, X_, X_},        {368, X_, X_},        {536, X_, X_},
-    {552, X_, X_},        {568, X_, X_},        {594, X_, X_},
-    {610, X_, X_},        {626, X_, X_},        {642, X_, X_},
-    {658, X_, X_},        {674, X_, X_},        {690, X_, X_},
-    {706, X_, X_},        {722, X_, X_},        {738, X_, X_},
-    {754, X_, X_},        {786, X_, X_},        {802, X_, X_},
-    {818, X_, X_},        {834, X_, X_},        {850, X_, X_},
-    {866, X_, X_},        {914, X_, X_},        {930, X_, X_},
-    {946, X_, X_},        {962, X_, X_},        {978, X_, X_},
-    {994, X_, X_},
+    stage_kinds::PRE_882, stage_kinds::PRE_898, {1026, 0, 0},
 };
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
+                             594, 610, 626, 642, 658, 674, 690, 706, 722, 738, 754, 786,
+                             802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
 
 // Per step: the kind's check routine and its motion routine.
 const kind_block STEP_CASES[] = {
-    stage_kinds::STEP_184, stage_kinds::STEP_232,  {248, st011::F_0609B49C, st011::F_0609B568},
-    stage_kinds::STEP_408, stage_kinds::STEP_544,  stage_kinds::STEP_800,
-    stage_kinds::STEP_912, stage_kinds::STEP_928,  {1040, X_, 0},
-    {1050, X_, 0},         stage_kinds::STEP_1316, {200, X_, X_},
-    {216, X_, X_},         {264, X_, X_},          {280, X_, X_},
-    {296, X_, X_},         {312, X_, X_},          {328, X_, X_},
-    {344, X_, X_},         {360, X_, X_},          {376, X_, X_},
-    {392, X_, X_},         {560, X_, X_},          {576, X_, X_},
-    {592, X_, X_},         {608, X_, X_},          {624, X_, X_},
-    {640, X_, X_},         {656, X_, X_},          {672, X_, X_},
-    {688, X_, X_},         {704, X_, X_},          {720, X_, X_},
-    {736, X_, X_},         {752, X_, X_},          {768, X_, X_},
-    {784, X_, X_},         {816, X_, X_},          {832, X_, X_},
-    {848, X_, X_},         {864, X_, X_},          {880, X_, X_},
-    {896, X_, X_},         {944, X_, X_},          {960, X_, X_},
-    {976, X_, X_},         {992, X_, X_},          {1008, X_, X_},
-    {1024, X_, X_},
+    stage_kinds::STEP_184, stage_kinds::STEP_232, {248, st011::F_0609B49C, st011::F_0609B568},
+    stage_kinds::STEP_408, stage_kinds::STEP_544, stage_kinds::STEP_800,
+    stage_kinds::STEP_912, stage_kinds::STEP_928, stage_kinds::STEP_1316,
 };
+const int16_t STEP_ONCE[] = {1040, 1050};
+const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376, 392,  560, 576,
+                              592, 608, 624, 640, 656, 672, 688, 704, 720, 736, 752,  768, 784,
+                              816, 832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 
-template <size_t N> const kind_block *find_block(const kind_block (&t)[N], int16_t v) {
-    for (const kind_block &b : t)
-        if (b.d == v) return &b;
-    return nullptr;
-}
+// The three tables' cases: the untranslated routine stands in for the kinds whose routines the module
+// does not have (called once or twice).
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_ONCE, X_);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, X_);
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, X_);
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // Where the step loop is entered.
 enum loop_at { AT_HEAD, AT_CLEAR_CHECKS, AT_FRAME_LOAD, AT_CONTACT_PAUSE, AT_STEP_END };
@@ -110,7 +80,7 @@ enum loop_at { AT_HEAD, AT_CLEAR_CHECKS, AT_FRAME_LOAD, AT_CONTACT_PAUSE, AT_STE
 // 060993B8, which comes back to the step end), reaction clear, step counter. A step while the stop
 // counter runs keeps only the frame load, the mirror and the bookkeeping.
 void step_loop(sh2_ctx *c, loop_at at) {
-    const kind_block *b = nullptr;
+    kind_block b{};
     uint32_t budget = 0, k = 0;
     int16_t v = 0;
     switch (at) {
@@ -147,12 +117,11 @@ void step_loop(sh2_ctx *c, loop_at at) {
             goto clear_checks;
         }
         v = (int16_t)rd16(st011::STEP_KINDS + 2 * k);
-        b = find_block(STEP_CASES, v);
-        if (!b) GJUMP(c, st011::STEP_BASE + (uint32_t)(int32_t)v);
-        GCALL(c, b->first, st011::STEP_BASE + (uint32_t)(int32_t)v + 6);
-        if (b->second) {
+        if (!stage_table_case(TABLES.step, v, &b)) GJUMP(c, st011::STEP_BASE + (uint32_t)(int32_t)v);
+        GCALL(c, b.first, st011::STEP_BASE + (uint32_t)(int32_t)v + 6);
+        if (b.second) {
             c->r[4] = c->r[14];
-            GCALL(c, b->second, st011::STEP_BASE + (uint32_t)(int32_t)v + 12);
+            GCALL(c, b.second, st011::STEP_BASE + (uint32_t)(int32_t)v + 12);
         }
     clear_checks:
         wr8(c->r[14] + act::CHECKS, c->r[13]);
@@ -180,11 +149,12 @@ void step_loop(sh2_ctx *c, loop_at at) {
 // The calls of a step block from its call `from` (0 the first, 1 the second), then the check-flag clear.
 // R_n = the register the block loaded the routine into.
 void step_block_from(sh2_ctx *c, uint32_t block, int from, uint32_t routine) {
-    const kind_block *b = find_block(STEP_CASES, (int16_t)(block - st011::STEP_BASE));
+    kind_block b{};
+    stage_table_case(TABLES.step, (int16_t)(block - st011::STEP_BASE), &b);
     if (from == 0) {
         c->r[4] = c->r[14];
         GCALL(c, routine, block + 6);
-        routine = b->second;
+        routine = b.second;
     }
     c->r[4] = c->r[14];
     GCALL(c, routine, block + 12);
@@ -193,7 +163,7 @@ void step_block_from(sh2_ctx *c, uint32_t block, int from, uint32_t routine) {
 
 // The per-frame part of state 1 (its step loop ends the routine).
 void per_frame(sh2_ctx *c) {
-    const kind_block *b = nullptr;
+    kind_block b{};
     uint32_t k = 0, a = 0;
     int16_t v = 0, g = 0, s = 0;
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) * (int32_t)rds16(c->r[14] + act::STRETCH_X));
@@ -273,15 +243,14 @@ void per_frame(sh2_ctx *c) {
     k = rd8(c->r[14] + act::KIND);
     if (k < 84) {
         v = (int16_t)rd16(st011::FRAME_KINDS + 2 * k);
-        b = find_block(PRE_CASES, v);
-        if (!b) GJUMP(c, st011::FRAME_BASE + (uint32_t)(int32_t)v);
-        if (b->first) {
+        if (!stage_table_case(TABLES.pre, v, &b)) GJUMP(c, st011::FRAME_BASE + (uint32_t)(int32_t)v);
+        if (b.first) {
             c->r[4] = c->r[14];
-            GCALL(c, b->first, st011::FRAME_BASE + (uint32_t)(int32_t)v + 6);
+            GCALL(c, b.first, st011::FRAME_BASE + (uint32_t)(int32_t)v + 6);
         }
-        if (b->second) {
+        if (b.second) {
             c->r[4] = c->r[14];
-            GCALL(c, b->second, st011::FRAME_BASE + (uint32_t)(int32_t)v + 12);
+            GCALL(c, b.second, st011::FRAME_BASE + (uint32_t)(int32_t)v + 12);
         }
     }
     c->r[10] = 0;
@@ -295,7 +264,7 @@ void per_frame(sh2_ctx *c) {
 // resource directory, R11 = 256, R12 = -1, R13 = 0. Sprite and animation fields, the kind's resources,
 // the kind's set-up routine through the set-up table, then the common end (06098524).
 SH2_ENTRY void st011_06098276(sh2_ctx *c) {
-    const kind_block *b = nullptr;
+    kind_block b{};
     uint32_t k = 0, e = 0;
     int16_t v = 0;
     wr8(c->r[14] + act::BIT, c->r[3]);
@@ -313,11 +282,10 @@ SH2_ENTRY void st011_06098276(sh2_ctx *c) {
     k = rd8(c->r[14] + act::KIND);
     if (k < 85) {
         v = (int16_t)rd16(st011::SETUP_KINDS + 2 * k);
-        b = find_block(SETUP_CASES, v);
-        if (!b) GJUMP(c, st011::SETUP_BASE + (uint32_t)(int32_t)v);
-        if (b->first) {
+        if (!stage_table_case(TABLES.setup, v, &b)) GJUMP(c, st011::SETUP_BASE + (uint32_t)(int32_t)v);
+        if (b.first) {
             c->r[4] = c->r[14];
-            GCALL(c, b->first, st011::SETUP_BASE + (uint32_t)(int32_t)v + 6);
+            GCALL(c, b.first, st011::SETUP_BASE + (uint32_t)(int32_t)v + 6);
         }
     }
     st011_06098524(c);

@@ -77,11 +77,13 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  392,
 // Cases with entries of their own inside them.
 constexpr int16_t STEP_640 = 640, STEP_864 = 864, STEP_928 = 928;
 
-// The case of displacement d, the empty routine standing in where the module has none.
-bool find_case(const kind_case *cases, size_t n, const int16_t *once, size_t n_once, const int16_t *twice,
-               size_t n_twice, int16_t d, kind_case *out) {
-    return stage_find_case(cases, n, once, n_once, twice, n_twice, d, EMPTY, out);
-}
+// The three tables' cases, the empty routine standing in where the module has none (the motion table's
+// empty cases all call it twice).
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP{STEP_CASES, std::size(STEP_CASES), nullptr, 0,
+                                STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+constexpr stage_kind_tables TABLES{SETUP, PRE, STEP};
 
 // The return points of a case's two calls: the first at the case's own entry where it has one.
 uint32_t ret_first(uint32_t base, const kind_case &k) {
@@ -172,7 +174,7 @@ void st012_actor(sh2_ctx *c, uint32_t e) {
     case E_SETUP_TAIL: goto setup_tail;
     case E_PRE_172:
         d = 172;
-        find_case(PRE_CASES, std::size(PRE_CASES), nullptr, 0, nullptr, 0, d, &k);
+        stage_table_case(TABLES.pre, d, &k);
         goto pre_second;
     case E_TEST: goto test_normal;
     case E_LOGIC: goto logic;
@@ -248,9 +250,7 @@ setup_fields:
     d = (int16_t)rds16(st012::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
 setup_case:
     if (d == SETUP_NONE) goto setup_join;
-    if (!find_case(SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0, d,
-                   &k))
-        GJUMP(c, st012::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.setup, d, &k)) GJUMP(c, st012::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st012::SETUP_BASE, k));
@@ -331,9 +331,7 @@ running:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto pre_join;
     d = (int16_t)rds16(st012::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto pre_join;
-    if (!find_case(PRE_CASES, std::size(PRE_CASES), PRE_ONCE, std::size(PRE_ONCE), PRE_TWICE,
-                   std::size(PRE_TWICE), d, &k))
-        GJUMP(c, st012::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.pre, d, &k)) GJUMP(c, st012::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st012::PRE_BASE, k));
@@ -400,8 +398,7 @@ step_case:
         GCALL(c, c->r[3], st012::F_06099194);
         goto step_join;
     }
-    if (!find_case(STEP_CASES, std::size(STEP_CASES), nullptr, 0, STEP_TWICE, std::size(STEP_TWICE), d, &k))
-        GJUMP(c, st012::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(TABLES.step, d, &k)) GJUMP(c, st012::STEP_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st012::STEP_BASE, k));
