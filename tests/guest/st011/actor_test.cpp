@@ -536,6 +536,7 @@ TEST(St011Actor, EntriesInsideTheStepBlocks) {
         r.f.c.r[8] = k0::STORY_EVENT;
         r.f.c.r[2] = R2;
         r.f.c.r[3] = R3;
+        r.f.c.r[4] = 0x5A5A5A5Au;  // each block call hands on the actor in R4 itself
         r.f.calls.clear();
         EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(top));
@@ -546,6 +547,7 @@ TEST(St011Actor, EntriesInsideTheStepBlocks) {
                 continue;
             got.push_back(c.addr);
             prs.push_back(c.pr);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << "R4 at the call to " << gt_hex(c.addr);
         }
         EXPECT_EQ(got, w.calls);
         EXPECT_EQ(prs, w.prs);
