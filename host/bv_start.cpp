@@ -461,18 +461,11 @@ private:
     void tidy(const char *dir) {
         uint64_t bytes = 0;
         int n = bv_host_ops.saves_tidy(fd, &bytes);
-        n += bv_fs_remove_temporaries(fd, is_settings_tmp, &bytes);
+        n += bv_port_remove_stale(fd, &bytes);
         if (n > 0)
             fprintf(stderr,
                     "[hle] removed %d temporary file%s (%llu bytes) that interrupted saves left in %s\n", n,
                     n == 1 ? "" : "s", (unsigned long long)bytes, shown(dir).c_str());
-    }
-    // The settings file's temporary name: "<port.cfg>.new" (bv_fs_save's).
-    static bool is_settings_tmp(const char *tmp, size_t len) {
-        const char *path = bv_port_path();
-        const char *slash = strrchr(path, '/');
-        std::string name = std::string(slash ? slash + 1 : path) + ".new";
-        return len == name.size() && memcmp(tmp, name.data(), len) == 0;
     }
 };
 }  // namespace

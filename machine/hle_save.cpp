@@ -96,26 +96,40 @@ bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
     return true;
 }
 
-// Writes the bytes through a temporary file of this write's own ("<file>.tmp.XXXXXX") and renames them
-// into place once they are on the disk. Only a regular file (or nothing) is replaced: a FIFO, device,
-// folder or link planted at the save's name stays, and the save is not written.
+// The marker of the saves' temporary files: a save's file "NAME.bin" is written through
+// ".NAME.bin.bvtmp.XXXXXX", hidden and marked, a name only this writer makes (never one a player gives
+// a file of theirs, so the start's clean-up never takes a player's file for a leftover).
+constexpr char TMP_MARK[] = ".bvtmp";
+
+// Writes the bytes through a temporary file of this write's own (".<file>.bvtmp.XXXXXX") and renames
+// them into place once they are on the disk. Only a regular file (or nothing) is replaced: a FIFO,
+// device, folder or link planted at the save's name stays, and the save is not written.
 bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
     if (!bv_fs_replaceable(p.c_str())) {
         fprintf(stderr, "[hle] save: %s is not a regular file\n", bv_text_shown(p).c_str());
         return false;
     }
-    fs::path tmp = p;
-    tmp += ".tmp";
+    std::string leaf = ".";
+    leaf.append(p.filename().string()).append(TMP_MARK);
+    fs::path tmp = p.parent_path() / leaf;
     return bv_fs_save_via(p.c_str(), tmp.c_str(), bytes.data(), bytes.size()) == 1;
 }
 
-// The temporary name write_atomic gives a save's file: "<NAME>.bin.tmp" or "<NAME>.dir.tmp".
+// The temporary name write_atomic gives a save's file: "." and a host name of a save (the characters
+// hle_save_file_name keeps, and "~" of new_save_file's other names), then ".bin" or ".dir" and the
+// marker.
 bool is_save_tmp(const char *tmp, size_t len) {
-    for (const char *tail : {".bin.tmp", ".dir.tmp"}) {
-        const size_t n = strlen(tail);
-        if (len > n && memcmp(tmp + len - n, tail, n) == 0) return true;
+    const size_t mark = sizeof TMP_MARK - 1;
+    if (len < 1 + 1 + 4 + mark || tmp[0] != '.' || memcmp(tmp + len - mark, TMP_MARK, mark) != 0)
+        return false;
+    const char *ext = tmp + len - mark - 4;
+    if (memcmp(ext, ".bin", 4) != 0 && memcmp(ext, ".dir", 4) != 0) return false;
+    for (const char *q = tmp + 1; q < ext; ++q) {
+        const char ch = *q;
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '~'))
+            return false;
     }
-    return false;
+    return true;
 }
 
 uint32_t record_size(const uint8_t *dir) {

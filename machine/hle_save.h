@@ -52,9 +52,10 @@ void kesp_reserved(sh2_ctx *c);   // R0 = 0
 // replaced by "_".
 void hle_save_file_name(const char *guest, char out[16]);
 
-// Removes the temporary files of saves killed before their rename ("NAME.bin.tmp.XXXXXX" and
-// "NAME.dir.tmp.XXXXXX", regular files only) from the saves folder open as dir_fd, which the caller
-// holds locked. The number removed; their bytes are added to bytes (may be null).
+// Removes the temporary files of saves killed before their rename (".NAME.bin.bvtmp.XXXXXX" and
+// ".NAME.dir.bvtmp.XXXXXX", names only the save writer makes; regular files only) from the saves
+// folder open as dir_fd, which the caller holds locked. The number removed; their bytes are added to
+// bytes (may be null).
 int hle_save_remove_stale(int dir_fd, uint64_t *bytes);
 
 // Overrides of kesp_init and the 12 service stubs.

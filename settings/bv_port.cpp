@@ -4,14 +4,25 @@
 #include "platform/fs/bv_fs.h"
 #include "platform/text/bv_text.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
 
 bv_port_settings bv_port;
 
 static char bv_port_saves[512] = "saves";
 static char bv_port_file[600] = "saves/port.cfg";
+// The writer's temporary files beside it: hidden, with a marker of the program's own, so that no name
+// a player gives a file is ever taken for one (bv_fs_write_atomic adds "." and six letters or digits).
+static const char bv_port_tmp_leaf[] = ".port.cfg.bvtmp";
+static char bv_port_tmp[600] = "saves/.port.cfg.bvtmp";
 static bool bv_port_mark;
 static int32_t bv_port_override;
 
@@ -154,14 +165,26 @@ static bool bv_parse_i32(const char *b, const char *e, int32_t *out) {
     return true;
 }
 
-bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char *source) {
-    if (!source) source = "port.cfg";
-    if (memchr(text, 0, len) || !bv_utf8_valid((const unsigned char *)text, len)) {
-        fprintf(stderr, "[hle] %s is not a UTF-8 settings file; using the default settings\n",
-                bv_text_shown(source).c_str());
-        bv_port_defaults(s);
-        return false;
-    }
+// Bad lines beyond this many are counted, not each named: a broken file must not flood the log.
+constexpr int BV_PORT_LINES_SAID = 20;
+
+// One line on stderr for an ignored line of port.cfg (the first BV_PORT_LINES_SAID of them), counted
+// in *ignored.
+static void bv_port_ignored(const std::string &source, int line, int *ignored, const char *fmt, ...)
+    __attribute__((format(printf, 4, 5)));
+static void bv_port_ignored(const std::string &source, int line, int *ignored, const char *fmt, ...) {
+    if (++*ignored > BV_PORT_LINES_SAID) return;
+    fprintf(stderr, "[hle] %s:%d: ", source.c_str(), line);
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(stderr, fmt, ap);
+    va_end(ap);
+    fputc('\n', stderr);
+}
+
+int bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char *source) {
+    const std::string shown = bv_text_shown(source ? source : "port.cfg");
+    int ignored = 0;
     const char *p = text, *end = text + len;
     // A byte-order mark is allowed at the very start.
     if (len >= 3 && (unsigned char)p[0] == 0xEF && (unsigned char)p[1] == 0xBB && (unsigned char)p[2] == 0xBF)
@@ -173,12 +196,21 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
         ++line;
         const char *b = p, *e = le;
         p = nl ? nl + 1 : end;
+        // Each line stands alone (no UTF-8 sequence holds a line feed byte): a bad byte, also in a
+        // comment, costs that line only.
+        if (memchr(b, 0, (size_t)(e - b))) {
+            bv_port_ignored(shown, line, &ignored, "holds a zero byte; ignored");
+            continue;
+        }
+        if (!bv_utf8_valid((const unsigned char *)b, (size_t)(e - b))) {
+            bv_port_ignored(shown, line, &ignored, "not UTF-8 text; ignored");
+            continue;
+        }
         bv_trim(&b, &e);
         if (b == e || *b == '#' || *b == ';') continue;
         const char *eq = (const char *)memchr(b, '=', (size_t)(e - b));
         if (!eq) {
-            fprintf(stderr, "[hle] %s:%d: not a key=value line; ignored\n", bv_text_shown(source).c_str(),
-                    line);
+            bv_port_ignored(shown, line, &ignored, "not a key=value line; ignored");
             continue;
         }
         const char *kb = b, *ke = eq, *vb = eq + 1, *ve = e;
@@ -191,8 +223,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
             known = true;
             int32_t v;
             if (!bv_parse_i32(vb, ve, &v)) {
-                fprintf(stderr, "[hle] %s:%d: %s is not a number; kept %d\n", bv_text_shown(source).c_str(),
-                        line, f.key, *bv_port_int(s, f));
+                bv_port_ignored(shown, line, &ignored, "%s is not a number; kept %d", f.key,
+                                *bv_port_int(s, f));
                 break;
             }
             if (v < f.lo) v = f.lo;
@@ -209,8 +241,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
             for (const char *q = vb; q < ve; ++q)
                 if ((unsigned char)*q < 0x20 || *q == 0x7F) ctl = true;
             if (vn >= BV_PORT_NAME_MAX || ctl) {
-                fprintf(stderr, "[hle] %s:%d: %s is too long or holds control characters; ignored\n",
-                        bv_text_shown(source).c_str(), line, f.key);
+                bv_port_ignored(shown, line, &ignored, "%s is too long or holds control characters; ignored",
+                                f.key);
                 break;
             }
             memcpy(bv_port_name(s, f), vb, vn);
@@ -219,7 +251,9 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
         }
         // Unknown keys are ignored without a word: newer or older versions may have written them.
     }
-    return true;
+    if (ignored > BV_PORT_LINES_SAID)
+        fprintf(stderr, "[hle] %s: %d more bad lines ignored\n", shown.c_str(), ignored - BV_PORT_LINES_SAID);
+    return ignored;
 }
 
 int bv_port_format(const bv_port_settings *s, char *out, size_t size) {
@@ -244,6 +278,7 @@ int bv_port_format(const bv_port_settings *s, char *out, size_t size) {
 void bv_port_set_saves_dir(const char *dir) {
     snprintf(bv_port_saves, sizeof bv_port_saves, "%s", dir && *dir ? dir : "saves");
     snprintf(bv_port_file, sizeof bv_port_file, "%s/port.cfg", bv_port_saves);
+    snprintf(bv_port_tmp, sizeof bv_port_tmp, "%s/%s", bv_port_saves, bv_port_tmp_leaf);
 }
 const char *bv_port_saves_dir(void) {
     return bv_port_saves;
@@ -252,19 +287,114 @@ const char *bv_port_path(void) {
     return bv_port_file;
 }
 
+// Reads at most limit bytes of the regular file at path into text. 0 when that was the whole file, 1
+// when there is more (text holds the first limit bytes), -1 with errno when it cannot be read.
+static int bv_port_read(const char *path, size_t limit, std::string *text) {
+    int fd = bv_fs_open_regular(path);
+    if (fd < 0) return -1;
+    text->assign(limit + 1, '\0');
+    size_t got = 0;
+    while (got < limit + 1) {
+        ssize_t n = read(fd, &(*text)[got], limit + 1 - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            close(fd);
+            errno = e;
+            return -1;
+        }
+        if (n == 0) break;
+        got += (size_t)n;
+    }
+    close(fd);
+    text->resize(got > limit ? limit : got);
+    return got > limit ? 1 : 0;
+}
+
+// Renames port.cfg aside to "port.cfg.<kind>" (or "port.cfg.<kind>.2" and on, never over an earlier
+// copy), so that the new file written later does not take the player's bytes with it. The new name in
+// where; false with errno when the file cannot be moved.
+static bool bv_port_set_aside(const char *kind, std::string *where) {
+    for (int n = 1; n <= 99; ++n) {
+        std::string to = bv_port_file;
+        to.append(".").append(kind);
+        if (n > 1) to.append(".").append(std::to_string(n));
+        if (renameat2(AT_FDCWD, bv_port_file, AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            *where = to;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system that cannot rename without replacing: the name is looked at first (the saves
+        // folder is held, so nobody else of ours makes files there meanwhile).
+        struct stat st;
+        if (lstat(to.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) return false;
+        if (rename(bv_port_file, to.c_str()) != 0) return false;
+        *where = to;
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 int bv_port_load(void) {
     bv_port_defaults(&bv_port);
     if (!bv_fs_exists(bv_port_file)) return 1;
-    uint64_t len = 0;
-    char *text = bv_fs_load(bv_port_file, BV_FS_MAX_RECORD, &len);
-    if (!text) {
-        fprintf(stderr, "[hle] cannot read %s; using the default settings\n",
-                bv_text_shown(bv_port_file).c_str());
+    const std::string shown = bv_text_shown(bv_port_file);
+    std::string text;
+    int r = bv_port_read(bv_port_file, (size_t)BV_FS_MAX_RECORD, &text);
+    if (r < 0) {
+        const int e = errno;
+        std::string why = e == EINVAL   ? "not a regular file"
+                          : e == ENOENT ? "a link that leads nowhere"
+                                        : strerror(e),
+                    where;
+        // Nothing of it could be read: it is kept aside, or the new settings would overwrite it.
+        if (bv_port_set_aside("unreadable", &where))
+            fprintf(stderr, "[hle] cannot read %s (%s); using the default settings; the file is kept as %s\n",
+                    shown.c_str(), why.c_str(), bv_text_shown(where).c_str());
+        else
+            fprintf(stderr,
+                    "[hle] cannot read %s (%s); using the default settings; it cannot be kept aside (%s)\n",
+                    shown.c_str(), why.c_str(), strerror(errno));
         return -1;
     }
-    bool ok = bv_port_parse(text, (size_t)len, &bv_port, bv_port_file);
-    free(text);
-    return ok ? 0 : -1;
+    if (r > 0) {
+        // Larger than any settings file: the whole lines of its first part are read.
+        const size_t cut = text.rfind('\n');
+        text.resize(cut == std::string::npos ? 0 : cut + 1);
+    }
+    bv_port_parse(text.data(), text.size(), &bv_port, bv_port_file);
+    if (r > 0) {
+        // What lies past the limit was not read; the whole file is kept aside, and the settings read
+        // are written at once, so that a crash before the end does not lose them.
+        std::string where;
+        if (bv_port_set_aside("too-large", &where)) {
+            fprintf(stderr,
+                    "[hle] %s is larger than %llu bytes: only the settings in its first %llu bytes are read; "
+                    "the whole file is kept as %s\n",
+                    shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
+                    bv_text_shown(where).c_str());
+            bv_port_save();
+        } else {
+            fprintf(
+                stderr,
+                "[hle] %s is larger than %llu bytes: only the settings in its first %llu bytes are read; it "
+                "cannot be kept aside (%s)\n",
+                shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
+                strerror(errno));
+        }
+    }
+    return 0;
+}
+
+static bool bv_port_is_tmp(const char *tmp, size_t len) {
+    return len == sizeof bv_port_tmp_leaf - 1 && memcmp(tmp, bv_port_tmp_leaf, len) == 0;
+}
+
+int bv_port_remove_stale(int dir_fd, uint64_t *bytes) {
+    return bv_fs_remove_temporaries(dir_fd, bv_port_is_tmp, bytes);
 }
 
 int bv_port_save(void) {
@@ -274,7 +404,7 @@ int bv_port_save(void) {
     int n = bv_port_format(&s, buf, sizeof buf);
     if (n < 0) return -1;
     // Written through a temporary file and a rename: a crash leaves the old file or the new one.
-    if (!bv_fs_mkdirs(bv_port_saves) || !bv_fs_save(bv_port_file, buf, (size_t)n)) {
+    if (!bv_fs_mkdirs(bv_port_saves) || !bv_fs_save_via(bv_port_file, bv_port_tmp, buf, (size_t)n)) {
         fprintf(stderr, "[hle] cannot write %s\n", bv_text_shown(bv_port_file).c_str());
         return -1;
     }

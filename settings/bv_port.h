@@ -31,9 +31,11 @@ int32_t bv_port_language_from_locale(const char *locale);
 int32_t bv_port_system_language(void);
 
 // Parses port.cfg text into s (which the caller has set to defaults first). Unknown keys are ignored,
-// numbers clamped, bad lines ignored with a line on stderr. A text that is not UTF-8 or holds a zero byte
-// is broken: s is reset to the defaults and false is returned. source names the file in messages.
-bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char *source);
+// numbers clamped. Each line stands alone: a line that is not UTF-8, holds a zero byte or does not
+// parse is ignored with a line on stderr naming its number (the first 20 such lines; the rest are
+// counted in one line), and every other line is read. source names the file in messages. Returns the
+// number of lines ignored.
+int bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char *source);
 // Writes s as port.cfg text into out (always terminated); returns the length, or -1 when it does not fit.
 int bv_port_format(const bv_port_settings *s, char *out, size_t size);
 
@@ -42,8 +44,16 @@ const char *bv_port_path(void);
 // Changes the saves folder (tests; the default is "saves").
 void bv_port_set_saves_dir(const char *dir);
 const char *bv_port_saves_dir(void);
-// Reads port.cfg into bv_port (defaults when missing or broken). Returns 0 when the file was read,
-// 1 when it is missing, -1 when it was broken.
+// Removes the temporary files of settings saves killed before their rename (".port.cfg.bvtmp.XXXXXX",
+// a name only the writer makes; regular files only) from the saves folder open as dir_fd, which the
+// caller holds locked. The number removed; their bytes are added to bytes (may be null).
+int bv_port_remove_stale(int dir_fd, uint64_t *bytes);
+// Reads port.cfg into bv_port (defaults first; bad lines are ignored one by one). Returns 0 when the
+// file was read, 1 when it is missing, -1 when it cannot be read at all (not a regular file, an I/O
+// error): then it is renamed aside to "port.cfg.unreadable" (".2" and on when that name is taken), so
+// that the next save does not overwrite it, and the message says where. A file larger than
+// 1 MiB (BV_FS_MAX_RECORD) has the whole lines of its first MiB read; it is renamed aside
+// to "port.cfg.too-large" the same way and the settings read are saved at once.
 int bv_port_load(void);
 // Writes bv_port to port.cfg at once, through a temporary file and a rename. 0 on success.
 int bv_port_save(void);

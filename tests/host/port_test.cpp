@@ -1,7 +1,11 @@
 // port.cfg: defaults, every field through a file and back, clamping, bad lines, broken files, saving.
 #include "settings/bv_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,10 +13,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/fs/bv_fs.h"
+#include "platform/text/bv_text.h"
 
 namespace fs = std::filesystem;
 
@@ -135,19 +142,157 @@ TEST_F(PortFile, ValuesAreClampedAndBadLinesIgnored) {
     EXPECT_EQ(err.find("future_setting"), std::string::npos) << err;
 }
 
-TEST_F(PortFile, ABrokenFileReadsAsDefaultsWithALine) {
-    const std::string broken[] = {std::string("scale=7\nlanguage=\xC3\x28\n", 20),  // bad UTF-8
-                                  std::string("scale=7\n\0\n", 10),                 // a zero byte
-                                  std::string("scale=7\n\xED\xA0\x80\n"),           // a surrogate
-                                  std::string("scale=7\n\xC0\xAF\n")};              // an overlong form
-    for (const std::string &t : broken) {
-        write_cfg(t);
+// A bad byte costs its line only, in a setting as in a comment: the line is named once, every other
+// line is read, and the settings read are the ones saved.
+TEST_F(PortFile, ABadByteCostsOnlyItsLine) {
+    const std::string bad[] = {std::string("language=\xC3\x28"),              // bad UTF-8
+                               std::string("hd_text=0\0", 10),                // a zero byte
+                               std::string("# \xED\xA0\x80"),                 // a surrogate
+                               std::string("vsync=\xC0\xAF"),                 // an overlong form
+                               std::string("# r\xE9glages de l'\xE9t\xE9")};  // Latin-1 in a comment
+    for (const std::string &line : bad) {
+        SCOPED_TRACE(bv_text_shown(line));
+        write_cfg("scale=3\n" + line + "\nlanguage=2\r\nfullscreen=1\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_port_load(), 0);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(bv_port.scale, 3);
+        EXPECT_EQ(bv_port.language, 2);
+        EXPECT_EQ(bv_port.fullscreen, 1);
+        EXPECT_EQ(bv_port.hd_text, 1);
+        EXPECT_EQ(bv_port.vsync, 1);
+        size_t at = err.find("port.cfg:2: ");
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find("port.cfg:", at + 1), std::string::npos) << "said more than once: " << err;
+        EXPECT_EQ(err.find("default settings"), std::string::npos) << err;
+        ASSERT_EQ(bv_port_save(), 0);
+        std::string t = read_text(dir / "saves" / "port.cfg");
+        EXPECT_NE(t.find("\nscale=3\nresolution=2\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("\nlanguage=2\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("\nfullscreen=1\n"), std::string::npos) << t;
+    }
+    // A file of bad lines names the first 20 and counts the rest in one line.
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += "\xFF\n";
+    write_cfg(many + "scale=9\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_port_load(), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bv_port.scale, 9);
+    EXPECT_NE(err.find("port.cfg:20: not UTF-8 text; ignored\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("port.cfg:21:"), std::string::npos) << err;
+    EXPECT_NE(err.find("port.cfg: 10 more bad lines ignored\n"), std::string::npos) << err;
+}
+
+// A file larger than any settings file: the whole lines of its first MiB are read (a line the limit
+// cuts is not), the whole file is kept aside under a name that says so (never over an earlier copy),
+// and the settings read are saved at once.
+TEST_F(PortFile, ATooLargeFileIsReadInPartAndKeptAside) {
+    const size_t limit = 1u << 20;
+    std::string head = "scale=3\nlanguage=2\nfullscreen=1\n# ";
+    // "scale=10" straddles the limit: "scale=1" lies within it.
+    std::string text = head + std::string(limit - 7 - head.size() - 1, 'x') + "\nscale=10\nwidescreen=2\n";
+    text += std::string(limit, 'y') + "\n";
+    ASSERT_EQ(text.find("scale=10"), limit - 7);
+    const fs::path saves = dir / "saves";
+    for (const char *aside : {"port.cfg.too-large", "port.cfg.too-large.2"}) {
+        SCOPED_TRACE(aside);
+        write_cfg(text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_port_load(), 0);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(bv_port.scale, 3);
+        EXPECT_EQ(bv_port.language, 2);
+        EXPECT_EQ(bv_port.fullscreen, 1);
+        EXPECT_EQ(bv_port.widescreen, 0);
+        EXPECT_EQ(read_text(saves / aside), text);
+        EXPECT_NE(err.find("the whole file is kept as " + (saves / aside).string() + "\n"), std::string::npos)
+            << err;
+        std::string t = read_text(saves / "port.cfg");
+        EXPECT_NE(t.find("\nscale=3\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("\nlanguage=2\n"), std::string::npos) << t;
+    }
+    EXPECT_EQ(read_text(saves / "port.cfg.too-large"), text) << "an earlier copy was overwritten";
+}
+
+// A port.cfg that cannot be read at all (a folder, a FIFO, a link that leads nowhere) gives the
+// defaults and is renamed aside under a name that says so, never over an earlier copy, before the
+// new file is written; the line says where.
+TEST_F(PortFile, AnUnreadableFileIsKeptAside) {
+    const fs::path saves = dir / "saves", cfg = saves / "port.cfg";
+    fs::create_directories(saves);
+    struct {
+        const char *what;
+        std::function<void()> plant;
+        fs::file_type type;
+        const char *aside;
+    } cases[] = {
+        {"a folder",
+         [&] {
+             fs::create_directory(cfg);
+             std::ofstream(cfg / "inside") << "kept";
+         },
+         fs::file_type::directory, "port.cfg.unreadable"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(cfg.c_str(), 0644), 0); }, fs::file_type::fifo,
+         "port.cfg.unreadable.2"},
+        {"a link that leads nowhere", [&] { fs::create_symlink(dir / "gone", cfg); }, fs::file_type::symlink,
+         "port.cfg.unreadable.3"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
         testing::internal::CaptureStderr();
         EXPECT_EQ(bv_port_load(), -1);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(bv_port.scale, 4);
-        EXPECT_NE(err.find("using the default settings"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot read " + cfg.string() + " ("), std::string::npos) << err;
+        EXPECT_NE(err.find("the file is kept as " + (saves / c.aside).string() + "\n"), std::string::npos)
+            << err;
+        EXPECT_EQ(fs::symlink_status(saves / c.aside).type(), c.type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(cfg)));
+        ASSERT_EQ(bv_port_save(), 0);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cfg)));
+        fs::remove(cfg);
     }
+    EXPECT_EQ(read_text(saves / "port.cfg.unreadable" / "inside"), "kept");
+}
+
+// A settings save killed before its rename leaves a temporary file only the writer makes, which the
+// start's clean-up removes; the player's files beside it stay, whatever they are called.
+TEST_F(PortFile, OnlyTheWritersOwnTemporariesAreRemoved) {
+    const fs::path saves = dir / "saves";
+    fs::create_directories(saves);
+    const char *mine[] = {"port.cfg.new",           "port.cfg.new.backup",   "port.cfg.new.AbC123",
+                          ".port.cfg.bvtmp.abc",    "port.cfg.bvtmp.AbC123", ".port.cfg.bvtmp.AbC123.old",
+                          "BRIMVALE_01.bin.tmp.bak"};
+    for (const char *n : mine) std::ofstream(saves / n) << n;
+    pid_t pid = fork();
+    if (pid == 0) {
+        bv_fs_write_fn = [](int fd, const void *buf, size_t n) -> ssize_t {
+            ssize_t w = ::write(fd, buf, n / 2);
+            raise(SIGKILL);
+            return w;
+        };
+        _exit(bv_port_save() == 0 ? 1 : 0);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st));
+    std::vector<std::string> left;
+    for (const auto &e : fs::directory_iterator(saves)) {
+        std::string n = e.path().filename().string();
+        if (n.rfind(".port.cfg.bvtmp.", 0) == 0 && n.size() == 22) left.push_back(n);
+    }
+    ASSERT_EQ(left.size(), 1u) << "the killed save left no temporary file of the writer's own";
+    ASSERT_EQ(bv_port_save(), 0);
+    int fd = open(saves.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    uint64_t bytes = 0;
+    EXPECT_EQ(bv_port_remove_stale(fd, &bytes), 1);
+    close(fd);
+    EXPECT_GT(bytes, 0u);
+    EXPECT_FALSE(fs::exists(saves / left[0]));
+    for (const char *n : mine) EXPECT_EQ(read_text(saves / n), n) << n;
 }
 
 TEST_F(PortFile, AFailedSaveLeavesTheOldFileWhole) {

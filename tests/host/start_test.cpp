@@ -567,18 +567,21 @@ int tidy_saves(int fd, uint64_t *bytes) {
 
 // The temporary files of interrupted saves go at the start, once the game holds the saves folder: the
 // save files' (through the machine's op, given the held folder) and the settings file's own
-// ("port.cfg.new.XXXXXX", regular files only). A start refused by another copy's lock removes nothing.
+// (".port.cfg.bvtmp.XXXXXX", regular files only); the player's files stay, also those named like the
+// temporaries of earlier versions ("port.cfg.new.XXXXXX"). A start refused by another copy's lock
+// removes nothing.
 TEST_F(StartTest, StaleTemporariesGoOnceTheSavesFolderIsHeld) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const fs::path saves = dir / "saves";
     fs::create_directories(saves);
-    std::ofstream(saves / "port.cfg.new.AbC123") << "12345";
-    std::ofstream(saves / "port.cfg.new.AbC12") << "x";
-    std::ofstream(saves / "other.new.AbC123") << "x";
+    std::ofstream(saves / ".port.cfg.bvtmp.AbC123") << "12345";
+    const char *kept[] = {".port.cfg.bvtmp.AbC12", "port.cfg.new.backup", "port.cfg.new.AbC123",
+                          "port.cfg.bvtmp.AbC123", ".other.bvtmp.AbC123"};
+    for (const char *n : kept) std::ofstream(saves / n) << "x";
     std::ofstream(dir / "outside") << "keep";
-    fs::create_symlink(dir / "outside", saves / "port.cfg.new.Zz0000");
+    fs::create_symlink(dir / "outside", saves / ".port.cfg.bvtmp.Zz0000");
     bv_host_ops.saves_tidy = tidy_saves;
     held_path = saves.string();
     tidy_calls = 0;
@@ -591,16 +594,17 @@ TEST_F(StartTest, StaleTemporariesGoOnceTheSavesFolderIsHeld) {
     bv_fs_unlock_folder(held);
     EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
     EXPECT_EQ(tidy_calls, 0);
-    EXPECT_TRUE(fs::exists(saves / "port.cfg.new.AbC123")) << "removed while another copy holds the folder";
+    EXPECT_TRUE(fs::exists(saves / ".port.cfg.bvtmp.AbC123"))
+        << "removed while another copy holds the folder";
 
     testing::internal::CaptureStderr();
     run({"--disc", "given.cue"});
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(tidy_calls, 1) << err;
     EXPECT_EQ(tidy_held, 1) << "not given the held saves folder";
-    EXPECT_FALSE(fs::exists(saves / "port.cfg.new.AbC123")) << err;
-    for (const char *n : {"port.cfg.new.AbC12", "other.new.AbC123"}) EXPECT_TRUE(fs::exists(saves / n)) << n;
-    EXPECT_TRUE(fs::is_symlink(saves / "port.cfg.new.Zz0000"));
+    EXPECT_FALSE(fs::exists(saves / ".port.cfg.bvtmp.AbC123")) << err;
+    for (const char *n : kept) EXPECT_TRUE(fs::exists(saves / n)) << n;
+    EXPECT_TRUE(fs::is_symlink(saves / ".port.cfg.bvtmp.Zz0000"));
     std::ifstream outside(dir / "outside");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "keep");
     EXPECT_NE(err.find("[hle] removed 2 temporary files (105 bytes) that interrupted saves left in " +

@@ -185,7 +185,7 @@ TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
     EXPECT_EQ(read_back(1160), test_pattern(1160, 1));
 }
 
-// A save killed before its rename leaves its own temporary file ("<file>.bin.tmp.XXXXXX"); the
+// A save killed before its rename leaves its own temporary file (".<file>.bin.bvtmp.XXXXXX"); the
 // clean-up at the start removes those of the data and the directory files, regular files only, and
 // nothing else in the folder (the saves, other files, a link of that name and its target).
 TEST_F(Saves, StaleTemporariesOfKilledSavesAreRemovedAndNothingElse) {
@@ -206,16 +206,18 @@ TEST_F(Saves, StaleTemporariesOfKilledSavesAreRemovedAndNothingElse) {
     std::vector<std::string> left;
     if (DIR *dd = opendir(hle_save_dir)) {
         while (const dirent *e = readdir(dd))
-            if (strncmp(e->d_name, "BRIMVALE_01.bin.tmp.", 20) == 0) left.push_back(e->d_name);
+            if (strncmp(e->d_name, ".BRIMVALE_01.bin.bvtmp.", 23) == 0) left.push_back(e->d_name);
         closedir(dd);
     }
-    ASSERT_EQ(left.size(), 1u) << "the killed save left no temporary file";
-    write_text(d + "BRIMVALE_02.dir.tmp.Zz09aB", "partial");
-    const char *kept[] = {"notes.tmp.abcdef", "BRIMVALE_02.dir.tmp", "BRIMVALE_02.bin.tmp.abc",
-                          ".bin.tmp.abcdef", "port.cfg.new.abcdef"};
+    ASSERT_EQ(left.size(), 1u) << "the killed save left no temporary file of the writer's own";
+    write_text(d + ".BRIMVALE_02~2.dir.bvtmp.Zz09aB", "partial");
+    const char *kept[] = {
+        ".BRIMVALE_02.dir.bvtmp",       ".BRIMVALE_02.bin.bvtmp.abc",    ".bin.bvtmp.abcdef",
+        "BRIMVALE_02.bin.bvtmp.abcdef", ".brimvale_02.bin.bvtmp.abcdef", ".notes.txt.bvtmp.abcdef",
+        ".port.cfg.bvtmp.abcdef",       ".BRIMVALE_02.bin.tmp.abcdef"};
     for (const char *n : kept) write_text(d + n, "x");
     write_text(dir + "/outside", "keep");
-    ASSERT_EQ(symlink((dir + "/outside").c_str(), (d + "BRIMVALE_03.bin.tmp.linked").c_str()), 0);
+    ASSERT_EQ(symlink((dir + "/outside").c_str(), (d + ".BRIMVALE_03.bin.bvtmp.linked").c_str()), 0);
     int fd = open(hle_save_dir, O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fd, 0);
     uint64_t bytes = 0;
@@ -223,18 +225,38 @@ TEST_F(Saves, StaleTemporariesOfKilledSavesAreRemovedAndNothingElse) {
     close(fd);
     EXPECT_GT(bytes, 7u);
     EXPECT_FALSE(file_exists(d + left[0]));
-    EXPECT_FALSE(file_exists(d + "BRIMVALE_02.dir.tmp.Zz09aB"));
+    EXPECT_FALSE(file_exists(d + ".BRIMVALE_02~2.dir.bvtmp.Zz09aB"));
     for (const char *n : kept) EXPECT_TRUE(file_exists(d + n)) << n;
     struct stat ln;
-    EXPECT_TRUE(lstat((d + "BRIMVALE_03.bin.tmp.linked").c_str(), &ln) == 0 && S_ISLNK(ln.st_mode));
+    EXPECT_TRUE(lstat((d + ".BRIMVALE_03.bin.bvtmp.linked").c_str(), &ln) == 0 && S_ISLNK(ln.st_mode));
     std::vector<uint8_t> outside = read_bytes(dir + "/outside");
     EXPECT_EQ(std::string(outside.begin(), outside.end()), "keep");
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
     EXPECT_EQ(read_back(1160), test_pattern(1160, 1));
 }
 
-// The data file is the save: once it is in place, a directory file that cannot be written does not
-// make the write a failure.
+// Files of the player's own beside the saves, whatever they are called (also names that look like
+// the temporaries of earlier versions, "<file>.tmp.XXXXXX" and "<file>.tmp"), outlast saves and the
+// start's clean-up.
+TEST_F(Saves, ThePlayersOwnFilesAreNeverRemoved) {
+    const std::string d = std::string(hle_save_dir) + "/";
+    const char *mine[] = {"BRIMVALE_01.bin.tmp.backup", "notes.bin.tmp.Report", "BRIMVALE_02.dir.tmp.Zz09aB",
+                          "port.cfg.new.backup",        "BRIMVALE_01.bin.tmp",  "BRIMVALE_01.dir.tmp"};
+    for (const char *n : mine) write_text(d + n, n);
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    int fd = open(hle_save_dir, O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(hle_save_remove_stale(fd, nullptr), 0);
+    close(fd);
+    for (const char *n : mine) {
+        ASSERT_TRUE(file_exists(d + n)) << n;
+        std::vector<uint8_t> v = read_bytes(d + n);
+        EXPECT_EQ(std::string(v.begin(), v.end()), n);
+    }
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    EXPECT_EQ(read_back(1160), test_pattern(1160, 1));
+}
+
 TEST_F(Saves, TheDataFileDecidesTheWrite) {
     ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
     // The disk is full after the data file: the directory file's bytes find no room.
@@ -291,7 +313,7 @@ TEST_F(Saves, LinksPlantedAtTheTemporaryNamesAreNotFollowed) {
         SCOPED_TRACE(ext);
         std::string victim = dir + "/outside.txt";
         write_text(victim, "keep me");
-        std::string tmp = std::string(hle_save_dir) + "/BRIMVALE_01" + ext + ".tmp";
+        std::string tmp = std::string(hle_save_dir) + "/.BRIMVALE_01" + ext + ".bvtmp";
         unlink(tmp.c_str());
         ASSERT_EQ(symlink(victim.c_str(), tmp.c_str()), 0);
         EXPECT_EQ(write("BRIMVALE_01", 1160, 3), 0u);
