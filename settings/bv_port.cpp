@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 bv_port_settings bv_port;
@@ -292,10 +293,11 @@ const char *bv_port_path(void) {
 static int bv_port_read(const char *path, size_t limit, std::string *text) {
     int fd = bv_fs_open_regular(path);
     if (fd < 0) return -1;
-    text->assign(limit + 1, '\0');
-    size_t got = 0;
-    while (got < limit + 1) {
-        ssize_t n = read(fd, &(*text)[got], limit + 1 - got);
+    text->clear();
+    char buf[65536];
+    while (text->size() <= limit) {
+        const size_t want = std::min(sizeof buf, limit + 1 - text->size());
+        ssize_t n = read(fd, buf, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int e = errno;
@@ -304,11 +306,12 @@ static int bv_port_read(const char *path, size_t limit, std::string *text) {
             return -1;
         }
         if (n == 0) break;
-        got += (size_t)n;
+        text->append(buf, (size_t)n);
     }
     close(fd);
-    text->resize(got > limit ? limit : got);
-    return got > limit ? 1 : 0;
+    if (text->size() <= limit) return 0;
+    text->resize(limit);
+    return 1;
 }
 
 // Renames port.cfg aside to "port.cfg.<kind>" (or "port.cfg.<kind>.2" and on, never over an earlier
@@ -370,21 +373,20 @@ int bv_port_load(void) {
         // What lies past the limit was not read; the whole file is kept aside, and the settings read
         // are written at once, so that a crash before the end does not lose them.
         std::string where;
-        if (bv_port_set_aside("too-large", &where)) {
-            fprintf(stderr,
-                    "[hle] %s is larger than %llu bytes: only the settings in its first %llu bytes are read; "
-                    "the whole file is kept as %s\n",
-                    shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
-                    bv_text_shown(where).c_str());
-            bv_port_save();
-        } else {
-            fprintf(
-                stderr,
-                "[hle] %s is larger than %llu bytes: only the settings in its first %llu bytes are read; it "
-                "cannot be kept aside (%s)\n",
-                shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
-                strerror(errno));
-        }
+        const bool aside = bv_port_set_aside("too-large", &where);
+        const std::string kept = aside ? "the whole file is kept as " + bv_text_shown(where)
+                                       : std::string("it cannot be kept aside (") + strerror(errno) + ")";
+        fprintf(
+            stderr,
+            "[hle] %s is larger than %llu bytes: only the settings in its first %llu bytes are read; %s\n",
+            shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
+            kept.c_str());
+        char buf[4096];
+        bv_port_settings now = bv_port;
+        bv_port_clamp(&now);
+        const int n = bv_port_format(&now, buf, sizeof buf);
+        if (aside && (n < 0 || !bv_fs_save_via(bv_port_file, bv_port_tmp, buf, (size_t)n)))
+            fprintf(stderr, "[hle] cannot write %s\n", shown.c_str());
     }
     return 0;
 }
