@@ -382,9 +382,7 @@ int bv_port_load(void) {
             shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
             kept.c_str());
         char buf[4096];
-        bv_port_settings now = bv_port;
-        bv_port_clamp(&now);
-        const int n = bv_port_format(&now, buf, sizeof buf);
+        const int n = bv_port_format(&bv_port, buf, sizeof buf);  // in range: the parse clamps
         if (aside && (n < 0 || !bv_fs_save_via(bv_port_file, bv_port_tmp, buf, (size_t)n)))
             fprintf(stderr, "[hle] cannot write %s\n", shown.c_str());
     }

@@ -139,6 +139,7 @@ TEST_F(PortFile, ValuesAreClampedAndBadLinesIgnored) {
     EXPECT_EQ(bv_port.hd_text, 0);
     EXPECT_NE(err.find(":7: vsync is not a number"), std::string::npos) << err;
     EXPECT_NE(err.find(":9: not a key=value line"), std::string::npos) << err;
+    EXPECT_EQ(err.find(":1:"), std::string::npos) << "a comment is no bad line: " << err;
     EXPECT_EQ(err.find("future_setting"), std::string::npos) << err;
 }
 
@@ -190,10 +191,10 @@ TEST_F(PortFile, ABadByteCostsOnlyItsLine) {
 TEST_F(PortFile, ATooLargeFileIsReadInPartAndKeptAside) {
     const size_t limit = 1u << 20;
     std::string head = "scale=3\nlanguage=2\nfullscreen=1\n# ";
-    // "scale=10" straddles the limit: "scale=1" lies within it.
-    std::string text = head + std::string(limit - 7 - head.size() - 1, 'x') + "\nscale=10\nwidescreen=2\n";
+    // The limit falls just before the line feed of "scale=10": that line is not whole within it.
+    std::string text = head + std::string(limit - 8 - head.size() - 1, 'x') + "\nscale=10\nwidescreen=2\n";
     text += std::string(limit, 'y') + "\n";
-    ASSERT_EQ(text.find("scale=10"), limit - 7);
+    ASSERT_EQ(text.find("scale=10\n"), limit - 8);
     const fs::path saves = dir / "saves";
     for (const char *aside : {"port.cfg.too-large", "port.cfg.too-large.2"}) {
         SCOPED_TRACE(aside);
@@ -225,18 +226,18 @@ TEST_F(PortFile, AnUnreadableFileIsKeptAside) {
         const char *what;
         std::function<void()> plant;
         fs::file_type type;
-        const char *aside;
+        const char *aside, *why;
     } cases[] = {
         {"a folder",
          [&] {
              fs::create_directory(cfg);
              std::ofstream(cfg / "inside") << "kept";
          },
-         fs::file_type::directory, "port.cfg.unreadable"},
+         fs::file_type::directory, "port.cfg.unreadable", "not a regular file"},
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(cfg.c_str(), 0644), 0); }, fs::file_type::fifo,
-         "port.cfg.unreadable.2"},
+         "port.cfg.unreadable.2", "not a regular file"},
         {"a link that leads nowhere", [&] { fs::create_symlink(dir / "gone", cfg); }, fs::file_type::symlink,
-         "port.cfg.unreadable.3"},
+         "port.cfg.unreadable.3", "a link that leads nowhere"},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,7 +246,9 @@ TEST_F(PortFile, AnUnreadableFileIsKeptAside) {
         EXPECT_EQ(bv_port_load(), -1);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(bv_port.scale, 4);
-        EXPECT_NE(err.find("cannot read " + cfg.string() + " ("), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot read " + cfg.string() + " (" + c.why + "); using the default settings"),
+                  std::string::npos)
+            << err;
         EXPECT_NE(err.find("the file is kept as " + (saves / c.aside).string() + "\n"), std::string::npos)
             << err;
         EXPECT_EQ(fs::symlink_status(saves / c.aside).type(), c.type);

@@ -213,7 +213,7 @@ TEST_F(Saves, StaleTemporariesOfKilledSavesAreRemovedAndNothingElse) {
     write_text(d + ".BRIMVALE_02~2.dir.bvtmp.Zz09aB", "partial");
     const char *kept[] = {
         ".BRIMVALE_02.dir.bvtmp",       ".BRIMVALE_02.bin.bvtmp.abc",    ".bin.bvtmp.abcdef",
-        "BRIMVALE_02.bin.bvtmp.abcdef", ".brimvale_02.bin.bvtmp.abcdef", ".notes.txt.bvtmp.abcdef",
+        "BRIMVALE_02.bin.bvtmp.abcdef", ".brimvale_02.bin.bvtmp.abcdef", ".BRIMVALE_02.txt.bvtmp.abcdef",
         ".port.cfg.bvtmp.abcdef",       ".BRIMVALE_02.bin.tmp.abcdef"};
     for (const char *n : kept) write_text(d + n, "x");
     write_text(dir + "/outside", "keep");
