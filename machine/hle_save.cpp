@@ -97,8 +97,8 @@ bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
 }
 
 // The marker of the saves' temporary files: a save's file "NAME.bin" is written through
-// ".NAME.bin.bvtmp.XXXXXX", hidden and marked, a name only this writer makes (never one a player gives
-// a file of theirs, so the start's clean-up never takes a player's file for a leftover).
+// ".NAME.bin.bvtmp.XXXXXX", hidden and marked, a name only this writer makes, so that the start's
+// clean-up takes no file of the player's for a leftover.
 constexpr char TMP_MARK[] = ".bvtmp";
 
 // Writes the bytes through a temporary file of this write's own (".<file>.bvtmp.XXXXXX") and renames
