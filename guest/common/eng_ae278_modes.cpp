@@ -53,12 +53,15 @@ void eng_060AE580(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
             c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], a);
-            GJUMP(c, img(m, vs::F_06079724));
+            c->r[5] = c->r[4];
+            c->r[3] = img(m, vs::F_06079724);
+            GJUMP(c, c->r[3]);
             return;
         }
     }
     if (rd8(a + act::ANIM_END) == 1) {
-        GJUMP(c, img(m, vs::F_0606BAF8));
+        c->r[3] = img(m, vs::F_0606BAF8);
+        GJUMP(c, c->r[3]);
         return;
     }
     RTS(c);
@@ -77,7 +80,8 @@ void eng_060AE698(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(a + act::VX, c->r[3]);
     }
     if (rd8(a + act::ANIM_END) == 1) {
-        GJUMP(c, img(m, vs::F_0606BB2E));
+        c->r[3] = img(m, vs::F_0606BB2E);
+        GJUMP(c, c->r[3]);
         return;
     }
     RTS(c);

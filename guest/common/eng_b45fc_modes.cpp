@@ -104,10 +104,16 @@ void eng_060B4832(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
             c->r[4] = bss(m, vs::SPAWN_REQUEST);
             gspawn_request_from(c->r[4], a);
-            GJUMP(c, img(m, vs::F_06079724));
+            c->r[3] = img(m, vs::F_06079724);
+            GJUMP(c, c->r[3]);
+            return;
         }
     }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, vs::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) {
+        c->r[3] = img(m, vs::F_0606BAF8);
+        GJUMP(c, c->r[3]);
+        return;
+    }
     RTS(c);
 }
 

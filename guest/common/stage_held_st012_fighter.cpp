@@ -32,6 +32,14 @@ constexpr table_slot RECOGNISERS[] = {{0x06092CBCu, 8},  {0x06092CD4u, 9},  {0x0
                                       {0x06092E96u, 12}, {0x06092EAEu, 13}, {0x06092D3Au, 14},
                                       {0x06092D2Eu, 15}};
 
+// The ground attack of a direction other than none and sideways (R14 = the actor): with the held crouch
+// bit 0x20, action 170 on the newly pressed 0x0001, else 168 on 0x0004; 0 for none.
+uint32_t crouch_attack(const sh2_ctx *c) {
+    if ((rd16(c->r[14] + act::HELD) & 0x20u) == 0) return 0;
+    const uint32_t n = rd16(c->r[14] + act::PRESSED);
+    return (n & 0x01u) ? game::F_0606B058 : (n & 0x04u) ? game::F_0606AFD4 : 0;
+}
+
 }  // namespace
 
 // 0609A7D0: the recogniser update: GAME.BIN's standard recognisers, then the kind's slots 8, 9, 10 and
@@ -128,12 +136,21 @@ again:
 // 0609AAB8: the sideways direction's newly pressed 0x0004 attack (action 161) and its box, else R0 = 0,
 // in the frame and its word. Nothing but the head enters the check, so the registers are the head's
 // there (R14 the actor, R11 = 1) and the pressed word is read again from the actor.
-SH2_BODY(stg_0609A9DE, st012::F_0609A9DE, st012::F_0609AAB8, st012::F_0609AB4C, st012::F_0609AB5A)
+// 0609AAFC: the other directions' attacks, from the test of the held crouch bit 0x20 on (action 170 on
+// the newly pressed 0x0001, else 168 on 0x0004, else R0 = 0), in the frame and its word. It is reached
+// by a branch from the direction tests; as at 0609AAB8 the registers are the head's (R14 the actor,
+// R13 = 0, R11 = 1) and the held and pressed words are read again from the actor.
+SH2_BODY(stg_0609A9DE, st012::F_0609A9DE, st012::F_0609AAB8, st012::F_0609AAFC, st012::F_0609AB4C,
+         st012::F_0609AB5A)
 void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609A9DE;
-    uint32_t action;
+    uint32_t action, fn = 0;
     if (entry == st012::F_0609AB4C) goto crouch_pair;
     if (entry == st012::F_0609AB5A) goto crouch_four;
+    if (entry == st012::F_0609AAFC) {
+        fn = crouch_attack(c);
+        goto chosen;
+    }
     if (entry == st012::F_0609AAB8) {
         if ((rd16(c->r[14] + act::PRESSED) & 0x04u) == 0) {
             c->r[0] = 0;
@@ -176,14 +193,15 @@ void stg_0609A9DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 attacks : {
     const uint32_t d = rd32(c->r[15]);
     const uint32_t n = rd16(c->r[14] + act::PRESSED);
-    uint32_t fn = 0;
     if (d == 0) {
         fn = (n & 0x01u) ? game::F_0606AF70 : (n & 0x04u) ? game::F_0606AF0C : 0;
     } else if (d == 0x80 || d == 0x40) {
         fn = (n & 0x01u) ? game::F_0606AFA2 : (n & 0x04u) ? game::F_0606AF3E : 0;
-    } else if ((rd16(c->r[14] + act::HELD) & 0x20u) != 0) {
-        fn = (n & 0x01u) ? game::F_0606B058 : (n & 0x04u) ? game::F_0606AFD4 : 0;
+    } else {
+        fn = crouch_attack(c);
     }
+}
+chosen:
     if (fn == 0) {
         c->r[0] = 0;
         goto leave;
@@ -194,7 +212,6 @@ attacks : {
         goto started;
     }
     GCALL(c, game::F_0606AF3E, img(m, 0x0609AAE6u));
-}
 box : {
     const uint32_t box = game::BOX_REQUEST;
     static constexpr uint16_t WORDS[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};

@@ -193,8 +193,10 @@ setup:
         if (c->r[0] == 0) goto leave;
     state0_go:
         wr16(c->r[13] + ctl::RETARGET, c->r[8]);
-        GCALL_ARGS(c, game::F_0606C5F0, img(m, t.s0_c5), c->r[14]);
-        GCALL_ARGS(c, game::F_0606C612, img(m, t.s0_c6), c->r[14]);
+        c->r[3] = game::F_0606C5F0;
+        GCALL_ARGS(c, c->r[3], img(m, t.s0_c5), c->r[14]);
+        c->r[2] = game::F_0606C612;
+        GCALL_ARGS(c, c->r[2], img(m, t.s0_c6), c->r[14]);
         wr8(c->r[14] + act::ACTION, 16);
         wr8(c->r[14] + act::MOTION, c->r[12]);
         c->r[0] = 16;
@@ -239,7 +241,10 @@ dispatch:
         if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(c->r[11] + cam::EDGE_L) + c->r[5]))
             goto run_exit;
         goto leave;
-    case 34: GCALL_ARGS(c, game::F_0606EA28, img(m, t.s34_near), c->r[14]); goto st34_searched;
+    case 34:
+        c->r[3] = game::F_0606EA28;
+        GCALL_ARGS(c, c->r[3], img(m, t.s34_near), c->r[14]);
+        goto st34_searched;
     case 48: goto st48;
     case 49: goto free_record;
     default: goto leave;
@@ -256,13 +261,19 @@ st16_timer:
 retarget:
     GCALL_ARGS(c, c->r[2], img(m, t.s16_pick), c->r[14]);
     wr32(c->r[13] + ctl::TARGET, c->r[0]);
-    GRANDOM(c, img(m, t.s16_rnd));
-    wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
+    c->r[3] = k0::F_06012336;
+    GCALL(c, c->r[3], img(m, t.s16_rnd));
+    c->r[2] = 0x4FF;
+    wr16(c->r[13] + ctl::RETARGET, c->r[0] & c->r[2]);
 st16_target:
     c->t = rd32(c->r[13] + ctl::TARGET) == 0;
 st16_step:
-    if (!c->t) GCALL_ARGS(c, game::F_0606C70E, img(m, t.s16_step), c->r[13]);
-    GCALL_ARGS(c, game::F_0606EA28, img(m, t.s16_near), c->r[14]);
+    if (!c->t) {
+        c->r[3] = game::F_0606C70E;
+        GCALL_ARGS(c, c->r[3], img(m, t.s16_step), c->r[13]);
+    }
+    c->r[2] = game::F_0606EA28;
+    GCALL_ARGS(c, c->r[2], img(m, t.s16_near), c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) goto leave;
 st16_opp:
@@ -281,10 +292,12 @@ dx_test:
     GCALL_ARGS(c, c->r[9], img(m, t.s16_dz), rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
     if ((int32_t)c->r[0] >= 0x100000) goto leave;
 roll:
-    GCALL_ARGS(c, game::F_0606EF58, img(m, t.s16_roll), c->r[14]);
+    c->r[1] = game::F_0606EF58;
+    GCALL_ARGS(c, c->r[1], img(m, t.s16_roll), c->r[14]);
     if ((uint32_t)(int32_t)(int8_t)c->r[0] != 1) goto leave;
 press:
-    GRANDOM(c, img(m, t.s16_press));
+    c->r[2] = k0::F_06012336;
+    GCALL(c, c->r[2], img(m, t.s16_press));
     wr16(c->r[14] + act::PRESSED, (c->r[0] & 1u) ? c->r[12] : 4u);
     goto leave;
 press_both:

@@ -30,10 +30,11 @@ void st041_0609B0E4(sh2_ctx *c) {
     GJUMP(c, game::F_0606AE7C);
 }
 
-// 0609B704: the reaction step's tail: R14 popped, then GAME.BIN's reactions by a tail jump.
+// 0609B704: the reaction step's tail: R14 popped, then GAME.BIN's reactions by a tail jump through R3.
 void st041_0609B704(sh2_ctx *c) {
     c->r[14] = pop(c);
-    GJUMP(c, game::F_06069540);
+    c->r[3] = game::F_06069540;
+    GJUMP(c, c->r[3]);
 }
 
 // 0609B8FE: a computer decision's press for facing 0 (R14 = the actor, R13 = 1): command 18's completed

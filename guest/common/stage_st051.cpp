@@ -100,11 +100,12 @@ void st051_06099CCC(sh2_ctx *c) {
 }
 
 // 0609B80E: the control routine's exit into the guard reaction (PR already popped, R13 = the control
-// record): R8 to R14 popped, then GAME.BIN's guard reaction by a jump with R4 = the record.
+// record): R8 to R14 popped, then GAME.BIN's guard reaction by a jump through R2 with R4 = the record.
 void st051_0609B80E(sh2_ctx *c) {
     c->r[4] = c->r[13];
     for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
-    GJUMP(c, game::F_0606CBF8);
+    c->r[2] = game::F_0606CBF8;
+    GJUMP(c, c->r[2]);
 }
 
 // 0609B858: halfword R4 + R0 raised by 8 (a player actor's score), then the control routine's frame

@@ -180,6 +180,7 @@ constexpr sh2_saves SAVES_0609AE78{14, SH2_PR};              // also the check a
 // Named by the shared bodies of guest/common.
 constexpr uint32_t F_0609A804 = 0x0609A804u;     //   slots 14 and 15 (R13 = 0606925C)
 constexpr uint32_t F_0609AAB8 = 0x0609AAB8u;     //   the sideways direction's 0x0004 attack and its box
+constexpr uint32_t F_0609AAFC = 0x0609AAFCu;     //   the other directions' attacks by the held crouch bit
 constexpr uint32_t F_0609AB4C = 0x0609AB4Cu;     //   the held crouch bit's pair (T, R4 = pressed & 4)
 constexpr uint32_t F_0609AB5A = 0x0609AB5Au;     //   its 0x0004 attack (R4 = pressed & 4)
 constexpr uint32_t F_0609ABBE = 0x0609ABBEu;     //   its 0x0004 attack (T: the bit clear)

@@ -149,6 +149,10 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
         if (row.tail_to) {
             EXPECT_EQ(gt_hex(tail.addr), gt_hex(row.tail_to)) << who << ": tail jump target";
         }
+        if (row.tail_reg >= 0 && row.tail_reg < 16) {
+            EXPECT_EQ(gt_hex(tail.r[row.tail_reg]), gt_hex(tail.addr))
+                << who << ": R" << (int)row.tail_reg << " holds the target at the tail jump";
+        }
         for (int r = 8; r <= 14; ++r)
             if (!(row.may_change & (1u << r))) {
                 EXPECT_EQ(gt_hex(tail.r[r]), gt_hex(want.r[r]))

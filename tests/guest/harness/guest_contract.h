@@ -35,6 +35,7 @@ struct sh2_contract {
     uint8_t pre = 0;          // saves already pushed by the caller side before entry (C_CHAIN, C_MID)
     uint16_t may_change = 0;  // bit r: Rr (8..14) may change, where the routine's contract says so
     uint32_t tail_to = 0;     // C_TAIL: the expected jump target, 0 = any
+    int8_t tail_reg = -1;     // C_TAIL: the register the guest jumps through (it holds the target), -1 = none
     void (*setup)(guest_fixture &) = nullptr;  // makes the entry reach its normal exit
     // The callees outside the module the entry may call (every such call is a miss here), 0-ended:
     // what the routine passes to GCALL/GJUMP/GHANDLER, itself or through the idioms it uses.

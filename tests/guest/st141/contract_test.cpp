@@ -44,6 +44,17 @@ void control_inside(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[13] = TASK, f.c.r[11] = game::CAMERA, f.c.r[12] = 1;
 }
 
+// The strike fighter's ground input check at its crouch-bit attacks, inside its frame and local word:
+// R14 = the actor, R13 = 0, R11 = 1, the crouch bit held and 0x0001 newly pressed.
+void ground_check_inside(guest_fixture &f) {
+    roamer(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x20);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1;
+    f.put16(ACTOR + act::HELD, 0x20);
+    f.put16(ACTOR + act::PRESSED, 0x01);
+}
+
 // The strike fighter's leap past its resets: R14 = the actor, R0 = the motion mode's offset, R2 = 0,
 // R3 = 26.
 void leap_tail(guest_fixture &f) {

@@ -545,6 +545,56 @@ TEST(St141Roamers, ControlRoamingAndCrossing) {
         }
 }
 
+// The control routine calls each service through the register its code loads with the service's
+// address: at every call of a row's services that register holds the address (the random draw's R2 = 0x4FF
+// mask is still in R2 at the steering call that follows the re-targeting).
+TEST(St141Roamers, ControlCallsThroughTheirRegisters) {
+    struct through {
+        uint32_t addr;
+        int reg;
+    };
+    struct row {
+        const char *name;
+        uint16_t state, timer;
+        std::vector<through> calls;
+    } rows[] = {
+        {"state 0: the two resets", 0, 0, {{C5F0, 3}, {C612, 2}}},
+        {"state 16 re-targeting: the target, the draw, the steering, the nearest",
+         16,
+         0,
+         {{game::F_0606ECF2, 2}, {k0::F_06012336, 3}, {game::F_0606C70E, 3}, {game::F_0606EA28, 2}}},
+        {"state 16 near: the roll and the press's draw", 16, 3, {{game::F_0606EF58, 1}, {k0::F_06012336, 2}}},
+        {"state 34: the nearest", 34, 0, {{game::F_0606EA28, 3}}},
+    };
+    for (const kind &k : KINDS)
+        for (const row &w : rows) {
+            SCOPED_TRACE(testing::Message() << k.name << ": " << w.name);
+            roamer_rig g;
+            g.task(w.state);
+            g.f.put16(TASK + 24, w.timer);
+            g.f.put32(TASK + 12, O2);
+            g.f.put32(A + act::X, 0x01000000);
+            g.f.put32(game::CAMERA + cam::EDGE_R, 0x02000000);
+            g.f.fill(O, O + 440, 0);
+            g.f.put32(O + act::X, 0x01000000);
+            for (uint32_t a : {C5F0, C612, game::F_0606C70E}) g.f.stub(a);
+            g.f.stub_ret(game::F_0606ECF2, O2);
+            g.f.stub_ret(game::F_0606EA28, O);
+            g.f.stub_ret(game::F_0606EF58, 1);
+            g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+            g.f.random_script({0x1234, 1});
+            g.f.run(k.task);
+            for (const through &t : w.calls) {
+                const auto at = calls_to(g.f, t.addr);
+                ASSERT_FALSE(at.empty()) << gt_hex(t.addr);
+                EXPECT_EQ(gt_hex(at.front().r[t.reg]), gt_hex(t.addr)) << "R" << t.reg;
+            }
+            if (w.state == 16 && w.timer == 0) {
+                EXPECT_EQ(gt_hex(calls_to(g.f, game::F_0606C70E).front().r[2]), gt_hex(0x4FFu));
+            }
+        }
+}
+
 // State 34 (fleeing) from the routine's head: the run request away from the nearest opponent, turned
 // when the opponent is within 80.0 ahead on the fleeing side and within 16.0 in depth.
 TEST(St141Roamers, FleeTurns) {

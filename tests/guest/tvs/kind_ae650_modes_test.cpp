@@ -75,8 +75,12 @@ TEST(TvsKindAe650Modes, Mode26) {
         EXPECT_EQ((int32_t)f.get32(F + 140), r.vy_after);
         EXPECT_EQ((int32_t)f.get32(F + 152), r.ay_after);
         EXPECT_EQ((int32_t)f.get32(F + 128), r.height_after);
+        if (r.to) {
+            EXPECT_EQ(f.calls.back().r[3], r.to) << "both jumps go through R3";
+        }
         if (r.to == LANDING) {
             EXPECT_EQ(f.calls[0].r[4], REQUEST);
+            EXPECT_EQ(f.calls[0].r[5], REQUEST);
             EXPECT_EQ(f.get8(F + 87), r.frame + 1u);
             EXPECT_EQ(f.get8(F + 282), 1u);
             EXPECT_EQ(f.get32(REQUEST + 8), 0u);
@@ -103,7 +107,10 @@ TEST(TvsKindAe650Modes, Mode27) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        f.stub(LOW, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+        f.stub(LOW, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], F);
+            EXPECT_EQ(c.r[3], LOW) << "the jump goes through R3";
+        });
         f.put8(F + 87, r.frame);
         f.put8(F + 187, r.facing);
         f.put8(F + 88, r.end);

@@ -323,6 +323,7 @@ TEST(TvsKindB49d4, Mode26) {
         } else {
             ASSERT_EQ(f.calls.size(), 1u);
             EXPECT_EQ(f.calls[0].addr, r.to);
+            EXPECT_EQ(f.calls[0].r[3], r.to) << "both jumps go through R3";
         }
         if (r.to == 0x06079AFC) {
             EXPECT_EQ(f.get8(F + 87), 4u);
