@@ -235,7 +235,8 @@ TEST_F(ApplyTest, NoRoomForTheNewFilesIsAFailureThatSaysWhy) {
 
 // A disk that fills while the files are copied (a tmpfs too small for the new 4 MiB file, the room
 // check played as passed): the old files come back, the helper ends with 1 and the log names the
-// file and the cause.
+// file and the cause as the room check does, with the need (4 MiB and four small files in blocks of
+// 4 KiB, a block for each record: 4,218,880 bytes) and the room the disk has once the run is undone.
 TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     std::string disk = h.root.at("disk");
     ASSERT_EQ(bv_fs_mkdirs(disk.c_str()), 1);
@@ -252,8 +253,12 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     lc::run_result r = apply({}, {"BV_TEST_LIBRE_BYTES=1000000000"});
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(lc::tree(inst), before);
-    EXPECT_TRUE(lc::contains(log(), "FALLO big.dat: sin sitio en el disco: se restaura la version anterior"))
-        << log();
+    char free_text[32];
+    bv_fs_megabytes(free_text, sizeof free_text, bv_fs_free_bytes(inst.c_str()), 0);
+    const std::string line =
+        "FALLO big.dat: sin sitio en el disco: la actualizacion necesita 4.1 MB libres en " + inst +
+        " y hay " + free_text + " libres: se restaura la version anterior";
+    EXPECT_TRUE(lc::contains(log(), line)) << log();
     EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
     EXPECT_EQ(restarts().size(), 1u);
 }
