@@ -1,6 +1,8 @@
 // Game update staging with the real tar program and packages served by the loopback server, the
 // member checks against hostile packages, the clean-up, the hand-over, and HD pack installs.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -141,6 +143,50 @@ TEST_F(StageTest, RoomToDownloadButNotToUnpack) {
     EXPECT_EQ(bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root), 1) << error();
     bv_fs_free_bytes_hook = nullptr;
     EXPECT_EQ(file_text(data + "/update/staging/brimvale").size(), 3u << 20);
+}
+
+// A disk that fills while tar unpacks (another program takes the room after the check; tar's writes
+// stop at a file size limit here): what tar had still to write does not fit in the room left, so the
+// text is the room check's, with the room left then. A tar that fails with room to spare is not
+// called a full disk.
+TEST_F(StageTest, ADiskThatFillsWhileUnpackingIsNamedAsNoRoom) {
+    static std::string written;
+    static bool filled;
+    lc::put(t.at("src/brimvale"), std::string(3u << 20, '\0'), 0755);
+    BvGameManifest m = publish(tar_of(t.at("src"), t.at("p.tar.gz")), "pkg.tar.gz");
+    ASSERT_LT(m.size, 1 << 20) << "the package itself fits";
+    written = data + "/update/staging/brimvale";
+    // Room for everything until tar has written part of the program; from then on 0.2 MB, unless the
+    // disk has room to spare (the second case).
+    static bool spare;
+    bv_fs_free_bytes_hook = [](const char *) -> int64_t {
+        filled = filled || (!spare && lc::exists(written));
+        return filled ? 200000 : 1ll << 40;
+    };
+    struct rlimit old_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    struct rlimit limit = old_limit;
+    limit.rlim_cur = 1u << 20;
+    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    for (bool room_to_spare : {false, true}) {
+        SCOPED_TRACE(room_to_spare ? "room to spare" : "filled");
+        spare = room_to_spare;
+        filled = false;
+        bv_task_reset(&task);
+        char root[4096];
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const int staged = bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        EXPECT_EQ(staged, 0);
+        EXPECT_EQ(error(), room_to_spare
+                               ? std::string("could not unpack the update")
+                               : "no room on the disk: unpacking the update needs 3.1 MB free in " + data +
+                                     "/update, and 0.1 MB are free; the downloaded package was removed");
+        EXPECT_FALSE(lc::exists(data + "/update/package.tar.gz"));
+        EXPECT_FALSE(lc::exists(data + "/update/staging"));
+    }
+    signal(SIGXFSZ, old_handler);
+    bv_fs_free_bytes_hook = nullptr;
 }
 
 // Hostile packages written with Python's tarfile, each with a good game program beside the bad member.
