@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
@@ -309,6 +310,9 @@ int RunApplyHelper(int argc, char **argv) {
         if (lock >= 0) close(lock);
         return 3;
     }
+    // An install or update of another launcher on this installation ends first.
+    InstallLock install_lock(a.carpeta);
+    install_lock.Wait("[aplicar] ", pause);
 
     test_free_bytes();
     std::string error, shown;  // the log's text, and the player's when it differs
