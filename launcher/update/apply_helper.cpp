@@ -312,7 +312,12 @@ int RunApplyHelper(int argc, char **argv) {
     }
     // An install or update of another launcher on this installation ends first.
     InstallLock install_lock(a.carpeta);
-    install_lock.Wait("[aplicar] ", pause);
+    if (install_lock.Busy()) {
+        const long other = install_lock.Holder();
+        Log("se espera a otro lanzador que instala o actualiza esta instalacion" +
+            (other > 0 ? " (pid " + std::to_string(other) + ")" : std::string()));
+        while (!install_lock.Retry()) pause_ms(pause);
+    }
 
     test_free_bytes();
     std::string error, shown;  // the log's text, and the player's when it differs
