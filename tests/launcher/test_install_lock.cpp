@@ -57,6 +57,8 @@ TEST(InstallLock, ASecondTakerFindsItBusyByAnySpelling) {
             EXPECT_EQ(second.Holder(), getpid());
             EXPECT_EQ(second.BusyText(), mine);
         }
+        EXPECT_TRUE(first.Retry()) << "the holder keeps it";
+        EXPECT_FALSE(first.Busy());
         EXPECT_FALSE(InstallLock(h.root.at("games/other")).Busy()) << "another installation";
         // A folder reached through a link is the folder itself.
         InstallLock real(h.root.at("real"));
@@ -123,7 +125,12 @@ TEST(InstallLock, AHelperWaitsForIt) {
     EXPECT_FALSE(lock.Busy());
     EXPECT_EQ(err, "[helper] " + std::string(kBusy) + " (pid 4242): waiting for it to finish\n");
     ends.join();
-    EXPECT_FALSE(InstallLock(h.root.at("else")).Busy());
+    // A lock that is free is taken without a word.
+    InstallLock free_one(h.root.at("else"));
+    testing::internal::CaptureStderr();
+    free_one.Wait("[helper] ", 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(free_one.Busy());
     EXPECT_TRUE(InstallLock(inst).Busy()) << "held by the helper now";
 }
 
