@@ -245,7 +245,8 @@ TEST(DiscImport, ADiskWithoutRoomIsRefusedFirst) {
 // A disk that fills after the room check (another program takes the room meanwhile): the write that
 // finds it full ends the import as the check does, "no room" with the sizes, the room named being
 // what is free once the copied files are gone; the line names the file. Played at the first track,
-// at an audio track and at the sheet, with both causes a full disk gives.
+// at an audio track and at the sheet, with both causes a full disk gives; another write error (a file
+// too large) stays the plain write failure.
 TEST(DiscImport, ADiskThatFillsDuringTheCopyIsNamedAsNoRoom) {
     small_disc d("imp_fills");
     std::string dest = d.dir + "/datos";
@@ -270,6 +271,7 @@ TEST(DiscImport, ADiskThatFillsDuringTheCopyIsNamedAsNoRoom) {
         {0, ENOSPC, "track01.iso"},
         {40 * 2048 + 200 * 2352, EDQUOT, "track03.bin"},
         {tracks, ENOSPC, "bv.cue"},
+        {0, EFBIG, "track01.iso"},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.file);
@@ -278,18 +280,23 @@ TEST(DiscImport, ADiskThatFillsDuringTheCopyIsNamedAsNoRoom) {
         full_errno = k.err;
         free_bytes = 1ll << 40;
         int32_t count = 99;
+        const bool full = k.err != EFBIG;
         testing::internal::CaptureStderr();
         EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, &count, &d.facts),
-                  BV_DISC_ERR_NO_ROOM);
+                  full ? BV_DISC_ERR_NO_ROOM : BV_DISC_ERR_WRITE);
+        const std::string line = "[disc] cannot write " + dest + "_importando/" + k.file;
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "[disc] cannot write " + dest + "_importando/" + k.file +
-                      ": no room on the disk: the disc needs 1.7 MB free in " + d.dir +
-                      ", and 0.2 MB are free\n");
+                  full ? line + ": no room on the disk: the disc needs 1.7 MB free in " + d.dir +
+                             ", and 0.2 MB are free\n"
+                       : line + "\n");
         EXPECT_EQ(count, 0);
         EXPECT_TRUE(state_of(dest).old_kept);
         EXPECT_TRUE(state_of(dest).tmp_gone);
-        EXPECT_EQ(std::string(bv_disc_import_message(BV_DISC_ERR_NO_ROOM, 0)),
-                  "No room on the disk: the disc needs 1.7 MB free in " + d.dir + ", and 0.2 MB are free.");
+        if (full) {
+            EXPECT_EQ(std::string(bv_disc_import_message(BV_DISC_ERR_NO_ROOM, 0)),
+                      "No room on the disk: the disc needs 1.7 MB free in " + d.dir +
+                          ", and 0.2 MB are free.");
+        }
     }
     bv_fs_write_fn = write;
     bv_fs_free_bytes_hook = nullptr;
