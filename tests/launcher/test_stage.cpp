@@ -146,31 +146,41 @@ TEST_F(StageTest, RoomToDownloadButNotToUnpack) {
 }
 
 // A disk that fills while tar unpacks (another program takes the room after the check; tar's writes
-// stop at a file size limit here): what tar had still to write does not fit in the room left, so the
-// text is the room check's, with the room left then. A tar that fails with room to spare is not
-// called a full disk.
+// stop at a file size limit of 1 MiB here): what tar had still to write (about 2 MiB of the 3 MiB
+// program) does not fit in the room left, so the text is the room check's, with the room left then.
+// A tar that fails where the rest would still fit (less room than the whole, more than the rest, or
+// room to spare) is not called a full disk.
 TEST_F(StageTest, ADiskThatFillsWhileUnpackingIsNamedAsNoRoom) {
     static std::string written;
     static bool filled;
+    static int64_t left;  // the room once tar has written part of the program
     lc::put(t.at("src/brimvale"), std::string(3u << 20, '\0'), 0755);
     BvGameManifest m = publish(tar_of(t.at("src"), t.at("p.tar.gz")), "pkg.tar.gz");
     ASSERT_LT(m.size, 1 << 20) << "the package itself fits";
     written = data + "/update/staging/brimvale";
-    // Room for everything until tar has written part of the program; from then on 0.2 MB, unless the
-    // disk has room to spare (the second case).
-    static bool spare;
     bv_fs_free_bytes_hook = [](const char *) -> int64_t {
-        filled = filled || (!spare && lc::exists(written));
-        return filled ? 200000 : 1ll << 40;
+        filled = filled || lc::exists(written);
+        return filled ? left : 1ll << 40;
     };
     struct rlimit old_limit;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
     struct rlimit limit = old_limit;
     limit.rlim_cur = 1u << 20;
     void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    for (bool room_to_spare : {false, true}) {
-        SCOPED_TRACE(room_to_spare ? "room to spare" : "filled");
-        spare = room_to_spare;
+    const std::string no_room = "no room on the disk: unpacking the update needs 3.1 MB free in " + data +
+                                "/update, and 0.1 MB are free; the downloaded package was removed";
+    struct {
+        const char *what;
+        int64_t left;
+        std::string error;
+    } cases[] = {
+        {"filled", 200000, no_room},
+        {"room for the rest", 5 << 19, "could not unpack the update"},
+        {"room to spare", 1ll << 40, "could not unpack the update"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        left = k.left;
         filled = false;
         bv_task_reset(&task);
         char root[4096];
@@ -178,10 +188,7 @@ TEST_F(StageTest, ADiskThatFillsWhileUnpackingIsNamedAsNoRoom) {
         const int staged = bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root);
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
         EXPECT_EQ(staged, 0);
-        EXPECT_EQ(error(), room_to_spare
-                               ? std::string("could not unpack the update")
-                               : "no room on the disk: unpacking the update needs 3.1 MB free in " + data +
-                                     "/update, and 0.1 MB are free; the downloaded package was removed");
+        EXPECT_EQ(error(), k.error);
         EXPECT_FALSE(lc::exists(data + "/update/package.tar.gz"));
         EXPECT_FALSE(lc::exists(data + "/update/staging"));
     }
