@@ -39,7 +39,9 @@ constexpr int32_t BV_DISC_ERR_STOPPED = -4;
 constexpr int32_t BV_DISC_ERR_RENAME = -5;
 constexpr int32_t BV_DISC_ERR_NOT_CUE = -6;
 constexpr int32_t BV_DISC_ERR_EMPTY_SHEET = -7;
-constexpr int32_t BV_DISC_ERR_NO_ROOM = -8;  // checked before anything is written
+// No room: found by the check before anything is written, or by a write that found the disk full
+// (ENOSPC, EDQUOT) when it filled meanwhile; what was copied is removed either way.
+constexpr int32_t BV_DISC_ERR_NO_ROOM = -8;
 
 // Verifies the image at image_path (UTF-8) and copies it into the folder dest (UTF-8) through
 // dest + "_importando": "track%02d.iso" for the data track, "track%02d.bin" for audio tracks and the

@@ -1,5 +1,6 @@
 // Import of the user's disc image: verify the data track by its digest, copy every track through a
 // temporary folder, then move the folder into place in one rename.
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -70,8 +71,24 @@ struct import_run {
     void *user;
     int32_t done, total;
     int stop;
-    uint8_t *buf;  // CHUNK raw sectors
+    uint8_t *buf;      // CHUNK raw sectors
+    std::string full;  // the file whose write found the disk full (ENOSPC, EDQUOT)
 };
+
+bool disk_full(int err) {
+    return err == ENOSPC || err == EDQUOT;
+}
+
+// A write that failed: a full disk is noted for the message the import ends with (said once the
+// copied files are gone, with the room then free), anything else is said at once.
+int32_t write_failed(import_run &r, const char *path, int err) {
+    if (disk_full(err)) {
+        r.full = path;
+        return BV_DISC_ERR_NO_ROOM;
+    }
+    fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(path).c_str());
+    return BV_DISC_ERR_WRITE;
+}
 
 // Reports one chunk; returns -1 when an earlier report asked to stop.
 int before_chunk(import_run &r) {
@@ -136,8 +153,7 @@ int fill_track(void *user, int fd) {
             return 0;
         }
         if (!bv_fs_write_all(fd, r.buf, bytes * k)) {
-            fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(f.path).c_str());
-            f.rc = BV_DISC_ERR_WRITE;
+            f.rc = write_failed(r, f.path, errno);
             return 0;
         }
         after_chunk(r, k);
@@ -151,14 +167,12 @@ int32_t copy_track(import_run &r, const disc_track *t, const fs::path &dir) {
     snprintf(name, sizeof name, t->audio ? "track%02d.bin" : "track%02d.iso", t->number);
     fs::path p = dir / name, tmp = dir / (std::string(name) + ".new");
     track_fill f = {&r, t, p.c_str(), 0};
-    if (bv_fs_write_atomic(p.c_str(), tmp.c_str(), 0644, fill_track, &f) != 1 && f.rc == 0) {
-        fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(p.string()).c_str());
-        f.rc = BV_DISC_ERR_WRITE;
-    }
+    if (bv_fs_write_atomic(p.c_str(), tmp.c_str(), 0644, fill_track, &f) != 1 && f.rc == 0)
+        f.rc = write_failed(r, p.c_str(), errno);
     return f.rc;
 }
 
-int32_t write_sheet(const disc_image *img, const fs::path &dir) {
+int32_t write_sheet(import_run &r, const disc_image *img, const fs::path &dir) {
     fs::path p = dir / "bv.cue";
     std::string text;
     char line[128];
@@ -186,10 +200,7 @@ int32_t write_sheet(const disc_image *img, const fs::path &dir) {
             text += "    INDEX 01 00:00:00\n";
         }
     }
-    if (bv_fs_save(p.c_str(), text.data(), text.size()) != 1) {
-        fprintf(stderr, "[disc] cannot write %s\n", bv_text_shown(p.string()).c_str());
-        return BV_DISC_ERR_WRITE;
-    }
+    if (bv_fs_save(p.c_str(), text.data(), text.size()) != 1) return write_failed(r, p.c_str(), errno);
     return 0;
 }
 
@@ -242,8 +253,17 @@ int sector0_has_ids(const disc_image *img, const disc_track *t, const bv_disc_fa
     return disc_bytes_hold(s0, sizeof s0, f->product) && disc_bytes_hold(s0, sizeof s0, f->version);
 }
 
+void room_line(const char *lead) {
+    char a[32], b[32];
+    bv_fs_megabytes(a, sizeof a, last_room.need, 1);
+    bv_fs_megabytes(b, sizeof b, last_room.free_bytes, 0);
+    fprintf(stderr, "[disc] %sno room on the disk: the disc needs %s free in %s, and %s are free\n", lead, a,
+            bv_text_shown(last_room.folder).c_str(), b);
+}
+
+// *full receives the file whose write found the disk full (the result is then BV_DISC_ERR_NO_ROOM).
 int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, bv_disc_progress_fn progress,
-                    void *user, int32_t *audio_tracks, const bv_disc_facts *facts) {
+                    void *user, int32_t *audio_tracks, const bv_disc_facts *facts, std::string *full) {
     const disc_track *t1 = disc_track_get(img, 1);
     if (!t1 || t1->audio || t1->length != facts->data_sectors) {
         fprintf(stderr, "[disc] track 1 is not a data track of exactly %u sectors\n", facts->data_sectors);
@@ -255,17 +275,15 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
         if (folder.empty()) folder = ".";
         int64_t room = 0;
         const int64_t need = bytes_needed(img);
-        if (!bv_fs_room_for(tmp.c_str(), need, &room)) {
-            last_room = {need, room, folder.string()};
-            char a[32], b[32];
-            bv_fs_megabytes(a, sizeof a, need, 1);
-            bv_fs_megabytes(b, sizeof b, room, 0);
-            fprintf(stderr, "[disc] no room on the disk: the disc needs %s free in %s, and %s are free\n", a,
-                    bv_text_shown(folder.string()).c_str(), b);
+        const bool enough = bv_fs_room_for(tmp.c_str(), need, &room);
+        // Kept also when there is room: a write that finds the disk full later names the same need.
+        last_room = {need, room, folder.string()};
+        if (!enough) {
+            room_line("");
             return BV_DISC_ERR_NO_ROOM;
         }
     }
-    import_run r = {img, progress, user, 0, 0, 0, nullptr};
+    import_run r = {img, progress, user, 0, 0, 0, nullptr, {}};
     int64_t total = 2 * (int64_t)t1->length;
     for (int i = 1; i < img->ntracks; i++) {
         const disc_track &t = img->tracks[i];
@@ -305,9 +323,10 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
         rc = copy_track(r, &img->tracks[i], tmp);
         audio += img->tracks[i].audio;
     }
-    if (rc == 0) rc = write_sheet(img, tmp);
+    if (rc == 0) rc = write_sheet(r, img, tmp);
     if (rc == 0 && r.stop) rc = BV_DISC_ERR_STOPPED;
     free(r.buf);
+    *full = r.full;
     if (rc == 0) rc = move_into_place(tmp, dest);
     if (rc == 0 && audio_tracks) *audio_tracks = audio;
     return rc;
@@ -324,6 +343,7 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
     while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
     fs::path destp = u8p(d), tmp = u8p(d + "_importando");
     disc_image *img = nullptr;
+    std::string full;
     int32_t rc;
     if (!image_path || !ends_with_cue(image_path)) {
         rc = BV_DISC_ERR_NOT_CUE;
@@ -332,13 +352,21 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
     } else if (disc_open(img, image_path) != 0) {
         rc = BV_DISC_ERR_OPEN;
     } else {
-        rc = import_body(img, tmp, destp, progress, user, audio_tracks, facts);
+        rc = import_body(img, tmp, destp, progress, user, audio_tracks, facts, &full);
         disc_close(img);
     }
     free(img);
     if (rc != 0) {
         std::error_code ec;
         fs::remove_all(tmp, ec);
+    }
+    if (!full.empty()) {
+        // The disk filled after the room check (another program took the room): the room free now that
+        // the copied files are gone, with the same need as the check.
+        int64_t room = 0;
+        bv_fs_room_for(tmp.c_str(), INT64_MAX, &room);
+        last_room.free_bytes = room;
+        room_line(("cannot write " + bv_text_shown(full) + ": ").c_str());
     }
     return rc;
 }
@@ -418,7 +446,8 @@ const char *bv_disc_import_message(int32_t code, int es) {
 }
 
 int bv_disc_data_sha256(const disc_image *img, const disc_track *t, char hex[65]) {
-    import_run r = {(disc_image *)img, nullptr, nullptr, 0, 0, 0, (uint8_t *)malloc((size_t)CHUNK * 2352)};
+    import_run r = {
+        (disc_image *)img, nullptr, nullptr, 0, 0, 0, (uint8_t *)malloc((size_t)CHUNK * 2352), {}};
     if (!r.buf) return -1;
     int32_t rc = digest_pass(r, t, hex);
     free(r.buf);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
@@ -46,6 +47,12 @@ int update_mode(BvTask *task) {
         std::fprintf(stderr, "[auto] %s no es una instalacion\n", bv_text_shown(folder).c_str());
         return 2;
     }
+    // Held until the build is handed to the update helper, which takes it in its turn.
+    InstallLock lock(folder);
+    if (lock.Busy()) {
+        std::fprintf(stderr, "[auto] %s\n", bv_text_shown(lock.BusyText()).c_str());
+        return 3;
+    }
     BvGameManifest m{};
     char err[512] = "";
     if (!bv_fetch_game_manifest(&m, err, sizeof err)) {
@@ -67,6 +74,12 @@ int install_mode(BvTask *task) {
     if (const char *why = InstallFolderProblem(folder)) {
         std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(why).c_str());
         return 10;
+    }
+    // Every step below, to the uninstall entry, runs under the installation's lock.
+    InstallLock lock(folder);
+    if (lock.Busy()) {
+        std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(lock.BusyText()).c_str());
+        return 3;
     }
     if (!RunTask(
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))

@@ -386,16 +386,24 @@ std::string bv_megabytes(int64_t bytes, bool up) {
     return text;
 }
 
-// The end of a download that found the disk full: the unfinished file and its map go, so the disk is
-// not left full (the next save of the game goes to the same disk).
-static int fail_no_room(dl_job *job, const char *dest) {
+// The text of the room check: the download needs `need` bytes in the folder, which has `room`.
+static std::string no_room_text(int64_t need, const std::string &dir, int64_t room) {
+    return std::string(bv_msg("no hay sitio en el disco: la descarga necesita ",
+                              "no room on the disk: the download needs ")) +
+           bv_megabytes(need, true) + bv_msg(" libres en ", " free in ") + dir + bv_msg(" y hay ", ", and ") +
+           bv_megabytes(room, false) + bv_msg(" libres", " are free");
+}
+
+// The end of a download that found the disk full (it filled after the room check): the unfinished
+// file and its map go, so the disk is not left full (the next save of the game goes to the same
+// disk), and the text names the whole download's need and the room free once they are gone.
+static int fail_no_room(dl_job *job, const char *dest, int64_t total) {
     unlink(job->part_path.c_str());
     unlink(job->map_path.c_str());
     std::string dir = folder_of(dest);
     std::string text =
-        bv_msg("no hay sitio en el disco: se ha borrado la descarga a medias; libera espacio en ",
-               "no room on the disk: the unfinished download was removed; free some space in ") +
-        dir + bv_msg(" y vuelve a intentarlo", " and try again");
+        no_room_text(total, dir, bv_fs_free_bytes(dir.c_str())) +
+        bv_msg("; se ha borrado la descarga a medias", "; the unfinished download was removed");
     bv_task_fail(job->task, text.c_str());
     return 0;
 }
@@ -464,12 +472,7 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
             bv_fs_remove(job.part_path.c_str());
             bv_fs_remove(job.map_path.c_str());
         }
-        std::string text = std::string(bv_msg("no hay sitio en el disco: la descarga necesita ",
-                                              "no room on the disk: the download needs ")) +
-                           bv_megabytes(total - kept, true) + bv_msg(" libres en ", " free in ") +
-                           folder_of(dest) + bv_msg(" y hay ", ", and ") + bv_megabytes(room, false) +
-                           bv_msg(" libres", " are free");
-        bv_task_fail(task, text.c_str());
+        bv_task_fail(task, no_room_text(total - kept, folder_of(dest), room).c_str());
         return 0;
     }
     if (!resume) {
@@ -485,7 +488,7 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
             if (!ok && (errno == ENOSPC || errno == EDQUOT)) job.no_room = true;
         }
         if (fd >= 0 && close(fd) != 0) ok = false;
-        if (job.no_room) return fail_no_room(&job, dest);
+        if (job.no_room) return fail_no_room(&job, dest, total);
         if (!ok) {
             unlink(job.part_path.c_str());
             bv_task_fail(task, bv_msg("no se puede escribir el fichero (¿espacio libre?)",
@@ -532,7 +535,7 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
         job.fd = -1;
     }
 
-    if (job.no_room) return fail_no_room(&job, dest);
+    if (job.no_room) return fail_no_room(&job, dest, total);
     if (bv_task_cancelled(task)) {
         bv_task_fail(task, bv_msg("cancelado", "cancelled"));
         return 0;

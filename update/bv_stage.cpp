@@ -116,6 +116,21 @@ void copy_lib(const std::string &from, const std::string &to) {
     }
 }
 
+// The bytes the files below a folder take on the disk (their blocks), links not followed.
+int64_t tree_bytes(const std::string &dir, int depth) {
+    std::vector<std::string> names;
+    if (depth > kMaxCheckDepth || !list_dir(dir, &names)) return 0;
+    int64_t sum = 0;
+    for (const std::string &n : names) {
+        std::string p = join(dir, n.c_str());
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0) continue;
+        sum += static_cast<int64_t>(st.st_blocks) * 512;
+        if (S_ISDIR(st.st_mode)) sum += tree_bytes(p, depth + 1);
+    }
+    return sum;
+}
+
 }  // namespace
 
 int bv_staging_check(const char *staging) {
@@ -159,7 +174,19 @@ int bv_unpack_package(const char *update_dir, int64_t *need, int64_t *room) {
     int code = -1;
     int ran = bv_run_wait(BV_TAR_PROGRAM, args, update.c_str(), &code);
     if (!ran || code != 0 || !bv_staging_check(staging.c_str())) {
+        // A tar that stopped on a full disk (another program took the room after the check): what it
+        // had still to write no longer fits in the room left.
+        bool full = false;
+        if (ran && code != 0) {
+            const int64_t left = bv_fs_free_bytes(update.c_str());
+            full = left >= 0 && left < unpacked - tree_bytes(staging, 0);
+        }
         bv_fs_remove_tree(staging.c_str());
+        if (full) {
+            if (need) *need = unpacked;
+            if (room) *room = bv_fs_free_bytes(update.c_str());
+            return -1;
+        }
         return 0;
     }
     return 1;

@@ -27,6 +27,8 @@ void bv_cleanup_update_leftovers(const char *data_dir);
 // the result (member names, then the tree); 1 when it is sound, else 0 with staging removed. The
 // member names are read and the room the files take is counted before tar runs: -1 when the disk
 // lacks it, with the bytes needed and free in *need and *room (when not null) and nothing unpacked.
+// -1 too when tar fails on a disk that filled meanwhile (what it had still to write does not fit in
+// the room left), staging removed and *room the room free then.
 int bv_unpack_package(const char *update_dir, int64_t *need = nullptr, int64_t *room = nullptr);
 
 // The check that follows the unpacking: 1 when everything below the folder is a folder or a regular

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/core/program_copy.h"
@@ -149,6 +150,12 @@ std::string UninstallReport(const std::string &folder, const std::string &link_t
 }
 
 bool StartUninstall(const std::string &install_dir, bool delete_saves, std::string *err) {
+    // The helper takes the lock in its turn, once this launcher has ended.
+    InstallLock lock(install_dir);
+    if (lock.Busy()) {
+        if (err) *err = lock.BusyText();
+        return false;
+    }
     std::string dir = MakeHelperFolder();
     std::string self = ExePath();
     std::string copy = dir.empty() ? "" : PathJoin(dir, base_name(self));
@@ -193,6 +200,9 @@ int RunUninstallHelper(int argc, char **argv) {
         std::free(real);
     }
     if (pid != 0) WaitProcessExit(pid, kWaitMs);
+    // An install or update of another launcher on this installation ends first.
+    InstallLock lock(folder);
+    lock.Wait("[desinstalar] ", 500);
 
     std::vector<std::string> listed;
     for (const std::string &line : ReadInstalledList(folder))

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "disc/bv_disc.h"
+#include "launcher/core/install_lock.h"
 #include "launcher/core/options.h"
 #include "platform/text/bv_text.h"
 #include "launcher/ui/ui.h"
@@ -30,8 +31,15 @@ void StartJob(int32_t kind, std::function<bool()> body) {
     A->job_ok = false;
     A->job_message.clear();
     BvTask *task = &A->task;
-    A->job_thread = std::thread([task, body = std::move(body)]() {
-        bool ok = body();
+    // Every job changes the installation: it runs under the installation's lock, which a job of
+    // another launcher on the same installation holds while it runs.
+    std::string dir = A->install_dir;
+    A->job_thread = std::thread([task, dir, body = std::move(body)]() {
+        bool ok;
+        {
+            InstallLock lock(dir);
+            ok = lock.Claim(task) && body();
+        }
         BvTaskInfo info;
         bv_task_get(task, &info);
         // A state the body set itself stays as it is.

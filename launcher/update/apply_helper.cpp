@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "platform/text/bv_text.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
@@ -148,9 +149,13 @@ void test_free_bytes(void) {
 #endif
 }
 
-// The cause of a failed file operation that a player can act on, after its path.
-std::string with_cause(const std::string &what, int err) {
-    if (err == ENOSPC || err == EDQUOT) return what + ": sin sitio en el disco";
+// The cause of a failed file operation that a player can act on, after its path. A full disk also
+// notes the path in *full, for the sizes the run's end adds.
+std::string with_cause(const std::string &what, int err, std::string *full) {
+    if (err == ENOSPC || err == EDQUOT) {
+        *full = what;
+        return what + ": sin sitio en el disco";
+    }
     return what;
 }
 
@@ -180,9 +185,10 @@ bool wait_for_game(const std::string &folder) {
 }
 
 // Steps 9 and 11: every package file replaced with a backup and a journal line first, then the
-// records. False with the error text when a file could not be backed up or replaced.
+// records. False with the error text when a file could not be backed up or replaced; *full names the
+// one whose write found the disk full.
 bool replace_all(int inst, int root, const std::vector<std::string> &files, const HelperArgs &a, int journal,
-                 std::string *error) {
+                 std::string *error, std::string *full) {
     int backup = -1;
     {
         std::string leaf;
@@ -201,7 +207,7 @@ bool replace_all(int inst, int root, const std::vector<std::string> &files, cons
         if (state == 1) {
             errno = 0;
             if (!BackupFile(inst, backup, rel) || !JournalAdd(journal, "B " + rel, false)) {
-                *error = with_cause("backup " + rel, errno);
+                *error = with_cause("backup " + rel, errno, full);
                 return false;
             }
             size_t cut = rel.rfind('/');
@@ -238,7 +244,7 @@ bool replace_all(int inst, int root, const std::vector<std::string> &files, cons
     for (size_t i = 0; ok && i < files.size(); i++) {
         test_stop(nullptr, replaced);
         if (!CopyWithRetry(root, inst, files[i], true)) {
-            *error = with_cause(files[i], errno);
+            *error = with_cause(files[i], errno, full);
             ok = false;
             break;
         }
@@ -251,13 +257,13 @@ bool replace_all(int inst, int root, const std::vector<std::string> &files, cons
         in.game = a.version;
         errno = 0;
         if (!WriteVersionJson(a.carpeta, in)) {
-            *error = with_cause("version.json", errno);
+            *error = with_cause("version.json", errno, full);
             ok = false;
         }
     }
     errno = 0;
     if (ok && !MergeInstalledList(a.carpeta, files)) {
-        *error = with_cause("update/instalados.txt", errno);
+        *error = with_cause("update/instalados.txt", errno, full);
         ok = false;
     }
     close(backup);
@@ -304,6 +310,14 @@ int RunApplyHelper(int argc, char **argv) {
         if (lock >= 0) close(lock);
         return 3;
     }
+    // An install or update of another launcher on this installation ends first.
+    InstallLock install_lock(a.carpeta);
+    if (install_lock.Busy()) {
+        const long other = install_lock.Holder();
+        Log("se espera a otro lanzador que instala o actualiza esta instalacion" +
+            (other > 0 ? " (pid " + std::to_string(other) + ")" : std::string()));
+        while (!install_lock.Retry()) pause_ms(pause);
+    }
 
     test_free_bytes();
     std::string error, shown;  // the log's text, and the player's when it differs
@@ -337,19 +351,31 @@ int RunApplyHelper(int argc, char **argv) {
     // The room the new files take, looked at before the first is touched: every installed file that
     // changes stays as the backup until the run has ended, so the new ones come on top (with a block
     // for each of the two records).
+    const int64_t need = bytes + 2 * 4096;
     int64_t room = 0;
-    if (ok && !bv_fs_room_for(a.carpeta.c_str(), bytes + 2 * 4096, &room)) {
-        ok = false;
+    // The texts of a disk without that room; a write that finds the disk full later says the same.
+    auto no_room = [&](const std::string &what) {
         char need_text[32], room_text[32];
-        bv_fs_megabytes(need_text, sizeof need_text, bytes + 2 * 4096, 1);
+        bv_fs_megabytes(need_text, sizeof need_text, need, 1);
         bv_fs_megabytes(room_text, sizeof room_text, room, 0);
-        error = std::string("sin sitio en el disco: la actualizacion necesita ") + need_text + " libres en " +
+        const std::string lead = what.empty() ? "" : bv_text_shown(what) + ": ";
+        error = lead + "sin sitio en el disco: la actualizacion necesita " + need_text + " libres en " +
                 bv_text_shown(a.carpeta) + " y hay " + room_text + " libres";
-        shown = std::string(L("no hay sitio en el disco: la actualización necesita ",
-                              "no room on the disk: the update needs ")) +
+        shown = lead +
+                L("no hay sitio en el disco: la actualización necesita ",
+                  "no room on the disk: the update needs ") +
                 need_text + L(" libres en ", " free in ") + bv_text_shown(a.carpeta) +
                 L(" y hay ", ", and ") + room_text + L(" libres", " are free");
+    };
+    if (ok && !bv_fs_room_for(a.carpeta.c_str(), need, &room)) {
+        ok = false;
+        no_room("");
     }
+#ifdef BV_TEST_BUILD
+    // The played free room (BV_TEST_LIBRE_BYTES) answers the check only: the room a disk that filled
+    // meanwhile has left is the disk's own.
+    if (std::getenv("BV_TEST_LIBRE_BYTES")) bv_fs_free_bytes_hook = nullptr;
+#endif
     int journal = -1;
     if (ok) {
         journal = inst < 0 ? -1 : JournalCreate(inst);
@@ -358,19 +384,26 @@ int RunApplyHelper(int argc, char **argv) {
             error = "backup";
         }
     }
-    if (ok) ok = replace_all(inst, root, files, a, journal, &error);
+    std::string full;  // the file whose write found the disk full
+    if (ok) ok = replace_all(inst, root, files, a, journal, &error, &full);
     if (ok) {
         Log("actualizacion aplicada");
         JournalAdd(journal, "OK");
         test_stop("ok", files.size());
         UpdateUninstallVersion(a.carpeta, a.version);
     } else {
-        Log("FALLO " + error + ": se restaura la version anterior");
         if (journal >= 0) {
             close(journal);
             journal = -1;
             RollbackJournal(inst);
         }
+        if (!full.empty()) {
+            // The disk filled after the room check (another program took the room): the same need, and
+            // the room free now that the run is undone.
+            room = bv_fs_free_bytes(a.carpeta.c_str());
+            no_room(full);
+        }
+        Log("FALLO " + error + ": se restaura la version anterior");
         if (!g_opt.prueba) {
             std::string text =
                 std::string(

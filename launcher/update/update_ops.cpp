@@ -49,7 +49,21 @@ void record_pack(const std::string &install_dir, int32_t version) {
     WriteVersionJson(install_dir, inst);
 }
 
+ssize_t copy_range(int in, int out, size_t n) {
+    return copy_file_range(in, nullptr, out, nullptr, n, 0);
+}
+
+// The room check's text for a pack of `need` bytes in the packs folder, which has `room` free.
+std::string pack_room_text(int64_t need, const std::string &packs, int64_t room) {
+    return std::string(
+               L("no hay sitio en el disco: el pack necesita ", "no room on the disk: the pack needs ")) +
+           bv_megabytes(need, true) + L(" libres en ", " free in ") + bv_text_shown(packs) +
+           L(" y hay ", ", and ") + bv_megabytes(room, false) + L(" libres", " are free");
+}
+
 }  // namespace
+
+ssize_t (*PackCopyRange)(int in, int out, size_t n) = copy_range;
 
 std::vector<std::string> PassThroughArgs(void) {
     std::vector<std::string> out;
@@ -136,17 +150,14 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
     unlink(part.c_str());
     // The room the copy takes: the whole pack, beside the one it replaces until the rename.
     struct stat source_st;
-    int64_t room = 0;
-    if (in >= 0 && fstat(in, &source_st) == 0 && !bv_fs_room_for(packs.c_str(), source_st.st_size, &room)) {
+    int64_t room = 0, need = 0;
+    if (in >= 0 && fstat(in, &source_st) == 0) need = source_st.st_size;
+    if (in >= 0 && !bv_fs_room_for(packs.c_str(), need, &room)) {
         close(in);
-        std::string msg = std::string(L("no hay sitio en el disco: el pack necesita ",
-                                        "no room on the disk: the pack needs ")) +
-                          bv_megabytes(source_st.st_size, true) + L(" libres en ", " free in ") +
-                          bv_text_shown(packs) + L(" y hay ", ", and ") + bv_megabytes(room, false) +
-                          L(" libres", " are free");
-        bv_task_fail(task, msg.c_str());
+        bv_task_fail(task, pack_room_text(need, packs, room).c_str());
         return false;
     }
+    int err = 0;  // the errno of the step that failed
     int out = in < 0 ? -1 : open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (in >= 0 && out >= 0) {
         struct stat st;
@@ -160,13 +171,16 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
             // written here.
             ssize_t n = -1;
             if (in_kernel) {
-                n = copy_file_range(in, nullptr, out, nullptr, kCopyBlock, 0);
+                n = PackCopyRange(in, out, kCopyBlock);
                 if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
                     in_kernel = false;
                     continue;
                 }
                 if (n < 0 && errno == EINTR) continue;
-                if (n < 0) break;
+                if (n < 0) {
+                    err = errno;
+                    break;
+                }
                 if (n > 0) {
                     bv_task_add(task, n);
                     if (bv_task_cancelled(task)) break;
@@ -184,13 +198,16 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
                 ok = fstat(in, &now) == 0 && lseek(in, 0, SEEK_CUR) >= now.st_size;
                 break;
             }
-            if (bv_fs_write_all(out, buf.data(), static_cast<size_t>(n)) != 1) break;
+            if (bv_fs_write_all(out, buf.data(), static_cast<size_t>(n)) != 1) {
+                err = errno;
+                break;
+            }
             bv_task_add(task, n);
             if (bv_task_cancelled(task)) break;
         }
     }
     if (in >= 0) close(in);
-    if (out >= 0 && close(out) != 0) ok = false;
+    if (out >= 0 && close(out) != 0 && ok) ok = false, err = errno;
     // The copy is what takes the pack's place, so the copy is checked again (the source may have
     // changed while it was read).
     bool whole = !ok || bvpack_check(part.c_str(), nullptr) == 0;
@@ -204,6 +221,11 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
         bv_task_fail(task, L("cancelado", "cancelled"));
     else if (!whole)
         bv_task_fail(task, msg_damaged_pack());
+    else if (err == ENOSPC || err == EDQUOT)
+        // The disk filled after the room check: the room free now that the unfinished copy is gone.
+        bv_task_fail(task, (pack_room_text(need, packs, bv_fs_free_bytes(packs.c_str())) +
+                            L("; se ha borrado la copia a medias", "; the unfinished copy was removed"))
+                               .c_str());
     else
         bv_task_fail(
             task, L("no se pudo copiar el pack (¿espacio libre?)", "could not copy the pack (free space?)"));

@@ -2,6 +2,8 @@
 // from the server or a local file, the clean-up of earlier updates, and the apply-update helper that
 // replaces the program files while neither the game nor the installed launcher runs.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, Bv
 bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task);
 // Copies a local pack through "<packs/hd.bvp>.part" and a rename.
 bool InstallPackFromFile(const std::string &source, const std::string &install_dir, BvTask *task);
+// Test support: the in-kernel copy of a local pack (copy_file_range of up to n bytes from in to out at
+// their offsets); a test puts one in place that fails (ENOSPC, a full disk played) and puts it back.
+extern ssize_t (*PackCopyRange)(int in, int out, size_t n);
 // Rolls back an interrupted apply run first (its journal has no end mark), then removes the update
 // folder's leftovers. Does nothing when this program runs from the folder's update/aplicar, or while
 // an apply run holds its journal.

@@ -1,6 +1,7 @@
 // The import: one case per result code with the destination and the temporary folder checked after
 // each, progress cadence, the written sheet read back, and the supported-disc check.
 #include <gtest/gtest.h>
+#include <errno.h>
 #include <signal.h>
 #include <string.h>
 #include <sys/resource.h>
@@ -239,6 +240,66 @@ TEST(DiscImport, ADiskWithoutRoomIsRefusedFirst) {
     bv_fs_free_bytes_hook = nullptr;
     EXPECT_EQ(count, 3);
     EXPECT_TRUE(file_exists(dest + "/bv.cue"));
+}
+
+// A disk that fills after the room check (another program takes the room meanwhile): the write that
+// finds it full ends the import as the check does, "no room" with the sizes, the room named being
+// what is free once the copied files are gone; the line names the file. Played at the first track,
+// at an audio track and at the sheet, with both causes a full disk gives; another write error (a file
+// too large) stays the plain write failure.
+TEST(DiscImport, ADiskThatFillsDuringTheCopyIsNamedAsNoRoom) {
+    small_disc d("imp_fills");
+    std::string dest = d.dir + "/datos";
+    static int64_t budget, free_bytes;
+    static int full_errno;
+    bv_fs_free_bytes_hook = [](const char *) { return free_bytes; };
+    bv_fs_write_fn = [](int fd, const void *buf, size_t n) -> ssize_t {
+        if (budget < (int64_t)n) {
+            free_bytes = 300000;  // what the other program left
+            errno = full_errno;
+            return -1;
+        }
+        budget -= (int64_t)n;
+        return write(fd, buf, n);
+    };
+    const int64_t tracks = 40 * 2048 + (200 + 300 + 175) * 2352;
+    struct {
+        int64_t budget;
+        int err;
+        const char *file;
+    } cases[] = {
+        {0, ENOSPC, "track01.iso"},
+        {40 * 2048 + 200 * 2352, EDQUOT, "track03.bin"},
+        {tracks, ENOSPC, "bv.cue"},
+        {0, EFBIG, "track01.iso"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.file);
+        make_old_dest(dest);
+        budget = k.budget;
+        full_errno = k.err;
+        free_bytes = 1ll << 40;
+        int32_t count = 99;
+        const bool full = k.err != EFBIG;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, &count, &d.facts),
+                  full ? BV_DISC_ERR_NO_ROOM : BV_DISC_ERR_WRITE);
+        const std::string line = "[disc] cannot write " + dest + "_importando/" + k.file;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  full ? line + ": no room on the disk: the disc needs 1.7 MB free in " + d.dir +
+                             ", and 0.2 MB are free\n"
+                       : line + "\n");
+        EXPECT_EQ(count, 0);
+        EXPECT_TRUE(state_of(dest).old_kept);
+        EXPECT_TRUE(state_of(dest).tmp_gone);
+        if (full) {
+            EXPECT_EQ(std::string(bv_disc_import_message(BV_DISC_ERR_NO_ROOM, 0)),
+                      "No room on the disk: the disc needs 1.7 MB free in " + d.dir +
+                          ", and 0.2 MB are free.");
+        }
+    }
+    bv_fs_write_fn = write;
+    bv_fs_free_bytes_hook = nullptr;
 }
 
 TEST(DiscImport, SuccessWritesTracksAndASheetThatReadsBack) {

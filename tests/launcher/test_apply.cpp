@@ -3,7 +3,9 @@
 // through, the waits for the starter and the game, and runs killed half-way that the next start rolls
 // back.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "launcher/update/update_ops.h"
 #include "update_support.h"
 
@@ -235,7 +238,8 @@ TEST_F(ApplyTest, NoRoomForTheNewFilesIsAFailureThatSaysWhy) {
 
 // A disk that fills while the files are copied (a tmpfs too small for the new 4 MiB file, the room
 // check played as passed): the old files come back, the helper ends with 1 and the log names the
-// file and the cause.
+// file and the cause as the room check does, with the need (4 MiB and four small files in blocks of
+// 4 KiB, a block for each record: 4,218,880 bytes) and the room the disk has once the run is undone.
 TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     std::string disk = h.root.at("disk");
     ASSERT_EQ(bv_fs_mkdirs(disk.c_str()), 1);
@@ -252,10 +256,36 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     lc::run_result r = apply({}, {"BV_TEST_LIBRE_BYTES=1000000000"});
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(lc::tree(inst), before);
-    EXPECT_TRUE(lc::contains(log(), "FALLO big.dat: sin sitio en el disco: se restaura la version anterior"))
-        << log();
+    char free_text[32];
+    bv_fs_megabytes(free_text, sizeof free_text, bv_fs_free_bytes(inst.c_str()), 0);
+    const std::string line =
+        "FALLO big.dat: sin sitio en el disco: la actualizacion necesita 4.1 MB libres en " + inst +
+        " y hay " + free_text + " libres: se restaura la version anterior";
+    EXPECT_TRUE(lc::contains(log(), line)) << log();
     EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
     EXPECT_EQ(restarts().size(), 1u);
+}
+
+// Another launcher at work on the installation when the helper is ready: the helper says so in its
+// log, touches nothing until that one has ended, then installs.
+TEST_F(ApplyTest, WaitsForAnotherLauncherAtWork) {
+    int other = open(InstallLock::PathFor(inst).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(write(other, "4242\n", 5), 5);
+    auto before = lc::tree(inst);
+    const std::string line = "se espera a otro lanzador que instala o actualiza esta instalacion (pid 4242)";
+    std::map<std::string, std::string> during;
+    lc::run_result r = apply({}, {}, [&](pid_t) {
+        for (int i = 0; i < 500 && !lc::contains(log(), line); i++) usleep(10000);
+        usleep(100000);
+        during = lc::tree(inst);
+        close(other);
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line + "\n")) << r.err;
+    EXPECT_EQ(during, before) << "nothing touched while it waits";
+    EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
 }
 
 // A program running from the install keeps running while its file is replaced (in-place writes

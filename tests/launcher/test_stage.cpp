@@ -1,6 +1,8 @@
 // Game update staging with the real tar program and packages served by the loopback server, the
 // member checks against hostile packages, the clean-up, the hand-over, and HD pack installs.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -141,6 +143,57 @@ TEST_F(StageTest, RoomToDownloadButNotToUnpack) {
     EXPECT_EQ(bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root), 1) << error();
     bv_fs_free_bytes_hook = nullptr;
     EXPECT_EQ(file_text(data + "/update/staging/brimvale").size(), 3u << 20);
+}
+
+// A disk that fills while tar unpacks (another program takes the room after the check; tar's writes
+// stop at a file size limit of 1 MiB here): what tar had still to write (about 2 MiB of the 3 MiB
+// program) does not fit in the room left, so the text is the room check's, with the room left then.
+// A tar that fails where the rest would still fit (less room than the whole, more than the rest, or
+// room to spare) is not called a full disk.
+TEST_F(StageTest, ADiskThatFillsWhileUnpackingIsNamedAsNoRoom) {
+    static std::string written;
+    static bool filled;
+    static int64_t left;  // the room once tar has written part of the program
+    lc::put(t.at("src/brimvale"), std::string(3u << 20, '\0'), 0755);
+    BvGameManifest m = publish(tar_of(t.at("src"), t.at("p.tar.gz")), "pkg.tar.gz");
+    ASSERT_LT(m.size, 1 << 20) << "the package itself fits";
+    written = data + "/update/staging/brimvale";
+    bv_fs_free_bytes_hook = [](const char *) -> int64_t {
+        filled = filled || lc::exists(written);
+        return filled ? left : 1ll << 40;
+    };
+    struct rlimit old_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    struct rlimit limit = old_limit;
+    limit.rlim_cur = 1u << 20;
+    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    const std::string no_room = "no room on the disk: unpacking the update needs 3.1 MB free in " + data +
+                                "/update, and 0.1 MB are free; the downloaded package was removed";
+    struct {
+        const char *what;
+        int64_t left;
+        std::string error;
+    } cases[] = {
+        {"filled", 200000, no_room},
+        {"room for the rest", 5 << 19, "could not unpack the update"},
+        {"room to spare", 1ll << 40, "could not unpack the update"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        left = k.left;
+        filled = false;
+        bv_task_reset(&task);
+        char root[4096];
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const int staged = bv_stage_game_update(&m, data.c_str(), &task, root, sizeof root);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        EXPECT_EQ(staged, 0);
+        EXPECT_EQ(error(), k.error);
+        EXPECT_FALSE(lc::exists(data + "/update/package.tar.gz"));
+        EXPECT_FALSE(lc::exists(data + "/update/staging"));
+    }
+    signal(SIGXFSZ, old_handler);
+    bv_fs_free_bytes_hook = nullptr;
 }
 
 // Hostile packages written with Python's tarfile, each with a good game program beside the bad member.

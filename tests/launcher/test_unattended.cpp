@@ -2,8 +2,14 @@
 // server: every exit code with its lines, the progress lines of a step, and the update check that
 // hands a newer build to the helper.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "apply_support.h"
+#include "launcher/core/install_lock.h"
 #include "launcher/launcher.h"
 #include "tests/hd/pack_writer.h"
 #include "update/bv_net.h"
@@ -99,6 +105,39 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
     EXPECT_TRUE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop"));
     EXPECT_TRUE(lc::contains(file_text(h.data + "/applications/BrimvaleHDRemaster-Uninstall.desktop"),
                              "X-BV-DisplayVersion=0.1.0"));
+}
+
+// Two launchers on one installation: while another holds the installation's lock the install stops
+// before it makes anything, and the update check before it asks the server, both with 3 and the
+// other's process id; once that one has ended (its file left behind) the install runs.
+TEST_F(AutoTest, ASecondLauncherOnTheSameInstallationStops) {
+    const std::string inst = h.root.at("i");
+    int other = open(InstallLock::PathFor(inst).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(write(other, "4242\n", 5), 5);
+    const std::string busy = "another launcher is installing or updating this installation (pid 4242)";
+    for (const std::string &spelled : {inst, inst + "/"}) {
+        lc::run_result r = launcher({"--auto", "--carpeta", spelled, "--base-url", base});
+        EXPECT_EQ(r.code, 3) << r.err;
+        std::vector<std::string> l = auto_lines(r.err);
+        EXPECT_NE(std::find(l.begin(), l.end(), "[auto] carpeta: ERROR " + busy), l.end()) << r.err;
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), "[auto] fin: 3");
+        EXPECT_FALSE(lc::exists(inst)) << "nothing made";
+    }
+    lc::put(inst + "/brimvale", "g", 0755);
+    lc::put(inst + "/version.json", "{\"game\":\"0.1.0\"}");
+    w->https1.clear_log();
+    lc::run_result r = launcher({"--auto-actualizar", "--carpeta", inst, "--base-url", base});
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[auto] " + busy + "\n")) << r.err;
+    EXPECT_TRUE(w->https1.log_lines().empty()) << "the server was not asked";
+    close(other);
+    bv_fs_remove_tree(inst.c_str());
+    r = launcher({"--auto", "--carpeta", inst, "--base-url", base});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(file_text(inst + "/brimvale"), "game");
 }
 
 TEST_F(AutoTest, ExitCodes) {

@@ -1,11 +1,15 @@
 // Uninstall: the confirmation and the real helper program in test mode, in a temporary HOME.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <dirent.h>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "launcher/core/shortcuts.h"
 #include "launcher/core/uninstall.h"
 #include "lc_support.h"
@@ -224,6 +228,34 @@ TEST_F(UninstallTest, ConfirmationRefusesWhileTheGameRuns) {
     r = lc::run({inst + "/BVLauncher", "--desinstalar", "--carpeta", inst}, env());
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(lc::exists(inst + "/version.json"));
+}
+
+// Another launcher at work on the installation: the confirmation prepares no helper and deletes
+// nothing; a helper already started waits for that launcher, saying whom it waits for, and then
+// uninstalls.
+TEST_F(UninstallTest, AnotherLauncherAtWorkIsWaitedFor) {
+    int other = open(InstallLock::PathFor(inst).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(write(other, "4242\n", 5), 5);
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba", "--carpeta", inst}, env());
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(lc::exists(inst + "/version.json"));
+    EXPECT_TRUE(helper_folders(h.runtime).empty()) << "no helper was prepared";
+    std::string waited;
+    r = lc::run({inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
+                env(), "", errf, [&](pid_t) {
+                    for (int i = 0; i < 500 && !lc::contains(file_text(errf), "waiting"); i++) usleep(10000);
+                    usleep(200000);
+                    waited = file_text(errf);
+                    EXPECT_TRUE(lc::exists(inst + "/version.json")) << "nothing deleted while it waits";
+                    close(other);
+                });
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(lc::contains(waited, "[desinstalar] another launcher is installing or updating this "
+                                     "installation (pid 4242): waiting for it to finish\n"))
+        << waited;
+    expect_program_gone();
 }
 
 TEST_F(UninstallTest, HelperFolderIsPrivate) {

@@ -3,7 +3,12 @@
 // started by this one, and a whole game update from the server through the helper's copy.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "common/in_time.h"
 #include "apply_support.h"
@@ -254,6 +259,78 @@ TEST_F(OpsTest, LocalPackOntoAFullDisk) {
     bv_fs_free_bytes_hook = nullptr;
     EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == good);
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":9}\n");
+}
+
+// A local pack onto a disk that fills during the copy (another program takes the room after the check),
+// in the kernel's copy and in the plain reads and writes used where that is not possible: the text
+// names the cause as the check does, with the room free once the unfinished copy is gone; the
+// installed pack and its record are kept.
+TEST_F(OpsTest, LocalPackOntoADiskThatFillsDuringTheCopy) {
+    static int64_t free_bytes, budget;
+    static bool in_kernel;
+    static int full_errno;
+    std::string old_pack = whole_pack(1u << 20, 4, 1), good = whole_pack(3u << 20, 9, 3);
+    lc::put(inst + "/packs/hd.bvp", old_pack);
+    lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":4}\n");
+    std::string src = h.root.at("good.bvp");
+    lc::put(src, good);
+    bv_fs_free_bytes_hook = [](const char *) { return free_bytes; };
+    // Either way a write past the budget finds the disk full and leaves 1.5 MiB to the other program.
+    auto full = [](size_t n) {
+        if (budget >= static_cast<int64_t>(n)) {
+            budget -= static_cast<int64_t>(n);
+            return false;
+        }
+        free_bytes = 3 << 19;
+        errno = full_errno;
+        return true;
+    };
+    static bool (*full_at)(size_t) = full;
+    PackCopyRange = [](int in, int out, size_t n) -> ssize_t {
+        if (!in_kernel) {
+            errno = EXDEV;
+            return -1;
+        }
+        n = std::min<size_t>(n, 1u << 20);
+        if (full_at(n)) return -1;
+        return copy_file_range(in, nullptr, out, nullptr, n, 0);
+    };
+    bv_fs_write_fn = [](int fd, const void *buf, size_t n) -> ssize_t {
+        if (full_at(n)) return -1;
+        return write(fd, buf, n);
+    };
+    for (bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "kernel copy" : "reads and writes");
+        in_kernel = kernel;
+        full_errno = kernel ? ENOSPC : EDQUOT;
+        budget = 1 << 20;
+        free_bytes = 1ll << 40;
+        bv_task_reset(&task);
+        EXPECT_FALSE(InstallPackFromFile(src, inst, &task));
+        EXPECT_EQ(std::string(info().error),
+                  "no room on the disk: the pack needs 3.0 MB free in " + inst +
+                      "/packs, and 1.5 MB are free; the unfinished copy was removed");
+        EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == old_pack) << "the installed pack is kept";
+        EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
+        EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":4}\n");
+    }
+    g_es = 1;
+    budget = 1 << 20;
+    free_bytes = 1ll << 40;
+    bv_task_reset(&task);
+    EXPECT_FALSE(InstallPackFromFile(src, inst, &task));
+    g_es = 0;
+    EXPECT_EQ(std::string(info().error), "no hay sitio en el disco: el pack necesita 3.0 MB libres en " +
+                                             inst +
+                                             "/packs y hay 1.5 MB libres; se ha borrado la copia a medias");
+    PackCopyRange = [](int in, int out, size_t n) {
+        return copy_file_range(in, nullptr, out, nullptr, n, 0);
+    };
+    bv_fs_write_fn = write;
+    bv_fs_free_bytes_hook = nullptr;
+    bv_task_reset(&task);
+    EXPECT_TRUE(InstallPackFromFile(src, inst, &task)) << info().error;
+    EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == good);
 }
 
 TEST_F(OpsTest, PassThroughArgs) {

@@ -383,17 +383,19 @@ TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed) {
 }
 
 // A full disk, played through the file layer's free-space answer and the download's write: too little
-// room is told before anything is fetched, with the room needed; a disk found full on the way ends
-// the download with "no room on the disk" and leaves neither the unfinished file nor its map.
+// room is told before anything is fetched, with the room needed; a disk found full on the way (another
+// program took the room) ends the download the same way, with the whole download's need and the room
+// left, and leaves neither the unfinished file nor its map.
 static std::atomic<int64_t> g_write_budget;
+static std::atomic<int64_t> g_free_bytes;
 static ssize_t write_until_full(int fd, const void *buf, size_t n, off_t at) {
     if (g_write_budget.fetch_sub((int64_t)n) < (int64_t)n) {
+        g_free_bytes = MiB;  // another program took the room
         errno = ENOSPC;
         return -1;
     }
     return pwrite(fd, buf, n, at);
 }
-static int64_t g_free_bytes;
 static int64_t free_bytes(const char *) {
     return g_free_bytes;
 }
@@ -418,9 +420,8 @@ TEST_F(DownloadTest, AFullDiskIsToldAndLeftAsItWas) {
     bv_dl_pwrite = pwrite;
     bv_fs_free_bytes_hook = nullptr;
     EXPECT_EQ(std::string(info().error),
-              "no room on the disk: the unfinished download was removed; free some "
-              "space in " +
-                  dir + "/packs and try again");
+              "no room on the disk: the download needs 5.0 MB free in " + dir +
+                  "/packs, and 1.0 MB are free; the unfinished download was removed");
     EXPECT_FALSE(file_exists(dest + ".part"));
     EXPECT_FALSE(file_exists(dest + ".part.map"));
     EXPECT_FALSE(file_exists(dest));
