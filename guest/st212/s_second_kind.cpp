@@ -38,8 +38,7 @@ SH2_ENTRY void st212_0609C624(sh2_ctx *c) {
 
 // 0609CCB0: mode 28's exit (R14 = the actor, its frame R14, R13, R12, PR and MACL pushed; R0 = the
 // animation's end byte): the frame popped, then standing by a jump with R4 = the actor (R14 as it was
-// before the pops) when R0 is 1, else the return. R4 is written on the jump's path only, the one the
-// exit's statement names it on.
+// before the pops) when R0 is 1, else the return; R4 is written on the jump's path only.
 SH2_ENTRY void st212_0609CCB0(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     pop_saves(c, st212::SAVES_0609CA48);
