@@ -143,12 +143,16 @@ done:
 // task records were free.
 // 0609E282: its record count through R3 (the count service), then the rest.
 // 0609E2AE: its third clear through R3 (the block +100's), the fourth, then the copies.
+// 0609E2BE: the fourth clear's return point, the copies from the description on (R13 = the description,
+// R14 = the sprite, the frame pushed; the registers the clears leave are not read).
 // 0609E31C: its last copies, the turn read at R13 + R0 (R0 = 44), the depth bias and the owner.
-SH2_BODY(stg_0609E278, st042::F_0609E278, st042::F_0609E282, st042::F_0609E2AE, st042::F_0609E31C)
+SH2_BODY(stg_0609E278, st042::F_0609E278, st042::F_0609E282, st042::F_0609E2AE, st042::F_0609E2BE,
+         st042::F_0609E31C)
 void stg_0609E278(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t o = 0, q = 0;
     if (entry == st042::F_0609E282) goto count;
     if (entry == st042::F_0609E2AE) goto third;
+    if (entry == st042::F_0609E2BE) goto copies;
     if (entry == st042::F_0609E31C) goto last;
     push_saves(c, SP);
     c->r[13] = c->r[4];
@@ -165,7 +169,8 @@ count:
 third:
     c->r[4] = c->r[14] + 100;
     GCALL(c, c->r[3], img(m, 0x0609E2B6u));
-    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609E2BEu), c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, st042::F_0609E2BE), c->r[14] + 120);
+copies:
     o = c->r[14], q = c->r[13];
     wr16(o + SHOWN, rd16(q + 50));
     wr32(o + act::X, rd32(q + 4));

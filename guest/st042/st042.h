@@ -185,6 +185,7 @@ constexpr uint32_t F_0609E24E = 0x0609E24Eu;  // its ending (R0 = the state, R13
 constexpr uint32_t F_0609E282 =
     0x0609E282u;  // its record count (R3 = the count service, R13 = the description)
 constexpr uint32_t F_0609E2AE = 0x0609E2AEu;  // its third clear (R3 = the clear, R13, R14 = the sprite)
+constexpr uint32_t F_0609E2BE = 0x0609E2BEu;  // its fourth clear's return point: the copies
 constexpr uint32_t F_0609E31C = 0x0609E31Cu;  // its last copies (R0 = 44, R13, R14)
 
 constexpr uint32_t F_0609E106 = 0x0609E106u;  // the set-up from the frame timer on (R12 = 256, R13 = 0)

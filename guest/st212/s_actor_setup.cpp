@@ -14,6 +14,10 @@
 
 // 0609C5C4: a kind's set-up case: parameter block 0609370C and scale 1.0 (R3 the block, R2 = 0x100).
 SH2_SAME(0x0609C5C4, st013_0609AA4C)
+// 06099EFC: a kind's set-up case: parameter block 0609408C and scale 1.0.
+SH2_SAME(0x06099EFC, st171_0609F410)
+// 0609DCC4: a kind's set-up case: parameter block 060939CC and scale 1.0.
+SH2_SAME(0x0609DCC4, st153_0609C660)
 
 namespace {
 

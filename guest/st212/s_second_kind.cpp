@@ -17,6 +17,37 @@ SH2_SAME(0x0609C9E4, st013_0609AE6C)
 SH2_SAME(0x0609D196, st021_0609D522)
 // 0609D718: the check dispatch's common end: R0 sign-extended, T = (R0 == 0), PR and R14 popped.
 SH2_SAME(0x0609D718, st212_0609D718)
+// 0609D2FA: the movement check's walk: R14 popped, then the routine at R3 (PR kept).
+SH2_SAME(0x0609D2FA, vs_0609A572)
+// 0609D5C0: the special-command check's exit after a started move: R0 = 1, the local word dropped, PR
+// and R11 to R14 popped, return.
+SH2_SAME(0x0609D5C0, vs_0609EAF2)
+
+// 0609C624: the setter of action 24's last stores (R14 = the actor, R14 and PR pushed): the byte R3 at
+// R14 + R0 (the stance), the X speed -6.0, the height speed -4.5 and the height acceleration 0.375; PR
+// and R14 popped, return.
+SH2_ENTRY void st212_0609C624(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr8(a + c->r[0], c->r[3]);
+    wr32(a + act::VX, 0xFFFA0000u);
+    wr32(a + act::VHEIGHT, 0xFFFB8000u);
+    wr32(a + act::AHEIGHT, 0x00006000u);
+    pop_saves(c, st212::SAVES_0609C5D2);
+    RTS(c);
+}
+
+// 0609CCB0: mode 28's exit (R14 = the actor, its frame R14, R13, R12, PR and MACL pushed; R0 = the
+// animation's end byte): the frame popped, then standing by a jump with R4 = the actor (R14 as it was
+// before the pops) when R0 is 1, else the return; R4 is written on the jump's path only.
+SH2_ENTRY void st212_0609CCB0(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    pop_saves(c, st212::SAVES_0609CA48);
+    if (c->r[0] == 1) {
+        c->r[4] = a;
+        GJUMP(c, game::F_0606AA00);
+    }
+    RTS(c);
+}
 
 // 0609C9FE: the slide where its facing branches join (R4 = the actor, R5 = the old X, R6 = the speed, T =
 // the facing is 0): X stored, the speed slowed past frame 10 (never below 0), action 18 at the

@@ -27,6 +27,12 @@ bool at_floor(uint32_t a) {
 
 void st222_060A3B30(sh2_ctx *c);
 
+// 060A3A6E: mode 27's end: standing by a jump, R4 = the actor as the mode had it, PR kept (the stand
+// returns to the mode's caller).
+SH2_ENTRY void st222_060A3A6E(sh2_ctx *c) {
+    GJUMP(c, game::F_0606AA00);
+}
+
 // 060A3972: mode 27, the leap, R4 = the actor: from step 5 until the first landing, rising with the
 // horizontal speed run down by its acceleration, falling at 0.1875 without it; the landing (a waiting
 // frame at the floor) steps on and raises the dust by a jump; at the animation's end the stand.

@@ -167,21 +167,12 @@ clear:
     leave(c, 1);
 }
 
-// 0609B8F4: the velocity-keeping button input, R4 = the actor: the held guard 0x0002, else the newly
-// pressed 0x0001, else 0x0004 (low or upright); the end through the shared tail 0609B998.
-SH2_ENTRY void st222_0609B8F4(sh2_ctx *c) {
-    push_saves(c, st222::SAVES_0609B8F4);
-    c->r[15] -= 4;
-    const uint32_t held = rd16(c->r[4] + act::HELD);
-    wr16(c->r[15], held);
-    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
-    uint32_t to = 0;
-    if (held & 0x0002u)
-        to = game::F_0606AED8;
-    else if (pressed & 0x0001u)
-        to = game::F_0606B100;
-    else if (pressed & 0x0004u)
-        to = (held & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
+namespace {
+
+// The velocity-keeping input's end (PR pushed, one longword below it): the starter `to` (R4 = the actor
+// as the input was entered with it) and R0 = 1, or R0 = 0 without one; the longword dropped and the
+// shared tail 0609B998 pops PR.
+void velocity_end(sh2_ctx *c, uint32_t to) {
     if (to == 0) {
         c->r[0] = 0;
         c->r[15] += 4;
@@ -191,6 +182,36 @@ SH2_ENTRY void st222_0609B8F4(sh2_ctx *c) {
     c->r[0] = 1;
     c->r[15] += 4;
     GJUMP(c, st222::F_0609B998);
+}
+
+// The choice by the newly pressed buttons (R7 = their 0x0001, R6 their 0x0004): the low or the upright
+// 0x0004 move by the held word's 0x0020.
+uint32_t velocity_pressed(uint32_t held, uint32_t b1, uint32_t b4) {
+    if (b1 != 0) return game::F_0606B100;
+    if (b4 != 0) return (held & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
+    return 0;
+}
+
+}  // namespace
+
+// 0609B8F4: the velocity-keeping button input, R4 = the actor: the held guard 0x0002, else the newly
+// pressed 0x0001, else 0x0004 (low or upright); the end through the shared tail 0609B998.
+SH2_ENTRY void st222_0609B8F4(sh2_ctx *c) {
+    push_saves(c, st222::SAVES_0609B8F4);
+    c->r[15] -= 4;
+    const uint32_t held = rd16(c->r[4] + act::HELD);
+    wr16(c->r[15], held);
+    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
+    const uint32_t to =
+        (held & 0x0002u) ? game::F_0606AED8 : velocity_pressed(held, pressed & 0x0001u, pressed & 0x0004u);
+    velocity_end(c, to);
+}
+
+// 0609B91A: the same input at its tests of the newly pressed buttons (R4 = the actor, PR pushed and the
+// held word in the halfword below it, R5 = the newly pressed word, R7 = its 0x0001, R6 its 0x0004). The
+// low stance's 0x0020 is read from the kept halfword, where the input keeps the held word.
+SH2_ENTRY void st222_0609B91A(sh2_ctx *c) {
+    velocity_end(c, velocity_pressed(rd16(c->r[15]), c->r[7], c->r[6]));
 }
 
 #undef KA_START

@@ -30,3 +30,7 @@ SH2_ENTRY void st222_0609B552(sh2_ctx *c) {
 // 0609DF96: the end of a kind C starter: byte R14 + R0 = R2, PR and R14 popped, then the routine at R3
 // (R4 = the actor), which returns to the starter's caller.
 SH2_SAME(0x0609DF96, tvs_060A64D4)
+
+// 060A61C0: the end of the command fighter's damage step: R12, R13 and R14 popped in this order, then the
+// routine at R3 (PR kept).
+SH2_SAME(0x060A61C0, vs_06099AD2)

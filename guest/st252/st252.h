@@ -104,6 +104,7 @@ constexpr sh2_saves SAVES_0609946C{14, 13, 12, 11,
 constexpr sh2_saves SAVES_06099F9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot script step
 constexpr sh2_saves SAVES_0609A722{14, SH2_PR};                        // fighter kind A's action setters
 constexpr sh2_saves SAVES_0609B818{14, SH2_PR};                        // fighter kind A's check step
+constexpr sh2_saves SAVES_0609B930{14, 13, 12, SH2_PR};                // fighter kind A's control task
 constexpr sh2_saves SAVES_0609BE22{14, SH2_PR};                        // fighter kind B's action setters
 constexpr sh2_saves SAVES_0609CA78{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the beam (one local below)
 constexpr sh2_saves SAVES_0609D0A4{14, 13, SH2_PR};             // fighter kind B's command recognisers

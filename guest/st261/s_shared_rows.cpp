@@ -1,6 +1,7 @@
 // Routines of the stage that other modules hold with the same code, entered through their plain bodies:
 // the common exits and epilogues of the stage's fighter routines, two motion modes of family 2, one of
 // family 3 and the guard's tail of its movement check.
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 // 0609948E: the actor routine's last pops, R10 to R14, and the return.
@@ -21,6 +22,11 @@ SH2_SAME(0x0609AD0C, vs_0609F8B0)
 SH2_SAME(0x0609B41C, vs_0609B4B8)
 // 0609B482: R3 stored at R14 + R0, PR and R14 popped, return (family 3's crouch 49 starter's tail).
 SH2_SAME(0x0609B482, vs_0606C8B4)
+// 0609B480: R0 = 136, the X speed's offset, then 0609B482: the X speed from R3, PR and R14 popped.
+SH2_ENTRY void st261_0609B480(sh2_ctx *c) {
+    c->r[0] = act::VX;
+    vs_0606C8B4(c);
+}
 // 0609B670: family 3's motion mode 27: the descent by the height speed, landing on the floor.
 SH2_SAME(0x0609B670, st153_0609C97C)
 // 0609B898: R12, R13 and R14 popped, then a jump to the routine in R2.
@@ -35,5 +41,7 @@ SH2_SAME(0x0609C058, st211_0609B4C0)
 SH2_SAME(0x0609C430, st232_0609B866)
 // 0609D6D2: a movement check's tail: walking with no direction held stands (a jump), else R14 popped.
 SH2_SAME(0x0609D6D2, st151_06099EC8)
+// 0609DA40: R0 = 0 and the return (no routine of the stage reaches it).
+SH2_SAME(0x0609DA40, m_0krnl_06016810)
 // 0609D8A0: the local word dropped, PR popped, R0 = 1, the return.
 SH2_SAME(0x0609D8A0, vs_060A5098)

@@ -44,21 +44,33 @@ constexpr mode_call MODES[6] = {
 
 enum entry_point : uint32_t {
     E_HEAD = 0x060A6EBCu,
+    E_MODES = 0x060A72A2u,
+    E_MODE_3 = 0x060A730Au,
     E_TAIL = 0x060A73A4u,
+    E_LOW_EDGE = 0x060A740Cu,
 };
 
 }  // namespace
 
-// 060A6EBC: R4 = the satellite: the frame's pushes, then by the state. 060A73A4: the frame tail from the
-// reaction byte's clearing on (R0 = 275, R2 = 0x7FFF, R6 = R7 = the satellite): the counter, the boxes
-// and the draw.
-SH2_INNER(st271_satellite, 0x060A6EBCu, 0x060A73A4u)
+// 060A6EBC: R4 = the satellite: the frame's pushes, then by the state. The entries inside, with the frame
+// and its local word on the stack and R14 = the satellite: 060A72A2 the motion dispatch past modes 0 and 1
+// (R0 = the mode: a routine only for 2 to 5), then the frame tail; 060A730A mode 3's call, then the frame
+// tail; 060A73A4 the frame tail from the reaction byte's clearing on (R0 = 275, R2 = 0x7FFF, R6 = R7 = the
+// satellite): the counter, the boxes and the draw; 060A740C the draw's last screen bound (R0 = the screen
+// Y below 480), then the draw.
+SH2_INNER(st271_satellite, 0x060A6EBCu, 0x060A72A2u, 0x060A730Au, 0x060A73A4u, 0x060A740Cu)
 void st271_satellite(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, o = 0, h = 0, p = 0, b = 0, m = 0;
     int32_t x = 0, y = 0;
-    if (e == E_TAIL) {
-        c->r[14] = c->r[6];
-        goto tail_end;
+    switch (e) {
+    case E_TAIL: c->r[14] = c->r[6]; goto tail_end;
+    case E_MODES:
+        m = c->r[0];
+        if (m < 2) goto modes_done;
+        goto modes;
+    case E_MODE_3: m = 3; goto mode_call;
+    case E_LOW_EDGE: y = (int32_t)c->r[0]; goto low_edge;
+    default: break;
     }
     push_saves(c, st271::SAVES_060A6EBC);
     c->r[15] -= LOCALS;
@@ -154,7 +166,11 @@ running:
         GREMAINDER(c, rd8(c->r[14] + act::REACTION), 2u, 0x060A7118u);
         if (c->r[0] == 0) GCALL_ARGS(c, st271::F_060A5CC6, 0x060A7124u, c->r[14]);
         GREMAINDER(c, rd8(c->r[14] + act::REACTION), 2u, 0x060A7134u);
-        if (c->r[0] == 1) GCALL_ARGS(c, st271::F_060A5D5C, 0x060A7142u, c->r[14]);
+        // The odd one is called through R3, which holds its address.
+        if (c->r[0] == 1) {
+            c->r[3] = st271::F_060A5D5C;
+            GCALL_ARGS(c, c->r[3], 0x060A7142u, c->r[14]);
+        }
     }
 
     // The hit shake: a countdown that moves the sprite from side to side for one placement each.
@@ -194,7 +210,12 @@ running:
     // The motion mode's routine, then the tail unless released.
 motion:
     m = rd8(c->r[14] + act::MOTION);
-    if (m < 6) GCALL_ARGS(c, MODES[m].fn, MODES[m].ret, c->r[14]);
+modes:
+    if (m < 6) {
+    mode_call:
+        GCALL_ARGS(c, MODES[m].fn, MODES[m].ret, c->r[14]);
+    }
+modes_done:
     if (rd16(c->r[14] + act::STATE) == 2) goto leave;
     GCALL_ARGS(c, game::F_0606D6DE, 0x060A7330u, c->r[14] + act::ANIM);
     s = c->r[14];
@@ -223,7 +244,10 @@ draw:
     s = c->r[14];
     x = (int32_t)rds16(s + act::SCREEN_X);
     y = (int32_t)rds16(s + act::SCREEN_Y);
-    if (x > -128 - sh2_wide_x && x < 448 + sh2_wide_x && y > -64 && y < 480) {
+    if (x > -128 - sh2_wide_x && x < 448 + sh2_wide_x && y > -64) {
+    low_edge:
+        if (y >= 480) goto leave;
+        s = c->r[14];
         c->r[4] = s + act::DRAW;
         c->r[15] += LOCALS;
         pop_saves(c, st271::SAVES_060A6EBC);

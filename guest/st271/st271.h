@@ -183,6 +183,7 @@ constexpr uint32_t F_060A6E40 = 0x060A6E40u;  // the satellite's motion mode 5, 
 constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // the satellites' task handler
 
 // Frames.
+constexpr sh2_saves SAVES_060A173A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // fighter A's control task
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06098210{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 9, SH2_PR};

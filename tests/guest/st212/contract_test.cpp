@@ -392,6 +392,7 @@ const std::vector<sh2_contract> st212_rows = {
     {.addr = 0x06099B0C, .saves = st212::SAVES_06099B0C, .setup = scene_slot},
     {.addr = 0x06099B48, .shape = C_MID, .saves = st212::SAVES_06099B0C, .pre = 8, .setup = scene_inside},
     {.addr = 0x06099EC8, .shape = C_MID, .saves = st212::SAVES_06099B0C, .pre = 8, .setup = scene_inside},
+    {.addr = 0x06099EFC},
     {.addr = 0x06099F0A, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
     {.addr = 0x06099F36, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},
     {.addr = 0x06099F68, .saves = STARTER_SAVES, .setup = kind_idle, .allow = {STARTER_CALLS}},

@@ -363,3 +363,46 @@ TEST(St212SecondKindChargedShot, InnerEntries) {
 }
 
 }  // namespace
+
+// The setter tail 0609C624 (R14 and PR pushed): the stance from R3 at R14 + R0 and the three speeds, the
+// two words popped. Mode 28's exit 0609CCB0 (its five words pushed, R0 the end byte): standing by a jump
+// with R4 = the actor only when R0 is 1, the frame popped either way.
+TEST(St212SecondKind, SharedTails) {
+    {
+        guest_fixture f(&st212_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CROUCH, 1);
+        const uint32_t sp = f.c.r[15], pr = f.c.pr, r14 = f.c.r[14];
+        f.push_arg(r14);
+        f.push_arg(pr);
+        f.c.r[14] = A, f.c.r[0] = act::CROUCH, f.c.r[3] = 0;
+        f.run_raw(0x0609C624);
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(0xFFFA0000u));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(0xFFFB8000u));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), gt_hex(0x00006000u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(r14));
+    }
+    for (uint32_t end : {0u, 1u, 2u}) {
+        SCOPED_TRACE(end);
+        guest_fixture f(&st212_module);
+        f.stub(game::F_0606AA00);
+        const uint32_t sp = f.c.r[15], r14 = f.c.r[14];
+        for (uint32_t v : {r14, 0x1313u, 0x1212u, f.c.pr, 0x4C4Cu}) f.push_arg(v);
+        f.c.r[14] = A, f.c.r[0] = end, f.c.r[4] = 0x44u;
+        f.run_raw(0x0609CCB0);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(r14));
+        EXPECT_EQ(gt_hex(f.c.r[13]), gt_hex(0x1313u));
+        EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4C4Cu));
+        if (end == 1) {
+            ASSERT_EQ(called(f), std::vector<uint32_t>{game::F_0606AA00});
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(0x44u));
+        }
+    }
+}

@@ -116,4 +116,44 @@ TEST(St222KindAInput, MovesFromSequencesAndPads) {
     }
 }
 
+// 0609B91A, the velocity-keeping input at its pressed-button tests (PR pushed, the held word kept in the
+// halfword below it, R7 = pressed & 0x0001, R6 = pressed & 0x0004): the held guard is behind it, and the
+// low stance is the kept halfword's 0x0020, not the actor's held word.
+TEST(St222KindAInput, VelocityPastTheGuard) {
+    struct row {
+        const char *name;
+        uint32_t r7, r6;
+        uint16_t kept, held;
+        uint32_t want, r0;
+    } rows[] = {
+        {"button 1 even with the guard held", 1, 4, 0x0002, 0x0002, game::F_0606B100, 1},
+        {"button 4, kept low", 0, 4, 0x0020, 0, game::F_0606B0DE, 1},
+        {"button 4, kept upright though held low now", 0, 4, 0, 0x0020, game::F_0606B0BC, 1},
+        {"no button", 0, 0, 0x0022, 0x0022, 0, 0},
+    };
+    for (const row &k : rows) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&st222_module);
+        f.fill(ACTOR, ACTOR + 440, 0);
+        f.put16(ACTOR + act::HELD, k.held);
+        for (uint32_t a : {game::F_0606AED8, game::F_0606B100, game::F_0606B0BC, game::F_0606B0DE})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        f.push_arg(pr);
+        f.push_arg((uint32_t)k.kept << 16);
+        f.c.r[4] = ACTOR, f.c.r[5] = k.r7 | k.r6, f.c.r[6] = k.r6, f.c.r[7] = k.r7;
+        f.c.pr = 0x0D0D0D0Du;
+        f.run_raw(0x0609B91Au);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) calls.push_back(r.addr);
+        EXPECT_EQ(calls, k.want ? std::vector<uint32_t>{k.want} : std::vector<uint32_t>{});
+        if (k.want) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(ACTOR));
+        }
+        EXPECT_EQ(f.c.r[0], k.r0);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.pr), gt_hex(pr));
+    }
+}
+
 }  // namespace

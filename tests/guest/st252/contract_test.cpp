@@ -180,7 +180,7 @@ void script_counted(guest_fixture &f) {
         game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,            \
         game::F_0606F434, k0::F_060082B4
 #define KA_AIR   game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC
-#define KA_MODES 0x0609AA1Cu, 0x0609AB34u, game::F_0606943C
+#define KA_MODES game::F_0606943C
 
 const std::vector<sh2_contract> st252_rows = {
     // The stage entry.

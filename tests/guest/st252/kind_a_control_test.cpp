@@ -478,4 +478,29 @@ TEST(St252KindAControl, TaskInnerEntries) {
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 12));
 }
 
+// 0609B9A4, the end of the state-0 start (the frame R14, R13, R12 and PR pushed; R13 the actor, R14 the
+// record, R12 = 0, R0 = 263, R3 = 2, R4 = 16): the motion mode, both speeds cleared, the state, R0 left at
+// the height speed's offset, the frame popped.
+TEST(St252KindAControl, StateZeroEnd) {
+    guest_fixture f(&st252_module);
+    f.fill(A, A + 440, 0xEE);
+    f.fill(C, C + 36, 0);
+    for (uint32_t v : {SAVED[0], SAVED[1], SAVED[2], CALLER}) f.push_arg(v);
+    const uint32_t top = f.c.r[15];
+    f.c.r[13] = A, f.c.r[14] = C, f.c.r[12] = 0, f.c.r[0] = act::MOTION, f.c.r[3] = 2, f.c.r[4] = 16;
+    f.c.pr = 0x0D0D0D0Du;
+    f.run_raw(0x0609B9A4);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(0u));
+    EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(0u));
+    EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), gt_hex(0xEEEEEEEEu));
+    EXPECT_EQ(f.get16(C + ctl::STATE), 16u);
+    EXPECT_EQ(f.c.r[0], (uint32_t)act::VHEIGHT);
+    EXPECT_EQ(gt_hex(f.c.pr), gt_hex(CALLER));
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SAVED[0]));
+    EXPECT_EQ(gt_hex(f.c.r[12]), gt_hex(SAVED[2]));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 16));
+}
+
 }  // namespace

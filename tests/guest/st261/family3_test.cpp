@@ -47,6 +47,27 @@ TEST(St261Family3, SweepingShotsInnerEntries) {
     stage_char_c_shots_cases::sweeping_shots_inner_entries(FAMILY3);
 }
 
+// 0609B480, the crouch starter's tail one instruction before 0609B482: R0 becomes the X speed's offset
+// whatever it held, so R3 lands in the X speed; PR and R14 popped.
+TEST(St261Family3, CrouchTailSetsItsOffset) {
+    constexpr uint32_t A = 0x060C1000u;
+    guest_fixture f(&st261_module);
+    f.fill(A, A + 440, 0);
+    const uint32_t sp = f.c.r[15], pr = f.c.pr;
+    f.push_arg(0xA5A5000Eu);
+    f.push_arg(pr);
+    f.c.r[14] = A, f.c.r[0] = act::CARRY, f.c.r[3] = 0x00018000u;
+    f.c.pr = 0x0D0D0D0Du;
+    f.run_raw(0x0609B480);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00018000");
+    EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), "00000000");
+    EXPECT_EQ(f.c.r[0], (uint32_t)act::VX);
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    EXPECT_EQ(gt_hex(f.c.pr), gt_hex(pr));
+}
+
 // 0609C058, inside the movement check: the guard's tail pops R14 and starts action 44 by a jump when R7
 // (the held down bit) is set, else action 40.
 TEST(St261Family3, GuardTailByR7) {

@@ -425,4 +425,124 @@ TEST(St271FighterAControl, GroundDecisionEntriesInsideTheFrame) {
     }
 }
 
+// The pieces of the state cases entered with the switch's registers (R8 = 16, R9 = 1, R10/R11 the speed
+// clear and the action reset, R12 = 0, R13 the record, R14 the fighter) inside the frame: state 1's and
+// state 2's starts wait for the fighter, then reset it through R11 and R10; the guard reaction (R4 = the
+// record) and the air test; the delay slot alone (R4 = the record, no call); the landing test on R0/R2.
+TEST(St271FighterAControl, StatePieces) {
+    const struct {
+        const char *name;
+        uint32_t entry;
+        uint16_t fighter_state;
+        uint32_t height, r0, r2;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+        uint8_t action_after, motion_after;
+    } rows[] = {
+        {"state 1 waits for the fighter", 0x060A17ECu, 0, 0x00800000u, 0, 0, {}, 1, 0xEE, 0xEE},
+        {"state 1 drops the fighter in",
+         0x060A17ECu,
+         1,
+         0x00800000u,
+         0,
+         0,
+         {game::F_0606C5F0, game::F_0606C612},
+         17,
+         52,
+         37},
+        {"state 2 waits for the fighter", 0x060A183Cu, 0, 0x00800000u, 0, 0, {}, 2, 0xEE, 0xEE},
+        {"state 2 walks it off",
+         0x060A183Cu,
+         1,
+         0x00800000u,
+         0,
+         0,
+         {game::F_0606C5F0, game::F_0606C612},
+         18,
+         101,
+         1},
+        {"the guard, then on the floor",
+         0x060A18A0u,
+         1,
+         0x00800000u,
+         0,
+         0,
+         {game::F_0606CBF8},
+         16,
+         0xEE,
+         0xEE},
+        {"the guard, then off the floor",
+         0x060A18A0u,
+         1,
+         0x00700000u,
+         0,
+         0,
+         {game::F_0606CBF8},
+         17,
+         0xEE,
+         0xEE},
+        {"the air test alone", 0x060A18A2u, 1, 0x00700000u, 0, 0, {}, 17, 0xEE, 0xEE},
+        {"landing: at R2", 0x060A18CEu, 1, 0x00800000u, act::HEIGHT, 0x00800000u, {}, 16, 0xEE, 0xEE},
+        {"landing: above R2 (the fighter's own floor not read)",
+         0x060A18CEu,
+         1,
+         0x00800000u,
+         act::HEIGHT,
+         0x00900000u,
+         {},
+         17,
+         0xEE,
+         0xEE},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st271_module};
+        st271_runtime(f);
+        f.fill(C, C + 64, 0);
+        f.fill(F, F + 448, 0xEE);
+        const uint16_t state = w.entry == 0x060A17ECu   ? 1
+                               : w.entry == 0x060A183Cu ? 2
+                               : w.entry == 0x060A18CEu ? 17
+                                                        : 16;
+        f.put16(C + ctl::STATE, state);
+        f.put16(C + ctl::RETARGET, 0x55);
+        f.put32(C + ctl::ACTOR, F);
+        f.put16(F + act::STATE, w.fighter_state);
+        f.put32(F + act::HEIGHT, w.height);
+        f.put32(F + act::FLOOR, 0x00800000u);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, game::F_0606CBF8}) f.stub_ret(a, 0);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0xCCCC0012u, 0xBBBB0011u, 0xAAAA0010u, 0x99990009u,
+                           0x88880008u, SAVED_PR})
+            f.push_arg(v);
+        f.c.pr = 0x0F0F0F0Fu;
+        f.c.r[13] = C, f.c.r[14] = F, f.c.r[0] = w.r0, f.c.r[2] = w.r2, f.c.r[4] = 0x44;
+        f.c.r[8] = 16, f.c.r[9] = 1, f.c.r[10] = game::F_0606C612, f.c.r[11] = game::F_0606C5F0,
+        f.c.r[12] = 0;
+        f.run_raw(w.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) calls.push_back(r.addr);
+        EXPECT_EQ(calls, w.calls);
+        for (const call_rec &r : f.calls) {
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(r.addr == game::F_0606CBF8 ? C : F));
+        }
+        EXPECT_EQ(f.get16(C + ctl::STATE), w.state_after);
+        EXPECT_EQ(f.get16(C + ctl::RETARGET), w.calls.size() == 2 ? 0u : 0x55u);
+        EXPECT_EQ(f.get8(F + act::ACTION), w.action_after);
+        EXPECT_EQ(f.get8(F + act::MOTION), w.motion_after);
+        if (w.action_after == 52) {
+            EXPECT_EQ(gt_hex(f.get32(F + act::HEIGHT)), "FF800000");
+            EXPECT_EQ(f.get8(F + act::CROUCH), 0u);
+            EXPECT_EQ(gt_hex(f.get32(F + act::CARRY)), "00000000");
+        }
+        if (w.entry == 0x060A18A2u) {
+            EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(C));
+        }
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "EEEE0014");
+        EXPECT_EQ(gt_hex(f.c.r[8]), "88880008");
+        EXPECT_EQ(gt_hex(f.c.pr), gt_hex(SAVED_PR));
+    }
+}
+
 }  // namespace

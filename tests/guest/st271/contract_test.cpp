@@ -61,6 +61,18 @@ void satellite_tail(guest_fixture &f) {
     f.c.r[2] = 0x7FFF;
     f.c.r[6] = f.c.r[7] = CT_SAT;
 }
+// The same at the motion dispatch past modes 0 and 1 (R0 = 6, no routine; R14 the satellite).
+void satellite_modes(guest_fixture &f) {
+    satellite_tail(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[0] = 6;
+}
+// At the draw's last bound with the screen Y off the bottom: no draw.
+void satellite_low_edge(guest_fixture &f) {
+    satellite_tail(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[0] = 480;
+}
 // Mode 0 without its attack roll (the event byte set), R4 = the satellite.
 void satellite_follow(guest_fixture &f) {
     satellite_running(f);
@@ -206,6 +218,20 @@ void oneshot_idle(guest_fixture &f) {
     f.put16(CT_ACT + 2, 5);
     f.c.r[4] = CT_ACT;
 }
+// The spawner past its clears: R14 the object, R13 the description.
+void oneshot_copies(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 256, 0);
+    f.c.r[14] = CT_ACT, f.c.r[13] = game::SPAWN_REQUEST;
+}
+void fighter_in(guest_fixture &f);
+// Mode 28's release part past its frame test (not the release tick): R14 the fighter, R13 the
+// description, R9 = 0x100, R11 = 0x1840, R12 = 0, the local word pushed.
+void beam_release(guest_fixture &f) {
+    fighter_in(f);
+    f.put16(CT_ACT + act::FRAME_TIMER, 1);
+    f.c.r[9] = 0x100, f.c.r[11] = 0x1840, f.c.r[12] = 0, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[0] = 0x57;
+    f.push_arg(0);
+}
 void oneshot_no_room(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 64, 0);
     f.stub_ret(k0::F_060094F4, 2);
@@ -287,6 +313,12 @@ void cpu_switch(guest_fixture &f) {
     f.c.r[10] = game::F_0606C612;
     f.c.r[11] = game::F_0606C5F0;
     f.c.r[12] = 0;
+}
+// At state 17's landing test: R0 = the height's offset, R2 the floor (the fighter on it).
+void cpu_landing(guest_fixture &f) {
+    cpu_switch(f);
+    f.c.r[0] = act::HEIGHT;
+    f.c.r[2] = 0;
 }
 void cpu_decide_x(guest_fixture &f) {
     cpu_world(f);
@@ -1329,6 +1361,26 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A174C, .shape = C_CHAIN, .saves = vs::SAVES_060C8006, .pre = 7, .setup = cpu_world_r13},
     {.addr = 0x060A175C, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_fighter_test},
     {.addr = 0x060A1796, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
+    {.addr = 0x060A17EC,
+     .shape = C_MID,
+     .saves = vs::SAVES_060C8006,
+     .pre = 8,
+     .setup = cpu_switch,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A183C,
+     .shape = C_MID,
+     .saves = vs::SAVES_060C8006,
+     .pre = 8,
+     .setup = cpu_switch,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A18A0,
+     .shape = C_MID,
+     .saves = vs::SAVES_060C8006,
+     .pre = 8,
+     .setup = cpu_switch,
+     .allow = {game::F_0606CBF8}},
+    {.addr = 0x060A18A2, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
+    {.addr = 0x060A18CE, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_landing},
     {.addr = 0x060A197A, .saves = vs::SAVES_060C8246, .setup = cpu_world},
     {.addr = 0x060A19AA, .shape = C_MID, .saves = vs::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
     {.addr = 0x060A19EE, .shape = C_MID, .saves = vs::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
@@ -1436,10 +1488,8 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A44E6, .saves = vs::SAVES_060A50AA, .setup = fighter},
     {.addr = 0x060A45C6, .saves = vs::SAVES_060A84A2, .setup = fighter},
     {.addr = 0x060A4860, .saves = vs::SAVES_060A873C, .setup = fighter},
-    {.addr = 0x060A4918,
-     .saves = st271::SAVES_060A4918,
-     .setup = fighter_all_checks,
-     .allow = {st271::F_060A41AE}},
+    {.addr = 0x060A41AE, .saves = vs::SAVES_06085EC6, .setup = fighter},
+    {.addr = 0x060A4918, .saves = st271::SAVES_060A4918, .setup = fighter_all_checks},
     {.addr = 0x060A4982, .saves = STEP, .setup = fighter, .allow = {game::F_0606943C}},
     {.addr = 0x060A5046,
      .shape = C_MID,
@@ -1828,12 +1878,29 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite_running,
      .allow = {k0::F_0601B6A0, k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, game::F_06077FFC,
                game::F_0606D66E, game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
+    {.addr = 0x060A72A2,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_modes,
+     .allow = {game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
+    {.addr = 0x060A730A,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_modes,
+     .allow = {game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
     {.addr = 0x060A73A4,
      .shape = C_MID,
      .saves = st271::SAVES_060A6EBC,
      .pre = 8,
      .setup = satellite_tail,
      .allow = {game::F_0606D782, game::F_0606D2BC}},
+    {.addr = 0x060A740C,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_low_edge},
 };
 
 TEST(St271Contract, EveryTableEntry) {

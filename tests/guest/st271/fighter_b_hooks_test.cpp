@@ -6,6 +6,7 @@
 
 #include "guest/st271/st271.h"
 #include "runtime.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -124,6 +125,12 @@ TEST(St271FighterBHooks, CheckRoutine) {
     g.f.put8(B + act::CHECKS, 0x07);
     g.f.run(st271::F_060A4918);
     EXPECT_EQ(g.addrs(), (std::vector<uint32_t>{MOVE, AIR}));
+}
+
+// The movement check (check flag bit 0) is GAME.BIN's standing checks of bit 0 at this stage's address:
+// each start a tail jump to GAME.BIN's setter with the actor in R4, R0 = the action when none starts.
+TEST(St271FighterBHooks, MovementCheck) {
+    stage_game_checks_cases::standing_checks(&st271_module, st271::F_060A41AE);
 }
 
 }  // namespace

@@ -295,4 +295,28 @@ TEST(St271Kind3bcc, ChargedBeam) {
     stage_kind2_charge_cases::camera_tip_leaves_a_full_list_alone(KIND);
 }
 
+// The sprite spawner entered at its fourth clear's return point (R14 the sprite, R13 the description,
+// R14, R13 and PR pushed): the copies from the description alone, no call, R0 = the sprite.
+TEST(St271Kind3bcc, SpriteSpawnerPastItsClears) {
+    constexpr uint32_t D = 0x060C5000u, O = 0x060C6000u;
+    guest_fixture f(&st271_module);
+    f.fill(O, O + 256, 0x5A);
+    for (uint32_t i = 0; i < 56; ++i) f.put8(D + i, 0x10 + i);
+    const uint32_t sp = f.c.r[15];
+    for (uint32_t v : {0xEEEE0014u, 0xDDDD0013u, 0x0606F000u}) f.push_arg(v);
+    f.c.pr = 0x0F0F0F0Fu;
+    f.c.r[13] = D, f.c.r[14] = O;
+    f.run_raw(0x0609FB2A);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(O));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(f.c.r[14]), "EEEE0014");
+    EXPECT_EQ(gt_hex(f.c.pr), "0606F000");
+    EXPECT_EQ(f.get16(O + 160), 0x4243u);
+    EXPECT_EQ(gt_hex(f.get32(O + 124)), "14151617");
+    EXPECT_EQ(f.get16(O + 176), 0x3C3Du);
+    EXPECT_EQ(gt_hex(f.get32(O + 8)), "10111213");
+    EXPECT_EQ(f.get8(O + 120), 0x5Au) << "the clears are not run";
+}
+
 }  // namespace

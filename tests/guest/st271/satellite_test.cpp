@@ -154,6 +154,8 @@ TEST(St271Satellite, StatesAndFrames) {
          [](sat_rig &r) {
              EXPECT_EQ(r.count(st271::F_060A5CC6), 0u);
              EXPECT_EQ(r.count(st271::F_060A5D5C), 1u);
+             EXPECT_EQ(gt_hex(calls_to(r.f, st271::F_060A5D5C)[0].r[3]), gt_hex(st271::F_060A5D5C))
+                 << "called through R3";
          }},
         {"reaction 2 turned odd by the even reaction", 1,
          [](sat_rig &r) {
@@ -331,6 +333,49 @@ TEST(St271Satellite, TailEntry) {
     EXPECT_EQ(r.f.c.r[14], 0xA0u);
     EXPECT_EQ(r.f.c.r[9], 0xA5u);
     EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp)) << "the frame and its word dropped";
+}
+
+// The entries inside the frame (the saves and the word pushed, R14 the satellite): the motion dispatch
+// past modes 0 and 1 by R0, mode 3's call, each then the frame tail; and the draw's last bound on the
+// screen Y in R0.
+TEST(St271Satellite, DispatchAndDrawEntries) {
+    const struct {
+        const char *name;
+        uint32_t entry, r0, mode_fn;
+        bool tail, drawn;
+    } rows[] = {
+        {"the dispatch, mode 2", 0x060A72A2u, 2, st271::F_060A640E, true, true},
+        {"the dispatch, mode 5", 0x060A72A2u, 5, st271::F_060A6E40, true, true},
+        {"the dispatch past modes 0 and 1: R0 = 1 calls nothing", 0x060A72A2u, 1, 0, true, true},
+        {"the dispatch, R0 = 6: nothing", 0x060A72A2u, 6, 0, true, true},
+        {"mode 3's call whatever R0 holds", 0x060A730Au, 0, st271::F_060A678C, true, true},
+        {"the last bound, Y = 479: drawn", 0x060A740Cu, 479, 0, false, true},
+        {"the last bound, Y = 480: not drawn", 0x060A740Cu, 480, 0, false, false},
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r;
+        const sh2_saves &sv = st271::SAVES_060A6EBC;
+        for (int k = 0; k < sv.n; ++k) r.f.push_arg(sv.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0xA0u + k);
+        const uint32_t sp = r.f.c.r[15] + 4 * sv.n;
+        r.f.c.r[15] -= 4;
+        r.f.c.r[14] = S;
+        r.f.c.r[0] = w.r0;
+        r.f.run_raw(w.entry);
+        for (uint32_t fn : MODE_FNS) {
+            EXPECT_EQ(r.count(fn), fn == w.mode_fn ? 1u : 0u) << gt_hex(fn);
+            if (fn == w.mode_fn) {
+                EXPECT_EQ(calls_to(r.f, fn)[0].r[4], S);
+            }
+        }
+        EXPECT_EQ(r.count(game::F_0606D782), w.tail ? 1u : 0u);
+        EXPECT_EQ(r.count(k0::F_0600F0A8), w.drawn ? 1u : 0u);
+        if (w.drawn) {
+            EXPECT_EQ(calls_to(r.f, k0::F_0600F0A8)[0].r[4], S + act::DRAW);
+        }
+        EXPECT_EQ(r.f.c.r[14], 0xA0u);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp)) << "the frame and its word dropped";
+    }
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ void char_actor(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+// The stand in R3 for a tail that jumps through it.
+void char_stand_r3(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[3] = game::F_0606AA00;
+}
 void char_inside(guest_fixture &f) {
     char_actor(f);
     f.c.r[14] = CT_ACTOR;
@@ -605,6 +610,13 @@ const std::vector<sh2_contract> st291_rows = {
      .allow = {game::F_0606ACC0}},
     {.addr = 0x0609E818, .setup = char_strike},
     {.addr = 0x0609D6E8, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
+    {.addr = 0x0609D718,
+     .shape = C_TAIL,
+     .saves = sh2_saves{14},
+     .pre = 1,
+     .tail_to = game::F_0606AA00,
+     .setup = char_stand_r3,
+     .allow = {game::F_0606AA00}},
     {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
     {.addr = 0x0609F224,
      .shape = C_MID,
