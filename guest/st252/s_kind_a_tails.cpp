@@ -26,13 +26,6 @@ SH2_SAME(0x0609DEAC, st021_0609E050)
 SH2_SAME(0x0609E45A, st021_0609E5FE)
 SH2_SAME(0x0609E7B0, st021_0609E954)
 
-// 0609B80A, 0609D708, 0609E6F0: R0 = 0 and the return, which no routine reaches. Each lies where the
-// kind's model has that leaf, between the same command check and check step: ST013.BIN's first kind at
-// 0609BB42 (0x338 higher), VS.BIN's type 8AA0 at 060ACC60 (0xF558 higher), ST021.BIN's second kind at
-// 0609E894 (0x1A4 higher).
-SH2_SAME(0x0609B80A, m_0krnl_06016810)
-SH2_SAME(0x0609D708, demo_060627D6)
-SH2_SAME(0x0609E6F0, m_0krnl_06016810)
 
 // 0609B9A4: the end of fighter kind A's control task's state-0 start (R13 = the actor, R14 = the control
 // record, R12 = 0, R0 = the motion mode's offset, R3 = its value, R4 = the next state; the task's frame
