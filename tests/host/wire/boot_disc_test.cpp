@@ -11,6 +11,7 @@
 #include "machine/hle_save.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
+#include "guest/bv_modules.h"
 #include "guest/st011/module.h"
 #include "update/rows/bv_upd_rows.h"
 
@@ -535,6 +536,39 @@ TEST_F(BootDisc, ASignalDuringTheDiscCheckEndsTheGameAtOnceWithoutAWindow) {
                                   "cannot be used", "SHA-256", "caught in a loop"})
             EXPECT_EQ(err.find(later), std::string::npos) << later << " in:\n" << err;
         EXPECT_FALSE(fs::exists(dir / "saves")) << err;
+    }
+}
+
+// The registration of the game's modules reads a module's file from the disc for every hash or size
+// the program does not know: it looks at the request to end before each module and, asked, registers
+// no further one.
+int module_looks, module_stop_at;
+int module_stop_asked(void) {
+    return ++module_looks == module_stop_at;
+}
+
+TEST_F(BootDisc, TheModuleRegistrationStopsAtTheRequestToEnd) {
+    make_disc(1);
+    if (HasFatalFailure()) return;
+    int overlays = 0;
+    while (bv_overlay_modules[overlays]) ++overlays;
+    for (int at : {0, 1}) {
+        SCOPED_TRACE(at);
+        sh2_test_reset();
+        bv_host_wire();
+        ASSERT_EQ(sh2_init(), 0);
+        testing::internal::CaptureStderr();
+        const int rc = bv_host_ops.hle_init(cue.c_str(), 0);
+        module_looks = 0;
+        module_stop_at = at;
+        bv_disc_stop_asked = module_stop_asked;
+        bv_host_ops.modules_register();
+        bv_disc_stop_asked = nullptr;
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(rc, 0) << err;
+        EXPECT_EQ(module_looks, at ? at : overlays);
+        EXPECT_EQ(sh2_overlay_find(st011::IMAGE) != nullptr, at == 0) << err;
+        bv_host_ops.hle_shutdown();
     }
 }
 
