@@ -63,9 +63,16 @@ int32_t bv_disc_image_precheck(const char *image_path, const bv_disc_facts *fact
 // the room the last import of this thread needed and found.
 const char *bv_disc_import_message(int32_t code, int es);
 
+// The request to end the program, as the start-up's long disc work asks it: the digest of the check
+// between runs of 64 sectors, the game's module registration between two files. Non-zero stops that
+// work. Null (the default, and the launcher's): never asked.
+extern int (*bv_disc_stop_asked)(void);
+
 // The supported-disc check of the start-up: track 1 a data track of the table's sector count whose
 // first sector holds the product code and version; for an image that did not come through the
-// import (imported = 0) also the digest, when the table holds one. 0, or -1 with its line.
+// import (imported = 0) also the digest, when the table holds one. 0, or -1 with its line, or
+// BV_DISC_ERR_STOPPED when bv_disc_stop_asked stopped the digest (with a line that says so; the disc
+// is neither accepted nor refused then).
 int bv_disc_check(disc_image *img, const bv_disc_facts *facts, int imported);
 
 // The FNV-1a 64 that a module file must hash to: the table's value when known, else computed from
@@ -78,5 +85,7 @@ int bv_disc_module_hash(disc_image *img, const bv_disc_facts *facts, const char 
 // (size 0). 0, or -1 when the disc lacks the file or its directory cannot be read.
 int bv_disc_module_size(disc_image *img, const char *name, uint32_t *size);
 
-// SHA-256 of the 2048-byte sectors of a data track, as lower-case hex (65 bytes with the NUL).
+// SHA-256 of the 2048-byte sectors of a data track, as lower-case hex (65 bytes with the NUL). 0, -1
+// when a sector cannot be read, or BV_DISC_ERR_STOPPED when bv_disc_stop_asked answered non-zero
+// (before the first run of 64 sectors or after any).
 int bv_disc_data_sha256(const disc_image *img, const disc_track *t, char hex[65]);

@@ -71,6 +71,13 @@ static int refused(const bv_disc_facts *f, const char *why) {
     return -1;
 }
 
+// The request to end stopped the digest: the disc is neither accepted nor refused.
+static int stopped(void) {
+    fprintf(stderr,
+            "[disc] the check stopped in the digest of the data track: the program was asked to end\n");
+    return BV_DISC_ERR_STOPPED;
+}
+
 int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     const disc_track *t = disc_track_get(img, 1);
     // The sector count first, at once: an image of another size is never read, let alone hashed (a
@@ -90,8 +97,9 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     if (!disc_bytes_hold(s0, sizeof s0, f->product) || !disc_bytes_hold(s0, sizeof s0, f->version)) {
         // A refused image of the right size shows its digest as well: it tells which image it is.
         char hex[65];
-        if (!imported && bv_disc_data_sha256(img, t, hex) == 0)
-            fprintf(stderr, "[disc] data track SHA-256 %s\n", hex);
+        const int hashed = imported ? -1 : bv_disc_data_sha256(img, t, hex);
+        if (hashed == BV_DISC_ERR_STOPPED) return stopped();
+        if (hashed == 0) fprintf(stderr, "[disc] data track SHA-256 %s\n", hex);
         char why[160];
         snprintf(why, sizeof why, "its data track does not name %s %s in its first sector", f->product,
                  f->version);
@@ -100,7 +108,9 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     // The import has hashed an imported image already; any other image is hashed here.
     if (imported) return 0;
     char hex[65];
-    if (bv_disc_data_sha256(img, t, hex) != 0) return refused(f, "its data track cannot be read to the end");
+    const int hashed = bv_disc_data_sha256(img, t, hex);
+    if (hashed == BV_DISC_ERR_STOPPED) return stopped();
+    if (hashed != 0) return refused(f, "its data track cannot be read to the end");
     if (!f->data_sha256) {
         fprintf(stderr, "[disc] data track SHA-256 %s (no expected digest known yet)\n", hex);
     } else if (strcmp(hex, f->data_sha256) != 0) {

@@ -100,16 +100,17 @@ void after_chunk(import_run &r, uint32_t sectors) {
 }
 
 // The digest runs on the processor's SHA instructions where it has them (mbedTLS otherwise).
-int32_t digest_pass(import_run &r, const disc_track *t, char hex[65]) {
+// chunk: the sectors read between two reports (at most CHUNK).
+int32_t digest_pass(import_run &r, const disc_track *t, char hex[65], uint32_t chunk = CHUNK) {
     bv_sha_ctx c;
     bv_sha_init(&c);
     int32_t rc = 0;
-    for (uint32_t s = 0; rc == 0 && s < t->length; s += CHUNK) {
+    for (uint32_t s = 0; rc == 0 && s < t->length; s += chunk) {
         if (before_chunk(r) != 0) {
             rc = BV_DISC_ERR_STOPPED;
             break;
         }
-        uint32_t k = t->length - s < CHUNK ? t->length - s : CHUNK;
+        uint32_t k = t->length - s < chunk ? t->length - s : chunk;
         if (disc_read_data(r.img, t, s, k, r.buf) != 0) {
             fprintf(stderr, "[disc] cannot read sector %u of the data track\n", s);
             rc = BV_DISC_ERR_NOT_SUPPORTED;
@@ -445,11 +446,24 @@ const char *bv_disc_import_message(int32_t code, int es) {
     }
 }
 
+int (*bv_disc_stop_asked)(void);
+
+namespace {
+// The request to end, asked after every run of sectors of the start-up's digest.
+int stop_asked(void *, int32_t, int32_t) {
+    return bv_disc_stop_asked && bv_disc_stop_asked() ? 1 : 0;
+}
+// The start-up's digest reads this many sectors between two looks at the request: on a slow drive
+// a look comes at least every few reads.
+constexpr uint32_t DIGEST_RUN = 64;
+}  // namespace
+
 int bv_disc_data_sha256(const disc_image *img, const disc_track *t, char hex[65]) {
     import_run r = {
-        (disc_image *)img, nullptr, nullptr, 0, 0, 0, (uint8_t *)malloc((size_t)CHUNK * 2352), {}};
+        (disc_image *)img, stop_asked, nullptr, 0, 0, 0, (uint8_t *)malloc((size_t)CHUNK * 2352), {}};
     if (!r.buf) return -1;
-    int32_t rc = digest_pass(r, t, hex);
+    r.stop = stop_asked(nullptr, 0, 0);
+    int32_t rc = digest_pass(r, t, hex, DIGEST_RUN);
     free(r.buf);
-    return rc == 0 ? 0 : -1;
+    return rc == 0 ? 0 : rc == BV_DISC_ERR_STOPPED ? BV_DISC_ERR_STOPPED : -1;
 }

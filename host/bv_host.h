@@ -57,7 +57,8 @@ struct bv_host_ops_table {
     // imported = the image came through the import. 0 on success (it has printed its lines otherwise).
     int (*hle_init)(const char *disc_path, int imported);
     // Opens and checks the disc before any window exists (hle_init then keeps it); 0 when it is the
-    // supported disc, else it has printed why.
+    // supported disc, BV_DISC_CHECK_STOPPED when SIGTERM or SIGINT stopped the check, else it has
+    // printed why.
     int (*disc_open)(const char *disc_path, int imported);
     // Removes what saves killed before their rename left in the saves folder open as dir_fd (held
     // locked by the caller): the number of files removed, their bytes added to bytes.
@@ -75,6 +76,8 @@ struct bv_host_ops_table {
     void (*bios_write_guest)(void);
 };
 extern bv_host_ops_table bv_host_ops;
+// What disc_open returns when the request to end stopped the check (the disc layer's code for it).
+constexpr int BV_DISC_CHECK_STOPPED = -4;
 // Puts the neutral stand-ins back into every member.
 void bv_host_ops_neutral(void);
 // Fills bv_host_ops with the linked-in areas (wire/bv_wire.cpp).

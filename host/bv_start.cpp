@@ -534,6 +534,16 @@ static int bv_disc_open_said(const char *disc, int imported, std::string *said) 
     return r;
 }
 
+// The request to end (SIGTERM or SIGINT) looked at between the long steps of the start-up, before the
+// game's code runs: true after the line that says during what it came. Nothing is saved: nothing the
+// player could have changed yet. The start then ends with 0, as every end the player asks for does.
+static bool bv_start_asked_to_end(const std::string &during) {
+    const int sig = sdlx_QuitSignal();
+    if (!sig) return false;
+    fprintf(stderr, "[hle] asked to end (signal %d) during %s; the game ends\n", sig, during.c_str());
+    return true;
+}
+
 int bv_main(int argc, char **argv) {
     bv_options opt;
     int r = bv_parse_options(argc, argv, &opt, stdout, stderr);
@@ -619,7 +629,15 @@ int bv_main(int argc, char **argv) {
     }
     // The image is checked before any window opens: a wrong one ends the program with its reason.
     std::string said;
-    if (bv_disc_open_said(disc, imported, &said) != 0) {
+    const int checked = bv_disc_open_said(disc, imported, &said);
+    // The check reads the whole data track (a slow drive takes long): the request stops it, and the
+    // game ends with no window and before the saves folder is made.
+    if ((checked == 0 || checked == BV_DISC_CHECK_STOPPED) &&
+        bv_start_asked_to_end("the disc check of \"" + bv_text_shown(disc) + "\"")) {
+        sdlx_Quit();
+        return 0;
+    }
+    if (checked != 0) {
         std::string line = std::string("[hle] the disc image \"") + bv_text_shown(disc) +
                            "\" cannot be used (the line above says why); " + bv_needs +
                            ": start it with --disc <its .cue sheet>, or import it with " + bv_launcher_here();
@@ -636,11 +654,19 @@ int bv_main(int argc, char **argv) {
 
     bv_step("pack");
     bv_mount_pack();
+    if (bv_start_asked_to_end("the HD pack's set-up")) {
+        sdlx_Quit();
+        return 0;
+    }
 
     bv_frame_init();
     if (bv_start_video() != 0) {
         bv_shell_shutdown();
         return 1;
+    }
+    if (bv_start_asked_to_end("the renderer's start")) {
+        bv_shell_shutdown();
+        return 0;
     }
 
     bv_step("settings");
@@ -660,15 +686,27 @@ int bv_main(int argc, char **argv) {
         return 1;
     }
     bv_pad_hooks_install();
+    if (bv_start_asked_to_end("the machine's set-up")) {
+        bv_shell_shutdown();
+        return 0;
+    }
     bv_step("modules");
     bv_host_ops.modules_register();
     bv_step("wide");
     bv_host_ops.hle_wide_install();
+    if (bv_start_asked_to_end("the registration of the game's modules")) {
+        bv_shell_shutdown();
+        return 0;
+    }
 
     bv_step("boot");
     if (bv_boot() != 0) {
         bv_shell_shutdown();
         return 1;
+    }
+    if (bv_start_asked_to_end("the boot")) {
+        bv_shell_shutdown();
+        return 0;
     }
     bv_step("run");
     // A request to end that no frame end takes up within a second ends the game from beside its code.

@@ -7,7 +7,9 @@ struct sdlx_window;
 #include <string>
 
 // Runs the game program: returns the exit status (2 for a bad command line, 1 when it cannot start,
-// 0 after the game returned to the BIOS).
+// 0 after the game returned to the BIOS, and 0 when SIGTERM or SIGINT ended it: the long steps of the
+// start-up, the disc check first, look at the request and end the start with a line that says during
+// what it came, making no window after it).
 int bv_main(int argc, char **argv);
 
 // Starts the log file once the command line is good (the program's entry sets it; null: no log).

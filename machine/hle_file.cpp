@@ -156,17 +156,22 @@ int hle_file_check_kernel(void) {
     return 0;
 }
 
+int hle_file_check_disc(const char *cue_path, int imported) {
+    if (!hle_disc_ready) return -1;
+    snprintf(hle_disc_opened, sizeof hle_disc_opened, "%s", cue_path);
+    const int checked = bv_disc_check(&hle_disc, bv_disc_facts_active(), imported);
+    if (checked != 0 || disc_read_root(&hle_disc) != 0 || hle_file_check_kernel() != 0) {
+        hle_file_close_disc();
+        return checked == BV_DISC_ERR_STOPPED ? BV_DISC_ERR_STOPPED : -1;
+    }
+    return 0;
+}
+
 int hle_file_open_disc(const char *cue_path, int imported) {
     hle_file_close_disc();
     if (disc_open(&hle_disc, cue_path) != 0) return -1;
-    snprintf(hle_disc_opened, sizeof hle_disc_opened, "%s", cue_path);
     hle_disc_ready = 1;
-    if (bv_disc_check(&hle_disc, bv_disc_facts_active(), imported) != 0 || disc_read_root(&hle_disc) != 0 ||
-        hle_file_check_kernel() != 0) {
-        hle_file_close_disc();
-        return -1;
-    }
-    return 0;
+    return hle_file_check_disc(cue_path, imported);
 }
 
 void k_loadfile(sh2_ctx *c) {

@@ -13,8 +13,13 @@ extern int hle_disc_ready;
 
 // Opens the image, checks that it is the supported disc (with the data track's digest unless it came
 // through the import) and that its 0KRNL.BIN is the translated kernel's, and reads the root directory.
-// Uses the active disc-facts table. 0, or -1 with its lines printed (nothing stays open then).
+// Uses the active disc-facts table. 0, or -1 with its lines printed, or BV_DISC_ERR_STOPPED when the
+// request to end stopped the check (bv_disc_stop_asked); nothing stays open unless it is 0.
 int hle_file_open_disc(const char *cue_path, int imported);
+// The checks of hle_file_open_disc on the image held (opened by it, or handed over by
+// hle_file_use_image), which then stays open as the image of cue_path (hle_disc_services_init keeps
+// it); the same results.
+int hle_file_check_disc(const char *cue_path, int imported);
 // The kernel check alone: "[hle] 0KRNL.BIN does not match the translated kernel (%016llX, expected %016llX)".
 int hle_file_check_kernel(void);
 void hle_file_close_disc(void);

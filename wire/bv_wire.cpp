@@ -36,6 +36,8 @@
 #include <string.h>
 #include <unistd.h>
 
+static_assert(BV_DISC_CHECK_STOPPED == BV_DISC_ERR_STOPPED, "the shell knows the stopped check by its code");
+
 struct wire_progress {
     int (*fn)(void *, uint64_t, uint64_t);
     void *user;
@@ -144,6 +146,9 @@ static void wire_modules_register(void) {
     sh2_install_tables(bv_resident_tables);
     int n = 0;
     for (const sh2_module *const *m = bv_overlay_modules; *m && n < SH2_MAX_MODULES; ++m) {
+        // Each module may read its file from the disc: on the request to end the rest is left (the
+        // start-up ends after this step).
+        if (bv_disc_stop_asked && bv_disc_stop_asked()) break;
         sh2_module d = **m;
         // A descriptor whose image size is not fixed in the program takes the file's size.
         if (!d.size) {
@@ -275,6 +280,8 @@ void bv_host_wire(void) {
     bv_host_ops.pack_has_dir = bvpack_has_dir;
     bv_host_ops.hle_init = wire_hle_init;
     bv_host_ops.disc_open = hle_file_open_disc;
+    // SIGTERM and SIGINT stop the disc check's digest and the module registration.
+    bv_disc_stop_asked = sdlx_QuitSignal;
     bv_host_ops.saves_tidy = hle_save_remove_stale;
     bv_host_ops.installed_version = wire_installed_version;
     bv_host_ops.hle_shutdown = wire_shutdown;

@@ -477,6 +477,55 @@ TEST(DiscCheck, SupportedDiscRules) {
     EXPECT_STREQ(bv_disc_supported.version, "V1.002");
 }
 
+// The request to end, asked before the digest's first read and after every 64 sectors, stops the
+// check's digest: the check then neither accepts nor refuses the disc and says where it stopped. An
+// imported image is not hashed, and nothing asks.
+int stop_looks, stop_at;
+int stop_when_looked_at(void) {
+    return ++stop_looks >= stop_at;
+}
+
+TEST(DiscCheck, TheRequestToEndStopsTheDigest) {
+    small_disc d("check_stop", 1000);
+    disc_image img;
+    ASSERT_EQ(disc_open(&img, d.cue.c_str()), 0);
+    bv_disc_facts wrong_product = d.facts;
+    wrong_product.product = "QT-40713";
+    const std::string stopped =
+        "[disc] the check stopped in the digest of the data track: the program was asked to end\n";
+    struct {
+        const char *what;
+        const bv_disc_facts *f;
+        int imported;
+        int at;  // the look that asks to stop; 0: none does
+        int rc, looks;
+        std::string err;
+    } cases[] = {
+        {"never asked to stop", &d.facts, 0, 0, 0, 1 + (1000 + 63) / 64, ""},
+        {"asked before the first read", &d.facts, 0, 1, BV_DISC_ERR_STOPPED, 1, stopped},
+        {"asked after 128 sectors", &d.facts, 0, 3, BV_DISC_ERR_STOPPED, 3, stopped},
+        // The digest a refused image shows stops as well, and the refusal is not said.
+        {"a wrong disc's digest", &wrong_product, 0, 2, BV_DISC_ERR_STOPPED, 2, stopped},
+        {"imported: no digest", &d.facts, 1, 1, 0, 0, ""},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        bv_disc_stop_asked = stop_when_looked_at;
+        stop_looks = 0;
+        stop_at = k.at ? k.at : 1 << 30;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_disc_check(&img, k.f, k.imported), k.rc);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), k.err);
+        EXPECT_EQ(stop_looks, k.looks);
+    }
+    // Without anyone asking the digest reads to the end.
+    bv_disc_stop_asked = nullptr;
+    char hex[65];
+    ASSERT_EQ(bv_disc_data_sha256(&img, disc_track_get(&img, 1), hex), 0);
+    EXPECT_EQ(std::string(hex), d.digest);
+    disc_close(&img);
+}
+
 // A sheet naming a BIN of 20 GiB (sparse here) is refused by its sector count at once, before a byte of
 // it is read; an audio track 1 the same way.
 TEST(DiscCheck, AnImageOfAnotherSizeIsRefusedAtOnce) {

@@ -857,6 +857,94 @@ TEST_F(StartTest, EndsOnASignalDuringTheImport) {
     EXPECT_EQ(err.find("import 11%"), std::string::npos) << "the import stopped at once: " << err;
 }
 
+// The request during a long step of the start-up, before the game's code runs, ends the game after
+// that step with 0 and a line that says during what it came: no later step runs (no window when it
+// came before the window), nothing is saved, and a disc check it stopped is not taken for a wrong disc.
+TEST_F(StartTest, EndsAfterTheStartUpStepDuringWhichTheSignalCame) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    struct {
+        const char *what;
+        void (*put)(void);  // puts in the seam that is the step, which raises the signal
+        const char *during;
+        const char *next;  // the first step that must not run (a line, or the start of one)
+    } cases[] = {
+        {"a disc check the signal stopped",
+         [] {
+             bv_host_ops.disc_open = [](const char *, int) {
+                 raise(SIGTERM);
+                 return BV_DISC_CHECK_STOPPED;
+             };
+         },
+         "the disc check of \"k.cue\"", "pack\n"},
+        {"a disc check that ended as the signal came",
+         [] {
+             bv_host_ops.disc_open = [](const char *, int) {
+                 raise(SIGTERM);
+                 return 0;
+             };
+         },
+         "the disc check of \"k.cue\"", "pack\n"},
+        {"the HD pack's mount",
+         [] {
+             bv_host_ops.pack_mount = [](const char *) {
+                 raise(SIGTERM);
+                 return 0;
+             };
+         },
+         "the HD pack's set-up", "window"},
+        {"the renderer's start",
+         [] {
+             bv_host_ops.gfx_init = [](sdlx_window *, int) {
+                 raise(SIGTERM);
+                 return 0;
+             };
+         },
+         "the renderer's start", "settings\n"},
+        {"the machine's set-up",
+         [] {
+             bv_host_ops.hle_init = [](const char *disc, int imported) {
+                 raise(SIGTERM);
+                 return rec_hle_init(disc, imported);
+             };
+         },
+         "the machine's set-up", "modules\n"},
+        {"the module registration", [] { bv_host_ops.modules_register = [] { raise(SIGTERM); }; },
+         "the registration of the game's modules", "boot\n"},
+        {"the boot", [] { bv_host_ops.bios_write_guest = [] { raise(SIGTERM); }; }, "the boot", "run\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "saves");
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            c.put();
+            bv_start_step = [](const char *step) { fprintf(stderr, "[step] %s\n", step); };
+            _exit(run({"--disc", "k.cue"}) + 100);
+        }
+        close(fds[1]);
+        int st = 0;
+        std::string err = child_output(fds[0], pid, &st);
+        ASSERT_TRUE(WIFEXITED(st)) << err;
+        EXPECT_EQ(WEXITSTATUS(st), 100) << err;
+        EXPECT_NE(
+            err.find(std::string("[hle] asked to end (signal 15) during ") + c.during + "; the game ends\n"),
+            std::string::npos)
+            << err;
+        EXPECT_EQ(err.find(std::string("[step] ") + c.next), std::string::npos) << err;
+        for (const char *never : {"cannot be used", "returned to the BIOS", "caught in a loop", "saving"})
+            EXPECT_EQ(err.find(never), std::string::npos) << never << " in:\n" << err;
+        EXPECT_FALSE(fs::exists(dir / "saves" / "port.cfg")) << err;
+    }
+}
+
 // During play the request ends the game as closing its window does: the settings saved, exit 0.
 TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";

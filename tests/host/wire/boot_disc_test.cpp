@@ -11,13 +11,22 @@
 #include "machine/hle_save.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
+#include "guest/bv_modules.h"
 #include "guest/st011/module.h"
 #include "update/rows/bv_upd_rows.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -89,9 +98,11 @@ struct BootDisc : ShellTest {
         modules[0].hash = sh2_fnv1a64(kernel.data(), kernel.size());
         bv_disc_facts_use(&facts);
     }
-    int run(bool with_disc = true) {
+    // wired: called once the areas are wired in, to put the test's own seams in.
+    int run(bool with_disc = true, const std::function<void()> &wired = {}) {
         bv_host_wire();
         bv_host_ops.modules_register = [] {};  // no translated kernel: the assembled one is interpreted
+        if (wired) wired();
         bv_path_set_data_dir(dir.c_str());
         setenv("BV_PACK", "0", 1);
         setenv("BV_NOPACE", "1", 1);
@@ -403,6 +414,162 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
         EXPECT_NE(std::find(disc_steps.begin(), disc_steps.end(), "disc"), disc_steps.end());
     }
     bv_error_box = old_box;
+}
+
+}  // namespace
+
+namespace {
+
+// A slow drive: every read of a track file waits 10 ms and returns at most 16 sectors. The first read
+// leaves the file slow_reading, so that the test knows the check has begun.
+std::string slow_reading;
+struct slow_track {
+    int fd;
+    off64_t at;
+};
+ssize_t slow_read(void *cookie, char *buf, size_t n) {
+    slow_track *t = (slow_track *)cookie;
+    if (!slow_reading.empty()) {
+        std::ofstream(slow_reading) << "1";
+        slow_reading.clear();
+    }
+    usleep(10000);
+    ssize_t r = pread(t->fd, buf, std::min<size_t>(n, 16 * 2048), t->at);
+    if (r > 0) t->at += r;
+    return r;
+}
+int slow_seek(void *cookie, off64_t *off, int whence) {
+    slow_track *t = (slow_track *)cookie;
+    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? t->at : lseek(t->fd, 0, SEEK_END);
+    t->at = base + *off;
+    *off = t->at;
+    return 0;
+}
+int slow_close(void *cookie) {
+    slow_track *t = (slow_track *)cookie;
+    close(t->fd);
+    delete t;
+    return 0;
+}
+FILE *slowed(FILE *fp) {
+    slow_track *t = new slow_track{dup(fileno(fp)), 0};
+    fclose(fp);
+    cookie_io_functions_t io = {slow_read, nullptr, slow_seek, slow_close};
+    return fopencookie(t, "r", io);
+}
+// The start-up's disc check with the image's track files on the slow drive.
+int slow_disc_open(const char *cue, int imported) {
+    static disc_image img;
+    hle_file_close_disc();
+    if (disc_open(&img, cue) != 0) return -1;
+    for (int i = 0; i < img.nfiles; ++i) img.fp[i] = slowed(img.fp[i]);
+    hle_file_use_image(&img);
+    return hle_file_check_disc(cue, imported);
+}
+
+std::string read_all(int fd) {
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) out.append(buf, (size_t)n);
+    close(fd);
+    return out;
+}
+
+// SIGTERM or SIGINT during the disc check on a slow drive (the check alone would take 10 s here): the
+// check stops within a few reads, and the game ends at once with 0 and a line that says it was asked
+// to end during the check; it makes no window, runs none of the later steps and leaves no saves
+// folder behind.
+TEST_F(BootDisc, ASignalDuringTheDiscCheckEndsTheGameAtOnceWithoutAWindow) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("BV_NODIALOGS", "1", 1);
+    make_disc(1);
+    if (HasFatalFailure()) return;
+    facts.data_sectors = 16384;
+    fs::resize_file(dir / "t.iso", (uintmax_t)facts.data_sectors * 2048);
+    const fs::path reading = dir / "reading";
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(reading);
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            slow_reading = reading.string();
+            _exit(run(true,
+                      [] {
+                          bv_host_ops.disc_open = slow_disc_open;
+                          bv_start_step = [](const char *step) { fprintf(stderr, "[step] %s\n", step); };
+                          bv_window_made = [](sdlx_window *) {
+                              fprintf(stderr, "[step] a window was made\n");
+                          };
+                      }) +
+                  100);
+        }
+        close(fds[1]);
+        bool reads = false;
+        for (int ms = 0; ms < 10000 && !(reads = fs::exists(reading)); ms += 10) usleep(10000);
+        usleep(300000);  // the digest is under way
+        const auto t0 = std::chrono::steady_clock::now();
+        kill(pid, sig);
+        int st = 0;
+        bool ended = false;
+        for (int ms = 0; ms < 3000 && !(ended = waitpid(pid, &st, WNOHANG) == pid); ms += 5) usleep(5000);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        const std::string err = read_all(fds[0]);
+        ASSERT_TRUE(reads) << "the check never read the disc: " << err;
+        ASSERT_TRUE(ended) << "the game went on for 3 s after the signal: " << err;
+        EXPECT_LT(took, 1.0) << err;
+        ASSERT_TRUE(WIFEXITED(st)) << err;
+        EXPECT_EQ(WEXITSTATUS(st), 100) << err;
+        EXPECT_NE(err.find("[disc] the check stopped in the digest of the data track: the program was asked "
+                           "to end\n[hle] asked to end (signal " +
+                           std::to_string(sig) + ") during the disc check of \"" + cue +
+                           "\"; the game ends\n"),
+                  std::string::npos)
+            << err;
+        for (const char *later : {"[step] window", "[step] a window", "[step] pack", "[step] run",
+                                  "cannot be used", "SHA-256", "caught in a loop"})
+            EXPECT_EQ(err.find(later), std::string::npos) << later << " in:\n" << err;
+        EXPECT_FALSE(fs::exists(dir / "saves")) << err;
+    }
+}
+
+// The registration of the game's modules reads a module's file from the disc for every hash or size
+// the program does not know: it looks at the request to end before each module and, asked, registers
+// no further one.
+int module_looks, module_stop_at;
+int module_stop_asked(void) {
+    return ++module_looks == module_stop_at;
+}
+
+TEST_F(BootDisc, TheModuleRegistrationStopsAtTheRequestToEnd) {
+    make_disc(1);
+    if (HasFatalFailure()) return;
+    int overlays = 0;
+    while (bv_overlay_modules[overlays]) ++overlays;
+    for (int at : {0, 1}) {
+        SCOPED_TRACE(at);
+        sh2_test_reset();
+        bv_host_wire();
+        ASSERT_EQ(sh2_init(), 0);
+        testing::internal::CaptureStderr();
+        const int rc = bv_host_ops.hle_init(cue.c_str(), 0);
+        module_looks = 0;
+        module_stop_at = at;
+        bv_disc_stop_asked = module_stop_asked;
+        bv_host_ops.modules_register();
+        bv_disc_stop_asked = nullptr;
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(rc, 0) << err;
+        EXPECT_EQ(module_looks, at ? at : overlays);
+        EXPECT_EQ(sh2_overlay_find(st011::IMAGE) != nullptr, at == 0) << err;
+        bv_host_ops.hle_shutdown();
+    }
 }
 
 }  // namespace
