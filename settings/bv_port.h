@@ -45,8 +45,12 @@ const char *bv_port_saves_dir(void);
 // Reads port.cfg into bv_port (defaults when missing or broken). Returns 0 when the file was read,
 // 1 when it is missing, -1 when it was broken.
 int bv_port_load(void);
-// Writes bv_port to port.cfg at once, through a temporary file and a rename. 0 on success.
+// Writes bv_port to port.cfg at once, through a temporary file and a rename. 0 on success; else -1
+// after "[hle] cannot write <path> (<why>)" on stderr.
 int bv_port_save(void);
+// bv_port_save without the line: -1 with what stopped it in *why ("no room left on the device"), for
+// a caller that must not wait on stderr.
+int bv_port_write(const char **why);
 // Sets the settings-changed mark; the next host frame applies the settings and writes port.cfg.
 void bv_port_changed(void);
 // Takes the mark (true when it was set) and clears it.
