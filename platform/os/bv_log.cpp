@@ -346,6 +346,7 @@ void fold_write(const char *buf, size_t size) {
                 if (!nl) continue;
                 // The same line again.
                 g.in_line = false;
+                g.holding = false;
                 ++g.repeats;
                 const uint64_t now = now_ns();
                 if (now - g.repeats_since >= 1000000000u) {
