@@ -494,12 +494,12 @@ void bv_log_note(const char *line) {
 
 void bv_log_now(const char *line) {
     // The lock is held only while bytes are written, and no write waits: it comes free at once unless
-    // the thread that holds it is stopped for good.
-    for (int tries = 0; g_started && tries < 50; ++tries) {
-        if (pthread_mutex_trylock(&g_lock) != 0) {
-            usleep(2000);
-            continue;
-        }
+    // the thread that holds it is stopped for good, so it is waited for a fifth of a second at most.
+    struct timespec until;
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_nsec += 200000000;
+    if (until.tv_nsec >= 1000000000) until.tv_sec += 1, until.tv_nsec -= 1000000000;
+    if (g_started && pthread_mutex_timedlock(&g_lock, &until) == 0) {
         release_held();
         out_line(line);
         tell_dropped_in_file();
