@@ -10,10 +10,13 @@
 // - A line that repeats the one before it is counted, not written: when another line comes, at the
 //   end, and at most once a second while the repeats go on, "[log] the last line again N times"
 //   stands for them, in the file and on the terminal.
-// - The file is kept under BV_LOG_FILE_MAX: a line that starts past it first moves the file to
+// - The file is kept near BV_LOG_FILE_MAX: a line that starts past it first moves the file to
 //   "<name>.log.1" (in place of the previous run's) and starts a new one; the old file ends with
 //   "[log] the log goes on in <path>" and the new one starts with "[log] the log goes on from
-//   <path>.1". The new file is opened with the same care as the first (see bv_log_start).
+//   <path>.1, which reached N bytes". The new file is opened with the same care as the first (see
+//   bv_log_start); when none can be, the log file ends there with a line saying why. When the file
+//   cannot be moved (a folder at the old name) it starts again from empty with a line saying so. A
+//   line with no end is cut 64 KiB past the limit.
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
@@ -39,7 +42,9 @@ FILE *bv_log_file_only(void);
 // program starts its log with. Nothing when no log was started.
 void bv_log_note(const char *line);
 // Writes one line (without its line feed) at once, for a thread that ends the process while another
-// one may be stuck writing to stderr: stderr's lock is never taken and nothing is waited for. The line
-// goes to the log file and to the terminal as far as it takes it without waiting; with no log started,
-// to standard error's descriptor the same way. Repeats still counted are written before it.
+// one may be stuck writing to stderr: stderr's lock is never taken and the terminal is not waited for.
+// The line goes to the log file and to the terminal as far as it takes it at once; with no log started,
+// to standard error's descriptor the same way. Repeats still counted are written before it. The log's
+// own lock is waited for a fifth of a second at most; past that the line is written beside whoever
+// holds it.
 void bv_log_now(const char *line);
