@@ -392,8 +392,7 @@ ssize_t file_only_write(void *, const char *buf, size_t size) {
 void tell_dropped_in_file() {
     if (!g.term_dropped) return;
     char line[160];
-    snprintf(line, sizeof line,
-             "[log] %llu bytes were not shown on the terminal (it took nothing at the end)",
+    snprintf(line, sizeof line, "[log] %llu bytes were not shown on the terminal (it takes nothing)",
              (unsigned long long)g.term_dropped);
     file_line(line);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -150,60 +151,65 @@ std::string numbered(const char *what, int i) {
     return line;
 }
 
-// A terminal that takes nothing (a pipe nobody reads) does not hold the program up: what it cannot
-// take is left out and counted, the file has every line, and when it is read again it is first told
-// how much it missed.
+// A terminal that takes nothing (a pipe or a socket nobody reads) does not hold the program up: what
+// it cannot take is left out and counted, the file has every line (also one written at once meanwhile),
+// and when it is read again it is first told how much it missed.
 TEST(LogFile, ATerminalThatTakesNothingIsNotWaitedFor) {
     temp_dir d{"bv_log"};
     const std::string state = d.at("state"), log = state + "/brimvale/brimvale.log";
-    int term[2], ready[2], go[2];
-    ASSERT_EQ(pipe(term), 0);
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(go), 0);
     std::string first;
     for (int i = 0; i < 3000; ++i) first += numbered("the first part", i);
-    const std::string after = "[test] the reader is back\n";
-    pid_t pid = start_logged(state, term[1], [&] {
-        close(term[0]);
-        close(ready[0]);
-        close(go[1]);
-        for (int i = 0; i < 3000; ++i) std::fputs(numbered("the first part", i).c_str(), stderr);
+    const std::string at_once = "[test] said at once", after = "[test] the reader is back\n";
+    for (const bool socket : {false, true}) {
+        SCOPED_TRACE(socket ? "a socket" : "a pipe");
+        int term[2], ready[2], go[2];
+        ASSERT_EQ(socket ? socketpair(AF_UNIX, SOCK_STREAM, 0, term) : pipe(term), 0);
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(go), 0);
+        pid_t pid = start_logged(state, term[1], [&] {
+            close(term[0]);
+            close(ready[0]);
+            close(go[1]);
+            for (int i = 0; i < 3000; ++i) std::fputs(numbered("the first part", i).c_str(), stderr);
+            bv_log_now(at_once.c_str());
+            char c;
+            if (write(ready[1], "r", 1) != 1 || read(go[0], &c, 1) != 1) _exit(7);
+            std::fputs(after.c_str(), stderr);
+        });
+        close(term[1]);
+        close(ready[1]);
+        close(go[0]);
         char c;
-        if (write(ready[1], "r", 1) != 1 || read(go[0], &c, 1) != 1) _exit(7);
-        std::fputs(after.c_str(), stderr);
-    });
-    close(term[1]);
-    close(ready[1]);
-    close(go[0]);
-    char c;
-    const bool went_on = read(ready[0], &c, 1) == 1;
-    close(ready[0]);
-    // What the pipe holds now is all the terminal took of the first part.
-    std::string shown;
-    char buf[4096];
-    fcntl(term[0], F_SETFL, O_NONBLOCK);
-    for (ssize_t n; (n = read(term[0], buf, sizeof buf)) > 0;) shown.append(buf, (size_t)n);
-    const size_t took = shown.size();
-    if (went_on) {
-        EXPECT_EQ(write(go[1], "g", 1), 1);
+        const bool went_on = read(ready[0], &c, 1) == 1;
+        close(ready[0]);
+        // What the terminal holds now is all it took of the first part.
+        std::string shown;
+        char buf[4096];
+        fcntl(term[0], F_SETFL, O_NONBLOCK);
+        for (ssize_t n; (n = read(term[0], buf, sizeof buf)) > 0;) shown.append(buf, (size_t)n);
+        const size_t took = shown.size();
+        if (went_on) {
+            EXPECT_EQ(write(go[1], "g", 1), 1);
+        }
+        close(go[1]);
+        fcntl(term[0], F_SETFL, 0);
+        for (ssize_t n; (n = read(term[0], buf, sizeof buf)) > 0;) shown.append(buf, (size_t)n);
+        close(term[0]);
+        const int status = status_of(pid);
+        ASSERT_TRUE(went_on) << "the writer waited for the terminal (status " << status << ")";
+        EXPECT_EQ(status, 1);
+        ASSERT_GT(took, 0u);
+        ASSERT_LT(took, first.size());
+        const bool cut = first[took - 1] != '\n';
+        const std::string missed = std::to_string(first.size() - took + at_once.size() + 1);
+        EXPECT_EQ(shown, first.substr(0, took) + (cut ? "\n" : "") + "[log] " + missed +
+                             " bytes were not shown here (the terminal took nothing for a while); " + log +
+                             " has them all\n" + after);
+        EXPECT_EQ(unstamped(file_text(log)),
+                  first + at_once + "\n[log] " + missed +
+                      " bytes were not shown on the terminal (it takes nothing)\n" + "[log] " + missed +
+                      " bytes were not shown on the terminal (it took nothing for a while)\n" + after);
     }
-    close(go[1]);
-    fcntl(term[0], F_SETFL, 0);
-    for (ssize_t n; (n = read(term[0], buf, sizeof buf)) > 0;) shown.append(buf, (size_t)n);
-    close(term[0]);
-    const int status = status_of(pid);
-    ASSERT_TRUE(went_on) << "the writer waited for the terminal (status " << status << ")";
-    EXPECT_EQ(status, 1);
-    ASSERT_GT(took, 0u);
-    ASSERT_LT(took, first.size());
-    const bool cut = first[took - 1] != '\n';
-    const std::string missed = std::to_string(first.size() - took);
-    EXPECT_EQ(shown, first.substr(0, took) + (cut ? "\n" : "") + "[log] " + missed +
-                         " bytes were not shown here (the terminal took nothing for a while); " + log +
-                         " has them all\n" + after);
-    EXPECT_EQ(unstamped(file_text(log)),
-              first + "[log] " + missed +
-                  " bytes were not shown on the terminal (it took nothing for a while)\n" + after);
 }
 
 // A line that repeats the one before it is counted, not written again: the count stands for the
@@ -213,8 +219,11 @@ TEST(LogFile, RepeatsOfALineAreCounted) {
     const std::string state = d.at("state"), log = state + "/brimvale/brimvale.log", shown = d.at("shown");
     struct fold_case {
         const char *what;
-        std::vector<std::string> writes;  // each one flushed on its own
+        // Each write flushed on its own; "~..." is left in stderr's buffer, ">..." goes to the log file
+        // alone, "!..." is a line written at once (bv_log_now).
+        std::vector<std::string> writes;
         std::string want;
+        std::string file_want = "";  // when the file differs from the terminal
     } cases[] = {
         {"three of one line", {"a\n", "a\n", "a\n", "b\n"}, "a\n[log] the last line again 2 times\nb\n"},
         {"told at the end", {"a\n", "b\n", "b\n"}, "a\nb\n[log] the last line again 1 time\n"},
@@ -229,6 +238,15 @@ TEST(LogFile, RepeatsOfALineAreCounted) {
         {"the start of a repeat at the end",
          {"abc\n", "abc\n", "ab"},
          "abc\n[log] the last line again 1 time\nab"},
+        {"the start of a repeat left in the buffer", {"abc\n", "~ab"}, "abc\nab"},
+        {"a line for the file alone after repeats",
+         {"a\n", "a\n", ">x\n", "b\n"},
+         "a\n[log] the last line again 1 time\nb\n",
+         "a\n[log] the last line again 1 time\nx\nb\n"},
+        {"a line at once after repeats",
+         {"a\n", "a\n", "!now"},
+         "a\n[log] the last line again 1 time\nnow\n"},
+        {"a line at once inside a line", {"abc", "!now", "def\n"}, "abc\nnow\ndef\n"},
     };
     for (const fold_case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -236,14 +254,20 @@ TEST(LogFile, RepeatsOfALineAreCounted) {
         ASSERT_GE(fd, 0);
         pid_t pid = start_logged(state, fd, [&] {
             for (const std::string &w : k.writes) {
-                std::fputs(w.c_str(), stderr);
-                std::fflush(stderr);
+                if (w[0] == '!') {
+                    bv_log_now(w.c_str() + 1);
+                } else if (w[0] == '>') {
+                    std::fputs(w.c_str() + 1, bv_log_file_only());
+                } else {
+                    std::fputs(w.c_str() + (w[0] == '~'), stderr);
+                    if (w[0] != '~') std::fflush(stderr);
+                }
             }
         });
         close(fd);
         EXPECT_EQ(status_of(pid), 1);
         EXPECT_EQ(file_text(shown), k.want);
-        EXPECT_EQ(unstamped(file_text(log)), k.want);
+        EXPECT_EQ(unstamped(file_text(log)), k.file_want.empty() ? k.want : k.file_want);
     }
 
     // A load tried again and again: the terminal and the file get the line, a count at most once a
