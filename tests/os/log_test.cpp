@@ -248,6 +248,7 @@ TEST(LogFile, RepeatsOfALineAreCounted) {
          "a\n[log] the last line again 1 time\nnow\n"},
         {"a line at once inside a line", {"abc", "!now", "def\n"}, "abc\nnow\ndef\n"},
     };
+    std::string before = "<none>";  // the log of the case before, kept as brimvale.log.1
     for (const fold_case &k : cases) {
         SCOPED_TRACE(k.what);
         int fd = open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -268,6 +269,8 @@ TEST(LogFile, RepeatsOfALineAreCounted) {
         EXPECT_EQ(status_of(pid), 1);
         EXPECT_EQ(file_text(shown), k.want);
         EXPECT_EQ(unstamped(file_text(log)), k.file_want.empty() ? k.want : k.file_want);
+        EXPECT_EQ(file_text(log + ".1"), before);
+        before = file_text(log);
     }
 
     // A load tried again and again: the terminal and the file get the line, a count at most once a
@@ -349,8 +352,9 @@ TEST(LogFile, TheFileKeepsItsSize) {
     EXPECT_EQ(status_of(pid), 1);
     EXPECT_LE(file_text(log).size(), BV_LOG_FILE_MAX + 64 * 1024 + 200);
     EXPECT_LE(file_text(old).size(), BV_LOG_FILE_MAX + 64 * 1024 + 200);
-    const std::string end_text = file_text(log);
+    const std::string end_text = file_text(log), cut_text = unstamped(file_text(old));
     EXPECT_EQ(end_text.substr(end_text.size() - 15), "[test] the end\n");
+    EXPECT_EQ(cut_text.substr(cut_text.size() - on.size() - 2), "x\n" + on);
 
     // The old name is a folder with something in it: the file starts again from empty.
     ASSERT_EQ(bv_fs_remove(old.c_str()), 1);
