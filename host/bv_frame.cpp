@@ -4,7 +4,9 @@
 #include "host/bv_input.h"
 #include "host/bv_shot.h"
 #include "host/bv_watchdog.h"
+#include "platform/os/bv_log.h"
 #include "platform/sdlx/sdlx.h"
+#include "platform/text/bv_text.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
 #include "settings/bv_port.h"
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 bv_frame_state bv_frame;
@@ -124,15 +127,20 @@ void bv_end_guard_start(int grace_ms) {
             if (now - since < grace) continue;
             int none = 0;
             if (!bv_end_owner.compare_exchange_strong(none, 2)) continue;
-            fprintf(
-                stderr,
-                "[hle] asked to end (signal %d), but the game's code has ended no frame for %llu s (it is "
-                "caught in a loop): the settings are saved and the game ends\n",
-                sig, (unsigned long long)((grace + 999999999u) / 1000000000u));
-            bv_port_save();
-            fflush(nullptr);
+            // The stuck thread may hold stderr (writing to a terminal that takes nothing): the
+            // settings are saved first, and the line goes out without stderr and without waiting.
+            const char *why = nullptr;
+            const bool saved = bv_port_write(&why) == 0;
+            const std::string fault = saved ? "" : bv_text_shown(bv_port_path()) + " (" + why + ")";
+            char line[1400];
+            snprintf(line, sizeof line,
+                     "[hle] asked to end (signal %d), but the game's code has ended no frame for %llu s (it "
+                     "is caught in a loop): %s%s and the game ends",
+                     sig, (unsigned long long)((grace + 999999999u) / 1000000000u),
+                     saved ? "the settings are saved" : "the settings could not be saved to ", fault.c_str());
+            bv_log_now(line);
             // The main thread is still running the game's code: nothing else is shut down beside it.
-            _exit(0);
+            _exit(saved ? 0 : 1);
         }
     }).detach();
 }

@@ -53,9 +53,11 @@ void bv_shell_shutdown(void);
 bool bv_end_take(void);
 // The end guard, a thread that runs beside the game's code while it runs: when SIGTERM or SIGINT has
 // asked the game to end and for grace_ms (1 s in the game) the main thread has neither ended a frame
-// nor waited in a box or dialog, the code is stuck in a loop of its own. It then prints "[hle] asked
-// to end (signal N), but the game's code has ended no frame for 1 s (it is caught in a loop): the
-// settings are saved and the game ends", saves port.cfg as the normal end does, and ends the process
-// with 0 (the rest of the program is not shut down beside the running code).
+// nor waited in a box or dialog, the code is stuck in a loop of its own. It then saves port.cfg as the
+// normal end does, prints "[hle] asked to end (signal N), but the game's code has ended no frame for
+// 1 s (it is caught in a loop): the settings are saved and the game ends", and ends the process with 0
+// (the rest of the program is not shut down beside the running code). When the save fails the line
+// ends "the settings could not be saved to <path> (<why>) and the game ends" and the status is 1.
+// Neither the save nor the line waits on stderr, which the stuck code may hold (bv_log_now).
 void bv_end_guard_start(int grace_ms);
 void bv_end_guard_stop(void);

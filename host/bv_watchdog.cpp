@@ -1,5 +1,7 @@
 #include "host/bv_watchdog.h"
 
+#include "platform/os/bv_log.h"
+
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -45,8 +47,10 @@ int bv_watchdog_start(int seconds) {
                 continue;
             }
             if (++still >= seconds) {
-                fprintf(stderr, "[watchdog] no frame for %d s; ending the process\n", seconds);
-                fflush(stderr);
+                // Not through stderr: the stuck thread may be holding it.
+                char line[80];
+                snprintf(line, sizeof line, "[watchdog] no frame for %d s; ending the process", seconds);
+                bv_log_now(line);
                 // The main thread is stuck: no clean-up can run safely beside it.
                 _exit(3);
             }

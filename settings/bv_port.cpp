@@ -397,15 +397,37 @@ int bv_port_remove_stale(int dir_fd, uint64_t *bytes) {
     return bv_fs_remove_temporaries(dir_fd, bv_port_is_tmp, bytes);
 }
 
-int bv_port_save(void) {
+// What stopped a write of port.cfg, from errno.
+static const char *bv_port_why(int e) {
+    if (e == ENOSPC) return "no room left on the device";
+    if (e == EDQUOT) return "the disk quota is used up";
+    if (e == EFBIG) return "the file would pass the size limit for files";
+    return e ? strerror(e) : "the reason is not known";
+}
+
+int bv_port_write(const char **why) {
     char buf[4096];
     bv_port_settings s = bv_port;
     bv_port_clamp(&s);
     int n = bv_port_format(&s, buf, sizeof buf);
-    if (n < 0) return -1;
+    if (n < 0) {
+        *why = "the settings do not fit in the file";
+        return -1;
+    }
     // Written through a temporary file and a rename: a crash leaves the old file or the new one.
+    errno = 0;
     if (!bv_fs_mkdirs(bv_port_saves) || !bv_fs_save_via(bv_port_file, bv_port_tmp, buf, (size_t)n)) {
-        fprintf(stderr, "[hle] cannot write %s\n", bv_text_shown(bv_port_file).c_str());
+        *why = bv_port_why(errno);
+        return -1;
+    }
+    return 0;
+}
+
+int bv_port_save(void) {
+    const char *why = nullptr;
+    if (bv_port_write(&why) != 0) {
+        fprintf(stderr, "[hle] cannot write %s (%s)\n", bv_text_shown(bv_port_file).c_str(),
+                bv_text_shown(why).c_str());
         return -1;
     }
     return 0;

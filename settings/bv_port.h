@@ -55,8 +55,12 @@ int bv_port_remove_stale(int dir_fd, uint64_t *bytes);
 // 1 MiB (BV_FS_MAX_RECORD) has the whole lines of its first MiB read; it is renamed aside
 // to "port.cfg.too-large" the same way and the settings read are saved at once.
 int bv_port_load(void);
-// Writes bv_port to port.cfg at once, through a temporary file and a rename. 0 on success.
+// Writes bv_port to port.cfg at once, through a temporary file and a rename. 0 on success; else -1
+// after "[hle] cannot write <path> (<why>)" on stderr.
 int bv_port_save(void);
+// bv_port_save without the line: -1 with what stopped it in *why ("no room left on the device"), for
+// a caller that must not wait on stderr.
+int bv_port_write(const char **why);
 // Sets the settings-changed mark; the next host frame applies the settings and writes port.cfg.
 void bv_port_changed(void);
 // Takes the mark (true when it was set) and clears it.

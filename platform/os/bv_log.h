@@ -1,9 +1,29 @@
 // The programs' log files: every line written to standard error also goes, with a time stamp, to
 // "<state>/brimvale/<name>.log", where <state> is XDG_STATE_HOME (an absolute path), else
 // ~/.local/state. The previous run's file is kept as "<name>.log.1".
+//
+// No input can make the log wait or fill the disk:
+// - The terminal is never waited for. What a stalled terminal does not take at once (a terminal
+//   stopped with Ctrl-S, a pipe or pager that does not read) is left out there and counted; the file
+//   has every line. When the terminal takes lines again it first gets "[log] N bytes were not shown
+//   here ...", and the file notes "[log] N bytes were not shown on the terminal".
+// - A line that repeats the one before it is counted, not written: when another line comes, at the
+//   end, and at most once a second while the repeats go on, "[log] the last line again N times"
+//   stands for them, in the file and on the terminal.
+// - The file is kept near BV_LOG_FILE_MAX: a line that starts past it first moves the file to
+//   "<name>.log.1" (in place of the previous run's) and starts a new one; the old file ends with
+//   "[log] the log goes on in <path>" and the new one starts with "[log] the log goes on from
+//   <path>.1, which reached N bytes". The new file is opened with the same care as the first (see
+//   bv_log_start); when none can be, the log file ends there with a line saying why. When the file
+//   cannot be moved (a folder at the old name) it starts again from empty with a line saying so. A
+//   line with no end is cut 64 KiB past the limit.
 #pragma once
 #include <stddef.h>
+#include <stdint.h>
 #include <stdio.h>
+
+// The size past which the log file is moved aside and a new one started.
+constexpr uint64_t BV_LOG_FILE_MAX = 4u << 20;
 
 // Starts the log of this program; stderr keeps writing to the terminal as before. False (and stderr
 // unchanged) when the folder or the file cannot be made; the file is opened without following a link
@@ -21,3 +41,10 @@ FILE *bv_log_file_only(void);
 // Writes one line, time-stamped, to the log file alone (the terminal does not get it): the lines a
 // program starts its log with. Nothing when no log was started.
 void bv_log_note(const char *line);
+// Writes one line (without its line feed) at once, for a thread that ends the process while another
+// one may be stuck writing to stderr: stderr's lock is never taken and the terminal is not waited for.
+// The line goes to the log file and to the terminal as far as it takes it at once; with no log started,
+// to standard error's descriptor the same way. Repeats still counted are written before it. The log's
+// own lock is waited for a fifth of a second at most; past that the line is written beside whoever
+// holds it.
+void bv_log_now(const char *line);

@@ -309,8 +309,40 @@ TEST_F(PortFile, AFailedSaveLeavesTheOldFileWhole) {
     testing::internal::CaptureStderr();
     EXPECT_NE(bv_port_save(), 0);
     bv_fs_write_fn = write;
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[hle] cannot write " +
+                                                          (dir / "saves" / "port.cfg").string() +
+                                                          " (no room left on the device)\n"),
+              std::string::npos);
     EXPECT_EQ(read_text(dir / "saves" / "port.cfg"), "scale=9\n");
+}
+
+// A save that fails says why without a line of its own, for a caller that cannot use stderr.
+TEST_F(PortFile, AFailedWriteSaysWhy) {
+    static int fail_with;
+    struct {
+        int error;
+        const char *why;
+    } cases[] = {{ENOSPC, "no room left on the device"},
+                 {EDQUOT, "the disk quota is used up"},
+                 {EFBIG, "the file would pass the size limit for files"},
+                 {EIO, strerror(EIO)}};
+    bv_port_defaults(&bv_port);
+    for (auto &c : cases) {
+        fail_with = c.error;
+        bv_fs_write_fn = [](int, const void *, size_t) -> ssize_t {
+            errno = fail_with;
+            return -1;
+        };
+        const char *why = nullptr;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_port_write(&why), -1);
+        bv_fs_write_fn = write;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_STREQ(why, c.why);
+    }
+    const char *why = nullptr;
+    EXPECT_EQ(bv_port_write(&why), 0);
+    EXPECT_NE(read_text(dir / "saves" / "port.cfg").find("\nscale="), std::string::npos);
 }
 
 TEST_F(PortFile, SaveCreatesTheSavesFolderAndNeverWritesTheScaleOverride) {

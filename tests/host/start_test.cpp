@@ -5,6 +5,7 @@
 #include "host/bv_watchdog.h"
 #include "host_fixture.h"
 #include "platform/fs/bv_fs.h"
+#include "platform/os/bv_log.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
@@ -1080,6 +1081,136 @@ stuck:  .long   0x06004100
                   std::string::npos)
             << err;
         EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));
+    }
+}
+
+// Stands for a translated routine caught in a loop that writes a new line each turn (a load tried
+// again and again).
+void writing_loop(sh2_ctx *) {
+    for (unsigned long long turn = 0;; ++turn)
+        fprintf(stderr, "[test] turn %llu of a loop that ends no frame\n", turn);
+}
+
+// A standard error that takes nothing (a pipe nobody reads) while the stuck code writes to it does not
+// keep the game from ending on a signal: it ends within two seconds, the settings saved first. When
+// they cannot be saved (the saves folder on a full disk), the line on the terminal and in the log says
+// so and why, and the status is 1.
+TEST_F(StartTest, EndsOnASignalWhileStandardErrorTakesNothing) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    kernel_image = assemble_kernel(R"(
+        .text
+        .global _start
+_start: mov.l   fe, r0
+        jsr     @r0
+        nop
+        mov.l   stuck, r0
+        jsr     @r0
+        nop
+        .align 2
+fe:     .long   0x060043DC
+stuck:  .long   0x06004100
+)",
+                                   dir);
+    ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+    const fs::path saves = dir / "saves", state = dir / "state", log = state / "brimvale" / "brimvale.log";
+    const std::string said =
+        "[hle] asked to end (signal 15), but the game's code has ended no frame for 1 s (it "
+        "is caught in a loop): ";
+    struct {
+        const char *what;
+        bool log, full, writes;  // writes: the stuck code fills standard error, else it writes nothing
+        int status;
+        std::string line;
+    } cases[] = {
+        {"without a log file", false, false, true, 0, ""},
+        {"with a log file", true, false, true, 0, said + "the settings are saved and the game ends"},
+        {"with the saves on a full disk", true, true, false, 1,
+         said + "the settings could not be saved to " + (saves / "port.cfg").string() +
+             " (no room left on the device) and the game ends"},
+    };
+    static std::string running;
+    running = (dir / "running").string();
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(running);
+        fs::remove_all(saves);
+        fs::remove_all(state);
+        fs::create_directories(saves);
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            close(fds[1]);
+            if (c.full) {
+                // A disk of its own, filled up: a tmpfs in a mount namespace of the child's own.
+                if (unshare(CLONE_NEWNS) != 0 ||
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    mount("tmpfs", saves.c_str(), "tmpfs", 0, "size=64k") != 0)
+                    _exit(90);
+                int f = open((saves / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+                static const char block[4096] = {};
+                while (write(f, block, sizeof block) > 0) {}
+                if (errno != ENOSPC) _exit(91);
+                close(f);
+            }
+            if (c.log) {
+                setenv("XDG_STATE_HOME", state.c_str(), 1);
+                if (!bv_log_start("brimvale", nullptr, 0)) _exit(92);
+            }
+            bv_frame.exit_program = nullptr;  // the program's own exit
+            if (c.writes)
+                bv_host_ops.hle_init = [](const char *disc, int imported) {
+                    sh2_override(0x06004100, writing_loop);
+                    return rec_hle_init(disc, imported);
+                };
+            else
+                bv_host_ops.hle_init = [](const char *disc, int imported) {
+                    sh2_override(0x06004100, translated_loop);
+                    return rec_hle_init(disc, imported);
+                };
+            bv_start_step = [](const char *step) {
+                if (!strcmp(step, "run")) std::ofstream(running) << "1";
+            };
+            _exit(run({"--disc", "k.cue"}) + 100);
+        }
+        close(fds[1]);
+        // Nobody reads standard error until the game has ended.
+        bool started = soon([&] { return fs::exists(running); }, 20000);
+        usleep(300000);
+        uint64_t t0 = sdlx_GetTicksNS();
+        kill(pid, SIGTERM);
+        int st = 0;
+        bool ended = child_ended(pid, &st, 5000);
+        double took = (double)(sdlx_GetTicksNS() - t0) / 1e9;
+        if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        fcntl(fds[0], F_SETFL, O_NONBLOCK);
+        std::string err = child_output(fds[0], pid, &st);
+        ASSERT_TRUE(WIFEXITED(st) || !ended) << err.substr(0, 2000);
+        ASSERT_FALSE(ended && WEXITSTATUS(st) >= 90 && WEXITSTATUS(st) < 100)
+            << "the child could not set up its case: " << WEXITSTATUS(st);
+        ASSERT_TRUE(started) << err.substr(0, 2000);
+        if (!ended) {
+            ADD_FAILURE() << "the game went on";
+            continue;
+        }
+        EXPECT_LT(took, 2.0);
+        EXPECT_EQ(WEXITSTATUS(st), c.status);
+        EXPECT_EQ(fs::exists(saves / "port.cfg"), !c.full);
+        if (!c.writes) {
+            EXPECT_NE(err.find(c.line + "\n"), std::string::npos) << err;
+        }
+        if (c.log) {
+            std::ifstream f(log);
+            std::string text(std::istreambuf_iterator<char>(f), {});
+            EXPECT_NE(text.find(" " + c.line + "\n"), std::string::npos)
+                << text.substr(text.size() - std::min<size_t>(text.size(), 600));
+        }
     }
 }
 
