@@ -74,6 +74,7 @@ constexpr uint32_t OBJ_TYPE_RECORDS = 0x060DF9C0u;  // 16 bytes per type: patter
 
 // The match set-up: its callees, the module hooks it publishes and the data it reads.
 constexpr uint32_t F_060606CA = 0x060606CAu;      // load kind R5's data file at R4; R0 = the byte after it
+constexpr uint32_t F_060606F4 = 0x060606F4u;      // the kind file loader inside its frame, after the load
 constexpr uint32_t F_06060728 = 0x06060728u;      // scroll screens from the map file R4, variant A
 constexpr uint32_t F_0606076E = 0x0606076Eu;      // scroll screens from the map file R4, variant B
 constexpr uint32_t F_06061058 = 0x06061058u;      // the system tasks of a match
