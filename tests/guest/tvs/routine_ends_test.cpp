@@ -125,9 +125,11 @@ TEST(TvsRoutineEnds, FramePoppedAfterTheLastSteps) {
             EXPECT_EQ(next, CALLER_PR);
             EXPECT_TRUE(f.calls.empty());
         } else {
-            ASSERT_EQ(f.calls.size(), 1u);
-            EXPECT_EQ(f.calls[0].addr, k.next) << "the tail jump";
-            EXPECT_EQ(f.calls[0].pr, CALLER_PR) << "the jump keeps the caller's PR";
+            EXPECT_EQ(f.calls.size(), 1u);
+            if (f.calls.size() == 1) {
+                EXPECT_EQ(f.calls[0].addr, k.next) << "the tail jump";
+                EXPECT_EQ(f.calls[0].pr, CALLER_PR) << "the jump keeps the caller's PR";
+            }
         }
         for (int i = k.frame.n - 1; i >= 0; --i) {
             const uint8_t code = k.frame.code[i];
