@@ -51,8 +51,8 @@ const ffront::copy KIND_8C60 = {
      {vs::F_0609AE1A, ffront::P_TARGET},     {vs::F_0609AE32, ffront::P_ROAM_ARG},
      {vs::F_0609AE34, ffront::P_NEAREST},    {vs::F_0609AE40, ffront::P_DECIDE},
      {vs::F_0609AE46, ffront::P_GUARD},      {vs::F_0609AE4A, ffront::P_GUARD_JUMP},
-     {vs::F_0609AE52, ffront::P_END48},      {vs::F_0609AE5A, ffront::P_FREE},
-     {vs::F_0609AE5C, ffront::P_FREE_POP}}};
+     {vs::F_0609AE52, ffront::P_END48},      {vs::F_0609AE54, ffront::P_END48},
+     {vs::F_0609AE5A, ffront::P_FREE},       {vs::F_0609AE5C, ffront::P_FREE_POP}}};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -236,7 +236,7 @@ SH2_BODY(eng_0609AD60, vs::F_0609AD60, vs::F_0609AD6E, vs::F_0609AD70, vs::F_060
          vs::F_0609AD82, vs::F_0609ADBA, vs::F_0609ADD0, vs::F_0609ADDA, vs::F_0609ADE8, vs::F_0609ADEC,
          vs::F_0609ADF4, vs::F_0609ADFA, vs::F_0609AE00, vs::F_0609AE0A, vs::F_0609AE0C, vs::F_0609AE1A,
          vs::F_0609AE32, vs::F_0609AE34, vs::F_0609AE40, vs::F_0609AE46, vs::F_0609AE4A, vs::F_0609AE52,
-         vs::F_0609AE5A, vs::F_0609AE5C)
+         vs::F_0609AE54, vs::F_0609AE5A, vs::F_0609AE5C)
 void eng_0609AD60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_fighter_front(c, m, KIND_8C60, entry);
 }

@@ -149,6 +149,11 @@ void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32
     if (entry == vs::F_060A4F2C) goto eF2C;
     if (entry == vs::F_060A4F30) goto eF30;
     if (entry == vs::F_060A4F3C) goto eF3C;
+    if (entry == vs::F_060A4F52) {  // the 060A16CC call's delay slot alone, then R0 = 1 and the exit
+        c->r[4] = c->r[14];
+        c->r[0] = 1;
+        goto out;
+    }
     if (entry == vs::F_060A4F56) {
         c->r[0] = 1;
         goto eF58;

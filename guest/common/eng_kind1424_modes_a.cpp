@@ -110,10 +110,11 @@ void eng_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // speeds 0, +156 = 32, the facing and the scale. Inner entries: 060A1A78 the jump with MACL popped (R4
 // the fighter); 060A1AB4 the block set-ups after the first (R14 the child); 060A1AD2, the last set-up's
 // delay slot alone, R0 = 182 and R4 = 0 on to 060A1AD8; 060A1AD8..060A1B50 the fields (R4 = 0 and R5 =
-// 32 from 060A1AD8, R0 the field being written, R2 and R3 the values the steps leave).
+// 32 from 060A1AD8, R0 the field being written, R2 and R3 the values the steps leave; 060A1B30 the
+// speeds from R4 and +156 from R5 with R0 = 132 after the depth's store).
 SH2_BODY(eng_060A1A62, vs::F_060A1A62, vs::F_060A1A78, vs::F_060A1AB4, vs::F_060A1AD2, vs::F_060A1AD8,
          vs::F_060A1AE4, vs::F_060A1AEC, vs::F_060A1AFE, vs::F_060A1B06, vs::F_060A1B10, vs::F_060A1B2C,
-         vs::F_060A1B4C, vs::F_060A1B50)
+         vs::F_060A1B30, vs::F_060A1B4C, vs::F_060A1B50)
 void eng_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A1A78) goto eA78;
     if (entry == vs::F_060A1AB4) goto eAB4;
@@ -129,6 +130,7 @@ void eng_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A1B06) goto eB06;
     if (entry == vs::F_060A1B10) goto eB10;
     if (entry == vs::F_060A1B2C) goto eB2C;
+    if (entry == vs::F_060A1B30) goto eB30;
     if (entry == vs::F_060A1B4C) goto eB4C;
     if (entry == vs::F_060A1B50) goto eB50;
     c->r[0] = act::ANIM_END;
@@ -209,6 +211,7 @@ eB10:
 eB2C:
     c->r[3] = rd32(c->r[13] + c->r[0]);
     wr32(c->r[14] + c->r[0], c->r[3]);
+eB30:
     for (uint32_t off : OFFS_0) {
         c->r[0] = off;
         wr32(c->r[14] + c->r[0], c->r[4]);

@@ -161,11 +161,11 @@ done:
 // byte); 060A1EEA the second set-up through R2 (R4 the ray); 060A1EF0 the third (R4 the ray);
 // 060A1EF6 the last two; 060A1F08..060A1F54 the fields (R4 = 0 from 060A1EF6, R0 the field, R3 the
 // value the steps leave: +174 at 060A1F46, 32 at 060A1F54); 060A1F6A the owner and the stat bytes' copy
-// through R3 (R5 the ray); 060A1F7C, the jump's delay slot alone, pops R14 and goes on to 060A1F7E, the
-// plain exit.
+// through R3 (R5 the ray); 060A1F70, the copy's return point, the frame popped from MACL and the sound's
+// jump; 060A1F7C, the jump's delay slot alone, pops R14 and goes on to 060A1F7E, the plain exit.
 SH2_BODY(eng_060A1E7A, vs::F_060A1E7A, vs::F_060A1E7C, vs::F_060A1EBA, vs::F_060A1EEA, vs::F_060A1EF0,
          vs::F_060A1EF6, vs::F_060A1F08, vs::F_060A1F38, vs::F_060A1F46, vs::F_060A1F54, vs::F_060A1F6A,
-         vs::F_060A1F7C)
+         vs::F_060A1F70, vs::F_060A1F7C)
 void eng_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A1E7C) goto eE7C;
     if (entry == vs::F_060A1EBA) goto eEBA;
@@ -177,6 +177,7 @@ void eng_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A1F46) goto eF46;
     if (entry == vs::F_060A1F54) goto eF54;
     if (entry == vs::F_060A1F6A) goto eF6A;
+    if (entry == vs::F_060A1F70) goto eF70;
     if (entry == vs::F_060A1F7C) {
         c->r[14] = pop(c);
         goto eF7E;
@@ -268,7 +269,8 @@ eF54:
 eF6A:
     wr32(c->r[14] + 8, c->r[13]);
     c->r[4] = c->r[13];
-    GCALL(c, c->r[3], img(m, 0x060A1F70u));
+    GCALL(c, c->r[3], img(m, vs::F_060A1F70));
+eF70:
     pop_saves(c, S_MACL);
     c->r[4] = 32;
     c->r[2] = k0::F_060082B4;

@@ -31,11 +31,12 @@ void eng_kind8ba0_change(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool sk
 // (the second bolt: R0 = 124, R2 = x), 06092E00 (R0 = its colour roll), 06092E1E (R2 = the frame
 // timer), 06092E42 (R3 = the ramp routine, R5 = 120, R6/R7 = the ramp's records), 06092EAE (R13 = the
 // effect object, from its animation block on), 06092EC6 (R4 + 120 = its position block, not reset) and
-// 06092ED8 (R0 = 132), 06092EEA (R0 = 164, R2 = scale, R3 = 2 x scale): mode 26. Shared exit 06092F02.
+// 06092ED8 (R0 = 132), 06092EEA (R0 = 164, R2 = scale, R3 = 2 x scale): mode 26. Shared exit 06092F02
+// (the seven pops, R0 as it comes).
 SH2_BODY(eng_06092C18, vs::F_06092C18, vs::F_06092C38, vs::F_06092C50, vs::F_06092C8C, vs::F_06092CA4,
          vs::F_06092CBC, vs::F_06092CD4, vs::F_06092D22, vs::F_06092D2E, vs::F_06092D3A, vs::F_06092D52,
          vs::F_06092D82, vs::F_06092D9A, vs::F_06092DE2, vs::F_06092E00, vs::F_06092E1E, vs::F_06092E42,
-         vs::F_06092EAE, vs::F_06092EC6, vs::F_06092ED8, vs::F_06092EEA)
+         vs::F_06092EAE, vs::F_06092EC6, vs::F_06092ED8, vs::F_06092EEA, vs::F_06092F02)
 void eng_06092C18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_kind8ba0_change(c, m, entry, false);
 }
@@ -64,6 +65,7 @@ void eng_kind8ba0_change(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool sk
     if (entry == vs::F_06092EC6) goto effect_pos;
     if (entry == vs::F_06092ED8) goto effect_depth;
     if (entry == vs::F_06092EEA) goto effect_scale;
+    if (entry == vs::F_06092F02) goto out;
     push_saves(c, S26);
     c->r[14] = c->r[4];
     c->r[12] = 0;

@@ -43,16 +43,16 @@ SH2_BODY(eng_0609AE98, vs::F_0609AE98, vs::F_0609AEA0, vs::F_0609AEA2, vs::F_060
          vs::F_0609B004, vs::F_0609B010, vs::F_0609B014, vs::F_0609B024, vs::F_0609B034, vs::F_0609B036,
          vs::F_0609B03E, vs::F_0609B0D4, vs::F_0609B0DE, vs::F_0609B0E6, vs::F_0609B0F4, vs::F_0609B102,
          vs::F_0609B104, vs::F_0609B122, vs::F_0609B134, vs::F_0609B136, vs::F_0609B148, vs::F_0609B154,
-         vs::F_0609B168, vs::F_0609B17A, vs::F_0609B1C2, vs::F_0609B1E0, vs::F_0609B1E8, vs::F_0609B1F4,
-         vs::F_0609B1FC, vs::F_0609B200, vs::F_0609B214, vs::F_0609B216, vs::F_0609B220, vs::F_0609B22C,
-         vs::F_0609B24E, vs::F_0609B252, vs::F_0609B25C, vs::F_0609B280, vs::F_0609B2B6, vs::F_0609B2B8,
-         vs::F_0609B2BC, vs::F_0609B2D0, vs::F_0609B2D2, vs::F_0609B2DE, vs::F_0609B2E4, vs::F_0609B2F2,
-         vs::F_0609B2F6, vs::F_0609B30C, vs::F_0609B310, vs::F_0609B320, vs::F_0609B33C, vs::F_0609B342,
-         vs::F_0609B34C, vs::F_0609B354, vs::F_0609B38E, vs::F_0609B394, vs::F_0609B398, vs::F_0609B39E,
-         vs::F_0609B3A2, vs::F_0609B3A6, vs::F_0609B3B4, vs::F_0609B3C6, vs::F_0609B3CE, vs::F_0609B3E6,
-         vs::F_0609B3F8, vs::F_0609B404, vs::F_0609B40E, vs::F_0609B410, vs::F_0609B412, vs::F_0609B41C,
-         vs::F_0609B424, vs::F_0609B430, vs::F_0609B438, vs::F_0609B44A, vs::F_0609B450, vs::F_0609B454,
-         vs::F_0609B456)
+         vs::F_0609B160, vs::F_0609B168, vs::F_0609B17A, vs::F_0609B1C2, vs::F_0609B1E0, vs::F_0609B1E8,
+         vs::F_0609B1F4, vs::F_0609B1FC, vs::F_0609B200, vs::F_0609B214, vs::F_0609B216, vs::F_0609B220,
+         vs::F_0609B22C, vs::F_0609B24E, vs::F_0609B252, vs::F_0609B25C, vs::F_0609B280, vs::F_0609B2B6,
+         vs::F_0609B2B8, vs::F_0609B2BC, vs::F_0609B2D0, vs::F_0609B2D2, vs::F_0609B2DE, vs::F_0609B2E4,
+         vs::F_0609B2F2, vs::F_0609B2F6, vs::F_0609B30C, vs::F_0609B310, vs::F_0609B320, vs::F_0609B33C,
+         vs::F_0609B342, vs::F_0609B34C, vs::F_0609B354, vs::F_0609B38E, vs::F_0609B394, vs::F_0609B398,
+         vs::F_0609B39E, vs::F_0609B3A2, vs::F_0609B3A6, vs::F_0609B3B4, vs::F_0609B3C6, vs::F_0609B3CE,
+         vs::F_0609B3E6, vs::F_0609B3F8, vs::F_0609B404, vs::F_0609B40E, vs::F_0609B410, vs::F_0609B412,
+         vs::F_0609B41C, vs::F_0609B424, vs::F_0609B430, vs::F_0609B438, vs::F_0609B44A, vs::F_0609B450,
+         vs::F_0609B454, vs::F_0609B456)
 void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
     if (entry == vs::F_0609AEA0)
@@ -121,6 +121,8 @@ void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto low_1;
     else if (entry == vs::F_0609B154)
         goto even_80;
+    else if (entry == vs::F_0609B160)
+        goto b160;
     else if (entry == vs::F_0609B168)
         goto b168;
     else if (entry == vs::F_0609B17A)
@@ -397,6 +399,7 @@ even_80:
     if (PAD_DX_R11 < (int32_t)c->r[3]) {
         wr16(c->r[14] + act::HELD, 0x20);
         c->r[2] = 4;
+    b160:
         wr16(c->r[14] + act::PRESSED, c->r[2]);
         goto turn;
     }

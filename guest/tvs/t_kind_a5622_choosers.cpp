@@ -50,3 +50,8 @@ SH2_SAME(0x060A545C, vs_060A5098)
 SH2_ENTRY void tvs_060A52B6(sh2_ctx *c) {
     command(c, vs::F_060A4EDE);
 }
+// 060A532A: the delay slot of the chooser's call of starter 163/34 (R4 = R14) entered alone, then
+// R0 = 1 and the exit.
+SH2_ENTRY void tvs_060A532A(sh2_ctx *c) {
+    command(c, vs::F_060A4F52);
+}

@@ -4,3 +4,16 @@
 
 SH2_SAME(0x06099EAA, vs_06099AD2)  // kind 8C60's ray modes: R12-R14 popped, the routine at R3
 SH2_SAME(0x0609BC52, vs_0609B87A)  // kind 9B480's starter 216/39 end: +212 = 0, PR and R14 popped
+
+// The row of empty routines in the effect objects' range holds the two setters of the effect kind that
+// VS.BIN has 0x3D8 lower (byte +196 = 1).
+SH2_SAME(0x0607FD54, vs_0607F97C)
+SH2_SAME(0x0607FD5C, vs_0607F984)
+// Fighter A's starter 24/19 (VS.BIN's 060A1464, held at 060A183C) from its motion-mode store on: the
+// action starters' shared end, ST281.BIN's 0609BBBA.
+SH2_SAME(0x060A185A, tvs_060A185A)
+// Fighter A's leaf that returns R0 = 0 (VS.BIN's 060A51BA, 0x3D8 lower): the kernel's.
+SH2_SAME(0x060A5592, m_0krnl_06016810)
+// The view set from a view description that the projection records' set-up (VS.BIN's 06064488, held at
+// 06064860) calls and ends in, 0x3D8 higher than VS.BIN's.
+SH2_SAME(0x06064848, vs_06064470)

@@ -2,7 +2,8 @@
 // points and random draws become the fighter's simulated pad words and completed command slots. GAME.BIN's
 // fourth kind decides by the same rules in another frame (no stack words, other registers) and goes on
 // from the floor ladder to the air and height ladders, where this one stops.
-// Also the check entries of kinds 83E0, 8820 and 8B20 that hold a copy of the common movement checks.
+// Also the check entries of kinds 83A0, 83E0, 8820 and 8B20 that hold a copy of the common movement
+// checks.
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
@@ -13,6 +14,7 @@
 
 // Copies of the common movement checks inside the kinds' own code: they jump only, so each copy runs
 // as the routine it repeats.
+SH2_SAME(0x0608999A, vs_06083F9A)
 SH2_SAME(0x0608AE62, vs_0608132E)
 SH2_SAME(0x0608D766, vs_06085EC6)
 SH2_SAME(0x060910BE, vs_06085EC6)

@@ -40,6 +40,12 @@ SH2_SAME(0x060CD346, m_0krnl_06016810)
 SH2_SAME(0x060CD34A, vs_060A0D10)
 SH2_SAME(0x060CED94, vs_060CC88A)
 SH2_SAME(0x060CF58A, vs_060CC88A)
+SH2_SAME(0x060CFCDC, vs_060CC88A)
+SH2_SAME(0x060D0496, vs_060CC88A)
+SH2_SAME(0x060D0BD0, vs_060CC88A)
+
+// The only routine of reaction block 1010 is an empty one.
+SH2_SAME(0x060D1600, m_0krnl_0600440E)
 
 // Entries of the walker kinds 060CED54 and 060CF474 that hold nothing but R0 = 0 and a return.
 SH2_SAME(0x060CEF58, m_0krnl_06016810)

@@ -1,5 +1,6 @@
-// The system tasks of a match, the colour-offset task that follows an object, an actor's child task
-// from the module's child routine table, and the kind-6 actor of slot 6 with its type-5 link.
+// The system tasks of a match, an actor's child task from the module's child routine table, and the
+// kind-6 actor of slot 6 with its type-5 link (the colour-offset task is a shared body,
+// guest/common/eng_colour_task.cpp).
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
@@ -26,24 +27,6 @@ constexpr system_task SYSTEM_TASKS[7] = {
 };
 enum { FLOW, EFFECT, LAYOUT, PASS, CAMERA_TASK, STAGE_BLOCK, MESSAGES };
 constexpr uint32_t KEPT_BLOCK = 0, KEPT_MESSAGES = 4;  // the frame's words
-
-// The colour-offset task of object R4 in records 0x210..0x23F; `at` is the copy's address. R4 stays
-// on the stack above PR.
-void colour_task(sh2_ctx *c, uint32_t at) {
-    push_saves(c, vs::SAVES_060613A0);
-    push(c, c->r[4]);
-    c->r[4] = 12;
-    GCALL(c, k0::F_060094F4, at + 0x0Cu);
-    c->r[6] = c->r[0];
-    c->r[4] = 0x210;
-    c->r[5] = 0x240;
-    c->r[7] = vs::F_06077064;
-    GCALL(c, k0::F_06009478, at + 0x1Au);
-    if (c->r[0] != 0) wr32(c->r[0] + 8, rd32(c->r[15]));
-    c->r[15] += 4;
-    pop_saves(c, vs::SAVES_060613A0);
-    RTS(c);
-}
 
 }  // namespace
 
@@ -85,13 +68,4 @@ SH2_ENTRY void vs_06061058(sh2_ctx *c) {
     c->r[15] += 8;
     pop_saves(c, vs::SAVES_06061058);
     GJUMP(c, vs::F_060653F0);
-}
-
-// 060613A0 and 060613CC: two copies of the colour-offset task of object R4 (an actor, a part record).
-// R0 = the task, or 0.
-SH2_ENTRY void vs_060613A0(sh2_ctx *c) {
-    colour_task(c, vs::F_060613A0);
-}
-SH2_ENTRY void vs_060613CC(sh2_ctx *c) {
-    colour_task(c, vs::F_060613CC);
 }

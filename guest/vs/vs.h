@@ -74,6 +74,7 @@ constexpr uint32_t OBJ_TYPE_RECORDS = 0x060DF9C0u;  // 16 bytes per type: patter
 
 // The match set-up: its callees, the module hooks it publishes and the data it reads.
 constexpr uint32_t F_060606CA = 0x060606CAu;      // load kind R5's data file at R4; R0 = the byte after it
+constexpr uint32_t F_060606F4 = 0x060606F4u;      // the kind file loader inside its frame, after the load
 constexpr uint32_t F_06060728 = 0x06060728u;      // scroll screens from the map file R4, variant A
 constexpr uint32_t F_0606076E = 0x0606076Eu;      // scroll screens from the map file R4, variant B
 constexpr uint32_t F_06061058 = 0x06061058u;      // the system tasks of a match
@@ -2114,6 +2115,7 @@ constexpr uint32_t F_06092ED8 =
     0x06092ED8u;  // kind 8BA0: mode 26's effect object from its depth (R0 = 132, R13)
 constexpr uint32_t F_06092EEA =
     0x06092EEAu;  // kind 8BA0: mode 26's effect object from its scale (R0, R2, R3, R13)
+constexpr uint32_t F_06092F02 = 0x06092F02u;  // kind 8BA0: the shared exit (PR, R9 to R14 popped)
 constexpr uint32_t F_06093278 = 0x06093278u;  // kind 8BA0: mode 29, the jump with the ring
 constexpr uint32_t F_0609354C = 0x0609354Cu;  // kind 8BA0: mode 29's plain exit (the locals, then the pops)
 
@@ -2994,6 +2996,7 @@ constexpr uint32_t F_0609AE40 = 0x0609AE40u;  // kind 8C60 controller: +16 = R0,
 constexpr uint32_t F_0609AE46 = 0x0609AE46u;  // kind 8C60 controller: R4 = R14, PR popped, the guard
 constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // kind 8C60 controller: the guard reaction's tail jump
 constexpr uint32_t F_0609AE52 = 0x0609AE52u;  // kind 8C60 controller: state + 1, the free
+constexpr uint32_t F_0609AE54 = 0x0609AE54u;  // kind 8C60 controller: state + 1 (R14 the record), the free
 constexpr uint32_t F_0609AE5A = 0x0609AE5Au;  // kind 8C60 controller: R4 = R14, the free
 constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;  // kind 8C60 controller: PR popped, the free
 constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // kind 8C60 controller: the free's tail jump
@@ -3033,6 +3036,7 @@ constexpr uint32_t F_0609B134 = 0x0609B134u;  // kind 8C60 decisions: byte R14 +
 constexpr uint32_t F_0609B136 = 0x0609B136u;  // kind 8C60 decisions: +422 = 4, the end
 constexpr uint32_t F_0609B148 = 0x0609B148u;  // kind 8C60 decisions: held R1, pressed R13, the turn
 constexpr uint32_t F_0609B154 = 0x0609B154u;  // kind 8C60 decisions: the even ladder's 80.0 test (R3)
+constexpr uint32_t F_0609B160 = 0x0609B160u;  // kind 8C60 decisions: the newly pressed word from R2, the turn
 constexpr uint32_t F_060976FC = 0x060976FCu;  // kind 8C20 mode 41: the camera points (R4, R5, R13)
 constexpr uint32_t F_06097700 = 0x06097700u;  // kind 8C20 mode 41: the camera points (R4, R5, R13)
 constexpr uint32_t F_06097880 = 0x06097880u;  // kind 8C20 mode 41: the main phase's count
@@ -4813,6 +4817,7 @@ constexpr uint32_t F_060A1AFE = 0x060A1AFEu;  // kind 1424 single release: inner
 constexpr uint32_t F_060A1B06 = 0x060A1B06u;  // kind 1424 single release: inner entry
 constexpr uint32_t F_060A1B10 = 0x060A1B10u;  // kind 1424 single release: inner entry
 constexpr uint32_t F_060A1B2C = 0x060A1B2Cu;  // kind 1424 single release: inner entry
+constexpr uint32_t F_060A1B30 = 0x060A1B30u;  // kind 1424 single release: the speeds from R4, R5 (R0 = 132)
 constexpr uint32_t F_060A1B4C = 0x060A1B4Cu;  // kind 1424 single release: inner entry
 constexpr uint32_t F_060A1B50 = 0x060A1B50u;  // kind 1424 single release: inner entry
 constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // kind 1424 mode: two model objects released
@@ -4877,6 +4882,7 @@ constexpr uint32_t F_060A1F38 = 0x060A1F38u;  // kind 1424 single ray: inner ent
 constexpr uint32_t F_060A1F46 = 0x060A1F46u;  // kind 1424 single ray: inner entry
 constexpr uint32_t F_060A1F54 = 0x060A1F54u;  // kind 1424 single ray: inner entry
 constexpr uint32_t F_060A1F6A = 0x060A1F6Au;  // kind 1424 single ray: inner entry
+constexpr uint32_t F_060A1F70 = 0x060A1F70u;  // kind 1424 single ray: the stat copy's return, the sound jump
 constexpr uint32_t F_060A1F7C = 0x060A1F7Cu;  // kind 1424 single ray: inner entry
 constexpr uint32_t F_060A1F7E = 0x060A1F7Eu;  // kind 1424 single ray: inner entry
 constexpr uint32_t F_060A1F88 = 0x060A1F88u;  // kind 1424 mode: a ray and a ray carrier
@@ -4991,6 +4997,7 @@ constexpr uint32_t F_060A24FC = 0x060A24FCu;  // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2504 = 0x060A2504u;  // kind 1424 tether: inner entry
 constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;  // handler of the display child (212 bytes)
+constexpr uint32_t F_060A5C0E = 0x060A5C0Eu;  // display child: the plain return of the head
 constexpr uint32_t F_060A5C48 = 0x060A5C48u;  // display child: state 0, the pause byte's address
 constexpr uint32_t F_060A5C4A = 0x060A5C4Au;  // display child: state 0, the pause test (R3)
 constexpr uint32_t F_060A5C5C = 0x060A5C5Cu;  // display child: inner entry
@@ -5892,6 +5899,7 @@ constexpr uint32_t F_060A4EEE = 0x060A4EEEu;  // kind 1424 command chooser: slot
 constexpr uint32_t F_060A4F2C = 0x060A4F2Cu;  // kind 1424 command chooser: no direction, button 0x04 in R4
 constexpr uint32_t F_060A4F30 = 0x060A4F30u;  // kind 1424 command chooser: no direction, 160/31
 constexpr uint32_t F_060A4F3C = 0x060A4F3Cu;  // kind 1424 command chooser: the direction rules
+constexpr uint32_t F_060A4F52 = 0x060A4F52u;  // kind 1424 command chooser: a call's slot, R0 = 1, the exit
 constexpr uint32_t F_060A4F56 = 0x060A4F56u;  // kind 1424 command chooser: R0 = 1 alone, on to button 0x04
 constexpr uint32_t F_060A4F5E = 0x060A4F5Eu;  // kind 1424 command chooser: 161/32 through R3, then the box
 constexpr uint32_t F_060A4F66 = 0x060A4F66u;  // kind 1424 command chooser: the box request

@@ -29,7 +29,9 @@ TEST(TvsBoundServices, CommandSlotClearOfOneObjectOrAll) {
         const char *name;
         const sh2_module *module;
         uint32_t entry;
-    } modules[] = {{"TVS.BIN", &tvs_module, tvs::F_0606426E}, {"GAME.BIN", &game_module, 0x06063572}};
+    } modules[] = {{"TVS.BIN", &tvs_module, tvs::F_0606426E},
+                   {"GAME.BIN", &game_module, 0x06063572},
+                   {"VS.BIN", &vs_module, 0x06063E96}};
     struct row {
         const char *name;
         uint32_t r4;

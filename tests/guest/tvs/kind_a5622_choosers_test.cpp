@@ -194,8 +194,8 @@ TEST(TvsFighterACommand, InnerEntries) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsFighterAChoosers, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A5274, 0x060A52BA, 0x060A52CC, 0x060A532A, 0x060A5370, 0x060A53E8, 0x060A5498,
-                        0x060A54E6, 0x060A553A, 0x060A5584});
+    expect_interpreted({0x060A5274, 0x060A52BA, 0x060A52CC, 0x060A5370, 0x060A53E8, 0x060A5498, 0x060A54E6,
+                        0x060A553A, 0x060A5584});
 }
 
 }  // namespace

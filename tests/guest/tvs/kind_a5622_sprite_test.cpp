@@ -396,9 +396,4 @@ TEST(TvsFighterBSprite, InnerEntries) {
     }
 }
 
-// The listed entries between the routines' points have no row: they run interpreted.
-TEST(TvsFighterASprite, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A5FE6});
-}
-
 }  // namespace
