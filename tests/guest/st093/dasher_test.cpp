@@ -137,6 +137,7 @@ TEST(St093Dasher, MovementCheckSelection) {
         EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
         if (w.to == 0) {
             EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(gt_hex(f.c.next), gt_hex(f.entry.pr)) << "the return";
             continue;
         }
         ASSERT_EQ(f.calls.size(), 1u);

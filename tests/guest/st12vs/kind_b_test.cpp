@@ -215,6 +215,7 @@ TEST(St12vsKindB, ExitsEnteredByAJump) {
         SCOPED_TRACE("0609E818");
         kind_b_rig r;
         r.f.put32(A + act::CARRY, 7);
+        r.f.put8(A + act::CROUCH, 1);
         r.f.push_arg(0x060CAA00u);  // R14
         r.f.push_arg(0x06012344u);  // PR
         const uint32_t sp = r.f.c.r[15];
