@@ -37,6 +37,7 @@ TEST(St093GaugeHeldInner, BurstPairInside) {
         {"0609EF50 first tick: both", 0x0609EF50, 0, {TB_C1, TB_C2}, true},
         {"0609EF50 a later tick: none", 0x0609EF50, 3, {TB_C1, TB_C2}, false},
         {"0609EFBA the first's placement, then the second", 0x0609EFBA, 0, {TB_C2}, false},
+        {"0609EFBA no room for the second", 0x0609EFBA, 0, {}, false},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -60,6 +61,7 @@ TEST(St093GaugeHeldInner, BurstPairInside) {
             continue;
         }
         std::vector<uint32_t> want = tb_child_calls();
+        if (w.children.empty()) want.resize(2);  // the count and the allocation that fails
         if (w.first_whole) want.insert(want.end(), want.begin(), want.end());
         EXPECT_EQ(tb_names(f.calls), tb_names(want));
         EXPECT_EQ(gt_hex(f.get32(TB_C1 + act::X)), gt_hex(TB_X + 0x200000));
@@ -68,6 +70,10 @@ TEST(St093GaugeHeldInner, BurstPairInside) {
         EXPECT_EQ(f.get16(TB_C1 + act::SCALE), 0x0100u);
         EXPECT_EQ(f.get16(TB_C1 + 182), w.first_whole ? 32u : 0x5A5Au) << "the life before the placement";
         EXPECT_EQ(f.get16(TB_C1 + act::COLOUR), w.first_whole ? 0x1850u : 0x5A5Au);
+        if (w.children.empty()) {
+            EXPECT_EQ(f.get32(TB_C2 + act::X), 0x5A5A5A5Au);
+            continue;
+        }
         EXPECT_EQ(gt_hex(f.get32(TB_C2 + act::X)), gt_hex(TB_X - 0x200000));
         EXPECT_EQ(gt_hex(f.get32(TB_C2 + act::VX)), "FFFC0000");
         EXPECT_EQ(f.get16(TB_C2 + 182), 32u);
