@@ -231,6 +231,7 @@ done:
 enum spiral_from {
     P_START,
     P_REST,
+    P_R10,
     P_LOCALS,
     P_BODY,
     P_SIZE,
@@ -254,6 +255,7 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     switch (from) {
     case P_START: break;
     case P_REST: goto rest;
+    case P_R10: goto r10;
     case P_LOCALS: goto locals;
     case P_BODY: goto body;
     case P_SIZE: goto size;
@@ -276,6 +278,7 @@ void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     c->r[13] = c->r[4];
 rest:
     push_saves(c, st043::SAVES_060A1D9E, 2);
+r10:
     c->r[10] = 256;
 locals:
     c->r[15] -= 8;
@@ -902,6 +905,11 @@ void stg_060A1D9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1DA4, st043::F_060A1DA4)
 void stg_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_REST);
+}
+// 060A1DB0: the spiral burst past its frame's pushes (R13 the actor): R10 = 256, the locals and the rest.
+SH2_BODY(stg_060A1DB0, st043::F_060A1DB0)
+void stg_060A1DB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_R10);
 }
 // 060A1DB2: the spiral burst past its pushes and R10 = 256: the locals and the rest.
 SH2_BODY(stg_060A1DB2, st043::F_060A1DB2)

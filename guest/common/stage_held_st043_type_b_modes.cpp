@@ -33,13 +33,9 @@ inline bool at(uint32_t a, uint32_t frame, uint32_t timer) {
     return rd8(a + act::FRAME) == frame && rd16(a + act::FRAME_TIMER) == timer;
 }
 
-// An effect child of the pair (`side` = +1 in front, -1 behind; X speed `vx`) up to its +156.
-void effect_fields(uint32_t a, uint32_t p, uint32_t side, uint32_t vx, bool speed_last) {
-    wr16(p + 182, 32);
-    wr8(p + act::KIND, 0);
-    wr8(p + act::MOTION, 28);
-    wr8(p + act::BOX_PAT, 4);
-    wr16(p + act::COLOUR, 0x1850);
+// An effect child of the pair from its placement on (`side` = +1 in front, -1 behind; X speed `vx`) up
+// to its +156.
+void effect_place(uint32_t a, uint32_t p, uint32_t side, uint32_t vx, bool speed_last) {
     const uint32_t s = 2u * rd8(a + act::FACING) - 1u;
     wr32(p + act::X, rd32(a + act::X) - side * (s * (uint32_t)rds16(a + act::SCALE_X)) * 0x2000u);
     wr32(p + act::HEIGHT, tb_above(a, 0x3000u));
@@ -48,6 +44,19 @@ void effect_fields(uint32_t a, uint32_t p, uint32_t side, uint32_t vx, bool spee
     for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(p + off, 0);
     if (speed_last) wr32(p + act::VX, vx);
     wr32(p + act::MOTION_WORD, 0x20);
+}
+// An effect child's life, kind, mode, box pattern and colour.
+void effect_head(uint32_t p) {
+    wr16(p + 182, 32);
+    wr8(p + act::KIND, 0);
+    wr8(p + act::MOTION, 28);
+    wr8(p + act::BOX_PAT, 4);
+    wr16(p + act::COLOUR, 0x1850);
+}
+// An effect child of the pair up to its +156.
+void effect_fields(uint32_t a, uint32_t p, uint32_t side, uint32_t vx, bool speed_last) {
+    effect_head(p);
+    effect_place(a, p, side, vx, speed_last);
 }
 // The effect child's last two fields.
 void effect_end(uint32_t a, uint32_t p) {
@@ -215,15 +224,30 @@ void stg_060A0432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060A0568: the mirrored pair on frame 2's first tick: one in front moving at 4.0, one behind at -4.0
-// (each tried on its own). 060A05BC: from the first child's allocation call on (its arguments in R4 to
-// R7, R13 the actor, the frame pushed).
+// (each tried on its own). 060A05A4: at the timer's test, past the end and frame tests (R0 = 84, R13 the
+// actor, the frame pushed). 060A05BC: from the first child's allocation call on (its arguments in R4 to
+// R7, R13 the actor, the frame pushed). 060A060E: the first child's placement, its life, kind, mode, box
+// pattern and colour written (R0 = 187, R11 = 32, R12 = 0, R13 the actor, R14 the child).
 namespace {
-void pair_body(sh2_ctx *c, const sh2_reloc *m, bool from_alloc) {
-    if (from_alloc) goto alloc;
+enum pair_from { PAIR_HEAD, PAIR_TIMER, PAIR_ALLOC, PAIR_PLACE };
+void pair_body(sh2_ctx *c, const sh2_reloc *m, pair_from from) {
+    switch (from) {
+    case PAIR_HEAD: break;
+    case PAIR_TIMER: goto timer;
+    case PAIR_ALLOC: goto alloc;
+    case PAIR_PLACE: goto place;
+    }
     push_saves(c, st043::SAVES_060A0568);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0568, c->r[13]);
-    if (!at(c->r[13], 2, 0)) {
+    if (rd8(c->r[13] + act::FRAME) != 2) {
+        pop_saves(c, st043::SAVES_060A0568);
+        RTS(c);
+        return;
+    }
+    c->r[0] = act::FRAME_TIMER;
+timer:
+    if (rd16(c->r[13] + c->r[0]) != 0) {
         pop_saves(c, st043::SAVES_060A0568);
         RTS(c);
         return;
@@ -240,7 +264,9 @@ alloc:
     if (c->r[14] != 0) {
         TB_CLEAR(c, c->r[14], img(m, 0x060A05CCu), img(m, 0x060A05D6u), img(m, 0x060A05E0u),
                  img(m, 0x060A05EAu), img(m, 0x060A05F4u));
-        effect_fields(c->r[13], c->r[14], 1, 0x00040000u, false);
+        effect_head(c->r[14]);
+    place:
+        effect_place(c->r[13], c->r[14], 1, 0x00040000u, false);
         effect_end(c->r[13], c->r[14]);
     }
     GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0686u), img(m, 0x060A0692u));
@@ -259,13 +285,16 @@ alloc:
 }
 }  // namespace
 
-SH2_BODY(stg_060A0568, st043::F_060A0568)
-void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    pair_body(c, m, false);
+SH2_BODY(stg_060A0568, st043::F_060A0568, st043::F_060A05A4, st043::F_060A060E)
+void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    pair_body(c, m,
+              entry == st043::F_060A05A4   ? PAIR_TIMER
+              : entry == st043::F_060A060E ? PAIR_PLACE
+                                           : PAIR_HEAD);
 }
 SH2_BODY(stg_060A05BC, st043::F_060A05BC)
 void stg_060A05BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    pair_body(c, m, true);
+    pair_body(c, m, PAIR_ALLOC);
 }
 // 060A0708: the rear child from its depth on (R3 = the actor's depth, R13 the actor, R14 the child).
 SH2_BODY(stg_060A0708, st043::F_060A0708)
@@ -391,6 +420,15 @@ SH2_BODY(stg_060A0848, st043::F_060A0848)
 void stg_060A0848(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = pop(c);
     stg_060A084A(c, m, st043::F_060A084A);
+}
+// 060A08D6: the strike past its block services (R13 the actor, R14 the child): R4 = 0, then the whole of
+// 060A08D8 (060A08D8 is entered with R4 = 0, and a stage entering here names only R13 and R14, so the
+// one instruction between them is the clear of R4).
+SH2_BODY(stg_060A08D6, st043::F_060A08D6)
+void stg_060A08D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[4] = 0;
+    c->r[2] = 0x1860;
+    strike_tail(c, m, false);
 }
 // 060A08D8: the strike from the load of its colour on (R4 = 0, R13 the actor, R14 the child).
 SH2_BODY(stg_060A08D8, st043::F_060A08D8)

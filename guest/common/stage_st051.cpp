@@ -7,46 +7,48 @@
 
 namespace {
 
-// The move-input check from its jump test on (actor R4, R14 pushed): by the held word, the action, the
-// facing and the stance.
-void move_rest(sh2_ctx *c, uint32_t held, uint32_t action) {
+// The move-input check's turn, walk and stand selection (actor R4): by the held word, the action, the
+// facing and the stance, the setter to jump to (0: none).
+uint32_t move_select(sh2_ctx *c, uint32_t held, uint32_t action) {
     const uint32_t a = c->r[4];
     const uint32_t facing = rd8(a + act::FACING);
     const bool against = (facing == 1 && (held & 0x80u) != 0) || (facing == 0 && (held & 0x40u) != 0);
-    uint32_t to = 0;
-    if (action != 25 && (held & 0x10u) != 0) {
-        to = game::F_0606AB4E;
-    } else if (action != 17 && rd8(a + act::CROUCH) == 0 && against) {
+    if (action != 17 && rd8(a + act::CROUCH) == 0 && against) {
         wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = game::F_0606AAAC;
-    } else if (action != 19 && rd8(a + act::CROUCH) == 1 && against) {
-        wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = game::F_0606AAF4;
-    } else {
-        if (action != 20) {
-            if (rd8(a + act::CROUCH) == 0 && (held & 0x20u) != 0) {
-                to = game::F_0606AA5C;
-                goto leave;
-            }
-            if (action == 21) goto stand;
-        }
-        if (rd8(a + act::CROUCH) == 1 && (held & 0x20u) == 0) {
-            to = game::F_0606AA84;
-        } else if (action == 16 && rd8(a + act::CROUCH) == 0 &&
-                   ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))) {
-            to = game::F_0606AB1C;
-        } else {
-        stand:
-            if (action == 22 && (held & 0xF0u) == 0) to = game::F_0606AA00;
-        }
+        return game::F_0606AAAC;
     }
-leave:
+    if (action != 19 && rd8(a + act::CROUCH) == 1 && against) {
+        wr8(a + act::FACING, facing == 0 ? 1 : 0);
+        return game::F_0606AAF4;
+    }
+    if (action != 20) {
+        if (rd8(a + act::CROUCH) == 0 && (held & 0x20u) != 0) return game::F_0606AA5C;
+        if (action == 21) goto stand;
+    }
+    if (rd8(a + act::CROUCH) == 1 && (held & 0x20u) == 0) return game::F_0606AA84;
+    if (action == 16 && rd8(a + act::CROUCH) == 0 &&
+        ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u)))
+        return game::F_0606AB1C;
+stand:
+    if (action == 22 && (held & 0xF0u) == 0) return game::F_0606AA00;
+    return 0;
+}
+
+// R14 popped, then on to the setter `to` by a jump, or the return for none.
+void move_leave(sh2_ctx *c, uint32_t to) {
     c->r[14] = pop(c);
     if (to != 0) {
         GJUMP(c, to);
         return;
     }
     RTS(c);
+}
+
+// The move-input check from its jump test on (actor R4, R14 pushed): by the held word, the action, the
+// facing and the stance.
+void move_rest(sh2_ctx *c, uint32_t held, uint32_t action) {
+    if (action != 25 && (held & 0x10u) != 0) return move_leave(c, game::F_0606AB4E);
+    move_leave(c, move_select(c, held, action));
 }
 
 }  // namespace
@@ -78,6 +80,20 @@ void st051_0609A036(sh2_ctx *c) {
 // word, R7 = its 0x10 bit, R14 = its 0x20 bit, R14's own value pushed): from the jump test on.
 void st051_0609A0AE(sh2_ctx *c) {
     move_rest(c, c->r[5] & 0xFFFFu, c->r[0] & 0xFFu);
+}
+
+// 0609A0BC: the move-input check's turn, walk and stand selection, entered with the check's R14 still
+// pushed (actor R4, R5 = the held word, R6 = the action, as the check loads them): R14 popped first,
+// then the selection; the facing and the stance are read here.
+void st051_0609A0BC(sh2_ctx *c) {
+    const uint32_t held = c->r[5] & 0xFFFFu, action = c->r[6] & 0xFFu;
+    c->r[14] = pop(c);
+    const uint32_t to = move_select(c, held, action);
+    if (to != 0) {
+        GJUMP(c, to);
+        return;
+    }
+    RTS(c);
 }
 
 // 0609B03E: mode 28's store of the new X for actor R4 (R5 = X), then action 18 by a tail jump once the

@@ -328,6 +328,7 @@ constexpr uint32_t F_060A07EC = 0x060A07ECu;  // case 86: the effect request (R4
 constexpr uint32_t F_060A0848 = 0x060A0848u;  // the stack word popped into R14, then case 96 from its head
 constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
 constexpr uint32_t F_060A08A0 = 0x060A08A0u;  // case 96 from its allocation (R0 = the count, R5 = 0x210)
+constexpr uint32_t F_060A08D6 = 0x060A08D6u;  // case 96: the strike past its block services (R14 the child)
 constexpr uint32_t F_060A08D8 = 0x060A08D8u;  // case 96: the strike from its colour's load on (R4 = 0)
 constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its colour on (R2 = 0x1860, R4 = 0)
 constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
@@ -528,6 +529,7 @@ constexpr uint32_t F_060A1D50 = 0x060A1D50u;  // case 216 past its child's colou
 constexpr uint32_t F_060A1D70 = 0x060A1D70u;  // from the depth (R0 = 132, R3 = the depth, R4 = 0, R5 = 32).
 constexpr uint32_t F_060A1D82 = 0x060A1D82u;  // from the X speed (R0 = 140).
 constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // the rest of its frame (R14 and R13 pushed, R13 the actor).
+constexpr uint32_t F_060A1DB0 = 0x060A1DB0u;  // past the frame's pushes: R10 = 256, the locals, the body
 constexpr uint32_t F_060A1DB2 =
     0x060A1DB2u;  // case 226 past its pushes and R10 = 256: the locals and the rest
 constexpr uint32_t F_060A1DBE =
@@ -713,7 +715,10 @@ constexpr uint32_t F_060A1D02 = 0x060A1D02u;  // case 216: its allocation throug
 constexpr uint32_t F_060A1D34 = 0x060A1D34u;  // case 216: its child's fields from +182 on
 constexpr uint32_t F_060A1D66 = 0x060A1D66u;  // case 216: from its child's height (R0 = 128, R3 the offset)
 constexpr uint32_t F_060A01E4 = 0x060A01E4u;  // the 225 chain's own continuation: the reset on (R14)
+constexpr uint32_t F_060A05A4 = 0x060A05A4u;  // case 66: the timer's test (R0 = 84, the frame pushed)
 constexpr uint32_t F_060A05BC = 0x060A05BCu;  // case 66: the first child's allocation call (R4 to R7 set)
+constexpr uint32_t F_060A060E =
+    0x060A060Eu;  // case 66: the first child's placement (R0 = 187, R14 the child)
 constexpr uint32_t F_060A0D34 = 0x060A0D34u;  // case 116: the flash at the child (R2 = its height)
 constexpr uint32_t F_060A0D9A = 0x060A0D9Au;  // case 126: the end test past the set-up (R0 = 88)
 constexpr uint32_t F_060A1676 = 0x060A1676u;  // case 176: the strike's facing load (R0 = 187)

@@ -18,6 +18,7 @@ SH2_SAME(0x060A3D56, st021_0609F184)  // motion mode 27
 SH2_SAME(0x060A3DC0, st021_0609F1BA)  // motion mode 28
 SH2_SAME(0x060A3E22, st011_0609B04C)  // motion mode 29
 SH2_SAME(0x060A3E82, st051_0609A036)  // the movement check
+SH2_SAME(0x060A3F08, st051_0609A0BC)  // inside it: R14 popped, then its turn, walk and stand selection
 
 namespace {
 

@@ -180,6 +180,13 @@ leave:
     RTS(c);
 }
 
+// 060A2F40: the keep-away choice's exit entry (PR popped already): R9 to R14 popped, then the routine at
+// R3 by a jump (it returns to the choice's caller).
+SH2_ENTRY void st093_060A2F40(sh2_ctx *c) {
+    pop_saves(c, st093::SAVES_060A2F40);
+    GJUMP(c, c->r[3]);
+}
+
 // 060A295E: the attack choice, R4 = the record: the roll, the distances, the gauge charge, the depth
 // specials, the ground rules by a draw's parity, the air and height rules. R14 = the actor, R13 = the
 // opponent, R12 = dx, R8 = 128.0, R9 = 1, R10 = 4, R11 = the turn routine; the locals [R15] = D,

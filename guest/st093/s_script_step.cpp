@@ -18,6 +18,9 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+// 0609D076: the step's restoring exit: the 12 bytes of locals dropped, PR and R8 to R14 popped, R0 kept.
+SH2_SAME(0x0609D076, tvs_060A9742)
+
 namespace {
 
 constexpr uint32_t LOCALS = 12;

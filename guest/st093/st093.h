@@ -197,6 +197,7 @@ constexpr sh2_saves SAVES_060A2426{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A27E2{14, 13, 12, 11, SH2_PR};            // the gauge fighter's control task
 constexpr sh2_saves SAVES_060A295E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three stack longs
 constexpr sh2_saves SAVES_060A2D84{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A2F40{14, 13, 12, 11, 10, 9};  // the exit entry's six words, PR popped already
 constexpr sh2_saves SAVES_060A43C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the stage's control task
 constexpr sh2_saves SAVES_060A4868{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack longs
 constexpr sh2_saves SAVES_060A2F5E{14, 13, 12, SH2_PR, SH2_MACL};      // the effect object's handler

@@ -34,9 +34,15 @@ void placed(sh2_ctx *c) {
 // The playing step (R14 = the object, R12 = 256, R13 = 0): the scales, the animation (held while the
 // story pauses; its end is state 3 with no drawing), the frame with its X offset mirrored by bit 0 of the
 // facing, then the rest.
+void play_from_x_scale(sh2_ctx *c);
 void play(sh2_ctx *c) {
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_X) * (int32_t)rds16(c->r[14] + obj::SCALE));
     GDIVIDE(c, c->macl, c->r[12], 0x060A1522u);
+    play_from_x_scale(c);
+}
+
+// The playing step from the first division's return on (R0 = the X scale): its store, then the rest.
+void play_from_x_scale(sh2_ctx *c) {
     wr16(c->r[14] + obj::SCALE_X, c->r[0]);
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_Y) * (int32_t)rds16(c->r[14] + obj::SCALE));
     GDIVIDE(c, c->macl, c->r[12], 0x060A153Au);
@@ -147,6 +153,11 @@ SH2_ENTRY void st12vs_060A14CA(sh2_ctx *c) {
 // 060A14F6: the set-up's last field, state 1 and the playing step.
 SH2_ENTRY void st12vs_060A14F6(sh2_ctx *c) {
     started(c);
+}
+// 060A1522: the playing step at the return of its first division (R0 = the X scale, the frame pushed,
+// R12 = 256, R14 = the object).
+SH2_ENTRY void st12vs_060A1522(sh2_ctx *c) {
+    play_from_x_scale(c);
 }
 // 060A1570: the playing step from the frame's flip bits on.
 SH2_ENTRY void st12vs_060A1570(sh2_ctx *c) {

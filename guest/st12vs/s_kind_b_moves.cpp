@@ -134,3 +134,8 @@ SH2_ENTRY void st12vs_0609F1EE(sh2_ctx *c) {
     c->r[6] = c->r[5] & 0x00F0u;
     buttons(c);
 }
+// 0609F224: the movement requests' exit with an action started, entered by a jump: R0 = 1, PR, R11, R12,
+// R13 and R14 popped, return.
+SH2_ENTRY void st12vs_0609F224(sh2_ctx *c) {
+    started(c);
+}

@@ -22,6 +22,11 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
+// The back hop's motion values: X speed -4.0, height speed -3.0, gravity 0.25.
+void hop_values(uint32_t a) {
+    wr32(a + act::VX, 0xFFFC0000u), wr32(a + act::VHEIGHT, 0xFFFD0000u), wr32(a + act::AHEIGHT, 0x4000u);
+}
+
 // The starter k from its start, R4 = the actor; its stores by its action. Tail-called by the entry.
 void start(sh2_ctx *c, const starter &k) {
     uint32_t ret = k.entry + 0x0Au;
@@ -49,8 +54,8 @@ void start(sh2_ctx *c, const starter &k) {
     switch (k.action) {
     case 23: wr32(a + act::VX, 0x00050000u), wr32(a + act::CARRY, 0); break;
     case 24:
-        // The back hop's values (the shared tail of the starters with R3 = the action, R0 = 86).
-        wr32(a + act::VX, 0xFFFC0000u), wr32(a + act::VHEIGHT, 0xFFFD0000u), wr32(a + act::AHEIGHT, 0x4000u);
+        // The back hop's values (the shared tail 0609E818 with R3 = the action, R0 = 86).
+        hop_values(a);
         break;
     case 168:
         c->r[4] = a;
@@ -84,6 +89,16 @@ SH2_ENTRY void st12vs_0609E7D2(sh2_ctx *c) {
 // 0609E804: the back hop (action 24, mode 21: X speed -4.0, height speed -3.0, gravity 0.25).
 SH2_ENTRY void st12vs_0609E804(sh2_ctx *c) {
     start(c, HOP);
+}
+// 0609E818: the back hop's stores from the action's on (R0 = 86, R3 = the action, R14 the actor, R14 and
+// PR pushed): the action, mode 21, the action flag 0 and the hop's values, then the frame popped.
+SH2_ENTRY void st12vs_0609E818(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr8(a + c->r[0], c->r[3]);
+    wr8(a + act::MOTION, 21);
+    wr8(a + act::CROUCH, 0);
+    hop_values(a);
+    leave(c);
 }
 // 0609E83E: the low throw (action 168, mode 26, crouched): the carried speed first, the facing by the
 // held word as the tail call.

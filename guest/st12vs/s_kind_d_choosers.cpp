@@ -25,6 +25,14 @@ void attacks_leave(sh2_ctx *c, uint32_t r0) {
 
 }  // namespace
 
+// 0609A488: the chooser's turn tail, reached by a branch (R4 = the actor, R3 = the new facing, the
+// chooser's R14 on the stack): the low byte of R3 as the facing, R14 popped, then the turn (action 17)
+// by a tail jump.
+SH2_ENTRY void st12vs_0609A488(sh2_ctx *c) {
+    wr8(c->r[4] + act::FACING, c->r[3]);
+    set(c, game::F_0606AAAC);
+}
+
 // 0609A3F0: the basic move chooser of fighter R4 (R14 its scratch): at most one setter, a tail call.
 SH2_ENTRY void st12vs_0609A3F0(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609A3F0);
@@ -45,10 +53,9 @@ SH2_ENTRY void st12vs_0609A3F0(sh2_ctx *c) {
             return set(c, game::F_0606AAAC);
         }
         if (facing == 0 && (pad & 0x0040u)) {
-            // The shared tail: R3 as the facing, R14 popped, the turn.
+            // The shared tail (0609A488): R3 as the facing, R14 popped, the turn.
             c->r[3] = 1;
-            wr8(a + act::FACING, c->r[3]);
-            return set(c, game::F_0606AAAC);
+            return st12vs_0609A488(c);
         }
     }
     if (c->r[14] != 19) {

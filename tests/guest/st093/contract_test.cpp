@@ -78,6 +78,16 @@ void control_choice(guest_fixture &f) {
     f.fill(CT_OPP, CT_OPP + 440, 0);
     f.put32(CT_TASK + 16, CT_OPP);
 }
+// The keep-away choice's exit entry: R3 the routine it jumps to.
+void choice_exit(guest_fixture &f) {
+    control_choice(f);
+    f.c.r[3] = game::F_0606EEFE;
+}
+// Inside the movement check at its turn, walk and stand selection: nothing held, action 0.
+void move_select_inside(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[5] = 0, f.c.r[6] = 0;
+}
 // Inside the attack choice: its registers and three locals (D, D | 0x20, dy).
 void choice_inside(guest_fixture &f) {
     control_choice(f);
@@ -336,6 +346,13 @@ const std::vector<sh2_contract> st093_rows = {
      .saves = st093::SAVES_060A2D84,
      .setup = control_choice,
      .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A2F40,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A2F40,
+     .pre = 6,
+     .tail_to = game::F_0606EEFE,
+     .setup = choice_exit,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x060A2F5E,
      .saves = st093::SAVES_060A2F5E,
      .setup = effect_object,
@@ -421,6 +438,7 @@ const std::vector<sh2_contract> st093_rows = {
      .setup = gauge_fighter,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x060A3E82, .saves = CT_SAVES_R14, .setup = gauge_fighter},
+    {.addr = 0x060A3F08, .shape = C_MID, .saves = CT_SAVES_R14, .pre = 1, .setup = move_select_inside},
     {.addr = 0x060A4018, .saves = st051::SAVES_0609A1CC, .setup = gauge_fighter},
     {.addr = 0x060A420E, .saves = st051::SAVES_0609A3C2, .setup = gauge_fighter},
     {.addr = 0x060A4308, .saves = st051::SAVES_06099CDA, .setup = gauge_fighter, .allow = {game::F_0606943C}},

@@ -99,4 +99,51 @@ TEST(St093Dasher, DashFromItsSecondReset) {
     EXPECT_EQ(f.get8(A + act::ACTION), 23u);
 }
 
+// 060A3F08, inside the movement check: R14 popped first, then only its turn, walk and stand selection
+// by R5 (the held word) and R6 (the action): the depth, guard and jump tests before it are not made.
+TEST(St093Dasher, MovementCheckSelection) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t action, facing, low;
+        uint32_t to;  // 0: returns
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"against the facing: the turn", 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
+        {"crouching, against: the low turn", 0x0080, 16, 1, 1, game::F_0606AAF4, 0},
+        {"jump bit: no jump here", 0x0010, 16, 0, 0, 0, 0},
+        {"depth bit: no plane change here", 0x0800, 22, 0, 0, game::F_0606AA00, 0},
+        {"forward while standing: walk", 0x0080, 16, 0, 0, game::F_0606AB1C, 0},
+        {"down while standing: crouch", 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st093_module);
+        for (uint32_t a : {game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA00, game::F_0606AB1C,
+                           game::F_0606AA5C, game::F_0606AB4E, game::F_0606C25C})
+            f.stub(a);
+        constexpr uint32_t A = 0x060C1000u;
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, w.low);
+        f.put16(A + act::HELD, 0xFFFF);  // the selection goes by R5, not the record's word
+        f.push_arg(0x060CAA00u);
+        const uint32_t sp = f.c.r[15] + 4;
+        f.c.r[4] = A, f.c.r[5] = 0xFFFF0000u | w.held, f.c.r[6] = w.action;
+        f.run_raw(0x060A3F08);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "060CAA00");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        if (w.to == 0) {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(gt_hex(f.c.next), gt_hex(f.entry.pr)) << "the return";
+            continue;
+        }
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(f.entry.pr)) << "a jump";
+    }
+}
+
 }  // namespace

@@ -177,13 +177,17 @@ TEST(St12vsEffect, EndingFrames) {
 }
 
 // The set-up's and the playing step's inner entries, inside the handler's frame: 060A14CA restarts the
-// animation and the base scales, 060A14F6 writes the part word and state 1, 060A1570 skips the X
-// mirroring (facing 1 keeps the frame's X offset) but not the flip.
+// animation and the base scales, 060A14F6 writes the part word and state 1, 060A1522 stores the X scale
+// it finds in R0 (the first division's result) and plays on, 060A1570 skips the X mirroring (facing 1
+// keeps the frame's X offset) but not the flip.
 TEST(St12vsEffect, InnerEntries) {
     struct row {
         uint32_t entry;
-        bool restarted, mirrored;
-    } rows[] = {{0x060A14CA, true, true}, {0x060A14F6, false, true}, {0x060A1570, false, false}};
+        bool restarted, mirrored, from_division;
+    } rows[] = {{0x060A14CA, true, true, false},
+                {0x060A14F6, false, true, false},
+                {0x060A1522, false, true, true},
+                {0x060A1570, false, false, false}};
     for (const row &k : rows) {
         SCOPED_TRACE(gt_hex(k.entry));
         rig r;
@@ -194,11 +198,16 @@ TEST(St12vsEffect, InnerEntries) {
         r.f.put8(E + obj::FRAME_LEN, 3);
         for (uint32_t v : {14u, 13u, 12u, 0xA5A50001u, 0u}) r.f.push_arg(v);
         r.f.c.r[14] = E, r.f.c.r[12] = 0x0100, r.f.c.r[13] = 0;
+        r.f.c.r[0] = 0x77;
         r.f.run_raw(k.entry);
         EXPECT_EQ(r.f.get8(E + obj::FRAME_LEN), k.restarted ? 8u : 3u);
         EXPECT_EQ(r.f.get16(E + obj::STRETCH_X), k.restarted ? 0x100u : 0x40u);
-        EXPECT_EQ(r.f.get16(E + obj::STATE), k.entry == 0x060A1570 ? 0u : 1u);
+        EXPECT_EQ(r.f.get16(E + obj::STATE), k.entry >= 0x060A1522 ? 0u : 1u);
         EXPECT_EQ((int16_t)r.f.get16(E + obj::FRAME_X), k.mirrored ? -10 : 10);
+        if (k.entry != 0x060A1570) {
+            EXPECT_EQ(r.f.get16(E + obj::SCALE_X), k.from_division ? 0x77u : k.restarted ? 0x100u : 0x40u);
+            EXPECT_EQ(r.calls_to(k0::F_0601B6A0).size(), k.from_division ? 1u : 2u) << "the divisions";
+        }
         EXPECT_TRUE(r.drew());
     }
 }

@@ -207,4 +207,44 @@ TEST(St12vsKindB, Starters) {
     }
 }
 
+// Two exits entered by a jump with the frame in place: 0609E818 stores the action in R3 at R14 + R0 and
+// the back hop's mode, flag and values, then pops R14 and PR; 0609F224 returns R0 = 1 and pops PR and
+// R11 to R14.
+TEST(St12vsKindB, ExitsEnteredByAJump) {
+    {
+        SCOPED_TRACE("0609E818");
+        kind_b_rig r;
+        r.f.put32(A + act::CARRY, 7);
+        r.f.put8(A + act::CROUCH, 1);
+        r.f.push_arg(0x060CAA00u);  // R14
+        r.f.push_arg(0x06012344u);  // PR
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = A, r.f.c.r[0] = 86, r.f.c.r[3] = 0x77;
+        r.f.run_raw(0x0609E818);
+        EXPECT_EQ(r.f.get8(A + act::ACTION), 0x77u);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), 21u);
+        EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "FFFC0000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), "FFFD0000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), "00004000");
+        EXPECT_EQ(r.f.get32(A + act::CARRY), 7u);
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "060CAA00");
+        EXPECT_EQ(gt_hex(r.f.c.next), "06012344");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 8));
+        EXPECT_TRUE(r.f.calls.empty());
+    }
+    {
+        SCOPED_TRACE("0609F224");
+        kind_b_rig r;
+        for (uint32_t v : {14u, 13u, 12u, 11u, 0x06012344u}) r.f.push_arg(v);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[0] = 0;
+        r.f.run_raw(0x0609F224);
+        EXPECT_EQ(r.f.c.r[0], 1u);
+        for (int k = 11; k <= 14; ++k) EXPECT_EQ(r.f.c.r[k], (uint32_t)k);
+        EXPECT_EQ(gt_hex(r.f.c.next), "06012344");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 20));
+    }
+}
+
 }  // namespace

@@ -71,6 +71,23 @@ TEST(St12vsKindDChoosers, BasicMoves) {
     }
 }
 
+// The chooser's turn tail, reached by a branch with the chooser's R14 on the stack: the low byte of R3
+// as the facing, R14 popped, then the turn by a jump with R4 the actor.
+TEST(St12vsKindDChoosers, TurnTail) {
+    chooser_rig r({game::F_0606AAAC});
+    r.f.put8(A + act::FACING, 0);
+    r.f.push_arg(0x060CAA00u);
+    const uint32_t sp = r.f.c.r[15];
+    r.f.c.r[4] = A, r.f.c.r[3] = 0x0301;
+    r.f.run_raw(0x0609A488);
+    EXPECT_EQ(r.f.get8(A + act::FACING), 1u);
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "060CAA00");
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 4));
+    ASSERT_EQ(r.called(), std::vector<uint32_t>{game::F_0606AAAC});
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump";
+}
+
 TEST(St12vsKindDChoosers, GroundAttacks) {
     struct row {
         const char *name;
