@@ -112,8 +112,9 @@ void st012_0609A81E(sh2_ctx *c) {
 
 // 0609A8C4: the movement check entered before its turn and walk tests (past the jump's), at the pop of
 // R14 that ends the jump's exit: R14 popped and taken as the action, the actor in R4, the held word in
-// R5 (where the check keeps it), the facing and the stance read there; then the check's own exit pops
-// R14 again. Nothing enters it from elsewhere.
+// R5, the facing and the stance read there; then the check's own exit pops R14 again. Nothing enters it
+// from elsewhere, so the held word is taken where the check's other copies keep it (ST131.BIN's own
+// check at its turn tests: the action in R14, the held word in R5) and its bit 0x20 from it.
 void st012_0609A8C4(sh2_ctx *c) {
     c->r[14] = pop(c);
     movement_turn_walk(c, c->r[14], c->r[5]);
