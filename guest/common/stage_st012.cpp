@@ -51,6 +51,38 @@ void st012_06099FD0(sh2_ctx *c) {
     RTS(c);
 }
 
+namespace {
+
+// The movement check's turn, stance and walk tests (the actor R4, the held word and the action as the
+// check holds them), then R14 popped and the starter jumped into, or the return.
+void movement_turn_walk(sh2_ctx *c, uint32_t action, uint32_t held) {
+    const uint32_t a = c->r[4];
+    uint32_t starter = 0;
+    const int32_t facing = (int32_t)rds8(a + act::FACING);
+    const bool away = (facing == 0 && (held & 0x40u)) || (facing == 1 && (held & 0x80u));
+    if (action != 17 && rds8(a + act::CROUCH) == 0 && away) {
+        wr8(a + act::FACING, facing == 0 ? 1 : 0);
+        starter = game::F_0606AAAC;
+    } else if (action != 19 && rds8(a + act::CROUCH) == 1 && away) {
+        wr8(a + act::FACING, facing == 0 ? 1 : 0);
+        starter = game::F_0606AAF4;
+    } else if (action != 20 && rds8(a + act::CROUCH) == 0 && (held & 0x20u) != 0) {
+        starter = game::F_0606AA5C;
+    } else if (action != 21 && rds8(a + act::CROUCH) == 1 && (held & 0x20u) == 0) {
+        starter = game::F_0606AA84;
+    } else if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0) {
+        if ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))
+            starter = game::F_0606AB1C;
+    } else if (action == 22 && (held & 0xF0u) == 0) {
+        starter = game::F_0606AA00;
+    }
+    c->r[14] = pop(c);
+    if (starter != 0) GJUMP(c, starter);
+    RTS(c);
+}
+
+}  // namespace
+
 // 0609A81E: the fighter's basic movement check: from the held word, the action, the facing and the
 // stance a GAME action starter (jumped into with R14 popped, so that it returns to the dispatcher), or
 // nothing. R14 is pushed and used as scratch.
@@ -70,29 +102,22 @@ void st012_0609A81E(sh2_ctx *c) {
         if (action != 25 && (held & 0x10u) != 0) {
             starter = game::F_0606AB4E;
         } else {
-            const int32_t facing = (int32_t)rds8(a + act::FACING);
-            const bool away = (facing == 0 && (held & 0x40u)) || (facing == 1 && (held & 0x80u));
-            if (action != 17 && rds8(a + act::CROUCH) == 0 && away) {
-                wr8(a + act::FACING, facing == 0 ? 1 : 0);
-                starter = game::F_0606AAAC;
-            } else if (action != 19 && rds8(a + act::CROUCH) == 1 && away) {
-                wr8(a + act::FACING, facing == 0 ? 1 : 0);
-                starter = game::F_0606AAF4;
-            } else if (action != 20 && rds8(a + act::CROUCH) == 0 && c->r[14] != 0) {
-                starter = game::F_0606AA5C;
-            } else if (action != 21 && rds8(a + act::CROUCH) == 1 && c->r[14] == 0) {
-                starter = game::F_0606AA84;
-            } else if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0) {
-                if ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))
-                    starter = game::F_0606AB1C;
-            } else if (action == 22 && (held & 0xF0u) == 0) {
-                starter = game::F_0606AA00;
-            }
+            return movement_turn_walk(c, action, held);
         }
     }
     c->r[14] = pop(c);
     if (starter != 0) GJUMP(c, starter);
     RTS(c);
+}
+
+// 0609A8C4: the movement check entered before its turn and walk tests (past the jump's), at the pop of
+// R14 that ends the jump's exit: R14 popped and taken as the action, the actor in R4, the held word in
+// R5, the facing and the stance read there; then the check's own exit pops R14 again. Nothing enters it
+// from elsewhere, so the held word is taken where the check's other copies keep it (ST131.BIN's own
+// check at its turn tests: the action in R14, the held word in R5) and its bit 0x20 from it.
+void st012_0609A8C4(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    movement_turn_walk(c, c->r[14], c->r[5]);
 }
 
 void st012_0609A228(sh2_ctx *c);

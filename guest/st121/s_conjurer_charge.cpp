@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -16,9 +17,14 @@ constexpr uint32_t DESC = game::SPAWN_REQUEST, FX = game::EFFECT_REQUEST;
 constexpr uint32_t LOCALS = 8;  // +0 the sine, +4 the cosine
 constexpr uint32_t DISTANCE = 148, VARIANT = 152, CHARGE = 156;
 
-// A return point of the k-th call of the charge.
+// The return points of the charge's calls, in order: the glow's scale and spawn, the angle's draw and
+// absolute value, the sine and cosine, the spark's scale (0609E818, the charging frame's second half, is
+// its return point), the spark's two offsets and spawn, the four effects.
+constexpr uint32_t RETS[14] = {0x0609E74Au, 0x0609E78Au, 0x0609E792u, 0x0609E79Cu, 0x0609E7A6u,
+                               0x0609E7B0u, 0x0609E818u, 0x0609E826u, 0x0609E83Au, 0x0609E862u,
+                               0x0609E89Au, 0x0609E8A2u, 0x0609E8D2u, 0x0609E8DAu};
 constexpr uint32_t at(uint32_t k) {
-    return 0x0609E6CEu + 0x20 + 6 * k;
+    return RETS[k];
 }
 
 void leave(sh2_ctx *c) {
@@ -41,13 +47,17 @@ void leave(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609E6CE: motion mode 28, the charge.
-SH2_ENTRY void st121_0609E6CE(sh2_ctx *c) {
+// 0609E6CE: motion mode 28, the charge. 0609E818: the charging frame's second half, at the spark scale's
+// return (R0 = it, R5 = the cosine, the sine in the frame's first word, R9 = the angle, R10/R11 = the
+// charge point, R12 = 256, R13 = the spawn request, R14 = the actor).
+SH2_INNER(st121_charge, 0x0609E6CEu, 0x0609E818u)
+void st121_charge(sh2_ctx *c, uint32_t e) {
+    if (e == 0x0609E818u) goto second_half;
     push_saves(c, st121::SAVES_0609E6CE);
     c->r[15] -= LOCALS;
     c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    if (!(rds8(a + act::ANIM_END) != 1 && (rd16(a + act::HELD) & 0x04))) {
+    if (!(rds8(c->r[14] + act::ANIM_END) != 1 && (rd16(c->r[14] + act::HELD) & 0x04))) {
+        const uint32_t a = c->r[14];
         wr32(a + DISTANCE, rd32(a + CHARGE) + 64);
         const uint32_t v = rd32(a + VARIANT);
         if (v == 0 || v == 1) {
@@ -57,8 +67,9 @@ SH2_ENTRY void st121_0609E6CE(sh2_ctx *c) {
             GJUMP(c, v == 0 ? 0x0609DF7Cu : 0x0609DF9Eu);
         }
     }
-    if (rd8(a + act::FRAME) != 0) return leave(c);
+    if (rd8(c->r[14] + act::FRAME) != 0) return leave(c);
     {
+        const uint32_t a = c->r[14];
         const int32_t f = rds8(a + act::FACING), s = rds16(a + act::SCALE);
         c->r[10] = rd32(a + act::X) - (uint32_t)(2 * f - 1) * (uint32_t)s * 0x2600u;
         c->r[11] = rd32(a + act::HEIGHT) - (uint32_t)s * 0x2800u;
@@ -83,13 +94,15 @@ SH2_ENTRY void st121_0609E6CE(sh2_ctx *c) {
     GCALL_ARGS(c, k0::F_06009764, at(4), c->r[9]);
     wr32(c->r[15] + 0, (uint32_t)(int16_t)c->r[0]);
     GCALL_ARGS(c, k0::F_06009772, at(5), c->r[9]);
-    wr32(c->r[15] + 4, (uint32_t)(int16_t)c->r[0]);
+    c->r[5] = (uint32_t)(int16_t)c->r[0];  // the cosine, kept over the spark's scale (the division keeps R5)
+    wr32(c->r[15] + 4, c->r[5]);
     GBINARY(c, k0::F_0601B6A0, rd32(c->r[14] + CHARGE) * (uint32_t)rds16(c->r[14] + act::SCALE), c->r[12],
             at(6));
+second_half:
     wr16(c->r[13] + 42, c->r[0]);
     GBINARY(c, k0::F_0601B6A0, rd32(c->r[15] + 0), 512u, at(7));
     wr32(c->r[13] + 4, c->r[10] + (uint32_t)rds16(c->r[13] + 42) * c->r[0] * 256u);
-    GBINARY(c, k0::F_0601B6A0, rd32(c->r[15] + 4), 512u, at(8));
+    GBINARY(c, k0::F_0601B6A0, c->r[5], 512u, at(8));
     wr32(c->r[13] + 8, c->r[11] - (uint32_t)rds16(c->r[13] + 42) * c->r[0] * 256u);
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
     wr8(c->r[13] + 52, 9);

@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st121/st121.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -43,32 +44,46 @@ constexpr sweep_sprite SPRITES[] = {
 
 }  // namespace
 
-// 06099CF4: R4 = the actor (R14), R13 the spawn description.
-SH2_ENTRY void st121_06099CF4(sh2_ctx *c) {
-    push_saves(c, st121::SAVES_06099CF4);
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        pop_saves(c, st121::SAVES_06099CF4);
-        GJUMP(c, game::F_0606AA00);
+// 06099CF4: R4 = the actor (R14), R13 the spawn description. 06099EC8: frame 2's second spawn call
+// (the call itself, R4 = R13 in its slot), the description filled for it, in the routine's frame; the
+// sprites after it and the rest of the routine follow.
+SH2_INNER(st121_sweep, 0x06099CF4u, 0x06099EC8u)
+void st121_sweep(sh2_ctx *c, uint32_t e) {
+    size_t first = 0;
+    bool at_call = false;
+    if (e == 0x06099EC8u) {
+        first = 5;
+        at_call = true;
+    } else {
+        push_saves(c, st121::SAVES_06099CF4);
+        c->r[14] = c->r[4];
+        if (rd8(c->r[14] + act::ANIM_END) == 1) {
+            pop_saves(c, st121::SAVES_06099CF4);
+            GJUMP(c, game::F_0606AA00);
+        }
+        c->r[13] = game::SPAWN_REQUEST;
+        wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+        for (uint32_t off = 16; off <= 36; off += 4) wr32(c->r[13] + off, 0);
+        wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
+        wr8(c->r[13] + 52, 0xFF);
+        wr16(c->r[13] + 50, rd16(c->r[14] + act::BASE_COLOUR) | 0x1800u);
+        wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
+        wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     }
-    c->r[13] = game::SPAWN_REQUEST;
-    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 16; off <= 36; off += 4) wr32(c->r[13] + off, 0);
-    wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
-    wr8(c->r[13] + 52, 0xFF);
-    wr16(c->r[13] + 50, rd16(c->r[14] + act::BASE_COLOUR) | 0x1800u);
-    wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+    if (at_call || rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         const uint32_t frame = rd8(c->r[14] + act::FRAME);
-        for (const sweep_sprite &s : SPRITES) {
-            if (frame < s.lo || frame > s.hi) continue;
-            c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) * s.ahead);
-            c->r[0] = rd8(c->r[14] + act::FACING) ? 0u - c->macl : c->macl;
-            wr32(c->r[13] + 4, rd32(c->r[14] + act::X) + c->r[0]);
-            c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * s.up);
-            wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
-            wr16(c->r[13] + 44, s.angle);
+        for (size_t i = first; i < std::size(SPRITES); ++i) {
+            const sweep_sprite &s = SPRITES[i];
+            if (!at_call) {
+                if (frame < s.lo || frame > s.hi) continue;
+                c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_X) * s.ahead);
+                c->r[0] = rd8(c->r[14] + act::FACING) ? 0u - c->macl : c->macl;
+                wr32(c->r[13] + 4, rd32(c->r[14] + act::X) + c->r[0]);
+                c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE_Y) * s.up);
+                wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
+                wr16(c->r[13] + 44, s.angle);
+            }
+            at_call = false;
             c->r[4] = c->r[13];
             if (s.ret == 0) {
                 pop_saves(c, st121::SAVES_06099CF4);

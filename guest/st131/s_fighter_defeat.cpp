@@ -20,9 +20,16 @@ void defeat_return(sh2_ctx *c) {
 }  // namespace
 
 // 0609D09C: motion mode 17, R4 = the fighter (R14). 0609D24C: the frame 1 test, R0 = the frame.
-SH2_INNER(st131_fighter_defeat, 0x0609D09Cu, 0x0609D24Cu)
+// 0609D1E8: the spark's description at its scale (+42), then the rest of the spark; 0609D2FA: the
+// released object's fields from its +156 on. Both are entered in the routine's frame with R14 = the
+// fighter and R13 = the record being filled (the description, the object), as the routine holds them;
+// nothing enters them from elsewhere, so each takes its value from the fighter's field, not from a
+// register loaded before it.
+SH2_INNER(st131_fighter_defeat, 0x0609D09Cu, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
 void st131_fighter_defeat(sh2_ctx *c, uint32_t e) {
     if (e == 0x0609D24Cu) goto frame_1;
+    if (e == 0x0609D1E8u) goto spark_scale;
+    if (e == 0x0609D2FAu) goto released_rest;
     push_saves(c, st131::SAVES_0609D09C);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
@@ -62,9 +69,10 @@ void st131_fighter_defeat(sh2_ctx *c, uint32_t e) {
                 wr32(d + 4, rd32(a + act::X) - (((uint32_t)rds16(a + act::SCALE_X) * c->r[10] * s) << 8));
                 wr32(d + 8, rd32(a + act::HEIGHT) - (((uint32_t)rds16(a + act::SCALE_Y) * c->r[0]) << 8));
                 wr32(d + 12, rd32(a + act::DEPTH));
-                wr16(d + 42, rd16(a + act::SCALE));
             }
-            GRANDOM(c, 0x0609D1A2u);
+        spark_scale:
+            wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
+            GRANDOM(c, 0x0609D1F0u);
             {
                 const uint32_t a = c->r[14], d = c->r[13];
                 wr8(d + 52, (c->r[0] & 1u) ? 9u : 4u);
@@ -73,7 +81,7 @@ void st131_fighter_defeat(sh2_ctx *c, uint32_t e) {
                 wr8(d + 55, rd8(a + act::FACING));
                 wr16(d + 46, rd16(a + act::DEPTH_BIAS) + 1u);
             }
-            GCALL_ARGS(c, game::F_060780CA, 0x0609D1DEu, c->r[13]);
+            GCALL_ARGS(c, game::F_060780CA, 0x0609D21Cu, c->r[13]);
         }
     }
     c->r[0] = rd8(c->r[14] + act::FRAME);
@@ -97,15 +105,17 @@ frame_1:
         wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
         wr32(p + act::DEPTH, rd32(a + act::DEPTH));
         for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) wr32(p + off, 0);
-        wr32(p + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(a + act::SCALE) * 32) / 256));
-        wr16(p + 182, 64);
-        wr8(p + act::FACING, rd8(a + act::FACING));
-        wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-        wr16(p + act::SCALE, 2u * rd16(a + act::SCALE));
-        wr8(p + act::BIT, rd8(a + act::BIT));
-        wr8(p + act::SAVED_SIDE, 0xFE);
-        wr32(p + 8, a);
     }
+released_rest:
+    const uint32_t fighter = c->r[14], obj = c->r[13];
+    wr32(obj + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(fighter + act::SCALE) * 32) / 256));
+    wr16(obj + 182, 64);
+    wr8(obj + act::FACING, rd8(fighter + act::FACING));
+    wr16(obj + act::DEPTH_BIAS, rd16(fighter + act::DEPTH_BIAS) + 1u);
+    wr16(obj + act::SCALE, 2u * rd16(fighter + act::SCALE));
+    wr8(obj + act::BIT, rd8(fighter + act::BIT));
+    wr8(obj + act::SAVED_SIDE, 0xFE);
+    wr32(obj + 8, fighter);
     GCALL_ARGS(c, game::F_0606F434, 0x0609D33Au, c->r[14], c->r[13]);
     pop_saves(c, st131::SAVES_0609D09C);
     c->r[4] = 24;

@@ -9,11 +9,13 @@ void st131_0609BB8C(sh2_ctx *c);  // motion mode 28, the held body's entry
 
 // 0609B99A: motion mode 26, the leap; 0609BA80: its landing dust from the description R5 (R4 = the
 // actor); 0609BC5C: the end of mode 28's trail object (R4 = the description, R2 = its facing, R14 and PR
-// pushed); 0609BFB2: the standard ground check.
+// pushed); 0609BFB2: the standard ground check; 0609C058: inside it, at the pop of R14 before its turn
+// and walk tests (that value then taken as the action).
 SH2_SAME(0x0609B99A, st012_0609A206)
 SH2_SAME(0x0609BA80, st092_0609E818)
 SH2_SAME(0x0609BC5C, st101_0609AD0C)
 SH2_SAME(0x0609BFB2, st012_0609A81E)
+SH2_SAME(0x0609C058, st012_0609A8C4)
 // 0609C53C: R0 = 0 and the return (the kernel's leaf at the stage's address; nothing calls it).
 SH2_SAME(0x0609C53C, m_0krnl_06016810)
 

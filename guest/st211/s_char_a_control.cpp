@@ -188,16 +188,24 @@ last:
     face(c, 0x0609BFFCu);
 }
 
+// The odd ladder's first and fourth rows: the direction word H, N = 4, the facing.
+void ladder_a_near(sh2_ctx *c) {
+    press(c, rd32(c->r[15] + 4), 4, 0x0609BD8Au);
+}
+void ladder_a_fourth(sh2_ctx *c) {
+    press(c, rd32(c->r[15] + 4), 4, 0x0609BDC2u);
+}
+
 // Step 6's ladders (both on their floors).
 void ladders(sh2_ctx *c) {
     GRANDOM(c, 0x0609BD32u);
     const int32_t dx = (int32_t)c->r[12];
     const uint32_t d = rd32(c->r[15] + 4);
     if (c->r[0] & 1) {
-        if (dx < 0x300000) return press(c, d, 4, 0x0609BD8Au);
+        if (dx < 0x300000) return ladder_a_near(c);
         if (dx < 0x400000) return press(c, 0, 1, 0x0609BD9Au);
         if (dx < 0x500000) return press(c, d, 1, 0x0609BDAAu);
-        if (dx < 0x600000) return press(c, d, 4, 0x0609BDC2u);
+        if (dx < 0x600000) return ladder_a_fourth(c);
         if (dx < 0x800000) return complete(c, 10, 1);
         if (dx < 0xA00000) {
             if (!one_in_64(c, 0x0609BE04u)) return;
@@ -227,28 +235,46 @@ void ladders(sh2_ctx *c) {
     other_rules(c);
 }
 
+// Step 6: the ladders when O is on its floor too, else steps 7 to 9.
+void both_grounded(sh2_ctx *c) {
+    if (!grounded(c->r[13])) return other_rules(c);
+    ladders(c);
+}
+// Steps 4 and 5: the depth limit (dz in the frame's first word), the direction word toward O in its
+// second, then step 6 while S is on its floor.
+void depth_limit(sh2_ctx *c) {
+    const uint32_t s = c->r[14], o = c->r[13];
+    if ((int32_t)rd32(c->r[15]) > 0x100000) return decide_done(c);
+    wr32(c->r[15] + 4, (int32_t)rd32(s + act::X) >= (int32_t)rd32(o + act::X) ? 0x0040u : 0x0080u);
+    if (grounded(s)) return both_grounded(c);
+    other_rules(c);
+}
+// Step 3's draw won (dx in R12): slot 8 with C = 1 or 4 by dx and the facing, else step 4.
+void floor_draw_won(sh2_ctx *c) {
+    const uint32_t s = c->r[14];
+    const int32_t dx = (int32_t)c->r[12];
+    if (dx < 0x1000000) {
+        wr8(s + slot_done(8), 1);
+        wr16(s + act::CHANGED, 1);
+        return face(c, 0x0609BCAAu);
+    }
+    if (dx < 0x2000000) {
+        wr8(s + slot_done(8), 1);
+        wr16(s + act::CHANGED, 4);
+        return face(c, 0x0609BCCEu);
+    }
+    depth_limit(c);
+}
+
 // From the depth distance's store on (R0 = dz).
 void from_depth(sh2_ctx *c) {
     wr32(c->r[15], c->r[0]);
     const uint32_t s = c->r[14], o = c->r[13];
     if (grounded(s) && grounded(o)) {
         if (!one_in_64(c, 0x0609BC78u)) return;
-        const int32_t dx = (int32_t)c->r[12];
-        if (c->t && dx < 0x1000000) {
-            wr8(s + slot_done(8), 1);
-            wr16(s + act::CHANGED, 1);
-            return face(c, 0x0609BCAAu);
-        }
-        if (c->t && dx < 0x2000000) {
-            wr8(s + slot_done(8), 1);
-            wr16(s + act::CHANGED, 4);
-            return face(c, 0x0609BCCEu);
-        }
+        if (c->t) return floor_draw_won(c);
     }
-    if ((int32_t)rd32(c->r[15]) > 0x100000) return decide_done(c);
-    wr32(c->r[15] + 4, (int32_t)rd32(s + act::X) >= (int32_t)rd32(o + act::X) ? 0x0040u : 0x0080u);
-    if (grounded(s) && grounded(o)) return ladders(c);
-    other_rules(c);
+    depth_limit(c);
 }
 
 // From the skill roll on (R3 = the roll, R14 = S, R13 = O).
@@ -271,12 +297,22 @@ void from_roll(sh2_ctx *c) {
 // 0609BC14: the attack decision, R4 = the record. 0609BC2C: past the frame (R3 = the skill roll, R13 = O,
 // R14 = S). 0609BC5C: the depth call's delay slot (R4 = S's depth, R3 = O's), then the store of its
 // result. 0609BDEA: slot 10 or 11 completed with C = 1 (R14 = S). 0609BFF4: the last rule's N = 1 (R0) and
-// the facing.
-SH2_INNER(st211_char_a_decide, st211::F_0609BC14, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BDEAu, 0x0609BFF4u)
+// the facing. Inside the frame past the distances (R14 = S, R13 = O, R12 = dx, R11 = dy, dz in the frame's
+// first word and, from step 4 on, the direction word in its second), at the steps their rules name:
+// 0609BC8E, step 3's draw won; 0609BCF2, step 4's depth limit; 0609BD24, step 6's test of O's floor;
+// 0609BD7C and 0609BDB4, the odd ladder's first and fourth rows. Nothing enters them from elsewhere, so
+// they take the decision's own registers and frame words.
+SH2_INNER(st211_char_a_decide, st211::F_0609BC14, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u,
+          0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u)
 void st211_char_a_decide(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case 0x0609BC2Cu: return from_roll(c);
     case 0x0609BC5Cu: c->r[4] -= c->r[3]; return from_depth(c);
+    case 0x0609BC8Eu: return floor_draw_won(c);
+    case 0x0609BCF2u: return depth_limit(c);
+    case 0x0609BD24u: return both_grounded(c);
+    case 0x0609BD7Cu: return ladder_a_near(c);
+    case 0x0609BDB4u: return ladder_a_fourth(c);
     case 0x0609BDEAu: return complete(c, 10, 1);
     case 0x0609BFF4u: wr16(c->r[14] + act::PRESSED, c->r[0]); return face(c, 0x0609BFFCu);
     default: break;

@@ -77,6 +77,43 @@ SH2_ENTRY void st241_0609DEB0(sh2_ctx *c) {
     RTS(c);
 }
 
+namespace {
+
+// Where the movement decision's last rules start: the test that sends action 20 to the rising rule, the
+// crouching rule, the rising rule.
+enum move_rule { FROM_ACTION_20, FROM_CROUCH, FROM_RISE };
+
+// The movement decision's last rules on actor R4 (the held word, the action, the facing and the stance
+// as given), then R14 popped and the setter jumped into, or the return.
+void movement_last_rules(sh2_ctx *c, uint32_t held, uint32_t action, uint32_t facing, uint32_t crouch,
+                         move_rule from) {
+    uint32_t to = 0;
+    if (from == FROM_RISE) goto rise;
+    if (from == FROM_ACTION_20 && action == 20) goto rise;
+    if (crouch == 0 && (held & 0x20u) != 0) {
+        to = game::F_0606AA5C;
+        goto leave;
+    }
+    if (action == 21) goto leave;
+rise:
+    if (crouch == 1 && (held & 0x20u) == 0) {
+        to = game::F_0606AA84;
+        goto leave;
+    }
+    if ((action == 16 || action == 1) && crouch == 0 &&
+        ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))) {
+        to = game::F_0606AB1C;
+        goto leave;
+    }
+    if (action == 22 && (held & 0xF0u) == 0) to = game::F_0606AA00;
+leave:
+    c->r[14] = pop(c);
+    if (to != 0) GJUMP(c, to);
+    RTS(c);
+}
+
+}  // namespace
+
 // 0609D9C2: the movement decision of actor R4: from the held word, the action, the facing and the stance
 // at most one of GAME.BIN's movement actions, entered by a tail jump to its setter (which returns to the
 // caller): the depth-plane change, the guards of 0x0002 (42 with 0x10, 44 with 0x20, else 40), the jump,
@@ -117,28 +154,31 @@ SH2_ENTRY void st241_0609D9C2(sh2_ctx *c) {
             to = game::F_0606AAF4;
             goto leave;
         }
-        if (action == 20) goto rise;
+        return movement_last_rules(c, held, action, facing, crouch, FROM_ACTION_20);
     }
-    if (crouch == 0 && (held & 0x20u) != 0) {
-        to = game::F_0606AA5C;
-        goto leave;
-    }
-    if (action == 21) goto leave;
-rise:
-    if (crouch == 1 && (held & 0x20u) == 0) {
-        to = game::F_0606AA84;
-        goto leave;
-    }
-    if ((action == 16 || action == 1) && crouch == 0 &&
-        ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))) {
-        to = game::F_0606AB1C;
-        goto leave;
-    }
-    if (action == 22 && (held & 0xF0u) == 0) to = game::F_0606AA00;
+    return movement_last_rules(c, held, action, facing, crouch, FROM_CROUCH);
 leave:
     c->r[14] = pop(c);
     if (to != 0) GJUMP(c, to);
     RTS(c);
+}
+
+// 0609DAD0: the pop of R14 that ends the action-21 rule's return, run as the decision's next instruction:
+// the popped word is taken as the action, the rules from the action-20 test on follow and their exit pops
+// R14 again. 0609DAF0: the rising, walking and standing rules, reached by the decision's jumps with its
+// R14 still pushed (popped at the exit), the action in R14. Nothing enters either from elsewhere, so the
+// held word, the facing and the stance are read from the actor R4 there (the decision changes none of
+// them before these rules).
+SH2_ENTRY void st241_0609DAD0(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    const uint32_t a = c->r[4];
+    movement_last_rules(c, rd16(a + act::HELD), c->r[14], rd8(a + act::FACING), rd8(a + act::CROUCH),
+                        FROM_ACTION_20);
+}
+SH2_ENTRY void st241_0609DAF0(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    movement_last_rules(c, rd16(a + act::HELD), c->r[14], rd8(a + act::FACING), rd8(a + act::CROUCH),
+                        FROM_RISE);
 }
 
 // 0609DB70: the ground attacks, R4 = the actor; R0 = 1 when an action was set.

@@ -5,7 +5,10 @@
 //
 // The step routine's registers: R14 = the actor, R13 the effect request, R9 the smoke ratio. Frame:
 // R14 to R9, PR and MACL pushed, then a local word. Its mode-17 part builds a frame of its own (R14,
-// R13, R12 and PR, R12 = 0).
+// R13, R12 and PR, R12 = 0), and the table enters it twice on frame 1's falling object: at the
+// allocation (R0 = the record count, R4 = 176, R5 = 528) and at the object's height store (R0 = 128,
+// R1 = the actor's height, R2 = its +168, R3 = 8 times that, R13 = the object), each with that frame
+// on the stack, R14 = the actor and R12 = 0 as the part holds them.
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
@@ -30,6 +33,8 @@ constexpr uint32_t D_X = 4, D_HEIGHT = 8, D_DEPTH = 12, D_SPEED = 16, D_SCALE = 
 enum step_entry : uint32_t {
     E_STEP = 0x0609C180u,
     E_SMOKE_KIND = 0x0609C24Cu,
+    E_ALLOC = 0x0609BFF4u,
+    E_FALLING_HEIGHT = 0x0609C058u,
 };
 
 constexpr sh2_saves SAVES_MODE17{14, 13, 12, SH2_PR};
@@ -94,14 +99,19 @@ SH2_ENTRY void st282_0609BEA2(sh2_ctx *c) {
 }
 
 // 0609C180: R4 = the actor. 0609C24C: the second smoke roll's kind draw taken as made (R0 = the draw,
-// R13 = the effect request, R9 = the ratio).
-SH2_INNER(st282_anchored_step, 0x0609C180u, 0x0609C24Cu)
+// R13 = the effect request, R9 = the ratio). 0609BFF4 and 0609C058: inside the break-up's falling
+// object (above); neither is entered from elsewhere, so each takes the point of frame 1's steps whose
+// registers it is given: the allocation's own arguments before the record count's move to R6, and the
+// height's sum (9 times +168, shifted by 11) before its first add.
+SH2_INNER(st282_anchored_step, 0x0609C180u, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu)
 void st282_anchored_step(sh2_ctx *c, uint32_t e) {
-    uint32_t a = c->r[14], roll = 0;
+    uint32_t a = c->r[14], roll = 0, o = 0;
     int32_t lx = 0, ly = 0;
-    if (e == E_SMOKE_KIND) {
-        roll = 1;
-        goto smoke_kind;
+    switch (e) {
+    case E_SMOKE_KIND: roll = 1; goto smoke_kind;
+    case E_ALLOC: goto alloc;
+    case E_FALLING_HEIGHT: goto falling_height;
+    case E_STEP: break;
     }
     push_saves(c, st282::SAVES_0609C180);
     c->r[15] -= 4;
@@ -215,22 +225,39 @@ motion:
         goto done;
     }
     if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) goto done;
-    GNEW_TASK(c, 320u, 176u, 528u, OBJECT_HANDLER, 0x0609BFECu, 0x0609BFF6u);
+    // The record count, then the run of records (GNEW_TASK written out for the entry between them).
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x0609BFECu);
+    c->r[4] = 176;
+    c->r[5] = 528;
+alloc:
+    c->r[6] = c->r[0];
+    c->r[7] = OBJECT_HANDLER;
+    GCALL(c, k0::F_06009478, 0x0609BFFEu);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto done;
     {
-        const uint32_t o = c->r[13];
-        GCALL_ARGS(c, game::F_0606CCFC, 0x0609C000u, o);
-        GCALL_ARGS(c, game::F_0606CD04, 0x0609C008u, o + act::ANIM);
-        GCALL_ARGS(c, game::F_0606CD3A, 0x0609C010u, o + act::BOXES);
-        GCALL_ARGS(c, game::F_0606CD5C, 0x0609C018u, o + act::POS);
-        GCALL_ARGS(c, game::F_0606CDB8, 0x0609C020u, o + 196);
+        o = c->r[13];
+        GCALL_ARGS(c, game::F_0606CCFC, 0x0609C00Au, o);
+        GCALL_ARGS(c, game::F_0606CD04, 0x0609C012u, o + act::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, 0x0609C01Au, o + act::BOXES);
+        GCALL_ARGS(c, game::F_0606CD5C, 0x0609C022u, o + act::POS);
+        GCALL_ARGS(c, game::F_0606CDB8, 0x0609C02Au, o + 196);
         wr8(o + act::KIND, 1);
         wr8(o + act::ACTION, 11);
         wr8(o + act::MOTION, 44);
         wr16(o + act::COLOUR, 0x1840);
         wr32(o + act::X, rd32(a + act::X));
-        wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x4800));
+        // The height: the actor's, less 9 times +168 shifted by 11 (0x4800 times +168).
+        c->r[0] = act::HEIGHT;
+        c->r[1] = rd32(a + act::HEIGHT);
+        c->r[2] = (uint32_t)(int32_t)rds16(a + act::SCALE_Y);
+        c->r[3] = c->r[2] << 3;
+    falling_height:
+        o = c->r[13];
+        c->r[3] = (c->r[3] + c->r[2]) << 11;
+        c->r[1] -= c->r[3];
+        wr32(o + c->r[0], c->r[1]);
         wr32(o + act::DEPTH, rd32(a + act::DEPTH));
         for (uint32_t off : {144u, 140u, 136u, 152u, 148u}) wr32(o + off, c->r[12]);
         GDIVIDE(c, (uint32_t)((int32_t)rds16(a + act::SCALE) * 32), 256u, 0x0609C08Au);

@@ -146,6 +146,34 @@ TEST(St121ConjurerCharge, ChargingFrame) {
     }
 }
 
+// 0609E818: the charging frame's second half inside its frame, at the spark scale's return: the scale
+// from R0, the offsets from the sine in the frame's first word and the cosine in R5 (the frame's second
+// word is not read), the charge point R10/R11; no glow, no draw, no sine or cosine call.
+TEST(St121ConjurerCharge, SecondHalfOfTheChargingFrame) {
+    rig r;
+    r.f.put32(A + 156, 0x40);
+    constexpr uint32_t PX = 0x01230000u, PY = 0xFFE00000u, SINE = 0xFFFFFC18u, COSINE = 0x00000C00u;
+    for (uint32_t k = 14; k >= 9; --k) r.f.push_arg(0x0A000000u + k);
+    r.f.push_arg(SH2_SENTINEL_PR);
+    r.f.push_arg(0x0BADu), r.f.push_arg(SINE);
+    const uint32_t sp = r.f.c.r[15];
+    sh2_ctx &c = r.f.c;
+    c.r[14] = A, c.r[13] = DESC, c.r[12] = 256, c.r[0] = 0x30, c.r[5] = COSINE, c.r[9] = 0x1A5;
+    c.r[10] = PX, c.r[11] = PY;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609E818u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(c.r[14]), "0A00000E");
+    EXPECT_EQ(gt_hex(c.r[15]), gt_hex(sp + 36));
+    EXPECT_EQ(r.count(k0::F_06012336) + r.count(k0::F_06009764) + r.count(k0::F_06009772), 0u);
+    ASSERT_EQ(r.spawned.size(), 1u) << "the spark alone";
+    const uint32_t sx = PX + 0x30u * (uint32_t)((int32_t)SINE / 512) * 256;
+    const uint32_t sy = PY - 0x30u * (uint32_t)((int32_t)COSINE / 512) * 256;
+    EXPECT_EQ(r.spawned[0], (std::vector<uint32_t>{sx, sy, Z, 0x30, 0x1F0, 0x18A0, 9, 0, 0}));
+    ASSERT_EQ(r.effects.size(), 4u);
+    const uint32_t d = (uint32_t)(int16_t)r.f.get16(DESC + 42) << 12;  // +42 as the spark's spawn left it
+    EXPECT_EQ(r.effects[0], (std::vector<uint32_t>{PX + d, PY, Z, PX - d, PY, Z, 0x18A2, 4}));
+    EXPECT_EQ(r.f.get32(A + 156), 0x42u);
+}
+
 TEST(St121ConjurerCharge, OtherFramesWait) {
     rig r;
     r.f.put8(A + act::FRAME, 1);

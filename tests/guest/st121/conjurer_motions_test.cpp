@@ -128,6 +128,54 @@ TEST(St121ConjurerMotions, StepAndPlaneChange) {
     }
 }
 
+// Mode 27 entered inside its burst loop, in the routine's frame with the loop's registers, two objects
+// left: at the third draw's reduction (R1 the draw, through R2, the width from R3's record) and past the
+// request's position (R0 = 164). The current object takes the frame's offsets or the request's
+// position as the entry finds them; the next object is drawn afresh, then the sound as a tail call.
+TEST(St121ConjurerMotions, PlaneChangeInsideItsBurst) {
+    constexpr uint32_t OX = 0x00050000u, OY = 0x00070000u, DRAW = 0x00345678u;
+    for (const bool reduce : {true, false}) {
+        SCOPED_TRACE(reduce ? "at the reduction" : "past the position");
+        rig r;
+        r.f.put32(DESC + 4, 0x0ABC0000u), r.f.put32(DESC + 8, 0x0DEF0000u), r.f.put32(DESC + 12, 0x00990000u);
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u}) r.f.push_arg(0x0A000000u + v);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(OY), r.f.push_arg(OX);
+        const uint32_t sp = r.f.c.r[15];
+        sh2_ctx &c = r.f.c;
+        c.r[13] = A, c.r[14] = DESC, c.r[12] = 0, c.r[8] = 0x1880, c.r[9] = 2;
+        c.r[10] = k0::F_0601BBBC, c.r[11] = k0::F_06012336;
+        if (reduce) {
+            c.r[1] = DRAW, c.r[2] = k0::F_0601B86C, c.r[3] = PARAMS;
+        } else {
+            c.r[0] = act::SCALE;
+        }
+        EXPECT_EQ(gt_hex(r.f.run_raw(reduce ? 0x0609E36Eu : 0x0609E3AEu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(c.r[14]), "0A00000E");
+        EXPECT_EQ(gt_hex(c.r[8]), "0A000008");
+        EXPECT_EQ(gt_hex(c.r[15]), gt_hex(sp + 40));
+        ASSERT_EQ(r.spawned.size(), 2u);
+        const std::vector<uint32_t> first =
+            reduce ? std::vector<uint32_t>{0x01000000u + OX - W / 2, 0xFFF00000u - OY, 0x00600000u}
+                   : std::vector<uint32_t>{0x0ABC0000u, 0x0DEF0000u, 0x00990000u};
+        EXPECT_EQ(r.spawned[0], first);
+        EXPECT_EQ(r.spawned[1], standard_point(0, 0x01000000, 0x00600000)) << "the next object drawn afresh";
+        EXPECT_EQ(r.draws, 3u);
+        const auto rem = st121_calls_to(r.f, k0::F_0601B86C);
+        ASSERT_EQ(rem.size(), reduce ? 4u : 3u);
+        if (reduce) {
+            EXPECT_EQ(gt_hex(rem[0].r[1]), gt_hex(DRAW));
+            EXPECT_EQ(gt_hex(rem[0].r[0]), gt_hex(W));
+        }
+        EXPECT_EQ(r.f.get16(DESC + 42), 0x180u);
+        EXPECT_EQ(r.f.get8(DESC + 52), 67u);
+        const auto s = st121_calls_to(r.f, k0::F_060082B4);
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].r[4], 51u);
+        EXPECT_EQ(gt_hex(s[0].pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
 TEST(St121ConjurerMotions, Rise) {
     {
         SCOPED_TRACE("frame 0 tick 0: the wide burst, the sound called");

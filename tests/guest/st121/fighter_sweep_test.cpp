@@ -81,6 +81,36 @@ TEST(St121FighterSweep, SpritesByFrame) {
     }
 }
 
+// 06099EC8: frame 2's second spawn call inside the routine's frame, the description as the entry finds
+// it (R13; R14 the actor): that spawn, frame 2's last two sprites, the frame popped.
+TEST(St121FighterSweep, EnteredAtFrameTwosSecondSpawn) {
+    guest_fixture f{&st121_module};
+    f.fill(A, A + 440, 0);
+    f.fill(D, D + 56, 0x33);
+    f.put8(A + act::FRAME, 2);
+    f.put16(A + act::FRAME_TIMER, 5);
+    f.put32(A + act::X, X0);
+    f.put32(A + act::HEIGHT, H0);
+    f.put16(A + act::SCALE_X, 0x100);
+    f.put16(A + act::SCALE_Y, 0x100);
+    std::vector<std::vector<uint32_t>> got;
+    f.stub(st121::F_0609B51C, [&](sh2_ctx &c) {
+        got.push_back({c.r[4], f.get32(c.r[4] + 4), f.get32(c.r[4] + 8), f.get16(c.r[4] + 44), c.pr});
+    });
+    for (uint32_t v : {14u, 13u, 12u, 11u}) f.push_arg(0x0A000000u + v);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.push_arg(0x0A0000ACu);
+    f.c.r[14] = A, f.c.r[13] = D;
+    EXPECT_EQ(gt_hex(f.run_raw(0x06099EC8u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[13]), "0A00000D");
+    EXPECT_EQ(gt_hex(f.c.macl), "0A0000AC");
+    ASSERT_EQ(got.size(), 3u) << "no sprite before the entry, none of a later frame";
+    EXPECT_EQ(got[0], (std::vector<uint32_t>{D, 0x33333333u, 0x33333333u, 0x3333u, 0x06099ECCu}));
+    EXPECT_EQ(got[1], (std::vector<uint32_t>{D, X0 + 32 * 0x10000u, H0, 0u, 0x06099EEAu}));
+    EXPECT_EQ(got[2], (std::vector<uint32_t>{D, X0 + 80 * 0x10000u, H0, 0u, 0x06099F08u}));
+    EXPECT_EQ(f.get8(D + 52), 0x33u) << "the description's set-up is before the entry";
+}
+
 TEST(St121FighterSweep, StandsAtTheAnimationsEnd) {
     guest_fixture f{&st121_module};
     f.fill(A, A + 440, 0);

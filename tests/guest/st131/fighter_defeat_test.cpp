@@ -177,4 +177,48 @@ TEST(St131FighterDefeat, ReleasedObject) {
     }
 }
 
+// Entered inside the routine's frame (R14 the fighter, R13 the record being filled): at the spark
+// description's scale (the rest of the spark, then the frame 1 test), and at the released object's
+// +156 (the rest of its fields, the stats and sound 24). What lies before the entry stays unwritten.
+TEST(St131FighterDefeat, InsideTheSparkAndTheObject) {
+    for (const bool spark : {true, false}) {
+        SCOPED_TRACE(spark ? "at the spark's scale" : "at the object's +156");
+        defeat_rig r(0, 0, 1);
+        r.draws = {2};
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t k : {0x1114u, 0x1113u, 0x1112u, 0x1111u, 0x1110u}) r.f.push_arg(k);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0x1234);  // MACL
+        r.f.c.r[14] = A, r.f.c.r[13] = spark ? SD : P;
+        EXPECT_EQ(gt_hex(r.f.run_raw(spark ? 0x0609D1E8u : 0x0609D2FAu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "00001114");
+        EXPECT_EQ(r.count(k0::F_06009478), 0u);
+        if (spark) {
+            EXPECT_EQ(r.drawn, 1u) << "the variant's draw alone";
+            EXPECT_EQ(r.f.get16(SD + 42), 0x180u);
+            EXPECT_EQ(r.f.get8(SD + 52), 4u);
+            EXPECT_EQ(r.f.get16(SD + 50), 0x1850u);
+            EXPECT_EQ(r.f.get8(SD + 55), 1u);
+            EXPECT_EQ(r.f.get16(SD + 46), 41u);
+            EXPECT_EQ(r.f.get32(SD + 4), 0xAAAAAAAAu) << "the position is before the entry";
+            EXPECT_EQ(r.count(game::F_060780CA), 1u);
+            EXPECT_EQ(r.count(k0::F_060082B4), 0u) << "the spark's sound is before the entry";
+            continue;
+        }
+        EXPECT_EQ(r.f.get8(P + act::KIND), 0x66u) << "written before the entry";
+        EXPECT_EQ(r.f.get32(P + act::MOTION_WORD), 0x30u);
+        EXPECT_EQ(r.f.get16(P + act::SCALE), 0x300u);
+        EXPECT_EQ(r.f.get16(P + 182), 64u);
+        EXPECT_EQ(r.f.get8(P + act::FACING), 1u);
+        EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), 41u);
+        EXPECT_EQ(r.f.get8(P + act::SAVED_SIDE), 0xFEu);
+        EXPECT_EQ(gt_hex(r.f.get32(P + 8)), gt_hex(A));
+        EXPECT_EQ(gt_hex(st131_calls_to(r.f, game::F_0606F434)[0].r[5]), gt_hex(P));
+        ASSERT_EQ(r.count(k0::F_060082B4), 1u);
+        EXPECT_EQ(r.f.calls.back().r[4], 24u);
+        EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
 }  // namespace

@@ -90,6 +90,52 @@ TEST(St131KindBFighter, EntriesAtALastInstruction) {
     }
 }
 
+// 0609C058: inside the ground check before its turn and walk tests: the popped word is the action (a
+// whole-word compare), the held word is R5's (+418 in memory stays unread), the facing and the stance
+// read there; the exit pops R14 once more and jumps to the starter with PR kept.
+TEST(St131KindBFighter, GroundCheckAtItsTurnTests) {
+    struct row {
+        const char *name;
+        uint32_t popped;
+        uint16_t held;
+        uint8_t facing, stance;
+        uint32_t starter;
+        uint8_t facing_after;
+    } rows[] = {
+        {"the actor's pointer as the action: the turn", A, 0x0040, 0, 0, game::F_0606AAAC, 1},
+        {"17 as the action: no turn, nothing", 17, 0x0040, 0, 0, 0, 0},
+        {"stance 1 facing 1: the turn of action 19", A, 0x0080, 1, 1, game::F_0606AAF4, 0},
+        {"0x20 held: stance down", A, 0x0020, 0, 0, game::F_0606AA5C, 0},
+        {"stance 1 without 0x20: stance up", A, 0x0000, 0, 1, game::F_0606AA84, 0},
+        {"16 facing 0, 0x80 alone: the walk", 16, 0x0080, 0, 0, game::F_0606AB1C, 0},
+        {"22 with no direction: the stand", 22, 0x0000, 0, 0, game::F_0606AA00, 0},
+        {"0x116 is not 22: nothing", 0x116, 0x0000, 0, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st131_module};
+        for (uint32_t s : {game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84,
+                           game::F_0606AB1C, game::F_0606AA00})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, 0x00C0);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, w.stance);
+        f.push_arg(0x060CAA00u), f.push_arg(w.popped);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[4] = A, f.c.r[5] = w.held;
+        EXPECT_EQ(gt_hex(f.run_raw(0x0609C058)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "060CAA00") << "the second word popped at the exit";
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+        EXPECT_EQ(f.get8(A + act::FACING), w.starter ? w.facing_after : w.facing);
+        ASSERT_EQ(f.calls.size(), w.starter ? 1u : 0u);
+        if (!w.starter) continue;
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.starter));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
 // 0609BA80: the leap's landing dust from the description R5; 0609BC5C: the long slide's trail object
 // from R4 with the facing R2, the slide's frame (R14, PR) popped. Both write the facing and word +174
 // and jump with R4 = the description.

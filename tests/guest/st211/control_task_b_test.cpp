@@ -287,4 +287,99 @@ TEST(St211CharAControl, AttackDecision) {
     }
 }
 
+// Entered inside the decision's frame past the distances (R14 = S, R13 = O, R12 = dx, R11 = dy, dz and the
+// direction word in the frame's two words): step 3's won draw, step 4's depth limit, step 6's test of O's
+// floor, the odd ladder's first and fourth rows. No skill roll and no distance is taken again; the words
+// come from the frame.
+TEST(St211CharAControl, AttackDecisionInsideItsSteps) {
+    constexpr uint32_t NONE = 0xFFFF;
+    const int32_t F = 0x800000;
+    constexpr uint32_t S8 = act::COMMANDS + 34;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int32_t dx, o_h, dz;
+        uint32_t dir;
+        std::vector<uint32_t> draws;
+        uint32_t held, pressed, changed;
+        bool slot8, fix;
+    };
+    const row rows[] = {
+        {"step 3 won, dx near: slot 8, C = 1", 0x0609BC8E, 0x800000, F, 0, 0, {}, NONE, NONE, 1, true, true},
+        {"step 3 won, dx far: on to the depth limit",
+         0x0609BC8E,
+         0x3000000,
+         F,
+         0x200000,
+         0,
+         {},
+         NONE,
+         NONE,
+         NONE,
+         false,
+         false},
+        {"step 4, O in the air: (0, 4)",
+         0x0609BCF2,
+         0x200000,
+         F - 0x100000,
+         0,
+         0,
+         {},
+         0,
+         4,
+         NONE,
+         false,
+         true},
+        {"step 6, O down, odd draw: the direction from the frame",
+         0x0609BD24,
+         0x200000,
+         F,
+         0,
+         0x40,
+         {1},
+         0x40,
+         4,
+         NONE,
+         false,
+         true},
+        {"the odd ladder's first row", 0x0609BD7C, 0x500000, F, 0, 0x80, {}, 0x80, 4, NONE, false, true},
+        {"the odd ladder's fourth row", 0x0609BDB4, 0x100000, F, 0, 0x40, {}, 0x40, 4, NONE, false, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st211_module};
+        std::deque<uint32_t> draws(w.draws.begin(), w.draws.end());
+        f.stub(k0::F_06012336, [&draws](sh2_ctx &c) {
+            EXPECT_FALSE(draws.empty()) << "a draw not scripted";
+            c.r[0] = draws.empty() ? 1 : draws.front();
+            if (!draws.empty()) draws.pop_front();
+        });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub_ret(game::F_0606EF58, 1);
+        f.stub(game::F_0606EEFE);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 440, 0);
+        f.put32(A + act::X, 0x4000000);
+        f.put32(O + act::X, 0x2000000);
+        f.put32(A + act::FLOOR, F);
+        f.put32(O + act::FLOOR, F);
+        f.put32(A + act::HEIGHT, (uint32_t)F);
+        f.put32(O + act::HEIGHT, (uint32_t)w.o_h);
+        for (uint32_t k : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + k, NONE);
+        for (uint32_t k = 14; k >= 8; --k) f.push_arg(0x0A000000u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(w.dir), f.push_arg((uint32_t)w.dz);
+        f.c.r[14] = A, f.c.r[13] = O, f.c.r[12] = (uint32_t)w.dx, f.c.r[11] = 0;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0A00000E");
+        EXPECT_TRUE(draws.empty());
+        EXPECT_EQ(count(f, game::F_0606EF58), 0u);
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
+        EXPECT_EQ(f.get8(A + S8), w.slot8 ? 1u : 0u);
+        EXPECT_EQ(count(f, game::F_0606EEFE), w.fix ? 1u : 0u);
+    }
+}
+
 }  // namespace

@@ -136,6 +136,49 @@ TEST(St241CharDChecks, Movement) {
     }
 }
 
+// Entered past the decision's early rules: at the action-21 rule's pop of R14 (the popped word taken as
+// the action, the rules from the action-20 test on, R14 popped again at the exit) and at the rising
+// rule with the action in R14 (R14 popped at the exit). The held word, facing and stance come from the
+// actor; the action byte in memory is not read.
+TEST(St241CharDChecks, MovementEnteredAtItsLastRules) {
+    struct row {
+        const char *name;
+        uint32_t entry, action;
+        uint16_t held;
+        uint8_t facing, crouch;
+        uint32_t to;
+    };
+    constexpr uint32_t AT_POP = 0x0609DAD0u, AT_RISE = 0x0609DAF0u;
+    const row rows[] = {
+        {"popped 20, crouched, released: 21", AT_POP, 20, 0x0000, 0, 1, game::F_0606AA84},
+        {"popped 20, standing, down: the crouch is skipped", AT_POP, 20, 0x0020, 0, 0, 0},
+        {"popped 16, standing, down: 20", AT_POP, 16, 0x0020, 0, 0, game::F_0606AA5C},
+        {"popped 21: unchanged", AT_POP, 21, 0x0000, 0, 1, 0},
+        {"popped 22, nothing held: standing", AT_POP, 22, 0x0000, 0, 0, game::F_0606AA00},
+        {"popped 0x116 (not 22): nothing", AT_POP, 0x116, 0x0000, 0, 0, 0},
+        {"at the rising rule, R14 = 16 forward: walking", AT_RISE, 16, 0x0080, 0, 0, game::F_0606AB1C},
+        {"at the rising rule, down held: no crouch test", AT_RISE, 16, 0x0020, 0, 0, 0},
+        {"at the rising rule, R14 = 21 crouched, released: 21", AT_RISE, 21, 0x0000, 0, 1, game::F_0606AA84},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        decide_run t{0};
+        t.f.put16(A + act::HELD, w.held);
+        t.f.put8(A + act::ACTION, 22);
+        t.f.put8(A + act::FACING, w.facing);
+        t.f.put8(A + act::CROUCH, w.crouch);
+        t.f.push_arg(0x060CAA00u);
+        if (w.entry == AT_POP) t.f.push_arg(w.action);
+        const uint32_t sp = t.f.c.r[15];
+        t.f.c.r[4] = A;
+        if (w.entry == AT_RISE) t.f.c.r[14] = w.action;
+        EXPECT_EQ(gt_hex(t.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(t.f.c.r[14]), "060CAA00");
+        EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(sp + (w.entry == AT_POP ? 8u : 4u)));
+        EXPECT_EQ(t.called, w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+    }
+}
+
 TEST(St241CharDChecks, Attacks) {
     struct row {
         const char *name;

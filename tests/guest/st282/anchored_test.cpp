@@ -183,6 +183,65 @@ TEST(St282Anchored, EnteredAtTheSecondSmokesKind) {
     EXPECT_EQ(calls_to(r.f, game::F_0606943C).size(), 1u);
 }
 
+// Entered inside frame 1's falling object, in the break-up's frame (R14 the actor, R12 = 0): at the
+// allocation, with its count and bounds as the registers hold them (no count call); at the height
+// store, with its terms in R1 to R3 and the object in R13 (no allocation, no record set-up). Both go
+// on to the object's fields, the stat copy and the sound 24, the frame popped.
+TEST(St282Anchored, FallingObjectEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool allocates;
+        uint32_t height;
+    } rows[] = {
+        {"at the allocation", 0x0609BFF4u, true, H0 - 3u * 0x4800u},
+        {"at the height store", 0x0609C058u, false, (H0 + 0x100u) - ((24u + 3u) << 11)},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        anchored_rig r{{}};
+        r.f.put8(A + act::MOTION, 17);
+        r.f.put8(A + act::FRAME, 1);
+        for (uint32_t v : {0x0A00000Eu, 0x0A00000Du, 0x0A00000Cu, SH2_SENTINEL_PR}) r.f.push_arg(v);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = A, r.f.c.r[12] = 0;
+        if (w.allocates) {
+            r.f.c.r[0] = 5, r.f.c.r[4] = 176, r.f.c.r[5] = 528;
+        } else {
+            r.f.fill(OBJ, OBJ + 320, 0xEE);
+            r.f.c.r[0] = 128, r.f.c.r[1] = H0 + 0x100u, r.f.c.r[2] = 3, r.f.c.r[3] = 24, r.f.c.r[13] = OBJ;
+        }
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0A00000E");
+        EXPECT_EQ(gt_hex(r.f.c.r[13]), "0A00000D");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 16));
+        EXPECT_EQ(calls_to(r.f, k0::F_060094F4).size(), 0u) << "the count is R0's";
+        const auto alloc = calls_to(r.f, k0::F_06009478);
+        ASSERT_EQ(alloc.size(), w.allocates ? 1u : 0u);
+        EXPECT_EQ(calls_to(r.f, game::F_0606CCFC).size(), w.allocates ? 1u : 0u);
+        if (w.allocates) {
+            EXPECT_EQ(alloc[0].r[6], 5u);
+            EXPECT_EQ(alloc[0].r[4], 176u);
+            EXPECT_EQ(alloc[0].r[5], 528u);
+            EXPECT_EQ(gt_hex(alloc[0].r[7]), "0607B5EA");
+            EXPECT_EQ(r.f.get8(OBJ + act::MOTION), 44u);
+        } else {
+            EXPECT_EQ(r.f.get8(OBJ + act::MOTION), 0xEEu) << "written before the entry";
+        }
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::HEIGHT)), gt_hex(w.height));
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::DEPTH)), gt_hex(D0));
+        for (uint32_t off : {136u, 140u, 144u, 148u, 152u}) EXPECT_EQ(r.f.get32(OBJ + off), 0u) << off;
+        EXPECT_EQ(r.f.get32(OBJ + act::MOTION_WORD), 32u);
+        EXPECT_EQ(r.f.get8(OBJ + act::SAVED_SIDE), 254u);
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + 8)), gt_hex(A));
+        EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606F434)[0].r[5]), gt_hex(OBJ));
+        const auto sound = calls_to(r.f, k0::F_060082B4);
+        ASSERT_EQ(sound.size(), 1u);
+        EXPECT_EQ(sound[0].r[4], 24u);
+        EXPECT_EQ(gt_hex(sound[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
+    }
+}
+
 TEST(St282Anchored, BreakUp) {
     struct row {
         const char *name;

@@ -374,6 +374,20 @@ void anchored_smoke_kind(guest_fixture &f) {
     f.c.r[13] = game::EFFECT_REQUEST;
     f.c.r[9] = 102;
 }
+// The break-up's falling object inside its own frame (R14 the actor, R12 = 0): at the allocation (the
+// record count in R0) and at the object's height (the object in R13).
+constexpr sh2_saves ANCHORED_MODE17{14, 13, 12, SH2_PR};
+void anchored_alloc(guest_fixture &f) {
+    anchored_damaged(f);
+    f.c.r[14] = ACTOR, f.c.r[12] = 0;
+    f.c.r[0] = 3, f.c.r[4] = 176, f.c.r[5] = 528;
+}
+void anchored_falling_height(guest_fixture &f) {
+    anchored_alloc(f);
+    f.fill(PARAMS, PARAMS + 320, 0);
+    f.c.r[13] = PARAMS;
+    f.c.r[0] = 128, f.c.r[1] = 0x00800000u, f.c.r[2] = 3, f.c.r[3] = 24;
+}
 void anchored_height(guest_fixture &f) {
     kind_actor(f);
     f.c.r[0] = 224;
@@ -714,6 +728,19 @@ const std::vector<sh2_contract> st282_rows = {
     {.addr = 0x0609BE90},
     {.addr = 0x0609BEA2, .saves = st282::SAVES_0609BEA2, .setup = kind_actor, .allow = {RESETS}},
     {.addr = 0x0609BE94, .setup = kind_actor},
+    {.addr = 0x0609BFF4,
+     .shape = C_MID,
+     .saves = ANCHORED_MODE17,
+     .pre = 4,
+     .setup = anchored_alloc,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8, k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609C058,
+     .shape = C_MID,
+     .saves = ANCHORED_MODE17,
+     .pre = 4,
+     .setup = anchored_falling_height,
+     .allow = {k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609C14A, .setup = kind_actor},
     {.addr = 0x0609C180,
      .saves = st282::SAVES_0609C180,
