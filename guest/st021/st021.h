@@ -410,7 +410,12 @@ constexpr uint32_t F_0609DBCE = 0x0609DBCEu;  // control task: its start of cont
 constexpr uint32_t F_0609DBDE = 0x0609DBDEu;  // control task: motion mode, speeds, state (R3 = 2, R4 = 16)
 constexpr uint32_t F_0609DC2C = 0x0609DC2Cu;  // control task: the running state from its new timer (R0)
 
+constexpr uint32_t F_060A2462 = 0x060A2462u;  // variant 1's setter past its reset (R14 the actor, the frame)
+constexpr uint32_t F_060A24BE = 0x060A24BEu;  // variant 2's setter past its clear (R14 the actor, the frame)
 constexpr uint32_t F_060A2510 = 0x060A2510u;  // mode 26 past its end test (R13 the actor, the frame pushed)
+constexpr uint32_t F_060A25FC = 0x060A25FCu;  // mode 26's object from its depth store (R3 the depth)
+constexpr uint32_t F_060A2930 = 0x060A2930u;  // mode 16's first object past its depth store (R8, R9, R12)
+constexpr uint32_t F_060A32D6 = 0x060A32D6u;  // mode 30's projectile past its +156 (R13 it, R2 = 0)
 constexpr uint32_t F_060A2690 = 0x060A2690u;  // mode 27's end (R4 the actor, the frame pushed)
 constexpr uint32_t F_060A26F4 = 0x060A26F4u;  // mode 27's burst test (R4 the frame number, R13 the actor)
 constexpr uint32_t F_060A28E8 = 0x060A28E8u;  // mode 16's low burst at its height remainder (R1, R0)
