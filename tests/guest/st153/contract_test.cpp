@@ -102,6 +102,11 @@ void task_start(guest_fixture &f) {
     task_inside(f);
     f.c.r[3] = game::F_0606C5F0;
 }
+// A task's end with its record in the word above the frame's R14 .. PR.
+void task_record_on_top(guest_fixture &f) {
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], GT_SCRATCH);
+}
 void task_started(guest_fixture &f) {
     task_inside(f);
     f.c.r[3] = 2, f.c.r[4] = 16;
@@ -838,6 +843,13 @@ const sh2_contract st153_rows[] = {
      .pre = 4,
      .tail_to = game::F_0606CBF8,
      .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609B9A4,
+     .shape = C_TAIL,
+     .saves = st153::SAVES_0609B998,
+     .pre = 4,
+     .tail_to = k0::F_060093FA,
+     .setup = task_record_on_top,
+     .allow = {k0::F_060093FA}},
     {.addr = 0x0609B9C4,
      .saves = st153::SAVES_0609B9C4,
      .setup = close_range,
