@@ -239,7 +239,8 @@ static void entry_060A24A0(sh2_ctx *c, const sh2_reloc *m) {
 }
 // 060A2462: variant 1 at its reset's return point (the points spent, R14 = the actor, the frame pushed):
 // the clear of the motion longwords, then the fields. 060A24BE: variant 2 at its clear's return point, the
-// fields alone.
+// fields alone. ST152.BIN names both only as continuations after a call; each is placed at the return point
+// these setters give that call (entry + 0x16, entry + 0x1E).
 static void entry_060A2462(sh2_ctx *c, const sh2_reloc *m) {
     costly_reset(c, m, img(m, 0x060A244Cu), 217, 33, 1);
 }

@@ -108,6 +108,7 @@ enum from : int {
     HEIGHT_REMAINDER,
     DEPTH,
     FIRST_REST,
+    X_OFFSET,
     STEP_1,
     LOW_HEIGHT
 };
@@ -243,6 +244,7 @@ void mode_16(sh2_ctx *c, const sh2_reloc *m, int from) {
     case NEGATIVE_H: c->r[3] += 3; goto quarter;
     case HEIGHT_REMAINDER: goto height_remainder;
     case FIRST_REST: goto first_rest;
+    case X_OFFSET: goto x_offset;
     case STEP_1: goto step_1;
     case LOW_HEIGHT: goto low_height;
     default: break;
@@ -268,9 +270,12 @@ first:
     GCALL(c, c->r[10], img(m, 0x060A2872u));
     GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), img(m, 0x060A287Eu));
     c->r[4] = c->r[0] << 1;
-    GCALL(c, c->r[11], img(m, 0x060A2886u));
+    // The absolute value returns where ST152.BIN's copy states it (its 0609BFF4); the next draw's return
+    // point is chosen past it.
+    GCALL(c, c->r[11], img(m, 0x060A28CCu));
+x_offset:
     wr32(c->r[15] + 8, c->r[0]);
-    GCALL(c, c->r[10], img(m, 0x060A288Eu));
+    GCALL(c, c->r[10], img(m, 0x060A28D2u));
     c->r[3] = spread(c->r[13], SPREAD_H);
     if ((int32_t)c->r[3] < 0) c->r[3] += 3;
 quarter:
@@ -375,6 +380,11 @@ static void entry_060A28DE(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A28E8(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, HEIGHT_REMAINDER);
 }
+// 060A28CC: mode 16's first burst at the return of its X offset's absolute value (R0 = the offset, the
+// frame and the count pushed, R8 to R14 as the mode sets them): the offset kept, then the height draw.
+static void entry_060A28CC(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, X_OFFSET);
+}
 // 060A2930: mode 16's first burst past an object's depth store: the rest of its description (R12 = 0, R8 =
 // the vertical speed, R9 = the draw word, R13 = the actor), its spawn and the burst's count on [SP].
 static void entry_060A2930(sh2_ctx *c, const sh2_reloc *m) {
@@ -388,11 +398,11 @@ static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The entries (canonical): 060A24DC, 060A2510, 060A25B6, 060A25FC, 060A2506, 060A2672, 060A268C, 060A2690,
-// 060A26F4, 060A2798, 060A27B0, 060A2834, 060A28DE, 060A28E8, 060A2930, 060A298E, 060A2A36.
+// 060A26F4, 060A2798, 060A27B0, 060A2834, 060A28CC, 060A28DE, 060A28E8, 060A2930, 060A298E, 060A2A36.
 SH2_BODY(stg_060A24DC, st021::F_060A24DC, st021::F_060A2510, st021::F_060A25B6, st021::F_060A25FC,
          st021::F_060A2506, st021::F_060A2672, st021::F_060A268C, st021::F_060A2690, st021::F_060A26F4,
-         st021::F_060A2798, st021::F_060A27B0, st021::F_060A2834, st021::F_060A28DE, st021::F_060A28E8,
-         st021::F_060A2930, st021::F_060A298E, st021::F_060A2A36)
+         st021::F_060A2798, st021::F_060A27B0, st021::F_060A2834, st021::F_060A28CC, st021::F_060A28DE,
+         st021::F_060A28E8, st021::F_060A2930, st021::F_060A298E, st021::F_060A2A36)
 void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2510) return entry_060A2510(c, m);
@@ -400,6 +410,7 @@ void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st021::F_060A26F4) return entry_060A26F4(c, m);
     if (entry == st021::F_060A28E8) return entry_060A28E8(c, m);
     if (entry == st021::F_060A2930) return entry_060A2930(c, m);
+    if (entry == st021::F_060A28CC) return entry_060A28CC(c, m);
     if (entry == st021::F_060A25FC) return entry_060A25FC(c, m);
     if (entry == st021::F_060A25B6) return entry_060A25B6(c, m);
     if (entry == st021::F_060A2506) return entry_060A2506(c, m);

@@ -414,6 +414,7 @@ constexpr uint32_t F_060A2462 = 0x060A2462u;  // variant 1's setter past its res
 constexpr uint32_t F_060A24BE = 0x060A24BEu;  // variant 2's setter past its clear (R14 the actor, the frame)
 constexpr uint32_t F_060A2510 = 0x060A2510u;  // mode 26 past its end test (R13 the actor, the frame pushed)
 constexpr uint32_t F_060A25FC = 0x060A25FCu;  // mode 26's object from its depth store (R3 the depth)
+constexpr uint32_t F_060A28CC = 0x060A28CCu;  // mode 16's first burst at its X offset's return (R0 it)
 constexpr uint32_t F_060A2930 = 0x060A2930u;  // mode 16's first object past its depth store (R8, R9, R12)
 constexpr uint32_t F_060A32D6 = 0x060A32D6u;  // mode 30's projectile past its +156 (R13 it, R2 = 0)
 constexpr uint32_t F_060A2690 = 0x060A2690u;  // mode 27's end (R4 the actor, the frame pushed)

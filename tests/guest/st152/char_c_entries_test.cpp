@@ -227,6 +227,28 @@ TEST(St152CharCEntries, FromTheirPoints) {
              EXPECT_EQ(g.f.calls.at(1).r[4], 51u);
              EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
          }},
+        {"0609BFF4: mode 16's first burst from its first X offset: kept for the object's X",
+         0x0609BFF4,
+         [](entry_rig &g) {
+             for (uint32_t a :
+                  {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_06077FFC, k0::F_060082B4})
+                 g.f.stub(a);
+             g.frame({14, 13, 12, 11, 10, 9, 8}, 3);
+             g.f.put32(g.f.c.r[15], 1);
+             g.f.put32(A + act::PARAMS, A + 0x100);
+             g.f.put32(A + 0x100 + 24, 0x00020000u);  // W
+             g.f.put32(A + act::X, 0x00100000u);
+             g.f.c.r[13] = A, g.f.c.r[14] = game::SPAWN_REQUEST, g.f.c.r[12] = 0;
+             g.f.c.r[8] = 0xFFFF0000u, g.f.c.r[9] = 0x1880, g.f.c.r[10] = k0::F_06012336;
+             g.f.c.r[11] = k0::F_0601BBBC, g.f.c.r[0] = 0x00050000u;
+         },
+         {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC,
+          game::F_06077FFC, k0::F_060082B4},
+         [](entry_rig &g) {
+             EXPECT_EQ(g.f.get32(game::SPAWN_REQUEST + 4), 0x00130000u);  // X + the offset - W
+             EXPECT_EQ(g.f.get16(game::SPAWN_REQUEST + 50), 0x1880u);
+             EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+         }},
         {"0609C058: mode 16's last first-burst object past its position, then sound 51",
          0x0609C058,
          [](entry_rig &g) {
