@@ -378,6 +378,37 @@ void dash_down(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
+namespace {
+
+// The button part: the newly pressed word read here, the held word and its directions from the locals.
+void dash_buttons(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t h = rd16(c->r[15]), d = rd16(c->r[15] + 2);
+    const uint32_t p = rd16(c->r[14] + act::PRESSED);
+    if (d == 0 || d == DIR_0 || d == DIR_1) {
+        if (p & 1u) {
+            if (!dash_call(c, m, game::F_0606AF70, d == 0 ? img(m, 0x060A3ACEu) : img(m, 0x060A3AF2u), 0, 0))
+                return;
+            dash_leave(c, m, c->r[12]);
+            return;
+        }
+        if (h & 4u) {
+            if (!dash_call(c, m, img(m, st021::F_060A2348),
+                           d == 0 ? img(m, 0x060A3ADCu) : img(m, 0x060A3B00u), act::AHEIGHT, d == 0 ? 0 : 1))
+                return;
+            dash_leave(c, m, c->r[12]);
+            return;
+        }
+    }
+    c->t = d == DOWN ? 1u : 0u;
+    c->r[4] = p & 1u;
+    c->r[5] = p;
+    c->r[6] = h;
+    c->r[7] = 4;
+    dash_down(c, m);
+}
+
+}  // namespace
+
 // 060A3A2A: dashes (slots 2, 3 and 4), the first button and the held or newly pressed third button by
 // the held directions. R0 = 1 when an action was started.
 static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
@@ -411,28 +442,13 @@ static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
         dash_leave(c, m, c->r[12]);
         return;
     }
-    const uint32_t p = rd16(a + act::PRESSED);
-    if (d == 0 || d == DIR_0 || d == DIR_1) {
-        if (p & 1u) {
-            if (!dash_call(c, m, game::F_0606AF70, d == 0 ? img(m, 0x060A3AA2u) : img(m, 0x060A3AE0u), 0, 0))
-                return;
-            dash_leave(c, m, c->r[12]);
-            return;
-        }
-        if (h & 4u) {
-            if (!dash_call(c, m, img(m, st021::F_060A2348),
-                           d == 0 ? img(m, 0x060A3AB2u) : img(m, 0x060A3AF0u), act::AHEIGHT, d == 0 ? 0 : 1))
-                return;
-            dash_leave(c, m, c->r[12]);
-            return;
-        }
-    }
-    c->t = d == DOWN ? 1u : 0u;
-    c->r[4] = p & 1u;
-    c->r[5] = p;
-    c->r[6] = h;
-    c->r[7] = 4;
-    dash_down(c, m);
+    dash_buttons(c, m);
+}
+// 060A3AC0: the button part, from the read of the newly pressed word (R12 = 1, R13 = 0, R14 = the actor, the
+// held word and its directions in the two locals). ST152.BIN's copy states the point; the return points of
+// the calls after it are chosen past it.
+static void entry_060A3AC0(sh2_ctx *c, const sh2_reloc *m) {
+    dash_buttons(c, m);
 }
 static void entry_060A3B30(sh2_ctx *c, const sh2_reloc *m) {
     dash_down(c, m);
@@ -553,14 +569,14 @@ static void entry_060A3CDC(sh2_ctx *c, const sh2_reloc *m) {
 
 // The entries (canonical): 060A221A, 060A2248, 060A2252, 060A2276, 060A2348, 060A2360, 060A2370, 060A2392,
 // 060A23B4, 060A23C0, 060A23DC, 060A2412, 060A244C, 060A2462, 060A24A0, 060A24BE, 060A38B4, 060A38D6,
-// 060A3904, 060A3A2A, 060A3B30, 060A3BB6, 060A3C60, 060A3CB8, 060A3CDC.
+// 060A3904, 060A3A2A, 060A3AC0, 060A3B30, 060A3BB6, 060A3C60, 060A3CB8, 060A3CDC.
 SH2_BODY(stg_060A221A, st021::F_060A221A, st021::F_060A2224, st021::F_060A227C, st021::F_060A22EA,
          st021::F_060A2432, st021::F_060A2248, st021::F_060A2252, st021::F_060A2276, st021::F_060A2348,
          st021::F_060A2360, st021::F_060A2370, st021::F_060A2392, st021::F_060A23B4, st021::F_060A23C0,
          st021::F_060A23DC, st021::F_060A2412, st021::F_060A244C, st021::F_060A2462, st021::F_060A24A0,
          st021::F_060A24BE, st021::F_060A38B4, st021::F_060A38D6, st021::F_060A3904, st021::F_060A3960,
-         st021::F_060A39DC, st021::F_060A3A2A, st021::F_060A3B30, st021::F_060A3BB6, st021::F_060A3C60,
-         st021::F_060A3CB8, st021::F_060A3CDC)
+         st021::F_060A39DC, st021::F_060A3A2A, st021::F_060A3AC0, st021::F_060A3B30, st021::F_060A3BB6,
+         st021::F_060A3C60, st021::F_060A3CB8, st021::F_060A3CDC)
 void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2248) return entry_060A2248(c, m);
@@ -591,6 +607,7 @@ void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st021::F_060A3904) return entry_060A3904(c, m);
     if (entry == st021::F_060A3960) return entry_060A3960(c, m);
     if (entry == st021::F_060A3A2A) return entry_060A3A2A(c, m);
+    if (entry == st021::F_060A3AC0) return entry_060A3AC0(c, m);
     if (entry == st021::F_060A3B30) return entry_060A3B30(c, m);
     if (entry == st021::F_060A3BB6) return entry_060A3BB6(c, m);
     if (entry == st021::F_060A3C60) return entry_060A3C60(c, m);

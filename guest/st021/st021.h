@@ -410,6 +410,7 @@ constexpr uint32_t F_0609DBCE = 0x0609DBCEu;  // control task: its start of cont
 constexpr uint32_t F_0609DBDE = 0x0609DBDEu;  // control task: motion mode, speeds, state (R3 = 2, R4 = 16)
 constexpr uint32_t F_0609DC2C = 0x0609DC2Cu;  // control task: the running state from its new timer (R0)
 
+constexpr uint32_t F_060A3AC0 = 0x060A3AC0u;  // bit 1's check at its button part (R12 = 1, R13 = 0, locals)
 constexpr uint32_t F_060A2462 = 0x060A2462u;  // variant 1's setter past its reset (R14 the actor, the frame)
 constexpr uint32_t F_060A24BE = 0x060A24BEu;  // variant 2's setter past its clear (R14 the actor, the frame)
 constexpr uint32_t F_060A2510 = 0x060A2510u;  // mode 26 past its end test (R13 the actor, the frame pushed)

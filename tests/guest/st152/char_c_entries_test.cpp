@@ -291,6 +291,21 @@ TEST(St152CharCEntries, FromTheirPoints) {
              EXPECT_EQ(g.f.calls.at(0).r[5], B);
              EXPECT_EQ(g.f.calls.at(1).r[4], 32u);
          }},
+        {"0609D1E8: the button part reads the held word and its directions from the locals",
+         0x0609D1E8,
+         [](entry_rig &g) {
+             g.frame({14, 13, 12, 11}, 2);
+             g.f.put16(g.f.c.r[15], 0x0084);      // the held word as read on entry: toward 0x80, B held
+             g.f.put16(g.f.c.r[15] + 2, 0x0080);  // its directions
+             g.f.c.r[14] = A, g.f.c.r[12] = 1, g.f.c.r[13] = 0;
+         },
+         {game::F_0606C5F0, game::F_0606C612},
+         [](entry_rig &g) {
+             EXPECT_EQ(g.f.get8(A + act::ACTION), 216u);
+             EXPECT_EQ(g.f.get32(A + act::AHEIGHT), 1u);
+             EXPECT_EQ(g.f.c.r[0], 1u);
+             EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+         }},
         {"0609D24C: R12 at the actor + R0, R0 = 1 and the exit",
          0x0609D24C,
          [](entry_rig &g) {
