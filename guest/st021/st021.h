@@ -421,6 +421,7 @@ constexpr uint32_t F_060A32D6 = 0x060A32D6u;  // mode 30's projectile past its +
 constexpr uint32_t F_060A2690 = 0x060A2690u;  // mode 27's end (R4 the actor, the frame pushed)
 constexpr uint32_t F_060A26F4 = 0x060A26F4u;  // mode 27's burst test (R4 the frame number, R13 the actor)
 constexpr uint32_t F_060A28E8 = 0x060A28E8u;  // mode 16's low burst at its height remainder (R1, R0)
+constexpr uint32_t F_060A2CA4 = 0x060A2CA4u;  // mode 28's first pair past its ends (R2 the depth, R9 to R13)
 constexpr uint32_t F_060A2CC2 = 0x060A2CC2u;  // mode 28's vertical pair of lines (R3 the size, R2 the height)
 constexpr uint32_t F_060A2F74 = 0x060A2F74u;  // mode 29's projectile past its first clear (R13 the block)
 constexpr uint32_t F_060A3138 = 0x060A3138u;  // mode 30's debris (R0 = 52, R2 = 1, R3 = 22, R8 to R10)

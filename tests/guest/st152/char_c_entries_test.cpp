@@ -19,6 +19,7 @@ constexpr uint32_t RESET = 0x06066000u;  // a stand-in for the routine the plane
 
 struct entry_rig {
     guest_fixture f{&st152_module};
+    std::function<void(entry_rig &)> check;
     entry_rig() {
         st152_runtime(f);
         for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, game::F_0606AA00, game::F_0606AAF4,
@@ -266,6 +267,34 @@ TEST(St152CharCEntries, FromTheirPoints) {
              EXPECT_EQ(g.f.get16(game::SPAWN_REQUEST + 50), 0x1880u);
              EXPECT_EQ(g.f.get32(game::SPAWN_REQUEST + 20), 0xFFFF0000u);
              EXPECT_EQ(g.f.calls.at(1).r[4], 51u);
+             EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+         }},
+        {"0609C3CC: the charge's first pair from its second depth (R2), then the vertical pair",
+         0x0609C3CC,
+         [](entry_rig &g) {
+             static uint32_t first_depth;
+             first_depth = 0;
+             g.f.stub(game::F_0606F9C2, [&g](sh2_ctx &) {
+                 if (first_depth == 0) first_depth = g.f.get32(game::EFFECT_REQUEST + 20);
+             });
+             g.frame({14, 13, 12, 11, 10, 9});
+             g.f.push_arg(0);  // MACL
+             g.f.push_arg(0);  // the sine local
+             g.f.put32(A + act::DEPTH, 0x00600000u);
+             g.f.put32(A + act::MOTION_WORD, 10);
+             g.f.put16(game::SPAWN_REQUEST + 42, 2);
+             g.f.c.r[14] = A, g.f.c.r[13] = game::SPAWN_REQUEST, g.f.c.r[12] = game::EFFECT_REQUEST;
+             g.f.c.r[9] = game::F_0606F9C2, g.f.c.r[2] = 0x00C00000u;
+             g.f.c.r[10] = 0x00100000u, g.f.c.r[11] = 0x00200000u;
+             g.check = [](entry_rig &) { EXPECT_EQ(first_depth, 0x00C00000u); };
+         },
+         {game::F_0606F9C2, game::F_0606F9C2, game::F_0606F9C2, game::F_0606F9C2},
+         [](entry_rig &g) {
+             g.check(g);
+             EXPECT_EQ(g.f.get32(game::EFFECT_REQUEST + 4),
+                       0x00100000u - 0x2000u);  // the vertical pair's top
+             EXPECT_EQ(g.f.get32(game::EFFECT_REQUEST + 20), 0x00600000u);
+             EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 12u);
              EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
          }},
         {"0609C9FE: mode 30's projectile past its +156: four clears, its closing fields, sound 32",
