@@ -335,6 +335,58 @@ TEST(St152CharCEntries, FromTheirPoints) {
              EXPECT_EQ(g.f.c.r[0], 1u);
              EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
          }},
+        {"0609D1E8: no direction, A newly pressed: action 162 and the exit",
+         0x0609D1E8,
+         [](entry_rig &g) {
+             for (uint32_t a : {game::F_0606AF70, game::F_0606B058}) g.f.stub(a);
+             g.frame({14, 13, 12, 11}, 2);
+             g.f.put16(g.f.c.r[15], 0);
+             g.f.put16(g.f.c.r[15] + 2, 0);
+             g.f.put16(A + act::PRESSED, 1);
+             g.f.put32(A + act::AX, 9);
+             g.f.c.r[14] = A, g.f.c.r[12] = 1, g.f.c.r[13] = 0, g.f.c.r[5] = 0, g.f.c.r[6] = 0, g.f.c.t = 0;
+         },
+         {game::F_0606AF70},
+         [](entry_rig &g) {
+             EXPECT_EQ(g.f.c.r[0], 1u);
+             EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+         }},
+        {"0609D1E8: down alone with B newly pressed: action 168, variant 0",
+         0x0609D1E8,
+         [](entry_rig &g) {
+             for (uint32_t a : {game::F_0606AF70, game::F_0606B058}) g.f.stub(a);
+             g.frame({14, 13, 12, 11}, 2);
+             g.f.put16(g.f.c.r[15], 0x0020);
+             g.f.put16(g.f.c.r[15] + 2, 0x0020);
+             g.f.put16(A + act::PRESSED, 4);
+             g.f.put32(A + act::AX, 9);
+             g.f.c.r[14] = A, g.f.c.r[12] = 1, g.f.c.r[13] = 0, g.f.c.r[5] = 0, g.f.c.r[6] = 0, g.f.c.t = 0;
+         },
+         {game::F_0606C5F0, game::F_0606C612},
+         [](entry_rig &g) {
+             EXPECT_EQ(g.f.get8(A + act::ACTION), 168u);
+             EXPECT_EQ(g.f.get32(A + act::AX), 0u);
+             EXPECT_EQ(g.f.c.r[0], 1u);
+             EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+         }},
+        {"0609D1E8: down with a direction and B newly pressed: action 168, variant 1",
+         0x0609D1E8,
+         [](entry_rig &g) {
+             for (uint32_t a : {game::F_0606AF70, game::F_0606B058}) g.f.stub(a);
+             g.frame({14, 13, 12, 11}, 2);
+             g.f.put16(g.f.c.r[15], 0x00A0);
+             g.f.put16(g.f.c.r[15] + 2, 0x00A0);
+             g.f.put16(A + act::PRESSED, 4);
+             g.f.put32(A + act::AX, 9);
+             g.f.c.r[14] = A, g.f.c.r[12] = 1, g.f.c.r[13] = 0, g.f.c.r[5] = 0, g.f.c.r[6] = 0, g.f.c.t = 0;
+         },
+         {game::F_0606C5F0, game::F_0606C612},
+         [](entry_rig &g) {
+             EXPECT_EQ(g.f.get8(A + act::ACTION), 168u);
+             EXPECT_EQ(g.f.get32(A + act::AX), 1u);
+             EXPECT_EQ(g.f.c.r[0], 1u);
+             EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+         }},
         {"0609D24C: R12 at the actor + R0, R0 = 1 and the exit",
          0x0609D24C,
          [](entry_rig &g) {
