@@ -49,6 +49,22 @@ void variant_0_tail(sh2_ctx *c, const sh2_reloc *) {
     RTS(c);
 }
 
+// A point-costing setter past its clear of the motion longwords (R14 = the actor, the frame pushed).
+void costly_cleared(sh2_ctx *c, const sh2_reloc *m, uint8_t action, uint8_t mode, int variant) {
+    if (variant == 0) {
+        c->r[3] = action;
+        return variant_0_tail(c, m);
+    }
+    if (variant > 0) wr32(c->r[14] + act::AX, (uint32_t)variant);
+    set_action(c, m, action, mode);
+}
+// Past its reset, at the reset call's return point: the clear, then as above.
+void costly_reset(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint8_t mode, int variant) {
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, entry + 0x1Eu);
+    costly_cleared(c, m, action, mode, variant);
+}
+
 // The point-costing setters: nothing unless GAME.BIN spends `cost` points; +148 = variant when >= 0.
 void costly_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t cost, uint8_t action,
                    uint8_t mode, int variant) {
@@ -62,14 +78,7 @@ void costly_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t cost
     }
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606C5F0, entry + 0x16u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, entry + 0x1Eu);
-    if (variant == 0) {
-        c->r[3] = action;
-        return variant_0_tail(c, m);
-    }
-    if (variant > 0) wr32(c->r[14] + act::AX, (uint32_t)variant);
-    set_action(c, m, action, mode);
+    costly_reset(c, m, entry, action, mode, variant);
 }
 
 }  // namespace
@@ -228,6 +237,16 @@ static void entry_060A244C(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A24A0(sh2_ctx *c, const sh2_reloc *m) {
     costly_setter(c, m, img(m, 0x060A24A0u), 32, 217, 33, 2);
 }
+// 060A2462: variant 1 at its reset's return point (the points spent, R14 = the actor, the frame pushed):
+// the clear of the motion longwords, then the fields. 060A24BE: variant 2 at its clear's return point, the
+// fields alone. ST152.BIN names both only as continuations after a call; each is placed at the return point
+// these setters give that call (entry + 0x16, entry + 0x1E).
+static void entry_060A2462(sh2_ctx *c, const sh2_reloc *m) {
+    costly_reset(c, m, img(m, 0x060A244Cu), 217, 33, 1);
+}
+static void entry_060A24BE(sh2_ctx *c, const sh2_reloc *m) {
+    costly_cleared(c, m, 217, 33, 2);
+}
 
 // 060A38B4: the command recognisers of actor R4: GAME.BIN's standard ones, then the kind's slots 8, 9.
 static void entry_060A38B4(sh2_ctx *c, const sh2_reloc *m) {
@@ -359,6 +378,37 @@ void dash_down(sh2_ctx *c, const sh2_reloc *m) {
 
 }  // namespace
 
+namespace {
+
+// The button part: the newly pressed word read here, the held word and its directions from the locals.
+void dash_buttons(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t h = rd16(c->r[15]), d = rd16(c->r[15] + 2);
+    const uint32_t p = rd16(c->r[14] + act::PRESSED);
+    if (d == 0 || d == DIR_0 || d == DIR_1) {
+        if (p & 1u) {
+            if (!dash_call(c, m, game::F_0606AF70, d == 0 ? img(m, 0x060A3ACEu) : img(m, 0x060A3AF2u), 0, 0))
+                return;
+            dash_leave(c, m, c->r[12]);
+            return;
+        }
+        if (h & 4u) {
+            if (!dash_call(c, m, img(m, st021::F_060A2348),
+                           d == 0 ? img(m, 0x060A3ADCu) : img(m, 0x060A3B00u), act::AHEIGHT, d == 0 ? 0 : 1))
+                return;
+            dash_leave(c, m, c->r[12]);
+            return;
+        }
+    }
+    c->t = d == DOWN ? 1u : 0u;
+    c->r[4] = p & 1u;
+    c->r[5] = p;
+    c->r[6] = h;
+    c->r[7] = 4;
+    dash_down(c, m);
+}
+
+}  // namespace
+
 // 060A3A2A: dashes (slots 2, 3 and 4), the first button and the held or newly pressed third button by
 // the held directions. R0 = 1 when an action was started.
 static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
@@ -392,28 +442,13 @@ static void entry_060A3A2A(sh2_ctx *c, const sh2_reloc *m) {
         dash_leave(c, m, c->r[12]);
         return;
     }
-    const uint32_t p = rd16(a + act::PRESSED);
-    if (d == 0 || d == DIR_0 || d == DIR_1) {
-        if (p & 1u) {
-            if (!dash_call(c, m, game::F_0606AF70, d == 0 ? img(m, 0x060A3AA2u) : img(m, 0x060A3AE0u), 0, 0))
-                return;
-            dash_leave(c, m, c->r[12]);
-            return;
-        }
-        if (h & 4u) {
-            if (!dash_call(c, m, img(m, st021::F_060A2348),
-                           d == 0 ? img(m, 0x060A3AB2u) : img(m, 0x060A3AF0u), act::AHEIGHT, d == 0 ? 0 : 1))
-                return;
-            dash_leave(c, m, c->r[12]);
-            return;
-        }
-    }
-    c->t = d == DOWN ? 1u : 0u;
-    c->r[4] = p & 1u;
-    c->r[5] = p;
-    c->r[6] = h;
-    c->r[7] = 4;
-    dash_down(c, m);
+    dash_buttons(c, m);
+}
+// 060A3AC0: the button part, from the read of the newly pressed word (R12 = 1, R13 = 0, R14 = the actor, the
+// held word and its directions in the two locals). ST152.BIN's copy states the point; the return points of
+// the calls after it are chosen past it.
+static void entry_060A3AC0(sh2_ctx *c, const sh2_reloc *m) {
+    dash_buttons(c, m);
 }
 static void entry_060A3B30(sh2_ctx *c, const sh2_reloc *m) {
     dash_down(c, m);
@@ -533,14 +568,15 @@ static void entry_060A3CDC(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The entries (canonical): 060A221A, 060A2248, 060A2252, 060A2276, 060A2348, 060A2360, 060A2370, 060A2392,
-// 060A23B4, 060A23C0, 060A23DC, 060A2412, 060A244C, 060A24A0, 060A38B4, 060A38D6, 060A3904, 060A3A2A,
-// 060A3B30, 060A3BB6, 060A3C60, 060A3CB8, 060A3CDC.
+// 060A23B4, 060A23C0, 060A23DC, 060A2412, 060A244C, 060A2462, 060A24A0, 060A24BE, 060A38B4, 060A38D6,
+// 060A3904, 060A3A2A, 060A3AC0, 060A3B30, 060A3BB6, 060A3C60, 060A3CB8, 060A3CDC.
 SH2_BODY(stg_060A221A, st021::F_060A221A, st021::F_060A2224, st021::F_060A227C, st021::F_060A22EA,
          st021::F_060A2432, st021::F_060A2248, st021::F_060A2252, st021::F_060A2276, st021::F_060A2348,
          st021::F_060A2360, st021::F_060A2370, st021::F_060A2392, st021::F_060A23B4, st021::F_060A23C0,
-         st021::F_060A23DC, st021::F_060A2412, st021::F_060A244C, st021::F_060A24A0, st021::F_060A38B4,
-         st021::F_060A38D6, st021::F_060A3904, st021::F_060A3960, st021::F_060A39DC, st021::F_060A3A2A,
-         st021::F_060A3B30, st021::F_060A3BB6, st021::F_060A3C60, st021::F_060A3CB8, st021::F_060A3CDC)
+         st021::F_060A23DC, st021::F_060A2412, st021::F_060A244C, st021::F_060A2462, st021::F_060A24A0,
+         st021::F_060A24BE, st021::F_060A38B4, st021::F_060A38D6, st021::F_060A3904, st021::F_060A3960,
+         st021::F_060A39DC, st021::F_060A3A2A, st021::F_060A3AC0, st021::F_060A3B30, st021::F_060A3BB6,
+         st021::F_060A3C60, st021::F_060A3CB8, st021::F_060A3CDC)
 void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2248) return entry_060A2248(c, m);
@@ -563,12 +599,15 @@ void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st021::F_060A2412) return entry_060A2412(c, m);
     if (entry == st021::F_060A244C) return entry_060A244C(c, m);
     if (entry == st021::F_060A24A0) return entry_060A24A0(c, m);
+    if (entry == st021::F_060A2462) return entry_060A2462(c, m);
+    if (entry == st021::F_060A24BE) return entry_060A24BE(c, m);
     if (entry == st021::F_060A38B4) return entry_060A38B4(c, m);
     if (entry == st021::F_060A38D6) return entry_060A38D6(c, m);
     if (entry == st021::F_060A39DC) return entry_060A39DC(c, m);
     if (entry == st021::F_060A3904) return entry_060A3904(c, m);
     if (entry == st021::F_060A3960) return entry_060A3960(c, m);
     if (entry == st021::F_060A3A2A) return entry_060A3A2A(c, m);
+    if (entry == st021::F_060A3AC0) return entry_060A3AC0(c, m);
     if (entry == st021::F_060A3B30) return entry_060A3B30(c, m);
     if (entry == st021::F_060A3BB6) return entry_060A3BB6(c, m);
     if (entry == st021::F_060A3C60) return entry_060A3C60(c, m);

@@ -53,10 +53,13 @@ uint32_t half(uint32_t v) {
         GCALL((c), (c)->r[abs], (ret) + 0x14u);                                                              \
     } while (0)
 
-// The object's position in variant A: X + dx - W / 2, the height less dy, the depth.
-void place_a(uint32_t a, uint32_t sp) {
+// The object's position in variant A: X + dx - W / 2, the height less dy, (then) the depth.
+void place_xy_a(uint32_t a, uint32_t sp) {
     wr32(Q + 4, rd32(a + act::X) + rd32(sp + 4) - half(spread(a, SPREAD_W)));
     wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(sp));
+}
+void place_a(uint32_t a, uint32_t sp) {
+    place_xy_a(a, sp);
     wr32(Q + 12, rd32(a + act::DEPTH));
 }
 
@@ -103,6 +106,9 @@ enum from : int {
     SCALE_SUM,
     NEGATIVE_H,
     HEIGHT_REMAINDER,
+    DEPTH,
+    FIRST_REST,
+    X_OFFSET,
     STEP_1,
     LOW_HEIGHT
 };
@@ -114,6 +120,7 @@ void mode_26(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case DY: c->r[4] = c->r[0]; goto dy;
     case BODY: goto body;
+    case DEPTH: goto depth;
     default: break;
     }
     push_saves(c, S);
@@ -147,7 +154,10 @@ next:
 dy:
     wr32(c->r[15], c->r[0]);
     BURST_SPARE(c, 10, 11, img(m, 0x060A25C0u));
-    place_a(c->r[13], c->r[15]);
+    place_xy_a(c->r[13], c->r[15]);
+    c->r[3] = rd32(c->r[13] + act::DEPTH);
+depth:
+    wr32(Q + 12, c->r[3]);
     fill_rest(c->r[13], c->r[12], 0xFFFF0000u, 0x1880, true);
     GCALL_ARGS(c, game::F_06077FFC, img(m, 0x060A264Cu), c->r[14]);
     if (--c->r[9] != 0) goto next;
@@ -233,6 +243,8 @@ void mode_16(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case NEGATIVE_H: c->r[3] += 3; goto quarter;
     case HEIGHT_REMAINDER: goto height_remainder;
+    case FIRST_REST: goto first_rest;
+    case X_OFFSET: goto x_offset;
     case STEP_1: goto step_1;
     case LOW_HEIGHT: goto low_height;
     default: break;
@@ -258,9 +270,12 @@ first:
     GCALL(c, c->r[10], img(m, 0x060A2872u));
     GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), img(m, 0x060A287Eu));
     c->r[4] = c->r[0] << 1;
-    GCALL(c, c->r[11], img(m, 0x060A2886u));
+    // The absolute value returns where ST152.BIN's copy states it (its 0609BFF4); the next draw's return
+    // point is chosen past it.
+    GCALL(c, c->r[11], img(m, 0x060A28CCu));
+x_offset:
     wr32(c->r[15] + 8, c->r[0]);
-    GCALL(c, c->r[10], img(m, 0x060A288Eu));
+    GCALL(c, c->r[10], img(m, 0x060A28D2u));
     c->r[3] = spread(c->r[13], SPREAD_H);
     if ((int32_t)c->r[3] < 0) c->r[3] += 3;
 quarter:
@@ -277,8 +292,9 @@ height_remainder:
         wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 8) - spread(a, SPREAD_W));
         wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15] + 4));
         wr32(Q + 12, rd32(a + act::DEPTH));
-        fill_rest(a, c->r[12], c->r[8], c->r[9], true);
     }
+first_rest:
+    fill_rest(c->r[13], c->r[12], c->r[8], c->r[9], true);
     GCALL_ARGS(c, game::F_06077FFC, img(m, 0x060A2960u), c->r[14]);
     wr32(c->r[15], rd32(c->r[15]) - 1u);
     if (rd32(c->r[15]) != 0) goto first;
@@ -315,6 +331,11 @@ static void entry_060A24DC(sh2_ctx *c, const sh2_reloc *m) {
 }
 static void entry_060A2510(sh2_ctx *c, const sh2_reloc *m) {
     mode_26(c, m, BODY);
+}
+// 060A25FC: mode 26's burst from an object's depth store (R3 = the actor's depth, R13 = the actor, R12 = 0,
+// R8 to R11 and the count R9 as in the loop).
+static void entry_060A25FC(sh2_ctx *c, const sh2_reloc *m) {
+    mode_26(c, m, DEPTH);
 }
 static void entry_060A25B6(sh2_ctx *c, const sh2_reloc *m) {
     mode_26(c, m, DY);
@@ -359,6 +380,16 @@ static void entry_060A28DE(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A28E8(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, HEIGHT_REMAINDER);
 }
+// 060A28CC: mode 16's first burst at the return of its X offset's absolute value (R0 = the offset, the
+// frame and the count pushed, R8 to R14 as the mode sets them): the offset kept, then the height draw.
+static void entry_060A28CC(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, X_OFFSET);
+}
+// 060A2930: mode 16's first burst past an object's depth store: the rest of its description (R12 = 0, R8 =
+// the vertical speed, R9 = the draw word, R13 = the actor), its spawn and the burst's count on [SP].
+static void entry_060A2930(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, FIRST_REST);
+}
 static void entry_060A298E(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, STEP_1);
 }
@@ -366,18 +397,21 @@ static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, LOW_HEIGHT);
 }
 
-// The entries (canonical): 060A24DC, 060A2510, 060A25B6, 060A2506, 060A2672, 060A268C, 060A2690, 060A26F4,
-// 060A2798, 060A27B0, 060A2834, 060A28DE, 060A28E8, 060A298E, 060A2A36.
-SH2_BODY(stg_060A24DC, st021::F_060A24DC, st021::F_060A2510, st021::F_060A25B6, st021::F_060A2506,
-         st021::F_060A2672, st021::F_060A268C, st021::F_060A2690, st021::F_060A26F4, st021::F_060A2798,
-         st021::F_060A27B0, st021::F_060A2834, st021::F_060A28DE, st021::F_060A28E8, st021::F_060A298E,
-         st021::F_060A2A36)
+// The entries (canonical): 060A24DC, 060A2510, 060A25B6, 060A25FC, 060A2506, 060A2672, 060A268C, 060A2690,
+// 060A26F4, 060A2798, 060A27B0, 060A2834, 060A28CC, 060A28DE, 060A28E8, 060A2930, 060A298E, 060A2A36.
+SH2_BODY(stg_060A24DC, st021::F_060A24DC, st021::F_060A2510, st021::F_060A25B6, st021::F_060A25FC,
+         st021::F_060A2506, st021::F_060A2672, st021::F_060A268C, st021::F_060A2690, st021::F_060A26F4,
+         st021::F_060A2798, st021::F_060A27B0, st021::F_060A2834, st021::F_060A28CC, st021::F_060A28DE,
+         st021::F_060A28E8, st021::F_060A2930, st021::F_060A298E, st021::F_060A2A36)
 void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2510) return entry_060A2510(c, m);
     if (entry == st021::F_060A2690) return entry_060A2690(c, m);
     if (entry == st021::F_060A26F4) return entry_060A26F4(c, m);
     if (entry == st021::F_060A28E8) return entry_060A28E8(c, m);
+    if (entry == st021::F_060A2930) return entry_060A2930(c, m);
+    if (entry == st021::F_060A28CC) return entry_060A28CC(c, m);
+    if (entry == st021::F_060A25FC) return entry_060A25FC(c, m);
     if (entry == st021::F_060A25B6) return entry_060A25B6(c, m);
     if (entry == st021::F_060A2506) return entry_060A2506(c, m);
     if (entry == st021::F_060A2672) return entry_060A2672(c, m);

@@ -32,14 +32,16 @@ void leave_28(sh2_ctx *c, const sh2_reloc *) {
 
 // One pair of effects through R9 (the line routine) on the request R12: +0 and +12, +4 and +16 the ends,
 // the depth of actor R14 at both. False when a call did not come back (the routine goes on elsewhere).
-bool line_pair(sh2_ctx *c, const sh2_reloc *m, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
-               uint32_t ret) {
-    const uint32_t e = c->r[12], depth = rd32(c->r[14] + act::DEPTH);
+// The ends up to +16 first, then from the second depth on.
+void line_ends(uint32_t e, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t depth) {
     wr32(e + 0, x0);
     wr32(e + 4, y0);
     wr32(e + 8, depth);
     wr32(e + 12, x1);
     wr32(e + 16, y1);
+}
+bool line_rest(sh2_ctx *c, const sh2_reloc *m, uint32_t depth, uint32_t ret) {
+    const uint32_t e = c->r[12];
     wr32(e + 20, depth);
     wr16(e + 26, 4);
     wr16(e + 24, 0x18A2);
@@ -50,6 +52,17 @@ bool line_pair(sh2_ctx *c, const sh2_reloc *m, uint32_t x0, uint32_t y0, uint32_
     GCALL_BOOL(c, c->r[9], img(m, ret + 0x0Au));
     return true;
 }
+bool line_pair(sh2_ctx *c, const sh2_reloc *m, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+               uint32_t ret) {
+    const uint32_t depth = rd32(c->r[14] + act::DEPTH);
+    line_ends(c->r[12], x0, y0, x1, y1, depth);
+    return line_rest(c, m, depth, ret);
+}
+
+// From 060A2CA4: the first pair past its ends (R2 = the actor's depth, R9 the line routine, R10 and R11 the
+// charge point, R12 the request, R13 the spawn request), then the vertical pair. ST152.BIN's copy states
+// the point; the first pair's calls return at points chosen past it.
+void first_pair_rest(sh2_ctx *c, const sh2_reloc *m);
 
 // From 060A2CC2: the vertical pair, R3 = the size read back (sign-extended), R2 = R10 = the point's
 // height, R11 its X; then the charge grows and the routine returns.
@@ -87,11 +100,9 @@ void mode_28_angle(sh2_ctx *c, const sh2_reloc *m) {
     c->r[9] = game::F_0606F9C2;
     c->r[12] = E;
     const uint32_t d = (uint32_t)(int32_t)rds16(c->r[13] + 42) << 12;
-    if (!line_pair(c, m, c->r[11] + d, c->r[10], c->r[11] - d, c->r[10], 0x060A2C7Cu)) return;
-    c->r[0] = 42;
-    c->r[3] = (uint32_t)(int32_t)rds16(c->r[13] + c->r[0]);
-    c->r[2] = c->r[10];
-    vertical_pair(c, m);
+    c->r[2] = rd32(c->r[14] + act::DEPTH);
+    line_ends(c->r[12], c->r[11] + d, c->r[10], c->r[11] - d, c->r[10], c->r[2]);
+    first_pair_rest(c, m);
 }
 
 // From 060A2B88: R10 = the actor's height less R3; the rest of the first object, the angle draw.
@@ -115,6 +126,14 @@ void mode_28_first(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[0];
     GCALL(c, k0::F_0601BBBC, img(m, 0x060A2BE4u));
     mode_28_angle(c, m);
+}
+
+void first_pair_rest(sh2_ctx *c, const sh2_reloc *m) {
+    if (!line_rest(c, m, c->r[2], 0x060A2CB6u)) return;
+    c->r[0] = 42;
+    c->r[3] = (uint32_t)(int32_t)rds16(c->r[13] + c->r[0]);
+    c->r[2] = c->r[10];
+    vertical_pair(c, m);
 }
 
 }  // namespace
@@ -148,18 +167,23 @@ static void entry_060A2AC2(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A2B88(sh2_ctx *c, const sh2_reloc *m) {
     mode_28_first(c, m);
 }
+static void entry_060A2CA4(sh2_ctx *c, const sh2_reloc *m) {
+    first_pair_rest(c, m);
+}
 static void entry_060A2BE2(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[0];
     mode_28_angle(c, m);
 }
 
-// The entries (canonical): 060A2AC2, 060A2B88, 060A2BE2, 060A2CC2.
-SH2_BODY(stg_060A2AC2, st021::F_060A2AC2, st021::F_060A2B88, st021::F_060A2BE2, st021::F_060A2CC2)
+// The entries (canonical): 060A2AC2, 060A2B88, 060A2BE2, 060A2CA4, 060A2CC2.
+SH2_BODY(stg_060A2AC2, st021::F_060A2AC2, st021::F_060A2B88, st021::F_060A2BE2, st021::F_060A2CA4,
+         st021::F_060A2CC2)
 void stg_060A2AC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2CC2) return vertical_pair(c, m);
     if (entry == st021::F_060A2B88) return entry_060A2B88(c, m);
     if (entry == st021::F_060A2BE2) return entry_060A2BE2(c, m);
+    if (entry == st021::F_060A2CA4) return entry_060A2CA4(c, m);
     entry_060A2AC2(c, m);
 }
 

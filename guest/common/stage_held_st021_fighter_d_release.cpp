@@ -66,11 +66,11 @@ void projectile_29(sh2_ctx *c, const sh2_reloc *m) {
     projectile_tail(c, m, MODE_29);
 }
 
-// Mode 30 from 060A32D4: its motion longwords = R2 (0), then as mode 29.
-void projectile_30(sh2_ctx *c, const sh2_reloc *m) {
+// Mode 30 from 060A32D4: its motion longwords = R2 (0), then as mode 29; from 060A32D6 past the first.
+void projectile_30(sh2_ctx *c, const sh2_reloc *m, bool first = true) {
     const uint32_t b = c->r[13];
-    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
-        wr32(b + off, c->r[2]);
+    if (first) wr32(b + act::MOTION_WORD, c->r[2]);
+    for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(b + off, c->r[2]);
     projectile_tail(c, m, MODE_30);
 }
 
@@ -224,6 +224,11 @@ static void entry_060A3138(sh2_ctx *c, const sh2_reloc *m) {
 static void entry_060A32D4(sh2_ctx *c, const sh2_reloc *m) {
     projectile_30(c, m);
 }
+// 060A32D6: mode 30's projectile past the clear of its +156 (R13 = the projectile, R14 = the actor, R0 =
+// 156, R2 = 0): +152, +148, +144 and +140 = R2, then its closing fields.
+static void entry_060A32D6(sh2_ctx *c, const sh2_reloc *m) {
+    projectile_30(c, m, false);
+}
 static void entry_060A3318(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A331Cu));
@@ -316,10 +321,10 @@ static void entry_060A34AC(sh2_ctx *c, const sh2_reloc *) {
 }
 
 // The entries (canonical): 060A2D56, 060A2D66, 060A2F74, 060A2FBA, 060A302C, 060A30C8, 060A3138, 060A32D4,
-// 060A3318, 060A334C, 060A33CE, 060A34AC.
+// 060A32D6, 060A3318, 060A334C, 060A33CE, 060A34AC.
 SH2_BODY(stg_060A2D56, st021::F_060A2D56, st021::F_060A2D66, st021::F_060A2F74, st021::F_060A2FBA,
-         st021::F_060A302C, st021::F_060A30C8, st021::F_060A3138, st021::F_060A32D4, st021::F_060A3318,
-         st021::F_060A334C, st021::F_060A33CE, st021::F_060A34AC)
+         st021::F_060A302C, st021::F_060A30C8, st021::F_060A3138, st021::F_060A32D4, st021::F_060A32D6,
+         st021::F_060A3318, st021::F_060A334C, st021::F_060A33CE, st021::F_060A34AC)
 void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2F74) return entry_060A2F74(c, m);
@@ -329,6 +334,7 @@ void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st021::F_060A302C) return entry_060A302C(c, m);
     if (entry == st021::F_060A30C8) return entry_060A30C8(c, m);
     if (entry == st021::F_060A32D4) return entry_060A32D4(c, m);
+    if (entry == st021::F_060A32D6) return entry_060A32D6(c, m);
     if (entry == st021::F_060A3318) return entry_060A3318(c, m);
     if (entry == st021::F_060A334C) return entry_060A334C(c, m);
     if (entry == st021::F_060A33CE) return entry_060A33CE(c, m);

@@ -161,9 +161,11 @@ leave:
 // 0609CFB2: the command step, R4 = the actor; R0 = 1 when it consumed a command: slot 1 alone, slots 8
 // and 10 by button A or B, slots 14 and 15 (facing right and left) by A or B, then by the beam button.
 // R14 = the actor, R13 = the buttons changed this frame, R12 and R11 the flags of
-// slots 14 and 15 once read; [R15] the address of the flag under test.
-SH2_BODY(stg_0609CFB2, st032::F_0609CFB2)
-void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// slots 14 and 15 once read; [R15] the address of the flag under test. 0609D0F6: the exit with R0 = 0 (the
+// local and the frame popped).
+SH2_BODY(stg_0609CFB2, st032::F_0609CFB2, st032::F_0609D0F6)
+void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == st032::F_0609D0F6) goto none;
     push_saves(c, st032::SAVES_0609CFB2);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -239,6 +241,7 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             goto consumed;
         }
     }
+none:
     c->r[0] = 0;
     goto leave;
 consumed:

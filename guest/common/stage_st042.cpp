@@ -93,6 +93,16 @@ void st042_0609BB5A(sh2_ctx *c) {
     GJUMP(c, game::F_06077FFC);
 }
 
+// 0609BFF4: the attack input's shared exit: R12 at the actor R14 + R0 (the charge's variant, R12 = 1),
+// R0 = 1, the two locals dropped and R11 to R14 and PR popped, then the return.
+void st042_0609BFF4(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[12]);
+    c->r[0] = 1;
+    c->r[15] += 8;
+    pop_saves(c, st042::SAVES_0609BEFA);
+    RTS(c);
+}
+
 // 0609D8A0: a movement check's stop: the caller's R14 popped, then standing by a tail jump.
 void st042_0609D8A0(sh2_ctx *c) {
     pop_saves(c, st042::SAVES_0609D70E);

@@ -46,6 +46,7 @@ constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;                 // character A: bas
 constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // character A: attack step; R0 = 1 when it started one
 constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // character A: speed-keeping step; R0 = 1 likewise
 constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // character A: command step; R0 = 1 likewise
+constexpr uint32_t F_0609D0F6 = 0x0609D0F6u;  // the command step's exit with R0 = 0 (its frame and local)
 constexpr uint32_t F_0609D114 = 0x0609D114u;  // character A: check step
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // the halfword R2 at R4 + R0 - 44, then the return
 constexpr sh2_saves SAVES_0609D1D8{14, SH2_PR};

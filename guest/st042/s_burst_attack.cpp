@@ -92,11 +92,8 @@ SH2_ENTRY void st042_0609BEFA(sh2_ctx *c) {
     }
     attack_leave(c, c->r[13]);
 }
-// 0609BFF4: the charge's variant store (R0 = its offset, R12 = 1), R0 = 1 and the exit.
-SH2_ENTRY void st042_0609BFF4(sh2_ctx *c) {
-    wr32(c->r[14] + c->r[0], c->r[12]);
-    attack_leave(c, 1);
-}
+// 0609BFF4: the charge's variant store, R0 = 1 and the exit (guest/common/stage_st042.cpp).
+SH2_SAME(0x0609BFF4, st042_0609BFF4)
 // 0609C058: GAME.BIN's action 170 (R2 = its setter) for the actor in R14, R0 = 1 and the exit.
 SH2_ENTRY void st042_0609C058(sh2_ctx *c) {
     if (!attack_call(c, c->r[2], 0x0609C05Cu)) return;

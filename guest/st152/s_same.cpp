@@ -36,6 +36,13 @@ SH2_SAME(0x0609D49A, st021_0609E954)
 SH2_SAME(0x0609AF88, st071_0609D61C)
 SH2_SAME(0x0609AFD8, st071_0609D66C)
 SH2_SAME(0x0609B03E, st071_0609D6D2)
+// 0609D24C: character C's first attack selection's exit: R12 at the actor + R0, R0 = 1, the locals
+// dropped, PR and R11 to R14 popped.
+SH2_SAME(0x0609D24C, st042_0609BFF4)
+// 0609D8A0: character C's decision's epilogue: R11 to R14 popped, return.
+SH2_SAME(0x0609D8A0, option_0606285C)
+// 0609D8B4: character D's parameter block and scale 1.0.
+SH2_SAME(0x0609D8B4, st012_06099FD0)
 // 0609E102: the ground-movement decision, ending in one of GAME.BIN's action setters.
 SH2_SAME(0x0609E102, st012_0609A81E)
 // 0609E36E: R0 = 1, one longword dropped, pops PR and R11 to R14 and returns.

@@ -66,6 +66,7 @@ constexpr uint32_t F_0609B3A6 = 0x0609B3A6u;  // character B: check routine
 constexpr uint32_t F_0609B412 = 0x0609B412u;  // character B: per-frame motion
 constexpr uint32_t F_0609B470 = 0x0609B470u;  // character B: reaction step
 constexpr uint32_t F_0609B934 = 0x0609B934u;  // character C: parameter block
+constexpr uint32_t F_0609BABA = 0x0609BABAu;  // character C: action 160 in motion mode 30 (a setter)
 constexpr uint32_t F_0609CFDC = 0x0609CFDCu;  // character C: command recognisers
 constexpr uint32_t F_0609D388 = 0x0609D388u;  // character C: check routine
 constexpr uint32_t F_0609D3E0 = 0x0609D3E0u;  // character C: per-frame motion
@@ -105,6 +106,8 @@ constexpr sh2_saves SAVES_0609E7AE{14, 13, 12, SH2_PR};                // charac
 constexpr sh2_saves SAVES_0609E8D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its move choice, then two words
 constexpr sh2_saves SAVES_0609948E{14};                                // the last word of a frame
 constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};                         // PR, then the caller's record R4
+constexpr sh2_saves SAVES_0609BC2C{14, 13, 12, 11, 10};  // the words a character C tail pops before its jump
+constexpr sh2_saves SAVES_0609C24C{14, 13, 12, 11};      // and those the charge's last tail pops
 // The frames the shared tails pop (each pushed by a routine of the stage's characters).
 constexpr sh2_saves SAVES_06099A48{14};
 constexpr sh2_saves SAVES_0609B0E4{14};

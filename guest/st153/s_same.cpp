@@ -62,3 +62,8 @@ SH2_SAME(0x0609E336, st051_0609A036)
 SH2_SAME(0x0609E3AE, st051_0609A0AE)
 // 0609E36E: pops R14 and jumps to the routine at R2.
 SH2_SAME(0x0609E36E, vs_0608562A)
+// 0609B9A4: the end of a task whose record lies at R15 above a pushed PR, R12, R13 and R14: its state
+// raised, the frame popped, the record freed.
+SH2_SAME(0x0609B9A4, tvs_0608A8E4)
+// 0609D2FA: the flyer's flight exit: PR, R12, R13 and R14 popped, return.
+SH2_SAME(0x0609D2FA, stage_060A0008)

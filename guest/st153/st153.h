@@ -91,6 +91,7 @@ constexpr sh2_saves SAVES_0609CFE8{14, 13, 12, SH2_PR};  // the flyer's flight, 
 constexpr sh2_saves SAVES_0609D8A0{14, SH2_PR};
 constexpr sh2_saves SAVES_0609DF96{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves SAVES_0609D8BE{14, 13, 12, SH2_PR};  // control task A
+constexpr sh2_saves SAVES_0609D520{14, 13, 12, SH2_PR};  // the flyer's movement decision (a held body)
 constexpr uint32_t F_0609DA8C = 0x0609DA8Cu;  // control task A's attack choice, R4 = the control record
 constexpr sh2_saves SAVES_0609DA8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then two words
 constexpr uint32_t F_0609DD8A = 0x0609DD8Au;  // control task A's keep-away choice, R4 = the control record

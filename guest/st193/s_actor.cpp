@@ -149,6 +149,7 @@ enum entry_point : uint32_t {
     E_DRAW = 0x060993B8u,
     E_NEXT_STATE = 0x06099404u,
     E_REMOVAL = 0x06099434u,
+    E_RELEASE = 0x0609944Cu,
 };
 
 }  // namespace
@@ -166,11 +167,12 @@ enum entry_point : uint32_t {
 // second. 06099126: case 832's last instruction, then case 848 whole. 06099194: the join past case 944.
 // 060991CA: case 1008's first call, to R3, then its second. 06099336: the mirror (T clear: facing left)
 // and the displacement. 06099380: the frame counter stored (R0 = 236, R3 & R2), then the loop head.
-// 060993B8: the draw tail, R0 = 108. 06099404: the next task state. 06099434: the removal.
+// 060993B8: the draw tail, R0 = 108. 06099404: the next task state. 06099434: the removal. 0609944C: its
+// second half, R0 (0) stored as the sprite's frame.
 SH2_INNER(st193_actor, 0x0609819Cu, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
           0x0609895Au, 0x06098DB8u, 0x06098E92u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u,
           0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u, 0x060991CAu, 0x06099336u, 0x06099380u,
-          0x060993B8u, 0x06099404u, 0x06099434u)
+          0x060993B8u, 0x06099404u, 0x06099434u, 0x0609944Cu)
 void st193_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
@@ -215,6 +217,7 @@ void st193_actor(sh2_ctx *c, uint32_t e) {
     case E_DRAW: goto draw;
     case E_NEXT_STATE: goto next_state;
     case E_REMOVAL: goto removal;
+    case E_RELEASE: goto release;
     }
     push_saves(c, st193::SAVES_0609819C);
     c->r[14] = c->r[4];
@@ -482,9 +485,11 @@ removal:
     wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
     wr32(k0::STORY_ACTORS + c->r[4], c->r[13]);
     wr32(k0::STORY_SUBTASKS + c->r[4], c->r[13]);
-    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    c->r[0] = c->r[13];
+release:
+    wr16(c->r[14] + act::PATTERN, c->r[0]);
     c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, k0::F_0600F0A8, 0x0609945Cu);
+    GCALL(c, k0::F_0600F0A8, 0x06099456u);
     c->r[4] = c->r[14];
     pop_saves(c, st193::SAVES_0609819C);
     c->r[2] = k0::F_060093FA;

@@ -53,12 +53,13 @@ bool slot_moves(sh2_ctx *c, uint32_t dash, uint32_t hop, uint32_t ret, bool &sta
 // 0609AEDA: the leaping fighter's ground check (frame R14, R13, R12, R11, PR and a word holding the held
 // direction D; R14 = the actor, R13 = 0, R11 = 1). 0609AFD8: the end of action 161's branch, its box
 // request's last eight halfwords taken from R0 = -48, R13 = 0, R11 = 32 and R5 = 8, then R3 called with
-// the actor and the request (R4 = the request).
-SH2_INNER(st193_leaper_ground_check, 0x0609AEDAu, 0x0609AFD8u)
+// the actor and the request (R4 = the request). 0609B03E: the exit with R0 = 0 (the frame and its word).
+SH2_INNER(st193_leaper_ground_check, 0x0609AEDAu, 0x0609AFD8u, 0x0609B03Eu)
 void st193_leaper_ground_check(sh2_ctx *c, uint32_t e) {
     uint32_t to = 0, d = 0, h = 0, p = 0;
     bool moved = false;
     if (e == 0x0609AFD8u) goto box_end;
+    if (e == 0x0609B03Eu) goto nothing;
     push_saves(c, st193::SAVES_0609DA0E);
     c->r[15] -= 4;
     c->r[14] = c->r[4];

@@ -8,3 +8,7 @@ SH2_SAME(0x0609C7F2, st183_0609C78A)
 SH2_SAME(0x0609C8F8, st171_0609FBEC)
 // 0609EB00: the flyer's mode 27, the drop to the floor.
 SH2_SAME(0x0609EB00, st153_0609C97C)
+// 0609BBA8: returns at once.
+SH2_SAME(0x0609BBA8, m_0krnl_0600440E)
+// 0609FF02: the striking fighter's decision's last pops, R10 to R14, and the return.
+SH2_SAME(0x0609FF02, tvs_0609C618)

@@ -160,12 +160,14 @@ void air_close(sh2_ctx *c) {
 }  // namespace
 
 // 0609FA42: the task, R4 = the record. 0609FAB8: the state 0 part, T = (the actor's state is 0).
-// 0609FAF8: the state 1 part.
-SH2_INNER(st193_striker_control, 0x0609FA42u, 0x0609FAB8u, 0x0609FAF8u)
+// 0609FAF8: the state 1 part. 0609FB2A: the parts' shared tail, R0 stored as the state (R14 = the record,
+// the frame pushed).
+SH2_INNER(st193_striker_control, 0x0609FA42u, 0x0609FAB8u, 0x0609FAF8u, 0x0609FB2Au)
 void st193_striker_control(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case 0x0609FAB8u: return state_0(c);
     case 0x0609FAF8u: return state_1(c);
+    case 0x0609FB2Au: return task_state(c, c->r[0]);
     default: break;
     }
     push_saves(c, st193::SAVES_0609FA42);

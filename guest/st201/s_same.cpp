@@ -9,3 +9,5 @@ SH2_SAME(0x0609A2F8, st013_0609AE6C)
 SH2_SAME(0x0609AC00, st031_0609C3CC)
 // 0609AFCE: R0 = 0.
 SH2_SAME(0x0609AFCE, m_0krnl_06016810)
+// 0609B5C0: the own kind's shared restore tail: PR and R8 to R14 popped, return.
+SH2_SAME(0x0609B5C0, vs_0609BFE2)

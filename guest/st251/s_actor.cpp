@@ -29,6 +29,8 @@ SH2_SAME(0x060995C0, st05vs_0609A034)
 SH2_SAME(0x0609A1BC, st021_060A220C)
 SH2_SAME(0x0609C13C, st013_0609C14C)
 SH2_SAME(0x0609DE48, st031_0609959C)
+// 0609D24C: a movement choice's button-0x0002 end: R14 popped, action 44 when R7 is set, else 40.
+SH2_SAME(0x0609D24C, st101_0609B0E4)
 
 namespace {
 

@@ -22,17 +22,6 @@ SH2_ENTRY void tvs_0608A7F2(sh2_ctx *c) {
     eng_fighter_front(c, &tvs_reloc, FRONT_0608A41A, vs::F_0608A41A);
 }
 
-// 0608A8E4: the end of a task whose record lies at R15 above a pushed PR, R12, R13 and R14: the record
-// popped into R4, its state +2 raised by 1, PR, R12, R13 and R14 popped, then the kernel's free of the
-// run R4.
-SH2_ENTRY void tvs_0608A8E4(sh2_ctx *c) {
-    c->r[4] = rd32(c->r[15]);
-    c->r[15] += 4;
-    wr16(c->r[4] + 2, rd16(c->r[4] + 2) + 1u);
-    c->pr = rd32(c->r[15]);
-    c->r[12] = rd32(c->r[15] + 4);
-    c->r[13] = rd32(c->r[15] + 8);
-    c->r[14] = rd32(c->r[15] + 12);
-    c->r[15] += 16;
-    GJUMP(c, k0::F_060093FA);
-}
+// 0608A8E4: the end of a task whose record lies at R15 above a pushed PR, R12, R13 and R14
+// (guest/common/leaf_task_end.cpp).
+SH2_SAME(0x0608A8E4, tvs_0608A8E4)

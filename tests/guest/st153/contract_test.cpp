@@ -102,6 +102,15 @@ void task_start(guest_fixture &f) {
     task_inside(f);
     f.c.r[3] = game::F_0606C5F0;
 }
+// An exit under a 4-byte local.
+void local_below(guest_fixture &f) {
+    f.c.r[15] -= 4;
+}
+// A task's end with its record in the word above the frame's R14 .. PR.
+void task_record_on_top(guest_fixture &f) {
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], GT_SCRATCH);
+}
 void task_started(guest_fixture &f) {
     task_inside(f);
     f.c.r[3] = 2, f.c.r[4] = 16;
@@ -775,6 +784,7 @@ const sh2_contract st153_rows[] = {
      .allow = {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
     {.addr = 0x0609B63A},
     {.addr = 0x0609B63E, .saves = st032::SAVES_0609CFB2, .setup = actor, .allow = {game::F_0606C55E}},
+    {.addr = 0x0609B782, .shape = C_MID, .saves = st032::SAVES_0609CFB2, .pre = 5, .setup = local_below},
     {.addr = 0x0609B792},
     {.addr = 0x0609B7A0, .saves = st032::SAVES_0609D114, .setup = actor},
     {.addr = 0x0609B7B2, .shape = C_MID, .saves = st032::SAVES_0609D114, .pre = 2, .setup = actor_inside},
@@ -838,6 +848,13 @@ const sh2_contract st153_rows[] = {
      .pre = 4,
      .tail_to = game::F_0606CBF8,
      .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609B9A4,
+     .shape = C_TAIL,
+     .saves = st153::SAVES_0609B998,
+     .pre = 4,
+     .tail_to = k0::F_060093FA,
+     .setup = task_record_on_top,
+     .allow = {k0::F_060093FA}},
     {.addr = 0x0609B9C4,
      .saves = st153::SAVES_0609B9C4,
      .setup = close_range,
@@ -1018,6 +1035,7 @@ const sh2_contract st153_rows[] = {
      .pre = 4,
      .setup = flight_dives,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609D2FA, .shape = C_MID, .saves = st153::SAVES_0609CFE8, .pre = 4},
     {.addr = 0x0609D304,
      .saves = vs::SAVES_060938CE,
      .setup = actor,
@@ -1025,6 +1043,7 @@ const sh2_contract st153_rows[] = {
     {.addr = 0x0609D33A, .saves = vs::SAVES_0608562A, .setup = actor},
     {.addr = 0x0609D4C8, .shape = C_MID, .saves = vs::SAVES_0608562A, .pre = 1, .setup = ground_tail},
     {.addr = 0x0609D520, .saves = vs::SAVES_0606FE9C, .setup = actor},
+    {.addr = 0x0609D5C0, .shape = C_MID, .saves = st153::SAVES_0609D520, .pre = 4},
     {.addr = 0x0609D608, .saves = vs::SAVES_0606E06C, .setup = actor},
     {.addr = 0x0609D6B0, .saves = vs::SAVES_0606FE9C, .setup = actor},
     {.addr = 0x0609D764, .saves = vs::SAVES_06085142, .setup = actor},

@@ -47,10 +47,19 @@ void act_draw(guest_fixture &f) {
     f.c.r[0] = 108, f.c.r[4] = CT_ACTOR;
 }
 // The removal: slot 3's entries.
+constexpr sh2_saves POP_R10_R14{14, 13, 12, 11, 10};  // a shared tail's pops
 void act_leaving(guest_fixture &f) {
     act_inside(f);
     f.put16(CT_ACTOR + act::STATE, 3);
     f.put8(CT_ACTOR + act::SLOT, 3);
+}
+void act_releasing(guest_fixture &f) {
+    act_leaving(f);
+    f.c.r[0] = 0;
+}
+// A check's exit: the word below its frame.
+void below_word(guest_fixture &f) {
+    f.c.r[15] -= 4;
 }
 // The actor routine from its head, R4 = a running actor of kind 84 off the point counter's steps.
 void act_running(guest_fixture &f) {
@@ -669,6 +678,12 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 9,
      .setup = act_leaving,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609944C,
+     .shape = C_MID,
+     .saves = FRAME,
+     .pre = 9,
+     .setup = act_releasing,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x0609946E, .shape = C_MID, .saves = FRAME, .pre = 9},
     {.addr = 0x06099498, .saves = st193::SAVES_06099498, .setup = hook_record},
     {.addr = 0x060994C4,
@@ -802,6 +817,7 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 5,
      .setup = leaper_box_end,
      .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B03E, .shape = C_MID, .saves = st193::SAVES_0609DA0E, .pre = 5, .setup = below_word},
     {.addr = 0x0609B050, .saves = st193::SAVES_0609DBB6, .setup = act_record},
     {.addr = 0x0609B0E4,
      .shape = C_MID,
@@ -948,6 +964,7 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606943C,
      .setup = act_record,
      .allow = {game::F_0606943C}},
+    {.addr = 0x0609BBA8},
     {.addr = 0x0609BBAC, .setup = act_record},
     {.addr = 0x0609BBBA,
      .saves = st193::SAVES_0609B874,
@@ -1352,6 +1369,7 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 5,
      .setup = striker_inside,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FB2A, .shape = C_MID, .saves = st193::SAVES_0609FA42, .pre = 5, .setup = striker_inside},
     {.addr = 0x0609FC10,
      .saves = st193::SAVES_0609FC10,
      .setup = close_miss,
@@ -1362,6 +1380,7 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 8,
      .setup = striker_air_close,
      .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609FF02, .shape = C_MID, .saves = POP_R10_R14, .pre = 5},
     {.addr = 0x0609FF0E,
      .saves = st193::SAVES_0609FC10,
      .setup = close_miss,

@@ -502,6 +502,7 @@ const std::vector<sh2_contract> st201_rows = {
      .pre = 8,
      .setup = close_press,
      .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = st201::SAVES_0609B200, .pre = 8},
 };
 
 TEST(St201Contract, EveryEntry) {

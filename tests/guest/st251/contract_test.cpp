@@ -21,6 +21,11 @@ void actor(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
     f.c.r[4] = CT_ACTOR;
 }
+// The button-0x0002 end with R7 = 0: action 40.
+void guard_choice(guest_fixture &f) {
+    actor(f);
+    f.c.r[7] = 0;
+}
 // The flag-0x01 check's end: the walk from standing in posture 0 (R2), facing +X, toward +X.
 void walk_tail(guest_fixture &f) {
     actor(f);
@@ -325,6 +330,13 @@ const std::vector<sh2_contract> st251_rows = {
 #include "contract_rows_actor.inc"
     // clang-format on
     // Kind A's checks and frame routines.
+    {.addr = 0x0609D24C,
+     .shape = C_TAIL,
+     .saves = CT_R14,
+     .pre = 1,
+     .tail_to = game::F_0606ADC4,
+     .setup = guard_choice,
+     .allow = {game::F_0606ADC4}},
     {.addr = 0x0609D2FA,
      .shape = C_TAIL,
      .saves = CT_R14,
