@@ -152,12 +152,8 @@ SH2_INNER(st161_flying_dash, 0x0609BB2Cu, 0x0609BB5Au, 0x0609BB8Au)
 void st161_flying_dash(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st161::SAVES_0609BB2C;
     static constexpr uint32_t BUTTONS[2] = {0x01u, 0x04u};
-    uint32_t first = 0;
-    if (entry == 0x0609BB5Au) {
-        first = 0;
-    } else if (entry == 0x0609BB8Au) {
-        first = 1;
-    } else {
+    const uint32_t first = entry == 0x0609BB8Au ? 1 : 0;
+    if (entry != 0x0609BB5Au && entry != 0x0609BB8Au) {
         push_saves(c, S);
         c->r[15] -= 4;
         c->r[14] = c->r[4];
