@@ -27,9 +27,16 @@ void set_up(sh2_ctx *c, uint32_t block) {
 
 }  // namespace
 
-// 060A460C: the set-up of the sixth kind for actor R4: its parameter block, scale 1.0.
+// 060A460C: the set-up of the sixth kind for actor R4: its parameter block, scale 1.0. It loads R3 = the
+// block, R0 = 208 and R2 = the scale and runs on into the two indexed stores (R0 lowered by 44 for the
+// second), so it returns with R0 = 164.
 void st032_060A460C(sh2_ctx *c) {
-    set_up(c, game::PARAMS_0609420C);
+    c->r[3] = game::PARAMS_0609420C;
+    c->r[0] = act::PARAMS;
+    c->r[2] = 0x0100;
+    wr32(c->r[4] + c->r[0], c->r[3]);
+    c->r[0] -= 44;
+    wr16(c->r[4] + c->r[0], c->r[2]);
     RTS(c);
 }
 

@@ -10,7 +10,10 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-// Mode 27 is ST013.BIN's dash, held in guest/common.
+// Mode 27 is ST013.BIN's dash, held in guest/common. The set-up of set-up case 296 (0609C010: parameter
+// block 0609370C, scale 1.0) is the set-up that ST021.BIN has at the same place before its kind A's
+// starters, ST013.BIN's code.
+SH2_SAME(0x0609C010, st013_0609AA4C)
 SH2_SAME(0x0609C430, st013_0609AE6C)
 
 namespace {

@@ -14,6 +14,8 @@
 
 // 060994C6 is the epilogue of the routine's frame.
 SH2_SAME(0x060994C6, vs_0606A50A)
+// 060A48A8: set-up case 558's routine, parameter block 06093BCC and scale 1.5 (another stage's code).
+SH2_SAME(0x060A48A8, st013_0609C14C)
 
 namespace {
 

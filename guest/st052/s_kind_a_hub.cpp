@@ -8,8 +8,10 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-// 0609C808: the set-up; 0609D10C: the reaction step (GAME.BIN's switch on the pending reaction).
+// 0609C808: the set-up; 0609D10C: the reaction step (GAME.BIN's switch on the pending reaction);
+// 0609D04C: R0 = 0 and return.
 SH2_SAME(0x0609C808, st021_0609E050)
+SH2_SAME(0x0609D04C, m_0krnl_06016810)
 SH2_SAME(0x0609D10C, st021_0609E954)
 
 namespace {

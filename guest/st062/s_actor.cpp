@@ -17,10 +17,14 @@
 #include "runtime/sh2_unit.h"
 
 // 06099190 runs the routine in R3 and goes on at 06099194; 060993F0 pops R14 and jumps to R3; 0609945E
-// is the epilogue of the routine's frame.
+// is the epilogue of the routine's frame. 0609A3B8 is set-up case 628's routine (parameter block
+// 06093ECC, scale 1.0) and 0609ACBC case 834's reaction step (GAME.BIN's common reactions only), both
+// another stage's code.
 SH2_SAME(0x06099190, st012_06099190)
 SH2_SAME(0x060993F0, vs_0609A572)
 SH2_SAME(0x0609945E, vs_0606A50A)
+SH2_SAME(0x0609A3B8, st021_0609E050)
+SH2_SAME(0x0609ACBC, st021_0609E954)
 
 namespace {
 

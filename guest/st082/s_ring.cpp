@@ -19,6 +19,10 @@
 #include "guest/st082/st082.h"
 #include "runtime/sh2_unit.h"
 
+// 060A23C0: the shared epilogue the ring attack runs on into: PR and R8 to R14 popped, return (another
+// module's code).
+SH2_SAME(0x060A23C0, vs_0609BFE2)
+
 namespace {
 
 // Locals (from R15): the spoke angle, the spoke counter, the angle's copy handed to the sine and

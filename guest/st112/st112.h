@@ -198,6 +198,11 @@ constexpr sh2_saves SAVES_060A5A7C{14, 13, SH2_PR};                    // kind B
 constexpr sh2_saves SAVES_060A5AAA{14};                                // kind B's movement check
 constexpr sh2_saves SAVES_060A5C62{14, 13, 12, 11, SH2_PR};            // its ground attack check, then a word
 constexpr sh2_saves SAVES_060A5DF4{SH2_PR};                            // its air attack check, then a word
+// The frames the shared exits pop (pushed by the routines that jump to them): R14 to R8 and PR (0609EF50);
+// R14 and PR (060A0C7E, 060A0D06); R14, R13, R12, PR and MACL over two locals (060A1F70).
+constexpr sh2_saves SAVES_0609EF50{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A0C7E{14, SH2_PR};
+constexpr sh2_saves SAVES_060A1F70{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A5E7A{14, 13, 12, SH2_PR};  // its special-move check, then 12 bytes
 constexpr sh2_saves SAVES_060A562A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // its mode 29, then a word
 constexpr sh2_saves SAVES_060A583C{14, 13, SH2_PR};                        // its mode 30

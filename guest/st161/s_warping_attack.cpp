@@ -30,12 +30,16 @@ constexpr uint16_t LUNGE_BOX[9] = {8, 0xFFE0u, 0, 16, 16, 8, 32, 0, 0};
 // by direction, entered with R2 = 0x80, R4 = pressed & 0x04, R5 = pressed & 0x01, R6 = the held word;
 // 0609B884 follows the lunge's setter (its box and the box service); 0609B8CA starts action 170 and
 // 0609B91A is the 0x04 test of a group holding down (R4). The calls' other return points are chosen in
-// the routine.
-SH2_INNER(st161_warping_attack, 0x0609B7A4u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B866u, 0x0609B884u, 0x0609B8CAu,
-          0x0609B91Au)
+// the routine. 0609B858 is the 0x04 test with no direction held (under the whole frame, R12 = 0, R13 = 0,
+// R11 = 1, R14 = the fighter); where the pressed word is there is not stated, so the entry reads it from
+// the fighter, as the test does here.
+SH2_INNER(st161_warping_attack, 0x0609B7A4u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B858u, 0x0609B866u, 0x0609B884u,
+          0x0609B8CAu, 0x0609B91Au)
 void st161_warping_attack(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st161::SAVES_0609B7A4;
+    uint32_t p = 0;
     switch (entry) {
+    case 0x0609B858u: p = rd16(c->r[14] + act::PRESSED); goto none_0x04;
     case 0x0609B7B2u: goto frame;
     case 0x0609B7E2u: goto slot_3;
     case 0x0609B866u: goto by_direction;
@@ -78,13 +82,14 @@ frame:
         wr8(c->r[14] + done_of(4), c->r[13]);
         goto started;
     }
-buttons : {
-    const uint32_t p = rd16(c->r[14] + act::PRESSED);
+buttons:
+    p = rd16(c->r[14] + act::PRESSED);
     if (c->r[12] == 0) {
         if (p & 0x01u) {
             GCALL_ARGS(c, game::F_0606AF70, 0x0609B850u, c->r[14]);
             goto started;
         }
+    none_0x04:
         if (p & 0x04u) {
             GCALL_ARGS(c, game::F_0606AF0C, 0x0609B864u, c->r[14]);
             goto started;
@@ -94,7 +99,6 @@ buttons : {
     c->r[4] = p & 0x04u;
     c->r[5] = p & 0x01u;
     c->r[6] = rd16(c->r[14] + act::HELD);
-}
 by_direction:
     if (c->r[12] == c->r[2] || c->r[12] == 0x40u) {
         if (c->r[5] != 0) {

@@ -51,10 +51,15 @@ constexpr command_move DASH_MOVES[2] = {
 // 0609B990 pushes R14 and R13 (R14 = the fighter, R0 = 294, slot 1's flag); 0609B998 pushes R12, R11, R9
 // and PR and keeps four words; 0609B9A4 follows the flag's read (R0 = its byte). What R12, R11, R9 and
 // the words hold further on is the routine's own: nothing here reads them. The calls' return points are
-// chosen in the routine.
-SH2_INNER(st161_special_command, 0x0609B990u, 0x0609B998u, 0x0609B9A4u)
+// chosen in the routine. 0609BA80 is the slot 12 and 13 part of the slot tests by 0x01 (the first
+// completed of slots 10 to 13 when the changed word has 0x01), under the whole frame with R14 = the
+// fighter; what it finds in the registers is not stated, so it is taken at the slot 12 test, past the
+// test of 0x01 and the slots 10 and 11: slot 12 or 13 completed starts the flying dash by 0x01, else R0
+// = 0.
+SH2_INNER(st161_special_command, 0x0609B990u, 0x0609B998u, 0x0609B9A4u, 0x0609BA80u)
 void st161_special_command(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st161::SAVES_0609B990;
+    if (entry == 0x0609BA80u) goto slots_12_13;
     if (entry == 0x0609B9A4u) goto pending;
     if (entry == 0x0609B998u) goto pushes;
     push(c, c->r[14]);
@@ -103,6 +108,20 @@ pending:
     }
     c->r[0] = 0;
     special_exit(c);
+    return;
+slots_12_13:
+    // The slot tests by 0x01 from slot 12 on: slot 12 faces 0, slot 13 faces 1, each the flying dash.
+    for (size_t i = 2; i < 4; ++i) {
+        const command_move &mv = SPECIAL_MOVES[i];
+        if (rd8(c->r[14] + done_of(mv.slot)) != 1) continue;
+        wr8(c->r[14] + act::FACING, mv.facing);
+        GCALL_ARGS(c, mv.start1, mv.ret1, c->r[14]);
+        wr8(c->r[14] + done_of(mv.slot), 0);
+        c->r[0] = 1;
+        return special_exit(c);
+    }
+    c->r[0] = 0;
+    special_exit(c);
 }
 
 // 0609B9DC: a move started: R0 = 1.
@@ -125,14 +144,23 @@ SH2_ENTRY void st161_0609BB1C(sh2_ctx *c) {
 
 // 0609BB2C: the flying-dash command check. Frame: R14, R13, R12 and PR, then one word; R14 = the
 // fighter. What R13, R12 and the word hold in between is the routine's own: nothing here reads them.
-SH2_ENTRY void st161_0609BB2C(sh2_ctx *c) {
+// 0609BB5A is its step 1 (the 0x01 tests of slots 12 and 13) and 0609BB8A its step 2 (the 0x04 tests),
+// each under the frame with R14 = the fighter. Where in its step's first instructions each lies is not
+// stated; both are taken at the step's start, where the step reads the changed word from the fighter,
+// as every step of the check does here.
+SH2_INNER(st161_flying_dash, 0x0609BB2Cu, 0x0609BB5Au, 0x0609BB8Au)
+void st161_flying_dash(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st161::SAVES_0609BB2C;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    const uint32_t changed = rd16(c->r[14] + act::CHANGED);
     static constexpr uint32_t BUTTONS[2] = {0x01u, 0x04u};
-    for (uint32_t button : BUTTONS) {
+    const uint32_t first = entry == 0x0609BB8Au ? 1 : 0;
+    if (entry != 0x0609BB5Au && entry != 0x0609BB8Au) {
+        push_saves(c, S);
+        c->r[15] -= 4;
+        c->r[14] = c->r[4];
+    }
+    const uint32_t changed = rd16(c->r[14] + act::CHANGED);
+    for (uint32_t b = first; b < 2; ++b) {
+        const uint32_t button = BUTTONS[b];
         if ((changed & button) == 0) continue;
         for (const command_move &mv : DASH_MOVES) {
             if (rd8(c->r[14] + done_of(mv.slot)) != 1) continue;

@@ -172,4 +172,5 @@ constexpr sh2_saves SAVES_0609B90E{14, 13, SH2_PR, SH2_MACL};    // kind B's mod
 constexpr sh2_saves SAVES_0609BA44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind B's mode 28
 constexpr sh2_saves SAVES_0609BD24{14};                                // the word popped before mode 31
 constexpr sh2_saves SAVES_0609C08A{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's mode 33
+constexpr sh2_saves SAVES_0609FAB8{14, 13, 12, SH2_PR, SH2_MACL};      // the charge effect's handler
 }  // namespace st162

@@ -399,6 +399,7 @@ void fan_head(guest_fixture &f) {
 const std::vector<sh2_contract> st111_rows = {
 #include "contract_rows_actor.inc"
     {.addr = 0x0609B09C, .saves = st111::SAVES_0609B09C, .setup = kind_a},
+    {.addr = 0x0609AA40, .setup = kind_a},
     FAN_MID(0x0609B0E4, fan_in),
     FAN_MID(0x0609B138, fan_head),
     {.addr = 0x0609AB2A,

@@ -441,6 +441,7 @@ void starter_pay(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606D428;
 }
+#include "contract_setup_shared_exits.inc"
 
 // The third kind's motion modes: the actor at animation frame 2 on its floor, an allocation that
 // succeeds (a child record in scratch memory).
@@ -1021,6 +1022,7 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606943C}},
     {.addr = 0x060A0760, .setup = actor},
 #include "contract_rows_third_kind.inc"
+#include "contract_rows_shared_exits.inc"
 #include "contract_rows_kind_b.inc"
     {.addr = 0x060A0DCC, .saves = vs::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A0DFE,

@@ -60,6 +60,10 @@ TEST(St112FormKinds, SetUpAndStarters) {
     s.run(0x0609FEFC);
     EXPECT_EQ(gt_hex(s.get32(A + act::PARAMS)), "0609420C");
     EXPECT_EQ(s.get16(A + act::SCALE), 0x0100u);
+    // It falls into the shared store with R0 = 208, R2 = the scale and R3 = the block: R0 ends at 164.
+    EXPECT_EQ(s.c.r[0], 164u);
+    EXPECT_EQ(s.c.r[2], 0x0100u);
+    EXPECT_EQ(gt_hex(s.c.r[3]), "0609420C");
     struct {
         uint32_t entry;
         uint8_t action, mode;

@@ -20,11 +20,13 @@ namespace {
 #include "contract_setup_event.inc"
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kind_b.inc"
+#include "contract_setup_shared_exits.inc"
 
 const std::vector<sh2_contract> st162_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_shared_exits.inc"
 };
 
 TEST(St162Contract, EveryTableEntry) {
