@@ -240,7 +240,7 @@ void attack_fields(sh2_ctx *c, uint32_t angle) {
 // actor (with sound 32) and a follower effect linked at +196; on the first tick of frame 5 a second
 // attack object ahead, its stat copy as the tail call through the shared end (0609B9DC).
 // 0609B744: the end of the animation with the gauge below 0.
-// 0609B7B2: frame 2's first attack object from its allocation.
+// 0609B7B2: frame 2's first attack object from its sizing and allocation.
 // 0609B8CA: the frame-5 test after frame 2's work.
 // 0609B8E8: frame 5's attack object from its allocation.
 SH2_INNER(st12vs_gauge_special, 0x0609B710u, 0x0609B744u, 0x0609B7B2u, 0x0609B8CAu, 0x0609B8E8u)
@@ -266,7 +266,9 @@ void st12vs_gauge_special(sh2_ctx *c, uint32_t e) {
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) return special_leave(c);
     if (rd8(c->r[14] + act::FRAME) != 2) goto frame_5_test;
 frame_2:
-    ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B7B2u, follower);
+    // 0609B7B2 starts the object's sizing (R4 = 320), as 0609B8E8 starts frame 5's, 8 bytes before its
+    // count call returns.
+    ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B7BAu, follower);
     {
         const uint32_t a = c->r[14], o = c->r[13];
         wr32(o + obj::X, rd32(a + act::X));

@@ -370,6 +370,10 @@ TEST(St12vsKindCModes, GaugeSpecialInnerEntries) {
         r.f.c.r[14] = A;
         const uint32_t next = r.f.run_raw(w.entry);
         EXPECT_EQ(handlers, w.handlers);
+        for (const call_rec &k : r.f.calls) {
+            EXPECT_NE(gt_hex(k.pr), gt_hex(w.entry))
+                << gt_hex(k.addr) << " returns to the entry: a step run again";
+        }
         if (w.tail == 0) {
             EXPECT_EQ(gt_hex(next), "A5A50010");
         } else {
