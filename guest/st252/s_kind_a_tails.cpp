@@ -26,7 +26,6 @@ SH2_SAME(0x0609DEAC, st021_0609E050)
 SH2_SAME(0x0609E45A, st021_0609E5FE)
 SH2_SAME(0x0609E7B0, st021_0609E954)
 
-
 // 0609B9A4: the end of fighter kind A's control task's state-0 start (R13 = the actor, R14 = the control
 // record, R12 = 0, R0 = the motion mode's offset, R3 = its value, R4 = the next state; the task's frame
 // pushed): the motion mode, the X and height speeds cleared from R12 (R0 stepped to each), the state; the
