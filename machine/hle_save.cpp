@@ -163,13 +163,13 @@ bool load_save(const std::string &file, save_rec &out) {
 std::string save_file_base(const std::string &file) {
     const size_t tilde = file.find('~');
     const std::string base = file.substr(0, tilde);
-    if (base.empty() || base.size() > KESP_NAME_LEN) return std::string();
+    if (base.size() > KESP_NAME_LEN) return std::string();
     for (const char ch : base)
         if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-'))
             return std::string();
     if (tilde == std::string::npos) return base;
     const std::string num = file.substr(tilde + 1);
-    if (num.empty() || num.size() > 3 || num[0] < '1' || num[0] > '9' || num == "1") return std::string();
+    if (num.empty() || num.size() > 3 || num[0] == '0' || num == "1") return std::string();
     for (const char ch : num)
         if (ch < '0' || ch > '9') return std::string();
     return base;

@@ -379,22 +379,44 @@ TEST_F(Saves, ADamagedSaveIsKeptAsideBeforeItsSlotIsWrittenAgain) {
     EXPECT_EQ(std::string(mine.begin(), mine.end()), "mine");
 }
 
-// A damaged save that cannot be kept aside (99 earlier copies in the way) is not written over: the
-// write fails with its line, and the damaged file stays at its name.
+// A damaged save that cannot be kept aside (99 earlier copies in the way, a folder that refuses the
+// rename) is not written over: the write fails with a line that gives the cause, and the damaged file
+// stays at its name.
 TEST_F(Saves, ADamagedSaveThatCannotBeKeptAsideIsNotWrittenOver) {
     const std::string d = std::string(hle_save_dir) + "/";
     const std::vector<uint8_t> damaged = test_pattern(2000, 5);
     write_bytes(d + "BRIMVALE_01.bin", damaged);
+    static std::string line;
+    line = "[hle] save: " + d + "BRIMVALE_01.bin is damaged or cannot be read, and it cannot be kept aside (";
+    // The folder refuses: read-only for whoever saves (root ignores folder permissions, so the child
+    // gives them up first). 0 when the write failed with the line.
+    pid_t pid = fork();
+    if (pid == 0) {
+        chmod(dir.c_str(), 0755);
+        chmod(hle_save_dir, 0555);
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        testing::internal::CaptureStderr();
+        const uint32_t r = write("BRIMVALE_01", 1160, 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (r != KESP_NO_DEVICE) _exit(1);
+        _exit(err.find(line + strerror(EACCES) + "); the new save is not written") == std::string::npos ? 2
+                                                                                                        : 0);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    chmod(hle_save_dir, 0755);
+    chmod(dir.c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "1: the write did not fail; 2: not the line with the cause";
+    EXPECT_EQ(read_bytes(d + "BRIMVALE_01.bin"), damaged);
+
     write_text(d + "BRIMVALE_01.bin.damaged", "1");
     for (int n = 2; n <= 99; n++) write_text(d + "BRIMVALE_01.bin.damaged." + std::to_string(n), "n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(write("BRIMVALE_01", 1160, 1), KESP_NO_DEVICE);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(
-        err.find("[hle] save: " + d +
-                 "BRIMVALE_01.bin is damaged or cannot be read, and it cannot be kept aside (99 earlier "
-                 "copies are in the way); the new save is not written"),
-        std::string::npos)
+    EXPECT_NE(err.find(line + "99 earlier copies are in the way); the new save is not written"),
+              std::string::npos)
         << err;
     EXPECT_EQ(read_bytes(d + "BRIMVALE_01.bin"), damaged);
     EXPECT_FALSE(file_exists(d + "BRIMVALE_01.bin.damaged.100"));
@@ -418,9 +440,14 @@ TEST_F(Saves, OnlyTheFilesTheGameWritesAreSaves) {
         write_bytes(d + c + ".bin", bin);
         write_bytes(d + c + ".dir", rec);
     }
+    // Files of other kinds that end in ".bin": not read as saves, so nothing is said of them.
+    const char *others[] = {"notes", "BRIMVALE_012", "track01"};
+    for (const char *o : others) write_text(d + o + ".bin", o);
     ASSERT_EQ(write("BRIMVALE_01", 500, 2), 0u);
     put_name(NAME, "");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(call(kesp_dir, 0, NAME, 16, LIST).r[0], 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(hle_raw_rd(LIST + 28, 4), 500u);
     EXPECT_EQ(stat(0)[4], 510u - 10) << "only the save's own blocks are used";
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
@@ -443,6 +470,7 @@ TEST_F(Saves, OnlyTheFilesTheGameWritesAreSaves) {
         EXPECT_EQ(read_bytes(d + c + ".bin"), bin);
         EXPECT_EQ(read_bytes(d + c + ".dir"), rec);
     }
+    for (const char *o : others) EXPECT_TRUE(file_exists(d + o + ".bin")) << o;
 }
 
 // A link planted at either temporary name is replaced, never written through: the file it points
