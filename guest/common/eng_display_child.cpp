@@ -9,6 +9,8 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609CE54(sh2_ctx *c);
+
 namespace {
 
 const sh2_saves &S_CHILD = vs::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
@@ -27,17 +29,17 @@ const sh2_saves &S_SPAWN = vs::SAVES_060790F4;  // R14, R13, PR
 // pattern words (R0 = 93, R3 the facing byte, R5 = R6 = the child); 060A5D36, the placement's delay
 // slot alone, R4 + 16 and on without placing (R4 the child); 060A5D4E the angle's store (R0 = 38, R4 the
 // angle); 060A5D5C the screen test (R4 the screen x, R5 = -64 - the widening); 060A5D72 the draw on the
-// height bound's T (T = y >= 480); 060A5DBC the state's store (R0 the state); 060A5DDC the exit, and
-// 060A5C0E the head's own plain return (the same pops) for the states that do nothing.
+// height bound's T (T = y >= 480); 060A5DBC the state's store (R0 the state); 060A5DDC the exit. The
+// states that do nothing leave through the head's own plain return, the same pops as kind 9B480's paired
+// bursts' common exit (the leaf vs_0609CE54).
 // 060A5C48 is state 0 (R3 = the pause byte's address, then 060A5C4A, its test through R3); 060A5CBC
 // the first scaled size's store (R0 the quotient); 060A5D32 the pattern's store from R0 and the
 // placement through R3 (R4 the child); 060A5DCC the free after state 3's draw.
-SH2_BODY(eng_060A5BE2, vs::F_060A5BE2, vs::F_060A5C0E, vs::F_060A5C48, vs::F_060A5C4A, vs::F_060A5C5C,
-         vs::F_060A5C84, vs::F_060A5C9C, vs::F_060A5CB4, vs::F_060A5CB8, vs::F_060A5CBC, vs::F_060A5CC6,
-         vs::F_060A5CCC, vs::F_060A5CDC, vs::F_060A5CF0, vs::F_060A5D18, vs::F_060A5D32, vs::F_060A5D36,
-         vs::F_060A5D4E, vs::F_060A5D5C, vs::F_060A5D72, vs::F_060A5DBC, vs::F_060A5DCC, vs::F_060A5DDC)
+SH2_BODY(eng_060A5BE2, vs::F_060A5BE2, vs::F_060A5C48, vs::F_060A5C4A, vs::F_060A5C5C, vs::F_060A5C84,
+         vs::F_060A5C9C, vs::F_060A5CB4, vs::F_060A5CB8, vs::F_060A5CBC, vs::F_060A5CC6, vs::F_060A5CCC,
+         vs::F_060A5CDC, vs::F_060A5CF0, vs::F_060A5D18, vs::F_060A5D32, vs::F_060A5D36, vs::F_060A5D4E,
+         vs::F_060A5D5C, vs::F_060A5D72, vs::F_060A5DBC, vs::F_060A5DCC, vs::F_060A5DDC)
 void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == vs::F_060A5C0E) goto eDDC;
     if (entry == vs::F_060A5C48) goto eC48;
     if (entry == vs::F_060A5C4A) goto eC4A;
     if (entry == vs::F_060A5CBC) goto eCBA;
@@ -85,7 +87,10 @@ void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GJUMP(c, k0::F_060093FA);
         return;
     }
-    if (c->r[0] != 0) goto eDDC;
+    if (c->r[0] != 0) {
+        vs_0609CE54(c);
+        return;
+    }
 eC48:  // state 0: waits while paused
     c->r[3] = k0::STORY_PAUSE;
 eC4A:

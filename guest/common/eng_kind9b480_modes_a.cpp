@@ -7,6 +7,8 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609CE54(sh2_ctx *c);
+
 namespace {
 
 // The signed 16-bit product the guest forms with muls.w.
@@ -393,7 +395,7 @@ e1F8:
 // 0609CD74 the depth and the zeros, 0609CD88 the look, 0609CD94 and 0609CD9C the second effect's
 // fields, 0609CDA4 its spawn); 0609CDA8 the frame read again; 0609CDB6 and 0609CDBE the frame 5 test;
 // 0609CDCA..0609CE46 frame 5's pair the same way (0609CE1A the second effect's fields, 0609CE38 R4,
-// 0609CE40 and 0609CE46 the pops and the jump); 0609CE54 the common exit.
+// 0609CE40 and 0609CE46 the pops and the jump); 0609CE54 the common exit, the leaf vs_0609CE54.
 namespace {
 
 // The request's x (84.0 x scale in front) and y (the factor x scale above).
@@ -409,7 +411,7 @@ SH2_BODY(eng_0609CCB0, vs::F_0609CCB0, vs::F_0609CCB6, vs::F_0609CCB8, vs::F_060
          vs::F_0609CD62, vs::F_0609CD64, vs::F_0609CD68, vs::F_0609CD6C, vs::F_0609CD70, vs::F_0609CD74,
          vs::F_0609CD88, vs::F_0609CD94, vs::F_0609CD9C, vs::F_0609CDA4, vs::F_0609CDA8, vs::F_0609CDB6,
          vs::F_0609CDBE, vs::F_0609CDCA, vs::F_0609CDD0, vs::F_0609CDE8, vs::F_0609CDEC, vs::F_0609CE00,
-         vs::F_0609CE0C, vs::F_0609CE1A, vs::F_0609CE38, vs::F_0609CE40, vs::F_0609CE46, vs::F_0609CE54)
+         vs::F_0609CE0C, vs::F_0609CE1A, vs::F_0609CE38, vs::F_0609CE40, vs::F_0609CE46)
 void eng_0609CCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = vs::SAVES_06097930;
     if (entry == vs::F_0609CCB6) {
@@ -451,7 +453,6 @@ void eng_0609CCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609CE38) goto eE38;
     if (entry == vs::F_0609CE40) goto eE40;
     if (entry == vs::F_0609CE46) goto eE46;
-    if (entry == vs::F_0609CE54) goto eE54;
     push_saves(c, S);
 eCBA:
     c->r[13] = c->r[4];
@@ -555,7 +556,6 @@ eE46:
     pop_saves(c, S);
     GJUMP(c, img(m, vs::F_060791C2));
     return;
-eE54:  // the common exit
-    pop_saves(c, S);
-    RTS(c);
+eE54:  // the common exit, a leaf of its own
+    vs_0609CE54(c);
 }

@@ -599,6 +599,12 @@ void vs_060A6002(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
 
+// 0609CE54: the common exit of kind 9B480's paired bursts: MACL, PR, R12, R13 and R14 popped, return.
+void vs_0609CE54(sh2_ctx *c) {
+    pop_saves(c, vs::SAVES_06097930);
+    RTS(c);
+}
+
 // 0609D480: the tail of kind 9B480's held modes: R13 and R14 popped, then the routine at R3 (PR and R4 to
 // R7 as found).
 void vs_0609D480(sh2_ctx *c) {

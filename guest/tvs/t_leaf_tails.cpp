@@ -4,6 +4,7 @@
 
 SH2_SAME(0x06099EAA, vs_06099AD2)  // kind 8C60's ray modes: R12-R14 popped, the routine at R3
 SH2_SAME(0x0609BC52, vs_0609B87A)  // kind 9B480's starter 216/39 end: +212 = 0, PR and R14 popped
+SH2_SAME(0x0609D22C, vs_0609CE54)  // kind D9038's twin flash: MACL, PR, R12-R14 popped, return
 
 // The row of empty routines in the effect objects' range holds the two setters of the effect kind that
 // VS.BIN has 0x3D8 lower (byte +196 = 1).
@@ -14,6 +15,3 @@ SH2_SAME(0x0607FD5C, vs_0607F984)
 SH2_SAME(0x060A185A, tvs_060A185A)
 // Fighter A's leaf that returns R0 = 0 (VS.BIN's 060A51BA, 0x3D8 lower): the kernel's.
 SH2_SAME(0x060A5592, m_0krnl_06016810)
-// The view set from a view description that the projection records' set-up (VS.BIN's 06064488, held at
-// 06064860) calls and ends in, 0x3D8 higher than VS.BIN's.
-SH2_SAME(0x06064848, vs_06064470)

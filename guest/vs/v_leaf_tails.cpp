@@ -17,6 +17,7 @@ SH2_SAME(0x060A0CF8, vs_060A0CF8)  // kind 9FAB8's re-run byte cleared, PR and R
 SH2_SAME(0x060A148C, vs_060A148C)  // kind 1424's starter end: the carried speed, PR and R14 popped
 SH2_SAME(0x060A6002, vs_060A6002)  // kind 55 starter's tail: R4 = R14, R14 popped, the routine at R3
 SH2_SAME(0x0609D480, vs_0609D480)  // kind 9B480's held modes: R13 and R14 popped, the routine at R3
+SH2_SAME(0x0609CE54, vs_0609CE54)  // kind 9B480's paired bursts: MACL, PR, R12-R14 popped, return
 SH2_SAME(0x06093E4C, vs_06093E4C)  // kind 8A20's command groups: R0 = 1, the frame popped
 SH2_SAME(0x06089D50, vs_06089D50)  // a kind's command check: R0 = 1, the frame popped
 SH2_SAME(0x060A0A28, vs_060A0A28)  // kind 9FAB8's sequence exit: R0 = 1, the frame popped

@@ -4997,7 +4997,6 @@ constexpr uint32_t F_060A24FC = 0x060A24FCu;  // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2504 = 0x060A2504u;  // kind 1424 tether: inner entry
 constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;  // handler of the display child (212 bytes)
-constexpr uint32_t F_060A5C0E = 0x060A5C0Eu;  // display child: the plain return of the head
 constexpr uint32_t F_060A5C48 = 0x060A5C48u;  // display child: state 0, the pause byte's address
 constexpr uint32_t F_060A5C4A = 0x060A5C4Au;  // display child: state 0, the pause test (R3)
 constexpr uint32_t F_060A5C5C = 0x060A5C5Cu;  // display child: inner entry

@@ -140,13 +140,22 @@ TEST(TvsHeldServices, PlacesAndProjectionViews) {
     f.c.r[5] = V + 16;
     f.c.r[6] = V + 32;
     f.c.r[7] = V + 48;
+    // The view copy 0x3D8 higher than VS.BIN's has no row of its own: each view goes to it as a call (the
+    // fourth as the routine's jump), view R4 from the description R5.
+    constexpr uint32_t VIEW_COPY = 0x06064848;
+    f.stub(VIEW_COPY);
     f.run(0x06064860);
     EXPECT_EQ(f.get16(RECORD_A + 4), 0x40u);
     EXPECT_EQ(f.get16(RECORD_B + 4), 0x42u);
-    EXPECT_EQ(f.get32(RECORD_A + 8 + 16), 0x1000u);
-    EXPECT_EQ(f.get32(RECORD_A + 28 + 16), 0x2000u);
-    EXPECT_EQ(f.get32(RECORD_B + 8 + 16), 0x3000u);
-    EXPECT_EQ(f.get32(RECORD_B + 28 + 16), 0x4000u);
+    const uint32_t views[4][2] = {
+        {RECORD_A + 8, V}, {RECORD_A + 28, V + 16}, {RECORD_B + 8, V + 32}, {RECORD_B + 28, V + 48}};
+    ASSERT_EQ(f.calls.size(), 4u);
+    for (uint32_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(f.calls[k].addr, VIEW_COPY);
+        EXPECT_EQ(f.calls[k].r[4], views[k][0]);
+        EXPECT_EQ(f.calls[k].r[5], views[k][1]);
+    }
 }
 
 }  // namespace
