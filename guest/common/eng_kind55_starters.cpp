@@ -39,15 +39,19 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
     } while (0)
 
 // 060A5ED8: type 55 gets 060D8860, type 57 060D88A0 at +208, each the scale 1.0 at +164; the type byte is
-// read for each test, any other type passes through. 060A5EDC takes R0 = 256 and R5 = 256 as found.
-SH2_BODY(eng_060A5ED8, vs::F_060A5ED8, vs::F_060A5EDC)
+// read for each test, any other type passes through. 060A5EDC takes R0 = 256 and R5 = 256 as found;
+// 060A5EE4, where the test for 55 sends a type 55, makes type 55's two stores (the scale from R5 as
+// found) and goes on with the test for 57.
+SH2_BODY(eng_060A5ED8, vs::F_060A5ED8, vs::F_060A5EDC, vs::F_060A5EE4)
 void eng_060A5ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A5EE4) goto type55;
     if (entry != vs::F_060A5EDC) {
         c->r[5] = 0x100;
         c->r[0] = 0x100;
     }
     c->r[0] -= 70;
     if (rd8(c->r[4] + c->r[0]) == 55) {
+    type55:
         c->r[2] = img(m, vs::KIND55_PARAMS);
         wr32(c->r[4] + act::PARAMS, c->r[2]);
         c->r[0] = act::SCALE;
@@ -63,11 +67,12 @@ void eng_060A5ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     RTS(c);
 }
 
-// 23/26: x acceleration 0.375, +212 = 0. 060A5F1C: the action at +R0 from R3 and the rest.
-SH2_BODY(eng_060A5F08, vs::F_060A5F08, vs::F_060A5F1C)
+// 23/26: x acceleration 0.375, +212 = 0. 060A5F0C: the starter from the action reset on, with R14 and PR
+// pushed; 060A5F1C: the action at +R0 from R3 and the rest.
+SH2_BODY(eng_060A5F08, vs::F_060A5F08, vs::F_060A5F0C, vs::F_060A5F1C)
 void eng_060A5F08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A5F1C) goto eF1C;
-    push_saves(c, S);
+    if (entry != vs::F_060A5F0C) push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A5F12u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F18u));
     c->r[3] = 23;
@@ -87,10 +92,12 @@ eF1C:
     leave(c);
 }
 
-// 220/27 at 8.0, +212 = 0. 060A5F62: R0 += 76 (R0 = 136 as found), +212 from R4 and the return.
-SH2_BODY(eng_060A5F3A, vs::F_060A5F3A, vs::F_060A5F62)
+// 220/27 at 8.0, +212 = 0. 060A5F38 is the slot of the return before it (R14 popped) run alone, then on
+// into the starter; 060A5F62: R0 += 76 (R0 = 136 as found), +212 from R4 and the return.
+SH2_BODY(eng_060A5F3A, vs::F_060A5F3A, vs::F_060A5F38, vs::F_060A5F62)
 void eng_060A5F3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A5F62) goto eF62;
+    if (entry == vs::F_060A5F38) c->r[14] = pop(c);
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A5F44u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F4Au));
@@ -126,17 +133,23 @@ void eng_060A5F6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     leave(c);
 }
 
-// 184/2, the answer to reaction 184: onto the floor between the mode and the stance, +212 = 0. 060A5FA4
-// calls the routine R3 (R14 = R4 in its slot). The writes from 060A5FAE on, entered alone, are the leaf
-// that other modules hold too (an alias row of the module).
-SH2_BODY(eng_060A5F9E, vs::F_060A5F9E, vs::F_060A5FA4)
+// 184/2, the answer to reaction 184: onto the floor between the mode and the stance, +212 = 0. 060A5FA0
+// pushes PR on (R14 pushed); 060A5FA4 calls the routine R3 (R14 = R4 in its slot); 060A5FA6 is that slot
+// alone (R14 = R4, the call not made). The writes from 060A5FAE on, entered alone, are the leaf that
+// other modules hold too (an alias row of the module).
+SH2_BODY(eng_060A5F9E, vs::F_060A5F9E, vs::F_060A5FA0, vs::F_060A5FA4, vs::F_060A5FA6)
 void eng_060A5F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A5FA4) goto eFA4;
-    push_saves(c, S);
+    if (entry == vs::F_060A5FA6) {
+        c->r[14] = c->r[4];
+        goto eFA8;
+    }
+    push_saves(c, S, entry == vs::F_060A5FA0 ? 1 : 0);
     c->r[3] = img(m, vs::F_0606D6E8);
 eFA4:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A5FA8u));
+eFA8:
     ENG_STARTER_SPEEDS(c, m, img(m, vs::F_060A5FAE));
     c->r[3] = 184;
     b8(c, act::ACTION, c->r[3]);
@@ -152,10 +165,14 @@ eFA4:
 }
 
 // 160/28 with the momentum, word +180 = 0. 060A5FE6 is the speed clear's slot (R4 = R14, the call not
-// made); 060A5FF8 the stance at +R0 from R4 and the word; 060A6002 the jump through R3 as found (PR
-// popped, the saved R14 on top: the leaf vs_060A6002).
-SH2_BODY(eng_060A5FD2, vs::F_060A5FD2, vs::F_060A5FE6, vs::F_060A5FF8)
+// made); 060A5FF8 the stance at +R0 from R4 and the word; 060A6000 the end from PR's pop (R4 = R14, R14
+// popped, the jump through R3 as found); 060A6002 that jump with PR popped (the leaf vs_060A6002).
+SH2_BODY(eng_060A5FD2, vs::F_060A5FD2, vs::F_060A5FE6, vs::F_060A5FF8, vs::F_060A6000)
 void eng_060A5FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6000) {
+        to_facing(c, m, true);
+        return;
+    }
     if (entry == vs::F_060A5FE6) {
         c->r[4] = c->r[14];
         goto eFE8;
@@ -178,11 +195,19 @@ eFF8:
     to_facing(c, m, true);
 }
 
-// 161/29 with the momentum.
-SH2_BODY(eng_060A603C, vs::F_060A603C)
-void eng_060A603C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 161/29 with the momentum. 060A6046: the return of the carried speed's call (R14 the object).
+SH2_BODY(eng_060A603C, vs::F_060A603C, vs::F_060A6046)
+void eng_060A603C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6046) goto e046;
     push_saves(c, S);
-    K55_MOMENTUM(c, m, img(m, 0x060A6046u), img(m, 0x060A604Cu), img(m, 0x060A6052u));
+    c->r[3] = img(m, vs::F_0606D726);
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, vs::F_060A6046));
+e046:
+    c->r[3] = img(m, vs::F_0606D6E8);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x060A604Cu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A6052u));
     c->r[2] = 161;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 29;
@@ -228,11 +253,14 @@ e0B6:
     to_facing(c, m, false);
 }
 
-// 169/32 with the momentum, +272 = 1.
-SH2_BODY(eng_060A60D2, vs::F_060A60D2)
-void eng_060A60D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S);
+// 169/32 with the momentum, +272 = 1. 060A60D4 pushes PR on (R14 pushed); 060A60EC is the action's
+// store after the three calls: it loads the action and its offset again (the same values) and goes on.
+SH2_BODY(eng_060A60D2, vs::F_060A60D2, vs::F_060A60D4, vs::F_060A60EC)
+void eng_060A60D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A60EC) goto e0EC;
+    push_saves(c, S, entry == vs::F_060A60D4 ? 1 : 0);
     K55_MOMENTUM(c, m, img(m, 0x060A60DCu), img(m, 0x060A60E2u), img(m, 0x060A60E8u));
+e0EC:
     c->r[2] = 169;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 32;
@@ -279,11 +307,17 @@ void eng_060A6136(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 216/35: word +180 = 0, 8.0 decelerated by 0.25, +212 = 0. 060A617E calls the routine R3 first (R14 =
-// R4 in its slot); 060A61A4 the speed from R3 and the acceleration from R2 at R0 = 136 as found, +212
-// from R4.
-SH2_BODY(eng_060A6178, vs::F_060A6178, vs::F_060A617E, vs::F_060A61A4)
+// R4 in its slot); 060A618E is the motion mode's store and 060A619C the stance's, each loading its
+// value and offset again (the same values) and going on; 060A61A4 the speed from R3 and the
+// acceleration from R2 at R0 = 136 as found, +212 from R4.
+SH2_BODY(eng_060A6178, vs::F_060A6178, vs::F_060A617E, vs::F_060A618E, vs::F_060A619C, vs::F_060A61A4)
 void eng_060A6178(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A617E) goto e17E;
+    if (entry == vs::F_060A618E) goto e18E;
+    if (entry == vs::F_060A619C) {
+        c->r[4] = 0;
+        goto e19C;
+    }
     if (entry == vs::F_060A61A4) goto e1A4;
     push_saves(c, S);
     c->r[3] = img(m, vs::F_0606D6E8);
@@ -293,9 +327,11 @@ e17E:
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A6188u));
     c->r[2] = 216;
     b8(c, act::ACTION, c->r[2]);
+e18E:
     c->r[3] = 35;
     c->r[4] = 0;
     b8(c, act::MOTION, c->r[3]);
+e19C:
     b8(c, act::CROUCH, c->r[4]);
     c->r[0] = act::MODE_TIMER;
     wr16(c->r[14] + c->r[0], c->r[4]);
@@ -328,9 +364,14 @@ e1C8:
     leave(c);
 }
 
-// 218/37: word +180 = 0, the rise at 2.0 / -8.0 with gravity 0.25, +212 kept.
-SH2_BODY(eng_060A61E0, vs::F_060A61E0)
-void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 218/37: word +180 = 0, the rise at 2.0 / -8.0 with gravity 0.25, +212 kept. 060A6208 is the word's
+// store: it loads the zero and the offset again (the same values) and goes on.
+SH2_BODY(eng_060A61E0, vs::F_060A61E0, vs::F_060A6208)
+void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6208) {
+        c->r[4] = 0;
+        goto e208;
+    }
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A61EAu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A61F0u));
@@ -340,6 +381,7 @@ void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = 0;
     b8(c, act::MOTION, c->r[3]);
     b8(c, act::CROUCH, c->r[4]);
+e208:
     c->r[0] = act::MODE_TIMER;
     wr16(c->r[14] + c->r[0], c->r[4]);
     l32(c, act::VX, 0x00020000u);

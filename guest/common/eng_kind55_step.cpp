@@ -583,16 +583,33 @@ e310:
     leave(c);
 }
 
-// 060A6320: 222/40 with the distance 1 at +148, +212 = 0.
-SH2_BODY(eng_060A6320, vs::F_060A6320)
-void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060A6320: 222/40 with the distance 1 at +148, +212 = 0. 060A6328 is the action reset's slot alone (R14 =
+// R4, the call not made); 060A633E the stance's store, which loads the zero and the offset again (the
+// same values) and goes on.
+SH2_BODY(eng_060A6320, vs::F_060A6320, vs::F_060A6328, vs::F_060A633E)
+void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6328) {
+        c->r[14] = c->r[4];
+        goto e32A;
+    }
+    if (entry == vs::F_060A633E) {
+        c->r[4] = 0;
+        goto e33E;
+    }
     push_saves(c, S);
-    if (!k55_reset(c, m, img(m, 0x060A632Au), img(m, 0x060A6330u))) return;
+    c->r[3] = img(m, vs::F_0606D6E8);
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, 0x060A632Au));
+e32A:
+    c->r[3] = img(m, vs::F_0606D70A);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x060A6330u));
     c->r[3] = 222;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 40;
     c->r[4] = 0;
     b8(c, act::MOTION, c->r[2]);
+e33E:
     b8(c, act::CROUCH, c->r[4]);
     c->r[3] = 1;
     l32(c, act::AX, c->r[3]);
@@ -600,15 +617,18 @@ void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     leave(c);
 }
 
-// 060A6352: 222/40 with the distance 2 at +148, +212 = 0. 060A6378 stores +148 from R3 and +212 from R4
-// (R14, PR pushed) and ends in the starters' epilogue.
-SH2_BODY(eng_060A6352, vs::F_060A6352, vs::F_060A6378)
+// 060A6352: 222/40 with the distance 2 at +148, +212 = 0. 060A636A is the motion mode's store, which loads
+// the mode, the zero and the offset again (the same values) and goes on; 060A6378 stores +148 from R3
+// and +212 from R4 (R14, PR pushed) and ends in the starters' epilogue.
+SH2_BODY(eng_060A6352, vs::F_060A6352, vs::F_060A636A, vs::F_060A6378)
 void eng_060A6352(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A636A) goto e36A;
     if (entry == vs::F_060A6378) goto e378;
     push_saves(c, S);
     if (!k55_reset(c, m, img(m, 0x060A635Cu), img(m, 0x060A6362u))) return;
     c->r[3] = 222;
     b8(c, act::ACTION, c->r[3]);
+e36A:
     c->r[2] = 40;
     c->r[4] = 0;
     b8(c, act::MOTION, c->r[2]);
@@ -622,13 +642,18 @@ e378:
 }
 
 // 060A6384: 64 gauge points spent (the spend refuses at 32 or less: the fighter unchanged), then 223/41,
-// +212 = 0.
-SH2_BODY(eng_060A6384, vs::F_060A6384)
-void eng_060A6384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// +212 = 0. 060A638E is the spend's slot alone (R5 = 64, the call not made), then the test of R0 as found.
+SH2_BODY(eng_060A6384, vs::F_060A6384, vs::F_060A638E)
+void eng_060A6384(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A638E) {
+        c->r[5] = 64;
+        goto e390;
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[5] = 64;
     GCALL(c, img(m, vs::F_0606E520), img(m, 0x060A6390u));
+e390:
     if ((c->r[0] & 0xFFu) != 0) {
         leave(c);
         return;

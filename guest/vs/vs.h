@@ -5949,37 +5949,49 @@ constexpr uint32_t F_060A545C = 0x060A545Cu;  // kind 1424 reaction step: on to 
 constexpr uint32_t KIND55_PARAMS = 0x060D8860u;  // type 55's parameter record (image data)
 constexpr uint32_t KIND57_PARAMS = 0x060D88A0u;  // type 57's parameter record (image data)
 constexpr uint32_t F_060A5EDC = 0x060A5EDCu;  // types 55/57 the set-up: the type tests (R0 = 256, R5 = 256)
+constexpr uint32_t F_060A5EE4 = 0x060A5EE4u;  // types 55/57 the set-up: type 55's stores (R5 as found)
 constexpr uint32_t F_060A5F08 = 0x060A5F08u;  // types 55/57 starter 23/26
+constexpr uint32_t F_060A5F0C = 0x060A5F0Cu;  // types 55/57 starter 23/26: from the reset, R14 and PR pushed
 constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // types 55/57 starter 23/26: the action at +R0 from R3 on
+constexpr uint32_t F_060A5F38 = 0x060A5F38u;  // types 55/57: R14 popped in 23/26's return slot, on into 060A5F3A
 constexpr uint32_t F_060A5F3A = 0x060A5F3Au;  // types 55/57 starter 220/27
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // types 55/57 starter 220/27: +212 from R4 (R0 += 76)
 constexpr uint32_t F_060A5F6C = 0x060A5F6Cu;  // types 55/57 starter 24/26: R14 pushed
 constexpr uint32_t F_060A5F6E = 0x060A5F6Eu;  // types 55/57 starter 24/26: pushes PR on
 constexpr uint32_t F_060A5F9E = 0x060A5F9Eu;  // types 55/57 starter 184/2 onto the floor
+constexpr uint32_t F_060A5FA0 = 0x060A5FA0u;  // types 55/57 starter 184/2: pushes PR on
 constexpr uint32_t F_060A5FA4 = 0x060A5FA4u;  // types 55/57 starter 184/2: calls the routine R3
+constexpr uint32_t F_060A5FA6 = 0x060A5FA6u;  // types 55/57 starter 184/2: the reset's slot alone (R14 = R4)
 constexpr uint32_t F_060A5FAE = 0x060A5FAEu;  // types 55/57 starter 184/2: the writes
 constexpr uint32_t F_060A5FD2 = 0x060A5FD2u;  // types 55/57 starter 160/28, the momentum kept
 constexpr uint32_t F_060A5FE6 = 0x060A5FE6u;  // types 55/57 starter 160/28: the speed clear's slot alone
 constexpr uint32_t F_060A5FF8 =
     0x060A5FF8u;  // types 55/57 starter 160/28: the stance at +R0 from R4, word +180
+constexpr uint32_t F_060A6000 = 0x060A6000u;  // types 55/57 starter 160/28: PR popped, the end through R3
 constexpr uint32_t F_060A6002 = 0x060A6002u;  // types 55/57 starter 160/28: R14 popped, on through R3
 constexpr uint32_t F_060A603C = 0x060A603Cu;  // types 55/57 starter 161/29, the momentum kept
+constexpr uint32_t F_060A6046 = 0x060A6046u;  // types 55/57 starter 161/29: after the carried speed's call
 constexpr uint32_t F_060A606E = 0x060A606Eu;  // types 55/57 starter 162/30, the momentum kept
 constexpr uint32_t F_060A6094 =
     0x060A6094u;  // types 55/57 starter 162/30: the mode at +R0, the stance from R2
 constexpr uint32_t F_060A60A0 = 0x060A60A0u;  // types 55/57 starter 168/31, the momentum kept
 constexpr uint32_t F_060A60B4 = 0x060A60B4u;  // types 55/57 starter 168/31: the speed clear's slot alone
 constexpr uint32_t F_060A60D2 = 0x060A60D2u;  // types 55/57 starter 169/32, the momentum kept
+constexpr uint32_t F_060A60D4 = 0x060A60D4u;  // types 55/57 starter 169/32: pushes PR on
+constexpr uint32_t F_060A60EC = 0x060A60ECu;  // types 55/57 starter 169/32: the action's store
 constexpr uint32_t F_060A6104 = 0x060A6104u;  // types 55/57 starter 170/33, the momentum kept
 constexpr uint32_t F_060A610A = 0x060A610Au;  // types 55/57 starter 170/33: calls the routine R3
 constexpr uint32_t F_060A6136 = 0x060A6136u;  // types 55/57 starter 178/34, the speeds kept
 constexpr uint32_t F_060A6178 = 0x060A6178u;  // types 55/57 starter 216/35
 constexpr uint32_t F_060A617E = 0x060A617Eu;  // types 55/57 starter 216/35: calls the routine R3
+constexpr uint32_t F_060A618E = 0x060A618Eu;  // types 55/57 starter 216/35: the motion mode's store
+constexpr uint32_t F_060A619C = 0x060A619Cu;  // types 55/57 starter 216/35: the stance's store
 constexpr uint32_t F_060A61A4 =
     0x060A61A4u;  // types 55/57 starter 216/35: the speeds from R3 and R2, +212 from R4
 constexpr uint32_t F_060A61B4 = 0x060A61B4u;  // types 55/57 starter 217/36
 constexpr uint32_t F_060A61C8 = 0x060A61C8u;  // types 55/57 starter 217/36: the action at +R0 from R3 on
 constexpr uint32_t F_060A61E0 = 0x060A61E0u;  // types 55/57 starter 218/37
+constexpr uint32_t F_060A6208 = 0x060A6208u;  // types 55/57 starter 218/37: word +180's store
 constexpr uint32_t F_060A621E = 0x060A621Eu;  // types 55/57 starter 219/38
 constexpr uint32_t F_060A6228 = 0x060A6228u;  // types 55/57 starter 219/38: after the action reset
 constexpr uint32_t F_060A6234 =
@@ -6036,10 +6048,14 @@ constexpr uint32_t F_060A62F0 = 0x060A62F0u;  // types 55/57 starter 222/40, dis
 constexpr uint32_t F_060A630E = 0x060A630Eu;  // types 55/57 starter 222/40: R0 += 9 (R0 = 263, R4 = 0)
 constexpr uint32_t F_060A6310 = 0x060A6310u;  // types 55/57 starter 222/40: +272, +148, +212 from R4
 constexpr uint32_t F_060A6320 = 0x060A6320u;  // types 55/57 starter 222/40, distance 1
+constexpr uint32_t F_060A6328 = 0x060A6328u;  // types 55/57 starter 222/40, 1: the reset's slot alone
+constexpr uint32_t F_060A633E = 0x060A633Eu;  // types 55/57 starter 222/40, 1: the stance's store
 constexpr uint32_t F_060A6352 = 0x060A6352u;  // types 55/57 starter 222/40, distance 2
+constexpr uint32_t F_060A636A = 0x060A636Au;  // types 55/57 starter 222/40, 2: the motion mode's store
 constexpr uint32_t F_060A6378 = 0x060A6378u;  // types 55/57 starter 222/40: +148 from R3, +212 from R4
 constexpr uint32_t F_060A637E = 0x060A637Eu;  // types 55/57: the starters' epilogue (PR, R14 popped)
 constexpr uint32_t F_060A6384 = 0x060A6384u;  // types 55/57 starter 223/41, 64 gauge points spent
+constexpr uint32_t F_060A638E = 0x060A638Eu;  // types 55/57 starter 223/41: the spend's slot alone (R5 = 64)
 constexpr uint32_t F_060A63BE = 0x060A63BEu;  // types 55/57 motion routine: the closing mode
 constexpr uint32_t F_060A63D8 = 0x060A63D8u;  // types 55/57 closing mode: state word 2, the epilogue
 constexpr uint32_t F_060A63FE = 0x060A63FEu;  // types 55/57 closing mode: the line's start x

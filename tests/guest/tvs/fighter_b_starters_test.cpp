@@ -164,10 +164,150 @@ TEST(TvsFighterBStarters, GaugeMove) {
     }
 }
 
-// A listed entry inside a starter: 060A62E4 finds R14 and PR pushed and runs the starter on R4, its
-// frame given back as the caller left it.
-TEST(TvsFighterBStarters, ResumedEntry) {
-    expect_interpreted({0x060A62E4});
+// The listed entries inside the starters, each entered with the part of the frame its place has (none,
+// the saved R14, or R14 and PR) and the registers the routine has there: what each still calls, the
+// fields it writes from there (a field it no longer writes keeps the stale value), and that it gives
+// the frame back as the caller left it (or jumps to the facing with it popped).
+TEST(TvsFighterBStarters, InnerEntries) {
+    constexpr uint32_t SAVED_R14 = 0x0E0E0E0Eu, NONE = 0xFFFFFFFFu;
+    struct want {
+        uint16_t off;
+        uint8_t width;
+        uint32_t value;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushed;  // 0, 1 (R14) or 2 (R14 and PR)
+        std::vector<std::pair<int, uint32_t>> regs;
+        std::vector<uint32_t> calls;
+        std::vector<want> fields;  // width 1, 2 or 4
+    };
+    const std::vector<uint32_t> PLAIN = {RESET, CLEAR};
+    const row rows[] = {
+        {"060A6310: R14 popped in 23/26's return slot, then 220/27",
+         0x060A6310,
+         1,
+         {},
+         PLAIN,
+         {{86, 1, 220}, {263, 1, 27}, {272, 1, 0}, {136, 4, 0x80000}, {212, 4, 0}}},
+        {"060A62E4: 23/26 from its calls", 0x060A62E4, 2, {}, PLAIN, {{86, 1, 23}, {263, 1, 26}, {148, 4, 0x6000}}},
+        {"060A6378: 184/2 pushes PR on",
+         0x060A6378,
+         1,
+         {},
+         PLAIN,
+         {{86, 1, 184}, {263, 1, 2}, {128, 4, 0x00A00000}, {212, 4, 0}}},
+        {"060A637E: 184/2 without the reset",
+         0x060A637E,
+         2,
+         {{14, NONE}},
+         {CLEAR},
+         {{86, 1, 184}, {263, 1, 2}, {128, 4, 0x00A00000}}},
+        {"060A63D8: 160/28's end", 0x060A63D8, 2, {{14, F}, {3, FACE}}, {FACE}, {{86, 1, 0}, {272, 1, 0x55}}},
+        {"060A641E: 161/29 after the carried speed",
+         0x060A641E,
+         2,
+         {{14, F}, {4, NONE}},
+         {RESET, CLEAR, FACE},
+         {{86, 1, 161}, {263, 1, 29}, {272, 1, 0}, {212, 4, OLD}}},
+        {"060A64AC: 169/32 pushes PR on",
+         0x060A64AC,
+         1,
+         {},
+         {KEEP, RESET, CLEAR, FACE},
+         {{86, 1, 169}, {263, 1, 32}, {272, 1, 1}}},
+        {"060A64C4: 169/32 from the action's store",
+         0x060A64C4,
+         2,
+         {{14, F}, {0, 0}, {2, 0}},
+         {FACE},
+         {{86, 1, 169}, {263, 1, 32}, {272, 1, 1}, {136, 4, OLD}}},
+        {"060A64D4: the shared last step",
+         0x060A64D4,
+         2,
+         {{14, F}, {0, 272}, {2, 0x101}, {3, FACE}, {4, 0x0600F00D}},
+         {FACE},
+         {{272, 1, 1}, {86, 1, 0}}},
+        {"060A6566: 216/35 from the motion mode's store",
+         0x060A6566,
+         2,
+         {{14, F}, {3, 0}, {4, 0x77}},
+         {},
+         {{86, 1, 0}, {263, 1, 35}, {272, 1, 0}, {180, 2, 0}, {136, 4, 0x80000}, {148, 4, 0xFFFFC000}, {212, 4, 0}}},
+        {"060A6574: 216/35 from the stance's store",
+         0x060A6574,
+         2,
+         {{14, F}, {4, 0x77}},
+         {},
+         {{263, 1, 0}, {272, 1, 0}, {180, 2, 0}, {136, 4, 0x80000}, {212, 4, 0}}},
+        {"060A65E0: 218/37 from word +180's store",
+         0x060A65E0,
+         2,
+         {{14, F}, {4, 0x77}},
+         {},
+         {{263, 1, 0}, {272, 1, 0x55}, {180, 2, 0}, {136, 4, 0x20000}, {140, 4, 0xFFF80000}, {152, 4, 0x4000}}},
+        {"060A6700: 222/40 variant 1 without the reset",
+         0x060A6700,
+         2,
+         {{14, NONE}},
+         {CLEAR},
+         {{86, 1, 222}, {263, 1, 40}, {148, 4, 1}, {212, 4, 0}}},
+        {"060A6716: 222/40 variant 1 from the stance's store",
+         0x060A6716,
+         2,
+         {{14, F}, {4, 0x77}},
+         {},
+         {{86, 1, 0}, {272, 1, 0}, {148, 4, 1}, {212, 4, 0}}},
+        {"060A6742: 222/40 variant 2 from the motion mode's store",
+         0x060A6742,
+         2,
+         {{14, F}, {2, 0}, {4, 0x77}},
+         {},
+         {{86, 1, 0}, {263, 1, 40}, {272, 1, 0}, {148, 4, 2}, {212, 4, 0}}},
+        {"060A6766: 223/41 paid (R0's low byte 0) without the spend",
+         0x060A6766,
+         2,
+         {{14, F}, {0, 0x100}, {5, 0}},
+         PLAIN,
+         {{86, 1, 223}, {263, 1, 41}, {212, 4, 0}}},
+        {"060A6766: 223/41 refused (R0's low byte not 0)",
+         0x060A6766,
+         2,
+         {{14, F}, {0, 0x101}, {5, 0}},
+         {},
+         {{86, 1, 0}, {212, 4, OLD}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        stale(f);
+        if (r.pushed >= 1) f.push_arg(SAVED_R14);
+        if (r.pushed == 2) f.push_arg(SH2_SENTINEL_PR);
+        f.c.pr = r.pushed == 2 ? 0x0600BEEFu : SH2_SENTINEL_PR;
+        for (auto [n, v] : r.regs) f.c.r[n] = v == NONE ? 0x0E0E0E00u + n : v;
+        const uint32_t next = f.run_raw(r.entry);
+        EXPECT_EQ(addrs(f), r.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], c.addr == FACE && r.entry == 0x060A64D4 ? 0x0600F00Du : F);
+        if (!r.calls.empty() && r.calls.back() == FACE) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);  // a jump with the frame popped
+            EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
+            EXPECT_EQ(f.calls.back().r[14], r.pushed ? SAVED_R14 : F);
+        } else {
+            EXPECT_EQ(next, SH2_SENTINEL_PR);
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+            EXPECT_EQ(f.c.r[14], SAVED_R14);
+        }
+        if (r.entry == 0x060A6766) {
+            EXPECT_EQ(f.c.r[5], 64u);  // the spend's slot
+        }
+        for (const want &w : r.fields) {
+            const uint32_t got = w.width == 1   ? f.get8(F + w.off)
+                                 : w.width == 2 ? f.get16(F + w.off)
+                                                : f.get32(F + w.off);
+            EXPECT_EQ(got, w.value) << "+" << w.off;
+        }
+    }
 }
 
 // ---- The retiring handler
@@ -326,9 +466,29 @@ TEST(TvsFighterBRetire, FrameZeroLinesAndSpark) {
     }
 }
 
-// The listed entries between the routines' points have no row: they run interpreted.
+// 060A62BC, where the test for 55 sends a type 55: type 55's record and the scale from R5 whatever the
+// type byte, then the test for 57 as from the head.
+TEST(TvsFighterBStarters, SetUpFromTheType55Stores) {
+    const struct {
+        uint8_t kind;
+        uint32_t params;
+    } rows[] = {{55, 0x060D8C38}, {56, 0x060D8C38}, {57, 0x060D8C78}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.kind);
+        guest_fixture f(&tvs_module);
+        f.put8(F + 186, r.kind);
+        f.c.r[4] = F;
+        f.c.r[5] = 0x1234;
+        f.run(0x060A62BC);
+        EXPECT_EQ(f.get32(F + 208), r.params);
+        EXPECT_EQ(f.get16(F + 164), 0x1234u);
+    }
+}
+
+// The entry in 170/33's call of the action reset is listed as that call's slot doing R14 = R4, but there
+// the call is the second one and its slot loads R4: no row.
 TEST(TvsFighterBStarters, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A62BC});
+    expect_interpreted({0x060A64EA});
 }
 
 }  // namespace
