@@ -131,8 +131,12 @@ void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32
 // local), R5 = new & 0x01, R4 = new & 0x04. Slots 2 and 3 (not in action 23) dash forward with facing 0
 // and 1, slot 4 (not in action 24) back; then by the direction: none 162/33 and 160/31, one horizontal
 // side 163/34 and 161/32 with the box request, 0x20 alone 162/33 and 168/35, 0x20 with others 163/34
-// and 169/36; else holding 0x04 below the gauge maximum starts the charge. The exit releases the local
-// and pops PR, R10-R12, then 060A5032 pops R13 and R14.
+// and 169/36; else holding 0x04 (R7 = the held word from R6) below the gauge maximum starts the charge.
+// The exit releases the local and pops PR, R10-R12, then 060A5032 pops R13 and R14. Further points of
+// TVS.BIN's copy: 060A4E6C pushes R13 on (R14 pushed); 060A4E9C slot 2's facing and 060A4EA0 its call;
+// 060A4EE2 slot 3's clear after its call; 060A4EF4 slot 4's test of R0 (its flag, sign-extended);
+// 060A4F98 and 060A4FAC the returns of 1 after the box request's call and after 0x20's 162/33;
+// 060A5010 the gauge rule with R2 = the gauge.
 SH2_BODY(eng_060A4E6A, vs::F_060A4E6A, vs::F_060A4E70, vs::F_060A4ED0, vs::F_060A4EDE, vs::F_060A4EEE,
          vs::F_060A4F2C, vs::F_060A4F30, vs::F_060A4F3C, vs::F_060A4F56, vs::F_060A4F5E, vs::F_060A4F66,
          vs::F_060A4F7E, vs::F_060A4FE6, vs::F_060A4FFE, vs::F_060A5000, vs::F_060A5032)
@@ -165,8 +169,14 @@ void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32
     if (entry == vs::F_060A4FFE) goto eFFE;
     if (entry == vs::F_060A5000) goto e000;
     if (entry == vs::F_060A5032) goto e032;
+    if (entry == vs::F_060A4E9C) goto eE9C;
+    if (entry == vs::F_060A4EA0) goto eEA0;
+    if (entry == vs::F_060A4EE2) goto eEE2;
+    if (entry == vs::F_060A4EF4) goto eEF4;
+    if (entry == vs::F_060A4F98 || entry == vs::F_060A4FAC) goto one;
+    if (entry == vs::F_060A5010) goto e010;
     if (entry != vs::F_060A4E70) {
-        push_saves(c, SC2);
+        push_saves(c, SC2, entry == vs::F_060A4E6C ? 1 : 0);
         c->r[14] = c->r[4];
     }
     c->r[13] = 0;
@@ -180,8 +190,10 @@ void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32
     c->r[0] = act::ACTION;
     c->r[4] = rd8(c->r[14] + c->r[0]);
     if (c->r[4] != 23 && rd8(c->r[14] + done_flag(2)) == 1) {
+    eE9C:
         c->r[0] = act::FACING;
         wr8(c->r[14] + c->r[0], c->r[13]);
+    eEA0:
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_060A1432), img(m, 0x060A4EC4u));
         c->r[0] = done_flag(2);
@@ -195,7 +207,8 @@ eED0:
         c->r[3] = img(m, vs::F_060A1432);
     eEDE:
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], img(m, 0x060A4EE2u));
+        GCALL(c, c->r[3], img(m, vs::F_060A4EE2));
+    eEE2:
         c->r[0] = done_flag(3);
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[0] = c->r[10];
@@ -203,12 +216,17 @@ eED0:
     }
     c->t = c->r[4] == 24 && c->r[4] != 23;
 eEEE:
-    if (!c->t && rd8(c->r[14] + done_flag(4)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_060A1464), img(m, 0x060A4F00u));
+    if (!c->t) {
         c->r[0] = done_flag(4);
-        wr8(c->r[14] + c->r[0], c->r[13]);
-        goto one;
+        c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    eEF4:
+        if (c->r[0] == 1) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, vs::F_060A1464), img(m, 0x060A4F00u));
+            c->r[0] = done_flag(4);
+            wr8(c->r[14] + c->r[0], c->r[13]);
+            goto one;
+        }
     }
     c->r[11] = 4;
     c->r[12] = rd16(c->r[15]);
@@ -267,14 +285,14 @@ eF3C:
             wr16(c->r[5] + 22, box_last);
             c->r[3] = img(m, vs::F_0606F1D8);
             c->r[4] = c->r[14];
-            GCALL(c, c->r[3], img(m, vs::F_060A4FE6));
+            GCALL(c, c->r[3], img(m, vs::F_060A4F98));
             goto one;
         }
     }
     if (c->r[12] == c->r[10]) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, vs::F_060A169C), img(m, 0x060A4FD8u));
+            GCALL(c, img(m, vs::F_060A169C), img(m, vs::F_060A4FAC));
             goto one;
         }
         if (c->r[4] != 0) {
@@ -283,8 +301,7 @@ eF3C:
             goto one;
         }
     }
-    c->r[0] = act::HELD;
-    c->r[7] = rd16(c->r[14] + c->r[0]);
+    c->r[7] = c->r[6] & 0xFFFFu;
     if ((c->r[7] & 0x20u) != 0) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
@@ -302,11 +319,10 @@ eF3C:
     }
     c->r[0] = act::GAUGE;
     c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+e010:
     c->r[0] = act::GAUGE_MAX;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
     if ((int32_t)c->r[2] >= (int32_t)c->r[3]) goto zero;
-    c->r[0] = act::HELD;
-    c->r[7] = rd16(c->r[14] + c->r[0]);
     if ((c->r[7] & c->r[11]) == 0) goto zero;
     c->r[4] = c->r[14];
     GCALL(c, img(m, vs::F_060A14F6), img(m, 0x060A5022u));

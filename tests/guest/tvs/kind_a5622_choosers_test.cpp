@@ -147,7 +147,32 @@ TEST(TvsFighterACommand, InnerEntries) {
         uint32_t r4, r10, r12;  // as the step finds them
         std::vector<uint32_t> want;
         uint32_t r0;
-    } rows[] = {};
+        std::vector<std::pair<int, uint32_t>> regs = {};  // further registers the point takes
+        int facing = 7;                                   // the facing afterwards (7: untouched)
+    } rows[] = {
+        {"060A5274: slot 2's facing, then its dash", 0x060A5274, 2, 0, 5, 0, 1, 0, {DASH}, 1, {}, 0},
+        {"060A5278: slot 2's dash alone", 0x060A5278, 2, 0, 5, 0, 1, 0, {DASH}, 1},
+        {"060A52B6: slot 3's call of the starter in R3", 0x060A52B6, 3, 0, 5, 0, 1, 0, {DASH}, 1, {{3, DASH}}},
+        {"060A52BA: slot 3's clear after its call", 0x060A52BA, 3, 0, 5, 0, 1, 0, {}, 1},
+        {"060A52CC: slot 4's flag 1 in R0", 0x060A52CC, 4, 0, 5, 0, 1, 0, {BACK}, 1, {{0, 1}}},
+        {"060A52CC: R0 not 1, on to the buttons and the charge",
+         0x060A52CC,
+         0,
+         0x0004,
+         5,
+         0,
+         1,
+         0,
+         {CHARGE},
+         1,
+         {{0, 0xFFFFFF01}, {6, 0x0004}}},
+        {"060A5370: the return of 1 after the box request", 0x060A5370, 0, 0, 5, 0, 32, 0, {}, 1},
+        {"060A5384: the return of 1 after 0x20's 162/33", 0x060A5384, 0, 0x20, 5, 0, 32, 0x20, {}, 1},
+        {"060A53E8: below the maximum with 0x04 held", 0x060A53E8, 0, 0, 5, 0, 32, 0, {CHARGE}, 1,
+         {{0, 246}, {2, 5}, {7, 0x0004}}},
+        {"060A53E8: at the maximum", 0x060A53E8, 0, 0, 20, 0, 32, 0, {}, 0, {{0, 246}, {2, 20}, {7, 0x0004}}},
+        {"060A53E8: 0x04 not held (R7)", 0x060A53E8, 0, 0x0004, 5, 0, 32, 0, {}, 0, {{0, 246}, {2, 5}, {7, 0x0010}}},
+    };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
@@ -170,7 +195,10 @@ TEST(TvsFighterACommand, InnerEntries) {
         f.c.r[4] = r.r4;
         f.c.r[5] = 0;
         f.c.t = true;  // as a predecessor may leave it
+        f.put8(A + act::FACING, 7);
+        for (auto [n, v] : r.regs) f.c.r[n] = v;
         EXPECT_EQ(f.run_raw(r.entry), CALLER_PR);
+        EXPECT_EQ(f.get8(A + act::FACING), (uint32_t)r.facing);
         std::vector<uint32_t> got;
         for (const call_rec &k : f.calls) got.push_back(k.addr);
         EXPECT_EQ(got, r.want);
@@ -194,8 +222,7 @@ TEST(TvsFighterACommand, InnerEntries) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsFighterAChoosers, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A5274, 0x060A52BA, 0x060A52CC, 0x060A5370, 0x060A53E8, 0x060A5498, 0x060A54E6,
-                        0x060A553A, 0x060A5584});
+    expect_interpreted({0x060A5498, 0x060A54E6, 0x060A553A, 0x060A5584});
 }
 
 }  // namespace

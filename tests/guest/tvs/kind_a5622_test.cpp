@@ -208,15 +208,24 @@ TEST(TvsKind5622, CommandMove) {
 
 // A horizontal side with 0x0004 starts 161 and then asks for the attack box, whatever the starter did
 // (the gauge refused here); TVS.BIN's request ends with +22 = 8.
+// From 060A5244, past the head's push of R14, the same with that push the caller's.
 TEST(TvsKind5622, CommandMoveBoxRequest) {
-    expect_interpreted({0x060A5244});  // past the head's first push: no row
-    {
+    for (bool pushed : {false, true}) {
+        SCOPED_TRACE(pushed ? "from 060A5244" : "from the head");
         rig g;
         g.f.fill(BOX_REQUEST, BOX_REQUEST + 24, 0x77);
         g.f.put8(A + act::ACTION, 16);
         g.f.put16(A + act::HELD, 0x0040);
         g.f.put16(A + act::PRESSED, 0x0004);
-        g.f.run(CHOOSER);
+        if (pushed) {
+            g.f.push_arg(GT_CANARY + 14);
+            g.f.c.r[14] = 0x0600BEEFu;
+            EXPECT_EQ(g.f.run_raw(0x060A5244), SH2_SENTINEL_PR);
+            EXPECT_EQ(g.f.c.r[14], GT_CANARY + 14);
+            EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        } else {
+            g.f.run(CHOOSER);
+        }
         EXPECT_EQ(g.f.c.r[0] & 0xFFu, 1u);
         ASSERT_EQ(g.started(), (std::vector<uint32_t>{S161, BOX}));
         EXPECT_EQ(g.f.calls[0].r[4], A);
