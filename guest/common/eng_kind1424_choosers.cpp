@@ -341,14 +341,16 @@ e032:
 
 // 060A5038: new button 0x01 starts 178/38, else 0x04 176/37 (R4 the fighter as received); the held bit
 // 0x20 picks one of two copies of the test that differ only in their return points. 060A5044 stores the
-// local from R3 (R6 = 4, R7 = 1); 060A504A takes R5 = the new presses as found. The two exits (060A5098
-// with R0 = 1, 060A509E with R0 = 0: the local released, PR popped) are leaves of their own, alias rows
-// of the module.
-SH2_BODY(eng_060A5038, vs::F_060A5038, vs::F_060A5044, vs::F_060A504A)
+// local from R3 (R6 = 4, R7 = 1); 060A504A takes R5 = the new presses as found. In the copy for 0x20 held,
+// 060A5056 masks R6 with R5 and sets T = (R7 == 0) (R7 = the new 0x01), 060A505A tests on that T. The two
+// exits (060A5098 with R0 = 1, 060A509E with R0 = 0: the local released, PR popped) are leaves of their
+// own, alias rows of the module.
+SH2_BODY(eng_060A5038, vs::F_060A5038, vs::F_060A5044, vs::F_060A504A, vs::F_060A5056, vs::F_060A505A)
 void eng_060A5038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    bool held20;
     if (entry == vs::F_060A5044) goto e044;
     if (entry == vs::F_060A504A) goto e04A;
+    if (entry == vs::F_060A5056) goto e056;
+    if (entry == vs::F_060A505A) goto e05A;
     push_saves(c, SP);
     c->r[15] -= 4;
     c->r[6] = 4;
@@ -363,15 +365,30 @@ e04A:
     c->r[5] &= 0xFFFFu;
     c->r[0] = rd16(c->r[15]);
     c->r[7] &= c->r[5];
-    c->r[6] &= c->r[5];
-    held20 = (c->r[0] & 0x20u) != 0;
-    if (c->r[7] != 0) {
-        GCALL(c, img(m, vs::F_060A1830), held20 ? img(m, 0x060A5062u) : img(m, 0x060A5086u));
-        goto one;
-    }
-    if (c->r[6] != 0) {
-        GCALL(c, img(m, vs::F_060A17EC), held20 ? img(m, 0x060A5074u) : img(m, 0x060A5098u));
-        goto one;
+    if ((c->r[0] & 0x20u) != 0) {
+    e056:
+        c->r[6] &= c->r[5];
+        c->t = c->r[7] == 0;
+    e05A:
+        if (!c->t) {
+            GCALL(c, img(m, vs::F_060A1830), img(m, 0x060A5062u));
+            goto one;
+        }
+        if (c->r[6] != 0) {
+            GCALL(c, img(m, vs::F_060A17EC), img(m, 0x060A5074u));
+            goto one;
+        }
+    } else {
+        c->r[6] &= c->r[5];
+        c->t = c->r[7] == 0;
+        if (!c->t) {
+            GCALL(c, img(m, vs::F_060A1830), img(m, 0x060A5086u));
+            goto one;
+        }
+        if (c->r[6] != 0) {
+            GCALL(c, img(m, vs::F_060A17EC), img(m, 0x060A5098u));
+            goto one;
+        }
     }
     c->r[0] = 0;
     c->r[15] += 4;
@@ -385,15 +402,25 @@ one:
     RTS(c);
 }
 
-// 060A50AA, the done flags in order: slot 1 (46/2); slot 8 with changed 0x04 (216/42); slot 9 (219/43);
-// then only with changed 0x1000: slots 12 and 13 (221/46 with facing 0 and 1), 10 and 11 (221/45 with
-// facing 0 and 1), 14 (220/44). R13 = 0 and R12 = 1 are the facings written; R4 = the changed word once
-// read. 060A50B0 pushes R12 and PR on (R14, R13 pushed, R14 the fighter); the inner entries take R0 and
-// the registers their rule has loaded as found; 060A51B2 pops R12 to R14 and returns.
+// 060A50AA, the done flags in order: slot 1 (46/2, called through R2); slot 8 with changed 0x04 (216/42);
+// slot 9 (219/43); then only with changed 0x1000: slots 12 and 13 (221/46 with facing 0 and 1), 10 and 11
+// (221/45 with facing 0 and 1), 14 (220/44). R13 = 0 and R12 = 1 are the facings written; R4 = the changed
+// word once read. 060A50B0 pushes R12 and PR on (R14, R13 pushed, R14 the fighter); the inner entries take
+// R0 and the registers their rule has loaded as found; 060A51B2 pops R12 to R14 and returns. Further
+// points of TVS.BIN's copy: 060A50C0 slot 1's call through R2; 060A510E the return of 1 after slot 8;
+// 060A512C the 0x1000 test on T (T = bit clear); 060A515C slot 13's clear after its call; 060A5162 slot
+// 10's rule (R12 = 1); 060A51AC the return of 0.
 SH2_BODY(eng_060A50AA, vs::F_060A50AA, vs::F_060A50B0, vs::F_060A50F6, vs::F_060A5110, vs::F_060A513A,
          vs::F_060A514A, vs::F_060A5152, vs::F_060A5166, vs::F_060A516C, vs::F_060A516E, vs::F_060A5184,
-         vs::F_060A5186, vs::F_060A519A, vs::F_060A51B2)
+         vs::F_060A5186, vs::F_060A519A, vs::F_060A51B2, vs::F_060A50C0, vs::F_060A510E, vs::F_060A512C,
+         vs::F_060A515C, vs::F_060A5162, vs::F_060A51AC)
 void eng_060A50AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A50C0) goto e0C0;
+    if (entry == vs::F_060A510E) goto one;
+    if (entry == vs::F_060A512C) goto e12C;
+    if (entry == vs::F_060A515C) goto e15C;
+    if (entry == vs::F_060A5162) goto e162;
+    if (entry == vs::F_060A51AC) goto zero;
     if (entry == vs::F_060A50F6) goto e0F6;
     if (entry == vs::F_060A5110) goto e110;
     if (entry == vs::F_060A513A) goto e13A;
@@ -415,8 +442,10 @@ void eng_060A50AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = 0;
     c->r[0] = done_flag(1);
     if (rds8(c->r[14] + c->r[0]) == 1) {
+        c->r[2] = img(m, vs::F_0606D656);
+    e0C0:
         c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_0606D656), img(m, 0x060A50C4u));
+        GCALL(c, c->r[2], img(m, 0x060A50C4u));
         c->r[0] = done_flag(1);
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
@@ -442,7 +471,9 @@ e110:
         wr8(c->r[14] + c->r[0], c->r[13]);
         goto one;
     }
-    if ((c->r[4] & 0x1000u) == 0) goto zero;
+    c->t = (c->r[4] & 0x1000u) == 0;
+e12C:
+    if (c->t) goto zero;
     c->r[0] = done_flag(12);
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[0] = act::FACING;
@@ -463,12 +494,14 @@ e14A:
         c->r[0] = act::FACING;
         wr8(c->r[14] + c->r[0], c->r[12]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_060A1974), img(m, 0x060A515Cu));
+        GCALL(c, img(m, vs::F_060A1974), img(m, vs::F_060A515C));
+    e15C:
         c->r[0] = done_flag(13);
         wr8(c->r[14] + c->r[0], c->r[13]);
         c->r[0] = c->r[12];
         goto out;
     }
+e162:
     c->r[0] = done_flag(10);
 e166:
     if (rds8(c->r[14] + c->r[0]) == 1) {

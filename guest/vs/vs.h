@@ -5918,21 +5918,29 @@ constexpr uint32_t F_060A5032 = 0x060A5032u;  // kind 1424 command chooser: R13 
 constexpr uint32_t F_060A5038 = 0x060A5038u;  // kind 1424 special-button chooser
 constexpr uint32_t F_060A5044 = 0x060A5044u;  // kind 1424 special-button chooser: the local from R3
 constexpr uint32_t F_060A504A = 0x060A504Au;  // kind 1424 special-button chooser: the new presses R5
+constexpr uint32_t F_060A5056 = 0x060A5056u;  // kind 1424 special-button chooser: 0x20's copy, R6 &= R5, T
+constexpr uint32_t F_060A505A = 0x060A505Au;  // kind 1424 special-button chooser: 0x20's copy on T
 constexpr uint32_t F_060A5098 = 0x060A5098u;  // kind 1424 special-button chooser: the return of 1
 constexpr uint32_t F_060A509E = 0x060A509Eu;  // kind 1424 special-button chooser: the return of 0
 constexpr uint32_t F_060A50AA = 0x060A50AAu;  // kind 1424 sequence chooser
 constexpr uint32_t F_060A50B0 = 0x060A50B0u;  // kind 1424 sequence chooser: pushes R12 on
+constexpr uint32_t F_060A50C0 = 0x060A50C0u;  // kind 1424 sequence chooser: slot 1's call through R2
 constexpr uint32_t F_060A50F6 = 0x060A50F6u;  // kind 1424 sequence chooser: slot 8
+constexpr uint32_t F_060A510E = 0x060A510Eu;  // kind 1424 sequence chooser: the return of 1 after slot 8
 constexpr uint32_t F_060A5110 = 0x060A5110u;  // kind 1424 sequence chooser: slot 9
+constexpr uint32_t F_060A512C = 0x060A512Cu;  // kind 1424 sequence chooser: the 0x1000 test on T
 constexpr uint32_t F_060A513A = 0x060A513Au;  // kind 1424 sequence chooser: slot 12 through R2
 constexpr uint32_t F_060A514A = 0x060A514Au;  // kind 1424 sequence chooser: slot 13
 constexpr uint32_t F_060A5152 = 0x060A5152u;  // kind 1424 sequence chooser: slot 13, facing 1 from R12
+constexpr uint32_t F_060A515C = 0x060A515Cu;  // kind 1424 sequence chooser: after slot 13's call
+constexpr uint32_t F_060A5162 = 0x060A5162u;  // kind 1424 sequence chooser: slot 10's rule (R12 = 1)
 constexpr uint32_t F_060A5166 = 0x060A5166u;  // kind 1424 sequence chooser: slot 10
 constexpr uint32_t F_060A516C = 0x060A516Cu;  // kind 1424 sequence chooser: slot 10's facing
 constexpr uint32_t F_060A516E = 0x060A516Eu;  // kind 1424 sequence chooser: slot 10, facing from R13
 constexpr uint32_t F_060A5184 = 0x060A5184u;  // kind 1424 sequence chooser: slot 11 on T
 constexpr uint32_t F_060A5186 = 0x060A5186u;  // kind 1424 sequence chooser: slot 11, facing 1 from R12
 constexpr uint32_t F_060A519A = 0x060A519Au;  // kind 1424 sequence chooser: slot 14
+constexpr uint32_t F_060A51AC = 0x060A51ACu;  // kind 1424 sequence chooser: the return of 0
 constexpr uint32_t F_060A51B2 = 0x060A51B2u;  // kind 1424 sequence chooser: R12 to R14 popped, the return
 constexpr uint32_t F_060A51BA = 0x060A51BAu;  // kind 1424: R0 = 0 (called by nothing)
 constexpr uint32_t F_060A51F0 = 0x060A51F0u;  // kind 1424 check step: the reaction byte at +R0

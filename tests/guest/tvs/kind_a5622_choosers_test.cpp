@@ -7,7 +7,6 @@
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
-#include "interpreted.h"
 
 namespace {
 
@@ -76,7 +75,9 @@ TEST(TvsFighterAChoosers, Sequence) {
         std::vector<int> slots;
         uint16_t changed;
         uint32_t want;
-        int facing;  // at the call (-1: untouched)
+        int facing;           // at the call (-1: untouched)
+        uint32_t r2 = 0;      // the starter a point calls through R2 (0: none)
+        int t = -1;           // T at the point (-1: as the run leaves it)
     } rows[] = {
         {"slot 1", SEQUENCE, {1, 8}, 0x1004, S_SLOT1, -1},
         {"slot 8 with 0x04", SEQUENCE, {8, 9}, 0x0004, S216, -1},
@@ -88,6 +89,11 @@ TEST(TvsFighterAChoosers, Sequence) {
         {"slot 11", SEQUENCE, {11, 14}, 0x1000, S221_45, 1},
         {"slot 14", SEQUENCE, {14}, 0x1000, S220, -1},
         {"slots 10 to 14 wait for 0x1000", SEQUENCE, {12, 14}, 0x0FFF, 0, -1},
+        {"060A5498: slot 1's call through R2", 0x060A5498, {1, 8}, 0x1004, S_SLOT1, -1, S_SLOT1},
+        {"060A5504: the 0x1000 test, T clear", 0x060A5504, {12, 10}, 0, S221_46, 0, 0, 0},
+        {"060A5504: the 0x1000 test, T set", 0x060A5504, {12}, 0x1000, 0, -1, 0, 1},
+        {"060A553A: slot 10 over 11", 0x060A553A, {10, 11}, 0, S221_45, 0},
+        {"060A553A: slot 11 with R12 = 1", 0x060A553A, {11, 14}, 0, S221_45, 1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -103,6 +109,8 @@ TEST(TvsFighterAChoosers, Sequence) {
             g.f.c.r[13] = 0;
             g.f.c.r[12] = 1;
             g.f.c.r[4] = 0;  // the changed word is read anew by the step that needs it
+            if (r.r2) g.f.c.r[2] = r.r2;
+            if (r.t >= 0) g.f.c.t = r.t;
         }
         if (r.entry == SEQUENCE)
             g.f.run(r.entry);
@@ -220,9 +228,74 @@ TEST(TvsFighterACommand, InnerEntries) {
     }
 }
 
-// The listed entries between the routines' points have no row: they run interpreted.
-TEST(TvsFighterAChoosers, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A5498, 0x060A54E6, 0x060A553A, 0x060A5584});
+// The sequence chooser's returns entered in its frame (R14, R13, R12 and PR pushed): 060A54E6 returns 1,
+// 060A5534 clears slot 13 after its call and returns R12, 060A5584 returns 0; none calls anything.
+TEST(TvsFighterAChoosers, SequenceReturns) {
+    const struct {
+        uint32_t entry;
+        uint32_t r0;
+        int cleared;  // the slot whose flag is cleared (0: none)
+    } rows[] = {{0x060A54E6, 1, 0}, {0x060A5534, 1, 13}, {0x060A5584, 0, 0}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        rig g;
+        for (int s : {8, 13}) g.f.put8(done(s), 1);
+        for (uint32_t v : {0x0600A014u, 0x0600A013u, 0x0600A012u, 0x06071234u}) g.f.push_arg(v);
+        g.f.c.r[14] = A;
+        g.f.c.r[13] = 0;
+        g.f.c.r[12] = 1;
+        g.f.c.r[0] = 0x77;
+        EXPECT_EQ(g.f.run_raw(r.entry), 0x06071234u);
+        EXPECT_TRUE(g.f.calls.empty());
+        EXPECT_EQ(g.f.c.r[0], r.r0);
+        EXPECT_EQ(g.f.c.r[14], 0x0600A014u);
+        EXPECT_EQ(g.f.c.r[13], 0x0600A013u);
+        EXPECT_EQ(g.f.c.r[12], 0x0600A012u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(g.f.get8(done(8)), 1u);
+        EXPECT_EQ(g.f.get8(done(13)), r.cleared == 13 ? 0u : 1u);
+    }
+}
+
+// The button chooser's copy for 0x20 held, entered in its frame (PR and the local pushed) with R5 = the
+// new presses and R7 = the new 0x01: 060A542E masks R6 (4) with R5 and sets T itself, 060A5432 takes R6
+// and T as found. 0x01 before 0x04, each through this copy's return points.
+TEST(TvsFighterAChoosers, ButtonCopyForHeldDown) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r5, r6, r7;
+        int t;  // -1: not set
+        uint32_t want, ret;
+    } rows[] = {
+        {"060A542E: 0x05 pressed", 0x060A542E, 0x05, 4, 1, -1, S178, 0x060A543A},
+        {"060A542E: 0x04 pressed", 0x060A542E, 0x04, 4, 0, -1, S176, 0x060A544C},
+        {"060A542E: 0x02 pressed", 0x060A542E, 0x02, 4, 0, -1, 0, 0},
+        {"060A5432: T clear", 0x060A5432, 0, 0, 1, 0, S178, 0x060A543A},
+        {"060A5432: T set, R6 = 4", 0x060A5432, 0, 4, 1, 1, S176, 0x060A544C},
+        {"060A5432: T set, R6 = 0", 0x060A5432, 0x05, 0, 1, 1, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g;
+        g.f.push_arg(0x06071234u);  // the saved PR
+        g.f.push_arg(0x00200000u);  // the local: the held word 0x20
+        g.f.c.r[4] = A;
+        g.f.c.r[5] = r.r5;
+        g.f.c.r[6] = r.r6;
+        g.f.c.r[7] = r.r7;
+        if (r.t >= 0) g.f.c.t = r.t;
+        EXPECT_EQ(g.f.run_raw(r.entry), 0x06071234u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(g.f.c.r[0], r.want ? 1u : 0u);
+        if (!r.want) {
+            EXPECT_TRUE(g.f.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(g.started(), std::vector<uint32_t>{r.want});
+        EXPECT_EQ(g.f.calls[0].r[4], A);
+        EXPECT_EQ(g.f.calls[0].pr, r.ret);
+    }
 }
 
 }  // namespace
