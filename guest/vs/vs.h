@@ -6914,17 +6914,40 @@ constexpr uint32_t F_060A55E2 = 0x060A55E2u;  // kind 1424 computer player's att
 constexpr uint32_t F_060A55F8 = 0x060A55F8u;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A5664 = 0x060A5664u;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A56A2 = 0x060A56A2u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A56A4 = 0x060A56A4u;  // kind 1424 attack chooser: the other lane's rule on T
+constexpr uint32_t F_060A56DA = 0x060A56DAu;  // kind 1424 attack chooser: the lane slot's flag at +R0
+constexpr uint32_t F_060A5724 = 0x060A5724u;  // kind 1424 attack chooser: the same lane
+constexpr uint32_t F_060A57AC = 0x060A57ACu;  // kind 1424 attack chooser: slot 8's flag at +R0
+constexpr uint32_t F_060A57C6 = 0x060A57C6u;  // kind 1424 attack chooser: slot 14's draw through R3
+constexpr uint32_t F_060A57DA = 0x060A57DAu;  // kind 1424 attack chooser: slot 9's rule
+constexpr uint32_t F_060A5842 = 0x060A5842u;  // kind 1424 attack chooser: the odd table from 128.0 on T
 constexpr uint32_t F_060A585A = 0x060A585Au;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A58A0 = 0x060A58A0u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A58AC = 0x060A58ACu;  // kind 1424 attack chooser: the even table's turn
+constexpr uint32_t F_060A58C4 = 0x060A58C4u;  // kind 1424 attack chooser: the even table's fourth row (R3)
 constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A58D2 = 0x060A58D2u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A58DC = 0x060A58DCu;  // kind 1424 attack chooser: the even table's fifth row
+constexpr uint32_t F_060A58E0 = 0x060A58E0u;  // kind 1424 attack chooser: the fifth row's +418 from R1 at +R0
+constexpr uint32_t F_060A58EE = 0x060A58EEu;  // kind 1424 attack chooser: not both on their floors (R3 = floor)
+constexpr uint32_t F_060A58F4 = 0x060A58F4u;  // kind 1424 attack chooser: the first test on T
+constexpr uint32_t F_060A5904 = 0x060A5904u;  // kind 1424 attack chooser: the opponent above (R3 = 0x400000)
 constexpr uint32_t F_060A5906 = 0x060A5906u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A5918 = 0x060A5918u;  // kind 1424 attack chooser: that rule's +420 at +R0
 constexpr uint32_t F_060A5938 = 0x060A5938u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A5940 = 0x060A5940u;  // kind 1424 attack chooser: the press toward (R1, R2 = dy)
 constexpr uint32_t F_060A594E = 0x060A594Eu;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A5972 = 0x060A5972u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A5976 = 0x060A5976u;  // kind 1424 attack chooser: the fighter higher up
 constexpr uint32_t F_060A5980 = 0x060A5980u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A5984 = 0x060A5984u;  // kind 1424 attack chooser: that rule's +420 at +R0
 constexpr uint32_t F_060A598A = 0x060A598Au;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A599A = 0x060A599Au;  // kind 1424 attack chooser: that rule's 0x04 press
 constexpr uint32_t F_060A59A4 = 0x060A59A4u;  // kind 1424 attack chooser: inner entry
+constexpr uint32_t F_060A59B0 = 0x060A59B0u;  // kind 1424 attack chooser: the last rule's floor test on T
+constexpr uint32_t F_060A59B8 = 0x060A59B8u;  // kind 1424 attack chooser: the opponent's floor test on T
+constexpr uint32_t F_060A59D4 = 0x060A59D4u;  // kind 1424 attack chooser: the last rule's 0x04 press
+constexpr uint32_t F_060A59E4 = 0x060A59E4u;  // kind 1424 attack chooser: that press's stores
 constexpr sh2_saves SAVES_060A55E2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060A5A08 = 0x060A5A08u;  // kind 1424 computer player's steering (R4 = the record)
 constexpr uint32_t F_060A5A1A = 0x060A5A1Au;  // kind 1424 steering: the gauge test (R0 = 246)

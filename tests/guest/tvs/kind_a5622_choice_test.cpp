@@ -154,10 +154,103 @@ TEST(TvsFighterAChoice, Outcomes) {
     }
 }
 
-// A listed entry between the body's points resumes the step that holds it: 060A5D88 runs the rules from
-// the fighter-in-the-air test on (both in the air, the opponent higher and close: 0x01).
-TEST(TvsFighterAChoice, ResumedEntry) {
-    expect_interpreted({0x060A5D88});
+// The listed inner entries, each entered in the routine's frame (its eight saves and the three locals:
+// |dy|, the step toward the opponent, that step | 0x20) with its registers from the set-up on (R14 the
+// fighter, R13 the opponent, R12 = |dx|, R8 = 128.0, R9 = 1, R10 = 4, R11 the turn) and what the point
+// takes besides: what each writes, whether it turns, and that it gives the frame back.
+TEST(TvsFighterAChoice, InnerEntries) {
+    constexpr uint32_t GROUND = 0x04000000u, CALLER = 0x06071234u;
+    struct inner {
+        outcome o;
+        uint32_t entry;
+        std::vector<std::pair<int, uint32_t>> regs;
+        int t;  // -1: as the fixture leaves it
+    };
+    const place near{0x100000, 0, 0, false, false, 0, 0}, mid{0x500000, 0, 0, false, false, 0, 0};
+    const place lane{0x400000, 0, 0x200000, false, false, 0, 0};
+    const place op_air{0x100000, 0x100000, 0, false, true, 0, 0}, op_air_mid{0x500000, 0x100000, 0, false, true, 0, 0};
+    const place op_higher{0x100000, 0x100000, 0, true, true, 0, 0, true};
+    const inner rows[] = {
+        {{"060A5A7C: T set, the other lane's slot 10", lane, 1, {0x10}, 0, 0, 0x1000, 330, true},
+         0x060A5A7C, {{4, GROUND}}, 1},
+        {{"060A5A7C: T set, the fighter off its floor", lane, 1, {}, 0, 0, 0, 0, false},
+         0x060A5A7C, {{4, GROUND - 1}}, 1},
+        {{"060A5A7C: T clear, the same lane's slot 14", near, 1, {0x40}, 0, 0, 0x1000, 346, true},
+         0x060A5A7C, {{4, GROUND}}, 0},
+        {{"060A5AB2: the slot at +R0", near, 1, {}, 0, 0, 0x1000, 342, true}, 0x060A5AB2, {{0, 342}}, -1},
+        {{"060A5AFC: the same lane, slot 9", mid, 1, {0x40}, 0, 0, 0, 326, true}, 0x060A5AFC, {}, -1},
+        {{"060A5B84: slot 8 at +R0", mid, 1, {}, 0, 0, 4, 322, true}, 0x060A5B84, {{0, 322}}, -1},
+        {{"060A5B9E: the draw's low bits 0: slot 14", near, 1, {}, 0, 0, 0x1000, 346, true},
+         0x060A5B9E, {{0, 0x30}, {4, 15}, {3, k0::F_0601BBBC}}, -1},
+        {{"060A5B9E: a miss, then slot 9's miss and the even table", near, 1, {0x41, 2}, 0x80, 4, 0, 0, true},
+         0x060A5B9E, {{0, 0x31}, {4, 15}, {3, k0::F_0601BBBC}}, -1},
+        {{"060A5BB2: slot 9", mid, 1, {0x40}, 0, 0, 0, 326, true}, 0x060A5BB2, {}, -1},
+        {{"060A5C1A: T clear: 0x01", {0xC00000, 0, 0, false, false, 0, 0}, 1, {}, 0, 1, 0, 0, true},
+         0x060A5C1A, {}, 0},
+        {{"060A5C1A: T set below 512.0: toward + 0x04", {0x1800000, 0, 0, false, false, 0, 0}, 1, {}, 0x80, 4, 0, 0, true},
+         0x060A5C1A, {}, 1},
+        {{"060A5C1A: T set at 512.0: the rules apart, none holds", {0x2000000, 0, 0, false, false, 0, 0}, 1, {}, 0, 0, 0, 0,
+          false},
+         0x060A5C1A, {}, 1},
+        {{"060A5C84: the turn alone", near, 1, {}, 0, 0, 0, 0, true}, 0x060A5C84, {}, -1},
+        {{"060A5C9C: below 256.0: toward + 0x01", {0xC00000, 0, 0, false, false, 0, 0}, 1, {}, 0x80, 1, 0, 0, true},
+         0x060A5C9C, {{3, 0x1000000}}, -1},
+        {{"060A5C9C: below 512.0: L8 + 0x04", {0x1800000, 0, 0, false, false, 0, 0}, 1, {}, 0xA0, 4, 0, 0, true},
+         0x060A5C9C, {{3, 0x1000000}}, -1},
+        {{"060A5CB4: L8 + 0x04", near, 1, {}, 0xA0, 4, 0, 0, true}, 0x060A5CB4, {}, -1},
+        {{"060A5CB8: R1 at +R0, then 0x04", near, 1, {}, 0x55, 4, 0, 0, true}, 0x060A5CB8, {{0, 418}, {1, 0x55}}, -1},
+        {{"060A5CC6: the opponent in the air, close: 0x04", op_air, 1, {}, 0, 4, 0, 0, true},
+         0x060A5CC6, {{0, 120}, {3, GROUND}}, -1},
+        {{"060A5CCC: T set, the opponent in the air, close: 0x04", op_air, 1, {}, 0, 4, 0, 0, true}, 0x060A5CCC, {}, 1},
+        {{"060A5CCC: T clear: the fighter higher up, 0x01", op_air, 1, {}, 0, 1, 0, 0, true}, 0x060A5CCC, {}, 0},
+        {{"060A5CDC: 64.0 or more, below 128.0: 0x01", op_air_mid, 1, {}, 0, 1, 0, 0, true},
+         0x060A5CDC, {{3, 0x400000}}, -1},
+        {{"060A5CF0: 0x04 at +R0", op_air, 1, {}, 0, 4, 0, 0, true}, 0x060A5CF0, {{0, 420}}, -1},
+        {{"060A5D18: dy above 64.0: toward + 0x04", op_air, 1, {}, 0x80, 4, 0, 0, true},
+         0x060A5D18, {{1, 0x400000}, {2, 0x500000}}, -1},
+        {{"060A5D18: dy 64.0: on to the fighter higher up, 0x01", op_air, 1, {}, 0, 1, 0, 0, true},
+         0x060A5D18, {{1, 0x400000}, {2, 0x400000}}, -1},
+        {{"060A5D4E: close: 0x01", near, 1, {}, 0, 1, 0, 0, true}, 0x060A5D4E, {}, -1},
+        {{"060A5D5C: 0x01 at +R0", near, 1, {}, 0, 1, 0, 0, true}, 0x060A5D5C, {{0, 420}}, -1},
+        {{"060A5D72: 0x04", near, 1, {}, 0, 4, 0, 0, true}, 0x060A5D72, {}, -1},
+        {{"060A5D88: T set: the end", op_higher, 1, {}, 0, 0, 0, 0, false}, 0x060A5D88, {}, 1},
+        {{"060A5D88: T clear, the opponent higher: 0x01", op_higher, 1, {}, 0, 1, 0, 0, true},
+         0x060A5D88, {{4, GROUND - 0x100000 - 1}, {5, GROUND - 1}}, 0},
+        {{"060A5D90: T set: the end", op_higher, 1, {}, 0, 0, 0, 0, false}, 0x060A5D90, {}, 1},
+        {{"060A5D90: T clear, the opponent higher: 0x01", op_higher, 1, {}, 0, 1, 0, 0, true},
+         0x060A5D90, {{4, GROUND - 0x100000 - 1}, {5, GROUND - 1}}, 0},
+        {{"060A5DAC: below 256.0: 0x04", {0x900000, 0x100000, 0, true, true, 0, 0, true}, 1, {}, 0, 4, 0, 0, true},
+         0x060A5DAC, {}, -1},
+        {{"060A5DAC: 256.0: the end", {0x1000000, 0x100000, 0, true, true, 0, 0, true}, 1, {}, 0, 0, 0, 0, false},
+         0x060A5DAC, {}, -1},
+        {{"060A5DBC: 0x04", near, 1, {}, 0, 4, 0, 0, true}, 0x060A5DBC, {}, -1},
+    };
+    for (const inner &r : rows) {
+        SCOPED_TRACE(r.o.name);
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        std::vector<uint32_t> draws = r.o.draws;
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        put_pair(f, r.o.at);
+        for (uint32_t k = 14; k >= 8; --k) f.push_arg(0x0E0E0E00u + k);
+        f.push_arg(CALLER);
+        for (uint32_t v : {0xA0u, 0x80u, r.o.at.dy}) f.push_arg(v);  // the locals, |dy| on top
+        f.c.r[14] = ME;
+        f.c.r[13] = OP;
+        f.c.r[12] = r.o.at.dx;
+        f.c.r[8] = 0x800000;
+        f.c.r[9] = 1;
+        f.c.r[10] = 4;
+        f.c.r[11] = TURN;
+        for (auto [n, v] : r.regs) f.c.r[n] = v;
+        if (r.t >= 0) f.c.t = r.t;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(CALLER));
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (uint32_t k = 8; k <= 14; ++k) EXPECT_EQ(f.c.r[k], 0x0E0E0E00u + k) << "R" << k;
+        EXPECT_EQ(next, draws.size());
+        check(f, r.o);
+    }
 }
 
 // The spacing routine of the controller's state 17: the gauge quarter (12 of 50 steers, 11 holds 0x20),
