@@ -29,12 +29,13 @@ void leave(sh2_ctx *c) {
 // 060A5A08 and its inner entries (the steps they lie in, below).
 // Further points: 5A1A the gauge test (R14 the fighter, R4 the record); 5A70 |dz| from R0 and the x
 // holding; 5AA0 the far x bit on T (T = the opponent's x less); 5AAC the far bit 0x80; 5AD2 +418 = R0
-// and the far height test; 5B44 the chance result on T (T = failed); 5B8A R3 stored at +R0, then the
-// lane test; 5B96 the near stop on T (T = |dx| at least 64.0).
+// and the far height test; 5B04 the lane bit's z test (R0 = 132: the lane step run from its test, which
+// changes nothing); 5B44 the chance result on T (T = failed); 5B8A R3 stored at +R0, then the lane test;
+// 5B96 the near stop on T (T = |dx| at least 64.0).
 SH2_BODY(eng_060A5A08, vs::F_060A5A08, vs::F_060A5A1A, vs::F_060A5A54, vs::F_060A5A60, vs::F_060A5A64,
          vs::F_060A5A70, vs::F_060A5A7C, vs::F_060A5AA0, vs::F_060A5AAC, vs::F_060A5AB2, vs::F_060A5AD2,
          vs::F_060A5AFC, vs::F_060A5B44, vs::F_060A5B48, vs::F_060A5B56, vs::F_060A5B84, vs::F_060A5B8A,
-         vs::F_060A5B96, vs::F_060A5B9E, vs::F_060A5BB2)
+         vs::F_060A5B96, vs::F_060A5B9E, vs::F_060A5BB2, vs::F_060A5B04)
 void eng_060A5A08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A5A1A)
         goto e5a1a;
@@ -63,7 +64,7 @@ void eng_060A5A08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e5a7c;
     else if (entry == vs::F_060A5AB2)
         goto e5ab2;
-    else if (entry == vs::F_060A5AFC)
+    else if (entry == vs::F_060A5AFC || entry == vs::F_060A5B04)
         goto e5afc;
     else if (entry == vs::F_060A5B48)
         goto e5b48;

@@ -6961,6 +6961,7 @@ constexpr uint32_t F_060A5AAC = 0x060A5AACu;  // kind 1424 steering: the far x b
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5AD2 = 0x060A5AD2u;  // kind 1424 steering: +418 = R0, then the far height test
 constexpr uint32_t F_060A5AFC = 0x060A5AFCu;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5B04 = 0x060A5B04u;  // kind 1424 steering: the lane bit's z test (R0 = 132)
 constexpr uint32_t F_060A5B44 = 0x060A5B44u;  // kind 1424 steering: the chance result on T
 constexpr uint32_t F_060A5B48 = 0x060A5B48u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5B56 = 0x060A5B56u;  // kind 1424 steering: inner entry

@@ -10,7 +10,6 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
-#include "interpreted.h"
 
 namespace {
 
@@ -327,11 +326,30 @@ TEST(TvsFighterASpacing, Holds) {
     }
 }
 
-// 060A5EDC, a listed entry between the body's points, has no row (interpreted); 060A5F6E presses on T clear
-// (|dx| below 64.0) and turns; 060A5E84 ORs the toward bit 0x80 whatever T (then the depth bit); 060A5F62
-// stores R3 at +R0 before the lane test.
+// 060A5F6E presses on T clear (|dx| below 64.0) and turns; 060A5E84 ORs the toward bit 0x80 whatever T
+// (then the depth bit); 060A5F62 stores R3 at +R0 before the lane test; 060A5EDC, at the lane bit's z
+// test (R0 = 132), ORs the lane bit by the depth when |dz| is above 16.0 and goes on to the chance test.
 TEST(TvsFighterASpacing, ResumedEntries) {
-    expect_interpreted({0x060A5EDC});
+    for (uint32_t dz : {0x200000u, 0x100000u}) {
+        SCOPED_TRACE(dz);
+        guest_fixture f(&tvs_module);
+        f.stub_ret(CHANCE, 0);
+        put_pair(f, {0x700000, 0x700000, dz, false, false, 0, 0});
+        f.put16(ME + act::HELD, 0x0020);
+        for (uint32_t r = 14; r >= 9; --r) f.push_arg(GT_CANARY + r);
+        f.push_arg(0x06071234u);
+        f.c.r[14] = ME;
+        f.c.r[13] = OP;
+        f.c.r[12] = 0x700000;
+        f.c.r[11] = 0x700000;
+        f.c.r[9] = dz;
+        f.c.r[0] = 132;
+        EXPECT_EQ(f.run_raw(0x060A5EDC), 0x06071234u);
+        EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(dz > 0x100000u ? 0x0820u : 0x0020u));
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, CHANCE);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
     for (uint32_t entry : {0x060A5F6Eu}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&tvs_module);
