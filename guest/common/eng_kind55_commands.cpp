@@ -15,8 +15,15 @@
 // 060A80EC takes the turn on T (set: crouch flag 0); 060A81C4 is a crouching fighter's stand-up test;
 // 060A81FA the walk with facing 1 on T; 060A8208 the walk jump's delay slot alone (R14 popped, T = the
 // popped R14 is 22, then the stop test, which pops once more); 060A820E the stop test on T (action 22).
+// Further points of TVS.BIN's copy: 060A8090 the rules from the depth-line bits on (R14 pushed: the
+// held word read again); 060A809C the depth-line jump's slot alone (R14 popped, then the button-0x02
+// rule, whose jump pops once more); 060A8104 the standing turn's facing-1 test on R0 = the facing;
+// 060A8192 the crouching turn to facing 0 (the store, R14 popped, the jump); 060A819C that jump's slot
+// alone (R14 popped, then the crouching rule with R14 as popped); 060A81E0 the walk's direction test on
+// T (T = crouch flag 0, R6 = the facing).
 SH2_BODY(eng_060A808A, vs::F_060A808A, vs::F_060A80EA, vs::F_060A80EC, vs::F_060A81C4, vs::F_060A81FA,
-         vs::F_060A8208, vs::F_060A820E)
+         vs::F_060A8208, vs::F_060A820E, vs::F_060A8090, vs::F_060A809C, vs::F_060A8104, vs::F_060A8192,
+         vs::F_060A819C, vs::F_060A81E0)
 void eng_060A808A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to;
     if (entry == vs::F_060A80EA) goto e0EA;
@@ -29,7 +36,20 @@ void eng_060A808A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e20E;
     }
     if (entry == vs::F_060A820E) goto e20E;
+    if (entry == vs::F_060A8090) goto e090;
+    if (entry == vs::F_060A809C) {
+        c->r[14] = pop(c);
+        goto e09E;
+    }
+    if (entry == vs::F_060A8104) goto e104;
+    if (entry == vs::F_060A8192) goto e192;
+    if (entry == vs::F_060A819C) {
+        c->r[14] = pop(c);
+        goto crouch;
+    }
+    if (entry == vs::F_060A81E0) goto e1E0;
     push(c, c->r[14]);
+e090:
     c->r[0] = act::HELD;
     c->r[5] = rd16(c->r[4] + c->r[0]);
     c->r[3] = 0xA800u;
@@ -37,6 +57,7 @@ void eng_060A808A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         to = img(m, vs::F_0606D354);
         goto start;
     }
+e09E:
     c->r[6] = c->r[5] & 0x10u;
     c->r[2] = 2;
     c->r[7] = c->r[5] & 0x20u;
@@ -61,22 +82,38 @@ e0EA:
     c->t = c->r[2] == 0;
 e0EC:
     if (c->t) {
-        if ((c->r[6] == 0 && (c->r[5] & 0x40u) != 0) || (c->r[6] == 1 && (c->r[5] & 0x80u) != 0)) {
+        if (c->r[6] == 0 && (c->r[5] & 0x40u) != 0) {
             c->r[0] = act::FACING;
-            wr8(c->r[4] + c->r[0], c->r[6] == 0 ? 1u : 0u);
+            wr8(c->r[4] + c->r[0], 1);
+            to = img(m, vs::F_0606BBA4);
+            goto start;
+        }
+        c->r[0] = c->r[6];
+    e104:
+        if (c->r[0] == 1 && (c->r[5] & 0x80u) != 0) {
+            c->r[0] = act::FACING;
+            wr8(c->r[4] + c->r[0], 0);
             to = img(m, vs::F_0606BBA4);
             goto start;
         }
     }
 crouch_turn:
     if (c->r[14] != 19 && rds8(c->r[4] + act::CROUCH) == 1) {
-        if ((c->r[6] == 0 && (c->r[5] & 0x40u) != 0) || (c->r[6] == 1 && (c->r[5] & 0x80u) != 0)) {
+        if (c->r[6] == 0 && (c->r[5] & 0x40u) != 0) {
             c->r[0] = act::FACING;
-            wr8(c->r[4] + c->r[0], c->r[6] == 0 ? 1u : 0u);
+            wr8(c->r[4] + c->r[0], 1);
+            to = img(m, vs::F_0606BBEC);
+            goto start;
+        }
+        if (c->r[6] == 1 && (c->r[5] & 0x80u) != 0) {
+        e192:
+            c->r[0] = act::FACING;
+            wr8(c->r[4] + c->r[0], 0);
             to = img(m, vs::F_0606BBEC);
             goto start;
         }
     }
+crouch:
     if (c->r[14] != 20) {
         if (rds8(c->r[4] + act::CROUCH) == 0 && (c->r[5] & 0x20u) != 0) {
             to = img(m, vs::F_0606BB54);
@@ -95,13 +132,17 @@ crouch_turn:
         c->t = c->r[14] == 22;
         goto e20E;
     }
-    if ((c->r[14] == 16 || c->r[14] == 1) && rds8(c->r[4] + act::CROUCH) == 0) {
-        c->r[7] = c->r[5] & 0xF0u;
-        if (c->r[6] == 0 && c->r[7] == 0x80) goto walk;
-        c->t = c->r[6] == 1;
-    e1FA:
-        c->r[7] = c->r[5] & 0xF0u;
-        if (c->t && c->r[7] == 0x40) goto walk;
+    if (c->r[14] == 16 || c->r[14] == 1) {
+        c->t = rds8(c->r[4] + act::CROUCH) == 0;
+    e1E0:
+        if (c->t) {
+            c->r[7] = c->r[5] & 0xF0u;
+            if (c->r[6] == 0 && c->r[7] == 0x80) goto walk;
+            c->t = c->r[6] == 1;
+        e1FA:
+            c->r[7] = c->r[5] & 0xF0u;
+            if (c->t && c->r[7] == 0x40) goto walk;
+        }
     }
     c->t = c->r[14] == 22;
 e20E:
@@ -145,22 +186,40 @@ void end_keep(sh2_ctx *c, uint32_t r0) {
 
 }  // namespace
 
-// 060A823C: R14 the fighter, R13 = 0, R11 = 1 (32 once a direction is tested), R6 = held (signed), the
-// direction nibble D kept in the 16-bit local. Slots 2 and 3 (not in action 23) dash with facing 0 and 1,
-// slot 4 (not in action 24) steps back; then by D: none 162/30 and 160/28; one horizontal side
-// 163 and 161/29 with the box request; down alone 170/33 and 168/31; down with others (or down alone
+// 060A823C: R14 the fighter, R13 = 0, R11 = 1 (32 once a direction is tested), R6 = held (signed), R4 the
+// action, the direction nibble D kept in the 16-bit local. Slots 2 and 3 (not in action 23) dash with
+// facing 0 and 1, slot 4 (not in action 24) steps back; then by D: none 162/30 and 160/28; one horizontal
+// side 163 and 161/29 with the box request; down alone 170/33 and 168/31; down with others (or down alone
 // without a press) 170/33 and 169/32. 060A82B8 takes R12 = D and R4 = 4 as found; 060A82BC R0 = 420;
 // 060A8328 the 0x04 button with one side (R4 = new & 0x04, R12 = D); 060A8372 down alone on T (R4, R5
 // the two buttons, R6 held); 060A8396 the second down test. The box request's call returns to
-// 060A836A, the end with R0 = 1 (the leaf 0609EAF2's code).
+// 060A836A, the end with R0 = 1 (the leaf 0609EAF2's code). Further points of TVS.BIN's copy: 060A825C
+// the slot rules (R4 = the action); 060A8262 slot 2's test; 060A82CA the rule of no direction; 060A82E8
+// the one-side rule (R11 = 32); 060A82FE the slot of 163's call alone (R4 = R14, the call not made),
+// then the end with R0 = 1; 060A8336 the box request from after 161/29's call (R6 = -64, R4 = the
+// request, R0 = 184 loaded), 060A833C its first four fields from those registers, 060A834C the rest
+// (R6 = -64) and the call; 060A83A4 the 0x04 button of down with others (R4 = new & 0x04).
 SH2_BODY(eng_060A823C, vs::F_060A823C, vs::F_060A82B8, vs::F_060A82BC, vs::F_060A8328, vs::F_060A8372,
-         vs::F_060A8396)
+         vs::F_060A8396, vs::F_060A825C, vs::F_060A8262, vs::F_060A82CA, vs::F_060A82E8, vs::F_060A82FE,
+         vs::F_060A8336, vs::F_060A833C, vs::F_060A834C, vs::F_060A83A4)
 void eng_060A823C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A82B8) goto e2B8;
     if (entry == vs::F_060A82BC) goto e2BC;
     if (entry == vs::F_060A8328) goto e328;
     if (entry == vs::F_060A8372) goto e372;
     if (entry == vs::F_060A8396) goto e396;
+    if (entry == vs::F_060A825C) goto e25C;
+    if (entry == vs::F_060A8262) goto e262;
+    if (entry == vs::F_060A82CA) goto e2CA;
+    if (entry == vs::F_060A82E8) goto e2E8;
+    if (entry == vs::F_060A82FE) {
+        c->r[4] = c->r[14];
+        return end_dash(c, 1);
+    }
+    if (entry == vs::F_060A8336) goto e336;
+    if (entry == vs::F_060A833C) goto e33C;
+    if (entry == vs::F_060A834C) goto e34C;
+    if (entry == vs::F_060A83A4) goto e3A4;
     push_saves(c, SD);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -171,8 +230,10 @@ void eng_060A823C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[3] = c->r[6] & 0xF0u;
     wr16(c->r[15], c->r[3]);
     c->r[0] = act::ACTION;
-    c->r[5] = rd8(c->r[14] + c->r[0]);
-    if (c->r[5] != 23) {
+    c->r[4] = rd8(c->r[14] + c->r[0]);
+e25C:
+    if (c->r[4] != 23) {
+    e262:
         if (rds8(c->r[14] + DONE2) == 1) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
@@ -188,7 +249,7 @@ void eng_060A823C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             return end_dash(c, 1);
         }
     }
-    if (c->r[5] != 24 && rds8(c->r[14] + DONE4) == 1) {
+    if (c->r[4] != 24 && rds8(c->r[14] + DONE4) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_060A5F6C), img(m, 0x060A82A8u));
         wr8(c->r[14] + DONE4, c->r[13]);
@@ -203,6 +264,7 @@ e2BC:
     c->r[7] = rd16(c->r[14] + c->r[0]);
     c->r[5] = c->r[7] & 0x01u;
     c->r[4] &= c->r[7];
+e2CA:
     if (c->r[12] == 0) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
@@ -217,28 +279,39 @@ e2BC:
         return end_dash(c, 0);
     }
     c->r[11] = 32;
+e2E8:
     if (c->r[12] == 0x80 || c->r[12] == 0x40) {
         if (c->r[5] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, vs::F_0606C09A), img(m, 0x060A8320u));
+            GCALL(c, img(m, vs::F_0606C09A), img(m, 0x060A8300u));
             return end_dash(c, 1);
         }
     e328:
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, vs::F_060A603C), img(m, 0x060A8330u));
-            c->r[5] = bss(m, vs::BOX_REQUEST);
-            wr8(c->r[5] + 4, 184);
-            wr8(c->r[5] + 5, 28);
-            wr16(c->r[5] + 6, 16);
-            wr16(c->r[5] + 8, 0xFFC0u);
-            wr16(c->r[5] + 10, 0);
-            wr16(c->r[5] + 12, 48);
-            wr16(c->r[5] + 14, 32);
-            wr16(c->r[5] + 16, 32);
-            wr16(c->r[5] + 18, 16);
-            wr16(c->r[5] + 20, 0xFFC0u);
-            wr16(c->r[5] + 22, 0);
+            GCALL(c, img(m, vs::F_060A603C), img(m, vs::F_060A8336));
+        e336:
+            c->r[6] = 0xFFFFFFC0u;
+            c->r[4] = bss(m, vs::BOX_REQUEST);
+            c->r[0] = 184;
+        e33C:
+            wr8(c->r[4] + 4, c->r[0]);
+            c->r[0] = 28;
+            wr8(c->r[4] + 5, c->r[0]);
+            c->r[0] = 16;
+            wr16(c->r[4] + 6, c->r[0]);
+            wr16(c->r[4] + 8, c->r[6]);
+        e34C:
+            wr16(c->r[4] + 10, c->r[13]);
+            c->r[0] = 48;
+            wr16(c->r[4] + 12, c->r[0]);
+            wr16(c->r[4] + 14, c->r[11]);
+            wr16(c->r[4] + 16, c->r[11]);
+            c->r[0] = 16;
+            wr16(c->r[4] + 18, c->r[0]);
+            wr16(c->r[4] + 20, c->r[6]);
+            wr16(c->r[4] + 22, c->r[13]);
+            c->r[5] = c->r[4];
             c->r[4] = c->r[14];
             GCALL(c, img(m, vs::F_0606F1D8), img(m, 0x060A836Au));
             return end_dash(c, 1);
@@ -259,6 +332,7 @@ e372:
 e396:
     if ((c->r[6] & 0x20u) != 0) {
         if (c->r[5] != 0) goto e6104;
+    e3A4:
         if (c->r[4] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, vs::F_060A60D2), img(m, 0x060A83B2u));
@@ -272,21 +346,26 @@ e6104:
     end_dash(c, 1);
 }
 
-// 060A83C2: R14 the fighter, R13 = 1, R6 = held. Slots 2 and 3 (not in action 23) start 220/27 with
+// 060A83C2: R14 the fighter, R12 = 1, R4 = held. Slots 2 and 3 (not in action 23) start 220/27 with
 // facing 0 and 1; the guard bit 60/5; then button 0x01 178/34 with or without down, button 0x04 177
 // with down, 176 without. The call of 178's starter returns to 060A8468 (R0 = 1, the end: 060A0A28's
 // code), 177's call has R4 = R14 in its delay slot 060A8474 (06093D0C's code) and returns past it.
-SH2_BODY(eng_060A83C2, vs::F_060A83C2)
+// Further points of TVS.BIN's copy: 060A83D8 the slot rules on T (R0 = the action, T = action 23);
+// 060A844E the buttons (R0 = 420, R4 = held, R7 = 4, R12 = 1).
+SH2_BODY(eng_060A83C2, vs::F_060A83C2, vs::F_060A83D8, vs::F_060A844E)
 void eng_060A83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
+    if (entry == vs::F_060A83D8) goto e3D8;
+    if (entry == vs::F_060A844E) goto e44E;
     push_saves(c, SK);
     c->r[14] = c->r[4];
     c->r[0] = act::HELD;
-    c->r[6] = rd16(c->r[14] + c->r[0]);
-    c->r[13] = 1;
+    c->r[4] = rd16(c->r[14] + c->r[0]);
+    c->r[12] = 1;
     c->r[0] = act::ACTION;
-    c->r[5] = rd8(c->r[14] + c->r[0]);
-    if (c->r[5] != 23) {
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    c->t = c->r[0] == 23;
+e3D8:
+    if (!c->t) {
         if (rds8(c->r[14] + DONE2) == 1) {
             wr8(c->r[14] + act::FACING, 0);
             c->r[4] = c->r[14];
@@ -295,30 +374,33 @@ void eng_060A83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             return end_keep(c, 1);
         }
         if (rds8(c->r[14] + DONE3) == 1) {
-            wr8(c->r[14] + act::FACING, c->r[13]);
+            wr8(c->r[14] + act::FACING, c->r[12]);
             c->r[4] = c->r[14];
             GCALL(c, img(m, vs::F_060A5F3A), img(m, 0x060A8408u));
             wr8(c->r[14] + DONE3, 0);
             return end_keep(c, 1);
         }
     }
-    if ((c->r[6] & 0x02u) != 0) {
+    if ((c->r[4] & 0x02u) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_0606BFD0), img(m, 0x060A841Cu));
         return end_keep(c, 1);
     }
     c->r[0] = act::PRESSED;
-    c->r[7] = rd16(c->r[14] + c->r[0]);
-    if ((c->r[7] & 0x01u) != 0) {
+    c->r[7] = 4;
+e44E:
+    c->r[5] = rd16(c->r[14] + c->r[0]);
+    if ((c->r[5] & c->r[12]) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_060A6136), img(m, 0x060A8468u));
         return end_keep(c, 1);
     }
-    if ((c->r[7] & 0x04u) != 0) {
-        c->r[4] = c->r[14];
-        if ((c->r[6] & 0x20u) != 0) {
+    if ((c->r[5] & c->r[7]) != 0) {
+        if ((c->r[4] & 0x20u) != 0) {
+            c->r[4] = c->r[14];
             GCALL(c, img(m, vs::F_0606C1D6), img(m, 0x060A8476u));
         } else {
+            c->r[4] = c->r[14];
             GCALL(c, img(m, vs::F_0606C1B4), img(m, 0x060A848Au));
         }
         return end_keep(c, 1);

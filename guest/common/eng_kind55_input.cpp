@@ -64,10 +64,16 @@ e072:
 // 060A87F4: the groups in the order movement (bit 0, its result not looked at), sequence (bit 2), short
 // sequence (bit 4), dash and attack (bit 1), velocity-keeping (bit 3); a group that started a move
 // (low byte of R0 non-zero) ends the step. 060A8826 is the branch on bit 4 with T as found (set: the
-// bit is clear) and R14 and the frame as pushed.
-SH2_BODY(eng_060A87F4, vs::F_060A87F4, vs::F_060A8826)
+// bit is clear) and R14 and the frame as pushed; 060A8818, the sequence group's call slot alone (R4 =
+// R14), goes on with that group's result in R0 as found; 060A8832 is the dash and attack group's test.
+SH2_BODY(eng_060A87F4, vs::F_060A87F4, vs::F_060A8826, vs::F_060A8818, vs::F_060A8832)
 void eng_060A87F4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A8826) goto e826;
+    if (entry == vs::F_060A8818) {
+        c->r[4] = c->r[14];
+        goto e81A;
+    }
+    if (entry == vs::F_060A8832) goto e832;
     push(c, c->r[14]);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
@@ -88,6 +94,7 @@ void eng_060A87F4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (!c->t) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_060A84A2), img(m, 0x060A881Au));
+    e81A:
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         c->t = c->r[0] == 0;
         if (!c->t) goto out;
@@ -103,6 +110,7 @@ e826:
         c->t = c->r[0] == 0;
         if (!c->t) goto out;
     }
+e832:
     c->r[0] = act::CHECKS;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->t = (c->r[0] & 0x02u) == 0;

@@ -91,11 +91,28 @@ void short_leave(sh2_ctx *c, uint32_t r0) {
 // 060A856A stores slot 12 from R3 = +288; 060A8574 loads the flags of slots 13, 10 and 11; 060A85B8 is
 // the 0x01 case from slot 9 on; 060A860E calls R3 for slot 10; 060A86A2 / 060A86BA the 0x04 tests of
 // slots 13 / 10 on R0; 060A86C0 and 060A86D8 slot 10's and slot 11's 217/36 with R0 = 187 (060A86D6 its
-// load alone); 060A870E the last pops.
+// load alone); 060A870E the last pops. Further points of TVS.BIN's copy: 060A850C and 060A869C the end
+// with R0 = 1 (the locals dropped, then 060A8706); 060A854C the flags' reads; 060A85AE slot 8's call of
+// the starter in R3 with 0x01 (the facing written); 060A85FE the end with R0 = R12; 060A8626 slot 11's
+// call of the starter in R3 with 0x01; 060A8660 slot 8's case with 0x04; 060A86BC the slot-10 test
+// again (R0 = its flag); 060A8706 the pops of PR and R8 to R12, then R13 and R14.
 SH2_BODY(eng_060A84A2, vs::F_060A84A2, vs::F_060A84DC, vs::F_060A84FC, vs::F_060A856A, vs::F_060A8574,
          vs::F_060A85B8, vs::F_060A860E, vs::F_060A86A2, vs::F_060A86BA, vs::F_060A86C0, vs::F_060A86D6,
-         vs::F_060A86D8, vs::F_060A870E)
+         vs::F_060A86D8, vs::F_060A870E, vs::F_060A850C, vs::F_060A854C, vs::F_060A85AE, vs::F_060A85FE,
+         vs::F_060A8626, vs::F_060A8660, vs::F_060A869C, vs::F_060A86BC, vs::F_060A8706)
 void eng_060A84A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A850C || entry == vs::F_060A869C) return seq_leave(c, 1);
+    if (entry == vs::F_060A85FE) return seq_leave(c, c->r[12]);
+    if (entry == vs::F_060A8706) {
+        pop_saves(c, SQ);
+        RTS(c);
+        return;
+    }
+    if (entry == vs::F_060A854C) goto e54C;
+    if (entry == vs::F_060A85AE) goto e5AE;
+    if (entry == vs::F_060A8626) goto e626;
+    if (entry == vs::F_060A8660) goto e660;
+    if (entry == vs::F_060A86BC) goto e6BA;  // the flag's compare, run again, changes nothing
     if (entry == vs::F_060A84DC) goto e4DC;
     if (entry == vs::F_060A84FC) goto e4FC;
     if (entry == vs::F_060A856A) goto e56A;
@@ -144,6 +161,7 @@ e4DC:
             return;
         }
     }
+e54C:
     c->r[6] = c->r[4] & 0x01u;
     c->r[11] = c->r[4] & 0x04u;
     c->r[3] = c->r[14] + slot(8);
@@ -169,7 +187,13 @@ e574:
     // Button 0x01.
     if (c->r[6] != 0) {
         if (rd32(c->r[15] + FLAG_8) == c->r[12]) {
-            start_local(c, 0, img(m, vs::F_060A61E0), SLOT_8, img(m, 0x060A85A6u));
+            face(c, 0);
+            c->r[3] = img(m, vs::F_060A61E0);
+        e5AE:
+            c->r[4] = c->r[14];
+            GCALL(c, c->r[3], img(m, 0x060A85B2u));
+            clear_local(c, SLOT_8);
+            seq_leave(c, 1);
             return;
         }
     e5B8:
@@ -182,7 +206,10 @@ e574:
             return;
         }
         if (c->r[8] == c->r[12]) {
-            start_local(c, 1, img(m, vs::F_060A6258), SLOT_13, img(m, 0x060A85F4u));
+            face(c, 1);
+            if (!call_r3(c, img(m, vs::F_060A6258), img(m, 0x060A85F4u))) return;
+            clear_local(c, SLOT_13);
+            seq_leave(c, c->r[12]);
             return;
         }
         if (c->r[9] == c->r[12]) {
@@ -196,18 +223,25 @@ e574:
             return;
         }
         if (c->r[10] == c->r[12]) {
-            start_local(c, 1, img(m, vs::F_060A6178), SLOT_11, img(m, 0x060A8630u));
+            face(c, 1);
+            c->r[3] = img(m, vs::F_060A6178);
+        e626:
+            c->r[4] = c->r[14];
+            GCALL(c, c->r[3], img(m, 0x060A862Au));
+            clear_local(c, SLOT_11);
+            seq_leave(c, c->r[12]);
             return;
         }
     }
     // Button 0x04.
     if (c->r[11] != 0) {
         if (rd32(c->r[15] + FLAG_8) == c->r[12]) {
-            start_local(c, 0, img(m, vs::F_060A621E), SLOT_8, img(m, 0x060A8650u));
+        e660:
+            start_local(c, 0, img(m, vs::F_060A621E), SLOT_8, img(m, 0x060A866Au));
             return;
         }
         if (c->r[7] == c->r[12]) {
-            start_local(c, 1, img(m, vs::F_060A621E), SLOT_9, img(m, 0x060A8666u));
+            start_local(c, 1, img(m, vs::F_060A621E), SLOT_9, img(m, 0x060A8680u));
             return;
         }
         if (rd32(c->r[15] + FLAG_12) == c->r[12]) {
@@ -254,9 +288,12 @@ e574:
 // for slot 13. R14 the fighter, R13 = 0, R12 = 1, R4 = the word, R5 / R6 the flags of slots 12 / 13, R7
 // = slot 12, the local = slot 13. 060A874A pushes PR on with R0 = 422 and R7 = 288; 060A877C is the slot
 // of slot 12's 0x01 call alone (R4 = R14, the call not made); 060A87B0 calls R2 for slot 12 with 0x04;
-// 060A87CC is the return of slot 13's 0x04 call.
-SH2_BODY(eng_060A873C, vs::F_060A873C, vs::F_060A874A, vs::F_060A877C, vs::F_060A87B0, vs::F_060A87CC)
+// 060A87CC is the return of slot 13's 0x04 call; 060A876C, in TVS.BIN's copy, the slot tests of 0x01
+// (R13 = 0).
+SH2_BODY(eng_060A873C, vs::F_060A873C, vs::F_060A874A, vs::F_060A877C, vs::F_060A87B0, vs::F_060A87CC,
+         vs::F_060A876C)
 void eng_060A873C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A876C) goto e76C;
     if (entry == vs::F_060A874A) goto e74A;
     if (entry == vs::F_060A877C) goto e77C;
     if (entry == vs::F_060A87B0) goto e7B0;
@@ -278,6 +315,7 @@ e74A:
     wr32(c->r[15], c->r[7] + 4);
     c->r[6] = (uint32_t)rds8(c->r[7] + 4 + DONE);
     if ((c->r[4] & 0x01u) != 0) {
+    e76C:
         if (c->r[5] == c->r[12]) {
             face(c, 0);
             c->r[3] = img(m, vs::F_060A6258);

@@ -6017,42 +6017,71 @@ constexpr uint32_t KIND55_COMMANDS_10 = 0x060D7A5Au;
 constexpr uint32_t KIND55_COMMANDS_11 = 0x060D7A6Cu;
 constexpr uint32_t F_060A8070 = 0x060A8070u;  // types 55/57 move-input check: slot 12 delay slot
 constexpr uint32_t F_060A808A = 0x060A808Au;  // types 55/57 movement commands
+constexpr uint32_t F_060A8090 = 0x060A8090u;  // types 55/57 movement commands: the rules from the held word's read
+constexpr uint32_t F_060A809C = 0x060A809Cu;  // types 55/57 movement commands: the depth jump's slot alone (R14 popped)
 constexpr uint32_t F_060A80EA = 0x060A80EAu;  // types 55/57 movement commands: T from the crouch flag R2
 constexpr uint32_t F_060A80EC = 0x060A80ECu;  // types 55/57 movement commands: the turns on T (crouch flag 0)
+constexpr uint32_t F_060A8104 = 0x060A8104u;  // types 55/57 movement commands: the standing turn to facing 0 on R0
+constexpr uint32_t F_060A8192 = 0x060A8192u;  // types 55/57 movement commands: the crouching turn to facing 0
+constexpr uint32_t F_060A819C = 0x060A819Cu;  // types 55/57 movement commands: that turn's slot alone (R14 popped)
 constexpr uint32_t F_060A81C4 = 0x060A81C4u;  // types 55/57 movement commands: crouching, stand up or on
+constexpr uint32_t F_060A81E0 = 0x060A81E0u;  // types 55/57 movement commands: the walk's direction test on T
 constexpr uint32_t F_060A81FA = 0x060A81FAu;  // types 55/57 movement commands: the walk on T (facing 1)
 constexpr uint32_t F_060A8208 = 0x060A8208u;  // types 55/57 movement commands: the walk jump's delay slot
 constexpr uint32_t F_060A820E = 0x060A820Eu;  // types 55/57 movement commands: the stop on T (action 22)
 constexpr sh2_saves SAVES_060A8208{14, 14};   // the walk's delay slot: R14 popped, then the routine's own
 constexpr uint32_t F_060A823C = 0x060A823Cu;  // types 55/57 dash and attack commands
+constexpr uint32_t F_060A825C = 0x060A825Cu;  // types 55/57 dash and attack: the slot rules (R4 = the action)
+constexpr uint32_t F_060A8262 = 0x060A8262u;  // types 55/57 dash and attack: slot 2's test
 constexpr uint32_t F_060A82B8 = 0x060A82B8u;  // types 55/57 dash and attack: R12 = D, R4 = 4, the presses
 constexpr uint32_t F_060A82BC = 0x060A82BCu;  // types 55/57 dash and attack: the presses at +R0 (420)
+constexpr uint32_t F_060A82CA = 0x060A82CAu;  // types 55/57 dash and attack: no direction
+constexpr uint32_t F_060A82E8 = 0x060A82E8u;  // types 55/57 dash and attack: one side (R11 = 32)
+constexpr uint32_t F_060A82FE = 0x060A82FEu;  // types 55/57 dash and attack: 163's call slot alone, the end
 constexpr uint32_t F_060A8328 = 0x060A8328u;  // types 55/57 dash and attack: button 0x04 with one side
+constexpr uint32_t F_060A8336 = 0x060A8336u;  // types 55/57 dash and attack: the box request after 161/29
+constexpr uint32_t F_060A833C = 0x060A833Cu;  // types 55/57 dash and attack: the box request's first fields
+constexpr uint32_t F_060A834C = 0x060A834Cu;  // types 55/57 dash and attack: the box request's last fields
 constexpr uint32_t F_060A8372 = 0x060A8372u;  // types 55/57 dash and attack: down alone on T
 constexpr uint32_t F_060A8396 = 0x060A8396u;  // types 55/57 dash and attack: down with other bits
+constexpr uint32_t F_060A83A4 = 0x060A83A4u;  // types 55/57 dash and attack: down with others, button 0x04
 constexpr uint32_t F_060A83C2 = 0x060A83C2u;  // types 55/57 velocity-keeping commands
+constexpr uint32_t F_060A83D8 = 0x060A83D8u;  // types 55/57 velocity-keeping: the slot rules on T
+constexpr uint32_t F_060A844E = 0x060A844Eu;  // types 55/57 velocity-keeping: the buttons (R0 = 420)
 constexpr uint32_t F_060A84A2 = 0x060A84A2u;  // types 55/57 sequence commands
 constexpr sh2_saves SAVES_060A84A2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 32 bytes of locals
 constexpr uint32_t F_060A84DC = 0x060A84DCu;  // types 55/57 sequence commands: slot 14 on R5, R7, R11 = 4
 constexpr uint32_t F_060A84FC = 0x060A84FCu;  // types 55/57 sequence commands: slot 14's button 0x01 test
+constexpr uint32_t F_060A850C = 0x060A850Cu;  // types 55/57 sequence commands: the end with R0 = 1
+constexpr uint32_t F_060A854C = 0x060A854Cu;  // types 55/57 sequence commands: the flags' reads
 constexpr uint32_t F_060A856A = 0x060A856Au;  // types 55/57 sequence commands: slot 12 from R3 = +288
 constexpr uint32_t F_060A8574 = 0x060A8574u;  // types 55/57 sequence commands: flags 13, 10, 11, the buttons
+constexpr uint32_t F_060A85AE = 0x060A85AEu;  // types 55/57 sequence commands: slot 8's starter R3 with 0x01
 constexpr uint32_t F_060A85B8 = 0x060A85B8u;  // types 55/57 sequence commands: button 0x01 from slot 9 on
+constexpr uint32_t F_060A85FE = 0x060A85FEu;  // types 55/57 sequence commands: the end with R0 = R12
 constexpr uint32_t F_060A860E = 0x060A860Eu;  // types 55/57 sequence commands: starter R3, slot 10
+constexpr uint32_t F_060A8626 = 0x060A8626u;  // types 55/57 sequence commands: slot 11's starter R3 with 0x01
+constexpr uint32_t F_060A8660 = 0x060A8660u;  // types 55/57 sequence commands: slot 8's case with 0x04
+constexpr uint32_t F_060A869C = 0x060A869Cu;  // types 55/57 sequence commands: the end with R0 = 1
 constexpr uint32_t F_060A86A2 = 0x060A86A2u;  // types 55/57 sequence commands: button 0x04, slot 13 in R0
 constexpr uint32_t F_060A86BA = 0x060A86BAu;  // types 55/57 sequence commands: button 0x04, slot 10 in R0
+constexpr uint32_t F_060A86BC = 0x060A86BCu;  // types 55/57 sequence commands: slot 10's test again
 constexpr uint32_t F_060A86C0 = 0x060A86C0u;  // types 55/57 sequence commands: slot 10's 217/36, facing 0
 constexpr uint32_t F_060A86D6 = 0x060A86D6u;  // types 55/57 sequence commands: R0 = 187 alone, into 060A86D8
 constexpr uint32_t F_060A86D8 = 0x060A86D8u;  // types 55/57 sequence commands: slot 11's 217/36, facing 1
+constexpr uint32_t F_060A8706 = 0x060A8706u;  // types 55/57 sequence commands: PR, R8 to R14 popped
 constexpr uint32_t F_060A870E = 0x060A870Eu;  // types 55/57 sequence commands: R11, R12, R13, R14 popped
 constexpr sh2_saves SAVES_060A870E{14, 13, 12, 11};      // the sequence commands' frame once R10 is popped
 constexpr uint32_t F_060A873C = 0x060A873Cu;             // types 55/57 short sequence commands
 constexpr sh2_saves SAVES_060A873C{14, 13, 12, SH2_PR};  // and a 4-byte local
 constexpr uint32_t F_060A874A = 0x060A874Au;             // types 55/57 short sequences: PR pushed on
+constexpr uint32_t F_060A876C = 0x060A876Cu;  // types 55/57 short sequences: the slot tests of 0x01
 constexpr uint32_t F_060A877C = 0x060A877Cu;  // types 55/57 short sequences: slot 12's call slot alone
 constexpr uint32_t F_060A87B0 = 0x060A87B0u;  // types 55/57 short sequences: the starter R2, slot 12
 constexpr uint32_t F_060A87CC = 0x060A87CCu;  // types 55/57 short sequences: after slot 13's 221/39
+constexpr uint32_t F_060A8818 = 0x060A8818u;  // types 55/57 command step: the sequence group's call slot
 constexpr uint32_t F_060A8826 = 0x060A8826u;  // types 55/57 command step: the branch on bit 4 (T = clear)
+constexpr uint32_t F_060A8832 = 0x060A8832u;  // types 55/57 command step: the dash and attack group's test
 
 // Object types 55 and 57: the action starters 221 to 223, the motion step with its mode blocks, the
 // action-3 burst with the companions, and the reaction step.

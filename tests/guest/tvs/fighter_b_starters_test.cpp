@@ -191,7 +191,12 @@ TEST(TvsFighterBStarters, InnerEntries) {
          {},
          PLAIN,
          {{86, 1, 220}, {263, 1, 27}, {272, 1, 0}, {136, 4, 0x80000}, {212, 4, 0}}},
-        {"060A62E4: 23/26 from its calls", 0x060A62E4, 2, {}, PLAIN, {{86, 1, 23}, {263, 1, 26}, {148, 4, 0x6000}}},
+        {"060A62E4: 23/26 from its calls",
+         0x060A62E4,
+         2,
+         {},
+         PLAIN,
+         {{86, 1, 23}, {263, 1, 26}, {148, 4, 0x6000}}},
         {"060A6378: 184/2 pushes PR on",
          0x060A6378,
          1,
@@ -234,7 +239,13 @@ TEST(TvsFighterBStarters, InnerEntries) {
          2,
          {{14, F}, {3, 0}, {4, 0x77}},
          {},
-         {{86, 1, 0}, {263, 1, 35}, {272, 1, 0}, {180, 2, 0}, {136, 4, 0x80000}, {148, 4, 0xFFFFC000}, {212, 4, 0}}},
+         {{86, 1, 0},
+          {263, 1, 35},
+          {272, 1, 0},
+          {180, 2, 0},
+          {136, 4, 0x80000},
+          {148, 4, 0xFFFFC000},
+          {212, 4, 0}}},
         {"060A6574: 216/35 from the stance's store",
          0x060A6574,
          2,
@@ -246,7 +257,12 @@ TEST(TvsFighterBStarters, InnerEntries) {
          2,
          {{14, F}, {4, 0x77}},
          {},
-         {{263, 1, 0}, {272, 1, 0x55}, {180, 2, 0}, {136, 4, 0x20000}, {140, 4, 0xFFF80000}, {152, 4, 0x4000}}},
+         {{263, 1, 0},
+          {272, 1, 0x55},
+          {180, 2, 0},
+          {136, 4, 0x20000},
+          {140, 4, 0xFFF80000},
+          {152, 4, 0x4000}}},
         {"060A6700: 222/40 variant 1 without the reset",
          0x060A6700,
          2,
@@ -288,7 +304,8 @@ TEST(TvsFighterBStarters, InnerEntries) {
         for (auto [n, v] : r.regs) f.c.r[n] = v == NONE ? 0x0E0E0E00u + n : v;
         const uint32_t next = f.run_raw(r.entry);
         EXPECT_EQ(addrs(f), r.calls);
-        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], c.addr == FACE && r.entry == 0x060A64D4 ? 0x0600F00Du : F);
+        for (const call_rec &c : f.calls)
+            EXPECT_EQ(c.r[4], c.addr == FACE && r.entry == 0x060A64D4 ? 0x0600F00Du : F);
         if (!r.calls.empty() && r.calls.back() == FACE) {
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);  // a jump with the frame popped
             EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);

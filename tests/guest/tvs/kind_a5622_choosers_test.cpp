@@ -75,9 +75,9 @@ TEST(TvsFighterAChoosers, Sequence) {
         std::vector<int> slots;
         uint16_t changed;
         uint32_t want;
-        int facing;           // at the call (-1: untouched)
-        uint32_t r2 = 0;      // the starter a point calls through R2 (0: none)
-        int t = -1;           // T at the point (-1: as the run leaves it)
+        int facing;       // at the call (-1: untouched)
+        uint32_t r2 = 0;  // the starter a point calls through R2 (0: none)
+        int t = -1;       // T at the point (-1: as the run leaves it)
     } rows[] = {
         {"slot 1", SEQUENCE, {1, 8}, 0x1004, S_SLOT1, -1},
         {"slot 8 with 0x04", SEQUENCE, {8, 9}, 0x0004, S216, -1},
@@ -160,7 +160,17 @@ TEST(TvsFighterACommand, InnerEntries) {
     } rows[] = {
         {"060A5274: slot 2's facing, then its dash", 0x060A5274, 2, 0, 5, 0, 1, 0, {DASH}, 1, {}, 0},
         {"060A5278: slot 2's dash alone", 0x060A5278, 2, 0, 5, 0, 1, 0, {DASH}, 1},
-        {"060A52B6: slot 3's call of the starter in R3", 0x060A52B6, 3, 0, 5, 0, 1, 0, {DASH}, 1, {{3, DASH}}},
+        {"060A52B6: slot 3's call of the starter in R3",
+         0x060A52B6,
+         3,
+         0,
+         5,
+         0,
+         1,
+         0,
+         {DASH},
+         1,
+         {{3, DASH}}},
         {"060A52BA: slot 3's clear after its call", 0x060A52BA, 3, 0, 5, 0, 1, 0, {}, 1},
         {"060A52CC: slot 4's flag 1 in R0", 0x060A52CC, 4, 0, 5, 0, 1, 0, {BACK}, 1, {{0, 1}}},
         {"060A52CC: R0 not 1, on to the buttons and the charge",
@@ -176,10 +186,29 @@ TEST(TvsFighterACommand, InnerEntries) {
          {{0, 0xFFFFFF01}, {6, 0x0004}}},
         {"060A5370: the return of 1 after the box request", 0x060A5370, 0, 0, 5, 0, 32, 0, {}, 1},
         {"060A5384: the return of 1 after 0x20's 162/33", 0x060A5384, 0, 0x20, 5, 0, 32, 0x20, {}, 1},
-        {"060A53E8: below the maximum with 0x04 held", 0x060A53E8, 0, 0, 5, 0, 32, 0, {CHARGE}, 1,
+        {"060A53E8: below the maximum with 0x04 held",
+         0x060A53E8,
+         0,
+         0,
+         5,
+         0,
+         32,
+         0,
+         {CHARGE},
+         1,
          {{0, 246}, {2, 5}, {7, 0x0004}}},
         {"060A53E8: at the maximum", 0x060A53E8, 0, 0, 20, 0, 32, 0, {}, 0, {{0, 246}, {2, 20}, {7, 0x0004}}},
-        {"060A53E8: 0x04 not held (R7)", 0x060A53E8, 0, 0x0004, 5, 0, 32, 0, {}, 0, {{0, 246}, {2, 5}, {7, 0x0010}}},
+        {"060A53E8: 0x04 not held (R7)",
+         0x060A53E8,
+         0,
+         0x0004,
+         5,
+         0,
+         32,
+         0,
+         {},
+         0,
+         {{0, 246}, {2, 5}, {7, 0x0010}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
