@@ -46,9 +46,11 @@ enum stage : uint32_t {
     C_COUNT,    // R4 = 320: the record count
     C_ALLOC,    // R0 = the record count: the allocation
     C_TEST,     // R11 = the run or 0, T = (R11 = 0)
+    C_RESET5,   // R11 = the run: the fifth reset's call (R4 = R11 + 196), then the rest
     C_SLOT,     // R3 = the companion slot: +86, +263; R2 = the angle, R0 = 160
     C_COLOUR,   // R0 = 160, R2 = the angle: +160, the angle word, the sine
     C_SINE,     // R0 = the sine: its word, the cosine
+    C_XSTEP,    // R4 = the cosine: the x step from its start (R0 = 166 loaded again)
     C_WIDTH,    // R0 = 166, R4 = the cosine: R5 = +166, R3 = the fighter's x, R2 the division
     C_XDIV,     // R4 = the cosine, R5 = +166, R3 = the fighter's x, R2 the division routine
     C_XSHIFT,   // R0 = the x quotient << 2, R3 = the fighter's x
@@ -84,11 +86,11 @@ constexpr companion_rets RETS[4] = {
      {0x060A8AB2u, 0x060A8ABAu, 0x060A8AC2u, 0x060A8ACAu, 0x060A8AD2u},
      0x060A8AF8u,
      0x060A8B02u,
-     0x060A8B14u,
+     0x060A8B18u,
      0x060A8B44u},
     {0x060A8C0Au,
      0x060A8C16u,
-     {0x060A8C24u, 0x060A8C2Cu, 0x060A8C34u, 0x060A8C3Cu, 0x060A8C44u},
+     {0x060A8C24u, 0x060A8C2Cu, 0x060A8C34u, 0x060A8C3Cu, 0x060A8C46u},
      0x060A8C5Au,
      0x060A8C66u,
      0x060A8C80u,
@@ -112,6 +114,8 @@ bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
     switch (from) {
     case C_ALLOC: goto alloc;
     case C_TEST: goto test;
+    case C_RESET5: goto reset5;
+    case C_XSTEP: goto xstep;
     case C_SLOT: goto slot;
     case C_COLOUR: goto colour;
     case C_SINE: goto sine;
@@ -147,10 +151,13 @@ test:
         c->r[4] = 320;
         return true;
     }
-    for (uint32_t i = 0; i < 5; ++i) {
+    for (uint32_t i = 0; i < 4; ++i) {
         c->r[4] = c->r[11] + RESET_PARTS[i];
         GCALL_BOOL(c, img(m, RESET_FNS[i]), img(m, r.reset[i]));
     }
+reset5:
+    c->r[4] = c->r[11] + RESET_PARTS[4];
+    GCALL_BOOL(c, img(m, RESET_FNS[4]), img(m, r.reset[4]));
     wr32(c->r[11] + act::PARAMS, img(m, vs::KIND57_COMPANIONS + 0x40u * k));
     c->r[3] = 252 + k;
 slot:
@@ -171,6 +178,7 @@ sine:
     c->r[4] = (uint32_t)rds16(c->r[15]);
     GCALL_BOOL(c, c->r[9], img(m, r.cosine));
     c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[0];
+xstep:
     c->r[0] = act::SCALE_X;
 width:
     c->r[5] = (uint32_t)rds16(c->r[14] + c->r[0]);
@@ -250,13 +258,15 @@ struct inner_entry {
     uint32_t entry, k, from;
 };
 constexpr inner_entry INNER[] = {
-    {vs::F_060A8924, 0, C_TEST},   {vs::F_060A8986, 0, C_XDIV},    {vs::F_060A8A38, 0, C_SPEED},
-    {vs::F_060A8A74, 0, C_SIDE},   {vs::F_060A8A94, 1, C_COUNT},   {vs::F_060A8ADE, 1, C_SLOT},
-    {vs::F_060A8AEA, 1, C_COLOUR}, {vs::F_060A8AF8, 1, C_SINE},    {vs::F_060A8B06, 1, C_WIDTH},
-    {vs::F_060A8B44, 1, C_YRET},   {vs::F_060A8B58, 1, C_Z},       {vs::F_060A8BF0, 1, C_LEVEL},
-    {vs::F_060A8C0A, 2, C_ALLOC},  {vs::F_060A8C96, 2, C_Y},       {vs::F_060A8D70, 2, C_LAST},
-    {vs::F_060A8DFC, 3, C_XSHIFT}, {vs::F_060A8E02, 3, C_X},       {vs::F_060A8E2C, 3, C_YSHIFT},
-    {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X}, {vs::F_060A8E4C, 3, C_SPEED_Y},
+    {vs::F_060A897E, 0, C_XSTEP},   {vs::F_060A8980, 0, C_WIDTH},  {vs::F_060A8B12, 1, C_XSTEP},
+    {vs::F_060A8C42, 2, C_RESET5},  {vs::F_060A8924, 0, C_TEST},   {vs::F_060A8986, 0, C_XDIV},
+    {vs::F_060A8A38, 0, C_SPEED},   {vs::F_060A8A74, 0, C_SIDE},   {vs::F_060A8A94, 1, C_COUNT},
+    {vs::F_060A8ADE, 1, C_SLOT},    {vs::F_060A8AEA, 1, C_COLOUR}, {vs::F_060A8AF8, 1, C_SINE},
+    {vs::F_060A8B06, 1, C_WIDTH},   {vs::F_060A8B44, 1, C_YRET},   {vs::F_060A8B58, 1, C_Z},
+    {vs::F_060A8BF0, 1, C_LEVEL},   {vs::F_060A8C0A, 2, C_ALLOC},  {vs::F_060A8C96, 2, C_Y},
+    {vs::F_060A8D70, 2, C_LAST},    {vs::F_060A8DFC, 3, C_XSHIFT}, {vs::F_060A8E02, 3, C_X},
+    {vs::F_060A8E2C, 3, C_YSHIFT},  {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X},
+    {vs::F_060A8E4C, 3, C_SPEED_Y},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.
@@ -375,15 +385,24 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
 // returns 6 bytes in; any other word goes on at the computed address. 060A907C and 060A90EA are the
 // calls through R3 as found (blocks 124 and 234); 060A9102 the load of +274 after block 254's call;
 // 060A9128 block 294's slot alone (R4 = R14, no call); 060A9138 the re-run test on R0 = +274: 1 runs
-// the check step once more and clears the flag.
+// the check step once more and clears the flag. Further points of TVS.BIN's copy: 060A8EBC the motion
+// mode's read and the switch; 060A8FE4 the switch on R0 = the mode (sign-extended); 060A8FF0 the table's
+// read on R0 = mode - 5 (below 37); 060A9094 the return of block 144's call (then the re-run test);
+// 060A897E and 060A8980 the first companion's x step (run from its start: loads and a product, no
+// call yet; 060A8980 with R0 = 166), 060A8B12 the second's, 060A8C42 the third's fifth reset.
 SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060A8924, vs::F_060A8986,
          vs::F_060A8A38, vs::F_060A8A74, vs::F_060A8A94, vs::F_060A8ADE, vs::F_060A8AEA, vs::F_060A8AF8,
          vs::F_060A8B06, vs::F_060A8B44, vs::F_060A8B58, vs::F_060A8BF0, vs::F_060A8C0A, vs::F_060A8C96,
          vs::F_060A8D70, vs::F_060A8D8E, vs::F_060A8DFC, vs::F_060A8E02, vs::F_060A8E2C, vs::F_060A8E30,
          vs::F_060A8E48, vs::F_060A8E4C, vs::F_060A907C, vs::F_060A90EA, vs::F_060A9102, vs::F_060A9128,
-         vs::F_060A9138)
+         vs::F_060A9138, vs::F_060A8EBC, vs::F_060A8FE4, vs::F_060A8FF0, vs::F_060A9094, vs::F_060A897E,
+         vs::F_060A8980, vs::F_060A8B12, vs::F_060A8C42)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
+    if (entry == vs::F_060A8EBC) goto e8EBC;
+    if (entry == vs::F_060A8FE4) goto e8FE4;
+    if (entry == vs::F_060A8FF0) goto e8FF0;
+    if (entry == vs::F_060A9094) goto load;
     if (entry == vs::F_060A907C || entry == vs::F_060A90EA) {
         k = entry == vs::F_060A907C ? 0 : 11;
         goto call;
@@ -422,13 +441,17 @@ void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
 sparkle_on:
     if (!sparkle(c, m)) return;
+e8EBC:
     c->r[0] = act::MOTION;
-    c->r[0] = rd8(c->r[14] + c->r[0]) - 5u;
+    c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
+e8FE4:
+    c->r[0] = (c->r[0] & 0xFFu) - 5u;
     if (c->r[0] >= N_MODES) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_0606A534), img(m, 0x060A9134u));
         goto load;
     }
+e8FF0:
     c->r[1] = c->r[0] + c->r[0];
     c->r[0] = (uint32_t)rds16(img(m, vs::KIND55_MODES) + c->r[1]);
     k = (c->r[0] - FIRST_BLOCK) / BLOCK_SIZE;
@@ -459,11 +482,18 @@ check:
 // 060A91A8: the words +252 and +250 set to 9999; in actions 96..98 with the x acceleration negative and
 // button 0x04 newly pressed, action 192 in mode 2 first (a plain call). Then reaction 184 goes on in the
 // starter 184/2, any other in the shared reaction dispatch, each a jump with the frame popped and R4 =
-// the fighter. 060A91CE is the button test with R2 = +148 as found (R14, PR pushed).
-SH2_BODY(eng_060A91A8, vs::F_060A91A8, vs::F_060A91CE)
+// the fighter. 060A91CE is the button test with R2 = +148 as found (R14, PR pushed); 060A91F2, in
+// TVS.BIN's copy, reaction 184's jump (R4 = R14, the frame popped).
+SH2_BODY(eng_060A91A8, vs::F_060A91A8, vs::F_060A91CE, vs::F_060A91F2)
 void eng_060A91A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t to;
     if (entry == vs::F_060A91CE) goto e1CE;
+    if (entry == vs::F_060A91F2) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, vs::F_060A5F9E));
+        return;
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[3] = 9999;

@@ -6348,12 +6348,21 @@ constexpr uint32_t KIND55_MODES = 0x060A9030u;   // s16 x 37: modes 5..41, offse
 constexpr uint32_t KIND55_BLOCKS = 0x060A8FFEu;  // the base of the motion step's mode blocks
 constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: call through R3, block 124
 constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: call through R3, block 234
+constexpr uint32_t F_060A897E = 0x060A897Eu;  // types 55/57 burst: the first companion's x step
+constexpr uint32_t F_060A8980 = 0x060A8980u;  // types 55/57 burst: the first companion's x step (R0 = 166)
+constexpr uint32_t F_060A8B12 = 0x060A8B12u;  // types 55/57 burst: the second companion's x step
+constexpr uint32_t F_060A8C42 = 0x060A8C42u;  // types 55/57 burst: the third companion's fifth reset
+constexpr uint32_t F_060A8EBC = 0x060A8EBCu;  // types 55/57 motion step: the mode's read and the switch
+constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;  // types 55/57 motion step: the switch on R0
+constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;  // types 55/57 motion step: the table's read on R0
+constexpr uint32_t F_060A9094 = 0x060A9094u;  // types 55/57 motion step: block 144's return
 constexpr uint32_t F_060A9102 = 0x060A9102u;     // types 55/57 motion step: +274 read after block 254
 constexpr uint32_t F_060A9128 = 0x060A9128u;     // types 55/57 motion step: block 294's slot alone
 constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the re-run test
 constexpr sh2_saves SAVES_060A6F26{14, 13, SH2_PR, SH2_MACL, 14};  // child pair: the frame, the slot's R14
 constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two scratch words
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
+constexpr uint32_t F_060A91F2 = 0x060A91F2u;  // types 55/57 reaction step: reaction 184's jump
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
 constexpr uint32_t F_060A97A4 = 0x060A97A4u;         // handler of the one-shot animation object
 constexpr uint32_t F_060A97AE = 0x060A97AEu;         // one-shot object: MACL pushed, the state switch

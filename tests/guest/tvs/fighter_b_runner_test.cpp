@@ -351,9 +351,114 @@ TEST(TvsFighterBFirstStep, BreakOutAndReaction) {
     }
 }
 
-// The listed entries between the routines' points have no row: they run interpreted.
-TEST(TvsFighterBRunner, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A946C});
+// The runner's frame: its nine saves, then the two scratch words.
+void runner_frame(guest_fixture &f) {
+    for (uint32_t r = 14; r >= 8; --r) f.push_arg(0x0E0E0E00u + r);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.push_arg(0x4D4D);
+    f.push_arg(0);
+    f.push_arg(0);
+    f.c.r[14] = F;
+    f.c.r[13] = REQ;
+    f.c.r[12] = 0;
+    f.c.r[10] = 256;
+    f.c.r[9] = k0::F_06009772;
+    f.c.r[8] = k0::F_06009764;
+}
+void expect_frame_back(const guest_fixture &f, uint32_t next) {
+    EXPECT_EQ(next, SH2_SENTINEL_PR);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    for (uint32_t r = 8; r <= 14; ++r) EXPECT_EQ(f.c.r[r], 0x0E0E0E00u + r) << "R" << r;
+}
+
+// The runner's listed points of its motion step, in its frame: 060A9294 reads the mode and dispatches,
+// 060A93BC dispatches on R0 (its low byte), 060A93C8 reads the table at R0 = mode - 5, 060A946C is case
+// 144's return (then the re-run test, which runs the input routine once more for +274 = 1).
+TEST(TvsFighterBRunner, MotionStepEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        uint8_t mode, rerun;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"060A9294: mode 5", 0x060A9294, 0, 5, 0, {HANDLERS[0]}},
+        {"060A93BC: R0's low byte 5", 0x060A93BC, 0x0105, 0, 0, {HANDLERS[1]}},
+        {"060A93BC: mode 4", 0x060A93BC, 4, 5, 0, {COMMON}},
+        {"060A93C8: index 1", 0x060A93C8, 1, 0, 0, {HANDLERS[2]}},
+        {"060A946C: the re-run", 0x060A946C, 0, 5, 1, {INPUT}},
+        {"060A946C: no re-run", 0x060A946C, 0, 5, 2, {}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.put16(MODES + 0, 124);
+        f.put16(MODES + 2, 144);
+        f.put8(F + 263, r.mode);
+        f.put8(F + 274, r.rerun);
+        if (r.entry == 0x060A93BC) f.put16(MODES, 134);
+        runner_frame(f);
+        f.c.r[0] = r.r0;
+        const uint32_t next = f.run_raw(r.entry);
+        EXPECT_EQ(addrs(f), r.calls);
+        expect_frame_back(f, next);
+        EXPECT_EQ(f.get8(F + 274), r.rerun == 1 ? 0u : r.rerun);
+    }
+}
+
+// The listed points inside the burst's satellites, in the runner's frame with R11 the satellite's run:
+// 060A8D56 and 060A8D58 run the first satellite's x step from its start (R4 the cosine, the sine in the
+// second scratch word), 060A8EEA the second's; 060A901A makes the third's fifth reset and goes on with its
+// set-up. Each finishes its satellite, tries the next ones (no run free) and goes on with the sparks'
+// tests and the motion step.
+TEST(TvsFighterBRunner, BurstEntries) {
+    constexpr uint32_t O = GT_SCRATCH + 0x800;
+    for (uint32_t entry : {0x060A8D56u, 0x060A8D58u, 0x060A8EEAu, 0x060A901Au}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.stub(0x0606E288);
+        f.stub_ret(k0::F_06009478, 0);  // no run for the satellites after this one
+        f.put16(F + 166, 16);
+        f.put16(F + 168, 32);
+        runner_frame(f);
+        wr16(GT_STACK_TOP - 9 * 4 - 8 + 4, 0x2D41);  // the sine
+        f.c.r[11] = O;
+        f.c.r[4] = 0x2D41;  // the cosine, sign-extended
+        f.c.r[0] = 166;
+        const uint32_t next = f.run_raw(entry);
+        expect_frame_back(f, next);
+        const int32_t s = entry == 0x060A901Au ? 0 : 0x2D41, cs = entry == 0x060A901Au ? 0 : 0x2D41;
+        EXPECT_EQ(f.get32(O + 124), 0x00640000u + (uint32_t)(((s * 16) / 256) * 64));
+        EXPECT_EQ(f.get32(O + 128), 0x00C80000u - 32u * 0x4000u - (uint32_t)(((32 * cs) / 256) * 64));
+        EXPECT_EQ(f.get32(O + 132), 0x00140000u);
+        EXPECT_EQ(f.get32(O + 8), F);
+        if (entry == 0x060A901Au) {
+            ASSERT_FALSE(f.calls.empty());
+            EXPECT_EQ(f.calls[0].addr, 0x0606E288u);
+            EXPECT_EQ(f.calls[0].r[4], O + 196);
+            EXPECT_EQ(f.get32(O + 208), 0x060D8D38u);
+            EXPECT_EQ(f.get8(O + 86), 254u);
+        }
+        EXPECT_EQ(addrs(f).back(), COMMON);
+    }
+}
+
+// 060A95CA, reaction 184's jump: R4 = R14, R14 and PR popped, on to the starter 184/2.
+TEST(TvsFighterBFirstStep, ReactionJump) {
+    guest_fixture f(&tvs_module);
+    f.stub(0x060A6376);
+    f.push_arg(0x0E0E0E0E);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.c.r[14] = F;
+    f.c.r[4] = 0x77;
+    f.run_raw(0x060A95CA);
+    ASSERT_EQ(addrs(f), std::vector<uint32_t>{0x060A6376u});
+    EXPECT_EQ(f.calls[0].r[4], F);
+    EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+    EXPECT_EQ(f.calls[0].r[14], 0x0E0E0E0Eu);
+    EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
 }
 
 }  // namespace
