@@ -41,11 +41,28 @@ void k55_close_leave(sh2_ctx *c) {
 // stands for the number); 060A64C4 the height step from R0 = the remainder; 060A64D4 the spark's x (R2 =
 // 2 x facing, R3 = the offset, R4 the step); 060A64EA its other fields (R3 = x); 060A6566 the spawn
 // through R3 (R4 the request); 060A6574 the child; 060A65B4 its state block (R13 the child); 060A65E0
-// its fields from y on (R0 = 128, R10 = 0).
+// its fields from y on (R0 = 128, R10 = 0). Further points of TVS.BIN's copy: 060A6412 and 060A6424 the
+// line request's fields (run from the request's first store: the same values); 060A646E the second
+// line's draw, then on; 060A64AC R4 = 63, then 060A64B0 the offset's mask (R0 the random number);
+// 060A64FA the spark's height (from its x store, R3 = x: the same value); 060A6572 the frame-1 test;
+// 060A6580 the child's allocation; 060A65AE its last two resets; 060A65FA its +156 on; 060A6646 its
+// +261, owner and attributes; 060A6652 the closing jump to sound 24.
 SH2_BODY(eng_060A63BE, vs::F_060A63BE, vs::F_060A63D8, vs::F_060A63FE, vs::F_060A640A, vs::F_060A641E,
          vs::F_060A64AC, vs::F_060A64C4, vs::F_060A64D4, vs::F_060A64EA, vs::F_060A6566, vs::F_060A6574,
-         vs::F_060A65B4, vs::F_060A65E0)
+         vs::F_060A65B4, vs::F_060A65E0, vs::F_060A6412, vs::F_060A6424, vs::F_060A646E, vs::F_060A64B0,
+         vs::F_060A64FA, vs::F_060A6572, vs::F_060A6580, vs::F_060A65AE, vs::F_060A65FA, vs::F_060A6646,
+         vs::F_060A6652)
 void eng_060A63BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6412 || entry == vs::F_060A6424) goto e3FE;  // the same values stored again
+    if (entry == vs::F_060A646E) goto e46E;
+    if (entry == vs::F_060A64B0) goto e4B0;
+    if (entry == vs::F_060A64FA) goto e4EA;  // the x store again (R3 = x), then the height
+    if (entry == vs::F_060A6572) goto frame1;
+    if (entry == vs::F_060A6580) goto e580;
+    if (entry == vs::F_060A65AE) goto e5AE;
+    if (entry == vs::F_060A65FA) goto e5FA;
+    if (entry == vs::F_060A6646) goto e646;
+    if (entry == vs::F_060A6652) goto e652;
     if (entry == vs::F_060A63D8) goto e3D8;
     if (entry == vs::F_060A63FE) goto e3FE;
     if (entry == vs::F_060A640A) goto e40A;
@@ -104,16 +121,17 @@ e41E:
         c->r[4] = c->r[13];
         GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060A6460u));
     }
-    GCALL(c, c->r[12], img(m, 0x060A6468u));
+e46E:
+    GCALL(c, c->r[12], img(m, 0x060A6472u));
     c->r[4] = c->r[0] & 15u;
-    GCALL(c, c->r[11], img(m, 0x060A6470u));
+    GCALL(c, c->r[11], img(m, 0x060A6478u));
     if (c->r[0] == 0) {
-        GCALL(c, c->r[12], img(m, 0x060A6478u));
+        GCALL(c, c->r[12], img(m, 0x060A647Eu));
         c->r[1] = c->r[0];
         c->r[0] = 6;
-        GCALL(c, k0::F_0601B86C, img(m, 0x060A6480u));
+        GCALL(c, k0::F_0601B86C, img(m, 0x060A6484u));
         c->r[4] = c->r[0];
-        GCALL(c, c->r[11], img(m, 0x060A6488u));
+        GCALL(c, c->r[11], img(m, 0x060A648Au));
         wr16(c->r[13] + 24, c->r[0] + 97);
         c->r[4] = c->r[13];
         GCALL(c, img(m, vs::F_06070ABA), img(m, 0x060A6490u));
@@ -125,9 +143,11 @@ e41E:
     if (c->r[0] != 0) goto frame1;
     c->r[4] = 30;
     GCALL(c, k0::F_060082B4, img(m, 0x060A64A4u));
-    GCALL(c, c->r[12], img(m, 0x060A64AEu));
+    GCALL(c, c->r[12], img(m, vs::F_060A64AC));
 e4AE:
-    c->r[4] = c->r[0] & 63u;
+    c->r[4] = 63;
+e4B0:
+    c->r[4] &= c->r[0];
     GCALL(c, c->r[11], img(m, 0x060A64B6u));
     wr16(c->r[15], c->r[0] - 32u);
     GCALL(c, c->r[12], img(m, 0x060A64BCu));
@@ -173,12 +193,14 @@ frame1:
 e574:
     c->r[0] = act::FRAME_TIMER;
     if (rd16(c->r[14] + c->r[0]) != 0) goto leave;
+e580:
     GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060A6584u), img(m, 0x060A658Eu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto leave;
     GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060A659Cu), c->r[13]);
     GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060A65A4u), c->r[13] + obj::ANIM);
     GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A65ACu), c->r[13] + obj::BOXES);
+e5AE:
     GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, vs::F_060A65B4), c->r[13] + obj::POS);
 e5B4:
     GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A65BCu), c->r[13] + obj::STATE_BLOCK);
@@ -196,6 +218,7 @@ e5E0:
     wr32(c->r[13] + obj::VX, c->r[10]);
     wr32(c->r[13] + obj::AHEIGHT, c->r[10]);
     wr32(c->r[13] + obj::AX, c->r[10]);
+e5FA:
     c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE) << 5;
     wr32(c->r[13] + obj::ADEPTH, (uint32_t)((int32_t)c->r[3] / 256));
     wr16(c->r[13] + obj::LIFE, 64);
@@ -205,11 +228,13 @@ e5E0:
     wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE));
     c->r[0] = act::BIT;
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
+e646:
     wr8(c->r[13] + obj::SAVED_SIDE, 254);
     wr32(c->r[13] + obj::PARENT, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A6622u));
+    GCALL(c, img(m, vs::F_0607052C), img(m, 0x060A6650u));
+e652:
     k55_close_leave(c);
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);

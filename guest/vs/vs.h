@@ -6104,6 +6104,17 @@ constexpr uint32_t F_060A638E = 0x060A638Eu;  // types 55/57 starter 223/41: the
 constexpr uint32_t F_060A63BE = 0x060A63BEu;  // types 55/57 motion routine: the closing mode
 constexpr uint32_t F_060A63D8 = 0x060A63D8u;  // types 55/57 closing mode: state word 2, the epilogue
 constexpr uint32_t F_060A63FE = 0x060A63FEu;  // types 55/57 closing mode: the line's start x
+constexpr uint32_t F_060A6652 = 0x060A6652u;  // types 55/57 closing mode: the jump to sound 24
+constexpr uint32_t F_060A6646 = 0x060A6646u;  // types 55/57 closing mode: the child's +261 on
+constexpr uint32_t F_060A65FA = 0x060A65FAu;  // types 55/57 closing mode: the child's +156 on
+constexpr uint32_t F_060A65AE = 0x060A65AEu;  // types 55/57 closing mode: the child's last resets
+constexpr uint32_t F_060A6580 = 0x060A6580u;  // types 55/57 closing mode: the child's allocation
+constexpr uint32_t F_060A6572 = 0x060A6572u;  // types 55/57 closing mode: the frame-1 test
+constexpr uint32_t F_060A64FA = 0x060A64FAu;  // types 55/57 closing mode: the spark's height
+constexpr uint32_t F_060A64B0 = 0x060A64B0u;  // types 55/57 closing mode: the offset's mask
+constexpr uint32_t F_060A646E = 0x060A646Eu;  // types 55/57 closing mode: the second line's draw
+constexpr uint32_t F_060A6424 = 0x060A6424u;  // types 55/57 closing mode: the line's end
+constexpr uint32_t F_060A6412 = 0x060A6412u;  // types 55/57 closing mode: the line's start y
 constexpr uint32_t F_060A640A = 0x060A640Au;  // types 55/57 closing mode: the line's start y (R2 = +168)
 constexpr uint32_t F_060A641E = 0x060A641Eu;  // types 55/57 closing mode: the line's rest from R2 = z on
 constexpr uint32_t F_060A64AC = 0x060A64ACu;  // types 55/57 closing mode: the offset's random call's slot

@@ -483,6 +483,115 @@ TEST(TvsFighterBRetire, FrameZeroLinesAndSpark) {
     }
 }
 
+// The retiring handler's listed points, in its frame (R14 to R10, PR, MACL and the offset word) with
+// R10 = 0, R11 the absolute value and R12 the random routine: each runs its step from there on (the line
+// request's entries from the request's first store, the spark's height from its x store), then the rest
+// of the frame: what each calls and the fields it writes.
+TEST(TvsFighterBRetire, InnerEntries) {
+    constexpr uint32_t SOUND = k0::F_060082B4;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        std::vector<uint32_t> draws;
+        std::vector<std::pair<int, uint32_t>> regs;
+        std::vector<uint32_t> calls;  // besides the kernel's arithmetic
+    } rows[] = {
+        {"060A67EA: the line request, then the three draws", 0x060A67EA, 0, {1, 1, 1}, {}, {}},
+        {"060A67FC: the same", 0x060A67FC, 0, {1, 1, 1}, {}, {}},
+        {"060A6846: the second line on a hit", 0x060A6846, 0, {0, 5, 1}, {{13, LINE}}, {LINES}},
+        {"060A6888: the offset from R0 with R4 = 63",
+         0x060A6888,
+         0,
+         {24, 1},
+         {{13, LINE}, {4, 63}, {0, 0x45}},
+         {SPARK}},
+        {"060A68D2: the spark from its x store",
+         0x060A68D2,
+         0,
+         {1},
+         {{13, REQ}, {3, 0x00123456}, {4, 3}},
+         {SPARK}},
+        {"060A694A: the frame-1 test",
+         0x060A694A,
+         1,
+         {},
+         {},
+         {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x0606E288, 0x06070904, SOUND}},
+        {"060A6958: the child",
+         0x060A6958,
+         1,
+         {},
+         {},
+         {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x0606E288, 0x06070904, SOUND}},
+        {"060A6986: the child's last resets",
+         0x060A6986,
+         1,
+         {},
+         {{13, OBJ}},
+         {0x0606E22C, 0x0606E288, 0x06070904, SOUND}},
+        {"060A69D2: the child's +156 on", 0x060A69D2, 1, {}, {{13, OBJ}}, {0x06070904, SOUND}},
+        {"060A6A1E: the child's +261 on", 0x060A6A1E, 1, {}, {{13, OBJ}}, {0x06070904, SOUND}},
+        {"060A6A2A: the jump to sound 24", 0x060A6A2A, 1, {}, {{13, OBJ}}, {SOUND}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        retire_rig(f, r.frame, 0);
+        f.stub(k0::F_06012336, [&f, d = r.draws, n = size_t(0)](sh2_ctx &c) mutable {
+            c.r[0] = n < d.size() ? d[n++] : 0xDEAD;
+        });
+        for (uint32_t k = 14; k >= 10; --k) f.push_arg(0x0E0E0E00u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x4D4D);
+        f.push_arg(0);
+        f.c.r[14] = F;
+        f.c.r[10] = 0;
+        f.c.r[11] = k0::F_0601BBBC;
+        f.c.r[12] = k0::F_06012336;
+        for (auto [n, v] : r.regs) f.c.r[n] = v;
+        f.run_raw(r.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &c : f.calls)
+            if (c.addr != k0::F_0601BBBC && c.addr != k0::F_0601B86C && c.addr != k0::F_06012336 &&
+                c.addr != k0::F_060094F4 && c.addr != k0::F_06009478)
+                calls.push_back(c.addr);
+        EXPECT_EQ(calls, r.calls);
+        if (r.frame == 1) {
+            const call_rec &last = f.calls.back();
+            EXPECT_EQ(last.addr, SOUND);
+            EXPECT_EQ(last.r[4], 24u);
+            EXPECT_EQ(last.r[15], GT_STACK_TOP);
+            if (r.entry != 0x060A6A2A) {
+                EXPECT_EQ(f.get8(OBJ + 261), 254u);
+            }
+        } else {
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+            EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        }
+        if (r.entry == 0x060A67EA || r.entry == 0x060A67FC) {
+            EXPECT_EQ(f.get32(LINE + 4), 0x00A00000u - 32u * 0x2000u);
+            EXPECT_EQ(f.get32(LINE + 20), 0x00140000u);
+            EXPECT_EQ(f.get16(LINE + 26), 4u);
+        }
+        if (r.entry == 0x060A6846) {
+            EXPECT_EQ(f.get16(LINE + 24), 102u);
+        }
+        if (r.entry == 0x060A6888) {
+            EXPECT_EQ(f.get32(REQ + 4), 0x00640000u - (uint32_t)(16 * (5 - 32) * -1) * 256u);
+        }
+        if (r.entry == 0x060A68D2) {
+            EXPECT_EQ(f.get32(REQ + 4), 0x00123456u);
+            EXPECT_EQ(f.get32(REQ + 8), 0x00A00000u - 32u * 3u * 256u);
+            EXPECT_EQ(f.get8(REQ + 52), 9u);
+        }
+        if (r.entry == 0x060A69D2) {
+            EXPECT_EQ(f.get32(OBJ + 156), 0x100u * 32 / 256);
+            EXPECT_EQ(f.get16(OBJ + 182), 64u);
+        }
+    }
+}
+
 // 060A62BC, where the test for 55 sends a type 55: type 55's record and the scale from R5 whatever the
 // type byte, then the test for 57 as from the head.
 TEST(TvsFighterBStarters, SetUpFromTheType55Stores) {
