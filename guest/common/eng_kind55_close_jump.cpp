@@ -283,11 +283,15 @@ uint32_t k55_member_x(sh2_ctx *c, uint32_t shift, bool plus) {
 // speed); 060A67FC its second member (R0 = 187); 060A6884 action 29 from R2 = R3 = the height (R0 =
 // 128, R1 = y); 060A6888 with R3 = 16 x the height; 060A68D2 the fall (R0 = 140, R2 speed, R3 gravity);
 // 060A68FE the jump test on R3 = +278; 060A690E the landing's y (R4 = ground); 060A6910 the test (R3 =
-// y, R4 = ground).
+// y, R4 = ground). Further points of TVS.BIN's copy: 060A690A the ground test from the ground's read
+// (the return of the further jump's call); 060A6934 the stores of +274 and +273 after the stand, then the
+// return.
 SH2_BODY(eng_060A66C0, vs::F_060A66C0, vs::F_060A66F8, vs::F_060A6700, vs::F_060A6716, vs::F_060A6720,
          vs::F_060A6742, vs::F_060A6766, vs::F_060A67EA, vs::F_060A67FC, vs::F_060A6884, vs::F_060A6888,
-         vs::F_060A68D2, vs::F_060A68FE, vs::F_060A690E, vs::F_060A6910)
+         vs::F_060A68D2, vs::F_060A68FE, vs::F_060A690E, vs::F_060A6910, vs::F_060A690A, vs::F_060A6934)
 void eng_060A66C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A690A) goto ground;
+    if (entry == vs::F_060A6934) goto e934;
     if (entry == vs::F_060A66F8) goto e6F8;
     if (entry == vs::F_060A6700) goto e700;
     if (entry == vs::F_060A6716) goto e716;
@@ -427,7 +431,7 @@ e8D2:
 e8FE:
     if (c->r[3] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_0606BCCE), img(m, 0x060A690Au));
+        GCALL(c, img(m, vs::F_0606BCCE), img(m, vs::F_060A690A));
     }
 ground:
     c->r[4] = rd32(c->r[14] + act::FLOOR);
@@ -447,7 +451,8 @@ e910:
         return;
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060A693Au));
+    GCALL(c, img(m, vs::F_0606BAF8), img(m, vs::F_060A6934));
+e934:
     wr8(c->r[14] + act::RERUN, 1);
     wr8(c->r[14] + act::CHECKS, 7);
     k55_jump_leave(c);

@@ -6138,8 +6138,10 @@ constexpr uint32_t F_060A6884 = 0x060A6884u;  // types 55/57 jump mode: action 2
 constexpr uint32_t F_060A6888 = 0x060A6888u;  // types 55/57 jump mode: action 29 from R3 = 16 x height
 constexpr uint32_t F_060A68D2 = 0x060A68D2u;  // types 55/57 jump mode: the fall (R2 speed, R3 gravity)
 constexpr uint32_t F_060A68FE = 0x060A68FEu;  // types 55/57 jump mode: another jump on R3 = +278
+constexpr uint32_t F_060A690A = 0x060A690Au;  // types 55/57 jump mode: the ground test from the ground's read
 constexpr uint32_t F_060A690E = 0x060A690Eu;  // types 55/57 jump mode: the landing's y (R4 = ground)
 constexpr uint32_t F_060A6910 = 0x060A6910u;  // types 55/57 jump mode: the landing test (R3, R4)
+constexpr uint32_t F_060A6934 = 0x060A6934u;  // types 55/57 jump mode: +274 and +273 after the stand
 constexpr uint32_t F_060A694A = 0x060A694Au;  // types 55/57 jump mode: R11..R14 popped, on through R3
 constexpr uint32_t F_060A6958 = 0x060A6958u;  // types 55/57 jump mode: R9..R14 popped, the return
 constexpr uint32_t F_060A6988 = 0x060A6988u;  // types 55/57 motion routine: ground move with a trail

@@ -224,4 +224,50 @@ TEST(TvsFighterBJump, FlightAndLanding) {
     }
 }
 
+// The jump mode's listed points of its ground test, in its frame (R14 to R9, PR, MACL): 060A6CE2 reads
+// the ground and tests (on the ground action 60 stands, with +274 = 1 and +273 = 7; any other lands by
+// the jump with the frame popped; above it the return); 060A6D0C makes the two stores after the stand.
+TEST(TvsFighterBJump, GroundTestEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action;
+        uint32_t y;
+        std::vector<uint32_t> calls;
+        uint8_t rerun, checks;
+    } rows[] = {
+        {"060A6CE2: above the ground", 0x060A6CE2, 27, 0x00900000, {}, 0, 0x20},
+        {"060A6CE2: action 60 on the ground", 0x060A6CE2, 60, 0x00A00000, {0x0606BED0}, 1, 7},
+        {"060A6CE2: action 27 lands", 0x060A6CE2, 27, 0x00A10000, {0x0606C190}, 0, 0x20},
+        {"060A6D0C: the stores after the stand", 0x060A6D0C, 27, 0x00900000, {}, 1, 7},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        put_fighter(f, 0);
+        for (uint32_t a : {0x0606BED0u, 0x0606C190u}) f.stub(a, spend);
+        f.put8(A + act::ACTION, r.action);
+        f.put32(A + act::HEIGHT, r.y);
+        f.put8(A + act::RERUN, 0);
+        f.put8(A + act::CHECKS, 0x20);
+        for (uint32_t k = 14; k >= 9; --k) f.push_arg(0x0E0E0E00u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x4D4D);
+        f.c.r[14] = A;
+        const uint32_t next = f.run_raw(r.entry);
+        EXPECT_EQ(addrs(f), r.calls);
+        EXPECT_EQ(f.get8(A + act::RERUN), r.rerun);
+        EXPECT_EQ(f.get8(A + act::CHECKS), r.checks);
+        if (!r.calls.empty() && r.calls.back() == 0x0606C190u) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
+            EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00A00000u);
+        } else {
+            EXPECT_EQ(next, SH2_SENTINEL_PR);
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+            EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        }
+    }
+}
+
 }  // namespace
