@@ -448,7 +448,7 @@ TEST(VsKind55Jump, FromTheMotionStep) {
         std::vector<uint32_t> calls;
         uint32_t pr;  // of the mode's exit call
     } cases[] = {
-        {"jump, stands", 124, 60, 0, {k0::F_0601B7A4, vs::F_0606BAF8, vs::F_060A87F4}, 0x060A693Au},
+        {"jump, stands", 124, 60, 0, {k0::F_0601B7A4, vs::F_0606BAF8, vs::F_060A87F4}, 0x060A6934u},
         {"trail, falls", 154, 16, 1, {k0::F_0601B7A4, vs::F_0606BE84}, 0x060A909Eu},
     };
     for (const Case &k : cases) {
