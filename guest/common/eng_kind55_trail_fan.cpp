@@ -50,9 +50,13 @@ uint32_t k55_half(uint32_t s) {
 // side x scale x 5120 (colour 0x1840, the scale, the facing, +174); then the ground move, and at the
 // animation's end standing (0606BAF8), +274 = 1, +273 = 7. Inner entries (frame pushed): 060A69D2 the
 // rest of the pair (R2 = 0x1840, +4..+12 filled); 060A6A1E the move (R0 = 136); 060A6A2A x += R4 with
-// facing 0 (R0 = 124, R4 the x speed).
-SH2_BODY(eng_060A6988, vs::F_060A6988, vs::F_060A69D2, vs::F_060A6A1E, vs::F_060A6A2A)
+// facing 0 (R0 = 124, R4 the x speed); in TVS.BIN's copy 060A6A50 the call of the stand and 060A6A56 the
+// two stores after it (their values loaded again), then the return.
+SH2_BODY(eng_060A6988, vs::F_060A6988, vs::F_060A69D2, vs::F_060A6A1E, vs::F_060A6A2A, vs::F_060A6A50,
+         vs::F_060A6A56)
 void eng_060A6988(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6A50) goto eA50;
+    if (entry == vs::F_060A6A56) goto eA54;
     if (entry == vs::F_060A69D2) goto e9D2;
     if (entry == vs::F_060A6A1E) goto eA1E;
     if (entry == vs::F_060A6A2A) goto eA2A;
@@ -96,8 +100,10 @@ speed:
     k55_slide_speed(c->r[14]);
     c->r[0] = act::ANIM_END;
     if (rd8(c->r[14] + c->r[0]) == 1) {
+    eA50:
         c->r[4] = c->r[14];
         GCALL(c, img(m, vs::F_0606BAF8), img(m, 0x060A6A54u));
+    eA54:
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
     }

@@ -6148,6 +6148,8 @@ constexpr uint32_t F_060A6988 = 0x060A6988u;  // types 55/57 motion routine: gro
 constexpr uint32_t F_060A69D2 = 0x060A69D2u;  // types 55/57 spread mode: the rest of the pair (R2 colour)
 constexpr uint32_t F_060A6A1E = 0x060A6A1Eu;  // types 55/57 spread mode: the move (R0 = 136)
 constexpr uint32_t F_060A6A2A = 0x060A6A2Au;  // types 55/57 spread mode: x += R4 (facing 0)
+constexpr uint32_t F_060A6A50 = 0x060A6A50u;  // types 55/57 paired spread: the stand's call
+constexpr uint32_t F_060A6A56 = 0x060A6A56u;  // types 55/57 paired spread: +274 and +273 after the stand
 constexpr uint32_t F_060A6A6A = 0x060A6A6Au;  // types 55/57 motion routine: ground move with a trail
 constexpr uint32_t F_060A6AAA = 0x060A6AAAu;  // types 55/57 trail mode: after the sound request
 constexpr uint32_t F_060A6AAC = 0x060A6AACu;  // types 55/57 trail mode: the request in R4

@@ -128,6 +128,31 @@ TEST(TvsFighterBTrailFan, PairsMoveAndEnd) {
     }
 }
 
+// The pair mode's listed points of its end, in its frame (R14, R13, PR, MACL): 060A6E28 makes the call of
+// the stand, 060A6E2E the two stores after it; both return through the frame.
+TEST(TvsFighterBTrailFan, EndEntries) {
+    for (uint32_t entry : {0x060A6E28u, 0x060A6E2Eu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        f.stub(0x0606BED0u, spend);
+        put_fighter(f, 0);
+        f.put8(A + act::RERUN, 0);
+        f.put8(A + act::CHECKS, 0x20);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+        f.c.r[14] = A;
+        EXPECT_EQ(f.run_raw(entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(addrs(f),
+                  entry == 0x060A6E28u ? std::vector<uint32_t>{0x0606BED0u} : std::vector<uint32_t>{});
+        if (entry == 0x060A6E28u) {
+            EXPECT_EQ(f.calls[0].r[4], A);
+        }
+        EXPECT_EQ(f.get8(A + act::RERUN), 1u);
+        EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+    }
+}
+
 // Nothing clamps the speed: slowing down turns the move around.
 TEST(TvsFighterBTrailFan, SpeedTurnsAround) {
     guest_fixture f(&tvs_module);
