@@ -183,10 +183,13 @@ eAE8:
 // count); 060A6BD2 the allocation (R0 the count); 060A6C0A the object's fields; 060A6C84 the second
 // division's slot alone (R2 the y so far, R4 = 256 stands for the quotient); 060A6D40 from +259 on
 // (R0 = 182); 060A6D5C the sound's return; 060A6D62 the launch effect (R0 = 124, R3 = the object's x,
-// R4 the request, R12 = 0).
+// R4 the request, R12 = 0). Further points of TVS.BIN's copy: 060A6B7A the frame test (R1 = the timer);
+// 060A6D8A the launch effect's bytes on (R4 the request, R12 = 0).
 SH2_BODY(eng_060A6B60, vs::F_060A6B60, vs::F_060A6B6A, vs::F_060A6BCC, vs::F_060A6BD2, vs::F_060A6C0A,
-         vs::F_060A6C84, vs::F_060A6D40, vs::F_060A6D5C, vs::F_060A6D62)
+         vs::F_060A6C84, vs::F_060A6D40, vs::F_060A6D5C, vs::F_060A6D62, vs::F_060A6B7A, vs::F_060A6D8A)
 void eng_060A6B60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6B7A) goto eB7A;
+    if (entry == vs::F_060A6D8A) goto eD8A;
     if (entry == vs::F_060A6B6A) goto eB6A;
     if (entry == vs::F_060A6BCC) {
         c->r[11] = c->r[0];
@@ -211,6 +214,7 @@ eB6A:
     push_saves(c, SF, 3);
     c->r[1] = (uint32_t)rds16(c->r[13] + c->r[0]);
     if (!((int32_t)c->r[1] < (int32_t)c->r[3])) goto end;
+eB7A:
     if (rd8(c->r[13] + act::FRAME) != 2) goto end;
     GREMAINDER(c, c->r[1], 2, img(m, 0x060A6B86u));
     if (c->r[0] != 0) goto end;
@@ -291,6 +295,7 @@ eD62:
     wr32(c->r[4] + 12, rd32(c->r[14] + obj::DEPTH));
     for (uint32_t o = 16; o <= 36; o += 4) wr32(c->r[4] + o, c->r[12]);
     wr16(c->r[4] + 42, k55_half((uint32_t)rds16(c->r[13] + act::SCALE)));
+eD8A:
     wr8(c->r[4] + 52, 16);
     wr8(c->r[4] + 54, c->r[12]);
     wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);

@@ -6157,6 +6157,7 @@ constexpr uint32_t F_060A6AB8 = 0x060A6AB8u;  // types 55/57 trail mode: the fil
 constexpr uint32_t F_060A6AE8 = 0x060A6AE8u;  // types 55/57 trail mode: the fill from +16 (R1) on
 constexpr uint32_t F_060A6B60 = 0x060A6B60u;  // types 55/57 motion routine: the fan throw
 constexpr uint32_t F_060A6B6A = 0x060A6B6Au;  // types 55/57 fan throw: the prologue's second half
+constexpr uint32_t F_060A6B7A = 0x060A6B7Au;  // types 55/57 fan mode: the frame test (R1 = the timer)
 constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // types 55/57 fan throw: the record count's slot alone
 constexpr uint32_t F_060A6BD2 = 0x060A6BD2u;  // types 55/57 fan throw: the allocation (R0 the count)
 constexpr uint32_t F_060A6C0A = 0x060A6C0Au;  // types 55/57 fan throw: the thrown object's fields
@@ -6164,6 +6165,7 @@ constexpr uint32_t F_060A6C84 = 0x060A6C84u;  // types 55/57 fan throw: the seco
 constexpr uint32_t F_060A6D40 = 0x060A6D40u;  // types 55/57 fan throw: the last fields (R0 = 182)
 constexpr uint32_t F_060A6D5C = 0x060A6D5Cu;  // types 55/57 fan throw: after the sound request
 constexpr uint32_t F_060A6D62 = 0x060A6D62u;  // types 55/57 fan throw: the launch effect (R3 = x)
+constexpr uint32_t F_060A6D8A = 0x060A6D8Au;  // types 55/57 fan mode: the launch effect's bytes
 constexpr uint32_t F_060A6DF2 = 0x060A6DF2u;  // types 55/57 motion routine: frame-keyed spawns
 constexpr uint32_t F_060A6E06 = 0x060A6E06u;  // types 55/57 child pair: standing (MACL popped)
 constexpr uint32_t F_060A6E6A = 0x060A6E6Au;  // types 55/57 child pair: +46, +0, frames 4 and 6

@@ -293,6 +293,50 @@ TEST(TvsFighterBTrailFan, WhenItThrows) {
     }
 }
 
+// The fan mode's listed points, in its frame (R14 to R11, PR, MACL; R13 the owner): 060A6F52 the frame
+// test with R1 = the timer (frame 2 throws, its counter advances; frame 1 only the end test); 060A7162
+// the launch effect's bytes with R4 the request (its position, speeds and scale as found), the effect,
+// then the counter and the end.
+TEST(TvsFighterBTrailFan, FanEntries) {
+    for (uint8_t frame : {2, 1}) {
+        SCOPED_TRACE(frame);
+        guest_fixture f(&tvs_module);
+        fan_rig g;
+        fan_setup(f, g, 0);
+        f.put8(A + act::FRAME, frame);
+        f.put16(A + act::MODE_TIMER, 4);
+        for (uint32_t k = 14; k >= 11; --k) f.push_arg(0x0E0E0E00u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x4D4D);
+        f.c.r[13] = A;
+        f.c.r[1] = 2;
+        EXPECT_EQ(f.run_raw(0x060A6F52u), SH2_SENTINEL_PR);
+        EXPECT_EQ(g.effects.size(), frame == 2 ? 1u : 0u);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), frame == 2 ? 0u : 4u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+    guest_fixture f(&tvs_module);
+    fan_rig g;
+    fan_setup(f, g, 0);
+    f.put16(A + act::MODE_TIMER, 1);
+    f.put16(OBJ + act::COLOUR, 0x0040);
+    f.put8(OBJ + act::FACING, 1);
+    f.put16(OBJ + act::DEPTH_BIAS, 9);
+    for (uint32_t k = 14; k >= 11; --k) f.push_arg(0x0E0E0E00u + k);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.push_arg(0x4D4D);
+    f.c.r[13] = A;
+    f.c.r[14] = OBJ;
+    f.c.r[12] = 0;
+    f.c.r[4] = REQ;
+    EXPECT_EQ(f.run_raw(0x060A7162u), SH2_SENTINEL_PR);
+    ASSERT_EQ(g.effects.size(), 1u);
+    EXPECT_EQ(g.effects[0][52], 16u);
+    EXPECT_EQ(g.effects[0][55], 1u);
+    EXPECT_EQ((uint32_t)g.effects[0][50] << 8 | g.effects[0][51], 0x1840u);
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 2u);
+}
+
 // The direction counter: angle 416 - 64 k, mirrored by the facing (1024 - a); k = 7 gives -32, which
 // the sine takes as 992; the counter goes on as (k + 1) % 5.
 TEST(TvsFighterBTrailFan, Directions) {
