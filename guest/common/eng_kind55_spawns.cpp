@@ -363,10 +363,14 @@ end:
 // one 4.0 behind and one 24.0 in front (+166), the second by a jump. Inner entries: 060A71B2 +42 from
 // +R0 on; 060A71EC frame 4 (R0 the frame); 060A71F0 frame 4 on T; 060A71F4 frames 6 and 8; 060A7216 the
 // first x (MACL = side x +166); 060A7236 its y (R3 the offset, R0 = 128); 060A7242 its call; 060A7258
-// the second x from MACL (R0 = 124); 060A7262 from R1 = x, R2 = 3 x MACL on.
+// the second x from MACL (R0 = 124); 060A7262 from R1 = x, R2 = 3 x MACL on. In TVS.BIN's copy 060A7252,
+// 060A7254 and 060A7260 lie in the second object's request before its call: each runs that request from
+// its start (loads and products only, no call yet).
 SH2_BODY(eng_060A713E, vs::F_060A713E, vs::F_060A71B2, vs::F_060A71EC, vs::F_060A71F0, vs::F_060A71F4,
-         vs::F_060A7216, vs::F_060A7236, vs::F_060A7242, vs::F_060A7258, vs::F_060A7262)
+         vs::F_060A7216, vs::F_060A7236, vs::F_060A7242, vs::F_060A7258, vs::F_060A7262, vs::F_060A7252,
+         vs::F_060A7254, vs::F_060A7260)
 void eng_060A713E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7252 || entry == vs::F_060A7254 || entry == vs::F_060A7260) goto second;
     if (entry == vs::F_060A71B2) goto eB2;
     if (entry == vs::F_060A71EC) goto eEC;
     if (entry == vs::F_060A71F0) goto eF0;
@@ -429,6 +433,7 @@ e236:
     c->r[4] = c->r[13];
 e242:
     GCALL(c, img(m, vs::F_060A998E), img(m, 0x060A7248u));
+second:
     side_times(c, c->r[14], act::SCALE_X);
     c->r[0] = act::X;
 e258:

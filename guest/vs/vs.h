@@ -6196,7 +6196,10 @@ constexpr uint32_t F_060A71F4 = 0x060A71F4u;  // types 55/57 twin spawn: frames 
 constexpr uint32_t F_060A7216 = 0x060A7216u;  // types 55/57 twin spawn: the first x (MACL)
 constexpr uint32_t F_060A7236 = 0x060A7236u;  // types 55/57 twin spawn: the first y (R3), +44
 constexpr uint32_t F_060A7242 = 0x060A7242u;  // types 55/57 twin spawn: the first call
+constexpr uint32_t F_060A7252 = 0x060A7252u;  // types 55/57 twin spawn: the second request (+166)
+constexpr uint32_t F_060A7254 = 0x060A7254u;  // types 55/57 twin spawn: the second request (the product)
 constexpr uint32_t F_060A7258 = 0x060A7258u;  // types 55/57 twin spawn: the second x (MACL)
+constexpr uint32_t F_060A7260 = 0x060A7260u;  // types 55/57 twin spawn: the second request's x
 constexpr uint32_t F_060A7262 = 0x060A7262u;  // types 55/57 twin spawn: the second x from R1, R2 on
 constexpr uint32_t F_060A72A2 = 0x060A72A2u;  // types 55/57 motion routine: standing spawns
 constexpr uint32_t F_060A72AA = 0x060A72AAu;  // types 55/57 effect pair B: past the pushes (R0 = 88)

@@ -157,6 +157,32 @@ TEST(TvsFighterBSpawns, ObjectPairsOnTheirFrames) {
     }
 }
 
+// The twin spawn's listed points inside its second object's request, in its frame (R14, R13, PR, MACL)
+// with R13 the request: each makes that request from its start (24.0 in front, 24.0 up) and hands it on
+// by the jump with the frame popped.
+TEST(TvsFighterBSpawns, TwinSecondObjectEntries) {
+    for (uint32_t entry : {0x060A762Au, 0x060A762Cu, 0x060A7638u}) {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(gt_hex(entry) + (facing ? " facing 1" : " facing 0"));
+            guest_fixture f(&tvs_module);
+            std::vector<seen> log;
+            watch(f, log);
+            put_fighter(f, 2, 0, facing);
+            for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+            f.c.r[14] = A;
+            f.c.r[13] = REQ;
+            f.run_raw(entry);
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].addr, 0x060A9D66u);
+            EXPECT_EQ(log[0].pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(log[0].r4, REQ);
+            EXPECT_EQ(log[0].x, X + (uint32_t)(facing ? -0x180000 : 0x180000));
+            EXPECT_EQ(log[0].y, Y - 0x180000u);
+            EXPECT_EQ(log[0].w44, 255u);
+        }
+    }
+}
+
 // The scaled width and height words place the objects, and the colour word is (+162 + 16) | 0x1800 in
 // 16 bits: the addition carries before the OR.
 TEST(TvsFighterBSpawns, ObjectPairsScaleAndColour) {
