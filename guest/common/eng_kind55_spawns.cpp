@@ -142,10 +142,17 @@ leave:
 // then action 5 with +174 through the second spawner by a jump. Inner entries: 060A6F3C MACL pushed on
 // (R0 = 88, three words pushed); 060A6F70 the frame test (R0 the frame); 060A6FA4 the request from +8 on
 // (R3 the scale, signed, R4 = 0, R0 = 164); 060A6FC4 the zero speeds from R4; 060A6FCE +42 from +R0,
-// +52 from R1, +54 from R4, +50; 060A6FE2 +55, +46 and the effects.
+// +52 from R1, +54 from R4, +50; 060A6FE2 +55, +46 and the effects. TVS.BIN's copy lists four more:
+// 060A6F6E the frame and timer tests from the frame's read; 060A6F7E the request from its start (R14
+// set); 060A6FC6 from +28 on (R0 = 164, R1 = 17, R4 = 0, as at 060A6FC4); 060A7006 the second effect's
+// +46 and its jump.
 SH2_BODY(eng_060A6F32, vs::F_060A6F32, vs::F_060A6F3C, vs::F_060A6F70, vs::F_060A6FA4, vs::F_060A6FC4,
-         vs::F_060A6FCE, vs::F_060A6FE2)
+         vs::F_060A6FCE, vs::F_060A6FE2, vs::F_060A6F6E, vs::F_060A6F7E, vs::F_060A6FC6, vs::F_060A7006)
 void eng_060A6F32(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6F6E) goto e6E;
+    if (entry == vs::F_060A6F7E) goto e7E;
+    if (entry == vs::F_060A6FC6) goto eC6;
+    if (entry == vs::F_060A7006) goto e006;
     if (entry == vs::F_060A6F3C) goto e3C;
     if (entry == vs::F_060A6F70) goto e70;
     if (entry == vs::F_060A6FA4) goto eA4;
@@ -164,12 +171,14 @@ e3C:
         GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
+e6E:
     c->r[0] = act::FRAME;
     c->r[0] = rd8(c->r[13] + c->r[0]);
 e70:
     if (c->r[0] != 1) goto leave;
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[13] + c->r[0]) != 0) goto leave;
+e7E:
     c->r[14] = bss(m, vs::SPAWN_REQUEST);
     side_times(c, c->r[13], act::SCALE);
     c->r[0] = act::X;
@@ -188,6 +197,7 @@ eA4:
     c->r[1] = 17;
 eC4:
     wr32(c->r[14] + 32, c->r[4]);
+eC6:
     wr32(c->r[14] + 28, c->r[4]);
     wr32(c->r[14] + 24, c->r[4]);
     wr32(c->r[14] + 20, c->r[4]);
@@ -208,6 +218,7 @@ eE2:
     GCALL(c, img(m, vs::F_060790F4), img(m, 0x060A6FF4u));
     c->r[3] = 5;
     wr8(c->r[14] + 52, c->r[3]);
+e006:
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[14] + 46, rd16(c->r[13] + c->r[0]));
     c->r[4] = c->r[14];
@@ -461,10 +472,16 @@ leave:
 // the second spawner by a jump. The owner, +40, +44 and +48 stay as the record held them. Inner entries:
 // 060A72AA past the pushes (R0 = 88, the fighter still in R4, so R13 taken from it); 060A7324 y from
 // R1 - R3 x 4 on (R3 = scale x 0xC00); 060A733E the last zero speeds (R0 = 164, R2 = 17, R4 = 0);
-// 060A7346 +42 from R3 at +R0 on; 060A7356 +55, +46 and the effects.
+// 060A7346 +42 from R3 at +R0 on; 060A7356 +55, +46 and the effects. TVS.BIN's copy lists five more:
+// 060A72A4 the routine from its pushes (its start only loads R0 = 88 before them); 060A72E4 and
+// 060A72E6 the timer's read and test (the test run from the read); 060A72EC the request from its start
+// (R14 set); 060A734A from +52 on (R2 = 17, R4 = 0, as at 060A7346).
 SH2_BODY(eng_060A72A2, vs::F_060A72A2, vs::F_060A72AA, vs::F_060A7324, vs::F_060A733E, vs::F_060A7346,
-         vs::F_060A7356)
+         vs::F_060A7356, vs::F_060A72A4, vs::F_060A72E4, vs::F_060A72E6, vs::F_060A72EC, vs::F_060A734A)
 void eng_060A72A2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A72E4 || entry == vs::F_060A72E6) goto e2E4;
+    if (entry == vs::F_060A72EC) goto e2EC;
+    if (entry == vs::F_060A734A) goto e34A;
     if (entry == vs::F_060A72AA) goto e2AA;
     if (entry == vs::F_060A7324) goto e324;
     if (entry == vs::F_060A733E) goto e33E;
@@ -480,8 +497,10 @@ e2AA:
     }
     c->r[0] = act::FRAME;
     if (rd8(c->r[13] + c->r[0]) != 1) goto leave;
+e2E4:
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[13] + c->r[0]) != 0) goto leave;
+e2EC:
     c->r[14] = bss(m, vs::SPAWN_REQUEST);
     side_times(c, c->r[13], act::SCALE);
     c->r[0] = act::X;
@@ -508,6 +527,7 @@ e33E:
     c->r[0] = 42;
 e346:
     wr16(c->r[14] + c->r[0], c->r[3]);
+e34A:
     wr8(c->r[14] + 52, c->r[2]);
     wr8(c->r[14] + 54, c->r[4]);
     c->r[3] = 0x1850;

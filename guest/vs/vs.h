@@ -6176,10 +6176,14 @@ constexpr uint32_t F_060A6F1C = 0x060A6F1Cu;  // types 55/57 child pair: the jum
 constexpr uint32_t F_060A6F26 = 0x060A6F26u;  // types 55/57 child pair: the jump's slot alone, R14 popped
 constexpr uint32_t F_060A6F32 = 0x060A6F32u;  // types 55/57 motion routine: frame-keyed spawns
 constexpr uint32_t F_060A6F3C = 0x060A6F3Cu;  // types 55/57 effect pair A: MACL pushed (R0 = 88)
+constexpr uint32_t F_060A6F6E = 0x060A6F6Eu;  // types 55/57 effect pair A: the frame's read
 constexpr uint32_t F_060A6F70 = 0x060A6F70u;  // types 55/57 effect pair A: frame 1 (R0 the frame)
+constexpr uint32_t F_060A6F7E = 0x060A6F7Eu;  // types 55/57 effect pair A: the request from its start
 constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;  // types 55/57 effect pair A: zero speeds from R4
+constexpr uint32_t F_060A6FC6 = 0x060A6FC6u;  // types 55/57 effect pair A: +28 on from R4
 constexpr uint32_t F_060A6FCE = 0x060A6FCEu;  // types 55/57 effect pair A: +42, +52 = R1, +54, +50
 constexpr uint32_t F_060A6FE2 = 0x060A6FE2u;  // types 55/57 effect pair A: +55, +46, the effects
+constexpr uint32_t F_060A7006 = 0x060A7006u;  // types 55/57 effect pair A: the second +46, the jump
 constexpr uint32_t F_060A7034 = 0x060A7034u;  // types 55/57 motion routine: standing spawns
 constexpr uint32_t F_060A7042 = 0x060A7042u;  // types 55/57 launch: frame 4 (R3 the timer)
 constexpr uint32_t F_060A7074 = 0x060A7074u;  // types 55/57 launch: the resets through R2 on
@@ -6202,10 +6206,15 @@ constexpr uint32_t F_060A7258 = 0x060A7258u;  // types 55/57 twin spawn: the sec
 constexpr uint32_t F_060A7260 = 0x060A7260u;  // types 55/57 twin spawn: the second request's x
 constexpr uint32_t F_060A7262 = 0x060A7262u;  // types 55/57 twin spawn: the second x from R1, R2 on
 constexpr uint32_t F_060A72A2 = 0x060A72A2u;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A72A4 = 0x060A72A4u;  // types 55/57 effect pair B: from the pushes
 constexpr uint32_t F_060A72AA = 0x060A72AAu;  // types 55/57 effect pair B: past the pushes (R0 = 88)
+constexpr uint32_t F_060A72E4 = 0x060A72E4u;  // types 55/57 effect pair B: the timer's read
+constexpr uint32_t F_060A72E6 = 0x060A72E6u;  // types 55/57 effect pair B: the timer test from its read
+constexpr uint32_t F_060A72EC = 0x060A72ECu;  // types 55/57 effect pair B: the request from its start
 constexpr uint32_t F_060A7324 = 0x060A7324u;  // types 55/57 effect pair B: y = R1 - 4 x R3 on
 constexpr uint32_t F_060A733E = 0x060A733Eu;  // types 55/57 effect pair B: the last zero speeds
 constexpr uint32_t F_060A7346 = 0x060A7346u;  // types 55/57 effect pair B: +42 = R3 at +R0 on
+constexpr uint32_t F_060A734A = 0x060A734Au;  // types 55/57 effect pair B: +52 = R2 on
 constexpr uint32_t F_060A7356 = 0x060A7356u;  // types 55/57 effect pair B: +55, +46, the effects
 constexpr uint32_t F_060A73A4 = 0x060A73A4u;  // types 55/57 motion routine: airborne
 constexpr uint32_t F_060A73CA =

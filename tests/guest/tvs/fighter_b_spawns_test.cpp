@@ -243,6 +243,8 @@ TEST(TvsFighterBSpawns, EffectPairsOnFrameOne) {
         {"far, scale 0.5, facing 1", 0x060A767Au, 1, 0, 1, 0x80, true, -0x240000, -0x180000, 0x060A7740},
         {"far, tick 1", 0x060A767Au, 1, 1, 0, 0x100, false, 0, 0, 0},
         {"far, frame 2", 0x060A767Au, 2, 0, 0, 0x100, false, 0, 0, 0},
+        {"far from the pushes", 0x060A767Cu, 1, 0, 0, 0x100, true, 0x480000, -0x300000, 0x060A7740},
+        {"far from the pushes, tick 1", 0x060A767Cu, 1, 1, 0, 0x100, false, 0, 0, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -287,6 +289,89 @@ TEST(TvsFighterBSpawns, EffectPairsOnFrameOne) {
             EXPECT_EQ(v.w44, 0xEEEEu);
             EXPECT_EQ(v.w48, 0xEEEEu);
         }
+    }
+}
+
+// The effect pairs' listed points past their pushes, in their frame (R14, R13, PR, MACL) with R13 the
+// fighter: from the frame's read (060A7346), the timer's read and test (060A76BC, 060A76BE, no frame
+// test) or the request's start (060A7356, 060A76C4, neither test); from +28 (060A739E: R0 = 164, R1 =
+// 17, R4 = 0) and from +52 (060A7722: R2 = 17, R4 = 0), leaving what comes before; the second effect's
+// +46 and its jump alone (060A73DE).
+TEST(TvsFighterBSpawns, EffectPairListedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        int16_t timer;
+        size_t made;
+        bool placed, speeds, upper;
+        int32_t dx, dy;
+        uint32_t ret1;
+    } cases[] = {
+        {"near frame read", 0x060A7346u, 1, 0, 2, true, true, true, 0x380000, -0x440000, 0x060A73CC},
+        {"near frame read, frame 2", 0x060A7346u, 2, 0, 0, false, false, false, 0, 0, 0},
+        {"near request", 0x060A7356u, 2, 1, 2, true, true, true, 0x380000, -0x440000, 0x060A73CC},
+        {"near +28 on", 0x060A739Eu, 2, 1, 2, false, false, true, 0, 0, 0x060A73CC},
+        {"near second +46", 0x060A73DEu, 2, 1, 1, false, false, false, 0, 0, 0},
+        {"far timer read, frame 2", 0x060A76BCu, 2, 0, 2, true, true, true, 0x480000, -0x300000, 0x060A7740},
+        {"far timer read, tick 1", 0x060A76BCu, 1, 1, 0, false, false, false, 0, 0, 0},
+        {"far timer test, frame 2", 0x060A76BEu, 2, 0, 2, true, true, true, 0x480000, -0x300000, 0x060A7740},
+        {"far timer test, tick 1", 0x060A76BEu, 1, 1, 0, false, false, false, 0, 0, 0},
+        {"far request", 0x060A76C4u, 2, 1, 2, true, true, true, 0x480000, -0x300000, 0x060A7740},
+        {"far +52 on", 0x060A7722u, 2, 1, 2, false, false, false, 0, 0, 0x060A7740},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        std::vector<seen> log;
+        watch(f, log);
+        put_fighter(f, k.frame, k.timer, 0);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[13] = A;
+        f.c.r[14] = REQ;
+        f.c.r[0] = 164;
+        f.c.r[1] = 17;
+        f.c.r[2] = 17;
+        f.c.r[4] = 0;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.c.r[15], sp + 16);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        EXPECT_EQ(f.c.r[13], 0x0D0D0D0Du);
+        EXPECT_EQ(f.c.macl, 0x4D4Du);
+        ASSERT_EQ(log.size(), k.made);
+        if (k.made == 0) {
+            EXPECT_EQ(f.get32(REQ + 4), 0xEEEEEEEEu);
+            continue;
+        }
+        const seen &last = log.back();
+        EXPECT_EQ(last.addr, 0x0607959Au);
+        EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(last.r4, REQ);
+        EXPECT_EQ(last.w46, 7u);
+        if (k.made == 1) {
+            EXPECT_EQ(last.b52, 0xEEu);
+            EXPECT_EQ(last.b55, 0xEEu);
+            continue;
+        }
+        const seen &v = log[0];
+        EXPECT_EQ(v.addr, 0x060794CCu);
+        EXPECT_EQ(v.pr, k.ret1);
+        EXPECT_EQ(v.r4, REQ);
+        EXPECT_EQ(v.b52, 17u);
+        EXPECT_EQ(v.b54, 0u);
+        EXPECT_EQ(v.colour, 0x1850u);
+        EXPECT_EQ(v.b55, 0u);
+        EXPECT_EQ(v.w46, 6u);
+        EXPECT_EQ(last.b52, 5u);
+        EXPECT_EQ(v.x, k.placed ? X + (uint32_t)k.dx : 0xEEEEEEEEu);
+        EXPECT_EQ(v.y, k.placed ? Y + (uint32_t)k.dy : 0xEEEEEEEEu);
+        EXPECT_EQ(v.z, k.placed ? Z : 0xEEEEEEEEu);
+        EXPECT_EQ(v.speeds[5], k.speeds ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(v.speeds[4], k.speeds ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(v.speeds[3], k.upper ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(v.speeds[0], k.upper ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(v.scale, k.upper ? 0x100u : 0xEEEEu);
     }
 }
 
