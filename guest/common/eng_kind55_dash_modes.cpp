@@ -29,10 +29,18 @@ const sh2_saves &S = vs::SAVES_0606DF66;  // R14, R13, PR
 // 42, R2 = 8, R3 the scale); 060A759C the request from +53 on (R4 the record, R2 the frame, R3 = 59);
 // 060A75C6, the call's slot alone, the owner and on without the call; 060A75C8 the counter on; 060A75E0 x =
 // R2 + R4 (facing 0); 060A75E4, the branch's slot alone, x = R4 and then the facing-set path (x = R2 - R4);
-// 060A75F4 y + R3 (R0 = 128); 060A7600 the x speed + R3 and the stop test (R0 = 136).
+// 060A75F4 y + R3 (R0 = 128); 060A7600 the x speed + R3 and the stop test (R0 = 136). TVS.BIN's copy
+// lists four more: 060A7520 the end's jump from PR's pop on (R4 = R14; PR, R13, R14 pushed); 060A758C +48
+// from R2 = 8 on; 060A7594 from the action's read on (the read made again); 060A760E the absolute value's
+// slot alone, R4 = R4 AND R3, then the stop test on R0 as it is.
 SH2_BODY(eng_060A7510, vs::F_060A7510, vs::F_060A754A, vs::F_060A7572, vs::F_060A7588, vs::F_060A759C,
-         vs::F_060A75C6, vs::F_060A75C8, vs::F_060A75E0, vs::F_060A75E4, vs::F_060A75F4, vs::F_060A7600)
+         vs::F_060A75C6, vs::F_060A75C8, vs::F_060A75E0, vs::F_060A75E4, vs::F_060A75F4, vs::F_060A7600,
+         vs::F_060A7520, vs::F_060A758C, vs::F_060A7594, vs::F_060A760E)
 void eng_060A7510(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7520) goto e520;
+    if (entry == vs::F_060A758C) goto e58C;
+    if (entry == vs::F_060A7594) goto e594;
+    if (entry == vs::F_060A760E) goto e60E;
     if (entry == vs::F_060A754A) goto e54A;
     if (entry == vs::F_060A7572) goto e572;
     if (entry == vs::F_060A7588) goto e588;
@@ -47,6 +55,7 @@ void eng_060A7510(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[14] + c->r[0]) == 1) {
+    e520:
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, img(m, vs::F_0606BAF8));
@@ -82,7 +91,9 @@ e572:
     c->r[2] = 8;
 e588:
     wr16(c->r[4] + c->r[0], c->r[3]);
+e58C:
     wr16(c->r[4] + 48, c->r[2]);
+e594:
     c->r[0] = act::ACTION;
     wr8(c->r[4] + 52, rd8(c->r[14] + c->r[0]));
     c->r[0] = act::FRAME;
@@ -135,6 +146,10 @@ e600:
     wr32(c->r[14] + c->r[0], c->r[2]);
     c->r[4] = c->r[2] & 0xFFFF0000u;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060A7610u));
+    goto stop;
+e60E:
+    c->r[4] &= c->r[3];
+stop:
     if (c->r[0] == 0) {
         c->r[0] = act::VX;
         wr32(c->r[14] + c->r[0], c->r[13]);

@@ -6231,6 +6231,7 @@ constexpr uint32_t F_060A74A6 =
     0x060A74A6u;  // types 55/57 leap attack: the falling acceleration from R1 at +R0
 constexpr uint32_t F_060A74E6 = 0x060A74E6u;  // types 55/57 leap attack: standing through R3, then the re-run
 constexpr uint32_t F_060A7510 = 0x060A7510u;  // types 55/57 motion routine: dash
+constexpr uint32_t F_060A7520 = 0x060A7520u;  // types 55/57 after-images: the end's pops and jump
 constexpr uint32_t F_060A754A = 0x060A754Au;  // types 55/57 after-images: frames 0..2 (R3, R2 = 2)
 constexpr uint32_t F_060A759C = 0x060A759Cu;  // types 55/57 after-images: +53 = R2, +54 = R3 on
 constexpr uint32_t F_060A75C6 = 0x060A75C6u;  // types 55/57 after-images: the call's slot alone
@@ -6239,6 +6240,7 @@ constexpr uint32_t F_060A75E0 = 0x060A75E0u;  // types 55/57 after-images: x = R
 constexpr uint32_t F_060A75E4 = 0x060A75E4u;  // types 55/57 after-images: the branch's slot alone
 constexpr uint32_t F_060A75F4 = 0x060A75F4u;  // types 55/57 after-images: y + R3
 constexpr uint32_t F_060A7600 = 0x060A7600u;  // types 55/57 after-images: x speed + R3, the stop
+constexpr uint32_t F_060A760E = 0x060A760Eu;  // types 55/57 after-images: the absolute value's slot alone
 constexpr uint32_t F_060A7644 = 0x060A7644u;  // types 55/57 motion routine: dash
 constexpr uint32_t F_060A766C = 0x060A766Cu;  // types 55/57 dash: frame 9 on T
 constexpr uint32_t F_060A767C = 0x060A767Cu;  // types 55/57 dash: the cut (R0 the contacts)
@@ -7511,6 +7513,8 @@ constexpr uint32_t F_060A74D8 =
 constexpr uint32_t F_060A7572 =
     0x060A7572u;  // types 55/57 slide: the after-image's +12 on (R3 = z, R0 = 132)
 constexpr uint32_t F_060A7588 = 0x060A7588u;  // types 55/57 slide: its +42 on (R0 = 42, R2 = 8, R3 the scale)
+constexpr uint32_t F_060A758C = 0x060A758Cu;  // types 55/57 slide: +48 = R2 on
+constexpr uint32_t F_060A7594 = 0x060A7594u;  // types 55/57 slide: from the action's read
 constexpr uint32_t F_060A77E0 =
     0x060A77E0u;  // types 55/57 after-image leap: the y step (R0 = 152, R3 = +152)
 constexpr uint32_t F_060A7100 = 0x060A7100u;  // types 55/57 launch: the object's facing on (R0 = 187)

@@ -280,4 +280,81 @@ TEST(TvsFighterBDash, AfterImageSlotAlone) {
     EXPECT_EQ(f.get32(A + act::X), X + 0x30000);
 }
 
+// The glide's other listed points in its frame (R14, R13, PR): the end's jump from PR's pop (standing
+// with R4 = the fighter, nothing moved); the after-image from +48 (R2 = 8) or from the action's read
+// (+48 left), each with the spawner's call, the counter and the step; the absolute value's slot alone
+// (R4 AND R3, no call), the stop on R0 = 0 only.
+TEST(TvsFighterBDash, AfterImageListedEntries) {
+    const uint32_t top = GT_STACK_TOP;
+    auto frame = [](guest_fixture &f) {
+        f.push_arg(0x11111111u);
+        f.push_arg(0x22222222u);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+    };
+    {
+        SCOPED_TRACE("060A78F8");
+        guest_fixture f(&tvs_module);
+        stub_callees(f);
+        put_fighter(f, 0, 0, 0);
+        f.put32(A + act::VX, 0x30000);
+        frame(f);
+        f.c.r[4] = 0;
+        f.run_raw(0x060A78F8u);
+        ASSERT_EQ(count(f, 0x0606BED0u), 1u);
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.c.r[14], 0x11111111u);
+        EXPECT_EQ(f.c.r[13], 0x22222222u);
+        EXPECT_EQ(f.get32(A + act::X), X);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0u);
+    }
+    for (uint32_t entry : {0x060A7964u, 0x060A796Cu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        stub_callees(f);
+        put_fighter(f, 1, 0, 0);
+        f.put32(A + act::VX, 0x30000);
+        frame(f);
+        f.c.r[4] = REQ;
+        f.c.r[2] = 8;
+        f.c.r[3] = 0x140;
+        f.c.r[0] = 48;
+        EXPECT_EQ(f.run_raw(entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(count(f, 0x0607979Cu), 1u);
+        EXPECT_EQ(f.get16(REQ + 42), 0xEEEEu);
+        EXPECT_EQ(f.get16(REQ + 48), entry == 0x060A7964u ? 8u : 0xEEEEu);
+        EXPECT_EQ(f.get8(REQ + 52), 216u);
+        EXPECT_EQ(f.get8(REQ + 53), 1u);
+        EXPECT_EQ(f.get8(REQ + 54), 59u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1923u);
+        EXPECT_EQ(f.get16(REQ + 46), 6u);
+        EXPECT_EQ(f.get32(REQ), A);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 1u);
+        EXPECT_EQ(f.get32(A + act::X), X + 0x30000);
+    }
+    for (uint32_t r0 : {0u, 1u}) {
+        SCOPED_TRACE(r0);
+        guest_fixture f(&tvs_module);
+        stub_callees(f);
+        put_fighter(f, 0, 0, 0);
+        f.put32(A + act::VX, 0x1234);
+        f.put32(A + act::AX, 0x10);
+        frame(f);
+        f.c.r[4] = 0x00012345u;
+        f.c.r[3] = 0xFFFF0000u;
+        f.c.r[0] = r0;
+        EXPECT_EQ(f.run_raw(0x060A79E6u), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.c.r[4], 0x00010000u);
+        EXPECT_EQ(count(f, k0::F_0601BBBC), 0u);
+        EXPECT_EQ(f.get32(A + act::VX), r0 == 0 ? 0u : 0x1234u);
+        EXPECT_EQ(f.get32(A + act::AX), r0 == 0 ? 0u : 0x10u);
+        EXPECT_EQ(f.get32(A + act::X), X);
+    }
+}
+
 }  // namespace
