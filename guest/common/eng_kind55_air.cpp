@@ -196,10 +196,18 @@ e4E6:
 // 060A7762 the request's zero speeds from R2 (R4 the request, R0 = 132); 060A777C the action (R2 = 8);
 // 060A7788 the frame from R2; 060A77A8 word +174 at +R0; 060A77AA +46 = R2 - 1, the owner and the
 // spawn; 060A77C6 the flight step on R4 = x speed, R3 = facing; 060A77E0 its y speed on R3 = the y
-// acceleration (R0 = 152); 060A7800 the landing (R0 = 120).
+// acceleration (R0 = 152); 060A7800 the landing (R0 = 120). TVS.BIN's copy lists four more: 060A7734
+// the frame test on (R14 the fighter, R14 and PR pushed); 060A774C the request from its start (past the
+// remainder's test); 060A7760 from z's read on (its store of +12 from a register not given, z read
+// again); 060A779E from the facing's read on (+55, +46, the owner and the spawn).
 SH2_BODY(eng_060A772C, vs::F_060A772C, vs::F_060A773E, vs::F_060A7762, vs::F_060A777C, vs::F_060A7788,
-         vs::F_060A77A8, vs::F_060A77AA, vs::F_060A77C6, vs::F_060A77E0, vs::F_060A7800)
+         vs::F_060A77A8, vs::F_060A77AA, vs::F_060A77C6, vs::F_060A77E0, vs::F_060A7800, vs::F_060A7734,
+         vs::F_060A774C, vs::F_060A7760, vs::F_060A779E)
 void eng_060A772C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7734) goto e734;
+    if (entry == vs::F_060A774C) goto e74C;
+    if (entry == vs::F_060A7760) goto e760;
+    if (entry == vs::F_060A779E) goto e79E;
     if (entry == vs::F_060A773E) goto e73E;
     if (entry == vs::F_060A7762) goto e762;
     if (entry == vs::F_060A777C) goto e77C;
@@ -211,6 +219,7 @@ void eng_060A772C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A7800) goto e800;
     push_saves(c, SA);
     c->r[14] = c->r[4];
+e734:
     c->r[0] = act::FRAME;
     if (rd8(c->r[14] + c->r[0]) > 2) goto count;
 e73E:
@@ -219,11 +228,13 @@ e73E:
     c->r[0] = 3;
     GCALL(c, k0::F_0601B7A4, img(m, 0x060A7748u));
     if (c->r[0] != 0) goto count;
+e74C:
     c->r[4] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::X;
     wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]));
     c->r[0] = act::HEIGHT;
     wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]));
+e760:
     c->r[0] = act::DEPTH;
     wr32(c->r[4] + 12, rd32(c->r[14] + c->r[0]));
     c->r[2] = 0;
@@ -245,6 +256,7 @@ e788:
     c->r[0] = act::COLOUR;
     c->r[2] = rd16(c->r[14] + c->r[0]) | 0x1800u;
     wr16(c->r[4] + 50, c->r[2]);
+e79E:
     c->r[0] = act::FACING;
     wr8(c->r[4] + 55, rd8(c->r[14] + c->r[0]));
     c->r[0] = act::DEPTH_BIAS;

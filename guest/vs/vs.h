@@ -6252,12 +6252,16 @@ constexpr uint32_t F_060A76BC = 0x060A76BCu;  // types 55/57 dash: the branch's 
 constexpr uint32_t F_060A76BE = 0x060A76BEu;  // types 55/57 dash: x = R4 - R5 (facing set)
 constexpr uint32_t F_060A76C4 = 0x060A76C4u;  // types 55/57 dash: y on, the end test (R0 = 140)
 constexpr uint32_t F_060A772C = 0x060A772Cu;  // types 55/57 motion routine: airborne
+constexpr uint32_t F_060A7734 = 0x060A7734u;  // types 55/57 after-image leap: the frame test
 constexpr uint32_t F_060A773E =
     0x060A773Eu;  // types 55/57 after-image leap: the remainder test (frame at most 2)
+constexpr uint32_t F_060A774C = 0x060A774Cu;  // types 55/57 after-image leap: the request from its start
+constexpr uint32_t F_060A7760 = 0x060A7760u;  // types 55/57 after-image leap: from z's read
 constexpr uint32_t F_060A7762 =
     0x060A7762u;  // types 55/57 after-image leap: the request speeds from R2, +42, +48
 constexpr uint32_t F_060A777C = 0x060A777Cu;  // types 55/57 after-image leap: the request action
 constexpr uint32_t F_060A7788 = 0x060A7788u;  // types 55/57 after-image leap: the request frame from R2 on
+constexpr uint32_t F_060A779E = 0x060A779Eu;  // types 55/57 after-image leap: from the facing's read
 constexpr uint32_t F_060A77A8 = 0x060A77A8u;  // types 55/57 after-image leap: word +174 at +R0
 constexpr uint32_t F_060A77AA =
     0x060A77AAu;  // types 55/57 after-image leap: +46 from R2, the owner and the spawn

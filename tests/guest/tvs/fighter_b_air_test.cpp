@@ -290,6 +290,63 @@ TEST(TvsFighterBAir, AfterImages) {
     }
 }
 
+// The after-image leap's other listed points in its frame (R14, PR) with R14 the fighter: the frame
+// test on (060A7B0C: frame 3 makes no image); the request from its start (060A7B24), from z's read
+// (060A7B38: +4 and +8 left) and from the facing's read (060A7B76: only +55, +46 and +0 made), the
+// request in R4; each then the counter and the flight step.
+TEST(TvsFighterBAir, AfterImageListedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        bool image;
+        uint32_t from;  // the first request offset written
+    } cases[] = {
+        {"frame test, frame 0", 0x060A7B0Cu, 0, true, 0},
+        {"frame test, frame 3", 0x060A7B0Cu, 3, false, 0},
+        {"request", 0x060A7B24u, 3, true, 4},
+        {"z on", 0x060A7B38u, 3, true, 12},
+        {"facing on", 0x060A7B76u, 3, true, 55},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        std::vector<seen> log;
+        record_requests(f, log);
+        put_fighter(f, k.frame, 77);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::MODE_TIMER, 3);
+        f.fill(REQ, REQ + 56, 0xEE);
+        f.push_arg(0x0E0E0E0Eu);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = A;
+        f.c.r[4] = REQ;
+        f.c.r[0] = 0;
+        EXPECT_EQ(f.run_raw(k.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 4u);
+        if (!k.image) {
+            EXPECT_TRUE(log.empty());
+            continue;
+        }
+        ASSERT_EQ(log.size(), 1u);
+        const seen &s = log[0];
+        EXPECT_EQ(s.addr, 0x0607979Cu);
+        EXPECT_EQ(w32(s, 0), A);
+        EXPECT_EQ(w16(s, 46), 6u);
+        EXPECT_EQ(s.req[55], 1u);
+        EXPECT_EQ(w32(s, 4), k.from <= 4 ? 0x00640000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(s, 8), k.from <= 4 ? GROUND - 0x280000 : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(s, 12), k.from <= 12 ? 0x00140000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(s, 16), k.from <= 12 ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(w16(s, 48), k.from <= 12 ? 8u : 0xEEEEu);
+        EXPECT_EQ(s.req[52], k.from <= 12 ? 77u : 0xEEu);
+        EXPECT_EQ(w16(s, 50), k.from <= 12 ? 0x1923u : 0xEEEEu);
+    }
+}
+
 // The hovering burst in frame 0: nothing on odd ticks (-1 counts as odd); on even ticks sound 54 and
 // one effect of random speed, the spawner taking the routine's return; the fighter does not move.
 TEST(TvsFighterBAir, HoveringBurst) {
