@@ -302,11 +302,26 @@ e800:
 // 060A78B4 the y speed R0 and the zero speeds (R1 = request + 42, R3 = 66); 060A78BC +28; 060A78C0 R0 =
 // 2 x scale from R0 = 164; 060A78C4 the scale R0 at R1 and the action R3; 060A78CE +54 from R1, the
 // colour from R3 and the facing; 060A78E2 +46 on R4 = the request; 060A78F8 the flight step, 060A78FC
-// from R4 = x.
+// from R4 = x. The effect's jump goes through R3 = the spawner, the tail shared with 06099AD2. TVS.BIN's
+// copy lists six more: 060A785A the request from the sound call's return (R13 and R12 = 0 set again);
+// 060A7862 from x's read (R13 the request, R12 = 0); 060A7874 from +168's read (the product made
+// again); 060A78B8 from +36 on (R1, R3, R12 as at 060A78B4); 060A7938 the landing (R0 = 120 set);
+// 060A7950 the pops of R12, R13, R14 and the return (PR and MACL already popped).
 SH2_BODY(eng_060A7830, vs::F_060A7830, vs::F_060A7832, vs::F_060A7838, vs::F_060A783E, vs::F_060A7866,
          vs::F_060A78B4, vs::F_060A78BC, vs::F_060A78C0, vs::F_060A78C4, vs::F_060A78CE, vs::F_060A78E2,
-         vs::F_060A78F8, vs::F_060A78FC)
+         vs::F_060A78F8, vs::F_060A78FC, vs::F_060A785A, vs::F_060A7862, vs::F_060A7874, vs::F_060A78B8,
+         vs::F_060A7938, vs::F_060A7950)
 void eng_060A7830(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7950) {
+        pop_saves(c, vs::SAVES_0606D78A);
+        RTS(c);
+        return;
+    }
+    if (entry == vs::F_060A785A) goto e85A;
+    if (entry == vs::F_060A7862) goto e862;
+    if (entry == vs::F_060A7874) goto e874;
+    if (entry == vs::F_060A78B8) goto e8B8;
+    if (entry == vs::F_060A7938) goto e938;
     if (entry == vs::F_060A783E) goto e83E;
     if (entry == vs::F_060A7866) goto e866;
     if (entry == vs::F_060A78B4) goto e8B4;
@@ -338,10 +353,13 @@ e83E:
     }
     c->r[4] = 54;
     GCALL(c, k0::F_060082B4, img(m, 0x060A7858u));
+e85A:
     c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
+e862:
     c->r[0] = act::X;
     wr32(c->r[13] + 4, rd32(c->r[14] + c->r[0]));
+e874:
     c->r[0] = act::SCALE_Y;
 e866:
     c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
@@ -368,6 +386,7 @@ e866:
 e8B4:
     wr32(c->r[13] + 20, c->r[0]);
     wr32(c->r[13] + 24, c->r[12]);
+e8B8:
     wr32(c->r[13] + 36, c->r[12]);
     wr32(c->r[13] + 32, c->r[12]);
 e8BC:
@@ -389,8 +408,9 @@ e8CE:
     c->r[4] = c->r[13];
 e8E2:
     wr16(c->r[4] + 46, (uint32_t)rds16(c->r[14] + c->r[0]) - 1);
+    c->r[3] = img(m, vs::F_060790F4);
     pop_saves(c, SB);
-    GJUMP(c, img(m, vs::F_060790F4));
+    GJUMP(c, c->r[3]);
 e8F8:
     c->r[0] = act::X;
     c->r[4] = rd32(c->r[14] + c->r[0]);
@@ -408,6 +428,7 @@ e8FC:
         RTS(c);
         return;
     }
+e938:
     c->r[0] = act::FLOOR;
     land(c, m, SB);
 }

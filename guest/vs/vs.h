@@ -6272,10 +6272,14 @@ constexpr uint32_t F_060A7830 = 0x060A7830u;  // types 55/57 motion routine: air
 constexpr uint32_t F_060A7832 = 0x060A7832u;  // types 55/57 hovering burst: R13 pushed, R14 = R4
 constexpr uint32_t F_060A7838 = 0x060A7838u;  // types 55/57 hovering burst: R12, PR, MACL pushed
 constexpr uint32_t F_060A783E = 0x060A783Eu;  // types 55/57 hovering burst: the frame test at +R0 (87)
+constexpr uint32_t F_060A785A = 0x060A785Au;  // types 55/57 hovering burst: the request from the sound's return
+constexpr uint32_t F_060A7862 = 0x060A7862u;  // types 55/57 hovering burst: from x's read (R13, R12 = 0)
 constexpr uint32_t F_060A7866 =
     0x060A7866u;  // types 55/57 hovering burst: the request y, z and the random speeds
+constexpr uint32_t F_060A7874 = 0x060A7874u;  // types 55/57 hovering burst: from +168's read
 constexpr uint32_t F_060A78B4 =
     0x060A78B4u;  // types 55/57 hovering burst: the request y speed from R0, the zero speeds
+constexpr uint32_t F_060A78B8 = 0x060A78B8u;  // types 55/57 hovering burst: +36 on (R1, R3, R12 = 0)
 constexpr uint32_t F_060A78BC = 0x060A78BCu;  // types 55/57 hovering burst: the request +28
 constexpr uint32_t F_060A78C0 = 0x060A78C0u;  // types 55/57 hovering burst: R0 = 2 x scale
 constexpr uint32_t F_060A78C4 =
@@ -6285,6 +6289,8 @@ constexpr uint32_t F_060A78CE =
 constexpr uint32_t F_060A78E2 = 0x060A78E2u;  // types 55/57 hovering burst: +46, the frame popped, the spawn
 constexpr uint32_t F_060A78F8 = 0x060A78F8u;  // types 55/57 hovering burst: frames from 1 on, the flight step
 constexpr uint32_t F_060A78FC = 0x060A78FCu;  // types 55/57 hovering burst: the flight step on R4 = x
+constexpr uint32_t F_060A7938 = 0x060A7938u;  // types 55/57 hovering burst: the landing
+constexpr uint32_t F_060A7950 = 0x060A7950u;  // types 55/57 hovering burst: R12, R13, R14 popped, the return
 constexpr uint32_t F_060A7980 = 0x060A7980u;  // types 55/57 motion routine: steered flight
 constexpr uint32_t F_060A799E =
     0x060A799Eu;  // types 55/57 steered flight: the sound and the trail request (R13 = 0)

@@ -397,6 +397,7 @@ TEST(TvsFighterBAir, HoveringBurst) {
         EXPECT_EQ(f.calls[1].addr, k0::F_060082B4);
         EXPECT_EQ(f.calls[1].r[4], 54u);
         EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.calls.back().r[3], 0x060794CCu);
         const seen &s = log[0];
         EXPECT_EQ(s.addr, 0x060794CCu);
         EXPECT_EQ(w32(s, 0), 0xEEEEEEEEu);
@@ -415,6 +416,96 @@ TEST(TvsFighterBAir, HoveringBurst) {
         EXPECT_EQ(s.req[53], 0xEEu);
         EXPECT_EQ(s.req[54], 1u);
         EXPECT_EQ(s.req[55], k.facing);
+    }
+}
+
+// The hovering burst's other listed points in its frame (R14, R13, R12, PR, MACL), R14 the fighter in
+// frame 0 on an even tick: the request from the sound's return (060A7C32), from x (060A7C3A: R13 the
+// request, R12 = 0), from +168 (060A7C4C: +4 left) and from +36 (060A7C90: R1 = request + 42, R3 = 66;
+// no draw, +20 and +24 left), each ending in the spawner's jump through R3 with the frame popped and no
+// sound; in frame 1 on the ground the landing (060A7D10); with only R14, R13, R12 left the pops and the
+// return (060A7D28).
+TEST(TvsFighterBAir, BurstListedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint32_t from;  // the first request offset written
+    } cases[] = {
+        {"sound's return", 0x060A7C32u, 4},
+        {"x", 0x060A7C3Au, 4},
+        {"+168", 0x060A7C4Cu, 8},
+        {"+36", 0x060A7C90u, 28},
+    };
+    const uint32_t saved[5] = {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4Du};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        std::vector<seen> log;
+        record_requests(f, log);
+        f.random_script({0x3FF, 0x7FF});
+        put_fighter(f, 0);
+        f.put16(A + act::FRAME_TIMER, 2);
+        f.put16(A + act::SCALE, 0x180);
+        f.fill(REQ, REQ + 56, 0xEE);
+        for (uint32_t v : saved) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[13] = REQ;
+        f.c.r[12] = 0;
+        f.c.r[1] = REQ + 42;
+        f.c.r[3] = 66;
+        f.c.r[0] = 0;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], saved[0]);
+        EXPECT_EQ(f.c.r[12], saved[2]);
+        EXPECT_EQ(f.c.macl, saved[4]);
+        const std::vector<uint32_t> drawn{k0::F_06012336, k0::F_06012336, 0x060794CCu};
+        EXPECT_EQ(addrs(f), k.from <= 8 ? drawn : std::vector<uint32_t>{0x060794CCu});
+        EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.calls.back().r[3], 0x060794CCu);
+        ASSERT_EQ(log.size(), 1u);
+        const seen &s = log[0];
+        EXPECT_EQ(w32(s, 4), k.from <= 4 ? 0x00640000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(s, 8), k.from <= 8 ? GROUND - 0x280000 - 0x300000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(s, 16), k.from <= 8 ? 0xFFFC0100u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(s, 24), k.from <= 8 ? 0u : 0xEEEEEEEEu);
+        for (uint32_t o = 28; o <= 36; o += 4) EXPECT_EQ(w32(s, o), 0u);
+        EXPECT_EQ(w16(s, 42), 0x300u);
+        EXPECT_EQ(w16(s, 46), 6u);
+        EXPECT_EQ(w16(s, 50), 0x1840u);
+        EXPECT_EQ(s.req[52], 66u);
+        EXPECT_EQ(s.req[54], 1u);
+    }
+    {
+        SCOPED_TRACE("the landing");
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        put_fighter(f, 1);
+        f.put32(A + act::HEIGHT, GROUND + 0x10000);
+        for (uint32_t v : saved) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[0] = 0;
+        f.run_raw(0x060A7D10u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), GROUND);
+        EXPECT_EQ(f.get32(A + act::X), 0x00640000u);
+        ASSERT_EQ(addrs(f), std::vector<uint32_t>{0x0606C190u});
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+    }
+    {
+        SCOPED_TRACE("R12, R13, R14 and the return");
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        for (int i = 0; i < 3; ++i) f.push_arg(saved[i]);
+        f.c.pr = SH2_SENTINEL_PR;
+        EXPECT_EQ(f.run_raw(0x060A7D28u), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], saved[0]);
+        EXPECT_EQ(f.c.r[13], saved[1]);
+        EXPECT_EQ(f.c.r[12], saved[2]);
+        EXPECT_TRUE(f.calls.empty());
     }
 }
 
