@@ -445,10 +445,34 @@ e938:
 // upward step (R2 = y speed, R3 = -4.0); 060A7A3C the downward step at +R0 (418), the move and the
 // contact; 060A7AC8 y = R4 (the ground); 060A7AD8 the fall or the landing against R2 = the ground;
 // 060A7AE4 the landing on R4 (MACL and PR popped, R3 = the landing), which runs on into the tail kind
-// 9B480's motion shares (R13 and R14 popped and on through R3; its own entry is that tail's alias).
+// 9B480's motion shares (R13 and R14 popped and on through R3; its own entry is that tail's alias). The
+// fall pops MACL and PR and runs on into the same kind of tail at 060A7AFE with R3 = the fall.
+// TVS.BIN's copy lists thirteen more. Run from the named step's start, the part before each point run
+// again (reads, tests and stores of the same values): 060A7994 the ground rule of other frames;
+// 060A79C6 and 060A79DE the request from its height (the +8 value in a register not given); 060A79F4 from
+// the scale's read; 060A7A14 from +174's read (+46 and the spawn); 060A7A2E the upward bound's test
+// (R2, R3 as at 060A7A2C); 060A7A34 and 060A7A38 the steering from its start (nothing stored yet);
+// 060A7A44 the downward step from its held test (R0 = 418 set); 060A7AA0 the y move on; 060A7AE0 and
+// 060A7AE6 the landing from the ground's read. And 060A7AFA, the fall's PR pop, R3 and the tail.
 SH2_BODY(eng_060A7980, vs::F_060A7980, vs::F_060A799E, vs::F_060A79E6, vs::F_060A7A06, vs::F_060A7A0C,
-         vs::F_060A7A1C, vs::F_060A7A2C, vs::F_060A7A3C, vs::F_060A7AC8, vs::F_060A7AD8, vs::F_060A7AE4)
+         vs::F_060A7A1C, vs::F_060A7A2C, vs::F_060A7A3C, vs::F_060A7AC8, vs::F_060A7AD8, vs::F_060A7AE4,
+         vs::F_060A7994, vs::F_060A79C6, vs::F_060A79DE, vs::F_060A79F4, vs::F_060A7A14, vs::F_060A7A2E,
+         vs::F_060A7A34, vs::F_060A7A38, vs::F_060A7A44, vs::F_060A7AA0, vs::F_060A7AE0, vs::F_060A7AE6,
+         vs::F_060A7AFA)
 void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7994) goto ground;
+    if (entry == vs::F_060A79C6 || entry == vs::F_060A79DE) goto e9C6;
+    if (entry == vs::F_060A79F4) goto e9F4;
+    if (entry == vs::F_060A7A14) goto eA0C;
+    if (entry == vs::F_060A7A2E) goto eA2C;
+    if (entry == vs::F_060A7A34 || entry == vs::F_060A7A38) goto eA1C;
+    if (entry == vs::F_060A7A44) {
+        c->r[0] = act::HELD;
+        goto eA3C;
+    }
+    if (entry == vs::F_060A7AA0) goto eAA0;
+    if (entry == vs::F_060A7AE0 || entry == vs::F_060A7AE6) goto eAE0;
+    if (entry == vs::F_060A7AFA) goto eAFA;
     if (entry == vs::F_060A799E) goto e99E;
     if (entry == vs::F_060A79E6) goto e9E6;
     if (entry == vs::F_060A7A06) goto eA06;
@@ -477,6 +501,7 @@ e99E:
     c->r[3] = c->macl << 11;
     c->r[0] = act::X;
     wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]) + c->r[3]);
+e9C6:
     c->r[0] = act::DEPTH;
     c->r[1] = rd32(c->r[14] + c->r[0]);
     c->r[0] = act::SCALE_Y;
@@ -491,6 +516,7 @@ e99E:
 e9E6:
     wr32(c->r[4] + 20, c->r[2]);
     wr32(c->r[4] + 16, c->r[2]);
+e9F4:
     c->r[0] = act::SCALE;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) << 1;
     wr16(c->r[4] + 42, c->r[3]);
@@ -531,6 +557,7 @@ eA3C:
     c->r[0] = act::FACING;
     c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
     step_x(c);
+eAA0:
     c->r[0] = act::VHEIGHT;
     step_y(c);
     c->r[0] = act::CONTACTS;
@@ -558,9 +585,15 @@ ground:
 eAD8:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
         c->r[4] = c->r[14];
-        pop_saves(c, SL);
-        GJUMP(c, img(m, vs::F_0606BE84));
+        c->macl = pop(c);
+    eAFA:
+        c->pr = pop(c);
+        c->r[3] = img(m, vs::F_0606BE84);
+        c->r[13] = pop(c);
+        c->r[14] = pop(c);
+        GJUMP(c, c->r[3]);
     }
+eAE0:
     c->r[0] = act::FLOOR;
     c->r[4] = c->r[14];
 eAE4:

@@ -6292,23 +6292,35 @@ constexpr uint32_t F_060A78FC = 0x060A78FCu;  // types 55/57 hovering burst: the
 constexpr uint32_t F_060A7938 = 0x060A7938u;  // types 55/57 hovering burst: the landing
 constexpr uint32_t F_060A7950 = 0x060A7950u;  // types 55/57 hovering burst: R12, R13, R14 popped, the return
 constexpr uint32_t F_060A7980 = 0x060A7980u;  // types 55/57 motion routine: steered flight
+constexpr uint32_t F_060A7994 = 0x060A7994u;  // types 55/57 steered flight: the ground rule
 constexpr uint32_t F_060A799E =
     0x060A799Eu;  // types 55/57 steered flight: the sound and the trail request (R13 = 0)
+constexpr uint32_t F_060A79C6 = 0x060A79C6u;  // types 55/57 steered flight: the request from its height
+constexpr uint32_t F_060A79DE = 0x060A79DEu;  // types 55/57 steered flight: +8 on, from the height
 constexpr uint32_t F_060A79E6 =
     0x060A79E6u;  // types 55/57 steered flight: the trail request from +20 on (R2 = 1.0, R4 the request)
+constexpr uint32_t F_060A79F4 = 0x060A79F4u;  // types 55/57 steered flight: from the scale's read
 constexpr uint32_t F_060A7A06 =
     0x060A7A06u;  // types 55/57 steered flight: the trail request facing, +46 and the spawn
 constexpr uint32_t F_060A7A1C = 0x060A7A1Cu;  // types 55/57 steered flight: the steering
 constexpr uint32_t F_060A7A2C =
     0x060A7A2Cu;  // types 55/57 steered flight: the upward step (R2 = y speed, R3 = -4.0)
+constexpr uint32_t F_060A7A2E = 0x060A7A2Eu;  // types 55/57 steered flight: the upward bound's test
+constexpr uint32_t F_060A7A34 = 0x060A7A34u;  // types 55/57 steered flight: the upward step, steering rerun
+constexpr uint32_t F_060A7A38 = 0x060A7A38u;  // types 55/57 steered flight: the upward store, steering rerun
 constexpr uint32_t F_060A7A3C =
     0x060A7A3Cu;  // types 55/57 steered flight: the downward step at +R0 (418), the move, the contact
+constexpr uint32_t F_060A7A44 = 0x060A7A44u;  // types 55/57 steered flight: the downward step from its test
+constexpr uint32_t F_060A7AA0 = 0x060A7AA0u;  // types 55/57 steered flight: the y move on
 constexpr uint32_t F_060A7AC8 = 0x060A7AC8u;  // types 55/57 steered flight: y = R4 (the ground), the end test
 constexpr uint32_t F_060A7AD8 =
     0x060A7AD8u;  // types 55/57 steered flight: the fall or the landing (R2 = the ground)
+constexpr uint32_t F_060A7AE0 = 0x060A7AE0u;  // types 55/57 steered flight: the landing, from the ground
 constexpr uint32_t F_060A7AE4 =
     0x060A7AE4u;  // types 55/57 steered flight: the landing on R4, MACL and PR popped
+constexpr uint32_t F_060A7AE6 = 0x060A7AE6u;  // types 55/57 steered flight: the landing's store
 constexpr uint32_t F_060A7AF0 = 0x060A7AF0u;  // types 55/57 steered flight: R13 and R14 popped, on through R3
+constexpr uint32_t F_060A7AFA = 0x060A7AFAu;  // types 55/57 steered flight: the fall's PR pop, R3, the tail
 constexpr uint32_t F_060A7B0C = 0x060A7B0Cu;  // types 55/57 placed shot: R14 popped in the slot before it, on
 constexpr uint32_t F_060A7B0E = 0x060A7B0Eu;  // types 55/57 motion routine: the placed shot
 constexpr uint32_t F_060A7B24 = 0x060A7B24u;  // types 55/57 placed shot: R14 popped, standing
@@ -7518,6 +7530,7 @@ constexpr uint32_t F_060A1186 =
 constexpr uint32_t F_060A6E96 = 0x060A6E96u;  // types 55/57 child pair: the tick test (R3 the tick, signed)
 constexpr uint32_t F_060A6FA4 = 0x060A6FA4u;  // types 55/57 effect pair: the request from +8 (R3 the scale)
 constexpr uint32_t F_060A7A0C = 0x060A7A0Cu;  // types 55/57 flight: the particle's +46 on (R0 = 55)
+constexpr uint32_t F_060A7A14 = 0x060A7A14u;  // types 55/57 steered flight: from +174's read
 constexpr uint32_t F_060A74D8 =
     0x060A74D8u;  // types 55/57 leap attack: the landing choice (R0, R4 the action)
 constexpr uint32_t F_060A7572 =

@@ -543,6 +543,121 @@ TEST(TvsFighterBAir, SteeringBounds) {
     }
 }
 
+// The steered flight's other listed points in its frame (R14, R13, PR, MACL), R14 the fighter in frame 3
+// 40.0 up, held 0x10 and 0x20 as the case says: the ground rule alone (060A7D6C); the trail from its
+// height (060A7D9E, 060A7DB6: +4 left), from the scale (060A7DCC: +8 to +24 left) or from +174 (060A7DEC:
+// only +46), each with no sound, then the steering and the move; the steering from the upward bound's
+// test (060A7E06, R2 = the speed, R3 = -4.0), from its start (060A7E0C, 060A7E10) or from the downward
+// step's test (060A7E1C: the upward one not made); the y move alone (060A7E78).
+TEST(TvsFighterBAir, SteeredFlightListedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint16_t held;
+        uint32_t from;  // the first request offset written, 0: no trail
+        uint32_t vy, x;
+    } cases[] = {
+        {"ground rule", 0x060A7D6Cu, 0x10, 0, 0x10000, 0x00640000},
+        {"height", 0x060A7D9Eu, 0, 8, 0x10000, 0x00670000},
+        {"height, +8 on", 0x060A7DB6u, 0, 8, 0x10000, 0x00670000},
+        {"scale", 0x060A7DCCu, 0, 42, 0x10000, 0x00670000},
+        {"+174", 0x060A7DECu, 0x20, 46, 0x18000, 0x00670000},
+        {"upward test", 0x060A7E06u, 0x10, 0, 0x8000, 0x00670000},
+        {"upward step", 0x060A7E0Cu, 0x10, 0, 0x8000, 0x00670000},
+        {"upward store", 0x060A7E10u, 0x30, 0, 0x10000, 0x00670000},
+        {"downward test", 0x060A7E1Cu, 0x30, 0, 0x18000, 0x00670000},
+        {"y move", 0x060A7E78u, 0x30, 0, 0x10000, 0x00640000},
+    };
+    const uint32_t saved[4] = {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du};
+    const uint32_t y0 = GROUND - 0x280000;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        std::vector<seen> log;
+        record_requests(f, log);
+        put_fighter(f, 3);
+        f.put16(A + act::HELD, k.held);
+        f.put16(A + act::SCALE, 0x140);
+        f.put32(A + act::VX, 0x30000);
+        f.put32(A + act::VHEIGHT, 0x10000);
+        f.fill(REQ, REQ + 56, 0xEE);
+        for (uint32_t v : saved) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[4] = REQ;
+        f.c.r[2] = 0x10000;
+        f.c.r[3] = 0xFFFC0000u;
+        f.c.r[0] = 0;
+        EXPECT_EQ(f.run_raw(k.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], saved[0]);
+        EXPECT_EQ(f.c.macl, saved[3]);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), k.vy);
+        EXPECT_EQ(f.get32(A + act::X), k.x);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), k.entry == 0x060A7D6Cu ? y0 : y0 + k.vy);
+        for (const call_rec &c : f.calls) EXPECT_NE(c.addr, k0::F_060082B4);
+        if (k.from == 0) {
+            EXPECT_TRUE(log.empty());
+            continue;
+        }
+        ASSERT_EQ(log.size(), 1u);
+        const seen &r = log[0];
+        EXPECT_EQ(r.addr, 0x06079C74u);
+        EXPECT_EQ(w32(r, 4), 0xEEEEEEEEu);
+        EXPECT_EQ(w32(r, 8), k.from <= 8 ? y0 - 0x300000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(r, 12), k.from <= 8 ? 0x00140000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(r, 16), k.from <= 8 ? 0x10000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w32(r, 24), k.from <= 8 ? 0x10000u : 0xEEEEEEEEu);
+        EXPECT_EQ(w16(r, 42), k.from <= 42 ? 0x280u : 0xEEEEu);
+        EXPECT_EQ(r.req[52], k.from <= 42 ? 66u : 0xEEu);
+        EXPECT_EQ(r.req[54], k.from <= 42 ? 0u : 0xEEu);
+        EXPECT_EQ(w16(r, 50), k.from <= 42 ? 0x1840u : 0xEEEEu);
+        EXPECT_EQ(r.req[55], k.from <= 42 ? 0u : 0xEEu);
+        EXPECT_EQ(w16(r, 46), 6u);
+    }
+}
+
+// The steered flight's listed ends: the landing from the ground's read (060A7EB8, 060A7EBE: y = the
+// ground, the frame popped, on to the landing with R4 = the fighter); the fall's PR pop with MACL
+// already popped (060A7ED2): R3 = the fall, R13 and R14 popped, on through R3 with R4 as it was.
+TEST(TvsFighterBAir, SteeredFlightListedEnds) {
+    const uint32_t saved[4] = {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du};
+    for (uint32_t entry : {0x060A7EB8u, 0x060A7EBEu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        put_fighter(f, 3);
+        for (uint32_t v : saved) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[4] = 0;
+        f.run_raw(entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.macl, saved[3]);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), GROUND);
+        ASSERT_EQ(addrs(f), std::vector<uint32_t>{0x0606C190u});
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+    }
+    guest_fixture f(&tvs_module);
+    stub_all(f);
+    put_fighter(f, 3);
+    for (int i = 0; i < 3; ++i) f.push_arg(saved[i]);
+    f.c.r[14] = 0x0600BEEFu;
+    f.c.r[4] = A;
+    f.c.macl = 0x1234u;
+    f.run_raw(0x060A7ED2u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.c.macl, 0x1234u);
+    EXPECT_EQ(f.get32(A + act::HEIGHT), GROUND - 0x280000);
+    ASSERT_EQ(addrs(f), std::vector<uint32_t>{0x0606C25Cu});
+    EXPECT_EQ(f.calls[0].r[4], A);
+    EXPECT_EQ(f.calls[0].r[3], 0x0606C25Cu);
+    EXPECT_EQ(f.calls[0].r[13], saved[1]);
+    EXPECT_EQ(f.calls[0].r[14], saved[0]);
+    EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+}
+
 // The trail of every run in frame 3, from the position before the move; a contact (bits 0x07) steps
 // the animation to the next frame at tick 0 and the ground rule still runs; other frames only the
 // ground rule.
