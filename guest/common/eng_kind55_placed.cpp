@@ -87,10 +87,24 @@ void segment(sh2_ctx *c) {
 // 1, 2; any other leaves x as the set-up did), s = 1 - 2 x facing, then the attribute copy. 060A7B0C is
 // the slot before it (R14 popped) run alone; 060A7B24 the standing jump with R14 still pushed;
 // 060A7B76 the set-up calls of the shot R14 from R3 on; 060A7C32, 060A7C3A the zero speeds from R4 at
-// +R0 (152, 144); 060A7C4C the fields from +174 on (R0 = 174).
+// +R0 (152, 144); 060A7C4C the fields from +174 on (R0 = 174). TVS.BIN's copy lists eight more, each
+// run from the named step's start where the part before it only reads, tests or stores the same
+// values: 060A7B1C the end test from the flag's read; 060A7B44 the frame and timer tests on; 060A7B86
+// the last three set-up calls (the second's return); 060A7B90, listed as the slot of the fourth set-up
+// call run alone, the fifth call on (the slot's own instruction is not described: it is taken as the
+// fourth call's argument, which the fifth's replaces); 060A7BDC, 060A7BEC, 060A7C0A the shot's fields
+// from the type on (the selector read again); 060A7C20 the fields from y on; 060A7C4E from +174's read.
 SH2_BODY(eng_060A7B0E, vs::F_060A7B0E, vs::F_060A7B0C, vs::F_060A7B24, vs::F_060A7B76, vs::F_060A7C32,
-         vs::F_060A7C3A, vs::F_060A7C4C)
+         vs::F_060A7C3A, vs::F_060A7C4C, vs::F_060A7B1C, vs::F_060A7B44, vs::F_060A7B86, vs::F_060A7BDC,
+         vs::F_060A7BEC, vs::F_060A7C0A, vs::F_060A7C20, vs::F_060A7C4E, vs::F_060A7B90)
 void eng_060A7B0E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7B1C) goto e1C;
+    if (entry == vs::F_060A7B44) goto e44;
+    if (entry == vs::F_060A7B86) goto e86;
+    if (entry == vs::F_060A7B90) goto e90;
+    if (entry == vs::F_060A7BDC || entry == vs::F_060A7BEC || entry == vs::F_060A7C0A) goto eBDC;
+    if (entry == vs::F_060A7C20) goto eC20;
+    if (entry == vs::F_060A7C4E) goto eC4E;
     if (entry == vs::F_060A7B24) goto e24;
     if (entry == vs::F_060A7B76) goto e76;
     if (entry == vs::F_060A7C32) goto eC32;
@@ -99,6 +113,7 @@ void eng_060A7B0E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A7B0C) c->r[14] = pop(c);
     push_saves(c, SP);
     c->r[13] = c->r[4];
+e1C:
     c->r[0] = act::ANIM_END;
     if (rd8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
@@ -108,6 +123,7 @@ void eng_060A7B0E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[14] = pop(c);
         GJUMP(c, img(m, vs::F_0606BAF8));
     }
+e44:
     c->r[0] = act::FRAME;
     if (rd8(c->r[13] + c->r[0]) != 4 || rds16(c->r[13] + act::FRAME_TIMER) != 0) return leave_shot(c);
     GNEW_TASK(c, 320, 176, 528, img(m, vs::F_0607C6E2), img(m, 0x060A7B4Au), img(m, 0x060A7B5Cu));
@@ -119,12 +135,15 @@ e76:
     GCALL(c, c->r[3], img(m, 0x060A7B7Cu));
     c->r[4] = c->r[14] + 76;
     GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060A7B86u));
+e86:
     c->r[4] = c->r[14] + 100;
     GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A7B90u));
     c->r[4] = c->r[14] + 120;
     GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A7B9Au));
+e90:
     c->r[4] = c->r[14] + 196;
     GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7BA4u));
+eBDC:
     c->r[2] = 3;
     c->r[0] = act::KIND;
     wr8(c->r[14] + c->r[0], c->r[2]);
@@ -148,6 +167,7 @@ e76:
         c->r[0] = act::X;
         wr32(c->r[14] + c->r[0], rd32(c->r[13] + c->r[0]) + c->r[3] * c->r[1]);
     }
+eC20:
     c->r[0] = act::HEIGHT;
     wr32(c->r[14] + c->r[0], rd32(c->r[13] + c->r[0]));
     c->r[0] = act::DEPTH;
@@ -169,6 +189,7 @@ eC3A:
     wr32(c->r[14] + c->r[0], c->r[4]);
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
+eC4E:
     c->r[0] = act::DEPTH_BIAS;
 eC4C:
     wr16(c->r[14] + c->r[0], rd16(c->r[13] + c->r[0]) + 1);

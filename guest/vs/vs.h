@@ -5969,7 +5969,8 @@ constexpr uint32_t F_060A5EE4 = 0x060A5EE4u;  // types 55/57 the set-up: type 55
 constexpr uint32_t F_060A5F08 = 0x060A5F08u;  // types 55/57 starter 23/26
 constexpr uint32_t F_060A5F0C = 0x060A5F0Cu;  // types 55/57 starter 23/26: from the reset, R14 and PR pushed
 constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // types 55/57 starter 23/26: the action at +R0 from R3 on
-constexpr uint32_t F_060A5F38 = 0x060A5F38u;  // types 55/57: R14 popped in 23/26's return slot, on into 060A5F3A
+constexpr uint32_t F_060A5F38 =
+    0x060A5F38u;  // types 55/57: R14 popped in 23/26's return slot, on into 060A5F3A
 constexpr uint32_t F_060A5F3A = 0x060A5F3Au;  // types 55/57 starter 220/27
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // types 55/57 starter 220/27: +212 from R4 (R0 += 76)
 constexpr uint32_t F_060A5F6C = 0x060A5F6Cu;  // types 55/57 starter 24/26: R14 pushed
@@ -6017,13 +6018,17 @@ constexpr uint32_t KIND55_COMMANDS_10 = 0x060D7A5Au;
 constexpr uint32_t KIND55_COMMANDS_11 = 0x060D7A6Cu;
 constexpr uint32_t F_060A8070 = 0x060A8070u;  // types 55/57 move-input check: slot 12 delay slot
 constexpr uint32_t F_060A808A = 0x060A808Au;  // types 55/57 movement commands
-constexpr uint32_t F_060A8090 = 0x060A8090u;  // types 55/57 movement commands: the rules from the held word's read
-constexpr uint32_t F_060A809C = 0x060A809Cu;  // types 55/57 movement commands: the depth jump's slot alone (R14 popped)
+constexpr uint32_t F_060A8090 =
+    0x060A8090u;  // types 55/57 movement commands: the rules from the held word's read
+constexpr uint32_t F_060A809C =
+    0x060A809Cu;  // types 55/57 movement commands: the depth jump's slot alone (R14 popped)
 constexpr uint32_t F_060A80EA = 0x060A80EAu;  // types 55/57 movement commands: T from the crouch flag R2
 constexpr uint32_t F_060A80EC = 0x060A80ECu;  // types 55/57 movement commands: the turns on T (crouch flag 0)
-constexpr uint32_t F_060A8104 = 0x060A8104u;  // types 55/57 movement commands: the standing turn to facing 0 on R0
+constexpr uint32_t F_060A8104 =
+    0x060A8104u;  // types 55/57 movement commands: the standing turn to facing 0 on R0
 constexpr uint32_t F_060A8192 = 0x060A8192u;  // types 55/57 movement commands: the crouching turn to facing 0
-constexpr uint32_t F_060A819C = 0x060A819Cu;  // types 55/57 movement commands: that turn's slot alone (R14 popped)
+constexpr uint32_t F_060A819C =
+    0x060A819Cu;  // types 55/57 movement commands: that turn's slot alone (R14 popped)
 constexpr uint32_t F_060A81C4 = 0x060A81C4u;  // types 55/57 movement commands: crouching, stand up or on
 constexpr uint32_t F_060A81E0 = 0x060A81E0u;  // types 55/57 movement commands: the walk's direction test on T
 constexpr uint32_t F_060A81FA = 0x060A81FAu;  // types 55/57 movement commands: the walk on T (facing 1)
@@ -6272,7 +6277,8 @@ constexpr uint32_t F_060A7830 = 0x060A7830u;  // types 55/57 motion routine: air
 constexpr uint32_t F_060A7832 = 0x060A7832u;  // types 55/57 hovering burst: R13 pushed, R14 = R4
 constexpr uint32_t F_060A7838 = 0x060A7838u;  // types 55/57 hovering burst: R12, PR, MACL pushed
 constexpr uint32_t F_060A783E = 0x060A783Eu;  // types 55/57 hovering burst: the frame test at +R0 (87)
-constexpr uint32_t F_060A785A = 0x060A785Au;  // types 55/57 hovering burst: the request from the sound's return
+constexpr uint32_t F_060A785A =
+    0x060A785Au;  // types 55/57 hovering burst: the request from the sound's return
 constexpr uint32_t F_060A7862 = 0x060A7862u;  // types 55/57 hovering burst: from x's read (R13, R12 = 0)
 constexpr uint32_t F_060A7866 =
     0x060A7866u;  // types 55/57 hovering burst: the request y, z and the random speeds
@@ -6323,12 +6329,22 @@ constexpr uint32_t F_060A7AF0 = 0x060A7AF0u;  // types 55/57 steered flight: R13
 constexpr uint32_t F_060A7AFA = 0x060A7AFAu;  // types 55/57 steered flight: the fall's PR pop, R3, the tail
 constexpr uint32_t F_060A7B0C = 0x060A7B0Cu;  // types 55/57 placed shot: R14 popped in the slot before it, on
 constexpr uint32_t F_060A7B0E = 0x060A7B0Eu;  // types 55/57 motion routine: the placed shot
+constexpr uint32_t F_060A7B1C = 0x060A7B1Cu;  // types 55/57 placed shot: the end test from the flag's read
 constexpr uint32_t F_060A7B24 = 0x060A7B24u;  // types 55/57 placed shot: R14 popped, standing
+constexpr uint32_t F_060A7B44 = 0x060A7B44u;  // types 55/57 placed shot: the frame and timer tests on
 constexpr uint32_t F_060A7B76 =
     0x060A7B76u;  // types 55/57 placed shot: the set-up calls of the shot R14 (R3 the first)
+constexpr uint32_t F_060A7B86 = 0x060A7B86u;  // types 55/57 placed shot: the last three set-up calls
+constexpr uint32_t F_060A7B90 =
+    0x060A7B90u;  // types 55/57 placed shot: the fourth call's slot alone, the fifth on
+constexpr uint32_t F_060A7BDC = 0x060A7BDCu;  // types 55/57 placed shot: from the type on (range 1)
+constexpr uint32_t F_060A7BEC = 0x060A7BECu;  // types 55/57 placed shot: from the type on (range 1 x)
+constexpr uint32_t F_060A7C0A = 0x060A7C0Au;  // types 55/57 placed shot: from the type on (range 2)
+constexpr uint32_t F_060A7C20 = 0x060A7C20u;  // types 55/57 placed shot: the fields from y on
 constexpr uint32_t F_060A7C32 = 0x060A7C32u;  // types 55/57 placed shot: the shot +152 from R4 on
 constexpr uint32_t F_060A7C3A = 0x060A7C3Au;  // types 55/57 placed shot: the shot +144 from R4 on, the facing
 constexpr uint32_t F_060A7C4C = 0x060A7C4Cu;  // types 55/57 placed shot: the shot +174 on, the attribute copy
+constexpr uint32_t F_060A7C4E = 0x060A7C4Eu;  // types 55/57 placed shot: the fields from +174's read
 constexpr uint32_t F_060A7CB4 = 0x060A7CB4u;  // types 55/57 motion routine: the line column
 constexpr uint32_t F_060A88E4 = 0x060A88E4u;  // types 55/57 burst: the request's facing (R0 = 187)
 constexpr uint32_t F_060A88EC = 0x060A88ECu;  // types 55/57 burst: +46, +44, the owner (R0 = 55)
@@ -6401,14 +6417,14 @@ constexpr uint32_t KIND55_MODES = 0x060A9030u;   // s16 x 37: modes 5..41, offse
 constexpr uint32_t KIND55_BLOCKS = 0x060A8FFEu;  // the base of the motion step's mode blocks
 constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: call through R3, block 124
 constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: call through R3, block 234
-constexpr uint32_t F_060A897E = 0x060A897Eu;  // types 55/57 burst: the first companion's x step
-constexpr uint32_t F_060A8980 = 0x060A8980u;  // types 55/57 burst: the first companion's x step (R0 = 166)
-constexpr uint32_t F_060A8B12 = 0x060A8B12u;  // types 55/57 burst: the second companion's x step
-constexpr uint32_t F_060A8C42 = 0x060A8C42u;  // types 55/57 burst: the third companion's fifth reset
-constexpr uint32_t F_060A8EBC = 0x060A8EBCu;  // types 55/57 motion step: the mode's read and the switch
-constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;  // types 55/57 motion step: the switch on R0
-constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;  // types 55/57 motion step: the table's read on R0
-constexpr uint32_t F_060A9094 = 0x060A9094u;  // types 55/57 motion step: block 144's return
+constexpr uint32_t F_060A897E = 0x060A897Eu;     // types 55/57 burst: the first companion's x step
+constexpr uint32_t F_060A8980 = 0x060A8980u;     // types 55/57 burst: the first companion's x step (R0 = 166)
+constexpr uint32_t F_060A8B12 = 0x060A8B12u;     // types 55/57 burst: the second companion's x step
+constexpr uint32_t F_060A8C42 = 0x060A8C42u;     // types 55/57 burst: the third companion's fifth reset
+constexpr uint32_t F_060A8EBC = 0x060A8EBCu;     // types 55/57 motion step: the mode's read and the switch
+constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;     // types 55/57 motion step: the switch on R0
+constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;     // types 55/57 motion step: the table's read on R0
+constexpr uint32_t F_060A9094 = 0x060A9094u;     // types 55/57 motion step: block 144's return
 constexpr uint32_t F_060A9102 = 0x060A9102u;     // types 55/57 motion step: +274 read after block 254
 constexpr uint32_t F_060A9128 = 0x060A9128u;     // types 55/57 motion step: block 294's slot alone
 constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the re-run test
@@ -7020,7 +7036,8 @@ constexpr uint32_t F_060A58C8 = 0x060A58C8u;  // kind 1424 attack chooser: inner
 constexpr uint32_t F_060A58D2 = 0x060A58D2u;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A58DC = 0x060A58DCu;  // kind 1424 attack chooser: the even table's fifth row
 constexpr uint32_t F_060A58E0 = 0x060A58E0u;  // kind 1424 attack chooser: the fifth row's +418 from R1 at +R0
-constexpr uint32_t F_060A58EE = 0x060A58EEu;  // kind 1424 attack chooser: not both on their floors (R3 = floor)
+constexpr uint32_t F_060A58EE =
+    0x060A58EEu;  // kind 1424 attack chooser: not both on their floors (R3 = floor)
 constexpr uint32_t F_060A58F4 = 0x060A58F4u;  // kind 1424 attack chooser: the first test on T
 constexpr uint32_t F_060A5904 = 0x060A5904u;  // kind 1424 attack chooser: the opponent above (R3 = 0x400000)
 constexpr uint32_t F_060A5906 = 0x060A5906u;  // kind 1424 attack chooser: inner entry

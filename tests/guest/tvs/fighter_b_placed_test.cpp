@@ -131,6 +131,78 @@ TEST(TvsFighterBPlaced, ShotPlacement) {
     }
 }
 
+// The placed shot's other listed points in its frame (R14, R13, PR), R13 the fighter on frame 4, tick
+// 0: from the end flag's read (060A7EF4) or from the frame test (060A7F1C: the end flag not looked at)
+// the whole creation; with R14 the new run, the last three set-up calls on (060A7F5E), the fifth alone from
+// the fourth's slot (060A7F68), the fields from the type on (060A7FB4, 060A7FC4, 060A7FE2), from y on
+// (060A7FF8: type and x left) or from +174's read (060A8026: y left), each ending in the attribute copy with
+// the frame popped.
+TEST(TvsFighterBPlaced, ShotListedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t end;
+        uint32_t selector;
+        size_t setups;  // the set-up calls made
+        bool type, x, y;
+    } cases[] = {
+        {"end test, no end", 0x060A7EF4u, 0, 1, 5, true, true, true},
+        {"end test, end", 0x060A7EF4u, 1, 1, 0, false, false, false},
+        {"frame test, end flag set", 0x060A7F1Cu, 1, 1, 5, true, true, true},
+        {"last set-up calls", 0x060A7F5Eu, 0, 1, 3, true, true, true},
+        {"fourth call's slot", 0x060A7F68u, 0, 1, 1, true, true, true},
+        {"range 1", 0x060A7FB4u, 0, 1, 0, true, true, true},
+        {"range 1 x", 0x060A7FC4u, 0, 1, 0, true, true, true},
+        {"range 2", 0x060A7FE2u, 0, 2, 0, true, true, true},
+        {"y on", 0x060A7FF8u, 0, 1, 0, false, false, true},
+        {"+174 on", 0x060A8026u, 0, 1, 0, false, false, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f, NEW);
+        put_fighter(f, 4, 0, 1);
+        f.put8(A + act::ANIM_END, k.end);
+        f.put32(A + act::AX, k.selector);
+        f.fill(NEW, NEW + 384, 0xEE);
+        f.push_arg(0x0E0E0E0Eu);
+        f.push_arg(0x0D0D0D0Du);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[13] = A;
+        f.c.r[14] = NEW;
+        f.c.r[0] = 0;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        EXPECT_EQ(f.c.r[13], 0x0D0D0D0Du);
+        if (k.end && k.entry == 0x060A7EF4u) {
+            EXPECT_EQ(addrs(f), std::vector<uint32_t>{0x0606BED0u});
+            EXPECT_EQ(f.calls[0].r[4], A);
+            continue;
+        }
+        if (k.setups == 5) {
+            expect_creation(f, 0x0607CABAu);
+        } else {
+            std::vector<uint32_t> want(SETUPS + 5 - k.setups, SETUPS + 5);
+            want.push_back(0x06070904u);
+            EXPECT_EQ(addrs(f), want);
+            EXPECT_EQ(f.calls.back().r[4], A);
+            EXPECT_EQ(f.calls.back().r[5], NEW);
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+        EXPECT_EQ(f.get8(NEW + act::KIND), k.type ? 3u : 0xEEu);
+        EXPECT_EQ(f.get32(NEW + act::X), !k.x              ? 0xEEEEEEEEu
+                                         : k.selector == 1 ? X0 - 0xC00000
+                                                           : X0 - 0x1400000);
+        EXPECT_EQ(f.get32(NEW + act::HEIGHT), k.y ? Y0 : 0xEEEEEEEEu);
+        EXPECT_EQ(f.get32(NEW + act::VX), k.y ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(f.get16(NEW + act::DEPTH_BIAS), 8u);
+        EXPECT_EQ(f.get16(NEW + act::SCALE), 0x180u);
+        EXPECT_EQ(f.get8(NEW + act::SAVED_SIDE), 5u);
+        EXPECT_EQ(f.get32(NEW + 8), A);
+    }
+}
+
 // No free run: the allocation's two calls and nothing more, for either routine.
 TEST(TvsFighterBPlaced, NoFreeRecords) {
     for (uint32_t entry : {0x060A7EE6u, 0x060A808Cu}) {
