@@ -5,7 +5,6 @@
 #include <strings.h>
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -63,10 +62,10 @@ static long long content_range_start(const char *value) {
     const char *p = value + 5;
     while (*p == ' ' || *p == '\t') p++;
     if (!isdigit((unsigned char)*p)) return -1;
-    errno = 0;
     char *end = nullptr;
+    // A number past the range reads as ULLONG_MAX.
     unsigned long long a = strtoull(p, &end, 10);
-    if (errno != 0 || *end != '-' || a > (unsigned long long)LLONG_MAX) return -1;
+    if (*end != '-' || a > (unsigned long long)LLONG_MAX) return -1;
     return (long long)a;
 }
 

@@ -14,6 +14,7 @@ and has fault modes chosen by the query string of the request:
   bad_total=1        report a Content-Range total one byte too large
   range_start=K      answer a range from byte K instead (same length, Content-Range saying so)
   no_content_range=1 answer a range with 206 but no Content-Range
+  content_range=TEXT answer a range with 206 and this Content-Range
   extra_bytes=N      answer a range with N bytes more than asked (zeros past the file's end)
   no_length=1        answer 200 without Content-Length (the connection is closed after the body)
 GET /_stats gives counters as JSON, GET /_reset clears them; neither is logged.
@@ -122,7 +123,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(code)
         length = end - start + 1
         extra = int(q.get("extra_bytes", "0")) if code == 206 else 0
-        if code == 206 and "no_content_range" not in q:
+        if code == 206 and "content_range" in q:
+            self.send_header("Content-Range", q["content_range"])
+        elif code == 206 and "no_content_range" not in q:
             total = size + 1 if "bad_total" in q else size
             self.send_header("Content-Range", "bytes %d-%d/%d" % (start, end + extra, total))
         length += extra

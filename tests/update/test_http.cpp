@@ -94,6 +94,18 @@ TEST_F(HttpTest, AnswersThatDoNotFitTheRangeAreRefused) {
          "0)"},
         {"?no_content_range=1", 10, 19, BV_HTTP_WRONG_RANGE,
          "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        // Content-Range values of no use: another unit, no first byte, no end, a first byte past the 64-bit
+        // range.
+        {"?content_range=items%2010-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%20-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%2010%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%2018446744073709551626-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        // The unit's case and the spaces after it do not matter.
+        {"?content_range=Bytes%20%2010-19%2F300000", 10, 19, 206, ""},
         {"?ignore_range=1", 10, 19, BV_HTTP_RANGE_IGNORED,
          "the server ignored the byte range asked for and sent the whole file"},
         {"?ignore_range=1", 0, 9, BV_HTTP_RANGE_IGNORED,
@@ -110,11 +122,13 @@ TEST_F(HttpTest, AnswersThatDoNotFitTheRangeAreRefused) {
         std::string msg;
         EXPECT_EQ(
             get(w->https1.url(std::string("/h.bin") + c.query), c.from, c.to, &col, &status, &total, &msg),
-            c.status == 200 ? 1 : 0);
+            c.status > 0 ? 1 : 0);
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(msg, c.msg);
         if (c.status == 200)
             EXPECT_TRUE(col.body == data);
+        else if (c.status == 206)
+            EXPECT_TRUE(col.body == data.substr(10, 10));
         else
             EXPECT_TRUE(col.body.empty()) << col.body.size() << " bytes reached the sink";
     }
