@@ -94,9 +94,11 @@ TEST_F(HttpTest, AnswersThatDoNotFitTheRangeAreRefused) {
          "0)"},
         {"?no_content_range=1", 10, 19, BV_HTTP_WRONG_RANGE,
          "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
-        // Content-Range values of no use: another unit, no first byte, no end, a first byte past the 64-bit
-        // range.
+        // Content-Range values of no use: another unit, a signed or no first byte, no end, a first byte past
+        // the 64-bit range.
         {"?content_range=items%2010-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%20%2B10-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
          "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
         {"?content_range=bytes%20-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
          "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
