@@ -115,13 +115,12 @@ static void set_job_error(dl_job *job, const char *msg) {
     snprintf(job->error_text, sizeof job->error_text, "%s", msg);
 }
 
-// Refuses the download for the content the server sent: the first such message stays, and every worker
-// stops.
+// Refuses the download for the content the server sent: the first such message stays, and every
+// transfer stops.
 static void refuse(dl_job *job, const char *msg) {
     std::lock_guard<std::mutex> lock(job->map_mutex);
     if (job->refused.exchange(true)) return;
     snprintf(job->error_text, sizeof job->error_text, "%s", msg);
-    job->error = true;
 }
 
 static const char *msg_other_file(void) {
@@ -193,11 +192,8 @@ static void *dl_worker(void *arg) {
             }
             bv_task_add(task, -(int64_t)s.written);
             if (bv_task_cancelled(task)) break;
-            if (refusal) {
-                refuse(job, refusal);
-                break;
-            }
-            // Another worker's refusal ended this transfer too.
+            if (refusal) refuse(job, refusal);
+            // A refusal, this worker's or another's (which ended this transfer too), ends the block.
             if (job->refused) break;
             if (msg[0]) set_job_error(job, msg);
             if (status == 410 || status == 404 || status < 0 || s.write_failed) break;

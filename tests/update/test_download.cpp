@@ -269,9 +269,9 @@ TEST_F(DownloadTest, RetriesAfterServerErrorsAndRefusesAnotherFile) {
     EXPECT_FALSE(file_exists(dest + ".part.map"));
 }
 
-// An answer refused for what it holds ends the download at once (no retries) with the reason, and
-// removes the unfinished file and its map, blocks already done too: the next try fetches everything
-// afresh and succeeds once the server answers right.
+// An answer refused for what it holds (to the first of three parts fetched side by side) ends the
+// download at once (no retries) with the reason, and removes the unfinished file and its map, blocks
+// already done too: the next try fetches everything afresh and succeeds once the server answers right.
 TEST_F(DownloadTest, AnswerRefusedForItsContentRemovesTheUnfinishedFile) {
     const std::string removed = "; the unfinished download was removed";
     struct Case {
@@ -296,23 +296,23 @@ TEST_F(DownloadTest, AnswerRefusedForItsContentRemovesTheUnfinishedFile) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        make_parts({c.size}, 0, c.query);
+        make_parts({c.size, 50000, 50000}, 0, c.query);
         if (c.served)
             write_file(w->https1.root + sub + "/p0",
                        contents[0] + std::string((size_t)(c.served - c.size), 'x'));
         w->https1.clear_log();
-        ASSERT_EQ(run(1), 0);
+        ASSERT_EQ(run(3), 0);
         EXPECT_EQ(info().state, BV_TASK_FAILED);
         EXPECT_EQ(std::string(info().error), c.msg + removed);
         EXPECT_FALSE(file_exists(dest + ".part"));
         EXPECT_FALSE(file_exists(dest + ".part.map"));
         EXPECT_FALSE(file_exists(dest));
-        size_t blocks = (size_t)bv_dl_blocks(parts.data(), 1, nullptr, 0);
+        size_t blocks = (size_t)bv_dl_blocks(parts.data(), (int)parts.size(), nullptr, 0);
         EXPECT_LE(log_for(sub).size(), blocks + 1) << "no retries";
         // The server put right: every block is fetched again.
-        make_parts({c.size});
+        make_parts({c.size, 50000, 50000});
         w->https1.clear_log();
-        ASSERT_EQ(run(1), 1) << info().error;
+        ASSERT_EQ(run(3), 1) << info().error;
         EXPECT_TRUE(read_file(dest) == whole);
         EXPECT_EQ(log_for(sub).size(), blocks);
         unlink(dest.c_str());
