@@ -112,7 +112,13 @@ int install_mode(BvTask *task) {
             std::fprintf(stderr, "[auto] pack.json: %s\n", bv_text_shown(err).c_str());
             return 40;
         }
-        if (!RunTask(
+        // As for the program: both versions, and the pack installed only when the server's is newer
+        // (an older manifest served again installs nothing).
+        const int32_t have = InstalledPackVersion(folder);
+        std::fprintf(stderr, "[auto] pack instalado %s, servidor %d\n",
+                     have < 0 ? "ninguno" : std::to_string(have).c_str(), m.version);
+        if (m.version > have &&
+            !RunTask(
                 "pack", [&](BvTask *t) { return InstallPackFromServer(m, folder, t); }, task))
             return 41;
     }

@@ -101,6 +101,14 @@ bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, Bv
     return true;
 }
 
+int32_t InstalledPackVersion(const std::string &install_dir) {
+    if (!HasPack(install_dir)) return -1;
+    Installed inst;
+    if (ReadVersionJson(install_dir, &inst) && inst.pack >= 0) return inst.pack;
+    int32_t version = -1;
+    return BvpHeader(PackPath(install_dir), &version) ? version : -1;
+}
+
 bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task) {
     if (IsGameRunning(install_dir)) {
         bv_task_fail(task, msg_close_for_pack());
@@ -112,6 +120,19 @@ bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_d
         std::string msg = std::string(L("este pack necesita el juego ", "this pack needs game version ")) +
                           m.min_game +
                           L(" o posterior: actualiza el juego primero", " or newer: update the game first");
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
+    // Only a newer pack is installed: an older or equal one (an old signed manifest served again) would
+    // take the place of the pack in use.
+    const int32_t have = InstalledPackVersion(install_dir);
+    if (have >= 0 && m.version <= have) {
+        std::string msg =
+            std::string(L("el pack HD instalado (versión ", "the installed HD pack (version ")) +
+            std::to_string(have) +
+            L(") no es más antiguo que el del servidor (versión ",
+              ") is not older than the server's (version ") +
+            std::to_string(m.version) + L("): no se instala nada", "): nothing is installed");
         bv_task_fail(task, msg.c_str());
         return false;
     }

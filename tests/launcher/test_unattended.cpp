@@ -278,6 +278,49 @@ TEST_F(AutoTest, ExitCodes) {
     }
 }
 
+// The pack from the server is installed only when it is newer than the one in place, as the program's
+// build is: an older or equal signed manifest (one served again) fetches nothing, keeps the pack and
+// its record, says both versions and ends as a run with nothing to do; a newer one is installed.
+TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
+    const std::string inst = h.root.at("i");
+    const std::string installed = tw_bytes(tw_build({{"a", random_bytes(5000, 5), false}}, 5));
+    struct Case {
+        const char *what;
+        int server;
+        bool installs;
+        const char *line;
+    } cases[] = {
+        {"an older pack", 3, false, "[auto] pack instalado 5, servidor 3"},
+        {"the same pack", 5, false, "[auto] pack instalado 5, servidor 5"},
+        {"a newer pack", 6, true, "[auto] pack instalado 5, servidor 6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bv_fs_remove_tree(inst.c_str());
+        lc::put(inst + "/brimvale", "g", 0755);
+        lc::put(inst + "/packs/hd.bvp", installed);
+        lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":5}\n");
+        const std::string offered =
+            tw_bytes(tw_build({{"b", random_bytes(6000, (uint32_t)c.server), false}}, (uint32_t)c.server));
+        pack_json(c.server, offered, sha256_hex(offered));
+        w->https1.clear_log();
+        lc::run_result r = launcher({"--auto", "--carpeta", inst, "--pack-servidor", "--base-url", base});
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::vector<std::string> l = auto_lines(r.err);
+        EXPECT_NE(std::find(l.begin(), l.end(), c.line), l.end()) << r.err;
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), "[auto] fin: 0");
+        bool fetched = false;
+        for (const std::string &x : w->https1.log_lines()) fetched |= lc::contains(x, sub + "/hd.bvp ");
+        EXPECT_EQ(fetched, c.installs);
+        EXPECT_EQ(lc::contains(r.err, "[auto] pack: "), c.installs) << "the step runs only for a newer pack";
+        EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == (c.installs ? offered : installed));
+        EXPECT_EQ(file_text(inst + "/version.json"),
+                  "{\"game\":\"0.1.0\",\"pack\":" + std::to_string(c.installs ? c.server : 5) + "}\n");
+        bv_fs_remove_tree((h.data + "/applications").c_str());
+    }
+}
+
 TEST_F(AutoTest, UpdateCheck) {
     std::string inst = h.root.at("inst");
     bv_fs_mkdirs(inst.c_str());
