@@ -266,6 +266,21 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     EXPECT_EQ(restarts().size(), 1u);
 }
 
+// A size limit for files (ulimit -f) below the new 2 MiB file does not end the helper by its signal:
+// the copy fails, the old files come back, and no temporary is left. The helper runs with SIGXFSZ at
+// its default action, as a shell starts it.
+TEST_F(ApplyTest, ASizeLimitForFilesFailsTheCopyAndRestores) {
+    lc::put(root + "/big.dat", std::string(2u << 20, 'b'));
+    auto before = lc::tree(inst);
+    std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen", root, "--carpeta", inst,
+                                     "--version",      "0.2.0",     "--prueba"};
+    lc::run_result r = lc::run_with_file_limit(argv, env(), "", 1u << 20);
+    EXPECT_EQ(r.code, 1) << "153: ended by SIGXFSZ\n" << r.err;
+    EXPECT_EQ(lc::tree(inst), before);
+    EXPECT_TRUE(lc::contains(log(), "FALLO big.dat")) << log();
+    EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
+}
+
 // Another launcher at work on the installation when the helper is ready: the helper says so in its
 // log, touches nothing until that one has ended, then installs.
 TEST_F(ApplyTest, WaitsForAnotherLauncherAtWork) {
