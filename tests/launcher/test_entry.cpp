@@ -612,11 +612,13 @@ TEST(ProgramLogs, StartsRefusedWhileOneRunsLeaveItsLogAlone) {
     const std::string nope = h.root.at("nope.cue");
     ASSERT_EQ(bv_fs_mkdirs((cwd + "/saves").c_str()), 1);
     int ready[2], go[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
     std::fflush(nullptr);
     const pid_t running = fork();
     if (running == 0) {
+        close(ready[0]);
+        close(go[1]);
         if (!freopen(h.root.at("running.txt").c_str(), "w", stderr)) _exit(9);
         alarm(60);
         setenv("XDG_STATE_HOME", state.c_str(), 1);
@@ -628,6 +630,23 @@ TEST(ProgramLogs, StartsRefusedWhileOneRunsLeaveItsLogAlone) {
         std::fprintf(stderr, "[test] the running game's last line\n");
         exit(0);
     }
+    close(ready[1]);
+    close(go[0]);
+    // The running one ends when the test does, also when it stops early.
+    struct ender {
+        pid_t pid;
+        int go, ready;
+        int end() {
+            if (go >= 0) close(go);
+            if (ready >= 0) close(ready);
+            go = ready = -1;
+            int st = -1;
+            if (pid > 0) waitpid(pid, &st, 0);
+            pid = -1;
+            return st;
+        }
+        ~ender() { end(); }
+    } guard{running, go[1], ready[0]};
     ASSERT_GT(running, 0);
     char c = 0;
     ASSERT_EQ(read(ready[0], &c, 1), 1) << file_text(h.root.at("running.txt"));
@@ -646,10 +665,8 @@ TEST(ProgramLogs, StartsRefusedWhileOneRunsLeaveItsLogAlone) {
     }
     c = 1;
     ASSERT_EQ(write(go[1], &c, 1), 1);
-    int st = 0;
-    waitpid(running, &st, 0);
+    int st = guard.end();
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
-    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
     const std::string log = file_text(logs + "/brimvale.log");
     EXPECT_TRUE(lc::contains(log, "[test] the running game's first line\n")) << log;
     EXPECT_TRUE(lc::contains(log, "[test] the running game's last line\n")) << log;
