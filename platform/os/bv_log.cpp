@@ -444,14 +444,13 @@ bool make_dirs(char *path) {
 // Why the folder could not be made (errno as make_dirs left it): the first part of the path that is
 // there and is not a folder, else the system's reason.
 std::string why_no_folder(const char *dir, int e) {
-    std::string part;
-    for (const char *p = dir + 1;; ++p) {
-        if (*p != '/' && *p) continue;
-        part.assign(dir, (size_t)(p - dir));
+    const size_t n = strlen(dir);
+    for (size_t at = 1; at <= n; ++at) {
+        if (at < n && dir[at] != '/') continue;
+        const std::string part(dir, at);
         struct stat st;
         if (stat(part.c_str(), &st) != 0) break;
         if (!S_ISDIR(st.st_mode)) return bv_text_shown(part) + " is not a folder";
-        if (!*p) break;
     }
     return strerror(e);
 }

@@ -400,6 +400,7 @@ TEST(LogFile, OneProgramOfANameWritesItAtATime) {
                 alarm(20);
                 setenv("XDG_STATE_HOME", state.c_str(), 1);
                 if (bv_log_start("brimvale", nullptr, 0) != want_log) _exit(8);
+                if (want_log && bv_log_start("brimvale", nullptr, 0)) _exit(6);  // once per process
                 std::fprintf(stderr, "[test] the first one's line\n");
                 char c = 1;
                 if (write(r[1], &c, 1) != 1 || read(g[0], &c, 1) != 1) _exit(7);
