@@ -236,14 +236,20 @@ TEST_F(ApplyTest, NoRoomForTheNewFilesIsAFailureThatSaysWhy) {
     EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
 }
 
-// A disk that fills while the files are copied (a tmpfs too small for the new 4 MiB file, the room
-// check played as passed): the old files come back, the helper ends with 1 and the log names the
-// file and the cause as the room check does, with the need (4 MiB and four small files in blocks of
-// 4 KiB, a block for each record: 4,218,880 bytes) and the room the disk has once the run is undone.
+// A disk that fills while the files are copied (the room check played as passed): the old files come
+// back, the helper ends with 1 and the log names the file and the cause as the room check does, with
+// the need (4 MiB and four small files in blocks of 4 KiB, a block for each record: 4,218,880 bytes)
+// and the room the disk has once the run is undone. The disk is a tmpfs with room for the installation
+// (whatever size this build's launcher is) and twice the new 4 MiB file, filled up to half that file
+// once the installation is on it; a disk that did not fill is said so.
 TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
+    const int64_t big = 4 << 20;
+    lc::put(root + "/big.dat", std::string((size_t)big, 'b'));
     std::string disk = h.root.at("disk");
     ASSERT_EQ(bv_fs_mkdirs(disk.c_str()), 1);
-    ASSERT_EQ(run_program({"/bin/mount", "-t", "tmpfs", "-o", "size=12m", "tmpfs", disk}), 0)
+    const int64_t size = bv_fs_size((inst + "/BVLauncher").c_str()) + 2 * big + (1 << 20);
+    ASSERT_EQ(run_program({"/bin/mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size), "tmpfs", disk}),
+              0)
         << "mounting a small tmpfs needs root";
     struct unmount {
         std::string at;
@@ -251,9 +257,21 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     } guard{disk};
     ASSERT_EQ(run_program({"/bin/cp", "-a", inst, disk + "/inst"}), 0);
     inst = disk + "/inst";
-    lc::put(root + "/big.dat", std::string(4u << 20, 'b'));
+    const int64_t room = big / 2, free_then = bv_fs_free_bytes(disk.c_str());
+    ASSERT_GT(free_then, room) << "the installation left too little room on the " << size << "-byte disk";
+    const int fill = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fill, 0);
+    EXPECT_EQ(posix_fallocate(fill, 0, free_then - room), 0);
+    close(fill);
+    const int64_t left = bv_fs_free_bytes(inst.c_str());
+    ASSERT_LT(left, big) << "the disk would not fill: " << left << " bytes are free for the " << big
+                         << "-byte file";
     auto before = lc::tree(inst);
     lc::run_result r = apply({}, {"BV_TEST_LIBRE_BYTES=1000000000"});
+    if (r.code == 0)
+        FAIL() << "the disk did not fill: the " << big << "-byte file went into the " << left
+               << " bytes that were free, and the update was applied\n"
+               << r.err;
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(lc::tree(inst), before);
     char free_text[32];
@@ -264,6 +282,21 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     EXPECT_TRUE(lc::contains(log(), line)) << log();
     EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
     EXPECT_EQ(restarts().size(), 1u);
+}
+
+// A size limit for files (ulimit -f) below the new 2 MiB file does not end the helper by its signal:
+// the copy fails, the old files come back, and no temporary is left. The helper runs with SIGXFSZ at
+// its default action, as a shell starts it.
+TEST_F(ApplyTest, ASizeLimitForFilesFailsTheCopyAndRestores) {
+    lc::put(root + "/big.dat", std::string(2u << 20, 'b'));
+    auto before = lc::tree(inst);
+    std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen", root, "--carpeta", inst,
+                                     "--version",      "0.2.0",     "--prueba"};
+    lc::run_result r = lc::run_with_file_limit(argv, env(), "", 1u << 20);
+    EXPECT_EQ(r.code, 1) << "153: ended by SIGXFSZ\n" << r.err;
+    EXPECT_EQ(lc::tree(inst), before);
+    EXPECT_TRUE(lc::contains(log(), "FALLO big.dat")) << log();
+    EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
 }
 
 // Another launcher at work on the installation when the helper is ready: the helper says so in its
