@@ -1,7 +1,8 @@
 // The apply-update helper as the real launcher program runs it: replacing files with backups and a
 // journal, the protected names, failures that restore every byte, links that are never written
-// through, the waits for the starter and the game, and runs killed half-way that the next start rolls
-// back.
+// through, the waits for the starter, the game, other launchers and other helpers, an older build that
+// applies nothing, an end mark that does not reach the disk, and runs killed half-way that the next
+// start rolls back.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,7 @@
 // The installation's lock: a second taker finds it busy and learns the holder's process id, by any
-// spelling of the folder; released, or left by a process that is gone, it never blocks; a helper waits
-// for it; a window job on a held installation ends with the text and never runs.
+// spelling of the folder and whatever its environment; released, or left by a process that is gone,
+// it never blocks; one that cannot be taken is one line; a helper waits for it; a window job on a held
+// installation ends with the text and never runs.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
