@@ -149,11 +149,11 @@ long FlockHolder(int fd) {
     if (!f) return 0;
     long holder = 0;
     char line[512];
-    // "3: FLOCK  ADVISORY  WRITE 4242 08:01:1835113 0 EOF"; a process waiting for the lock has a line
-    // of its own with "->" after the number.
+    // "3: FLOCK  ADVISORY  WRITE 4242 08:01:1835113 0 EOF"; the line of a process waiting for the lock
+    // ("3: -> FLOCK ...") does not read as one.
     while (!holder && std::fgets(line, sizeof line, f)) {
         const char *p = std::strchr(line, ':');
-        if (!p || std::strstr(p, "->")) continue;
+        if (!p) continue;
         char kind[16], how[16], mode[16];
         long pid = 0;
         unsigned maj = 0, min = 0;

@@ -3,6 +3,7 @@
 // it never blocks; one that cannot be taken is one line; a helper waits for it; a window job on a held
 // installation ends with the text and never runs.
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -40,6 +41,15 @@ struct other_launcher {
 };
 
 const char *kBusy = "another launcher is installing or updating this installation";
+
+size_t open_descriptors() {
+    size_t n = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (readdir(d)) n++;
+        closedir(d);
+    }
+    return n;
+}
 
 TEST(InstallLock, ASecondTakerFindsItBusyByAnySpelling) {
     lc::temp_home h;
@@ -112,6 +122,7 @@ TEST(InstallLock, ALockOfAProcessThatIsGoneNeverBlocks) {
 TEST(InstallLock, AHelperWaitsForIt) {
     lc::temp_home h;
     const std::string inst = h.root.at("inst");
+    const size_t open_before = open_descriptors();
     other_launcher other(inst, "4242\n");
     std::atomic<bool> ended{false};
     std::thread ends([&] {
@@ -127,6 +138,8 @@ TEST(InstallLock, AHelperWaitsForIt) {
     EXPECT_FALSE(lock.Busy());
     EXPECT_EQ(err, "[helper] " + std::string(kBusy) + " (pid 4242): waiting for it to finish\n");
     ends.join();
+    // Every try of the wait let its descriptor go: only the one that holds the lock stays.
+    EXPECT_EQ(open_descriptors(), open_before + 1);
     // A lock that is free is taken without a word.
     InstallLock free_one(h.root.at("else"));
     testing::internal::CaptureStderr();
@@ -202,6 +215,7 @@ TEST(InstallLock, ALockThatCannotBeTakenSaysSoInOneLine) {
         const std::string path = InstallLock::PathFor(inst);
         r.make(path);
         for (const char *prefix : {"[launcher] ", "[auto] "}) {
+            const size_t open_before = open_descriptors();
             testing::internal::CaptureStderr();
             {
                 InstallLock lock(inst, prefix);
@@ -211,6 +225,7 @@ TEST(InstallLock, ALockThatCannotBeTakenSaysSoInOneLine) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(),
                       std::string(prefix) + "the installation's lock cannot be taken (" + path + ": " +
                           r.cause + "): going on without it\n");
+            EXPECT_EQ(open_descriptors(), open_before) << "no descriptor left open";
         }
         // A caller that says it itself gets the text and nothing is written.
         testing::internal::CaptureStderr();

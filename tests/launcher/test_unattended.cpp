@@ -218,19 +218,39 @@ TEST_F(AutoTest, AnUpdateCheckWhileAHelperAppliesOneStops) {
     EXPECT_EQ(lc::tree(inst, true), before);
 }
 
-// An installation lock that cannot be taken (a folder at its file's name): the install runs, and one
-// line says it went without the lock.
+// An installation lock that cannot be taken (a folder at its file's name, a file system that cannot
+// lock): the install runs, and one line says it went without the lock, and why.
 TEST_F(AutoTest, AnInstallWithoutItsLockSaysSoInOneLine) {
-    const std::string inst = h.root.at("inst");
-    const std::string place = InstallLock::PathFor(inst);
-    ASSERT_EQ(bv_fs_mkdirs(place.c_str()), 1);
-    lc::run_result r = launcher({"--auto", "--carpeta", inst, "--base-url", base});
-    EXPECT_EQ(r.code, 0) << r.err;
-    const std::string line =
-        "[auto] the installation's lock cannot be taken (" + place + ": Is a directory): going on without it";
-    std::vector<std::string> l = lc::lines_of(r.err);
-    EXPECT_EQ(std::count(l.begin(), l.end(), line), 1) << r.err;
-    EXPECT_EQ(file_text(inst + "/brimvale"), "game");
+    struct row {
+        const char *name;
+        bool folder;
+        std::vector<std::string> env;
+        const char *cause;
+    };
+    const std::vector<row> rows = {
+        {"a folder at the name", true, {}, "Is a directory"},
+        {"no locks on the file system",
+         false,
+         {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_PATH=.lock", "LC_FAULT_AT=flock",
+          "LC_FAULT_ERRNO=" + std::to_string(ENOLCK), "LC_FAULT_TIMES=100"},
+         "No locks available"},
+    };
+    for (const row &rw : rows) {
+        SCOPED_TRACE(rw.name);
+        const std::string inst = h.root.at(std::string("inst ") + rw.name);
+        const std::string place = InstallLock::PathFor(inst);
+        if (rw.folder) {
+            ASSERT_EQ(bv_fs_mkdirs(place.c_str()), 1);
+        }
+        lc::run_result r = launcher({"--auto", "--carpeta", inst, "--base-url", base}, rw.env);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const std::string line = "[auto] the installation's lock cannot be taken (" + place + ": " +
+                                 rw.cause + "): going on without it";
+        std::vector<std::string> l = lc::lines_of(r.err);
+        EXPECT_EQ(std::count(l.begin(), l.end(), line), 1) << r.err;
+        EXPECT_EQ(file_text(inst + "/brimvale"), "game");
+        bv_fs_remove_tree((h.data + "/applications").c_str());
+    }
 }
 
 TEST_F(AutoTest, ExitCodes) {

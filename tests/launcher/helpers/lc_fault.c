@@ -2,7 +2,8 @@
 // line LC_FAULT_LINE (its bytes and a line feed) to a file whose path ends in LC_FAULT_PATH fails
 // with LC_FAULT_ERRNO (LC_FAULT_AT=write), or goes through and the next flush of that file fails
 // with it (LC_FAULT_AT=sync, data that never reached the disk), up to LC_FAULT_TIMES times (1 unless
-// told). The program's own children start without it.
+// told); or a file system that cannot lock: an flock of such a file fails (LC_FAULT_AT=flock). The
+// program's own children start without it.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -10,19 +11,22 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 static ssize_t (*real_write)(int, const void *, size_t);
 static int (*real_fsync)(int);
 static int (*real_fdatasync)(int);
+static int (*real_flock)(int, int);
 static const char *fault_path, *fault_line;
-static int fault_errno, fault_at_sync, fault_left;
+static int fault_errno, fault_at_sync, fault_at_flock, fault_left;
 static int pending_fd = -1;  // the file whose next flush fails
 
 __attribute__((constructor)) static void lc_fault_init(void) {
     real_write = (ssize_t(*)(int, const void *, size_t))dlsym(RTLD_NEXT, "write");
     real_fsync = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
     real_fdatasync = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
+    real_flock = (int (*)(int, int))dlsym(RTLD_NEXT, "flock");
     fault_path = getenv("LC_FAULT_PATH");
     fault_line = getenv("LC_FAULT_LINE");
     const char *e = getenv("LC_FAULT_ERRNO");
@@ -30,6 +34,7 @@ __attribute__((constructor)) static void lc_fault_init(void) {
     const char *times = getenv("LC_FAULT_TIMES");
     fault_errno = e ? atoi(e) : EIO;
     fault_at_sync = at && strcmp(at, "sync") == 0;
+    fault_at_flock = at && strcmp(at, "flock") == 0;
     fault_left = times ? atoi(times) : 1;
     unsetenv("LD_PRELOAD");
 }
@@ -46,8 +51,8 @@ static int fd_matches(int fd) {
 }
 
 ssize_t write(int fd, const void *buf, size_t count) {
-    if (fault_line && count == strlen(fault_line) + 1 && memcmp(buf, fault_line, count - 1) == 0 &&
-        ((const char *)buf)[count - 1] == '\n' && fd_matches(fd)) {
+    if (fault_line && !fault_at_flock && count == strlen(fault_line) + 1 &&
+        memcmp(buf, fault_line, count - 1) == 0 && ((const char *)buf)[count - 1] == '\n' && fd_matches(fd)) {
         fault_left--;
         if (!fault_at_sync) {
             errno = fault_errno;
@@ -71,4 +76,13 @@ int fsync(int fd) {
 
 int fdatasync(int fd) {
     return flush_fails(fd) ? -1 : real_fdatasync(fd);
+}
+
+int flock(int fd, int operation) {
+    if (fault_at_flock && fd_matches(fd)) {
+        fault_left--;
+        errno = fault_errno;
+        return -1;
+    }
+    return real_flock(fd, operation);
 }
