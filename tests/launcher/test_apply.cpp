@@ -468,6 +468,8 @@ TEST_F(ApplyTest, AnEndMarkThatDoesNotReachTheDiskUndoesTheRun) {
         {"no room for the mark", "write", ENOSPC, 1, "sin sitio en el disco", true},
         {"an I/O error at the mark", "write", EIO, 1, "Input/output error", true},
         {"a mark whose flush fails", "sync", EIO, 1, "Input/output error", true},
+        {"a mark whose flush fails and that cannot be cut away", "sync-cut", EIO, 1, "Input/output error",
+         true},
         {"a disk that stays full", "write", ENOSPC, 1000, "sin sitio en el disco", false},
     };
     for (const row &r : rows) {
