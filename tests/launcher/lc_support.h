@@ -40,11 +40,12 @@ inline bool exists(const std::string &path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-// A fresh HOME with XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR inside it; the old values come
-// back at the end. The options record is reset too.
+// A fresh HOME with XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR inside it, and a folder for the
+// installation locks (BV_TEST_CERROJOS, in place of /tmp); the old values come back at the end. The
+// options record is reset too.
 struct temp_home {
     temp_dir root{"bv_launcher"};
-    std::string home, data, config, runtime;
+    std::string home, data, config, runtime, locks;
     std::vector<std::pair<std::string, std::string>> saved;
     std::vector<std::string> unset_after;
     temp_home() {
@@ -52,6 +53,8 @@ struct temp_home {
         data = home + "/.local/share";
         config = home + "/.config";
         runtime = root.at("run");
+        locks = root.at("locks");
+        bv_fs_mkdirs(locks.c_str());
         bv_fs_mkdirs(data.c_str());
         bv_fs_mkdirs(config.c_str());
         bv_fs_mkdirs(runtime.c_str());
@@ -60,6 +63,7 @@ struct temp_home {
         set("XDG_DATA_HOME", data);
         set("XDG_CONFIG_HOME", config);
         set("XDG_RUNTIME_DIR", runtime);
+        set("BV_TEST_CERROJOS", locks);
         g_opt = Options();
         g_es = 0;
     }
