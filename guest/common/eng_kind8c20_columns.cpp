@@ -10,7 +10,10 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
-// 060955A4 with its inner entries, pieces that each falls into the next: 060955C4 (the end: standing),
+void vs_0608562A(sh2_ctx *c);
+
+// 060955A4 with its inner entries, pieces that each falls into the next: 060955C4 (the end: standing, by
+// the shared tail that pops R14 and jumps to R2),
 // 06095634 (the target's height and lane, its x chosen), 06095694 and 060956C4 (the first and the
 // second line of a pair), 060956B4 and 060956E4 (each line's colour and drawing; R4 = the offset of
 // the line's end), 06095774 (the child's allocation), 06095784 (R13 = the child: its blocks and
@@ -120,9 +123,13 @@ child_rest:
     pop_saves(c, S);
     GJUMP(c, img(m, vs::F_0607052C));
 end:
-    c->r[4] = c->r[14];
-    pop_saves(c, S);
-    GJUMP(c, img(m, vs::F_0606BAF8));
+    {
+        static constexpr sh2_saves ALL_BUT_R14{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+        c->r[4] = c->r[14];
+        pop_saves(c, ALL_BUT_R14);
+        c->r[2] = img(m, vs::F_0606BAF8);
+        vs_0608562A(c);
+    }
 }
 
 namespace {
