@@ -122,14 +122,13 @@ child_rest:
     c->r[5] = c->r[13];
     pop_saves(c, S);
     GJUMP(c, img(m, vs::F_0607052C));
-end:
-    {
-        static constexpr sh2_saves ALL_BUT_R14{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-        c->r[4] = c->r[14];
-        pop_saves(c, ALL_BUT_R14);
-        c->r[2] = img(m, vs::F_0606BAF8);
-        vs_0608562A(c);
-    }
+end : {
+    static constexpr sh2_saves ALL_BUT_R14{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+    c->r[4] = c->r[14];
+    pop_saves(c, ALL_BUT_R14);
+    c->r[2] = img(m, vs::F_0606BAF8);
+    vs_0608562A(c);
+}
 }
 
 namespace {

@@ -67,8 +67,13 @@ TEST(St093GaugeRingLaunch, ReleaseAtItsPoints) {
          1,
          {BLOCK3, BLOCK4, BLOCK5, DIV, DIV},
          {},
-         {{186, 1}, {act::ACTION, 11}, {act::MOTION, 7}, {act::COLOUR, 64}, {act::HEIGHT, BASE - Q384},
-          {act::SCALE, 0x30}, {8, A}}},
+         {{186, 1},
+          {act::ACTION, 11},
+          {act::MOTION, 7},
+          {act::COLOUR, 64},
+          {act::HEIGHT, BASE - Q384},
+          {act::SCALE, 0x30},
+          {8, A}}},
     };
     for (const row &w : rows) {
         const run_result r = run_row(&st093_module, w);
