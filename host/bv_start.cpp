@@ -258,6 +258,22 @@ static int bv_datos_set_aside(const char *datos_dir) {
     return -1;
 }
 
+// An import ended between the two renames that replace an earlier one (where the file system cannot
+// exchange two folders in one step), or an older launcher ended while a new image was being chosen,
+// leaves the disc in use as "datos_anterior" and none in datos: it is put back, as the launcher does,
+// when datos is missing or an empty folder.
+static void bv_datos_bring_back(const char *datos_dir) {
+    const std::string previous = std::string(datos_dir) + "_anterior";
+    struct stat st;
+    if (lstat(previous.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        !bv_fs_is_file((previous + "/bv.cue").c_str()))
+        return;
+    if (lstat(datos_dir, &st) == 0 && !(S_ISDIR(st.st_mode) && rmdir(datos_dir) == 0)) return;
+    if (rename(previous.c_str(), datos_dir) == 0)
+        fprintf(stderr, "[disc] the disc data set aside as %s is back in %s\n",
+                bv_text_shown(previous).c_str(), bv_text_shown(datos_dir).c_str());
+}
+
 int bv_first_start_import(const char *datos_dir) {
     if (bv_datos_set_aside(datos_dir) != 0) return 1;
     char cue[2048];
@@ -616,6 +632,7 @@ int bv_main(int argc, char **argv) {
         char datos[2048];
         snprintf(datos, sizeof datos, "%sdatos", bv_path_data_dir());
         snprintf(cue, sizeof cue, "%s/bv.cue", datos);
+        if (!bv_fs_is_file(cue)) bv_datos_bring_back(datos);
         if (!bv_fs_is_file(cue)) {
             bv_step("import");
             int st = bv_first_start_import(datos);

@@ -84,6 +84,7 @@ int install_mode(BvTask *task) {
     if (!RunTask(
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
         return 10;
+    RecoverPreviousDisc(folder);
     if (!g_opt.disco.empty() && !HasDiscData(folder)) {
         int32_t tracks = 0, code = 0;
         bool ok = RunTask(

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/fs/bv_fs.h"
+#include "platform/text/bv_text.h"
 #include "update/bv_net.h"
 #include "update/bv_version.h"
 
@@ -138,6 +139,25 @@ bool IsInstalledDir(const std::string &dir) {
 
 bool HasDiscData(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "datos/bv.cue"));
+}
+
+bool RecoverPreviousDisc(const std::string &dir) {
+    const std::string datos = PathJoin(dir, "datos"), previous = PathJoin(dir, "datos_anterior");
+    struct stat st;
+    // Only a real folder comes back: a link in its place is not followed anywhere.
+    if (HasDiscData(dir) || lstat(previous.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        !IsRegularFile(PathJoin(previous, "bv.cue")))
+        return false;
+    // Anything in datos' place but an empty folder stays as it is.
+    if (lstat(datos.c_str(), &st) == 0 && !(S_ISDIR(st.st_mode) && rmdir(datos.c_str()) == 0)) return false;
+    if (std::rename(previous.c_str(), datos.c_str()) != 0) return false;
+    std::fprintf(stderr, "[launcher] the disc data set aside as %s is back in %s\n",
+                 bv_text_shown(previous).c_str(), bv_text_shown(datos).c_str());
+    return true;
+}
+
+void DropPreviousDisc(const std::string &dir) {
+    if (HasDiscData(dir)) bv_fs_remove_tree(PathJoin(dir, "datos_anterior").c_str());
 }
 
 std::string PackPath(const std::string &dir) {

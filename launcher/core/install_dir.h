@@ -32,6 +32,13 @@ bool NoLinkOnTheWay(const std::string &dir, const std::string &rel);
 bool IsRegularFile(const std::string &path);  // follows links; an error counts as no
 bool IsInstalledDir(const std::string &dir);
 bool HasDiscData(const std::string &dir);
+// The disc in use goes aside as datos_anterior only for the moment between two renames of an import
+// on a file system that cannot exchange two folders in one step; older launchers set it aside there
+// while a new image was being chosen. A datos_anterior that is a real folder holding a disc (its
+// bv.cue) while datos holds none (it is missing or an empty folder) is put back. True when it was.
+bool RecoverPreviousDisc(const std::string &dir);
+// Once datos holds a disc: a datos_anterior left beside it (the disc before it) goes.
+void DropPreviousDisc(const std::string &dir);
 std::string PackPath(const std::string &dir);
 bool HasPack(const std::string &dir);
 std::string ResolveInstallDir(const std::string &path);

@@ -147,9 +147,8 @@ void PagePack(void);
 void PageShortcuts(void);
 void PageFinish(void);
 void PageLauncher(void);
-// The disc page's choice of an image (from the dialog slot) and the return of the previous disc data.
+// The disc page's choice of an image (from the dialog slot).
 void DiscPicked(const std::string &path);
-void RestorePreviousDisc(void);
 // The import job's body for the picked image.
 std::function<bool()> ImportBody(void);
 // The popups drawn after every page.

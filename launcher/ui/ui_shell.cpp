@@ -110,11 +110,7 @@ void take_dialog_result(void) {
         }
     }
     if (!ready) return;
-    if (result.empty()) {
-        // The previous disc data comes back when another image was not chosen after all.
-        if (kind == 2) RestorePreviousDisc();
-        return;
-    }
+    if (result.empty()) return;
     if (kind == 1)
         copy_dir_edit(result);
     else if (kind == 2)
@@ -301,6 +297,7 @@ int RunUi(void) {
         ReadVersionJson(candidate, &app.installed);
         app.page = PAGE_LAUNCHER;
         CleanupUpdateLeftovers(candidate);
+        RecoverPreviousDisc(candidate);
         bv_apply_pending_pack(candidate.c_str());
         app.installed = Installed();
         ReadVersionJson(candidate, &app.installed);

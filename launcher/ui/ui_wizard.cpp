@@ -75,6 +75,7 @@ void PageFolder(void) {
         if (JobEnded()) {
             A->job = JOB_NONE;
             if (A->job_ok) {
+                RecoverPreviousDisc(A->install_dir);
                 A->installed = Installed();
                 ReadVersionJson(A->install_dir, &A->installed);
                 GoPage(PAGE_DISC);

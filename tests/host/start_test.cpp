@@ -705,6 +705,41 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
     unsetenv("BV_NODIALOGS");
 }
 
+// A disc left as datos_anterior while datos holds none (an import ended between the two renames that
+// replace an earlier one, or an older launcher ended while a new image was being chosen) is put back
+// and used, when datos is missing or an empty folder; nothing is asked.
+TEST_F(StartTest, ADiscLeftAsideIsPutBackAndUsed) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = ask_none;
+    for (bool empty_datos : {false, true}) {
+        SCOPED_TRACE(empty_datos ? "an empty datos folder" : "no datos");
+        fs::remove_all(dir / "datos");
+        fs::create_directories(dir / "datos_anterior");
+        std::ofstream(dir / "datos_anterior" / "bv.cue") << "FILE x";
+        if (empty_datos) fs::create_directories(dir / "datos");
+        asked_for_disc = 0;
+        hle_disc.clear();
+        testing::internal::CaptureStderr();
+        int rc = run({});
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0) << err;
+        EXPECT_EQ(asked_for_disc, 0);
+        EXPECT_EQ(hle_disc, (dir / "datos" / "bv.cue").string());
+        EXPECT_EQ(hle_imported, 1);
+        EXPECT_FALSE(fs::exists(dir / "datos_anterior"));
+        EXPECT_NE(err.find("[disc] the disc data set aside as " + (dir / "datos_anterior").string() +
+                           " is back in " + (dir / "datos").string() + "\n"),
+                  std::string::npos)
+            << err;
+    }
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+}
+
 // An import that found no room: the box (its text on the terminal too) is the import's own text with
 // the sizes, in place of the usual one.
 TEST_F(StartTest, AnImportWithoutRoomSaysSoInItsBox) {

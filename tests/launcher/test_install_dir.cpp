@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include "launcher/core/install_dir.h"
+#include "apply_support.h"
 #include "lc_support.h"
 
 namespace {
@@ -67,6 +68,65 @@ TEST(InstallDir, InstallationAndContentQueries) {
     EXPECT_FALSE(HasDiscData(t.at("a")));
     EXPECT_TRUE(HasPack(t.at("c")));
     EXPECT_EQ(PackPath(t.at("c")), t.at("c/packs/hd.bvp"));
+}
+
+// datos_anterior comes back only as a real folder holding a disc, and only into a datos that holds
+// nothing (missing or an empty folder); once datos holds a disc, DropPreviousDisc removes it.
+TEST(InstallDir, APreviousDiscComesBackOnlyWhereNoDiscIs) {
+    temp_dir t("bv_launcher_previous");
+    lc::put(t.at("outside/bv.cue"), "not ours");
+    struct row {
+        const char *name;
+        std::function<void(const std::string &)> make;
+        bool back;
+    };
+    auto previous = [](const std::string &d) { lc::put(d + "/datos_anterior/bv.cue", "old sheet"); };
+    const std::vector<row> rows = {
+        {"no datos", previous, true},
+        {"an empty datos folder",
+         [&](const std::string &d) {
+             previous(d);
+             bv_fs_mkdirs((d + "/datos").c_str());
+         },
+         true},
+        {"files in datos but no sheet",
+         [&](const std::string &d) {
+             previous(d);
+             lc::put(d + "/datos/mine.txt", "a file of the player's");
+         },
+         false},
+        {"a disc in datos",
+         [&](const std::string &d) {
+             previous(d);
+             lc::put(d + "/datos/bv.cue", "newer sheet");
+         },
+         false},
+        {"no sheet in datos_anterior",
+         [](const std::string &d) { lc::put(d + "/datos_anterior/track01.iso", "half"); }, false},
+        {"datos_anterior a link",
+         [&](const std::string &d) {
+             bv_fs_mkdirs(d.c_str());
+             ASSERT_EQ(symlink(t.at("outside").c_str(), (d + "/datos_anterior").c_str()), 0);
+         },
+         false},
+    };
+    int n = 0;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string d = t.at("inst" + std::to_string(n++));
+        r.make(d);
+        std::map<std::string, std::string> before = lc::tree(d);
+        EXPECT_EQ(RecoverPreviousDisc(d), r.back);
+        if (r.back) {
+            EXPECT_EQ(file_text(d + "/datos/bv.cue"), "old sheet");
+            EXPECT_FALSE(lc::exists(d + "/datos_anterior"));
+        } else {
+            EXPECT_EQ(lc::tree(d), before);
+        }
+        DropPreviousDisc(d);
+        EXPECT_EQ(lc::exists(d + "/datos_anterior"), !HasDiscData(d) && !r.back) << "dropped beside a disc";
+    }
+    EXPECT_EQ(file_text(t.at("outside/bv.cue")), "not ours");
 }
 
 TEST(InstallDir, FreeSpace) {
