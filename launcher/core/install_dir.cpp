@@ -137,6 +137,86 @@ bool IsInstalledDir(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "version.json")) && IsRegularFile(PathJoin(dir, BV_GAME_EXE));
 }
 
+const char *const kInstallMarkerHead = "# BVLauncher: instalación sin terminar / install not finished\n";
+
+namespace {
+
+// The marker's text when the file at path is a marker: a regular file (not a link) that begins with
+// the head line.
+bool read_marker(const std::string &path, std::string *text) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    uint64_t size = 0;
+    char *bytes = bv_fs_load(path.c_str(), BV_FS_MAX_RECORD, &size);
+    if (!bytes) return false;
+    std::string t(bytes, static_cast<size_t>(size));
+    std::free(bytes);
+    if (t.rfind(kInstallMarkerHead, 0) != 0) return false;
+    if (text) *text = t.substr(std::strlen(kInstallMarkerHead));
+    return true;
+}
+
+}  // namespace
+
+bool IsStoppedInstall(const std::string &dir) {
+    if (read_marker(PathJoin(dir, BV_INSTALL_MARKER), nullptr)) return true;
+    // Stopped while the marker was written: only its temporary files are there.
+    struct scan {
+        const std::string *dir;
+        bool any = false, other = false;
+    } sc{&dir};
+    bv_fs_enumerate(
+        dir.c_str(),
+        [](void *user, const char *, const char *name) -> int {
+            scan *c = static_cast<scan *>(user);
+            struct stat st;
+            static const char kTemp[] = BV_INSTALL_MARKER ".new.";
+            const bool temp = std::strncmp(name, kTemp, sizeof kTemp - 1) == 0;
+            if (temp && lstat(PathJoin(*c->dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                c->any = true;
+            else
+                c->other = true;
+            return c->other ? BV_FS_ENUM_SUCCESS : BV_FS_ENUM_CONTINUE;
+        },
+        &sc);
+    return sc.any && !sc.other;
+}
+
+void RemoveStaleTemps(const std::string &dir, const char *prefix) {
+    struct scan {
+        const char *prefix;
+        std::vector<std::string> names;
+    } sc{prefix, {}};
+    bv_fs_enumerate(
+        dir.c_str(),
+        [](void *user, const char *, const char *name) -> int {
+            scan *c = static_cast<scan *>(user);
+            if (std::strncmp(name, c->prefix, std::strlen(c->prefix)) == 0) c->names.push_back(name);
+            return BV_FS_ENUM_CONTINUE;
+        },
+        &sc);
+    for (const std::string &n : sc.names) {
+        const std::string p = PathJoin(dir, n);
+        struct stat st;
+        if (lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bv_fs_remove(p.c_str());
+    }
+}
+
+std::vector<std::string> StoppedInstallNames(const std::string &dir) {
+    std::vector<std::string> names;
+    std::string text;
+    if (!read_marker(PathJoin(dir, BV_INSTALL_MARKER), &text)) return names;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t e = text.find('\n', p);
+        if (e == std::string::npos) e = text.size();
+        std::string line = text.substr(p, e - p);
+        if (RelPathUsable(line)) names.push_back(line);
+        p = e + 1;
+    }
+    return names;
+}
+
 bool HasDiscData(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "datos/bv.cue"));
 }
@@ -171,7 +251,7 @@ bool HasPack(const std::string &dir) {
 std::string ResolveInstallDir(const std::string &path) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0) return path;
-    if (IsInstalledDir(path)) return path;
+    if (IsInstalledDir(path) || IsStoppedInstall(path)) return path;
     if (S_ISREG(st.st_mode) && st.st_size == 0) return path;
     if (S_ISDIR(st.st_mode)) {
         DIR *d = opendir(path.c_str());

@@ -70,6 +70,10 @@ void PageFolder(void) {
             kGold, "%s",
             L("Ya hay una instalación ahí: se actualizará el programa y se conservan datos, pack y partidas.",
               "There is an install there: the program is updated; data, pack and saves are kept."));
+    else if (IsStoppedInstall(target))
+        Text(kGold, "%s",
+             L("Ahí hay una instalación que se detuvo a medias: se termina en esa carpeta.",
+               "An install that stopped part-way is there: it is finished in that folder."));
     if (A->job == JOB_COPY) {
         if (running) Progress();
         if (JobEnded()) {

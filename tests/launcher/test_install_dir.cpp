@@ -33,6 +33,18 @@ TEST(InstallDir, ResolveInstallDir) {
     lc::put(t.at("inst/brimvale"), "g", 0755);
     lc::put(t.at("emptyfile"), "");
     lc::put(t.at("file"), "data");
+    // Stopped installs of this launcher, and folders of the player's that only look like one.
+    const std::string marker = std::string(kInstallMarkerHead) + "brimvale\n";
+    lc::put(t.at("stopped/" BV_INSTALL_MARKER), marker);
+    lc::put(t.at("stopped/brimvale.new"), "half a program");
+    lc::put(t.at("stopped_in_marker/" BV_INSTALL_MARKER ".new.Ab12Cd"), "");
+    lc::put(t.at("not_ours/" BV_INSTALL_MARKER), "my notes on installing\n");
+    lc::put(t.at("not_ours/brimvale"), "g");
+    lc::put(t.at("linked/brimvale"), "g");
+    ASSERT_EQ(symlink(t.at("stopped/" BV_INSTALL_MARKER).c_str(), t.at("linked/" BV_INSTALL_MARKER).c_str()),
+              0);
+    lc::put(t.at("temp_beside/" BV_INSTALL_MARKER ".new.Ab12Cd"), "");
+    lc::put(t.at("temp_beside/mine.txt"), "x");
     struct row {
         const char *name;
         std::string in, want;
@@ -44,6 +56,13 @@ TEST(InstallDir, ResolveInstallDir) {
              {"installation", t.at("inst"), t.at("inst")},
              {"empty file", t.at("emptyfile"), t.at("emptyfile")},
              {"file with content", t.at("file"), t.at("file/Brimvale HD Remaster")},
+             {"a stopped install", t.at("stopped"), t.at("stopped")},
+             {"stopped while it wrote its marker", t.at("stopped_in_marker"), t.at("stopped_in_marker")},
+             {"a file of the marker's name, not a marker", t.at("not_ours"),
+              t.at("not_ours/Brimvale HD Remaster")},
+             {"the marker a link", t.at("linked"), t.at("linked/Brimvale HD Remaster")},
+             {"a marker's temporary file beside a file of the player's", t.at("temp_beside"),
+              t.at("temp_beside/Brimvale HD Remaster")},
          }) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(ResolveInstallDir(r.in), r.want);
