@@ -71,7 +71,7 @@ int update_mode(BvTask *task) {
 int install_mode(BvTask *task) {
     std::string folder = ResolveInstallDir(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     std::fprintf(stderr, "[auto] carpeta: %s\n", bv_text_shown(folder).c_str());
-    if (const char *why = InstallFolderProblem(folder)) {
+    if (const std::string why = InstallFolderProblem(folder); !why.empty()) {
         std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(why).c_str());
         return 10;
     }

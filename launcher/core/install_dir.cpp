@@ -270,6 +270,29 @@ std::string ResolveInstallDir(const std::string &path) {
     return PathJoin(path, BV_INSTALL_NAME);
 }
 
+std::string InstallPathSeen(const std::string &dir) {
+    std::string abs = dir;
+    if (abs.empty() || abs[0] != '/') {
+        std::vector<char> cwd(4096);
+        if (getcwd(cwd.data(), cwd.size())) abs = PathJoin(cwd.data(), dir);
+    }
+    std::string head = abs, rest;
+    while (!head.empty()) {
+        if (char *real = realpath(head.c_str(), nullptr)) {
+            abs = rest.empty() ? std::string(real) : PathJoin(real, rest);
+            std::free(real);
+            break;
+        }
+        size_t cut = head.rfind('/');
+        if (cut == std::string::npos || head == "/") break;
+        std::string leaf = head.substr(cut + 1);
+        if (!leaf.empty()) rest = rest.empty() ? leaf : leaf + "/" + rest;
+        head = cut == 0 ? "/" : head.substr(0, cut);
+    }
+    while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
+    return abs;
+}
+
 uint64_t FreeSpace(const std::string &path) {
     std::string cur = path;
     while (!cur.empty()) {

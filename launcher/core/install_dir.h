@@ -59,6 +59,10 @@ bool HasPack(const std::string &dir);
 // installation or a stopped install of this launcher; else the folder BV_INSTALL_NAME inside it (a
 // folder of the player's own is never installed into).
 std::string ResolveInstallDir(const std::string &path);
+// The install folder's path as the programs inside it will see theirs: absolute (a relative one from
+// the working folder), with the links of its existing part followed and the rest as given, without a
+// separator at the end.
+std::string InstallPathSeen(const std::string &dir);
 uint64_t FreeSpace(const std::string &path);
 std::string FormatBytes(uint64_t count);
 bool ReadVersionJson(const std::string &dir, Installed *out);

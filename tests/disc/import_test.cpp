@@ -14,6 +14,7 @@
 
 #include "disc/bv_disc.h"
 #include "platform/fs/bv_fs.h"
+#include "common/long_path.h"
 #include "disc/disc_fixture.h"
 
 namespace {
@@ -443,6 +444,26 @@ TEST(DiscImport, SuccessWritesTracksAndASheetThatReadsBack) {
     EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), f.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
     EXPECT_TRUE(file_exists(f + "/bv.cue"));
     EXPECT_FALSE(file_exists(f + "_importando.prev"));
+}
+
+// An import into the longest install folder the launcher accepts opens again through its sheet, every
+// track file found beside it.
+TEST(DiscImport, AnImportInAFolderAtTheInstallLimitOpens) {
+    small_disc d("imp_long");
+    const std::string inst = long_path(d.dir, BV_INSTALL_DIR_MAX, true), dest = inst + "/datos";
+    ASSERT_EQ(inst.size(), BV_INSTALL_DIR_MAX);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    disc_image img;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(disc_open(&img, (dest + "/bv.cue").c_str()), 0) << testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(img.ntracks, 4);
+    EXPECT_EQ(std::string(img.paths[0]), dest + "/track01.iso");
+    std::vector<uint8_t> sector(2048);
+    EXPECT_EQ(disc_read_data(&img, &img.tracks[0], 0, 1, sector.data()), 0);
+    disc_close(&img);
 }
 
 // The supported disc's own sector count, as a sparse data track: the total counts it twice.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
 
+#include "common/long_path.h"
 #include "launcher/core/install_dir.h"
+#include "launcher/core/shortcuts.h"
 #include "apply_support.h"
 #include "lc_support.h"
 
@@ -146,6 +148,49 @@ TEST(InstallDir, APreviousDiscComesBackOnlyWhereNoDiscIs) {
         EXPECT_EQ(lc::exists(d + "/datos_anterior"), !HasDiscData(d) && !r.back) << "dropped beside a disc";
     }
     EXPECT_EQ(file_text(t.at("outside/bv.cue")), "not ours");
+}
+
+// The folder's length as the game will see it: absolute, its links followed; refused over the limit
+// and with a name over 255 bytes, with both lengths in the message.
+TEST(InstallDir, FolderPathsLongerThanTheGameHoldsAreRefused) {
+    temp_dir t("bv_launcher_length");
+    const std::string base = long_path(t.path, t.path.size(), false);
+    const std::string at_limit = long_path(base, BV_INSTALL_DIR_MAX, false);
+    // A short link to a real folder that is long: the path the game sees is the long one.
+    const std::string real = long_path(base, BV_INSTALL_DIR_MAX - 10, true);
+    ASSERT_EQ(symlink(real.c_str(), t.at("link").c_str()), 0);
+    const std::string too_long =
+        "The folder's path is 2049 bytes long, and the limit is 2048: choose a folder with a shorter path.";
+    struct row {
+        const char *name;
+        std::string dir, seen, problem;
+    };
+    const std::vector<row> rows = {
+        {"at the limit", at_limit, at_limit, ""},
+        {"at the limit with a separator at the end", at_limit + "/", at_limit, ""},
+        {"one byte over", at_limit + "d", at_limit + "d", too_long},
+        {"over PATH_MAX", long_path(base, 5000, false), long_path(base, 5000, false),
+         "The folder's path is 5000 bytes long, and the limit is 2048: choose a folder with a shorter path."},
+        {"a name of 255 bytes", base + "/" + std::string(255, 'n'), base + "/" + std::string(255, 'n'), ""},
+        {"a name of 256 bytes", base + "/" + std::string(256, 'n'), base + "/" + std::string(256, 'n'),
+         "A name in the folder's path is 256 bytes long, and the limit is 255: choose shorter names."},
+        {"through a link", t.at("link") + "/abcdefghi", real + "/abcdefghi", ""},
+        {"through a link, one byte over", t.at("link") + "/abcdefghij", real + "/abcdefghij", too_long},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(InstallPathSeen(r.dir), r.seen);
+        EXPECT_EQ(InstallFolderProblem(r.dir), r.problem);
+    }
+    g_es = 1;
+    EXPECT_EQ(InstallFolderProblem(at_limit + "d"),
+              "La ruta de la carpeta mide 2049 bytes y el límite es de 2048: elige una carpeta de ruta más "
+              "corta.");
+    g_es = 0;
+    // A relative folder counts from the working folder.
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(InstallPathSeen("no/such/folder"), std::string(cwd) + "/no/such/folder");
 }
 
 TEST(InstallDir, FreeSpace) {
