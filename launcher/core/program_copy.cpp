@@ -344,16 +344,21 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
         }
         bv_task_add(task, sizes[i]);
     }
-    for (const char *d : {"saves", "packs", "update"}) bv_fs_mkdirs(PathJoin(install_dir, d).c_str());
+    for (const char *d : {"saves", "packs", "update"}) made.mkdirs(PathJoin(install_dir, d));
     // The files a stopped run wrote are listed too, so that the uninstall finds them.
     names.insert(names.end(), earlier.begin(), earlier.end());
     Installed inst;
     ReadVersionJson(install_dir, &inst);
     inst.game = BV_GAME_VERSION;
     if (!HasPack(install_dir)) inst.pack = -1;
-    const char *unwritten = !MergeInstalledList(install_dir, names) ? "update/instalados.txt"
-                            : !WriteVersionJson(install_dir, inst)  ? "version.json"
-                                                                    : nullptr;
+    const std::string list_file = PathJoin(install_dir, "update/instalados.txt");
+    const char *unwritten = nullptr;
+    const bool list_there = bv_fs_exists(list_file.c_str());
+    if (!MergeInstalledList(install_dir, names))
+        unwritten = "update/instalados.txt";
+    else if (!list_there)
+        made.files.push_back(list_file);
+    if (!unwritten && !WriteVersionJson(install_dir, inst)) unwritten = "version.json";
     if (unwritten) {
         std::string msg = std::string(L("no se pudo escribir ", "could not write ")) +
                           PathJoin(install_dir, unwritten) + ": " + std::strerror(errno);

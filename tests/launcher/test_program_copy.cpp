@@ -286,6 +286,39 @@ TEST_F(CopyTest, AFullDiskIsToldAndTheRunLeavesNothingBehind) {
     EXPECT_TRUE(lc::exists(inst + "/update/instalados.txt"));
 }
 
+// The install's own records (its marker first, then the list of its files and version.json) on a disk
+// that is full by then: the run fails naming the file and the cause, and leaves nothing it made.
+int g_writes_left;
+ssize_t write_until_full(int fd, const void *buf, size_t n) {
+    if (g_writes_left-- <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return write(fd, buf, n);
+}
+
+TEST_F(CopyTest, RecordsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
+    g_es = 0;
+    struct row {
+        int writes;  // writes that succeed before the disk is full
+        const char *file;
+    };
+    for (const row &r :
+         {row{0, BV_INSTALL_MARKER}, row{1, "update/instalados.txt"}, row{2, "version.json"}}) {
+        SCOPED_TRACE(r.file);
+        g_writes_left = r.writes;
+        bv_fs_write_fn = write_until_full;
+        bv_task_reset(&task);
+        EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+        bv_fs_write_fn = write;
+        BvTaskInfo info;
+        bv_task_get(&task, &info);
+        EXPECT_EQ(std::string(info.error),
+                  "could not write " + inst + "/" + r.file + ": No space left on device");
+        EXPECT_FALSE(lc::exists(t.at("games"))) << "the folders the run made are gone";
+    }
+}
+
 // An install stopped part-way, by a kill while it wrote its marker, in a file's copy (half the file in
 // "<name>.new") or after a file reached its place and before it was listed: the folder it leaves is
 // recognised as its own and the next run finishes the install there, not one folder deeper, also
