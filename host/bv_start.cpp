@@ -14,6 +14,7 @@
 #include "runtime/sh2_runtime.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <stdio.h>
@@ -380,14 +381,17 @@ void bv_mount_pack(void) {
 
 // One game per saves folder: a second copy on the same folder would write the same saves and settings
 // as the first. The folder's lock is held while bv_main runs (and to the end of the process when the
-// program ends from inside the game); a folder held by another copy ends the start with its name.
+// program ends from inside the game); a folder held by another copy ends the start with its name. On
+// a file system that cannot lock (NFS without its lock service) the game goes on without the lock,
+// as the launcher does, with a line that says so; the temporaries of interrupted saves then stay
+// (another copy, which nothing can tell of, may be writing them).
 // What is at the saves path is looked at before anything is read: something that is not a folder,
 // or a folder that cannot be written, ends the start with a line that says what it is (saves written
 // there would be lost). A folder that is not there yet is made only once the game goes on (the disc
 // is the one), so that a refused start leaves nothing behind.
 namespace {
 struct saves_lock {
-    int fd = -1;
+    int fd = -1;  // the folder, open (and locked where its file system can lock)
     ~saves_lock() { bv_fs_unlock_folder(fd); }
 
     // Before anything is read: false (after its line) when the start ends here.
@@ -436,6 +440,11 @@ private:
             return false;
         }
         fd = bv_fs_lock_folder(dir);
+        int no_lock = 0;
+        if (fd < 0 && (errno == ENOLCK || errno == EOPNOTSUPP)) {
+            no_lock = errno;
+            fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
         if (fd < 0 && (errno == EWOULDBLOCK || errno == EAGAIN)) {
             char real[4096];
             const char *name = realpath(dir, real) ? real : dir;
@@ -463,6 +472,15 @@ private:
             bv_fs_unlock_folder(fd);
             fd = -1;
             return false;
+        }
+        if (no_lock) {
+            fprintf(
+                stderr,
+                "[hle] the saves folder %s cannot be locked (%s): the game goes on without the lock, so it "
+                "cannot tell whether another copy of the game uses the folder; run only one at a time on "
+                "it\n",
+                shown(dir).c_str(), strerror(no_lock));
+            return true;
         }
         tidy(dir);
         return true;

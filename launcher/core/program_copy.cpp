@@ -336,6 +336,11 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
                 if (e == ENOSPC || e == EDQUOT)
                     msg += L(": no hay sitio en el disco (se ha quitado lo copiado)",
                              ": no room on the disk (what was copied has been removed)");
+                else if (e == EFBIG)
+                    msg += L(": el fichero pasaría del límite de tamaño de los ficheros (se ha quitado lo "
+                             "copiado)",
+                             ": the file would pass the size limit for files (what was copied has been "
+                             "removed)");
                 made.undo();
                 bv_task_fail(task, msg.c_str());
                 return false;

@@ -201,7 +201,7 @@ int RunUninstallHelper(int argc, char **argv) {
     }
     if (pid != 0) WaitProcessExit(pid, kWaitMs);
     // An install or update of another launcher on this installation ends first.
-    InstallLock lock(folder);
+    InstallLock lock(folder, "[desinstalar] ");
     lock.Wait("[desinstalar] ", 500);
 
     std::vector<std::string> listed;

@@ -118,6 +118,9 @@ extern const unsigned int bv_embed_font_size;
 uint8_t *DecodePicture(const unsigned char *data, unsigned int size, int *w, int *h);
 void FreePicture(uint8_t *pixels);
 
+// One launcher window per user. Takes the window's lock ahead of RunUi (before the log starts);
+// false, after the line that says so, when another window is open: it was asked to come to the front.
+bool TakeWindowLock(void);
 int RunUi(void);
 void OpenDialog(int kind);
 void DrawFrame(void);

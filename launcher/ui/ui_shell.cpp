@@ -211,6 +211,22 @@ void ask_first_to_raise(void) {
     if (fd >= 0) close(fd);
 }
 
+// The lock taken by TakeWindowLock before the window's start (-3: not taken yet).
+int g_instance = -3;
+
+// The lock of the window about to open, or -1 after the first window was asked to come to the front
+// and the line was said.
+int instance_or_refuse(void) {
+    const int instance = g_instance != -3 ? g_instance : take_instance_lock();
+    g_instance = -3;
+    if (instance != -1) return instance;
+    ask_first_to_raise();
+    std::fprintf(stderr, "%s\n",
+                 L("BVLauncher ya está abierto: su ventana pasa al frente.",
+                   "BVLauncher is already running: its window comes to the front."));
+    return -1;
+}
+
 // Answers a second start's request (looked at once a frame, and at least once a second when idle).
 void answer_raise_request(App &app) {
     std::string req = instance_lock_path() + ".raise";
@@ -261,18 +277,22 @@ void main_loop(void) {
 
 }  // namespace
 
+bool TakeWindowLock(void) {
+    if (g_instance != -3) return true;
+    g_instance = instance_or_refuse();
+    if (g_instance != -1) return true;
+    g_instance = -3;
+    return false;
+}
+
 int RunUi(void) {
     App app;
     A = &app;
     bv_task_init(&app.task);
     PickerReset();
     app.capture = !g_opt.captura.empty();
-    int instance = app.capture ? -2 : take_instance_lock();
+    int instance = app.capture ? -2 : instance_or_refuse();
     if (instance == -1) {
-        ask_first_to_raise();
-        std::fprintf(stderr, "%s\n",
-                     L("BVLauncher ya está abierto: su ventana pasa al frente.",
-                       "BVLauncher is already running: its window comes to the front."));
         bv_task_free(&app.task);
         A = nullptr;
         return 0;

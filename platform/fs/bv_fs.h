@@ -102,6 +102,11 @@ int bv_fs_copy(const char *from, const char *to);
 // "<to>.new.XXXXXX" and the source removed.
 int bv_fs_move(const char *from, const char *to);
 
+// Renames a file to a name that is free, never over anything that is there (RENAME_NOREPLACE; where
+// the file system cannot rename that way, the name is looked at first). 1 when renamed; else 0 with
+// errno, EEXIST when something is at the new name.
+int bv_fs_rename_noreplace(const char *from, const char *to);
+
 // Removes a file, a link (never what it points to) or an empty folder. 1 when nothing is left at the
 // path, also when nothing was there.
 int bv_fs_remove(const char *path);
@@ -129,8 +134,13 @@ void bv_fs_megabytes(char *out, size_t size, int64_t bytes, int up);
 // Takes the advisory lock of a folder (flock on the folder itself, exclusive, without waiting), so
 // that two programs sharing it can tell: the lock lasts until bv_fs_unlock_folder or the end of the
 // process. The lock's descriptor (>= 0), or -1 with errno EWOULDBLOCK when another open of the folder
-// holds it (also one of this process), another errno when the folder cannot be opened.
+// holds it (also one of this process), ENOLCK or EOPNOTSUPP when the folder's file system cannot
+// lock (NFS without its lock service, some FUSE file systems), another errno when the folder cannot be
+// opened.
 int bv_fs_lock_folder(const char *dir);
+// Test support: the flock(2) that bv_fs_lock_folder goes through; a test puts one in place that fails
+// (ENOLCK, a file system without locks played) and puts flock back.
+extern int (*bv_fs_flock_fn)(int fd, int op);
 // Gives the lock up (a descriptor below 0 is ignored).
 void bv_fs_unlock_folder(int fd);
 

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -408,6 +409,48 @@ TEST_F(StartTest, ASecondGameOnTheSameSavesFolderRefusesToStart) {
     held = bv_fs_lock_folder(saves.c_str());
     EXPECT_GE(held, 0) << "the lock was given back when bv_main returned";
     bv_fs_unlock_folder(held);
+}
+
+// Where the saves folder's file system cannot lock (flock fails with ENOLCK, as on NFS without its
+// lock service), the game says so in one line and goes on without the lock, whether the folder is
+// there at the start or made once the game goes on. Without the lock nothing tells of another copy on
+// the folder, so the temporaries of interrupted saves stay.
+TEST_F(StartTest, ASavesFolderThatCannotBeLockedIsUsedWithoutTheLock) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path saves = dir / "saves";
+    bv_fs_flock_fn = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    for (bool there : {true, false}) {
+        SCOPED_TRACE(there ? "the folder is there" : "the folder is made");
+        fs::remove_all(saves);
+        if (there) {
+            fs::create_directories(saves);
+            std::ofstream(saves / ".port.cfg.bvtmp.AbC123") << "12345";
+        }
+        steps.clear();
+        testing::internal::CaptureStderr();
+        run({"--disc", "given.cue"});
+        std::string err = testing::internal::GetCapturedStderr();
+        const std::string line =
+            "[hle] the saves folder " + saves.string() + " cannot be locked (" + strerror(ENOLCK) +
+            "): the game goes on without the lock, so it cannot tell whether another copy "
+            "of the game uses the folder; run only one at a time on it\n";
+        const size_t at = err.find(line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said once\n" << err;
+        EXPECT_EQ(err.find("cannot be opened"), std::string::npos) << err;
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "pack_mount"), steps.end()) << "the game went on\n"
+                                                                                    << err;
+        EXPECT_TRUE(fs::is_directory(saves));
+        if (there) {
+            EXPECT_TRUE(fs::exists(saves / ".port.cfg.bvtmp.AbC123")) << "removed without the lock";
+        }
+    }
+    bv_fs_flock_fn = flock;
 }
 
 // A saves path that is not a folder the game can write ends the start before anything is read, with

@@ -369,27 +369,33 @@ TEST(LauncherWindow, FolderStepRefusesAFolderTooLongForTheGame) {
     EXPECT_FALSE(lc::exists(h.root.at("deep"))) << "a folder was made";
 }
 
+// Escape and the gamepad's back button go back a page, and do nothing while a job runs. The script
+// waits on what the window does: a press is pushed after a frame, polled by the next one, and that
+// frame shows whether the window had it (the key pressed in ImGui's input, the back button in the
+// frame's events) and what it did with it (the page). A press the window never had (a loaded X server
+// can take the keyboard focus away between the key's events, and ImGui then drops the key) is pushed
+// again; the count of those is printed, not checked.
 TEST(LauncherWindow, BackAndEnding) {
     lc::temp_home h;
     g_opt = Options();
     bv_net_set_base("https://127.0.0.1:9/bv/");
     struct row {
         const char *name;
-        std::function<void(sdlx_ui *)> press;
+        bool pad;  // the gamepad's back button, else the Escape key
         bool with_job;
         int want_page;
     };
     const std::vector<row> rows = {
-        {"Escape goes back", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, false, PAGE_WELCOME},
-        {"gamepad back goes back", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, false, PAGE_WELCOME},
-        {"Escape ignored while a job runs", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, true, PAGE_FOLDER},
-        {"gamepad ignored while a job runs", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, true, PAGE_FOLDER},
+        {"Escape goes back", false, false, PAGE_WELCOME},
+        {"gamepad back goes back", true, false, PAGE_WELCOME},
+        {"Escape ignored while a job runs", false, true, PAGE_FOLDER},
+        {"gamepad ignored while a job runs", true, true, PAGE_FOLDER},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::atomic<bool> body_ended{false};
-        int frames_after = 0;
-        int page = -1;
+        bool pushed = false, had = false;
+        int unseen = 0, page = -1;
         ui_script s;
         s.click("Next");
         s.wait_page(PAGE_FOLDER);
@@ -405,14 +411,15 @@ TEST(LauncherWindow, BackAndEnding) {
             return true;
         });
         s.add("press", [&](sdlx_ui *ui) {
-            r.press(ui);
-            return true;
-        });
-        // A press that goes back is seen when the page changes, however late the loaded machine handles
-        // it; a press that must be ignored is given a good number of frames to show it was not.
-        s.add("settle", [&](sdlx_ui *) {
-            if (r.want_page != PAGE_FOLDER) return A->page == r.want_page || ++frames_after >= 600;
-            return ++frames_after >= 30;
+            if (pushed) {
+                // The frame just drawn polled the press pushed after the one before it.
+                had =
+                    r.pad ? A->back_button : ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+                if (had) return true;
+                ++unseen;
+            }
+            pushed = r.pad ? sdlx_ui_PushGamepadBack() : sdlx_ui_PushKey(ui, 41);
+            return false;
         });
         s.add("close", [&](sdlx_ui *ui) {
             page = A->page;
@@ -421,8 +428,12 @@ TEST(LauncherWindow, BackAndEnding) {
         });
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(s.stuck, "");  // the close request ended the window, not the time limit
+        EXPECT_TRUE(had) << "the window never had the press";
         EXPECT_EQ(page, r.want_page);
         EXPECT_EQ(body_ended.load(), r.with_job);
+        if (unseen)
+            std::printf("[ note ] %s: %d press%s the window never had, pushed again\n", r.name, unseen,
+                        unseen == 1 ? "" : "es");
     }
 }
 
