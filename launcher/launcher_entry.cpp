@@ -1,7 +1,9 @@
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "launcher/core/install_dir.h"
 #include "platform/text/bv_text.h"
@@ -244,6 +246,9 @@ void log_header(int argc, char **argv, const std::string &mode) {
 }  // namespace
 
 int LauncherMain(int argc, char **argv) {
+    // A write past the size limit for files (ulimit -f) fails with EFBIG, which every writer reports,
+    // rather than ending the program with no word and a file half written (the helpers too).
+    signal(SIGXFSZ, SIG_IGN);
     record_start(argc, argv);
     std::string mode;
     ParseOptions(argc, argv, &g_opt, &mode);
@@ -261,6 +266,10 @@ int LauncherMain(int argc, char **argv) {
                      bv_text_shown(g_opt.unknown).c_str());
         return 2;
     }
+    g_es = ChooseSpanish(g_opt);
+    // A second window of the user's is refused before its log starts: the first one's log stays whole.
+    const bool window = mode.empty() && !g_opt.unattended;
+    if (window && g_opt.captura.empty() && !TakeWindowLock()) return 0;
     // The capture mode leaves the user's folders as they are: its pictures are all it writes.
     if (g_opt.captura.empty())
         bv_log_start(mode == "--aplicar"             ? "BVLauncher-aplicar"
@@ -268,7 +277,6 @@ int LauncherMain(int argc, char **argv) {
                                                      : "BVLauncher",
                      nullptr, 0);
     log_header(argc, argv, mode);
-    g_es = ChooseSpanish(g_opt);
     bv_net_init(g_es);
     bv_net_set_base(g_opt.base_url.c_str());
     if (mode == "--desinstalar-ahora") {

@@ -2,12 +2,16 @@
 // hash) and "NAME.dir" (the directory record). Both are written to a temporary file, flushed to the
 // disk and renamed into place, the data file first: the data file is the save, so a crash or a full
 // disk at any point leaves either the old save or the new one, never a mix. A damaged or truncated
-// data file reads as absent.
+// data file reads as absent, and is renamed aside with its directory file ("NAME.bin.damaged") before
+// a new save is written in its place. Only the names this writer forms are saves: any other file in
+// the folder (a player's copy, "NAME (copy).bin") is neither listed nor counted nor removed.
 #include "machine/hle_save.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -154,8 +158,27 @@ bool load_save(const std::string &file, save_rec &out) {
     return true;
 }
 
+// The part of a host base name that hle_save_file_name forms, when the name is one new_save_file
+// gives: that part alone, or followed by "~2" to "~999" (no leading zero). Empty for any other name.
+std::string save_file_base(const std::string &file) {
+    const size_t tilde = file.find('~');
+    const std::string base = file.substr(0, tilde);
+    if (base.size() > KESP_NAME_LEN) return std::string();
+    for (const char ch : base)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-'))
+            return std::string();
+    if (tilde == std::string::npos) return base;
+    const std::string num = file.substr(tilde + 1);
+    if (num.empty() || num.size() > 3 || num[0] == '0' || num == "1") return std::string();
+    for (const char ch : num)
+        if (ch < '0' || ch > '9') return std::string();
+    return base;
+}
+
 // Every sound save in the folder; listed (when given) tells whether the folder could be read whole
-// (a missing folder counts as read: it holds no saves).
+// (a missing folder counts as read: it holds no saves). Only the files this writer makes count: a
+// name new_save_file gives, holding a save of a guest name that maps to it. Any other file is the
+// player's and is left out without a word.
 std::vector<save_rec> all_saves(bool *listed = nullptr) {
     std::vector<save_rec> out;
     std::error_code ec;
@@ -164,12 +187,16 @@ std::vector<save_rec> all_saves(bool *listed = nullptr) {
     if (listed) *listed = !ec || ec == std::errc::no_such_file_or_directory;
     for (; !ec && it != end; it.increment(ec)) {
         fs::path p = it->path();
-        if (p.extension() == ".bin" && it->is_regular_file(ec)) names.push_back(p.stem().string());
+        if (p.extension() == ".bin" && !save_file_base(p.stem().string()).empty() && it->is_regular_file(ec))
+            names.push_back(p.stem().string());
     }
     std::sort(names.begin(), names.end());
     for (const std::string &n : names) {
         save_rec r;
-        if (load_save(n, r)) out.push_back(std::move(r));
+        if (!load_save(n, r)) continue;
+        char mapped[16];
+        hle_save_file_name(guest_save_name(r.dir).c_str(), mapped);
+        if (save_file_base(n) == mapped) out.push_back(std::move(r));
     }
     return out;
 }
@@ -209,10 +236,60 @@ std::string new_save_file(const std::string &name) {
         bool present;
         if (!unframe(save_path(cand, ".bin"), payload, &present) || payload.size() < KESP_DIR_SIZE ||
             guest_save_name(payload.data()) == name)
-            return cand;  // free, damaged (reads as absent anyway) or this name's own
+            return cand;  // free, damaged (kept aside before the write) or this name's own
         cand = base + "~" + std::to_string(n);
     }
     return std::string();
+}
+
+// A data file at a save's name that is not a sound save (damaged, truncated, unreadable) is renamed
+// aside with its directory file before a new save takes the name: to "NAME.bin.damaged" and
+// "NAME.dir.damaged" (".2" and on when either name is taken; never over an earlier copy). Names
+// ending so are no save's. The player is told which file it was and where it is kept. False, after
+// its line, when the data file cannot be kept aside: then nothing may be written in its place.
+constexpr char ASIDE[] = ".damaged";
+
+// The name of the n-th copy of a save's file kept aside.
+std::string aside_name(const fs::path &p, int n) {
+    std::string to = p.string() + ASIDE;
+    if (n > 1) to.append(".").append(std::to_string(n));
+    return to;
+}
+
+bool keep_damaged_aside(const std::string &file) {
+    const fs::path bin = save_path(file, ".bin"), dir = save_path(file, ".dir");
+    struct stat st;
+    const bool has_dir = lstat(dir.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    int n = 1, err = EEXIST;
+    for (; n <= 99; ++n) {
+        if (has_dir && lstat(aside_name(dir, n).c_str(), &st) == 0) continue;  // the pair keeps one number
+        if (bv_fs_rename_noreplace(bin.c_str(), aside_name(bin, n).c_str())) break;
+        err = errno;
+        if (err != EEXIST) break;
+    }
+    if (n > 99 || err != EEXIST) {
+        fprintf(stderr,
+                "[hle] save: %s is damaged or cannot be read, and it cannot be kept aside (%s); the new save "
+                "is not written, so that it does not take the old one's place\n",
+                bv_text_shown(bin).c_str(), n > 99 ? "99 earlier copies are in the way" : strerror(err));
+        return false;
+    }
+    std::string kept_dir;
+    // The directory file goes beside it (another number only when one was made meanwhile).
+    for (int m = n; has_dir && m <= 99; ++m) {
+        if (bv_fs_rename_noreplace(dir.c_str(), aside_name(dir, m).c_str())) {
+            kept_dir = ", its directory file as " + bv_text_shown(aside_name(dir, m));
+            break;
+        }
+        if (errno != EEXIST || m == 99) {
+            kept_dir = std::string(" (its directory file cannot be kept: ") + strerror(errno) + ")";
+            break;
+        }
+    }
+    fprintf(stderr,
+            "[hle] save: %s is damaged or cannot be read: it is kept as %s%s; the new save takes its place\n",
+            bv_text_shown(bin).c_str(), bv_text_shown(aside_name(bin, n)).c_str(), kept_dir.c_str());
+    return true;
 }
 
 // A save is its data file and its directory file; removing it takes both (a missing one is no error).
@@ -336,6 +413,13 @@ void kesp_write(sh2_ctx *c) {
     }
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
+    // A new save's file holds nothing yet, or no sound save (which the player may still want).
+    struct stat st;
+    if (!exists && lstat(save_path(file, ".bin").c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        !keep_damaged_aside(file)) {
+        c->r[0] = KESP_NO_DEVICE;
+        return sh2_return(c);
+    }
     // The data file is the save; the directory file follows it.
     if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size()))) {
         fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n",

@@ -17,6 +17,7 @@
 #include <vector>
 
 ssize_t (*bv_fs_write_fn)(int fd, const void *buf, size_t n) = write;
+int (*bv_fs_flock_fn)(int fd, int op) = flock;
 
 namespace {
 
@@ -375,6 +376,23 @@ int bv_fs_copy(const char *from, const char *to) {
     return ok;
 }
 
+int bv_fs_rename_noreplace(const char *from, const char *to) {
+    if (!from || !to) {
+        errno = EINVAL;
+        return 0;
+    }
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 1;
+    if (errno != EINVAL && errno != ENOSYS) return 0;
+    // A file system that cannot rename without replacing: the new name is looked at first.
+    struct stat st;
+    if (lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return 0;
+    }
+    if (errno != ENOENT) return 0;
+    return rename(from, to) == 0 ? 1 : 0;
+}
+
 int bv_fs_move(const char *from, const char *to) {
     if (!from || !to) return 0;
     if (rename(from, to) == 0) {
@@ -449,7 +467,7 @@ int bv_fs_lock_folder(const char *dir) {
     }
     int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (bv_fs_flock_fn(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int e = errno;
         close(fd);

@@ -26,6 +26,15 @@ constexpr uint64_t BV_FS_MAX_PICTURE = 64ull << 20;  // one replacement PNG (2,0
 constexpr uint64_t BV_FS_MAX_FONT = 64ull << 20;     // one font file
 constexpr uint64_t BV_FS_MAX_LARGE = 256ull << 20;   // stage-layer images, the intro movie
 
+// The longest install folder both programs accept, in bytes: its absolute path with its links followed,
+// without a separator at the end. The launcher refuses a longer folder when it is chosen, and the game
+// finds its files (version.json, the imported disc, the pack) in any folder up to it. The names either
+// program keeps inside the folder take far fewer than the 2,047 bytes this leaves below the system's
+// limit for a whole path (PATH_MAX, 4,096 bytes with the closing zero).
+constexpr size_t BV_INSTALL_DIR_MAX = 2048;
+// The longest name of one folder or file in a path (NAME_MAX).
+constexpr size_t BV_NAME_MAX = 255;
+
 // Opens a regular file for reading (a link to one counts): whatever is not a regular file (FIFO,
 // device, folder, socket) is refused before any open, and the open itself cannot block (O_NONBLOCK,
 // so a FIFO swapped in after the look does not wait for a writer, and is refused too). The
@@ -93,6 +102,11 @@ int bv_fs_copy(const char *from, const char *to);
 // "<to>.new.XXXXXX" and the source removed.
 int bv_fs_move(const char *from, const char *to);
 
+// Renames a file to a name that is free, never over anything that is there (RENAME_NOREPLACE; where
+// the file system cannot rename that way, the name is looked at first). 1 when renamed; else 0 with
+// errno, EEXIST when something is at the new name.
+int bv_fs_rename_noreplace(const char *from, const char *to);
+
 // Removes a file, a link (never what it points to) or an empty folder. 1 when nothing is left at the
 // path, also when nothing was there.
 int bv_fs_remove(const char *path);
@@ -120,8 +134,13 @@ void bv_fs_megabytes(char *out, size_t size, int64_t bytes, int up);
 // Takes the advisory lock of a folder (flock on the folder itself, exclusive, without waiting), so
 // that two programs sharing it can tell: the lock lasts until bv_fs_unlock_folder or the end of the
 // process. The lock's descriptor (>= 0), or -1 with errno EWOULDBLOCK when another open of the folder
-// holds it (also one of this process), another errno when the folder cannot be opened.
+// holds it (also one of this process), ENOLCK or EOPNOTSUPP when the folder's file system cannot
+// lock (NFS without its lock service, some FUSE file systems), another errno when the folder cannot be
+// opened.
 int bv_fs_lock_folder(const char *dir);
+// Test support: the flock(2) that bv_fs_lock_folder goes through; a test puts one in place that fails
+// (ENOLCK, a file system without locks played) and puts flock back.
+extern int (*bv_fs_flock_fn)(int fd, int op);
 // Gives the lock up (a descriptor below 0 is ignored).
 void bv_fs_unlock_folder(int fd);
 

@@ -210,6 +210,34 @@ TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {
     EXPECT_EQ(bv_fs_move(src.c_str(), moved.c_str()), 0);
 }
 
+// A rename that must not replace: to a free name it moves the file; a file, a link that leads nowhere
+// or a folder at the new name stops it with EEXIST, and both stay as they were.
+TEST(FsCopyMove, RenameNoReplaceNeverTakesAName) {
+    temp_dir d{"bvfs_test"};
+    const std::string from = d.at("save.bin"), to = d.at("save.bin.kept");
+    ASSERT_TRUE(put(from, "damaged"));
+    ASSERT_EQ(bv_fs_rename_noreplace(from.c_str(), to.c_str()), 1);
+    EXPECT_EQ(file_text(to), "damaged");
+    EXPECT_EQ(bv_fs_exists(from.c_str()), 0);
+    ASSERT_TRUE(put(from, "new"));
+    const std::string file = d.at("file"), link = d.at("link"), folder = d.at("folder");
+    ASSERT_TRUE(put(file, "mine"));
+    ASSERT_EQ(symlink(d.at("gone").c_str(), link.c_str()), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const std::string &taken : {to, file, link, folder}) {
+        SCOPED_TRACE(taken);
+        errno = 0;
+        EXPECT_EQ(bv_fs_rename_noreplace(from.c_str(), taken.c_str()), 0);
+        EXPECT_EQ(errno, EEXIST);
+        EXPECT_EQ(file_text(from), "new");
+    }
+    EXPECT_EQ(file_text(to), "damaged");
+    EXPECT_EQ(file_text(file), "mine");
+    struct stat st;
+    EXPECT_TRUE(lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    EXPECT_EQ(bv_fs_is_dir(folder.c_str()), 1);
+}
+
 TEST(FsCopyMove, MoveAcrossFileSystems) {
     // /dev/shm is a separate memory file system on Linux; the move must copy there.
     struct stat a, b;

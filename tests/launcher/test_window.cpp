@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/long_path.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "launcher/core/shortcuts.h"
@@ -110,7 +111,7 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
     };
     for (const name_row &n : names) {
         SCOPED_TRACE(n.name);
-        EXPECT_EQ(InstallFolderProblem(n.text) != nullptr, n.bad);
+        EXPECT_EQ(!InstallFolderProblem(n.text).empty(), n.bad);
     }
 }
 
@@ -318,27 +319,83 @@ TEST(LauncherWindow, InstallRoad) {
     EXPECT_EQ(file_text(play_log), want_dir + "\n");
 }
 
+// The folder step refuses a folder the game could not hold, given with --carpeta or put in the field,
+// with its length and the limit and before anything is made; one too long even for the field is
+// refused with its whole length, not cut to a shorter folder.
+TEST(LauncherWindow, FolderStepRefusesAFolderTooLongForTheGame) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    const std::string over = long_path(h.root.at("deep"), BV_INSTALL_DIR_MAX + 1, false);
+    const std::string beyond_the_field = long_path(h.root.at("deep"), 5000, false);
+    g_opt.carpeta = over;
+    std::vector<std::string> errors;
+    ui_script s;
+    // Next, then a wait for its refusal (a click a busy machine let miss is made again).
+    auto refused = [&](const std::string &name) {
+        s.click("Next");
+        auto frames = std::make_shared<int>(0);
+        size_t again = s.last_click, self = s.steps.size();
+        s.add(name, [&, frames, again, self](sdlx_ui *) {
+            if (A->error.empty()) {
+                if (++*frames % 30 == 0) s.again(again, self);
+                return false;
+            }
+            errors.push_back(A->error);
+            A->error.clear();
+            return true;
+        });
+    };
+    s.click("Next");
+    s.wait_page(PAGE_FOLDER);
+    refused("refused from --carpeta");
+    s.add("a folder too long for the field", [&](sdlx_ui *) {
+        SetDirEdit(beyond_the_field);
+        return true;
+    });
+    refused("refused from the field");
+    bool still_folder_page = false;
+    s.add("look", [&](sdlx_ui *) {
+        still_folder_page = A->page == PAGE_FOLDER && A->job == JOB_NONE;
+        return true;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    const std::vector<std::string> want = {
+        "The folder's path is 2049 bytes long, and the limit is 2048: choose a folder with a shorter path.",
+        "The folder's path is 5000 bytes long, and the limit is 2048: choose a folder with a shorter path."};
+    EXPECT_EQ(errors, want);
+    EXPECT_TRUE(still_folder_page);
+    EXPECT_FALSE(lc::exists(h.root.at("deep"))) << "a folder was made";
+}
+
+// Escape and the gamepad's back button go back a page, and do nothing while a job runs. The script
+// waits on what the window does: a press is pushed after a frame, polled by the next one, and that
+// frame shows whether the window had it (the key pressed in ImGui's input, the back button in the
+// frame's events) and what it did with it (the page). A press the window never had (a loaded X server
+// can take the keyboard focus away between the key's events, and ImGui then drops the key) is pushed
+// again; the count of those is printed, not checked.
 TEST(LauncherWindow, BackAndEnding) {
     lc::temp_home h;
     g_opt = Options();
     bv_net_set_base("https://127.0.0.1:9/bv/");
     struct row {
         const char *name;
-        std::function<void(sdlx_ui *)> press;
+        bool pad;  // the gamepad's back button, else the Escape key
         bool with_job;
         int want_page;
     };
     const std::vector<row> rows = {
-        {"Escape goes back", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, false, PAGE_WELCOME},
-        {"gamepad back goes back", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, false, PAGE_WELCOME},
-        {"Escape ignored while a job runs", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, true, PAGE_FOLDER},
-        {"gamepad ignored while a job runs", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, true, PAGE_FOLDER},
+        {"Escape goes back", false, false, PAGE_WELCOME},
+        {"gamepad back goes back", true, false, PAGE_WELCOME},
+        {"Escape ignored while a job runs", false, true, PAGE_FOLDER},
+        {"gamepad ignored while a job runs", true, true, PAGE_FOLDER},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::atomic<bool> body_ended{false};
-        int frames_after = 0;
-        int page = -1;
+        bool pushed = false, had = false;
+        int unseen = 0, page = -1;
         ui_script s;
         s.click("Next");
         s.wait_page(PAGE_FOLDER);
@@ -354,14 +411,15 @@ TEST(LauncherWindow, BackAndEnding) {
             return true;
         });
         s.add("press", [&](sdlx_ui *ui) {
-            r.press(ui);
-            return true;
-        });
-        // A press that goes back is seen when the page changes, however late the loaded machine handles
-        // it; a press that must be ignored is given a good number of frames to show it was not.
-        s.add("settle", [&](sdlx_ui *) {
-            if (r.want_page != PAGE_FOLDER) return A->page == r.want_page || ++frames_after >= 600;
-            return ++frames_after >= 30;
+            if (pushed) {
+                // The frame just drawn polled the press pushed after the one before it.
+                had =
+                    r.pad ? A->back_button : ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+                if (had) return true;
+                ++unseen;
+            }
+            pushed = r.pad ? sdlx_ui_PushGamepadBack() : sdlx_ui_PushKey(ui, 41);
+            return false;
         });
         s.add("close", [&](sdlx_ui *ui) {
             page = A->page;
@@ -370,8 +428,12 @@ TEST(LauncherWindow, BackAndEnding) {
         });
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(s.stuck, "");  // the close request ended the window, not the time limit
+        EXPECT_TRUE(had) << "the window never had the press";
         EXPECT_EQ(page, r.want_page);
         EXPECT_EQ(body_ended.load(), r.with_job);
+        if (unseen)
+            std::printf("[ note ] %s: %d press%s the window never had, pushed again\n", r.name, unseen,
+                        unseen == 1 ? "" : "es");
     }
 }
 

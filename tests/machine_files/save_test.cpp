@@ -306,6 +306,173 @@ TEST_F(Saves, DamagedSavesReadAsAbsent) {
     EXPECT_EQ(read("BRIMVALE_01"), 0u);
 }
 
+// A damaged data file at a save's name (what a disk or an editor does to it) is kept aside with its
+// directory file before the game's next save of that slot takes the name, also in the "only when
+// absent" form: each copy under a name of its own, the pair under one number, never over an earlier
+// copy or a file of the player's, with one line that says which file it was and where it is kept.
+// Once the slot holds a sound save again nothing more is said. The copies are no saves: not listed,
+// not counted, left by the format.
+TEST_F(Saves, ADamagedSaveIsKeptAsideBeforeItsSlotIsWrittenAgain) {
+    const std::string d = std::string(hle_save_dir) + "/";
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    const std::vector<uint8_t> good = read_bytes(d + "BRIMVALE_01.bin"),
+                               rec = read_bytes(d + "BRIMVALE_01.dir");
+    std::vector<uint8_t> flipped = good, longer = good, magic = good;
+    flipped[600] ^= 0x10;
+    longer.push_back(0);
+    magic[0] = 'X';
+    const struct {
+        const char *what;
+        std::vector<uint8_t> bytes;
+        uint32_t mode;
+    } cases[] = {
+        {"one bit flipped", flipped, 0},
+        {"its last byte cut", std::vector<uint8_t>(good.begin(), good.end() - 1), 1},
+        {"empty", {}, 0},
+        {"one byte added", longer, 1},
+        {"40 KiB of noise", test_pattern(40 << 10, 9), 0},
+        {"another magic", magic, 1},
+    };
+    // A file of the player's at the third copy's directory name: that pair takes the next number.
+    write_text(d + "BRIMVALE_01.dir.damaged.3", "mine");
+    std::vector<std::string> kept;
+    int n = 0;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        ++n;
+        const int num = n < 3 ? n : n + 1;
+        const std::string tail = num > 1 ? ".damaged." + std::to_string(num) : ".damaged";
+        kept.push_back(tail);
+        write_bytes(d + "BRIMVALE_01.bin", k.bytes);
+        const uint32_t size = 500 + (uint32_t)n;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(write("BRIMVALE_01", size, (uint8_t)(10 + n), k.mode), 0u);
+        std::string err = testing::internal::GetCapturedStderr();
+        const std::string line = "[hle] save: " + d +
+                                 "BRIMVALE_01.bin is damaged or cannot be read: it is kept as " + d +
+                                 "BRIMVALE_01.bin" + tail + ", its directory file as " + d +
+                                 "BRIMVALE_01.dir" + tail + "; the new save takes its place\n";
+        const size_t at = err.find(line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said once\n" << err;
+        EXPECT_EQ(read_bytes(d + "BRIMVALE_01.bin" + tail), k.bytes);
+        EXPECT_EQ(read_bytes(d + "BRIMVALE_01.dir" + tail), rec);
+        ASSERT_EQ(read("BRIMVALE_01"), 0u);
+        EXPECT_EQ(read_back(size), test_pattern(size, (uint8_t)(10 + n)));
+        // The slot holds a sound save again: its next save says nothing and keeps no copy.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+    EXPECT_FALSE(file_exists(d + "BRIMVALE_01.bin.damaged.3"));
+    EXPECT_FALSE(file_exists(d + "BRIMVALE_01.bin.damaged.8"));
+    put_name(NAME, "");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 8, LIST).r[0], 1u);
+    EXPECT_EQ(stat(0)[4], 510u - 21) << "the copies take no blocks";
+    EXPECT_EQ(call(kesp_format, 0).r[0], KESP_OK);
+    EXPECT_EQ(read("BRIMVALE_01"), 1u);
+    for (size_t i = 0; i < kept.size(); i++) {
+        EXPECT_EQ(read_bytes(d + "BRIMVALE_01.bin" + kept[i]), cases[i].bytes) << kept[i];
+        EXPECT_EQ(read_bytes(d + "BRIMVALE_01.dir" + kept[i]), rec) << kept[i];
+    }
+    std::vector<uint8_t> mine = read_bytes(d + "BRIMVALE_01.dir.damaged.3");
+    EXPECT_EQ(std::string(mine.begin(), mine.end()), "mine");
+}
+
+// A damaged save that cannot be kept aside (99 earlier copies in the way, a folder that refuses the
+// rename) is not written over: the write fails with a line that gives the cause, and the damaged file
+// stays at its name.
+TEST_F(Saves, ADamagedSaveThatCannotBeKeptAsideIsNotWrittenOver) {
+    const std::string d = std::string(hle_save_dir) + "/";
+    const std::vector<uint8_t> damaged = test_pattern(2000, 5);
+    write_bytes(d + "BRIMVALE_01.bin", damaged);
+    static std::string line;
+    line = "[hle] save: " + d + "BRIMVALE_01.bin is damaged or cannot be read, and it cannot be kept aside (";
+    // The folder refuses: read-only for whoever saves (root ignores folder permissions, so the child
+    // gives them up first). 0 when the write failed with the line.
+    pid_t pid = fork();
+    if (pid == 0) {
+        chmod(dir.c_str(), 0755);
+        chmod(hle_save_dir, 0555);
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        testing::internal::CaptureStderr();
+        const uint32_t r = write("BRIMVALE_01", 1160, 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (r != KESP_NO_DEVICE) _exit(1);
+        _exit(err.find(line + strerror(EACCES) + "); the new save is not written") == std::string::npos ? 2
+                                                                                                        : 0);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    chmod(hle_save_dir, 0755);
+    chmod(dir.c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "1: the write did not fail; 2: not the line with the cause";
+    EXPECT_EQ(read_bytes(d + "BRIMVALE_01.bin"), damaged);
+
+    write_text(d + "BRIMVALE_01.bin.damaged", "1");
+    for (int n = 2; n <= 99; n++) write_text(d + "BRIMVALE_01.bin.damaged." + std::to_string(n), "n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(write("BRIMVALE_01", 1160, 1), KESP_NO_DEVICE);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(line + "99 earlier copies are in the way); the new save is not written"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(read_bytes(d + "BRIMVALE_01.bin"), damaged);
+    EXPECT_FALSE(file_exists(d + "BRIMVALE_01.bin.damaged.100"));
+    std::vector<uint8_t> first = read_bytes(d + "BRIMVALE_01.bin.damaged");
+    EXPECT_EQ(std::string(first.begin(), first.end()), "1");
+}
+
+// Only the files the game writes are saves: its own names ("NAME.bin", "NAME~n.bin" as the writer
+// forms them) holding a save of a name that maps to them. A player's copies beside a save, under any
+// other name (also a game's name holding another slot's save), are not listed, take no blocks, never
+// come back as the save when it is deleted, and outlast the format with their bytes.
+TEST_F(Saves, OnlyTheFilesTheGameWritesAreSaves) {
+    const std::string d = std::string(hle_save_dir) + "/";
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    const std::vector<uint8_t> bin = read_bytes(d + "BRIMVALE_01.bin"),
+                               rec = read_bytes(d + "BRIMVALE_01.dir");
+    const char *copies[] = {"BRIMVALE_01 (copy)", "brimvale_01",    "BRIMVALE_01X",     ".BRIMVALE_01",
+                            "BRIMVALE_01~1",      "BRIMVALE_01~02", "BRIMVALE_01~1000", "BRIMVALE_01~",
+                            "BRIMVALE_01~2x",     "BRIMVALE_02"};
+    for (const char *c : copies) {
+        write_bytes(d + c + ".bin", bin);
+        write_bytes(d + c + ".dir", rec);
+    }
+    // Files of other kinds that end in ".bin": not read as saves, so nothing is said of them.
+    const char *others[] = {"notes", "BRIMVALE_012", "track01"};
+    for (const char *o : others) write_text(d + o + ".bin", o);
+    ASSERT_EQ(write("BRIMVALE_01", 500, 2), 0u);
+    put_name(NAME, "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 16, LIST).r[0], 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(hle_raw_rd(LIST + 28, 4), 500u);
+    EXPECT_EQ(stat(0)[4], 510u - 10) << "only the save's own blocks are used";
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    EXPECT_EQ(read_back(500), test_pattern(500, 2));
+    // A save of the slot whose name a copy holds goes beside it.
+    ASSERT_EQ(write("BRIMVALE_02", 300, 3), 0u);
+    ASSERT_EQ(read("BRIMVALE_02"), 0u);
+    EXPECT_EQ(read_back(300), test_pattern(300, 3));
+    put_name(NAME, "");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 16, LIST).r[0], 2u);
+    put_name(NAME, "BRIMVALE_01");
+    EXPECT_EQ(call(kesp_delete, 0, NAME).r[0], 0u);
+    EXPECT_EQ(read("BRIMVALE_01"), 1u) << "a copy came back as the deleted save";
+    EXPECT_EQ(call(kesp_format, 0).r[0], KESP_OK);
+    put_name(NAME, "");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 16, LIST).r[0], 0u);
+    EXPECT_EQ(stat(0)[4], 510u);
+    for (const char *c : copies) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(read_bytes(d + c + ".bin"), bin);
+        EXPECT_EQ(read_bytes(d + c + ".dir"), rec);
+    }
+    for (const char *o : others) EXPECT_TRUE(file_exists(d + o + ".bin")) << o;
+}
+
 // A link planted at either temporary name is replaced, never written through: the file it points
 // at keeps its bytes, and the save and its directory file are plain files afterwards.
 TEST_F(Saves, LinksPlantedAtTheTemporaryNamesAreNotFollowed) {
