@@ -289,6 +289,18 @@ TEST(TvsKindD9038Runner, ResumedEntries) {
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         for (int i = 0; i < r.pushed && REGS[i] != SH2_PR; ++i) EXPECT_EQ(f.c.r[REGS[i]], 0x1000u + REGS[i]);
     }
+    // A slot's entry leaves R4 = R14 (the fighter) also when the re-run step calls nothing.
+    for (uint32_t entry : {0x0609F4FCu, 0x0609F524u, 0x0609F560u, 0x0609F574u, 0x0609F596u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        runner_rig(f, 17);
+        for (uint32_t v : {0x100Eu, 0x100Du, 0x100Cu, 0x100Bu, 0x100Au, SH2_SENTINEL_PR}) f.push_arg(v);
+        f.c.r[14] = F;
+        f.c.r[4] = 0x0BAD0004u;
+        f.run_raw(entry);
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(F));
+    }
 }
 
 // The stubs' calls return to the branch after their slot: 10-byte stubs (the callee's address loaded,
