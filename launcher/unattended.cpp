@@ -81,7 +81,7 @@ int update_mode(BvTask *task) {
 int install_mode(BvTask *task) {
     std::string folder = ResolveInstallDir(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     std::fprintf(stderr, "[auto] carpeta: %s\n", bv_text_shown(folder).c_str());
-    if (const char *why = InstallFolderProblem(folder)) {
+    if (const std::string why = InstallFolderProblem(folder); !why.empty()) {
         std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(why).c_str());
         return 10;
     }
@@ -94,6 +94,7 @@ int install_mode(BvTask *task) {
     if (!RunTask(
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
         return 10;
+    RecoverPreviousDisc(folder);
     if (!g_opt.disco.empty() && !HasDiscData(folder)) {
         int32_t tracks = 0, code = 0;
         bool ok = RunTask(

@@ -43,12 +43,6 @@ namespace {
 std::mutex g_dialog_life;
 App *g_dialog_app = nullptr;
 
-void copy_dir_edit(const std::string &text) {
-    size_t n = text.size() < sizeof A->dir_edit - 1 ? text.size() : sizeof A->dir_edit - 1;
-    std::memcpy(A->dir_edit, text.data(), n);
-    A->dir_edit[n] = 0;
-}
-
 void apply_style(void) {
     ImGui::StyleColorsDark();
     ImGuiStyle &s = ImGui::GetStyle();
@@ -110,13 +104,9 @@ void take_dialog_result(void) {
         }
     }
     if (!ready) return;
-    if (result.empty()) {
-        // The previous disc data comes back when another image was not chosen after all.
-        if (kind == 2) RestorePreviousDisc();
-        return;
-    }
+    if (result.empty()) return;
     if (kind == 1)
-        copy_dir_edit(result);
+        SetDirEdit(result);
     else if (kind == 2)
         DiscPicked(result);
     A->focus_request = true;
@@ -321,12 +311,13 @@ int RunUi(void) {
         ReadVersionJson(candidate, &app.installed);
         app.page = PAGE_LAUNCHER;
         CleanupUpdateLeftovers(candidate);
+        RecoverPreviousDisc(candidate);
         bv_apply_pending_pack(candidate.c_str());
         app.installed = Installed();
         ReadVersionJson(candidate, &app.installed);
     } else {
         app.wizard = true;
-        copy_dir_edit(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
+        SetDirEdit(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     }
     const char *deck_env = std::getenv("SteamDeck");
     bool deck = g_opt.deck || (deck_env && deck_env[0] == '1');

@@ -3,6 +3,7 @@
 #include "host/bv_boot.h"
 #include "host/bv_start.h"
 #include "host/bv_watchdog.h"
+#include "common/long_path.h"
 #include "host_fixture.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/os/bv_log.h"
@@ -743,6 +744,106 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
             EXPECT_NE(err.find(c.line), std::string::npos) << err;
         }
         EXPECT_EQ(err.find("room on the drive"), std::string::npos) << err;
+    }
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+}
+
+// The game takes any folder the launcher installs to (up to BV_INSTALL_DIR_MAX bytes) as its own: it
+// reads version.json there, moves a pending pack into place, mounts the pack and finds the imported
+// disc. A longer folder counts as unknown, and the log says so with its length and the limit.
+std::string g_installed_in, g_pending_in;
+int rec_installed(const char *dir, char *out, size_t size) {
+    g_installed_in = dir;
+    snprintf(out, size, "0.1.0");
+    return 1;
+}
+int rec_pending_in(const char *dir) {
+    g_pending_in = dir;
+    return 0;
+}
+
+TEST_F(StartTest, AFolderUpToTheInstallLimitIsTheGamesOwn) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("BV_PACK");
+    fail_vulkan = 0;
+    // A disc not found is never asked for.
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = ask_none;
+    const std::string deep = long_path(dir.string(), BV_INSTALL_DIR_MAX, true);
+    ASSERT_EQ(deep.size(), BV_INSTALL_DIR_MAX);
+    fs::create_directories(deep + "/datos");
+    std::ofstream(deep + "/datos/bv.cue") << "FILE x";
+    fs::create_directories(deep + "/packs");
+    std::ofstream(deep + "/packs/hd.bvp") << "pack";
+    bv_host_ops.installed_version = rec_installed;
+    bv_host_ops.apply_pending_pack = rec_pending_in;
+    bv_host_ops.pack_mount = rec_mount_path;
+    g_installed_in.clear();
+    g_pending_in.clear();
+    mounted.clear();
+    bv_path_set_data_dir((deep + "/").c_str());
+    EXPECT_EQ(bv_path_data_dir(), deep + "/");
+    EXPECT_EQ(bv_path_data_dir_refused(), 0u);
+    testing::internal::CaptureStderr();
+    int rc = run({});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(g_installed_in, deep + "/");
+    EXPECT_NE(err.find("[hle] brimvale 0.1.0\n"), std::string::npos) << err;
+    EXPECT_EQ(g_pending_in, deep + "/");
+    EXPECT_EQ(mounted, deep + "/packs/hd.bvp");
+    EXPECT_EQ(hle_disc, deep + "/datos/bv.cue");
+    EXPECT_EQ(hle_imported, 1);
+
+    // One byte more: not the game's folder, and the log says why.
+    bv_path_set_data_dir((deep + "d").c_str());
+    EXPECT_EQ(std::string(bv_path_data_dir()), "");
+    EXPECT_EQ(bv_path_data_dir_refused(), BV_INSTALL_DIR_MAX + 1);
+    testing::internal::CaptureStderr();
+    run({});
+    err = testing::internal::GetCapturedStderr();
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+    EXPECT_NE(err.find("[hle] the game's folder is 2049 bytes long, more than the 2048 an install folder may "
+                       "have: version.json, the imported disc and the HD pack are not looked for beside the "
+                       "program. Move the game to a folder with a shorter path\n"),
+              std::string::npos)
+        << err;
+}
+
+// A disc left as datos_anterior while datos holds none (an import ended between the two renames that
+// replace an earlier one, or an older launcher ended while a new image was being chosen) is put back
+// and used, when datos is missing or an empty folder; nothing is asked.
+TEST_F(StartTest, ADiscLeftAsideIsPutBackAndUsed) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = ask_none;
+    for (bool empty_datos : {false, true}) {
+        SCOPED_TRACE(empty_datos ? "an empty datos folder" : "no datos");
+        fs::remove_all(dir / "datos");
+        fs::create_directories(dir / "datos_anterior");
+        std::ofstream(dir / "datos_anterior" / "bv.cue") << "FILE x";
+        if (empty_datos) fs::create_directories(dir / "datos");
+        asked_for_disc = 0;
+        hle_disc.clear();
+        testing::internal::CaptureStderr();
+        int rc = run({});
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0) << err;
+        EXPECT_EQ(asked_for_disc, 0);
+        EXPECT_EQ(hle_disc, (dir / "datos" / "bv.cue").string());
+        EXPECT_EQ(hle_imported, 1);
+        EXPECT_FALSE(fs::exists(dir / "datos_anterior"));
+        EXPECT_NE(err.find("[disc] the disc data set aside as " + (dir / "datos_anterior").string() +
+                           " is back in " + (dir / "datos").string() + "\n"),
+                  std::string::npos)
+            << err;
     }
     bv_ask_disc = old_ask;
     unsetenv("BV_NODIALOGS");

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "apply_support.h"
+#include "common/long_path.h"
 #include "launcher/core/install_lock.h"
 #include "launcher/launcher.h"
 #include "tests/hd/pack_writer.h"
@@ -107,6 +108,40 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
     EXPECT_TRUE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop"));
     EXPECT_TRUE(lc::contains(file_text(h.data + "/applications/BrimvaleHDRemaster-Uninstall.desktop"),
                              "X-BV-DisplayVersion=0.1.0"));
+}
+
+// The install folder's length is checked before anything is made: a folder the game could not hold
+// is refused with its length and the limit, and no folder on its way is made (a path over PATH_MAX
+// too); a folder at the limit installs.
+TEST_F(AutoTest, AFolderTooLongForTheGameIsRefusedBeforeAnythingIsMade) {
+    struct row {
+        const char *name;
+        size_t length;
+        int code;
+    };
+    const std::vector<row> rows = {
+        {"one byte over the limit", BV_INSTALL_DIR_MAX + 1, 10},
+        {"over PATH_MAX", 5000, 10},
+        {"at the limit", BV_INSTALL_DIR_MAX, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string dir = long_path(h.root.at("deep"), r.length, false);
+        ASSERT_EQ(dir.size(), r.length);
+        lc::run_result res = launcher({"--auto", "--carpeta", dir});
+        EXPECT_EQ(res.code, r.code) << res.err;
+        if (r.code != 0) {
+            EXPECT_TRUE(lc::contains(res.err, "[auto] carpeta: ERROR The folder's path is " +
+                                                  std::to_string(r.length) +
+                                                  " bytes long, and the limit is 2048: choose a folder "
+                                                  "with a shorter path.\n"))
+                << res.err;
+            EXPECT_FALSE(lc::exists(h.root.at("deep"))) << "a folder was made";
+        } else {
+            EXPECT_EQ(file_text(dir + "/brimvale"), "game");
+            EXPECT_TRUE(IsInstalledDir(dir));
+        }
+    }
 }
 
 // Two launchers on one installation: while another holds the installation's lock the install stops

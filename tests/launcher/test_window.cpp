@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/long_path.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "launcher/core/shortcuts.h"
@@ -110,7 +111,7 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
     };
     for (const name_row &n : names) {
         SCOPED_TRACE(n.name);
-        EXPECT_EQ(InstallFolderProblem(n.text) != nullptr, n.bad);
+        EXPECT_EQ(!InstallFolderProblem(n.text).empty(), n.bad);
     }
 }
 
@@ -316,6 +317,56 @@ TEST(LauncherWindow, InstallRoad) {
     ASSERT_TRUE(lc::wait_for(play_log, 5000));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(file_text(play_log), want_dir + "\n");
+}
+
+// The folder step refuses a folder the game could not hold, given with --carpeta or put in the field,
+// with its length and the limit and before anything is made; one too long even for the field is
+// refused with its whole length, not cut to a shorter folder.
+TEST(LauncherWindow, FolderStepRefusesAFolderTooLongForTheGame) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    const std::string over = long_path(h.root.at("deep"), BV_INSTALL_DIR_MAX + 1, false);
+    const std::string beyond_the_field = long_path(h.root.at("deep"), 5000, false);
+    g_opt.carpeta = over;
+    std::vector<std::string> errors;
+    ui_script s;
+    // Next, then a wait for its refusal (a click a busy machine let miss is made again).
+    auto refused = [&](const std::string &name) {
+        s.click("Next");
+        auto frames = std::make_shared<int>(0);
+        size_t again = s.last_click, self = s.steps.size();
+        s.add(name, [&, frames, again, self](sdlx_ui *) {
+            if (A->error.empty()) {
+                if (++*frames % 30 == 0) s.again(again, self);
+                return false;
+            }
+            errors.push_back(A->error);
+            A->error.clear();
+            return true;
+        });
+    };
+    s.click("Next");
+    s.wait_page(PAGE_FOLDER);
+    refused("refused from --carpeta");
+    s.add("a folder too long for the field", [&](sdlx_ui *) {
+        SetDirEdit(beyond_the_field);
+        return true;
+    });
+    refused("refused from the field");
+    bool still_folder_page = false;
+    s.add("look", [&](sdlx_ui *) {
+        still_folder_page = A->page == PAGE_FOLDER && A->job == JOB_NONE;
+        return true;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    const std::vector<std::string> want = {
+        "The folder's path is 2049 bytes long, and the limit is 2048: choose a folder with a shorter path.",
+        "The folder's path is 5000 bytes long, and the limit is 2048: choose a folder with a shorter path."};
+    EXPECT_EQ(errors, want);
+    EXPECT_TRUE(still_folder_page);
+    EXPECT_FALSE(lc::exists(h.root.at("deep"))) << "a folder was made";
 }
 
 // Escape and the gamepad's back button go back a page, and do nothing while a job runs. The script

@@ -1251,6 +1251,7 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3850,
      .pre = 2,
      .setup = fighter_airborne_in},
+    {.addr = 0x060A3A6E, .shape = C_MID, .saves = st271::SAVES_060A3A6E, .pre = 6},
     {.addr = 0x060A3AA4,
      .saves = st271::SAVES_060A3AA4,
      .setup = fighter_airborne,
