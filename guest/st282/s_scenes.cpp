@@ -86,8 +86,8 @@ uint32_t camera(sh2_ctx *c, uint32_t off) {
 // 060997F2: the closing scene's state 8 past its tests (R2 = the zfx2 0x110 work copy's address).
 // 0609996C: the opening scene's state R0. 06099A48: its state 2, R0 = the message queue's head.
 // 06099AF0: its state 5, T = the queue is empty. 06099B48: its state 6's right camera limit, R3 = 400.0.
-SH2_INNER(st282_scenes, 0x06099490u, 0x060994C4u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x060997F2u, 0x0609996Cu,
-          0x06099A48u, 0x06099AF0u, 0x06099B48u)
+SH2_INNER(st282_scenes, 0x06099490u, 0x060994C4u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x060997F2u,
+          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u)
 void st282_scenes(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0;
     int32_t d = 0, ramp = 0;

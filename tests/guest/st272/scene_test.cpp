@@ -108,20 +108,17 @@ TEST(St272Scene, LightsFollowTheFrameCounter) {
     }
 }
 
-// Inside the hook: light 0's end (all of its stores, from the counter, without its remainder call), light 2 on, the lit branch of light 4 or 5 whatever the counter says, the lights
-// after it by the counter; the lights before it are left alone.
+// Inside the hook: light 0's end (all of its stores, from the counter, without its remainder call), light 2
+// on, the lit branch of light 4 or 5 whatever the counter says, the lights after it by the counter; the
+// lights before it are left alone.
 TEST(St272Scene, InnerEntriesRunTheLightsFromTheirOwnPoint) {
     struct row {
         uint32_t entry;
         int32_t counter;
         uint32_t lit, calls;
     } rows[] = {
-        {0x060994C4u, 0, 0x7F, 6},
-        {0x060994C4u, 200, 0x01, 6},
-        {0x060994C4u, 7, 0, 6},
-        {0x060994FEu, 0, 0x7C, 5},
-        {0x0609956Cu, 7, 0x10, 2},
-        {0x0609956Cu, 1311, 0x30, 2},
+        {0x060994C4u, 0, 0x7F, 6}, {0x060994C4u, 200, 0x01, 6}, {0x060994C4u, 7, 0, 6},
+        {0x060994FEu, 0, 0x7C, 5}, {0x0609956Cu, 7, 0x10, 2},   {0x0609956Cu, 1311, 0x30, 2},
         {0x06099594u, 7, 0x20, 1},
     };
     for (const row &w : rows) {

@@ -137,7 +137,8 @@ TEST(St282Scenes, ClosingStateOneFromItsStores) {
         for (int n = 14; n >= 8; --n) r.f.push_arg(r.f.c.r[n]);
         r.f.push_arg(SH2_SENTINEL_PR);
         r.f.push_arg(0), r.f.push_arg(0);  // the two locals
-        r.f.c.r[14] = REC, r.f.c.r[13] = 0, r.f.c.r[12] = CAM, r.f.c.r[11] = 1, r.f.c.r[10] = k0::STORY_ACTORS;
+        r.f.c.r[14] = REC, r.f.c.r[13] = 0, r.f.c.r[12] = CAM, r.f.c.r[11] = 1,
+        r.f.c.r[10] = k0::STORY_ACTORS;
         r.f.c.r[9] = game::SPAWN, r.f.c.r[8] = 2, r.f.c.r[3] = 15, r.f.c.r[5] = 0x00C00000;
         EXPECT_EQ(gt_hex(r.f.run_raw(0x06099670u)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_TRUE(calls_to(r.f, game::F_060624B0).empty());

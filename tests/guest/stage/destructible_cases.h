@@ -515,10 +515,18 @@ inline void further_entries(const stage_held_at &K, std::vector<uint32_t> only =
          },
          {},
          {SPARK, game::F_0606943C}},
-        {"the debris height's draw modulo 48 from R1", st032::F_060A4A10, 6,
-         [](sh2_ctx &c) { c.r[1] = 100; }, {}, debris},
-        {"the frame-0 branch: the burst's every-fourth-tick test, the debris", st032::F_060A49E0, 6,
-         [](sh2_ctx &c) { c.r[12] = 0xDEADu; }, {1, 100}, {k0::F_060082B4, DEBRIS, DEBRIS, DEBRIS}},
+        {"the debris height's draw modulo 48 from R1",
+         st032::F_060A4A10,
+         6,
+         [](sh2_ctx &c) { c.r[1] = 100; },
+         {},
+         debris},
+        {"the frame-0 branch: the burst's every-fourth-tick test, the debris",
+         st032::F_060A49E0,
+         6,
+         [](sh2_ctx &c) { c.r[12] = 0xDEADu; },
+         {1, 100},
+         {k0::F_060082B4, DEBRIS, DEBRIS, DEBRIS}},
         {"the shot's frame-1 test",
          st032::F_060A4AA6,
          6,
@@ -535,11 +543,10 @@ inline void further_entries(const stage_held_at &K, std::vector<uint32_t> only =
         actor(f, s, 1000, 1000, w.frame_words == 10 ? 0 : 17);
         f.put16(A + act::STATE, 1);
         f.put8(A + act::ANIM_END, w.entry == st032::F_060A499A ? 1 : 0);
-        f.put8(A + act::FRAME,
-               w.entry == st032::F_060A4A42 || w.entry == st032::F_060A4A74 || w.entry == st032::F_060A4A10 ||
-                       w.entry == st032::F_060A49E0
-                   ? 0
-                   : 1);
+        f.put8(A + act::FRAME, w.entry == st032::F_060A4A42 || w.entry == st032::F_060A4A74 ||
+                                       w.entry == st032::F_060A4A10 || w.entry == st032::F_060A49E0
+                                   ? 0
+                                   : 1);
         f.fill(SHOT, SHOT + 320, 0xEE);
         const uint32_t top = f.c.r[15];
         if (w.frame_words == 10) {
