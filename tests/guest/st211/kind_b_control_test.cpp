@@ -23,6 +23,29 @@ size_t count(const guest_fixture &f, uint32_t addr) {
     return n;
 }
 
+// The decision's world: the record with A and O, A dx from O on X, the heights over floors at 8.0, A's
+// depth dz, the pad words 0xFFFF (unwritten); the absolute value, the skill roll passed and the turn
+// fix as stubs.
+void decision_world(guest_fixture &f, int32_t dx, int32_t a_h, int32_t o_h, int32_t dz) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub_ret(game::F_0606EF58, 1);
+    f.stub(game::F_0606EEFE);
+    f.fill(C, C + 36, 0);
+    f.fill(A, A + 440, 0);
+    f.fill(O, O + 440, 0);
+    f.put32(C + ctl::ACTOR, A);
+    f.put32(C + ctl::OPPONENT, O);
+    f.put32(A + act::X, (uint32_t)(0x1000000 + dx));
+    f.put32(O + act::X, 0x1000000);
+    f.put32(A + act::FLOOR, 0x800000);
+    f.put32(O + act::FLOOR, 0x800000);
+    f.put32(A + act::HEIGHT, (uint32_t)a_h);
+    f.put32(O + act::HEIGHT, (uint32_t)o_h);
+    f.put32(A + act::DEPTH, (uint32_t)dz);
+    f.put16(A + act::HELD, 0xFFFF);
+    f.put16(A + act::PRESSED, 0xFFFF);
+}
+
 TEST(St211KindBControl, States) {
     struct row {
         const char *name;
@@ -170,23 +193,7 @@ TEST(St211KindBControl, Decision) {
             c.r[0] = draws.empty() ? 0 : draws.front();
             if (!draws.empty()) draws.pop_front();
         });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub_ret(game::F_0606EF58, 1);
-        f.stub(game::F_0606EEFE);
-        f.fill(C, C + 36, 0);
-        f.fill(A, A + 440, 0);
-        f.fill(O, O + 440, 0);
-        f.put32(C + ctl::ACTOR, A);
-        f.put32(C + ctl::OPPONENT, O);
-        f.put32(A + act::X, (uint32_t)(0x1000000 + w.dx));
-        f.put32(O + act::X, 0x1000000);
-        f.put32(A + act::FLOOR, F);
-        f.put32(O + act::FLOOR, F);
-        f.put32(A + act::HEIGHT, (uint32_t)w.a_h);
-        f.put32(O + act::HEIGHT, (uint32_t)w.o_h);
-        f.put32(A + act::DEPTH, (uint32_t)w.dz);
-        f.put16(A + act::HELD, NONE);
-        f.put16(A + act::PRESSED, NONE);
+        decision_world(f, w.dx, w.a_h, w.o_h, w.dz);
         f.c.r[4] = C;
         f.run(DECIDE);
         EXPECT_TRUE(draws.empty()) << "every scripted draw made";
@@ -232,23 +239,8 @@ TEST(St211KindBControl, DecisionFromItsRuleBlocks) {
         {"both on the floor, too far for block 1", 0x700000, F, F},
     };
     auto world = [](guest_fixture &f, const row &w) {
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub_ret(game::F_0606EF58, 1);
-        f.stub(game::F_0606EEFE);
+        decision_world(f, w.dx, w.a_h, w.o_h, 0);
         f.random_script({});
-        f.fill(C, C + 36, 0);
-        f.fill(A, A + 440, 0);
-        f.fill(O, O + 440, 0);
-        f.put32(C + ctl::ACTOR, A);
-        f.put32(C + ctl::OPPONENT, O);
-        f.put32(A + act::X, (uint32_t)(0x1000000 + w.dx));
-        f.put32(O + act::X, 0x1000000);
-        f.put32(A + act::FLOOR, F);
-        f.put32(O + act::FLOOR, F);
-        f.put32(A + act::HEIGHT, (uint32_t)w.a_h);
-        f.put32(O + act::HEIGHT, (uint32_t)w.o_h);
-        f.put16(A + act::HELD, 0xFFFF);
-        f.put16(A + act::PRESSED, 0xFFFF);
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
