@@ -77,7 +77,6 @@ channel0_rest:
         c->r[1] = rd32(c->r[14]);
         c->r[0] = (uint32_t)((int32_t)c->r[1] % (int32_t)PERIODS[0]);
         lit = (c->r[0] & c->r[13]) == 0;
-        c->t = lit;
         goto colours;
     }
     for (k = 0; k < CHANNELS; ++k) {
