@@ -15,6 +15,7 @@
 #include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
+#include "platform/os/bv_log.h"
 #include "platform/sdlx/sdlx.h"
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_pending_pack.h"
@@ -251,6 +252,9 @@ void main_loop(void) {
     App &app = *A;
     uint64_t start = sdlx_ui_Ticks();
     int settle = kSettleFrames;
+#ifdef BV_TEST_BUILD
+    bool waited = false;
+#endif
     while (!app.quit) {
         uint64_t frame_start = sdlx_ui_Ticks();
         sdlx_ui_events ev;
@@ -279,8 +283,14 @@ void main_loop(void) {
         if (settle > 0 || busy(app)) {
             uint64_t spent = sdlx_ui_Ticks() - frame_start;
             if (spent < kFrameMs) sdlx_ui_Sleep((uint32_t)(kFrameMs - spent));
-        } else if (sdlx_ui_WaitEvent(kIdleMs)) {
-            settle = kSettleFrames;
+        } else {
+#ifdef BV_TEST_BUILD
+            // Test builds note the window's first wait for events in the log: a test that acts on the
+            // open window waits for this line, not for a time.
+            if (!waited) bv_log_note("[launcher] the window is open and waits for events");
+            waited = true;
+#endif
+            if (sdlx_ui_WaitEvent(kIdleMs)) settle = kSettleFrames;
         }
     }
 }
