@@ -15,7 +15,7 @@
 
 #include "launcher/launcher.h"
 #include "lc_support.h"
-#include "x_windows.h"
+#include "common/x_windows.h"
 #include "platform/os/bv_log.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"

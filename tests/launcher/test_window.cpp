@@ -23,7 +23,7 @@
 #include "launcher/ui/ui.h"
 #include "lc_support.h"
 #include "window_support.h"
-#include "x_windows.h"
+#include "common/x_windows.h"
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_net.h"
 

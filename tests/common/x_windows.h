@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "lc_support.h"
+#include "common/temp_dir.h"
 
 namespace xw {
 
