@@ -15,7 +15,6 @@
 #include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
-#include "platform/os/bv_log.h"
 #include "platform/sdlx/sdlx.h"
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_pending_pack.h"
@@ -285,9 +284,9 @@ void main_loop(void) {
             if (spent < kFrameMs) sdlx_ui_Sleep((uint32_t)(kFrameMs - spent));
         } else {
 #ifdef BV_TEST_BUILD
-            // Test builds note the window's first wait for events in the log: a test that acts on the
-            // open window waits for this line, not for a time.
-            if (!waited) bv_log_note("[launcher] the window is open and waits for events");
+            // Test builds say when the window first waits for events: a test that acts on the open window
+            // waits for this line, not for a time.
+            if (!waited) std::fprintf(stderr, "[launcher] the window is open and waits for events\n");
             waited = true;
 #endif
             if (sdlx_ui_WaitEvent(kIdleMs)) settle = kSettleFrames;

@@ -367,10 +367,9 @@ TEST(LauncherProgram, NoDisplayIsOneLine) {
 }
 
 // Waits (up to a minute: a loaded machine can take long to start the window) for the launcher window
-// whose log is in the state folder to be open and waiting for events, as its log says in a test build.
-bool window_waits(const std::string &state) {
-    return lc::wait_for_text(state + "/brimvale/BVLauncher.log",
-                             "[launcher] the window is open and waits for events\n", 60000);
+// whose standard error is in errf to be open and waiting for events, as a test build says there.
+bool window_waits(const std::string &errf) {
+    return lc::wait_for_text(errf, "[launcher] the window is open and waits for events\n", 60000);
 }
 
 // The window on SDL's offscreen driver (no X server needed) ends cleanly on SIGTERM and SIGINT within
@@ -379,11 +378,12 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
     lc::temp_home h;
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(sig));
-        std::string errf = h.root.at("err.txt"), state = h.root.at("state" + std::to_string(sig));
-        pid_t pid = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
-                              {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + state}, "", errf);
+        std::string errf = h.root.at("err.txt");
+        pid_t pid =
+            lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                      {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
         ASSERT_GT(pid, 0);
-        if (!window_waits(state)) {
+        if (!window_waits(errf)) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             FAIL() << "the window never waited for events: " << file_text(errf);
@@ -418,7 +418,7 @@ TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
     ASSERT_GT(first, 0);
     int st = 0;
     // The first holds the lock and answers requests once its window is open.
-    if (!window_waits(state)) {
+    if (!window_waits(errf)) {
         kill(first, SIGKILL);
         waitpid(first, &st, 0);
         FAIL() << "the first window never waited for events: " << file_text(errf);
@@ -433,12 +433,11 @@ TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
     EXPECT_TRUE(raised) << file_text(errf);
     EXPECT_FALSE(lc::exists(h.runtime + "/brimvale-launcher.lock.raise"));
     // Once the first has ended, a start opens its window again.
-    std::string againf = h.root.at("again.txt"), again_state = h.root.at("again state");
-    pid_t again =
-        lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
-                  {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + again_state}, "", againf);
+    std::string againf = h.root.at("again.txt");
+    pid_t again = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                            {"LANG=C", "SDL_VIDEODRIVER=offscreen"}, "", againf);
     ASSERT_GT(again, 0);
-    EXPECT_TRUE(window_waits(again_state)) << file_text(againf);
+    EXPECT_TRUE(window_waits(againf)) << file_text(againf);
     EXPECT_EQ(waitpid(again, &st, WNOHANG), 0) << "the window is open: " << file_text(againf);
     kill(again, SIGTERM);
     waitpid(again, &st, 0);
