@@ -3,13 +3,13 @@
 #include "host/bv_boot.h"
 #include "host/bv_start.h"
 #include "host/bv_watchdog.h"
-#include "common/x_windows.h"
 #include "host_fixture.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/os/bv_log.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
+#include "common/x_windows.h"
 
 #include <fcntl.h>
 #include <sched.h>
