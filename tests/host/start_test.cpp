@@ -12,8 +12,10 @@
 #include "common/x_windows.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -1255,9 +1257,14 @@ stuck:  .long   0x06004100
         }
         close(fds[1]);
         // Nobody reads standard error until the game has ended. Its one frame has gone by: the code is
-        // caught.
+        // caught; the code that writes has filled the pipe (all but the last line) and waits on it.
         bool started = soon([&] { return fs::exists(running); }, 20000);
         started = started && frames_ended_in(dir / "frames", 1);
+        auto pipe_full = [&] {
+            int held = 0;
+            return ioctl(fds[0], FIONREAD, &held) == 0 && held >= fcntl(fds[0], F_GETPIPE_SZ) - PIPE_BUF;
+        };
+        started = started && (!c.writes || soon(pipe_full, 60000));
         uint64_t t0 = sdlx_GetTicksNS();
         kill(pid, SIGTERM);
         int st = 0;
