@@ -183,8 +183,11 @@ bool bv_dialogs_allowed(void) {
     return !sh2_switch_on("BV_NODIALOGS");
 }
 
+const char *bv_error_box_title = bv_title;
+
 static void bv_error_box_sdl(const char *text) {
-    if (!sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, text, bv_window) && sdlx_QuitSignal())
+    if (!sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_error_box_title, text, bv_window) &&
+        sdlx_QuitSignal())
         fprintf(stderr, "[hle] asked to end (signal %d) while the error box was open\n", sdlx_QuitSignal());
 }
 void (*bv_error_box)(const char *text) = bv_error_box_sdl;

@@ -152,6 +152,20 @@ void UninstallConfirmButtons(sdlx_messagebox_button out[3]) {
     out[2] = {0, 1, L("Desinstalar", "Uninstall")};
 }
 
+namespace {
+
+// The question's title. Test builds take BV_TEST_BOX_TITLE in its place when it is set: SDL's box names
+// no process, and a test tells its own box from those of the tests beside it on the screen by its title.
+const char *question_title(void) {
+#ifdef BV_TEST_BUILD
+    const char *t = std::getenv("BV_TEST_BOX_TITLE");
+    if (t && *t) return t;
+#endif
+    return BV_BOX_TITLE;
+}
+
+}  // namespace
+
 int RunUninstallConfirmation(void) {
     std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
     if (!IsInstalledDir(folder)) return 2;
@@ -162,7 +176,7 @@ int RunUninstallConfirmation(void) {
         UninstallConfirmButtons(buttons);
         sdlx_messagebox_data box = {};
         box.flags = SDLX_MESSAGEBOX_INFORMATION;
-        box.title = BV_BOX_TITLE;
+        box.title = question_title();
         box.message =
             L("¿Desinstalar Brimvale HD Remaster? Se borran el programa, los datos del disco importados y "
               "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",

@@ -241,6 +241,9 @@ void main_loop(void) {
     App &app = *A;
     uint64_t start = sdlx_ui_Ticks();
     int settle = kSettleFrames;
+#ifdef BV_TEST_BUILD
+    bool waited = false;
+#endif
     while (!app.quit) {
         uint64_t frame_start = sdlx_ui_Ticks();
         sdlx_ui_events ev;
@@ -269,8 +272,14 @@ void main_loop(void) {
         if (settle > 0 || busy(app)) {
             uint64_t spent = sdlx_ui_Ticks() - frame_start;
             if (spent < kFrameMs) sdlx_ui_Sleep((uint32_t)(kFrameMs - spent));
-        } else if (sdlx_ui_WaitEvent(kIdleMs)) {
-            settle = kSettleFrames;
+        } else {
+#ifdef BV_TEST_BUILD
+            // Test builds say when the window first waits for events: a test that acts on the open window
+            // waits for this line, not for a time.
+            if (!waited) std::fprintf(stderr, "[launcher] the window is open and waits for events\n");
+            waited = true;
+#endif
+            if (sdlx_ui_WaitEvent(kIdleMs)) settle = kSettleFrames;
         }
     }
 }

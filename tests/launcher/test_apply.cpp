@@ -15,6 +15,7 @@
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/install_lock.h"
+#include "launcher/core/process.h"
 #include "launcher/update/update_ops.h"
 #include "update_support.h"
 
@@ -567,11 +568,12 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     EXPECT_LT(s, 5.0);
     // With --esperar it waits as long as the starter lives.
     SetUp();
+    // The clock starts before the starter's end is set going: the helper cannot end before it.
+    t0 = clk::now();
     std::thread ender([pid] {
         usleep(1500000);
         kill(pid, SIGKILL);
     });
-    t0 = clk::now();
     EXPECT_EQ(apply({"--pid", std::to_string(pid), "--esperar"}, {"BV_TEST_PAUSA_MS=4"}).code, 0);
     s = std::chrono::duration<double>(clk::now() - t0).count();
     ender.join();
@@ -586,7 +588,14 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     char *genv[] = {const_cast<char *>(sleep_env.c_str()), nullptr};
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, (inst + "/brimvale").c_str(), nullptr, nullptr, gargv, genv), 0);
-    usleep(50000);
+    // The game runs once its program has started from the installation (its name is set at the exec).
+    for (auto g0 = clk::now(); !IsGameRunning(inst) && clk::now() - g0 < std::chrono::seconds(60);)
+        usleep(10000);
+    if (!IsGameRunning(inst)) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        FAIL() << "the game never ran";
+    }
     auto before = lc::tree(inst);
     unlink(starts.c_str());
     lc::run_result r = apply();

@@ -15,6 +15,7 @@
 
 #include "launcher/launcher.h"
 #include "lc_support.h"
+#include "common/x_windows.h"
 #include "platform/os/bv_log.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"
@@ -365,8 +366,14 @@ TEST(LauncherProgram, NoDisplayIsOneLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
+// Waits (up to a minute: a loaded machine can take long to start the window) for the launcher window
+// whose standard error is in errf to be open and waiting for events, as a test build says there.
+bool window_waits(const std::string &errf) {
+    return lc::wait_for_text(errf, "[launcher] the window is open and waits for events\n", 60000);
+}
+
 // The window on SDL's offscreen driver (no X server needed) ends cleanly on SIGTERM and SIGINT within
-// a second, however long it ran.
+// a second, however long it ran: the signal comes while it waits for events.
 TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
     lc::temp_home h;
     for (int sig : {SIGTERM, SIGINT}) {
@@ -376,7 +383,11 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
             lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
                       {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        if (!window_waits(errf)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << "the window never waited for events: " << file_text(errf);
+        }
         ASSERT_EQ(kill(pid, sig), 0);
         auto t0 = std::chrono::steady_clock::now();
         int st = 0;
@@ -401,18 +412,21 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
 // ends, and the first comes to the front.
 TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
     lc::temp_home h;
-    std::string errf = h.root.at("first.txt");
-    pid_t first =
-        lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
-                  {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+    std::string errf = h.root.at("first.txt"), state = h.root.at("state");
+    pid_t first = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                            {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + state}, "", errf);
     ASSERT_GT(first, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    lc::run_result second =
-        lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba"},
-                {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")});
-    bool raised = lc::wait_for_text(errf, "[launcher] started again: this window comes to the front", 3000);
-    kill(first, SIGTERM);
     int st = 0;
+    // The first holds the lock and answers requests once its window is open.
+    if (!window_waits(errf)) {
+        kill(first, SIGKILL);
+        waitpid(first, &st, 0);
+        FAIL() << "the first window never waited for events: " << file_text(errf);
+    }
+    lc::run_result second = lc::run({"/usr/bin/timeout", "-s", "KILL", "60", BV_TEST_LAUNCHER, "--prueba"},
+                                    {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + state});
+    bool raised = lc::wait_for_text(errf, "[launcher] started again: this window comes to the front", 60000);
+    kill(first, SIGTERM);
     waitpid(first, &st, 0);
     EXPECT_EQ(second.code, 0);
     EXPECT_EQ(second.err, "BVLauncher is already running: its window comes to the front.\n");
@@ -423,7 +437,7 @@ TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
     pid_t again = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
                             {"LANG=C", "SDL_VIDEODRIVER=offscreen"}, "", againf);
     ASSERT_GT(again, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(window_waits(againf)) << file_text(againf);
     EXPECT_EQ(waitpid(again, &st, WNOHANG), 0) << "the window is open: " << file_text(againf);
     kill(again, SIGTERM);
     waitpid(again, &st, 0);
@@ -475,29 +489,33 @@ std::vector<std::pair<pid_t, std::string>> children_of(pid_t pid) {
 // uninstalled and no box left behind.
 TEST(LauncherUninstall, ASignalAtTheQuestionEndsItAndUninstallsNothing) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    ASSERT_EQ(access("/usr/bin/xprop", X_OK), 0) << "xprop (x11-utils) is needed";
+    ASSERT_EQ(access("/usr/bin/xwininfo", X_OK), 0) << "xwininfo (x11-utils) is needed";
     lc::temp_home h;
     const std::string inst = h.root.at("inst");
     ASSERT_TRUE(lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n"));
     ASSERT_TRUE(lc::put(inst + "/brimvale", "#!/bin/sh\n", 0755));
-    const std::string launcher = std::filesystem::canonical(BV_TEST_LAUNCHER).string();
     // Whatever the box leaves behind comes to this process once the launcher has ended.
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(sig));
         std::string errf = h.root.at("err.txt");
-        pid_t pid =
-            lc::spawn({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst},
-                      {"LANG=C", "SDL_VIDEODRIVER=", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+        // The question's title in a test build: the boxes of the tests beside this one, and the one
+        // before, have others.
+        const std::string title = std::string(BV_BOX_TITLE) + " (test " + std::to_string(getpid()) + ", " +
+                                  std::to_string(sig) + ")";
+        pid_t pid = lc::spawn({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst},
+                              {"LANG=C", "SDL_VIDEODRIVER=", "XDG_STATE_HOME=" + h.root.at("state"),
+                               "BV_TEST_BOX_TITLE=" + title},
+                              "", errf);
         ASSERT_GT(pid, 0);
-        // SDL's own box is a forked copy of the launcher.
-        pid_t box = 0;
-        for (int t = 0; t < 10000 && !box; t += 10) {
-            for (auto &c : children_of(pid))
-                if (c.second == launcher) box = c.first;
-            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        bool up = box && kill(box, 0) == 0;
+        // SDL's own box is up: its window shows on the screen, naming no process (the zenity copy SDL
+        // shows when its own box fails names its own).
+        const bool up = xw::within_a_minute([&] {
+            for (const std::string &id : xw::windows_titled(title))
+                if (xw::window_viewable(id) && xw::window_pid(id) == 0) return true;
+            return false;
+        });
         auto t0 = std::chrono::steady_clock::now();
         kill(pid, sig);
         int st = 0;

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 
 #include "common/in_time.h"
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
+#include "launcher/core/process.h"
 #include "launcher/update/update_ops.h"
 #include "tests/hd/pack_writer.h"
 #include "update/bv_net.h"
@@ -72,7 +74,11 @@ struct OpsTest : ::testing::Test {
         char *envp[] = {const_cast<char *>(env.c_str()), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, (inst + "/brimvale").c_str(), nullptr, nullptr, argv, envp), 0);
-        usleep(50000);
+        // It runs once its program has started from the installation (its name is set at the exec).
+        for (auto t0 = std::chrono::steady_clock::now();
+             !IsGameRunning(inst) && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(60);)
+            usleep(10000);
+        EXPECT_TRUE(IsGameRunning(inst)) << "the game never ran";
         return pid;
     }
 };

@@ -24,6 +24,7 @@
 #include "launcher/ui/ui.h"
 #include "lc_support.h"
 #include "window_support.h"
+#include "common/x_windows.h"
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_net.h"
 
@@ -314,8 +315,8 @@ TEST(LauncherWindow, InstallRoad) {
     EXPECT_TRUE(st.st_mode & S_IXUSR);
     EXPECT_FALSE(lc::exists(target + "/a\nb"));
     EXPECT_TRUE(lc::exists(UninstallEntryPath(want_dir)));
-    ASSERT_TRUE(lc::wait_for(play_log, 5000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The game started by PLAY has written its line (the file is made before the line is in it).
+    ASSERT_TRUE(lc::wait_for_text(play_log, "\n", 60000)) << file_text(play_log);
     EXPECT_EQ(file_text(play_log), want_dir + "\n");
 }
 
@@ -437,75 +438,15 @@ TEST(LauncherWindow, BackAndEnding) {
     }
 }
 
-// The parent of a process, or 0.
-pid_t parent_of(pid_t pid) {
-    std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
-    size_t close = stat.rfind(')');
-    int ppid = 0;
-    char state = 0;
-    if (close == std::string::npos || sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
-        return 0;
-    return (pid_t)ppid;
-}
-
-// The ids of the X windows whose title is title.
-std::vector<std::string> windows_titled(const std::string &title) {
-    std::vector<std::string> ids;
-    FILE *f = popen("/usr/bin/xwininfo -root -tree 2>/dev/null", "r");
-    if (!f) return ids;
-    char line[4096];
-    const std::string quoted = "\"" + title + "\"";
-    while (fgets(line, sizeof line, f)) {
-        std::string l = line;
-        size_t id = l.find("0x");
-        if (id != std::string::npos && l.find(quoted, id) != std::string::npos)
-            ids.push_back(l.substr(id, l.find(' ', id) - id));
-    }
-    pclose(f);
-    return ids;
-}
-
-// The new X windows of the process (or of a process it started) whose title is title: each one's
-// WM_CLASS as xprop prints it ("name", "class"), or "" for a window without one. Other tests' windows on
-// the same display are told apart by their _NET_WM_PID; a window without one (SDL's own message box
-// sets none) counts when it was not there before.
-std::vector<std::string> window_classes(const std::string &title, pid_t owner,
-                                        const std::vector<std::string> &before) {
+// The WM_CLASS of each X window of the title (xprop's "name", "class", or "" for a window without one)
+// that the process owner, or a process it started, says it owns.
+std::vector<std::string> classes_of_windows_of(const std::string &title, pid_t owner) {
     std::vector<std::string> out;
-    char line[4096];
-    for (const std::string &id : windows_titled(title)) {
-        if (std::find(before.begin(), before.end(), id) != before.end()) continue;
-        FILE *p = popen(("/usr/bin/xprop -id " + id + " _NET_WM_PID WM_CLASS 2>/dev/null").c_str(), "r");
-        if (!p) continue;
-        std::string props;
-        while (fgets(line, sizeof line, p)) props += line;
-        pclose(p);
-        size_t at = props.find("_NET_WM_PID(CARDINAL) = ");
-        pid_t pid = at == std::string::npos ? 0 : (pid_t)atoi(props.c_str() + at + 24);
-        if (pid > 0 && pid != owner && parent_of(pid) != owner) continue;
-        size_t eq = props.find("WM_CLASS(STRING) = ");
-        out.push_back(eq == std::string::npos ? "" : props.substr(eq + 19, props.find('\n', eq) - eq - 19));
+    for (const std::string &id : xw::windows_titled(title)) {
+        pid_t pid = xw::window_pid(id);
+        if (pid > 0 && (pid == owner || xw::parent_of(pid) == owner)) out.push_back(xw::window_class(id));
     }
     return out;
-}
-
-// Waits (up to 10 s) while the program runs for its windows of the title, then ends it. With
-// need_class it waits on until every window found has its WM_CLASS: a window can be listed under its
-// title before its class hint is set.
-std::vector<std::string> classes_of_windows_opened_by(const std::vector<std::string> &argv,
-                                                      bool need_class = false) {
-    std::vector<std::string> seen, before = windows_titled(BV_BOX_TITLE);
-    auto unclassed = [&] {
-        return need_class && std::find(seen.begin(), seen.end(), std::string()) != seen.end();
-    };
-    lc::run(argv, {}, "", "", [&](pid_t pid) {
-        for (int i = 0; i < 500 && (seen.empty() || unclassed()); ++i) {
-            usleep(20000);
-            seen = window_classes(BV_BOX_TITLE, pid, before);
-        }
-        kill(pid, SIGTERM);
-    });
-    return seen;
 }
 
 // A dock puts a window under the entry whose StartupWMClass, or else whose file name, is the window's
@@ -524,15 +465,36 @@ TEST(LauncherWindow, EntriesNameTheClassesOfTheWindowsTheyOpen) {
     ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err)) << err;
     std::string menu = StartMenuDir(inst) + "/" BV_LINK_NAME, uninstall = UninstallEntryPath(inst);
 
-    std::vector<std::string> launcher = classes_of_windows_opened_by(
-        {BV_TEST_LAUNCHER, "--salir-tras", "10", "--base-url", "https://127.0.0.1:9/bv/"}, true);
+    // The launcher's window, once it shows with its class (a window can be listed under its title
+    // before its class hint is set). The launcher ends by itself only long after the wait has given up.
+    std::vector<std::string> launcher;
+    lc::run({BV_TEST_LAUNCHER, "--salir-tras", "300", "--base-url", "https://127.0.0.1:9/bv/"}, {}, "", "",
+            [&](pid_t pid) {
+                xw::within_a_minute([&] {
+                    launcher = classes_of_windows_of(BV_BOX_TITLE, pid);
+                    return !launcher.empty() &&
+                           std::find(launcher.begin(), launcher.end(), "") == launcher.end();
+                });
+                kill(pid, SIGTERM);
+            });
     ASSERT_EQ(launcher.size(), 1u);
     EXPECT_EQ(launcher[0], "\"" BV_WM_CLASS "\", \"" BV_WM_CLASS "\"");
     EXPECT_TRUE(file_text(menu).find("\nStartupWMClass=" BV_WM_CLASS "\n") != std::string::npos)
         << file_text(menu);
 
-    std::vector<std::string> box =
-        classes_of_windows_opened_by({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst});
+    // The question, once its windows show. SDL's box names no process: it is told from the boxes of the
+    // tests beside this one on the screen by a title of its own (a test build's).
+    const std::string title = std::string(BV_BOX_TITLE) + " (test " + std::to_string(getpid()) + ")";
+    std::vector<std::string> box;
+    lc::run({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst}, {"BV_TEST_BOX_TITLE=" + title}, "", "",
+            [&](pid_t pid) {
+                xw::within_a_minute([&] {
+                    std::vector<std::string> ids = xw::windows_titled(title);
+                    return !ids.empty() && std::all_of(ids.begin(), ids.end(), xw::window_viewable);
+                });
+                for (const std::string &id : xw::windows_titled(title)) box.push_back(xw::window_class(id));
+                kill(pid, SIGTERM);
+            });
     ASSERT_FALSE(box.empty()) << "the uninstall question did not show";
     for (const std::string &c : box) EXPECT_EQ(c.find(BV_WM_CLASS), std::string::npos) << c;
     std::string text = file_text(uninstall);
