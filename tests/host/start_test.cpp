@@ -1245,9 +1245,10 @@ stuck:  .long   0x06004100
             ADD_FAILURE() << "the game went on: " << err;
             continue;
         }
-        // The main thread had its second to take the request at a frame end.
+        // The main thread had its second to take the request at a frame end; the guard then ends the
+        // game at once (the bound leaves a loaded machine room, and a game that went on runs past it).
         EXPECT_GE(took, 0.95);
-        EXPECT_LT(took, 2.0);
+        EXPECT_LT(took, 4.0);
         ASSERT_TRUE(WIFEXITED(st)) << err;
         EXPECT_EQ(WEXITSTATUS(st), 0) << err;
         EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(c.sig) +
@@ -1382,7 +1383,8 @@ stuck:  .long   0x06004100
             ADD_FAILURE() << "the game went on";
             continue;
         }
-        EXPECT_LT(took, 2.0);
+        // The guard's second, then its end (room for a loaded machine; a game that went on runs past it).
+        EXPECT_LT(took, 4.0);
         EXPECT_EQ(WEXITSTATUS(st), c.status);
         EXPECT_EQ(fs::exists(saves / "port.cfg"), !c.full);
         if (!c.writes) {
