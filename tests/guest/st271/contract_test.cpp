@@ -749,6 +749,27 @@ void ground_crouch_pair(guest_fixture &f) {
     f.c.r[4] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
     f.c.t = 1;
 }
+// The special-command decision inside its frame and four locals (zeros): R1, R5, R6, R7 the completed
+// bytes (0), R4 = 0 the changed word, R12 = 1, R13 = 0, R14 the actor.
+void special_inside(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 16;
+    for (uint32_t k = 0; k < 16; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[1] = f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.r[4] = 0, f.c.r[12] = 1, f.c.r[13] = 0;
+}
+// The missile action inside its frame and word (0): R8 .. R12 as its head sets them, R14 the actor; at
+// the second missile's fields also R13 a zeroed missile.
+void missile_in(guest_fixture &f) {
+    fighter_in(f);
+    f.push_arg(0);
+    f.c.r[8] = k0::F_060094F4, f.c.r[9] = 176, f.c.r[10] = k0::F_06009478, f.c.r[11] = 320, f.c.r[12] = 528;
+}
+void missile_fields_in(guest_fixture &f) {
+    missile_in(f);
+    f.fill(CT_SAT, CT_SAT + 320, 0);
+    f.c.r[13] = CT_SAT;
+}
 void air_four_clear(guest_fixture &f) {
     fighter(f);
     f.push_arg(0);

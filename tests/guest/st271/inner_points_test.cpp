@@ -1,0 +1,253 @@
+// Points inside ST271.BIN's routines that only its function table names: kind 3F4C's special-command
+// decision (ST012.BIN's code, held 0x934 higher), its control task and its missile action; kind 3BCC's
+// break-up and swing (ST013.BIN's code, held 0x1D7C higher); fighter A's control task; the satellites'
+// handler and their motion modes 2 and 4.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st271/module.h"
+#include "guest/st271/st271.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, C = 0x060C1800u;
+
+std::vector<uint32_t> order(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+
+// Runs `entry` under `words` saved words (PR the `pr`-th) and `locals` words below them, and checks
+// the return to the caller with all of it popped.
+void inside(guest_fixture &f, uint32_t entry, int words, int pr, int locals = 0) {
+    const uint32_t sp = f.c.r[15];
+    for (int i = 0; i < words; ++i) f.push_arg(i == pr ? f.c.pr : 0);
+    for (int i = 0; i < locals; ++i) f.push_arg(0);
+    EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(f.c.pr));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+}
+
+void clear(guest_fixture &f) {
+    for (uint32_t r : {A, O, C}) f.fill(r, r + 448, 0);
+}
+
+// Kind 3F4C's setters of the special actions (ST271.BIN's own, at ST012.BIN's places 0x934 higher).
+constexpr uint32_t SET_216 = 0x0609A9AAu, SET_218 = 0x0609AA74u, SET_219 = 0x0609AAA6u, SET_220 = 0x0609AAD8u;
+
+// Completed byte of recogniser slot n.
+constexpr uint32_t done_of(uint32_t n) {
+    return 288 + 4 * n + 2;
+}
+
+// 0609B530 is the decision from its start: slot 1 first, then the changed bits' slots.
+TEST(St271InnerPoints, SpecialCommandDecisionFromItsStart) {
+    {
+        guest_fixture f(&st271_module);
+        clear(f);
+        f.stub(game::F_0606C55E);
+        f.put8(A + done_of(1), 1);
+        f.put8(A + done_of(8), 1);
+        f.put16(A + act::CHANGED, 0x0001);
+        f.c.r[4] = A;
+        f.run(0x0609B530u);
+        EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606C55E}));
+        EXPECT_EQ(f.get8(A + done_of(1)), 0u);
+        EXPECT_EQ(f.get8(A + done_of(8)), 1u);
+    }
+    {
+        guest_fixture f(&st271_module);
+        clear(f);
+        f.stub(SET_220);
+        f.put8(A + done_of(15), 1);
+        f.put16(A + act::CHANGED, 0x0004);
+        f.c.r[4] = A;
+        f.run(0x0609B530u);
+        EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{SET_220}));
+        EXPECT_EQ(f.get8(A + act::FACING), 1u);
+        EXPECT_EQ(f.get8(A + done_of(15)), 0u);
+    }
+}
+
+// 0609B5C0: at slot 8's test with the four bytes in R7 (slot 8), R1 (9), R5 (12) and R6 (13); the tests
+// go on from slot 8 on the registers, not on the actor's bytes.
+TEST(St271InnerPoints, SpecialCommandDecisionAtSlotEight) {
+    struct row {
+        const char *name;
+        uint32_t r7, r1, r5, r6;
+        uint32_t setter;  // 0: nothing started
+        uint8_t facing;
+        uint32_t cleared;  // the slot whose byte is cleared
+    };
+    const row rows[] = {
+        {"slot 8", 1, 1, 0, 0, SET_216, 0, 8},   {"slot 9", 0, 1, 0, 0, SET_216, 1, 9},
+        {"slot 12", 0, 0, 1, 0, SET_218, 0, 12}, {"slot 13", 0, 0, 0, 1, SET_218, 1, 13},
+        {"none", 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        clear(f);
+        for (uint32_t n : {8u, 9u, 12u, 13u}) f.put8(A + done_of(n), 1);  // not read again
+        f.put8(A + act::FACING, 7);
+        for (uint32_t s : {SET_216, SET_218}) f.stub(s);
+        f.c.r[14] = A;
+        f.c.r[4] = 0x0001;
+        f.c.r[7] = w.r7, f.c.r[1] = w.r1, f.c.r[5] = w.r5, f.c.r[6] = w.r6;
+        f.c.r[12] = 1, f.c.r[13] = 0;
+        f.c.t = w.r7 == 1;
+        inside(f, 0x0609B5C0u, 4, 3, 4);
+        if (w.setter == 0) {
+            EXPECT_EQ(f.c.r[0] & 0xFFu, 0u);
+            EXPECT_TRUE(f.calls.empty());
+            continue;
+        }
+        EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{w.setter}));
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        for (uint32_t n : {8u, 9u, 12u, 13u})
+            EXPECT_EQ(f.get8(A + done_of(n)), n == w.cleared ? 0u : 1u) << n;
+    }
+}
+
+// 0609B604, 0609B63A and 0609B6A8: the branches of slot 13 with action 218, of slot 15 (action 220) and
+// of slot 13 with action 219, from their facing stores: facing 1, the setter, the slot cleared, R0 = 1.
+TEST(St271InnerPoints, SpecialCommandDecisionBranches) {
+    struct row {
+        uint32_t entry, setter, slot;
+    };
+    for (const row &w :
+         {row{0x0609B604u, SET_218, 13}, row{0x0609B63Au, SET_220, 15}, row{0x0609B6A8u, SET_219, 13}}) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f(&st271_module);
+        clear(f);
+        f.put8(A + done_of(w.slot), 1);
+        f.stub(w.setter);
+        f.c.r[14] = A;
+        f.c.r[12] = 1, f.c.r[13] = 0;
+        inside(f, w.entry, 4, 3, 4);
+        EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{w.setter}));
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.get8(A + act::FACING), 1u);
+        EXPECT_EQ(f.get8(A + done_of(w.slot)), 0u);
+    }
+}
+
+// Kind 3F4C's control task (C the record, A its actor), inside its frame (R14, R13, R12, PR).
+void control(guest_fixture &f, uint16_t state) {
+    clear(f);
+    f.put32(C + ctl::ACTOR, A);
+    f.put16(C + tsk::STATE, state);
+    f.c.r[14] = C, f.c.r[13] = A;
+}
+
+// 0609B854: the pad clearing (past the scene byte's test, which is not made again), then the dispatch.
+TEST(St271InnerPoints, ControlTaskPadClearing) {
+    guest_fixture f(&st271_module);
+    control(f, 0);
+    f.put8(k0::STORY_EVENT, 1);
+    for (uint32_t w : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + w, 0xFFFF);
+    inside(f, 0x0609B854u, 4, 3);
+    for (uint32_t w : {act::HELD, act::PRESSED, act::CHANGED}) EXPECT_EQ(f.get16(A + w), 0u) << w;
+    EXPECT_EQ(f.get16(C + tsk::STATE), 0u);  // state 0 waits for the actor's own task
+    EXPECT_TRUE(f.calls.empty());
+}
+
+// 0609B898: R0 stored as the state, then state 16's work: the countdown, the target's input, the
+// nearest opponent.
+TEST(St271InnerPoints, ControlTaskStateStore) {
+    for (int16_t count : {5, 0}) {
+        SCOPED_TRACE(count);
+        guest_fixture f(&st271_module);
+        control(f, 0);
+        f.put16(C + ctl::RETARGET, (uint16_t)count);
+        f.stub_ret(game::F_0606ECF2, 0);
+        f.random_script({0x1234});
+        f.stub_ret(game::F_0606EA28, 0);
+        f.c.r[0] = 16;
+        inside(f, 0x0609B898u, 4, 3);
+        EXPECT_EQ(f.get16(C + tsk::STATE), 16u);
+        if (count > 0) {
+            EXPECT_EQ(f.get16(C + ctl::RETARGET), 4u);
+            EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606EA28}));
+        } else {
+            EXPECT_EQ(f.get16(C + ctl::RETARGET), 0x1234u & 0x4FFu);
+            EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606ECF2, k0::F_06012336, game::F_0606EA28}));
+        }
+    }
+}
+
+// Kind 3F4C's missile action (mode 29) inside its frame (R14 .. R8, PR, MACL) and word: R8 .. R12 as its
+// head sets them, R14 the actor on the first tick of frame 5.
+void missile(guest_fixture &f) {
+    clear(f);
+    f.put8(A + act::FRAME, 5);
+    f.put16(A + act::SCALE, 0x100);
+    f.put16(A + act::SCALE_X, 0x100);
+    f.put16(A + 168, 0x100);
+    f.put32(A + act::X, 0x00400000);
+    f.put32(A + act::HEIGHT, 0x00800000);
+    f.put16(A + act::DEPTH_BIAS, 7);
+    f.c.r[8] = k0::F_060094F4, f.c.r[9] = 176, f.c.r[10] = k0::F_06009478, f.c.r[11] = 320, f.c.r[12] = 528;
+    f.c.r[14] = A;
+    for (uint32_t g : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                       game::F_0606CDB8, game::F_0606F434})
+        f.stub(g);
+}
+void expect_second_missile(const guest_fixture &f) {
+    EXPECT_EQ(f.get16(O + 160), 0x1850u);
+    EXPECT_EQ(gt_hex(f.get32(O + act::X)), gt_hex(0x00400000u + 0x100u * 0x2400u));  // facing 0: ahead
+    EXPECT_EQ(gt_hex(f.get32(O + act::HEIGHT)), gt_hex(0x00800000u - 0x100u * 0x4000u));
+    EXPECT_EQ(f.get16(O + 176), 0x100u);
+    EXPECT_EQ(f.get16(O + 174), 8u);
+    EXPECT_EQ(f.get32(O + 8), A);
+    const call_rec &last = f.calls.back();
+    EXPECT_EQ(last.addr, game::F_0606F434);
+    EXPECT_EQ(last.r[4], A);
+    EXPECT_EQ(last.r[5], O);
+}
+
+// 0609AFD8: the second missile from its frame test: the run of task records, the five block resets, the
+// fields, the stat copy; on another frame nothing.
+TEST(St271InnerPoints, MissileActionSecondMissile) {
+    {
+        guest_fixture f(&st271_module);
+        missile(f);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, O);
+        inside(f, 0x0609AFD8u, 9, 7, 1);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+                                                   game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                                                   game::F_0606CDB8, game::F_0606F434}));
+        EXPECT_EQ(f.calls[1].r[7], game::F_0607D306);
+        expect_second_missile(f);
+    }
+    {
+        guest_fixture f(&st271_module);
+        missile(f);
+        f.put8(A + act::FRAME, 4);
+        inside(f, 0x0609AFD8u, 9, 7, 1);
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
+// 0609B03E: the second missile's fields (R13 = it), then the stat copy.
+TEST(St271InnerPoints, MissileActionSecondMissileFields) {
+    guest_fixture f(&st271_module);
+    missile(f);
+    f.c.r[13] = O;
+    inside(f, 0x0609B03Eu, 9, 7, 1);
+    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606F434}));
+    expect_second_missile(f);
+}
+
+}  // namespace
