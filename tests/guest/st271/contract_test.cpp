@@ -770,6 +770,19 @@ void missile_fields_in(guest_fixture &f) {
     f.fill(CT_SAT, CT_SAT + 320, 0);
     f.c.r[13] = CT_SAT;
 }
+// Kind 3BCC's ending burst inside its frame and word: R10 = 0, R11 = the absolute value, R12 = the random
+// routine, R14 the actor (frame 0).
+void burst_in(guest_fixture &f) {
+    fighter_in(f);
+    f.push_arg(0);
+    f.c.r[10] = 0, f.c.r[11] = k0::F_0601BBBC, f.c.r[12] = k0::F_06012336;
+}
+// Kind 3BCC's swing inside its frame on frame 1: R12 = 0, R13 the description, R14 the actor.
+void swing_frame_1(guest_fixture &f) {
+    fighter_in(f);
+    f.put8(CT_ACT + act::FRAME, 1);
+    f.c.r[12] = 0, f.c.r[13] = game::SPAWN_REQUEST;
+}
 void air_four_clear(guest_fixture &f) {
     fighter(f);
     f.push_arg(0);

@@ -12,6 +12,7 @@
 #include "guest/st271/module.h"
 #include "guest/st271/st271.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind2_break_up_cases.h"
 
 namespace {
 
@@ -248,6 +249,70 @@ TEST(St271InnerPoints, MissileActionSecondMissileFields) {
     inside(f, 0x0609B03Eu, 9, 7, 1);
     EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606F434}));
     expect_second_missile(f);
+}
+
+// 0609E0E8: kind 3BCC's ending burst past its one-in-eight test (R10 = 0, R11 = the absolute value, R12 =
+// the random routine, the frame and its word): the sound, the two offsets, the effect object's fields by
+// the third draw, the object; then the frame-1 test, which fails on frame 0.
+TEST(St271InnerPoints, EndingBurstDebris) {
+    namespace bu = stage_kind2_break_up_cases;
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        bu::break_up k(stage_held_at{&st271_module, 0x1D7Cu}, 0);
+        k.script = {0x25, 50, 1};
+        k.f.fill(bu::E, bu::E + 28, 0xFF);
+        k.f.put8(bu::A + act::FACING, facing);
+        k.f.c.r[10] = 0, k.f.c.r[11] = bu::ABS, k.f.c.r[12] = bu::RND, k.f.c.r[14] = bu::A;
+        inside(k.f, 0x0609E0E8u, 7, 5, 1);
+        EXPECT_EQ(k.drawn, 3u);
+        EXPECT_EQ(k.calls_but_draws(), (std::vector<uint32_t>{bu::SOUND, bu::SPAWN}));
+        EXPECT_EQ(bu::calls_of(k.f, bu::SOUND)[0].r[4], 30u);
+        const uint32_t sgn = facing ? 1u : 0xFFFFFFFFu;  // 2 x facing - 1; o = 5, k = 2
+        EXPECT_EQ(gt_hex(k.f.get32(bu::D + 4)), gt_hex(0x01000000u - ((sgn * 5u * 0x100u) << 8)));
+        EXPECT_EQ(gt_hex(k.f.get32(bu::D + 8)), gt_hex(0x00500000u - ((2u * 0x80u) << 8)));
+        EXPECT_EQ(k.f.get8(bu::D + 52), 9u);
+        EXPECT_EQ(k.f.get16(bu::D + 50), 0x1850u);
+        EXPECT_EQ(k.f.get8(bu::D + 55), facing);
+        EXPECT_EQ(k.f.get16(bu::D + 46), 0x22u);
+        EXPECT_EQ(k.f.get32(bu::E + 4), 0xFFFFFFFFu);  // no line request from here
+    }
+}
+
+// 0609E36E and 0609E3AE: kind 3BCC's swing on frame 1 past its first and its second sprite: the rest of
+// the row (from the sprite's X), then the later frames' tests, which fail.
+TEST(St271InnerPoints, SwingRestOfFrameOne) {
+    constexpr uint32_t X = 0x01000000u, Y = 0x00800000u, D = game::SPAWN_REQUEST;
+    struct placed {
+        uint32_t x, y, rot;
+        bool operator==(const placed &) const = default;
+    };
+    struct row {
+        uint32_t entry;
+        std::vector<placed> objects;
+    };
+    const row rows[] = {
+        {0x0609E36Eu, {{X + 10240 * 32, Y - 5120 * 16, 384}, {X + 5120 * 32, Y, 0}, {X + 16384 * 32, Y, 0}}},
+        {0x0609E3AEu, {{X + 5120 * 32, Y, 0}, {X + 16384 * 32, Y, 0}}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f(&st271_module);
+        clear(f);
+        f.fill(D, D + 56, 0xEE);
+        f.put32(A + act::X, X);
+        f.put32(A + act::HEIGHT, Y);
+        f.put16(A + act::SCALE_X, 32);
+        f.put16(A + act::SCALE_Y, 16);
+        f.put8(A + act::FRAME, 1);
+        std::vector<placed> objects;
+        f.stub(0x0609FAE4u, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], D);
+            objects.push_back({f.get32(D + 4), f.get32(D + 8), f.get16(D + 44)});
+        });
+        f.c.r[12] = 0, f.c.r[13] = D, f.c.r[14] = A;
+        inside(f, w.entry, 6, 4);
+        EXPECT_TRUE(objects == w.objects);
+    }
 }
 
 }  // namespace
