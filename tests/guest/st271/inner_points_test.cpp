@@ -315,4 +315,146 @@ TEST(St271InnerPoints, SwingRestOfFrameOne) {
     }
 }
 
+// 060A18C8: fighter A's control task at state 17's landing test, among its loads: on or below the floor
+// the ground state 16 (R8), above it state 17 stays.
+TEST(St271InnerPoints, FighterAControlLandingTest) {
+    for (int32_t h : {0x00400000, 0x00500000, 0x00300000}) {
+        SCOPED_TRACE(h);
+        guest_fixture f(&st271_module);
+        clear(f);
+        f.put32(A + act::FLOOR, 0x00400000);
+        f.put32(A + act::HEIGHT, (uint32_t)h);
+        f.put16(C + ctl::STATE, 17);
+        f.c.r[8] = 16, f.c.r[13] = C, f.c.r[14] = A;
+        f.c.r[0] = 0x12345678u, f.c.r[2] = 0x7FFFFFFFu;  // not the loads' values
+        inside(f, 0x060A18C8u, 8, 7);
+        EXPECT_EQ(f.get16(C + ctl::STATE), h >= 0x00400000 ? 16u : 17u);
+        EXPECT_TRUE(f.calls.empty());
+    }
+}
+
+// The satellites' recorders: the kernel's arithmetic as the kernel does it, the rest logged.
+void satellite_world(guest_fixture &f) {
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &x) { x.r[0] = x.r[0] ? (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]) : 0; });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
+    for (uint32_t g :
+         {game::F_060780CA, game::F_0606E4F8, game::F_0606E338, k0::F_060082B4, game::F_060783EC,
+          game::F_0606D66E, game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8})
+        f.stub(g);
+}
+constexpr uint32_t Q = game::SPAWN_REQUEST;
+
+// 060A6550: the carrying satellite (mode 2) at its depth's steering: the goal depth is the opponent's
+// (R13), whatever R7 holds; past the steering a phase other than 0 and 1 ends the call.
+TEST(St271InnerPoints, SatelliteCarryDepthSteering) {
+    guest_fixture f(&st271_module);
+    clear(f);
+    satellite_world(f);
+    f.put8(A + act::PHASE, 2);
+    f.put32(O + act::DEPTH, 0x00100000);
+    f.put32(A + 156, 0x8000);
+    f.c.r[7] = 0xFFF00000u;
+    f.c.r[13] = O, f.c.r[14] = A;
+    inside(f, 0x060A6550u, 6, 5, 3);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), "00008000");
+    EXPECT_TRUE(f.calls.empty());
+}
+
+// The trail's request fields from the satellite at A (X 0x01000000, height 0x00800000, depth 0x00300000,
+// scale 0x100, +174 = 5, facing 0) with display word `word`.
+void satellite_at(guest_fixture &f) {
+    clear(f);
+    f.fill(Q, Q + 56, 0xEE);
+    satellite_world(f);
+    f.put32(A + 8, O);
+    f.put32(A + act::X, 0x01000000);
+    f.put32(A + act::HEIGHT, 0x00800000);
+    f.put32(A + act::DEPTH, 0x00300000);
+    f.put16(A + act::SCALE, 0x100);
+    f.put16(A + act::DEPTH_BIAS, 5);
+    f.put16(A + act::MODE_TIMER, 4);
+    f.put16(O + act::GAUGE, 3);
+}
+void expect_trail(const guest_fixture &f, uint16_t word) {
+    EXPECT_EQ(gt_hex(f.get32(Q + 4)), "01000000");
+    EXPECT_EQ(gt_hex(f.get32(Q + 8)), "00800000");
+    EXPECT_EQ(gt_hex(f.get32(Q + 12)), "00300000");
+    EXPECT_EQ(f.get16(Q + 42), 0x80u);
+    EXPECT_EQ(f.get16(Q + 46), 6u);
+    EXPECT_EQ(f.get8(Q + 52), 11u);
+    EXPECT_EQ(f.get8(Q + 54), 0u);
+    EXPECT_EQ(f.get8(Q + 55), 0u);
+    EXPECT_EQ(f.get16(Q + 50), word);
+}
+
+// 060A6630: the carrying satellite's trail at its second part (R0 = 124, R4 = the request): all its
+// fields, the trail, then the rest of the attack frame (no object at count 4: the gauge and the count).
+TEST(St271InnerPoints, SatelliteCarryTrailSecondPart) {
+    guest_fixture f(&st271_module);
+    satellite_at(f);
+    f.put8(A + act::PHASE, 1);
+    f.c.r[0] = 124, f.c.r[4] = Q;
+    f.c.r[13] = O, f.c.r[14] = A;
+    inside(f, 0x060A6630u, 6, 5, 3);
+    expect_trail(f, 0x1850);
+    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_060780CA}));
+    EXPECT_EQ(f.calls[0].r[4], Q);
+    EXPECT_EQ(f.get16(O + act::GAUGE), 2u);
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 5u);
+}
+
+// 060A6D60: the homing satellite's flight trail (R3 = its height, R12 = the request): all its fields, the
+// trail, the hit renewal on a count of 4, the two boxes, the gauge and the count.
+TEST(St271InnerPoints, SatelliteHomingFlightTrail) {
+    guest_fixture f(&st271_module);
+    satellite_at(f);
+    f.put8(A + act::PHASE, 1);
+    f.c.r[3] = 0x00800000, f.c.r[12] = Q, f.c.r[14] = A;
+    inside(f, 0x060A6D60u, 6, 5, 3);
+    expect_trail(f, 0x1890);
+    EXPECT_EQ(order(f),
+              (std::vector<uint32_t>{game::F_060780CA, k0::F_0601B7A4, game::F_0606E4F8, game::F_0606E338}));
+    EXPECT_EQ(f.get32(A + act::CONTACT), 0xFFFFFFFFu);
+    EXPECT_EQ(f.get16(O + act::GAUGE), 2u);
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 5u);
+}
+
+// 060A7034: the satellites' handler at the volley: the sound, the shot request, four shots, the release.
+TEST(St271InnerPoints, SatelliteVolley) {
+    guest_fixture f(&st271_module);
+    satellite_at(f);
+    f.put8(A + act::ACTION, 253);
+    f.put8(A + act::FACING, 1);
+    f.put16(A + act::STATE, 1);
+    f.c.r[14] = A;
+    inside(f, 0x060A7034u, 8, 6, 1);
+    EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_060082B4, game::F_060783EC, game::F_060783EC,
+                                               game::F_060783EC, game::F_060783EC}));
+    EXPECT_EQ(f.calls[0].r[4], 68u);
+    EXPECT_EQ(f.get16(Q + 50), 0x1850u);
+    EXPECT_EQ(f.get16(Q + 42), 0x200u);
+    EXPECT_EQ(f.get8(Q + 55), 1u);
+    EXPECT_EQ(f.get16(A + act::STATE), 2u);
+}
+
+// 060A713E: the satellites' handler at the odd reaction's call through R3 (R4 = the satellite), then the
+// rest of the frame: the animation, the frame tail and the draw.
+TEST(St271InnerPoints, SatelliteOddReactionCall) {
+    guest_fixture f(&st271_module);
+    satellite_at(f);
+    f.put16(A + act::STATE, 1);
+    f.put8(A + act::MOTION, 6);
+    f.put16(A + act::TICKS, 1);
+    f.stub(0x060A5D5Cu);
+    f.c.r[3] = 0x060A5D5Cu, f.c.r[4] = 0, f.c.r[14] = A;
+    inside(f, 0x060A713Eu, 8, 6, 1);
+    EXPECT_EQ(order(f),
+              (std::vector<uint32_t>{0x060A5D5Cu, game::F_0606D66E, k0::F_0601B7A4, game::F_0606D6DE,
+                                     game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8}));
+    EXPECT_EQ(f.calls[0].r[4], A);
+    EXPECT_EQ(gt_hex(f.calls[0].pr), "060A7142");
+    EXPECT_EQ(f.get16(A + act::TICKS), 2u);
+}
+
 }  // namespace
