@@ -11,26 +11,11 @@
 #include "guest/st131/module.h"
 #include "guest/st131/st131.h"
 #include "harness/guest_fixture.h"
+#include "harness/inner_entry.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, CH = 0x060C1800u;
-
-std::vector<uint32_t> order(const guest_fixture &f) {
-    std::vector<uint32_t> v;
-    for (const call_rec &c : f.calls) v.push_back(c.addr);
-    return v;
-}
-
-// Runs `entry` under `words` saved words (PR the `pr`-th) and `locals` words below them, and checks
-// the return to the caller with all of it popped.
-void inside(guest_fixture &f, uint32_t entry, int words, int pr, int locals = 0) {
-    const uint32_t sp = f.c.r[15];
-    for (int i = 0; i < words; ++i) f.push_arg(i == pr ? f.c.pr : 0);
-    for (int i = 0; i < locals; ++i) f.push_arg(0);
-    EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(f.c.pr));
-    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-}
 
 void clear(guest_fixture &f) {
     for (uint32_t r : {A, O, CH}) f.fill(r, r + 440, 0);
@@ -89,7 +74,7 @@ TEST(St131InnerPoints, GroundCheckPoints) {
         f.run_raw(w.entry);
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(gt_hex(f.c.r[14]), "12345678");
-        EXPECT_EQ(order(f), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_call_order(f), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
         if (w.to) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
             EXPECT_EQ(f.calls[0].r[5], w.held);
@@ -118,7 +103,7 @@ TEST(St131InnerPoints, LeapHalves) {
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), along ? "00520000" : "004E0000");
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "FFFF3000");
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), "FEFF3000");
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606AA00}));
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606AA00}));
     }
 }
 
@@ -147,9 +132,9 @@ TEST(St131InnerPoints, SpecialCheckFromSlot9) {
         if (w.setter) f.stub(w.setter);
         f.c.r[14] = A, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[4] = 1;
         f.c.r[1] = w.r1, f.c.r[5] = w.r5, f.c.r[6] = 0, f.c.r[7] = w.r7;
-        inside(f, 0x0609C430u, 4, 3, 4);
+        gt_run_inside_zeros(f, 0x0609C430u, 4, 3, 4);
         EXPECT_EQ(f.c.r[0], w.setter ? 1u : 0u);
-        EXPECT_EQ(order(f), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_call_order(f), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
         for (uint32_t k : {322u, 326u, 338u, 342u}) EXPECT_EQ(f.get8(A + k), k == w.cleared ? 0u : 1u) << k;
         EXPECT_EQ(f.get8(A + act::FACING), w.facing);
     }
@@ -161,7 +146,7 @@ TEST(St131InnerPoints, GaugeSetterStores) {
     clear(f);
     f.fill(A, A + 440, 0xEE);
     f.c.r[14] = A;
-    inside(f, 0x0609D088u, 2, 1);
+    gt_run_inside(f, 0x0609D088u, 2, 1);
     EXPECT_TRUE(f.calls.empty());
     EXPECT_EQ(f.get8(A + act::ACTION), 217u);
     EXPECT_EQ(f.get8(A + act::MOTION), 40u);
@@ -183,9 +168,9 @@ TEST(St131InnerPoints, TwinBurstSecondProjectile) {
          {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
         f.stub(a);
     f.c.r[14] = CH, f.c.r[13] = A, f.c.r[11] = 32, f.c.r[12] = 0;
-    inside(f, 0x0609D4C8u, 6, 4);
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
-                                               game::F_0606CDB8}));
+    gt_run_inside(f, 0x0609D4C8u, 6, 4);
+    EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                                                       game::F_0606CDB8}));
     EXPECT_EQ(gt_hex(f.calls[0].pr), "0609D4D0");
     EXPECT_EQ(gt_hex(f.get32(CH + act::VX)), "FFFC0000");
     EXPECT_EQ(gt_hex(f.get32(CH + act::X)), "00B00000");  // 48.0 behind, facing 1
@@ -219,7 +204,7 @@ TEST(St131InnerPoints, FlightPoints) {
         f.put32(A + act::FLOOR, 0x00400000);
         f.put32(A + act::X, 0x00100000);
         f.c.r[14] = A, f.c.r[5] = 0x2000, f.c.r[12] = 0xFFFF0000u, f.c.r[13] = 0;
-        inside(f, w.entry, 4, 3);
+        gt_run_inside(f, w.entry, 4, 3);
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), gt_hex(w.vdepth_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(0x00100000 + w.vx_after));
@@ -237,8 +222,8 @@ TEST(St131InnerPoints, AimedStrikePoints) {
         f.stub_ret(k0::F_0601B7A4, 2);
         f.stub(game::F_06063B00);
         f.c.r[14] = A;
-        inside(f, 0x0609D8A0u, 5, 3);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_0601B7A4, game::F_06063B00}));
+        gt_run_inside(f, 0x0609D8A0u, 5, 3);
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{k0::F_0601B7A4, game::F_06063B00}));
         EXPECT_EQ(gt_hex(f.calls[0].pr), "0609D8AE");
         EXPECT_EQ(f.calls[1].r[6], 15u);
     }
@@ -254,8 +239,8 @@ TEST(St131InnerPoints, AimedStrikePoints) {
         f.put8(A + act::FACING, 1);
         f.stub(game::F_0606F434);
         f.c.r[14] = A, f.c.r[13] = CH, f.c.r[12] = 0;
-        inside(f, e, 5, 3);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606F434}));
+        gt_run_inside(f, e, 5, 3);
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606F434}));
         EXPECT_EQ(gt_hex(f.calls[0].pr), "0609DB24");
         EXPECT_EQ(f.get8(CH + act::KIND), 0u);
         EXPECT_EQ(f.get8(CH + act::ACTION), 71u);
@@ -281,8 +266,8 @@ TEST(St131InnerPoints, FarStrikeFields) {
     f.put16(A + act::DEPTH_BIAS, 5);
     f.stub(game::F_0606F434);
     f.c.r[14] = A, f.c.r[13] = CH, f.c.r[12] = 0, f.c.r[11] = 0x1850;
-    inside(f, 0x0609DF96u, 6, 4);
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606F434}));
+    gt_run_inside(f, 0x0609DF96u, 6, 4);
+    EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606F434}));
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
     EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(CH));
     EXPECT_EQ(f.get16(CH + act::COLOUR), 0x1850u);
@@ -310,7 +295,7 @@ TEST(St131InnerPoints, ReleasePlacement) {
     f.put16(CH + obj::HEADING, 384);
     f.put8(k0::STORY_EVENT, 1);
     f.c.r[14] = A, f.c.r[13] = CH, f.c.r[0] = act::SCALE_Y, f.c.r[2] = 0x100u << 12;
-    inside(f, 0x0609E36Eu, 6, 4, 1);
+    gt_run_inside_zeros(f, 0x0609E36Eu, 6, 4, 1);
     EXPECT_TRUE(f.calls.empty());
     EXPECT_EQ(gt_hex(f.get32(CH + act::X)), "00780000");
     EXPECT_EQ(gt_hex(f.get32(CH + act::HEIGHT)), "FFC00000");
@@ -327,10 +312,10 @@ TEST(St131InnerPoints, GroundDecisionClosePress) {
     f.stub(game::F_0606EEFE);
     f.c.r[14] = A, f.c.r[13] = O, f.c.r[10] = 1, f.c.r[11] = game::F_0606EEFE, f.c.r[8] = 0;
     f.c.r[1] = 0x99;
-    inside(f, 0x0609EBF0u, 8, 7, 2);
+    gt_run_inside_zeros(f, 0x0609EBF0u, 8, 7, 2);
     EXPECT_EQ(f.get16(A + act::HELD), 0x20u);
     EXPECT_EQ(f.get16(A + act::PRESSED), 1u);
-    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606EEFE}));
+    ASSERT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606EEFE}));
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
     EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(O));
 }
@@ -359,7 +344,7 @@ TEST(St131InnerPoints, SpritePoints) {
         } else {
             f.c.r[14] = A, f.c.r[0] = 172;
         }
-        inside(f, setup ? 0x0609EF50u : 0x0609EFBAu, 5, 3);
+        gt_run_inside(f, setup ? 0x0609EF50u : 0x0609EFBAu, 5, 3);
         const std::vector<uint32_t> frame = {game::F_0606D6DE, game::F_0606D2BC};
         std::vector<uint32_t> want;
         if (setup)
@@ -367,7 +352,7 @@ TEST(St131InnerPoints, SpritePoints) {
         else
             want = {k0::F_0601B6A0};
         want.insert(want.end(), frame.begin(), frame.end());
-        EXPECT_EQ(order(f), want);
+        EXPECT_EQ(gt_call_order(f), want);
         EXPECT_EQ(f.get16(A + obj::SCALE_Y), 0x0123u);
         EXPECT_EQ(f.get16(A + obj::SCALE_X), setup ? 0x0123u : 0x7777u);
         if (setup) {

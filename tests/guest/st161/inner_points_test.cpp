@@ -11,26 +11,11 @@
 #include "guest/st161/module.h"
 #include "guest/st161/st161.h"
 #include "harness/guest_fixture.h"
+#include "harness/inner_entry.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C1000u, OPP = 0x060C1400u, REC = 0x060C1800u;
-
-std::vector<uint32_t> order(const guest_fixture &f) {
-    std::vector<uint32_t> v;
-    for (const call_rec &c : f.calls) v.push_back(c.addr);
-    return v;
-}
-
-// Runs `entry` under `words` saved words (PR the `pr`-th) and `locals` words below them, and checks
-// the return to the caller with all of it popped.
-void inside(guest_fixture &f, uint32_t entry, int words, int pr, std::vector<uint32_t> locals = {}) {
-    const uint32_t sp = f.c.r[15];
-    for (int i = 0; i < words; ++i) f.push_arg(i == pr ? f.c.pr : 0);
-    for (uint32_t v : locals) f.push_arg(v);
-    EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(f.c.pr));
-    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-}
 
 // 060994C4 and 060994FE: the stage's end of the camera test and of the event test, each run from its
 // difficulty test (the flags above difficulty 0, the result byte, the record's end state); the camera
@@ -62,8 +47,8 @@ TEST(St161InnerPoints, SystemRoutineEnds) {
         f.c.r[13] = 1;
         f.c.r[14] = k0::AVAILABLE + 30;
         f.c.r[2] = f.c.r[3] = 0xFFFFFFFFu;
-        inside(f, w.entry, 4, 3);
-        EXPECT_EQ(order(f), w.calls);
+        gt_run_inside(f, w.entry, 4, 3);
+        EXPECT_EQ(gt_call_order(f), w.calls);
         EXPECT_EQ(f.get8(REC + 10), 3u);
         EXPECT_EQ(f.get8(k0::STORY_END), 0xFFu);
         for (uint32_t k : {45u, 35u, 30u}) EXPECT_EQ(f.get8(k0::AVAILABLE + k), w.difficulty ? 1u : 0u) << k;
@@ -98,8 +83,8 @@ TEST(St161InnerPoints, AttackCheckPoints) {
         f.stub(game::F_0606AF70);
         f.stub(game::F_0606E0E0);
         f.c.r[14] = A, f.c.r[13] = 0, f.c.r[12] = 0, f.c.r[11] = 1;
-        inside(f, w.entry, 5, 4, {0});
-        EXPECT_EQ(order(f), w.calls);
+        gt_run_inside(f, w.entry, 5, 4, {0});
+        EXPECT_EQ(gt_call_order(f), w.calls);
         EXPECT_EQ(f.c.r[0], w.r0);
         if (w.calls == std::vector<uint32_t>{game::F_0606E0E0}) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
@@ -137,9 +122,10 @@ TEST(St161InnerPoints, EffectAngle) {
         f.put16(A + obj::ANGLE, 0xEEEE);
         f.stub(k0::F_0600F0A8);
         f.c.r[14] = A;
-        inside(f, 0x0609C3CCu, 5, 3);
+        gt_run_inside(f, 0x0609C3CCu, 5, 3);
         EXPECT_EQ(f.get16(A + obj::ANGLE), w.angle);
-        EXPECT_EQ(order(f), w.drawn ? std::vector<uint32_t>{k0::F_0600F0A8} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_call_order(f),
+                  w.drawn ? std::vector<uint32_t>{k0::F_0600F0A8} : std::vector<uint32_t>{});
         if (w.drawn) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A + obj::DRAW));
         }
@@ -159,8 +145,8 @@ TEST(St161InnerPoints, GroundCheckBox) {
     f.c.r[0] = 8;
     f.c.r[3] = game::F_0606E0E0;
     f.c.r[4] = f.c.r[5] = game::BOX_REQUEST;
-    inside(f, 0x0609D088u, 5, 4, {0x80});
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606E0E0}));
+    gt_run_inside(f, 0x0609D088u, 5, 4, {0x80});
+    EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606E0E0}));
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
     EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(game::BOX_REQUEST));
     EXPECT_EQ(f.c.r[0], 1u);
@@ -196,10 +182,10 @@ TEST(St161InnerPoints, GuardingDecisionRareRoll) {
         f.stub(game::F_0606EEFE);
         f.c.r[14] = A, f.c.r[13] = OPP, f.c.r[11] = 0x00100000;
         f.c.r[0] = w.r0;
-        inside(f, 0x0609D5C0u, 8, 7, {0, w.dz});  // dh, then dz on top
+        gt_run_inside(f, 0x0609D5C0u, 8, 7, {0, w.dz});  // dh, then dz on top
         EXPECT_EQ(f.get8(A + 322), w.slot8);
         EXPECT_EQ(f.get16(A + act::CHANGED), w.changed);
-        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(gt_call_order(f), w.calls);
     }
     guest_fixture f(&st161_module);
     f.fill(A, A + 440, 0);

@@ -11,27 +11,12 @@
 #include "guest/st171/module.h"
 #include "guest/st171/st171.h"
 #include "harness/guest_fixture.h"
+#include "harness/inner_entry.h"
 #include "st171_rig.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, REC = 0x060C3000u, FX = 0x060C3400u;
-
-std::vector<uint32_t> order(const guest_fixture &f) {
-    std::vector<uint32_t> v;
-    for (const call_rec &c : f.calls) v.push_back(c.addr);
-    return v;
-}
-
-// Runs `entry` under `words` saved words (PR the `pr`-th) and `locals` words below them, and checks
-// the return to the caller with all of it popped.
-void inside(guest_fixture &f, uint32_t entry, int words, int pr, std::vector<uint32_t> locals = {}) {
-    const uint32_t sp = f.c.r[15];
-    for (int i = 0; i < words; ++i) f.push_arg(i == pr ? f.c.pr : 0);
-    for (uint32_t v : locals) f.push_arg(v);
-    EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(f.c.pr));
-    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-}
 
 void director_world(guest_fixture &f) {
     f.fill(REC, REC + 240, 0);
@@ -49,7 +34,7 @@ TEST(St171InnerPoints, DirectorFromCharacter2) {
     f.put8(REC + 11, 17);
     for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, 10 + k);
     f.stub_ret(st171::F_06099AE4, 0xFFFFFFFFu);
-    inside(f, 0x06099670u, 8, 7, {0});
+    gt_run_inside(f, 0x06099670u, 8, 7, {0});
     ASSERT_EQ(f.calls.size(), 6u);
     const uint32_t slots[] = {11, 12, 13, 14, 7, 8}, chars[] = {2, 3, 4, 5, 255, 255};
     for (size_t i = 0; i < 6; ++i) {
@@ -93,7 +78,7 @@ TEST(St171InnerPoints, DirectorStates) {
         f.put16(0x06028908u, 0x1200);
         f.put8(k0::STORY_END, 0);
         f.c.r[12] = 0x7777;  // the ramp count is read again
-        inside(f, w.entry, 8, 7, {0});
+        gt_run_inside(f, w.entry, 8, 7, {0});
         EXPECT_TRUE(f.calls.empty());
         EXPECT_EQ(f.get8(REC + 11), w.state_after);
         const bool went = w.state_after != (one ? 1 : 15);
@@ -123,7 +108,7 @@ TEST(St171InnerPoints, SlotStepPoints) {
         f.put32(k0::STORY_ACTORS + 4 * 6, O);
         f.put8(REC + 12 + 1, 5);
         f.c.r[14] = A, f.c.r[13] = REC, f.c.r[12] = 1, f.c.r[8] = REC + 13;
-        inside(f, 0x06099BCAu, 8, 7, {character});
+        gt_run_inside(f, 0x06099BCAu, 8, 7, {character});
         EXPECT_TRUE(f.calls.empty());
         EXPECT_EQ(gt_hex(f.get32(A + act::X)), "02B00000");
         EXPECT_EQ(f.get32(A + act::DEPTH), 0u);
@@ -139,9 +124,9 @@ TEST(St171InnerPoints, SlotStepPoints) {
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, 0);
     f.c.r[14] = A, f.c.r[13] = REC, f.c.r[12] = 2, f.c.r[8] = REC + 14, f.c.r[9] = REC + 88, f.c.r[10] = 23;
-    inside(f, 0x06099EC8u, 8, 7, {0});
+    gt_run_inside(f, 0x06099EC8u, 8, 7, {0});
     EXPECT_EQ(f.get32(REC + 88), 24u);  // from R10, not the record's 0x5555
-    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_06062AE8, k0::F_060094F4, k0::F_06009478}));
+    ASSERT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_06062AE8, k0::F_060094F4, k0::F_06009478}));
     EXPECT_EQ(f.calls[0].r[6], 2u);
     EXPECT_EQ(f.calls[0].r[5], 32u);
     EXPECT_EQ(gt_hex(f.calls[0].pr), "06099F28");
@@ -158,9 +143,9 @@ TEST(St171InnerPoints, FlightActionStore) {
         f.put32(A + act::VX, vx);
         f.stub(game::F_0606C5F0);
         f.c.r[14] = A, f.c.r[0] = act::ACTION, f.c.r[3] = 53, f.c.r[12] = 1, f.c.r[13] = 0;
-        inside(f, 0x0609BDEAu, 4, 3);
+        gt_run_inside(f, 0x0609BDEAu, 4, 3);
         EXPECT_EQ(f.get8(A + act::ACTION), vx ? 54u : 53u);
-        EXPECT_EQ(order(f), vx ? std::vector<uint32_t>{game::F_0606C5F0} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_call_order(f), vx ? std::vector<uint32_t>{game::F_0606C5F0} : std::vector<uint32_t>{});
     }
 }
 
@@ -176,9 +161,9 @@ TEST(St171InnerPoints, StrikeTrigger) {
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, 0);
         f.c.r[14] = A, f.c.r[12] = 0, f.c.r[0] = 84;
-        inside(f, 0x0609AC66u, 5, 3);
+        gt_run_inside(f, 0x0609AC66u, 5, 3);
         if (tick == 0) {
-            ASSERT_EQ(order(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
+            ASSERT_EQ(gt_call_order(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
             EXPECT_EQ(gt_hex(f.calls[0].pr), "0609AC70");
             EXPECT_EQ(f.calls[1].r[7], game::F_0607D306);
         } else {
@@ -200,8 +185,8 @@ TEST(St171InnerPoints, AnchoredSprayPoints) {
         st171_runtime(f);
         f.stub(game::F_0606F434);
         f.c.r[13] = A, f.c.r[14] = O, f.c.r[12] = 176;
-        inside(f, 0x0609C3CCu, 6, 4, {0, 0});
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606F434, k0::F_0601B7A4}));
+        gt_run_inside(f, 0x0609C3CCu, 6, 4, {0, 0});
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606F434, k0::F_0601B7A4}));
         EXPECT_EQ(f.get8(O + act::FACING), 1u);
         EXPECT_EQ(f.get16(O + act::DEPTH_BIAS), 9u);
         EXPECT_EQ(f.get8(O + act::BIT), 0xEEu);  // stored before the point
@@ -215,8 +200,8 @@ TEST(St171InnerPoints, AnchoredSprayPoints) {
                        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4})
         f.stub(a);
     f.c.r[13] = A, f.c.r[14] = O, f.c.r[12] = 176, f.c.r[11] = 200;
-    inside(f, 0x0609C430u, 6, 4, {0, 0});
-    const auto calls = order(f);
+    gt_run_inside(f, 0x0609C430u, 6, 4, {0, 0});
+    const auto calls = gt_call_order(f);
     ASSERT_GE(calls.size(), 5u);
     EXPECT_EQ(calls[0], game::F_0606CCFC);
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(O));
@@ -240,7 +225,7 @@ TEST(St171InnerPoints, RingCosineCall) {
     f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = A;
     f.c.r[14] = game::SPAWN_REQUEST;
     f.c.r[3] = k0::F_06009772, f.c.r[4] = 170;
-    inside(f, 0x0609C9FEu, 9, 7, {0x1000, 0, 170, 1, 170});  // step, sine, copy, counter, angle on top
+    gt_run_inside(f, 0x0609C9FEu, 9, 7, {0x1000, 0, 170, 1, 170});  // step, sine, copy, counter, angle on top
     ASSERT_FALSE(f.calls.empty());
     EXPECT_EQ(f.calls[0].addr, k0::F_06009772);
     EXPECT_EQ(f.calls[0].r[4], 170u);

@@ -12,27 +12,12 @@
 #include "guest/st271/module.h"
 #include "guest/st271/st271.h"
 #include "harness/guest_fixture.h"
+#include "harness/inner_entry.h"
 #include "stage/kind2_break_up_cases.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, C = 0x060C1800u;
-
-std::vector<uint32_t> order(const guest_fixture &f) {
-    std::vector<uint32_t> v;
-    for (const call_rec &c : f.calls) v.push_back(c.addr);
-    return v;
-}
-
-// Runs `entry` under `words` saved words (PR the `pr`-th) and `locals` words below them, and checks
-// the return to the caller with all of it popped.
-void inside(guest_fixture &f, uint32_t entry, int words, int pr, int locals = 0) {
-    const uint32_t sp = f.c.r[15];
-    for (int i = 0; i < words; ++i) f.push_arg(i == pr ? f.c.pr : 0);
-    for (int i = 0; i < locals; ++i) f.push_arg(0);
-    EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(f.c.pr));
-    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-}
 
 void clear(guest_fixture &f) {
     for (uint32_t r : {A, O, C}) f.fill(r, r + 448, 0);
@@ -58,7 +43,7 @@ TEST(St271InnerPoints, SpecialCommandDecisionFromItsStart) {
         f.c.r[4] = A;
         f.run(0x0609B530u);
         EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606C55E}));
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606C55E}));
         EXPECT_EQ(f.get8(A + done_of(1)), 0u);
         EXPECT_EQ(f.get8(A + done_of(8)), 1u);
     }
@@ -71,7 +56,7 @@ TEST(St271InnerPoints, SpecialCommandDecisionFromItsStart) {
         f.c.r[4] = A;
         f.run(0x0609B530u);
         EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{SET_220}));
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{SET_220}));
         EXPECT_EQ(f.get8(A + act::FACING), 1u);
         EXPECT_EQ(f.get8(A + done_of(15)), 0u);
     }
@@ -104,14 +89,14 @@ TEST(St271InnerPoints, SpecialCommandDecisionAtSlotEight) {
         f.c.r[7] = w.r7, f.c.r[1] = w.r1, f.c.r[5] = w.r5, f.c.r[6] = w.r6;
         f.c.r[12] = 1, f.c.r[13] = 0;
         f.c.t = w.r7 == 1;
-        inside(f, 0x0609B5C0u, 4, 3, 4);
+        gt_run_inside_zeros(f, 0x0609B5C0u, 4, 3, 4);
         if (w.setter == 0) {
             EXPECT_EQ(f.c.r[0] & 0xFFu, 0u);
             EXPECT_TRUE(f.calls.empty());
             continue;
         }
         EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{w.setter}));
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{w.setter}));
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.get8(A + act::FACING), w.facing);
         for (uint32_t n : {8u, 9u, 12u, 13u})
@@ -134,9 +119,9 @@ TEST(St271InnerPoints, SpecialCommandDecisionBranches) {
         f.stub(w.setter);
         f.c.r[14] = A;
         f.c.r[12] = 1, f.c.r[13] = 0;
-        inside(f, w.entry, 4, 3, 4);
+        gt_run_inside_zeros(f, w.entry, 4, 3, 4);
         EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{w.setter}));
+        EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{w.setter}));
         EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.get8(A + act::FACING), 1u);
         EXPECT_EQ(f.get8(A + done_of(w.slot)), 0u);
@@ -157,7 +142,7 @@ TEST(St271InnerPoints, ControlTaskPadClearing) {
     control(f, 0);
     f.put8(k0::STORY_EVENT, 1);
     for (uint32_t w : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + w, 0xFFFF);
-    inside(f, 0x0609B854u, 4, 3);
+    gt_run_inside(f, 0x0609B854u, 4, 3);
     for (uint32_t w : {act::HELD, act::PRESSED, act::CHANGED}) EXPECT_EQ(f.get16(A + w), 0u) << w;
     EXPECT_EQ(f.get16(C + tsk::STATE), 0u);  // state 0 waits for the actor's own task
     EXPECT_TRUE(f.calls.empty());
@@ -175,14 +160,15 @@ TEST(St271InnerPoints, ControlTaskStateStore) {
         f.random_script({0x1234});
         f.stub_ret(game::F_0606EA28, 0);
         f.c.r[0] = 16;
-        inside(f, 0x0609B898u, 4, 3);
+        gt_run_inside(f, 0x0609B898u, 4, 3);
         EXPECT_EQ(f.get16(C + tsk::STATE), 16u);
         if (count > 0) {
             EXPECT_EQ(f.get16(C + ctl::RETARGET), 4u);
-            EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606EA28}));
+            EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606EA28}));
         } else {
             EXPECT_EQ(f.get16(C + ctl::RETARGET), 0x1234u & 0x4FFu);
-            EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606ECF2, k0::F_06012336, game::F_0606EA28}));
+            EXPECT_EQ(gt_call_order(f),
+                      (std::vector<uint32_t>{game::F_0606ECF2, k0::F_06012336, game::F_0606EA28}));
         }
     }
 }
@@ -225,10 +211,11 @@ TEST(St271InnerPoints, MissileActionSecondMissile) {
         missile(f);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, O);
-        inside(f, 0x0609AFD8u, 9, 7, 1);
-        EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
-                                                   game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
-                                                   game::F_0606CDB8, game::F_0606F434}));
+        gt_run_inside_zeros(f, 0x0609AFD8u, 9, 7, 1);
+        EXPECT_EQ(
+            gt_call_order(f),
+            (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+                                   game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}));
         EXPECT_EQ(f.calls[1].r[7], game::F_0607D306);
         expect_second_missile(f);
     }
@@ -236,7 +223,7 @@ TEST(St271InnerPoints, MissileActionSecondMissile) {
         guest_fixture f(&st271_module);
         missile(f);
         f.put8(A + act::FRAME, 4);
-        inside(f, 0x0609AFD8u, 9, 7, 1);
+        gt_run_inside_zeros(f, 0x0609AFD8u, 9, 7, 1);
         EXPECT_TRUE(f.calls.empty());
     }
 }
@@ -246,8 +233,8 @@ TEST(St271InnerPoints, MissileActionSecondMissileFields) {
     guest_fixture f(&st271_module);
     missile(f);
     f.c.r[13] = O;
-    inside(f, 0x0609B03Eu, 9, 7, 1);
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_0606F434}));
+    gt_run_inside_zeros(f, 0x0609B03Eu, 9, 7, 1);
+    EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606F434}));
     expect_second_missile(f);
 }
 
@@ -263,7 +250,7 @@ TEST(St271InnerPoints, EndingBurstDebris) {
         k.f.fill(bu::E, bu::E + 28, 0xFF);
         k.f.put8(bu::A + act::FACING, facing);
         k.f.c.r[10] = 0, k.f.c.r[11] = bu::ABS, k.f.c.r[12] = bu::RND, k.f.c.r[14] = bu::A;
-        inside(k.f, 0x0609E0E8u, 7, 5, 1);
+        gt_run_inside_zeros(k.f, 0x0609E0E8u, 7, 5, 1);
         EXPECT_EQ(k.drawn, 3u);
         EXPECT_EQ(k.calls_but_draws(), (std::vector<uint32_t>{bu::SOUND, bu::SPAWN}));
         EXPECT_EQ(bu::calls_of(k.f, bu::SOUND)[0].r[4], 30u);
@@ -310,7 +297,7 @@ TEST(St271InnerPoints, SwingRestOfFrameOne) {
             objects.push_back({f.get32(D + 4), f.get32(D + 8), f.get16(D + 44)});
         });
         f.c.r[12] = 0, f.c.r[13] = D, f.c.r[14] = A;
-        inside(f, w.entry, 6, 4);
+        gt_run_inside(f, w.entry, 6, 4);
         EXPECT_TRUE(objects == w.objects);
     }
 }
@@ -327,7 +314,7 @@ TEST(St271InnerPoints, FighterAControlLandingTest) {
         f.put16(C + ctl::STATE, 17);
         f.c.r[8] = 16, f.c.r[13] = C, f.c.r[14] = A;
         f.c.r[0] = 0x12345678u, f.c.r[2] = 0x7FFFFFFFu;  // not the loads' values
-        inside(f, 0x060A18C8u, 8, 7);
+        gt_run_inside(f, 0x060A18C8u, 8, 7);
         EXPECT_EQ(f.get16(C + ctl::STATE), h >= 0x00400000 ? 16u : 17u);
         EXPECT_TRUE(f.calls.empty());
     }
@@ -356,7 +343,7 @@ TEST(St271InnerPoints, SatelliteCarryDepthSteering) {
     f.put32(A + 156, 0x8000);
     f.c.r[7] = 0xFFF00000u;
     f.c.r[13] = O, f.c.r[14] = A;
-    inside(f, 0x060A6550u, 6, 5, 3);
+    gt_run_inside_zeros(f, 0x060A6550u, 6, 5, 3);
     EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), "00008000");
     EXPECT_TRUE(f.calls.empty());
 }
@@ -396,9 +383,9 @@ TEST(St271InnerPoints, SatelliteCarryTrailSecondPart) {
     f.put8(A + act::PHASE, 1);
     f.c.r[0] = 124, f.c.r[4] = Q;
     f.c.r[13] = O, f.c.r[14] = A;
-    inside(f, 0x060A6630u, 6, 5, 3);
+    gt_run_inside_zeros(f, 0x060A6630u, 6, 5, 3);
     expect_trail(f, 0x1850);
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_060780CA}));
+    EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_060780CA}));
     EXPECT_EQ(f.calls[0].r[4], Q);
     EXPECT_EQ(f.get16(O + act::GAUGE), 2u);
     EXPECT_EQ(f.get16(A + act::MODE_TIMER), 5u);
@@ -411,9 +398,9 @@ TEST(St271InnerPoints, SatelliteHomingFlightTrail) {
     satellite_at(f);
     f.put8(A + act::PHASE, 1);
     f.c.r[3] = 0x00800000, f.c.r[12] = Q, f.c.r[14] = A;
-    inside(f, 0x060A6D60u, 6, 5, 3);
+    gt_run_inside_zeros(f, 0x060A6D60u, 6, 5, 3);
     expect_trail(f, 0x1890);
-    EXPECT_EQ(order(f),
+    EXPECT_EQ(gt_call_order(f),
               (std::vector<uint32_t>{game::F_060780CA, k0::F_0601B7A4, game::F_0606E4F8, game::F_0606E338}));
     EXPECT_EQ(f.get32(A + act::CONTACT), 0xFFFFFFFFu);
     EXPECT_EQ(f.get16(O + act::GAUGE), 2u);
@@ -428,9 +415,9 @@ TEST(St271InnerPoints, SatelliteVolley) {
     f.put8(A + act::FACING, 1);
     f.put16(A + act::STATE, 1);
     f.c.r[14] = A;
-    inside(f, 0x060A7034u, 8, 6, 1);
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{k0::F_060082B4, game::F_060783EC, game::F_060783EC,
-                                               game::F_060783EC, game::F_060783EC}));
+    gt_run_inside_zeros(f, 0x060A7034u, 8, 6, 1);
+    EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{k0::F_060082B4, game::F_060783EC, game::F_060783EC,
+                                                       game::F_060783EC, game::F_060783EC}));
     EXPECT_EQ(f.calls[0].r[4], 68u);
     EXPECT_EQ(f.get16(Q + 50), 0x1850u);
     EXPECT_EQ(f.get16(Q + 42), 0x200u);
@@ -448,8 +435,8 @@ TEST(St271InnerPoints, SatelliteOddReactionCall) {
     f.put16(A + act::TICKS, 1);
     f.stub(0x060A5D5Cu);
     f.c.r[3] = 0x060A5D5Cu, f.c.r[4] = 0, f.c.r[14] = A;
-    inside(f, 0x060A713Eu, 8, 6, 1);
-    EXPECT_EQ(order(f),
+    gt_run_inside_zeros(f, 0x060A713Eu, 8, 6, 1);
+    EXPECT_EQ(gt_call_order(f),
               (std::vector<uint32_t>{0x060A5D5Cu, game::F_0606D66E, k0::F_0601B7A4, game::F_0606D6DE,
                                      game::F_0606D782, game::F_0606D2BC, k0::F_0600F0A8}));
     EXPECT_EQ(f.calls[0].r[4], A);
