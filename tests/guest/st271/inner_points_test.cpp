@@ -44,6 +44,7 @@ TEST(St271InnerPoints, SpecialCommandDecisionFromItsStart) {
         f.run(0x0609B530u);
         EXPECT_EQ(f.c.r[0] & 0xFFu, 1u);
         EXPECT_EQ(gt_call_order(f), (std::vector<uint32_t>{game::F_0606C55E}));
+        EXPECT_EQ(f.calls[0].r[4], A);
         EXPECT_EQ(f.get8(A + done_of(1)), 0u);
         EXPECT_EQ(f.get8(A + done_of(8)), 1u);
     }
