@@ -10,6 +10,12 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg043ring {
+// The ring's second iteration at the call of its cosine (R3 = the cosine routine, R4 = the angle's copy,
+// the sine in its local).
+constexpr uint32_t F_060A275A = 0x060A275Au;
+}  // namespace stg043ring
+
 namespace {
 
 // Locals (from R15): the angle, the counter, the angle's copy, its sine, and the charge step (the
@@ -116,6 +122,7 @@ enum ring_step {
     G_POPPED,      // the scatter's height from R0 = its offset, the centre on the stack
     G_ORDER,       // the scatter's draw order on (R4 = the request loaded here)
     G_R2_TAKEN,    // the second absolute value's slot, the call not made (the centre pushed, R0 the offset)
+    G_COSINE_CALL,  // the cosine's call through R3 with the angle's copy in R4, the sine stored
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -432,6 +439,7 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_POPPED: goto popped;
     case G_ORDER: c->r[4] = DESC; goto order;
     case G_R2_TAKEN: goto r2_taken;
+    case G_COSINE_CALL: GCALL(c, c->r[3], img(m, RING[k].cosine)); goto cosine;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -721,6 +729,12 @@ void stg_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A275C, st043::F_060A275C)
 void stg_060A275C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_COSINE);
+}
+// 060A275A: the ring's second iteration at the call of its cosine through R3 with R4 the angle's copy
+// (a stage's table states that register, the sine already stored), then on as past the call.
+SH2_BODY(stg_060A275A, stg043ring::F_060A275A)
+void stg_060A275A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_COSINE_CALL);
 }
 // 060A2798: the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
 SH2_BODY(stg_060A2798, st043::F_060A2798)
