@@ -172,6 +172,17 @@ SH2_ENTRY void st12vs_0609B63A(sh2_ctx *c) {
 SH2_ENTRY void st12vs_0609B6A8(sh2_ctx *c) {
     slide_effect(c);
 }
+// 0609B604 (mode 27's last fields of the effect request and the spawn) and 0609B704 (mode 28's spawn):
+// points inside the effect request, whose earlier part is the effect-frame tests and stores of the
+// actor's fields and constants into the request record, with no call made yet and the frame still
+// pushed (the last field, +46, is read through R14): these rows run the request from its tests
+// (0609B5C0, 0609B6A8), which store the same values again.
+SH2_ENTRY void st12vs_0609B604(sh2_ctx *c) {
+    slide_effect(c);
+}
+SH2_ENTRY void st12vs_0609B704(sh2_ctx *c) {
+    slide_effect(c);
+}
 
 // ---- Mode 29: a frame of R14 to R8, PR and MACL, then a local word whose first halfword holds the
 // stat bonus; R14 = the actor, R13 = the new object.

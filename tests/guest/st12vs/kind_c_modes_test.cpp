@@ -223,16 +223,26 @@ TEST(St12vsKindCModes, Slides) {
     };
     for (const inner &w :
          {inner{0x0609B552u, 3, {STAND}, 7}, inner{0x0609B63Au, 3, {}, 7}, inner{0x0609B5C0u, 5, {FX}, 0},
-          inner{0x0609B6A8u, 13, {FX}, 0}, inner{0x0609B6A8u, 6, {}, 0}}) {
+          inner{0x0609B6A8u, 13, {FX}, 0}, inner{0x0609B6A8u, 6, {}, 0}, inner{0x0609B604u, 5, {FX}, 0},
+          inner{0x0609B604u, 1, {FX}, 0}, inner{0x0609B704u, 13, {FX}, 0}, inner{0x0609B704u, 9, {FX}, 0}}) {
         SCOPED_TRACE(gt_hex(w.entry));
         modes_rig r({STAND, FX});
         r.f.put8(A + act::FRAME, w.frame);
         for (uint32_t v : {0xA5A5000Eu, 0xA5A50010u}) r.f.push_arg(v);
+        r.f.put32(A + act::X, 0x1230000);
+        r.f.put16(A + act::DEPTH_BIAS, 9);
         r.f.c.r[14] = A;
         EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), "A5A50010");
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
         EXPECT_EQ(r.called(), w.calls);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), w.checks);
+        if (w.calls == std::vector<uint32_t>{FX}) {  // the request whole, then the spawn as the tail
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(Q));
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[14]), "A5A5000E") << "the frame popped at the spawn";
+            EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "01230000");
+            EXPECT_EQ(r.f.get8(Q + 52), 0x41u);
+            EXPECT_EQ(r.f.get16(Q + 46), 9u);
+        }
     }
 }
 
