@@ -46,12 +46,17 @@ void stg_0609CB94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // wait while action 23 runs, slot 4's back hop while action 24 runs; then the attack by the held
 // direction, button A before B. 0609CDD6: at the slot-3 flag in R0. 0609CDF4: at the slot-4 flag in R0
 // (R14, R11 = 1, R13 = 0, the direction at [R15]). 0609CE74: a lone horizontal direction without A, R4 =
-// the pressed word's B bit.
-SH2_BODY(stg_0609CD92, st032::F_0609CD92, st032::F_0609CDD6, st032::F_0609CDF4, st032::F_0609CE74)
+// the pressed word's B bit. 0609CEC6: the low direction's B test, where the A test runs on into it when
+// A is not pressed (the pressed word read again; R14, R11 = 1, R13 = 0, the direction at [R15]): the hop
+// attack's box call returns ahead of that A test, the low direction's B starter at 0609CED0 and its A
+// starter, past it, at 0609CEDA.
+SH2_BODY(stg_0609CD92, st032::F_0609CD92, st032::F_0609CDD6, st032::F_0609CDF4, st032::F_0609CE74,
+         st032::F_0609CEC6)
 void stg_0609CD92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_0609CDD6) goto slot3;
     if (entry == st032::F_0609CDF4) goto slot4;
     if (entry == st032::F_0609CE74) goto lone_direction;
+    if (entry == st032::F_0609CEC6) goto low_b;
     push_saves(c, st032::SAVES_0609CD92);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -123,18 +128,20 @@ by_direction:
         wr16(game::BOX_REQUEST + 18, 32);
         wr16(game::BOX_REQUEST + 20, 0);
         wr16(game::BOX_REQUEST + 22, 0);
-        GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609CEC4u), c->r[14], game::BOX_REQUEST);
+        GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609CEBAu), c->r[14], game::BOX_REQUEST);
         goto started;
     case 0x0020:
         if (c->r[5]) {
             GCALL_ARGS(c, game::F_0606B058, img(m, 0x0609CEDAu), c->r[14]);
             goto started;
         }
-        if (c->r[4]) {
-            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CEE8u), c->r[14]);
+    low_b:
+        if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
+            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CED0u), c->r[14]);
             goto started;
         }
-        goto held_down;
+        c->r[0] = 0;
+        goto leave;
     default: goto held_down;
     }
 held_down:

@@ -439,6 +439,7 @@ constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // action 222 at 3.0 past its firs
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the attack step at the slot-3 flag in R0
 constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  // the attack step at the slot-4 flag in R0 (the back hop)
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the attack step for a lone horizontal direction
+constexpr uint32_t F_0609CEC6 = 0x0609CEC6u;  // the attack step's B test of the low direction, A not pressed
 constexpr uint32_t F_0609CF34 = 0x0609CF34u;  // the speed-keeping step's button tests
 constexpr uint32_t F_0609D126 = 0x0609D126u;  // the check step past its reaction test
 constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack step's call

@@ -88,6 +88,38 @@ TEST(St153BeamSteps, DashHopAndJumpAttackDecision) {
     }
 }
 
+// Entered at the low direction's B test, its frame in place (R11 = 1, R13 = 0, the held direction 0x20 in
+// the local word): B starts action 168, else nothing; A is behind it.
+TEST(St153BeamSteps, LowDirectionBTest) {
+    struct row {
+        const char *name;
+        uint16_t pressed;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {{"B: action 168", 0x0004, {game::F_0606AFD4}},
+                        {"A and B: still 168, A lies behind", 0x0005, {game::F_0606AFD4}},
+                        {"no B: nothing", 0, {}}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {game::F_0606AFD4, game::F_0606B058}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, 0x0020);
+        f.put16(A + act::PRESSED, w.pressed);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0x11110014u, 0x11110013u, 0x11110012u, 0x11110011u, 0xA5A50001u}) f.push_arg(v);
+        f.push_arg(0x0020u << 16);
+        f.c.r[14] = A, f.c.r[11] = 1, f.c.r[13] = 0;
+        f.run_raw(0x0609B552);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.c.r[0], w.calls.empty() ? 0u : 1u);
+        for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "11110014");
+    }
+}
+
 TEST(St153BeamSteps, DispatchAndMotionStep) {
     st032_fighter_steps_cases::check_and_motion_steps({&st153_module, 0u - 0x1974u});
 }
