@@ -50,13 +50,22 @@ void stg_0609CB94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // A is not pressed (the pressed word read again; R14, R11 = 1, R13 = 0, the direction at [R15]): the hop
 // attack's box call returns ahead of that A test, the low direction's B starter at 0609CED0 and its A
 // starter, past it, at 0609CEDA.
+// 0609CE02: the attack by the held direction from its start, where the back-hop test runs on into it
+// when the flag is not 1 (the back hop's call lies past the attack's code). 0609CE34: the attack with a
+// direction held, where the test of no direction runs on into it (the no-direction row's calls lie past
+// it). 0609CE9A: the hop attack's box from inside its fill, reached from the hop's paths: the fill is
+// eleven stores of constants, so the row stores all of them from the first, then the box call and R0 = 1.
+// Each takes the pressed word and the direction again from the actor and the local.
 SH2_BODY(stg_0609CD92, st032::F_0609CD92, st032::F_0609CDD6, st032::F_0609CDF4, st032::F_0609CE74,
-         st032::F_0609CEC6)
+         st032::F_0609CEC6, st032::F_0609CE02, st032::F_0609CE34, st032::F_0609CE9A)
 void stg_0609CD92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_0609CDD6) goto slot3;
     if (entry == st032::F_0609CDF4) goto slot4;
     if (entry == st032::F_0609CE74) goto lone_direction;
     if (entry == st032::F_0609CEC6) goto low_b;
+    if (entry == st032::F_0609CE02) goto by_direction;
+    if (entry == st032::F_0609CE34) goto direction_held;
+    if (entry == st032::F_0609CE9A) goto hop_box;
     push_saves(c, st032::SAVES_0609CD92);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -86,24 +95,30 @@ void stg_0609CD92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = rds8(c->r[14] + FLAG_4);
 slot4:
     if (c->r[0] == c->r[11]) {
-        GCALL_ARGS(c, img(m, st032::F_0609C050), img(m, 0x0609CE06u), c->r[14]);
+        GCALL_ARGS(c, img(m, st032::F_0609C050), img(m, 0x0609CF00u), c->r[14]);
         wr8(c->r[14] + FLAG_4, 0);
         goto started;
     }
 by_direction:
     c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x0001u;
     c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x0004u;
-    switch (rd16(c->r[15])) {
-    case 0x0000:
+    if (rd16(c->r[15]) == 0) {
         if (c->r[5]) {
-            GCALL_ARGS(c, game::F_0606AF70, img(m, 0x0609CE3Au), c->r[14]);
+            GCALL_ARGS(c, game::F_0606AF70, img(m, 0x0609CEE2u), c->r[14]);
             goto started;
         }
         if (c->r[4]) {
-            GCALL_ARGS(c, game::F_0606AF0C, img(m, 0x0609CE48u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606AF0C, img(m, 0x0609CEEAu), c->r[14]);
             goto started;
         }
         goto held_down;
+    }
+    goto by_the_direction;
+direction_held:
+    c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x0001u;
+    c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x0004u;
+by_the_direction:
+    switch (rd16(c->r[15])) {
     case 0x0080:
     case 0x0040:
         if (c->r[5]) {
@@ -117,6 +132,7 @@ by_direction:
             goto leave;
         }
         GCALL_ARGS(c, img(m, st032::F_0609C08A), img(m, 0x0609CE7Cu), c->r[14]);
+    hop_box:
         wr8(game::BOX_REQUEST + 4, 184);
         wr8(game::BOX_REQUEST + 5, 26);
         wr16(game::BOX_REQUEST + 6, 8);
@@ -147,11 +163,11 @@ by_direction:
 held_down:
     if (rd16(c->r[14] + act::HELD) & 0x0020u) {
         if (rd16(c->r[14] + act::PRESSED) & 0x0001u) {
-            GCALL_ARGS(c, game::F_0606B058, img(m, 0x0609CEF8u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606B058, img(m, 0x0609CEF2u), c->r[14]);
             goto started;
         }
         if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
-            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CF04u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CEF8u), c->r[14]);
             goto started;
         }
     }

@@ -88,6 +88,64 @@ TEST(St153BeamSteps, DashHopAndJumpAttackDecision) {
     }
 }
 
+// Entered at the attack by the held direction (0609B48E), with a direction held (0609B4C0) and inside the
+// hop attack's box fill (0609B526), the frame in place (R11 = 1, R13 = 0, the held direction in the local
+// word): the attack by the direction, the pressed word read again; the box's eleven fields and its call.
+TEST(St153BeamSteps, AttackChoiceEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t direction, pressed;
+        std::vector<uint32_t> calls;
+        uint32_t r0;
+    };
+    const row rows[] = {
+        {"0609B48E: no direction, A", 0x0609B48E, 0, 0x0001, {game::F_0606AF70}, 1},
+        {"0609B48E: a lone direction, B: the hop and its box",
+         0x0609B48E,
+         0x0040,
+         0x0004,
+         {0x0609A716, game::F_0606E0E0},
+         1},
+        {"0609B48E: up: nothing", 0x0609B48E, 0x0010, 0x0001, {}, 0},
+        {"0609B4C0: a lone direction, A", 0x0609B4C0, 0x0080, 0x0001, {game::F_0606AFA2}, 1},
+        {"0609B4C0: low, B", 0x0609B4C0, 0x0020, 0x0004, {game::F_0606AFD4}, 1},
+        {"0609B526: the box alone", 0x0609B526, 0x0040, 0, {game::F_0606E0E0}, 1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {0x0609A716u, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2,
+                           game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0})
+            f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
+        f.put16(A + act::HELD, w.direction);
+        f.put16(A + act::PRESSED, w.pressed);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0x11110014u, 0x11110013u, 0x11110012u, 0x11110011u, 0xA5A50001u}) f.push_arg(v);
+        f.push_arg((uint32_t)w.direction << 16);
+        f.c.r[14] = A, f.c.r[11] = 1, f.c.r[13] = 0, f.c.r[4] = f.c.r[5] = 0x5555u;
+        f.run_raw(w.entry);
+        EXPECT_EQ(order(f), w.calls);
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "11110014");
+        if (!w.calls.empty() && w.calls.back() == game::F_0606E0E0) {
+            const uint32_t b = game::BOX_REQUEST;
+            EXPECT_EQ(gt_hex(f.calls.back().r[5]), gt_hex(b));
+            EXPECT_EQ(f.get8(b + 4), 184u);
+            EXPECT_EQ(f.get8(b + 5), 26u);
+            EXPECT_EQ(f.get16(b + 8), 0xFFD0u);
+            EXPECT_EQ(f.get16(b + 18), 32u);
+            EXPECT_EQ(f.get16(b + 22), 0u);
+            EXPECT_EQ(f.get8(b + 0), 0xEEu);
+        }
+        for (const call_rec &k : f.calls) EXPECT_GT(k.pr, w.entry) << "returns past the entry";
+    }
+}
+
 // Entered at the low direction's B test, its frame in place (R11 = 1, R13 = 0, the held direction 0x20 in
 // the local word): B starts action 168, else nothing; A is behind it.
 TEST(St153BeamSteps, LowDirectionBTest) {
