@@ -186,9 +186,28 @@ leave:
 // R14 = the actor, R13 = the buttons changed this frame, R12 and R11 the flags of
 // slots 14 and 15 once read; [R15] the address of the flag under test. 0609D0F6: the exit with R0 = 0 (the
 // local and the frame popped).
-SH2_BODY(stg_0609CFB2, st032::F_0609CFB2, st032::F_0609D0F6)
+// 0609D01C: slot 10 with A, its starter and the flag's clear. 0609D078: slot 14 without A, its B test,
+// then slot 15 and the beam. 0609D0B8: slot 15 with B after the facing was set to 1, its starter, the
+// flag's clear and R0 = 1. Each is a branch target of the tests before it; the changed word and the flags
+// are read again from the actor, and each starter returns past its entry.
+SH2_BODY(stg_0609CFB2, st032::F_0609CFB2, st032::F_0609D0F6, st032::F_0609D01C, st032::F_0609D078,
+         st032::F_0609D0B8)
 void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_0609D0F6) goto none;
+    if (entry == st032::F_0609D01C) {
+        wr32(c->r[15], c->r[14] + FLAG_10);
+        goto slot10_a;
+    }
+    if (entry == st032::F_0609D078) {
+        c->r[13] = rd16(c->r[14] + act::CHANGED);
+        wr32(c->r[15], c->r[14] + FLAG_14);
+        c->r[12] = rds8(c->r[14] + FLAG_14);
+        goto slot14_b;
+    }
+    if (entry == st032::F_0609D0B8) {
+        wr32(c->r[15], c->r[14] + FLAG_15);
+        goto slot15_b;
+    }
     push_saves(c, st032::SAVES_0609CFB2);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -212,11 +231,12 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15], c->r[14] + FLAG_10);
     if (rds8(rd32(c->r[15])) == 1) {
         if (c->r[13] & 0x0001u) {
-            GCALL_ARGS(c, img(m, st032::F_0609C1E2), img(m, 0x0609D014u), c->r[14]);
+        slot10_a:
+            GCALL_ARGS(c, img(m, st032::F_0609C1E2), img(m, 0x0609D022u), c->r[14]);
             goto consumed;
         }
         if (c->r[13] & 0x0004u) {
-            GCALL_ARGS(c, img(m, st032::F_0609C216), img(m, 0x0609D022u), c->r[14]);
+            GCALL_ARGS(c, img(m, st032::F_0609C216), img(m, 0x0609D02Eu), c->r[14]);
             goto consumed;
         }
     }
@@ -228,9 +248,10 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL_ARGS(c, img(m, st032::F_0609C24A), img(m, 0x0609D03Eu), c->r[14]);
             goto consumed;
         }
+    slot14_b:
         if (c->r[13] & 0x0004u) {
             wr8(c->r[14] + act::FACING, 0);
-            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D050u), c->r[14]);
+            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D080u), c->r[14]);
             wr8(c->r[14] + FLAG_14, 0);
             vs_0609EAF2(c);  // the shared epilogue: R0 = 1, the local and the frame popped
             return;
@@ -246,7 +267,8 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         if (c->r[13] & 0x0004u) {
             wr8(c->r[14] + act::FACING, 1);
-            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D07Eu), c->r[14]);
+        slot15_b:
+            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D0C0u), c->r[14]);
             goto consumed;
         }
     }
@@ -260,7 +282,7 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (c->r[11] == 1) {
             wr32(c->r[15], c->r[14] + FLAG_15);
             wr8(c->r[14] + act::FACING, 1);
-            GCALL_ARGS(c, img(m, st032::F_0609C2DC), img(m, 0x0609D0BAu), c->r[14]);
+            GCALL_ARGS(c, img(m, st032::F_0609C2DC), img(m, 0x0609D0D0u), c->r[14]);
             goto consumed;
         }
     }

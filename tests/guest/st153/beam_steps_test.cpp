@@ -146,6 +146,59 @@ TEST(St153BeamSteps, AttackChoiceEntries) {
     }
 }
 
+// The special-move decision's inner entries, its frame and local in place: slot 10 with A, slot 14
+// without A (its B test, then slot 15 and the beam), slot 15 with B past its facing; the flags read from
+// the actor, each consumed flag cleared, R0 = 1, and each starter returning past the entry.
+TEST(St153BeamSteps, SpecialMoveEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<uint32_t> flags;
+        uint16_t changed;
+        uint32_t starter, r0;
+        uint32_t cleared;
+        int facing;  // -1: left as it was (0x55)
+    };
+    const row rows[] = {
+        {"0609B6A8: slot 10 with A", 0x0609B6A8, {330}, 0x0001, 0x0609A86E, 1, 330, -1},
+        {"0609B704: slot 14 with B", 0x0609B704, {346}, 0x0004, 0x0609A904, 1, 346, 0},
+        {"0609B704: no button: slot 15 and the beam pass, nothing",
+         0x0609B704,
+         {346, 350},
+         0x0000,
+         0,
+         0,
+         0,
+         -1},
+        {"0609B704: slot 14 and the beam", 0x0609B704, {346}, 0x1000, 0x0609A968, 1, 346, 0},
+        {"0609B744: slot 15 with B", 0x0609B744, {350}, 0x0004, 0x0609A904, 1, 350, -1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        for (uint32_t a : {0x0609A86Eu, 0x0609A8D6u, 0x0609A904u, 0x0609A968u}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 0x55);
+        for (uint32_t at : w.flags) f.put8(A + at, 1);
+        f.put16(A + act::CHANGED, w.changed);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0x11110014u, 0x11110013u, 0x11110012u, 0x11110011u, 0xA5A50001u}) f.push_arg(v);
+        f.push_arg(0);
+        f.c.r[14] = A, f.c.r[12] = 1, f.c.r[13] = w.changed;
+        f.run_raw(w.entry);
+        EXPECT_EQ(order(f), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], w.r0);
+        if (w.cleared) {
+            EXPECT_EQ(f.get8(A + w.cleared), 0u);
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "11110014");
+        for (const call_rec &k : f.calls) EXPECT_GT(k.pr, w.entry) << "returns past the entry";
+    }
+}
+
 // Entered at the low direction's B test, its frame in place (R11 = 1, R13 = 0, the held direction 0x20 in
 // the local word): B starts action 168, else nothing; A is behind it.
 TEST(St153BeamSteps, LowDirectionBTest) {

@@ -106,6 +106,11 @@ void task_start(guest_fixture &f) {
 void local_below(guest_fixture &f) {
     f.c.r[15] -= 4;
 }
+// Inside the command step: R14 = the actor, its local below the frame.
+void command_inside(guest_fixture &f) {
+    actor_inside(f);
+    f.c.r[15] -= 4;
+}
 // A task's end with its record in the word above the frame's R14 .. PR.
 void task_record_on_top(guest_fixture &f) {
     f.c.r[15] -= 4;
@@ -809,6 +814,9 @@ const sh2_contract st153_rows[] = {
      .allow = {game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}},
     {.addr = 0x0609B63A},
     {.addr = 0x0609B63E, .saves = st032::SAVES_0609CFB2, .setup = actor, .allow = {game::F_0606C55E}},
+    {.addr = 0x0609B6A8, .shape = C_MID, .saves = st032::SAVES_0609CFB2, .pre = 5, .setup = command_inside},
+    {.addr = 0x0609B704, .shape = C_MID, .saves = st032::SAVES_0609CFB2, .pre = 5, .setup = command_inside},
+    {.addr = 0x0609B744, .shape = C_MID, .saves = st032::SAVES_0609CFB2, .pre = 5, .setup = command_inside},
     {.addr = 0x0609B782, .shape = C_MID, .saves = st032::SAVES_0609CFB2, .pre = 5, .setup = local_below},
     {.addr = 0x0609B792},
     {.addr = 0x0609B7A0, .saves = st032::SAVES_0609D114, .setup = actor},
