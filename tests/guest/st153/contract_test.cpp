@@ -1139,6 +1139,8 @@ const sh2_contract st153_rows[] = {
     {.addr = 0x0609D5C0, .shape = C_MID, .saves = st153::SAVES_0609D520, .pre = 4},
     {.addr = 0x0609D608, .saves = vs::SAVES_0606E06C, .setup = actor},
     {.addr = 0x0609D6B0, .saves = vs::SAVES_0606FE9C, .setup = actor},
+    {.addr = 0x0609D6D2, .shape = C_MID, .saves = vs::SAVES_0606FE9C, .pre = 4, .setup = command_inside},
+    {.addr = 0x0609D718, .shape = C_MID, .saves = vs::SAVES_0606FE9C, .pre = 4, .setup = command_inside},
     {.addr = 0x0609D764, .saves = vs::SAVES_06085142, .setup = actor},
     {.addr = 0x0609D7C0, .saves = vs::SAVES_06085142, .setup = actor},
     {.addr = 0x0609D826, .saves = vs::SAVES_06085142, .setup = actor, .allow = {game::F_0606943C}},
