@@ -5215,7 +5215,9 @@ constexpr uint32_t F_060A0AD2 = 0x060A0AD2u;  // kind 9FAB8 button moves: inner 
 constexpr uint32_t F_060A0AD8 = 0x060A0AD8u;  // kind 9FAB8 button moves: inner entry
 constexpr uint32_t F_060A0AE0 = 0x060A0AE0u;  // kind 9FAB8 button moves: inner entry
 constexpr uint32_t F_060A0B08 = 0x060A0B08u;  // kind 9FAB8 moves of slots 8, 10, 11 (R4 = the fighter)
+constexpr uint32_t F_060A0B2A = 0x060A0B2Au;  // kind 9FAB8 moves of slots 8, 10, 11: past slot 8's test
 constexpr uint32_t F_060A0B32 = 0x060A0B32u;  // kind 9FAB8 moves of slots 8, 10, 11: inner entry
+constexpr uint32_t F_060A0B70 = 0x060A0B70u;  // kind 9FAB8 moves: slot 11's bit-1 call, the facing set
 constexpr uint32_t F_060A0B50 = 0x060A0B50u;  // kind 9FAB8 moves of slots 8, 10, 11: inner entry
 constexpr uint32_t F_060A0B66 = 0x060A0B66u;  // kind 9FAB8 moves of slots 8, 10, 11: inner entry
 constexpr uint32_t F_060A0B78 = 0x060A0B78u;  // kind 9FAB8 moves of slots 8, 10, 11: inner entry
