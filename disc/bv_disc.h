@@ -45,12 +45,19 @@ constexpr int32_t BV_DISC_ERR_NO_ROOM = -8;
 
 // Verifies the image at image_path (UTF-8) and copies it into the folder dest (UTF-8) through
 // dest + "_importando": "track%02d.iso" for the data track, "track%02d.bin" for audio tracks and the
-// sheet bv.cue. Codes as above; *audio_tracks (when not null) is 0 unless it succeeds.
+// sheet bv.cue. An earlier import in dest stays in place until the new one is complete, and is then
+// replaced whole (see bv_disc_exchange); a failure leaves it as it was. Codes as above;
+// *audio_tracks (when not null) is 0 unless it succeeds.
 int32_t bv_disc_import(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
                        int32_t *audio_tracks);
 // The same against another disc's facts (tests).
 int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
                           int32_t *audio_tracks, const bv_disc_facts *facts);
+// The exchange of two folders in one step that replaces an earlier import with the new one
+// (renameat2 with RENAME_EXCHANGE): 0, or -1 with errno. Where the file system answers EINVAL, ENOSYS
+// or EOPNOTSUPP, the earlier import goes aside as dest + "_anterior" between two renames instead.
+// Tests put their own in place.
+extern int (*bv_disc_exchange)(const char *a, const char *b);
 // How many of tracks 1 to 99 of the image are audio tracks, or -1 when it cannot be opened.
 int32_t bv_disc_image_audio_tracks(const char *image_path);
 // The quick look at an image before anything is asked about it: BV_DISC_ERR_EMPTY_SHEET for a sheet

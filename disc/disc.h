@@ -10,7 +10,9 @@ constexpr int DISC_MAX_FILES = 99;      // BIN files named by one sheet
 constexpr int DISC_MAX_ENTRIES = 4096;  // root-directory entries kept
 constexpr int DISC_NAME_MAX = 63;       // guest names use at most this many characters
 constexpr uint32_t DISC_FAD_BASE = 150;
-constexpr int DISC_PATH_MAX = 1024;
+// A sheet's path and the paths of its files (an imported disc's in any install folder the launcher
+// accepts; PATH_MAX).
+constexpr int DISC_PATH_MAX = 4096;
 
 struct disc_track {
     int number;           // 1..99

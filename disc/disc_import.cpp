@@ -1,6 +1,8 @@
 // Import of the user's disc image: verify the data track by its digest, copy every track through a
-// temporary folder, then move the folder into place in one rename.
+// temporary folder, then move the folder into place in one rename (or one exchange with the earlier import).
 #include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -213,19 +215,66 @@ void sync_dir(const fs::path &dir) {
     }
 }
 
-// Moves the finished folder to dest. A file or an empty folder at dest gives way; a file is only
-// set aside until the rename has succeeded, so a failed rename loses nothing.
+int exchange_folders(const char *a, const char *b) {
+    return renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
+
+// Replaces the earlier import in the folder dest with the finished folder tmp. Both are exchanged in
+// one step, so the earlier disc stays in use until the new one is complete in its place; on a file
+// system that cannot exchange two folders, dest goes aside as dest + "_anterior" for the moment
+// between two renames (a program ended in that moment leaves the earlier disc whole under that name,
+// and the launcher puts it back). A failure leaves dest as it was.
+int32_t replace_folder(const fs::path &tmp, const fs::path &dest) {
+    std::error_code ec;
+    if (bv_disc_exchange(tmp.c_str(), dest.c_str()) == 0) {
+        // The earlier disc is now at tmp.
+        fs::remove_all(tmp, ec);
+        return 0;
+    }
+    const int e = errno;
+    if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) {
+        fprintf(stderr, "[disc] cannot move the imported disc into place: %s\n", strerror(e));
+        return BV_DISC_ERR_RENAME;
+    }
+    fs::path aside = dest;
+    aside += "_anterior";
+    // An older one is a disc from before the one in use.
+    fs::remove_all(aside, ec);
+    fs::rename(dest, aside, ec);
+    if (!ec) {
+        fs::rename(tmp, dest, ec);
+        std::error_code ec2;
+        if (ec)
+            fs::rename(aside, dest, ec2);
+        else
+            fs::remove_all(aside, ec2);
+    }
+    if (ec) {
+        fprintf(stderr, "[disc] cannot move the imported disc into place: %s\n", ec.message().c_str());
+        return BV_DISC_ERR_RENAME;
+    }
+    return 0;
+}
+
+// Moves the finished folder to dest. A folder with an earlier import is replaced whole; a file or an
+// empty folder at dest gives way, a file only set aside until the rename has succeeded, so a failed
+// rename loses nothing.
 int32_t move_into_place(const fs::path &tmp, const fs::path &dest) {
     std::error_code ec;
     fs::file_status st = fs::symlink_status(dest, ec);
     fs::path aside;
     int was_empty_dir = 0;
+    fs::path parent = dest.parent_path();
+    if (parent.empty()) parent = ".";
     if (!ec && fs::exists(st)) {
         if (fs::is_directory(st)) {
-            if (fs::is_empty(dest, ec) && !ec) {
-                fs::remove(dest, ec);
-                was_empty_dir = !ec;
+            if (!fs::is_empty(dest, ec) || ec) {
+                int32_t rc = replace_folder(tmp, dest);
+                if (rc == 0) sync_dir(parent);
+                return rc;
             }
+            fs::remove(dest, ec);
+            was_empty_dir = !ec;
         } else {
             aside = dest;
             aside += "_importando.prev";
@@ -243,8 +292,7 @@ int32_t move_into_place(const fs::path &tmp, const fs::path &dest) {
         return BV_DISC_ERR_RENAME;
     }
     if (!aside.empty()) fs::remove(aside, ec);
-    fs::path parent = dest.parent_path();
-    sync_dir(parent.empty() ? fs::path(".") : parent);
+    sync_dir(parent);
     return 0;
 }
 
@@ -334,6 +382,8 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
 }
 
 }  // namespace
+
+int (*bv_disc_exchange)(const char *a, const char *b) = exchange_folders;
 
 int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
                           int32_t *audio_tracks, const bv_disc_facts *facts) {

@@ -1,6 +1,7 @@
 // The AV1 intro movie: while DEMO.BIN runs, video/open.ivf is decoded with dav1d on the thread
 // "bv_movie" into a ring of four RGBA frames, and the frame due by the intro's PCM sound is shown in
 // place of the guest's own picture.
+#include <limits.h>
 #include <dav1d/dav1d.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -222,7 +223,7 @@ void fail_open(const char *path) {
 }
 
 void open_movie(void) {
-    char path[1100];
+    char path[PATH_MAX];
     const char *v;
     if ((v = getenv("BV_MOVIE")) && *v)
         snprintf(path, sizeof path, "%s", v);

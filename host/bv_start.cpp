@@ -15,6 +15,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -182,8 +183,11 @@ bool bv_dialogs_allowed(void) {
     return !sh2_switch_on("BV_NODIALOGS");
 }
 
+const char *bv_error_box_title = bv_title;
+
 static void bv_error_box_sdl(const char *text) {
-    if (!sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, text, bv_window) && sdlx_QuitSignal())
+    if (!sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_error_box_title, text, bv_window) &&
+        sdlx_QuitSignal())
         fprintf(stderr, "[hle] asked to end (signal %d) while the error box was open\n", sdlx_QuitSignal());
 }
 void (*bv_error_box)(const char *text) = bv_error_box_sdl;
@@ -235,28 +239,37 @@ static int bv_datos_set_aside(const char *datos_dir) {
         },
         &empty);
     if (empty) return 0;
-    char aside[2100];
     size_t n = strlen(datos_dir);
     while (n > 1 && datos_dir[n - 1] == '/') --n;
-    snprintf(aside, sizeof aside, "%.*s_anterior", (int)n, datos_dir);
-    if (!bv_fs_exists(aside) && rename(datos_dir, aside) == 0) {
-        fprintf(stderr, "[disc] %s holds files but no bv.cue; moved aside as %s\n",
-                bv_text_shown(datos_dir).c_str(), bv_text_shown(aside).c_str());
+    const std::string aside = std::string(datos_dir, n) + "_anterior";
+    const std::string shown = bv_text_shown(datos_dir), shown_aside = bv_text_shown(aside);
+    if (!bv_fs_exists(aside.c_str()) && rename(datos_dir, aside.c_str()) == 0) {
+        fprintf(stderr, "[disc] %s holds files but no bv.cue; moved aside as %s\n", shown.c_str(),
+                shown_aside.c_str());
         return 0;
     }
-    char line[4400];
-    snprintf(line, sizeof line,
-             "[disc] %s holds files but no bv.cue, and %s is taken: move or delete %s, then start again",
-             bv_text_shown(datos_dir).c_str(), bv_text_shown(aside).c_str(),
-             bv_text_shown(datos_dir).c_str());
-    char box[4400];
-    snprintf(box, sizeof box,
-             "The folder %s holds files but no imported disc, and %s already exists. Move or delete %s, then "
-             "start the game again.",
-             bv_text_shown(datos_dir).c_str(), bv_text_shown(aside).c_str(),
-             bv_text_shown(datos_dir).c_str());
-    bv_show_error(line, box);
+    const std::string line = "[disc] " + shown + " holds files but no bv.cue, and " + shown_aside +
+                             " is taken: move or delete " + shown + ", then start again";
+    const std::string box = "The folder " + shown + " holds files but no imported disc, and " + shown_aside +
+                            " already exists. Move or delete " + shown + ", then start the game again.";
+    bv_show_error(line.c_str(), box.c_str());
     return -1;
+}
+
+// An import ended between the two renames that replace an earlier one (where the file system cannot
+// exchange two folders in one step), or an older launcher ended while a new image was being chosen,
+// leaves the disc in use as "datos_anterior" and none in datos: it is put back, as the launcher does,
+// when datos is missing or an empty folder.
+static void bv_datos_bring_back(const char *datos_dir) {
+    const std::string previous = std::string(datos_dir) + "_anterior";
+    struct stat st;
+    if (lstat(previous.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        !bv_fs_is_file((previous + "/bv.cue").c_str()))
+        return;
+    if (lstat(datos_dir, &st) == 0 && !(S_ISDIR(st.st_mode) && rmdir(datos_dir) == 0)) return;
+    if (rename(previous.c_str(), datos_dir) == 0)
+        fprintf(stderr, "[disc] the disc data set aside as %s is back in %s\n",
+                bv_text_shown(previous).c_str(), bv_text_shown(datos_dir).c_str());
 }
 
 int bv_first_start_import(const char *datos_dir) {
@@ -346,26 +359,27 @@ static int bv_start_video(void) {
 
 void bv_mount_pack(void) {
     const char *env = getenv("BV_PACK");
-    char path[2048];
+    // The longest BV_PACK taken, with its closing zero.
+    constexpr size_t kPackPathMax = 2048;
+    std::string path;
     if (!env || !*env) {
         if (bv_host_ops.apply_pending_pack(bv_path_data_dir()) == 1)
             fprintf(stderr, "[bvpack] new pack moved into place\n");
-        snprintf(path, sizeof path, "%spacks/hd.bvp", bv_path_data_dir());
+        path = std::string(bv_path_data_dir()) + "packs/hd.bvp";
     } else if (!strcmp(env, "0")) {
         return;
     } else {
-        // A path cut to the buffer could name another file: a path that does not fit is refused.
         size_t n = strlen(env);
-        if (n >= sizeof path) {
+        if (n >= kPackPathMax) {
             fprintf(stderr,
                     "[bvpack] BV_PACK is %zu bytes long, more than the %zu a path may have here; no pack is "
                     "mounted\n",
-                    n, sizeof path - 1);
+                    n, kPackPathMax - 1);
             return;
         }
-        memcpy(path, env, n + 1);
+        path = env;
     }
-    if (bv_fs_is_file(path)) bv_host_ops.pack_mount(path);
+    if (bv_fs_is_file(path.c_str())) bv_host_ops.pack_mount(path.c_str());
 }
 
 // One game per saves folder: a second copy on the same folder would write the same saves and settings
@@ -513,6 +527,13 @@ static void bv_log_header(int argc, char **argv, const char *version, const char
     }
     fprintf(stderr, "[hle] brimvale %s\n", bv_text_shown(version).c_str());
     fprintf(stderr, "[hle] arguments: %s\n", argc > 1 ? bv_text_shown(args.c_str()).c_str() : "(none)");
+    // A folder longer than any the launcher installs to is not taken as the game's folder.
+    if (size_t n = bv_path_data_dir_refused())
+        fprintf(stderr,
+                "[hle] the game's folder is %zu bytes long, more than the %zu an install folder may have: "
+                "version.json, the imported disc and the HD pack are not looked for beside the program. Move "
+                "the game to a folder with a shorter path\n",
+                n, BV_INSTALL_DIR_MAX);
     if (disc) {
         char *real = realpath(disc, nullptr);
         fprintf(stderr, "[hle] disc: %s\n", bv_text_shown(real ? real : disc).c_str());
@@ -628,12 +649,14 @@ int bv_main(int argc, char **argv) {
     }
 
     bv_step("disc");
-    char cue[2100];
+    // Any install folder the launcher accepts, with the names inside it.
+    char cue[PATH_MAX + 8];
     int imported = 0;
     if (!disc) {
-        char datos[2048];
+        char datos[PATH_MAX];
         snprintf(datos, sizeof datos, "%sdatos", bv_path_data_dir());
         snprintf(cue, sizeof cue, "%s/bv.cue", datos);
+        if (!bv_fs_is_file(cue)) bv_datos_bring_back(datos);
         if (!bv_fs_is_file(cue)) {
             bv_step("import");
             int st = bv_first_start_import(datos);

@@ -25,6 +25,9 @@ extern int (*bv_ask_disc)(char *out, size_t size);
 // Shows an error box of the text and waits until it is closed (or SIGTERM or SIGINT came). The default
 // is SDL's box; tests put their own in. Not called when BV_NODIALOGS is set.
 extern void (*bv_error_box)(const char *text);
+// The title of SDL's error box (the game's name). SDL's box names no process: a test gives its box a
+// title of its own to tell it on the screen from the boxes of the tests beside it.
+extern const char *bv_error_box_title;
 
 // The first start without a disc path: asks for a CUE sheet and imports it into "<data>/datos". 0 when
 // the imported sheet "<data>/datos/bv.cue" is ready, BV_START_ENDED when SIGTERM or SIGINT ended the

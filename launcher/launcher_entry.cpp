@@ -1,7 +1,9 @@
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "launcher/core/install_dir.h"
 #include "platform/text/bv_text.h"
@@ -150,6 +152,20 @@ void UninstallConfirmButtons(sdlx_messagebox_button out[3]) {
     out[2] = {0, 1, L("Desinstalar", "Uninstall")};
 }
 
+namespace {
+
+// The question's title. Test builds take BV_TEST_BOX_TITLE in its place when it is set: SDL's box names
+// no process, and a test tells its own box from those of the tests beside it on the screen by its title.
+const char *question_title(void) {
+#ifdef BV_TEST_BUILD
+    const char *t = std::getenv("BV_TEST_BOX_TITLE");
+    if (t && *t) return t;
+#endif
+    return BV_BOX_TITLE;
+}
+
+}  // namespace
+
 int RunUninstallConfirmation(void) {
     std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
     if (!IsInstalledDir(folder)) return 2;
@@ -160,7 +176,7 @@ int RunUninstallConfirmation(void) {
         UninstallConfirmButtons(buttons);
         sdlx_messagebox_data box = {};
         box.flags = SDLX_MESSAGEBOX_INFORMATION;
-        box.title = BV_BOX_TITLE;
+        box.title = question_title();
         box.message =
             L("¿Desinstalar Brimvale HD Remaster? Se borran el programa, los datos del disco importados y "
               "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",
@@ -244,6 +260,9 @@ void log_header(int argc, char **argv, const std::string &mode) {
 }  // namespace
 
 int LauncherMain(int argc, char **argv) {
+    // A write past the size limit for files (ulimit -f) fails with EFBIG, which every writer reports,
+    // rather than ending the program with no word and a file half written (the helpers too).
+    signal(SIGXFSZ, SIG_IGN);
     record_start(argc, argv);
     std::string mode;
     ParseOptions(argc, argv, &g_opt, &mode);
@@ -261,6 +280,10 @@ int LauncherMain(int argc, char **argv) {
                      bv_text_shown(g_opt.unknown).c_str());
         return 2;
     }
+    g_es = ChooseSpanish(g_opt);
+    // A second window of the user's is refused before its log starts: the first one's log stays whole.
+    const bool window = mode.empty() && !g_opt.unattended;
+    if (window && g_opt.captura.empty() && !TakeWindowLock()) return 0;
     // The capture mode leaves the user's folders as they are: its pictures are all it writes.
     if (g_opt.captura.empty())
         bv_log_start(mode == "--aplicar"             ? "BVLauncher-aplicar"
@@ -268,7 +291,6 @@ int LauncherMain(int argc, char **argv) {
                                                      : "BVLauncher",
                      nullptr, 0);
     log_header(argc, argv, mode);
-    g_es = ChooseSpanish(g_opt);
     bv_net_init(g_es);
     bv_net_set_base(g_opt.base_url.c_str());
     if (mode == "--desinstalar-ahora") {

@@ -1,6 +1,8 @@
 // The unattended mode: an install without a window (--auto) or an update check that hands a newer
 // build to the apply-update helper (--auto-actualizar), reported as "[auto]" lines on standard error
 // and an exit code.
+#include <unistd.h>
+
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
@@ -48,11 +50,19 @@ int update_mode(BvTask *task) {
         return 2;
     }
     // Held until the build is handed to the update helper, which takes it in its turn.
-    InstallLock lock(folder);
+    InstallLock lock(folder, "[auto] ");
     if (lock.Busy()) {
         std::fprintf(stderr, "[auto] %s\n", bv_text_shown(lock.BusyText()).c_str());
         return 3;
     }
+    // A helper of another launcher still applying its update holds the update folder.
+    long helper = 0;
+    const int update_lock = LockUpdateFolder(folder, &helper);
+    if (update_lock == -2) {
+        std::fprintf(stderr, "[auto] %s\n", bv_text_shown(UpdateBusyText(helper)).c_str());
+        return 3;
+    }
+    if (update_lock >= 0) close(update_lock);
     BvGameManifest m{};
     char err[512] = "";
     if (!bv_fetch_game_manifest(&m, err, sizeof err)) {
@@ -71,12 +81,12 @@ int update_mode(BvTask *task) {
 int install_mode(BvTask *task) {
     std::string folder = ResolveInstallDir(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     std::fprintf(stderr, "[auto] carpeta: %s\n", bv_text_shown(folder).c_str());
-    if (const char *why = InstallFolderProblem(folder)) {
+    if (const std::string why = InstallFolderProblem(folder); !why.empty()) {
         std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(why).c_str());
         return 10;
     }
     // Every step below, to the uninstall entry, runs under the installation's lock.
-    InstallLock lock(folder);
+    InstallLock lock(folder, "[auto] ");
     if (lock.Busy()) {
         std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(lock.BusyText()).c_str());
         return 3;
@@ -84,6 +94,7 @@ int install_mode(BvTask *task) {
     if (!RunTask(
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
         return 10;
+    RecoverPreviousDisc(folder);
     if (!g_opt.disco.empty() && !HasDiscData(folder)) {
         int32_t tracks = 0, code = 0;
         bool ok = RunTask(
@@ -112,7 +123,13 @@ int install_mode(BvTask *task) {
             std::fprintf(stderr, "[auto] pack.json: %s\n", bv_text_shown(err).c_str());
             return 40;
         }
-        if (!RunTask(
+        // As for the program: both versions, and the pack installed only when the server's is newer
+        // (an older manifest served again installs nothing).
+        const int32_t have = InstalledPackVersion(folder);
+        std::fprintf(stderr, "[auto] pack instalado %s, servidor %d\n",
+                     have < 0 ? "ninguno" : std::to_string(have).c_str(), m.version);
+        if (m.version > have &&
+            !RunTask(
                 "pack", [&](BvTask *t) { return InstallPackFromServer(m, folder, t); }, task))
             return 41;
     }

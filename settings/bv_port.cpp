@@ -381,10 +381,9 @@ int bv_port_load(void) {
             "[hle] %s is larger than %llu bytes: only the settings in its first %llu bytes are read; %s\n",
             shown.c_str(), (unsigned long long)BV_FS_MAX_RECORD, (unsigned long long)BV_FS_MAX_RECORD,
             kept.c_str());
-        char buf[4096];
-        const int n = bv_port_format(&bv_port, buf, sizeof buf);  // in range: the parse clamps
-        if (aside && (n < 0 || !bv_fs_save_via(bv_port_file, bv_port_tmp, buf, (size_t)n)))
-            fprintf(stderr, "[hle] cannot write %s\n", shown.c_str());
+        const char *why = nullptr;
+        if (aside && bv_port_write(&why) != 0)
+            fprintf(stderr, "[hle] cannot write %s (%s)\n", shown.c_str(), why);
     }
     return 0;
 }

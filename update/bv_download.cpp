@@ -37,6 +37,9 @@ struct dl_job {
     bool error = false;
     bool range_ignored = false;
     std::atomic<bool> no_room{false};  // a write found the disk full
+    // The server's answer was refused for its content (a range from the wrong offset, more bytes than
+    // asked for, a file of another size): the unfinished file would only repeat the fault, so it goes.
+    std::atomic<bool> refused{false};
     char error_text[512] = {0};
     BvTask *task;
     int fd = -1;
@@ -48,6 +51,7 @@ struct sink_ctx {
     uint64_t expected;
     uint64_t written;
     bool write_failed;
+    bool too_much;  // the answer went on past the bytes asked for
 };
 }  // namespace
 
@@ -72,9 +76,9 @@ int bv_dl_blocks(const bv_download_part *parts, int count, dl_block *out, int ma
 
 static int block_sink(void *vctx, const void *data, size_t len) {
     sink_ctx *s = (sink_ctx *)vctx;
-    if (bv_task_cancelled(s->job->task)) return 0;
+    if (bv_task_cancelled(s->job->task) || s->job->refused) return 0;
     if (s->written + len > s->expected) {
-        s->write_failed = true;
+        s->too_much = true;
         return 0;
     }
     // A positioned write: workers share the file without moving a common offset.
@@ -104,9 +108,29 @@ static bool save_map(dl_job *job) {
     return bv_fs_save(job->map_path.c_str(), text.data(), text.size()) == 1;
 }
 
+// The last error of a transfer, kept as the download's message unless its content was refused.
 static void set_job_error(dl_job *job, const char *msg) {
     std::lock_guard<std::mutex> lock(job->map_mutex);
+    if (job->refused) return;
     snprintf(job->error_text, sizeof job->error_text, "%s", msg);
+}
+
+// Refuses the download for the content the server sent: the first such message stays, and every
+// transfer stops.
+static void refuse(dl_job *job, const char *msg) {
+    std::lock_guard<std::mutex> lock(job->map_mutex);
+    if (job->refused.exchange(true)) return;
+    snprintf(job->error_text, sizeof job->error_text, "%s", msg);
+}
+
+static const char *msg_other_file(void) {
+    return bv_msg("el fichero del servidor no es el del manifiesto",
+                  "the server file is not the one of the manifest");
+}
+
+static const char *msg_too_much(void) {
+    return bv_msg("el servidor envió más datos de los pedidos",
+                  "the server sent more data than was asked for");
 }
 
 // Pauses n seconds in short steps; false when cancelled meanwhile.
@@ -138,35 +162,39 @@ static void *dl_worker(void *arg) {
         }
         const dl_block &b = job->blocks[bi];
         const bv_download_part &part = job->parts[b.part];
-        bool whole = b.offset == 0 && (int64_t)b.length == part.size;
         bool done = false;
         for (int k = 0; k < BV_DL_TRIES; k++) {
-            if (bv_task_cancelled(task)) break;
-            sink_ctx s{job, b.out_offset, b.length, 0, false};
+            if (bv_task_cancelled(task) || job->refused) break;
+            sink_ctx s{job, b.out_offset, b.length, 0, false, false};
             int status = 0;
             int64_t total = 0;
             char msg[512] = {0};
             int r = bv_http_get_cancellable(part.url, b.offset, b.offset + b.length - 1, block_sink, &s,
                                             &status, &total, msg, sizeof msg, task);
-            if (status == 200 && !whole) {
+            if (status == BV_HTTP_RANGE_IGNORED) {
                 // The server sends whole files for ranges: fetched part by part after the workers.
                 bv_task_add(task, -(int64_t)s.written);
                 std::lock_guard<std::mutex> lock(job->map_mutex);
                 job->range_ignored = true;
                 return nullptr;
             }
-            if (r == 1 && !s.write_failed && s.written == b.length && (status == 206 || status == 200)) {
-                if (status == 206 && total != 0 && total != part.size) {
-                    set_job_error(job, bv_msg("el fichero del servidor no es el del manifiesto",
-                                              "the server file is not the one of the manifest"));
-                    bv_task_add(task, -(int64_t)s.written);
-                    break;
-                }
+            // Answers refused for what they hold: bytes from another offset, more bytes than asked for,
+            // or a file of another size than the manifest's.
+            const bool other_file = (status == 206 || status == 200) && total != 0 && total != part.size;
+            const char *refusal = status == BV_HTTP_WRONG_RANGE ? msg
+                                  : other_file                  ? msg_other_file()
+                                  : s.too_much                  ? msg_too_much()
+                                                                : nullptr;
+            if (!refusal && r == 1 && !s.write_failed && s.written == b.length &&
+                (status == 206 || status == 200)) {
                 done = true;
                 break;
             }
             bv_task_add(task, -(int64_t)s.written);
             if (bv_task_cancelled(task)) break;
+            if (refusal) refuse(job, refusal);
+            // A refusal, this worker's or another's (which ended this transfer too), ends the block.
+            if (job->refused) break;
             if (msg[0]) set_job_error(job, msg);
             if (status == 410 || status == 404 || status < 0 || s.write_failed) break;
             if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k))) break;
@@ -223,17 +251,27 @@ static bool whole_part_fallback(dl_job *job, int64_t total) {
         const bv_download_part &part = job->parts[i];
         bool got = false;
         for (int k = 0; k < BV_DL_TRIES && !got; k++) {
-            sink_ctx s{job, out_offset, (uint64_t)part.size, 0, false};
+            sink_ctx s{job, out_offset, (uint64_t)part.size, 0, false, false};
             int status = 0;
             int64_t t = 0;
             char msg[512] = {0};
             int r =
                 bv_http_get_cancellable(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg, task);
-            if (r == 1 && !s.write_failed && s.written == (uint64_t)part.size && status == 200) {
+            if (r == 1 && !s.write_failed && !s.too_much && s.written == (uint64_t)part.size &&
+                status == 200 && (t == 0 || t == part.size)) {
                 got = true;
                 break;
             }
             bv_task_add(task, -(int64_t)s.written);
+            if (bv_task_cancelled(task)) return false;
+            if (status == 200 && t != 0 && t != part.size) {
+                refuse(job, msg_other_file());
+                return false;
+            }
+            if (s.too_much) {
+                refuse(job, msg_too_much());
+                return false;
+            }
             if (msg[0]) set_job_error(job, msg);
             if (bv_task_cancelled(task) || status < 0 || status == 404 || s.write_failed) return false;
             if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k))) return false;
@@ -536,6 +574,16 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
     }
 
     if (job.no_room) return fail_no_room(&job, dest, total);
+    if (job.refused) {
+        // What the server sent is refused: the next try starts clean instead of repeating the fault on
+        // the same unfinished file.
+        unlink(job.part_path.c_str());
+        unlink(job.map_path.c_str());
+        std::string text = std::string(job.error_text) + bv_msg("; se ha borrado la descarga a medias",
+                                                                "; the unfinished download was removed");
+        bv_task_fail(task, text.c_str());
+        return 0;
+    }
     if (bv_task_cancelled(task)) {
         bv_task_fail(task, bv_msg("cancelado", "cancelled"));
         return 0;

@@ -2,8 +2,10 @@
 #include "platform/text/bv_text.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +49,44 @@ struct get_state {
     std::string location;
     const BvTask *task;  // cancel source, or null
     bool cancelled;
+    bool range_asked;     // a Range header goes with the request
+    uint64_t from, to;    // the range asked for (to 0: to the end)
+    int range_fault;      // 0, or BV_HTTP_WRONG_RANGE or BV_HTTP_RANGE_IGNORED
+    long long range_got;  // the first byte of the answer's Content-Range (-1 when it names none)
 };
 }  // namespace
+
+// The first byte of a Content-Range value "bytes A-B/T"; -1 when the value has no such form.
+static long long content_range_start(const char *value) {
+    if (strncasecmp(value, "bytes", 5) != 0) return -1;
+    const char *p = value + 5;
+    while (*p == ' ' || *p == '\t') p++;
+    if (!isdigit((unsigned char)*p)) return -1;
+    char *end = nullptr;
+    // A number past the range reads as ULLONG_MAX.
+    unsigned long long a = strtoull(p, &end, 10);
+    if (*end != '-' || a > (unsigned long long)LLONG_MAX) return -1;
+    return (long long)a;
+}
+
+// Whether the answer whose headers have all arrived fits the range asked for; the fault is noted when
+// not. A 206 must start at the byte asked for; a 200 carries the whole file, which is the range only
+// for a range from byte 0 of exactly the file's declared length.
+static bool answer_fits_range(get_state *st) {
+    if (!st->range_asked) return true;
+    if (st->code == 206) {
+        st->range_got = content_range_start(st->content_range);
+        if (st->range_got >= 0 && (uint64_t)st->range_got == st->from) return true;
+        st->range_fault = BV_HTTP_WRONG_RANGE;
+        return false;
+    }
+    if (st->code == 200) {
+        if (st->from == 0 && st->to != 0 && st->have_length && st->content_length == st->to + 1) return true;
+        st->range_fault = BV_HTTP_RANGE_IGNORED;
+        return false;
+    }
+    return true;
+}
 
 // libcurl calls this about once a second even while nothing arrives, and more often while data
 // moves: a cancel ends the transfer there.
@@ -66,6 +104,9 @@ static size_t header_cb(char *data, size_t size, size_t n, void *user) {
     size_t len = size * n;
     std::string line(data, len);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    // The blank line that ends a response's headers: an answer that does not fit the range ends the
+    // transfer before any of its body is taken.
+    if (line.empty()) return answer_fits_range(st) ? len : 0;
     if (line.compare(0, 5, "HTTP/") == 0) {
         // A new response starts: forget the headers of an earlier one (1xx).
         size_t sp = line.find(' ');
@@ -189,6 +230,9 @@ static int http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink
     st.sink = sink;
     st.ctx = ctx;
     st.task = task;
+    st.range_asked = to != 0 || from != 0;
+    st.from = from;
+    st.to = to;
     char range[64];
     range[0] = 0;
     if (to != 0)
@@ -229,11 +273,38 @@ static int http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink
         st.code = 0;
         st.status_refused = false;
         st.sink_stopped = false;
+        st.range_fault = 0;
         CURLcode rc = curl_easy_perform(h);
         code = st.code;
         if (st.cancelled) {
             set_msg(err, err_size, bv_msg("cancelado", "cancelled"), nullptr);
             if (code != 0) *status = (int)code;
+            break;
+        }
+        if (st.range_fault != 0) {
+            *status = st.range_fault;
+            if (err && err_size) {
+                if (st.range_fault == BV_HTTP_RANGE_IGNORED)
+                    snprintf(err, err_size, "%s",
+                             bv_msg("el servidor no atendió el tramo pedido y envió el fichero entero",
+                                    "the server ignored the byte range asked for and sent the whole file"));
+                else if (st.range_got >= 0)
+                    snprintf(
+                        err, err_size,
+                        bv_msg("el servidor respondió al tramo desde otra posición (pedido desde el byte "
+                               "%llu, respondido desde el %lld)",
+                               "the server answered the byte range from the wrong offset (asked from "
+                               "byte %llu, answered from byte %lld)"),
+                        (unsigned long long)from, st.range_got);
+                else
+                    snprintf(
+                        err, err_size,
+                        bv_msg("el servidor respondió al tramo pedido desde el byte %llu sin decir desde "
+                               "dónde (Content-Range)",
+                               "the server answered the byte range asked from byte %llu without saying "
+                               "from where (Content-Range)"),
+                        (unsigned long long)from);
+            }
             break;
         }
         if (code == 0 && rc != CURLE_OK) {

@@ -25,7 +25,18 @@ extern long bv_http_text_timeout_ms;
 
 struct BvTask;
 
+// The status of an answer that does not fit the byte range asked for; its body never reaches the sink
+// and the result is 0 with a message that says which:
+// a 206 whose Content-Range starts at another byte than the one asked for (or names none),
+#define BV_HTTP_WRONG_RANGE (-2)
+// a 200 (the whole file) to a range it is not the answer to: one that starts after byte 0, or a whole
+// file of another length than the range.
+#define BV_HTTP_RANGE_IGNORED (-3)
+
 void bv_http_global_init(void);
+// GET of url, or of its bytes from..to (to 0: from to the end; both 0: the whole file). *status is the
+// answer's HTTP status, -1 for an address refused before connecting, or one of the two above; *total
+// the file's size from Content-Range, or the Content-Length of a 200 (0 when not given).
 int bv_http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink, void *ctx, int *status,
                 int64_t *total, char *err, size_t err_size);
 // bv_http_get that also ends within about a second once the task's cancel flag is set (checked by

@@ -24,6 +24,13 @@ int bv_apply_pending_pack(const char *folder) {
         bv_fs_remove(pending);
         return 0;
     }
+    // A pending pack older than the pack in place (a newer one was installed meanwhile, by the launcher)
+    // would undo that install: it goes, and the pack in place and its record stay.
+    int in_place = 0;
+    if (bv_bvp_header(dest, &in_place) && in_place > version) {
+        bv_fs_remove(pending);
+        return 0;
+    }
     // The header alone proves little: the new pack must mount whole (index, names, every entry inside
     // the file) before it takes the place of one that works; a pack that would not is deleted and the
     // old pack and its record stay.

@@ -3,6 +3,6 @@
 #pragma once
 
 // 1 when a pending pack was moved over "packs/hd.bvp" (version.json then records its content
-// version); 0 when there was none, when it was not a pack (it is deleted), or when the move failed (it
-// stays for the next start).
+// version); 0 when there was none, when it was not a pack or is older than the pack in place (it is
+// deleted), or when the move failed (it stays for the next start).
 int bv_apply_pending_pack(const char *folder);

@@ -31,6 +31,7 @@
 #include "video/gfx.h"
 #include "video/vulkan/vk_backend.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -221,7 +222,7 @@ static const char *wire_hd_model_name(int kind, int index) {
 
 // The window's icon: icon.png beside the program (the launcher's, copied there with the programs).
 static void bv_wire_window_icon(sdlx_window *win) {
-    char path[2100];
+    char path[PATH_MAX];
     snprintf(path, sizeof path, "%sicon.png", bv_path_data_dir());
     uint64_t size = 0;
     char *bytes = bv_fs_load(path, 4u << 20, &size);

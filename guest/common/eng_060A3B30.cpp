@@ -232,6 +232,9 @@ enum point : uint8_t {
     X_42FA,       // R0 = 3 q, R1 = 156, R2 = the centre: R0 *= 128, R2 -= R0, the store
     X_4568,       // R3 = 0xC00 * word +168, R4: R3 *= 4, R1 = y - R3
     X_4940,       // the allocation call's delay slot: R6 = R0, on with R0 as the child
+    R_B9_S,       // B9 from its start (R0 = 164 set there): the centre's terms, before the random y
+    R_B9_RND,     // R0 = the random y's draw, the centre pushed
+    Q_C8,         // C8 from its start (R0 = 144 set there)
 };
 
 struct entry {
@@ -239,6 +242,11 @@ struct entry {
     uint8_t copy;
     point at;
 };
+// The last seven are points TVS.BIN lists besides: 060A3E86 is copy 1's random y call, whose register is
+// not known (B9 runs again from its start, reads and arithmetic only), 060A3E8A its return; 060A3CF4 and
+// 060A404C follow the +8 store of copies 0 and 2; 060A4770 and 060A48FC begin the +261 and +8 writes of
+// release copies 1 and 2 (R3 and R5 as the size step leaves them); 060A4BEA lies in copy R's zeroes,
+// which run again from their start (stores of the same values before the size's division).
 constexpr entry ENTRIES[] = {
     {vs::F_060A3B54, 0, M_GROWTH},    {vs::F_060A3BE0, 0, R_COS_DONE}, {vs::F_060A3C04, 0, X_3C04},
     {vs::F_060A3C1A, 0, X_3C1A},      {vs::F_060A3C32, 0, R_B4_Q},     {vs::F_060A3C46, 0, R_B5_ADD},
@@ -286,7 +294,9 @@ constexpr entry ENTRIES[] = {
     {vs::F_060A3BA4, 0, M_CHARGE},    {vs::F_060A3C1E, 0, X_3C1E},     {vs::F_060A3D2C, 0, X_3D2C},
     {vs::F_060A3E88, 1, X_3E88},      {vs::F_060A3F7C, 2, R_B4_E},     {vs::F_060A4032, 2, R_B9_PUSH},
     {vs::F_060A42FA, 4, X_42FA},      {vs::F_060A4568, 0, X_4568},     {vs::F_060A46D2, 1, X_485E},
-    {vs::F_060A4794, 2, Q_C1_CALL},   {vs::F_060A4940, 3, X_4940},
+    {vs::F_060A4794, 2, Q_C1_CALL},   {vs::F_060A4940, 3, X_4940},     {vs::F_060A3CF4, 0, R_B9_Z},
+    {vs::F_060A3E86, 1, R_B9_S},      {vs::F_060A3E8A, 1, R_B9_RND},   {vs::F_060A404C, 2, R_B9_Z},
+    {vs::F_060A4770, 1, Q_C9_261},    {vs::F_060A48FC, 2, Q_C9_261},   {vs::F_060A4BEA, 4, Q_C8},
 };
 
 // The signed 16-bit product of muls.w, into MACL.
@@ -311,7 +321,7 @@ void leave(sh2_ctx *c) {
 #define REQ(off)   (c->r[14] + (off))
 #define CHILD(off) (c->r[14] + (off))
 
-// 060A3B30 and its 140 inner entries, each in its copy at its step (the table above).
+// 060A3B30 and its 147 inner entries, each in its copy at its step (the table above).
 SH2_BODY(eng_060A3B30, vs::F_060A3B30, vs::F_060A3B54, vs::F_060A3BE0, vs::F_060A3C04, vs::F_060A3C1A,
          vs::F_060A3C32, vs::F_060A3C46, vs::F_060A3C54, vs::F_060A3C60, vs::F_060A3C7C, vs::F_060A3CB8,
          vs::F_060A3CC4, vs::F_060A3CD6, vs::F_060A3CE2, vs::F_060A3D04, vs::F_060A3D82, vs::F_060A3DAA,
@@ -335,7 +345,8 @@ SH2_BODY(eng_060A3B30, vs::F_060A3B30, vs::F_060A3B54, vs::F_060A3BE0, vs::F_060
          vs::F_060A4A36, vs::F_060A4A6C, vs::F_060A4A8E, vs::F_060A4A98, vs::F_060A4AF6, vs::F_060A4B8A,
          vs::F_060A4BE4, vs::F_060A4C08, vs::F_060A4C16, vs::F_060A4C32, vs::F_060A4C4C, vs::F_060A3BA4,
          vs::F_060A3C1E, vs::F_060A3D2C, vs::F_060A3E88, vs::F_060A3F7C, vs::F_060A4032, vs::F_060A42FA,
-         vs::F_060A4568, vs::F_060A46D2, vs::F_060A4794, vs::F_060A4940)
+         vs::F_060A4568, vs::F_060A46D2, vs::F_060A4794, vs::F_060A4940, vs::F_060A3CF4, vs::F_060A3E86,
+         vs::F_060A3E8A, vs::F_060A404C, vs::F_060A4770, vs::F_060A48FC, vs::F_060A4BEA)
 void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int k = 0;  // the copy of the loop the code stands in
     if (entry != vs::F_060A3B30) {
@@ -452,6 +463,9 @@ void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             case Q_C8_174: goto q_c8_174;
             case Q_C9_259: goto q_c9_259;
             case Q_C9_261: goto q_c9_261;
+            case R_B9_S: c->r[0] = act::SCALE; goto r_b9;
+            case R_B9_RND: goto r_b9_rnd;
+            case Q_C8: goto q_c8;
             case Q_C1_CALL: goto q_c1_call;
             case Q_C1_SIN: goto q_c1_sin;
             case Q_C2_R3: goto q_c2_r3;
@@ -869,6 +883,7 @@ q_c7_yw:
 q_c7_z:
     wr32(CHILD(act::DEPTH), rd32(OBJ(act::DEPTH)));
     // C8: speeds and accelerations 0, facing 0, +174 one above the fighter's.
+q_c8:
     c->r[0] = act::VDEPTH;
 q_c8_144:
     wr32(c->r[14] + c->r[0], c->r[12]);

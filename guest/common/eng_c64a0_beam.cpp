@@ -32,12 +32,28 @@ void beam_start(sh2_ctx *c, uint32_t a, uint32_t p) {
 
 }  // namespace
 
+namespace eng {
+// Mode 32 past its animation-end test: frames 0 and 1 (R14 the object, the frame pushed).
+constexpr uint32_t F_060C6F98 = 0x060C6F98u;
+// Mode 32 inside the fields of a target object (R13 the child, R14 the object, R12 = 0, the frame
+// pushed), at two points of them.
+constexpr uint32_t F_060C71C8 = 0x060C71C8u;
+constexpr uint32_t F_060C71E8 = 0x060C71E8u;
+}  // namespace eng
+
 // 060C6F48: R14 the object, R13 each child, R12 = 0 in frame 1. 060C7028 is the start child's set-up
 // from its position block on (the first part jumps there): R4 = R13 = the child, R2 = that block's
-// setter, R12 = 0, R14 the object, the frame pushed.
-SH2_BODY(eng_060C6F48, vs::F_060C6F48, vs::F_060C7028)
+// setter, R12 = 0, R14 the object, the frame pushed. 060C6F98: frames 0 and 1, past the animation-end
+// test (so the frame-0 calls return past it). 060C71C8 and 060C71E8: inside a target object's fields
+// (its kind, action, mode, life, colour word, position, speeds, facing, words +174 and +164 and the two
+// side bytes), which are all stores of the object's values after the last of the child's block
+// clears: which of them each point starts at is not known, so both store them all from the first one
+// again. Their stat copy's return point lies past both.
+SH2_BODY(eng_060C6F48, vs::F_060C6F48, vs::F_060C7028, eng::F_060C6F98, eng::F_060C71C8, eng::F_060C71E8)
 void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060C7028) goto start_child_rest;
+    if (entry == eng::F_060C6F98) goto frames;
+    if (entry == eng::F_060C71C8 || entry == eng::F_060C71E8) goto target_fields;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
@@ -46,24 +62,25 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, S);
         GJUMP(c, airborne ? img(m, vs::F_060C653E) : img(m, vs::F_0606BAF8));
     }
+frames:
     if (rd8(c->r[14] + act::FRAME) == 0) {
-        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C6F70u));
+        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C6FA6u));
         c->r[4] = rd32(bss(m, vs::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
         c->r[5] = ((uint32_t)rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
         c->r[6] = 15;
-        GCALL(c, img(m, vs::F_06064424), img(m, 0x060C6F86u));
+        GCALL(c, img(m, vs::F_06064424), img(m, 0x060C6FBCu));
     }
     if (rd8(c->r[14] + act::FRAME) != 1) return leave(c);
     c->r[12] = 0;
-    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 6u, img(m, 0x060C6F9Au));
-    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C6FA4u), 33u);
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 6u, img(m, 0x060C6FC8u));
+    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C6FD2u), 33u);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060C6FB0u), img(m, 0x060C6FBCu));
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060C6FDCu), img(m, 0x060C6FE8u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060C6FC6u), c->r[13]);
-            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C6FCEu), c->r[13] + obj::ANIM);
-            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C6FD6u), c->r[13] + obj::BOXES);
+            GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, 0x060C6FF2u), c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C6FFAu), c->r[13] + obj::ANIM);
+            GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C7002u), c->r[13] + obj::BOXES);
             c->r[4] = c->r[13];
             c->r[2] = img(m, vs::F_0606DE54);
         start_child_rest:
@@ -102,6 +119,7 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
             ENG_RESET_BLOCKS(13, true, img(m, 0x060C70E0u));
+        target_fields:;
             const uint32_t a = c->r[14], o = c->r[13];
             wr8(o + act::KIND, c->r[12]);
             wr8(o + act::ACTION, 71);
@@ -122,7 +140,7 @@ void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(o + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 4) * 3u);
             wr8(o + act::BIT, rd8(a + act::BIT));
             wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C7190u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C721Cu), c->r[14], c->r[13]);
             wr32(c->r[13] + act::AHEIGHT, 23);
         }
     }

@@ -25,11 +25,17 @@ void leave(sh2_ctx *c) {
 }
 
 // One axis's decay (R5 = the step, R12 = 0xFFFF0000, R13 = 0): a step toward 0, and 0 once below 1.0.
-void decay(sh2_ctx *c, uint32_t off) {
+void decay_step(sh2_ctx *c, uint32_t off) {
     uint32_t v = rd32(c->r[14] + off);
     v = (int32_t)v > 0 ? v - c->r[5] : v + c->r[5];
     wr32(c->r[14] + off, v);
-    if ((v & c->r[12]) == 0) wr32(c->r[14] + off, c->r[13]);
+}
+void zero_test(sh2_ctx *c, uint32_t off) {
+    if ((rd32(c->r[14] + off) & c->r[12]) == 0) wr32(c->r[14] + off, c->r[13]);
+}
+void decay(sh2_ctx *c, uint32_t off) {
+    decay_step(c, off);
+    zero_test(c, off);
 }
 
 // +off += step while it lies on the right side of the limit.
@@ -42,12 +48,30 @@ bool accel(sh2_ctx *c, uint32_t off, uint32_t step, bool down) {
 
 }  // namespace
 
+namespace eng {
+// Mode 37 past its head's pushes and reads (R14 the object; the held directions and the event byte read).
+constexpr uint32_t F_060C6CB8 = 0x060C6CB8u;
+// Mode 37 at the X speed's zero test after its decay (R12 = 0xFFFF0000, R13 = 0, R14 the object).
+constexpr uint32_t F_060C6DCA = 0x060C6DCAu;
+// Mode 37 at the depth speed's decay (R5 = 0x2000, R12 = 0xFFFF0000, R13 = 0, R14 the object).
+constexpr uint32_t F_060C6E10 = 0x060C6E10u;
+}  // namespace eng
+
 // 060C6CA4: R14 the object; R4 = 1 and R13 = 0 the facings, R5 = 0x2000 and R7 = -0x2000 the steps,
-// R6 = the held directions on entry, R12 = 0xFFFF0000.
-SH2_BODY(eng_060C6CA4, vs::F_060C6CA4)
-void eng_060C6CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+// R6 = the held directions on entry, R12 = 0xFFFF0000. Inner entries with the frame pushed and R14 the
+// object: 060C6CB8 past the head's reads of the held directions and the event byte, before the event's
+// store: it reads them again (the same values) and goes on; 060C6DCA the X speed's zero test after its
+// decay, which tests the speed as the decay stored it; 060C6E10 the depth speed's decay from its test of
+// the depth bits (a read only), with the registers the body holds there.
+SH2_BODY(eng_060C6CA4, vs::F_060C6CA4, eng::F_060C6CB8, eng::F_060C6DCA, eng::F_060C6E10)
+void eng_060C6CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const uint32_t a = entry == vs::F_060C6CA4 ? c->r[4] : c->r[14];  // the object
+    if (entry == eng::F_060C6DCA) goto x_zero_test;
+    if (entry == eng::F_060C6E10) goto depth_decay;
+    if (entry != eng::F_060C6CB8) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+    }
     c->r[6] = rd16(c->r[14] + act::HELD) & 0xF0u;
     c->r[4] = 1;
     c->r[5] = 0x2000;
@@ -55,15 +79,19 @@ void eng_060C6CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 0xFFFF0000u;
     c->r[13] = 0;
     if (rd8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
-    const uint32_t a = c->r[14];
     if ((rd16(a + act::HELD) & 0x40u) && accel(c, act::VX, c->r[7], true)) wr8(a + act::FACING, c->r[4]);
     if ((rd16(a + act::HELD) & 0x80u) && accel(c, act::VX, c->r[5], false)) wr8(a + act::FACING, c->r[13]);
     if (rd16(a + act::HELD) & 0x10u) accel(c, act::VHEIGHT, c->r[7], true);
     if (rd16(a + act::HELD) & 0x20u) accel(c, act::VHEIGHT, c->r[5], false);
     if (rd16(a + act::HELD) & 0x8000u) accel(c, act::VDEPTH, c->r[7], true);
     if (rd16(a + act::HELD) & 0x0800u) accel(c, act::VDEPTH, c->r[5], false);
-    if ((rd16(a + act::HELD) & 0xFFu) < 0x40u) decay(c, act::VX);
+    if ((rd16(a + act::HELD) & 0xFFu) < 0x40u) {
+        decay_step(c, act::VX);
+    x_zero_test:
+        zero_test(c, act::VX);
+    }
     if ((rd16(a + act::HELD) & 0x30u) == 0) decay(c, act::VHEIGHT);
+depth_decay:
     if ((rd16(a + act::HELD) & 0x8800u) == 0) decay(c, act::VDEPTH);
     wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));

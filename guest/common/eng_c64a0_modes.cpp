@@ -57,9 +57,17 @@ void leave34(sh2_ctx *c) {
 
 }  // namespace
 
-// 060C6A98: mode 28, R13 the object, R14 each projectile.
-SH2_BODY(eng_060C6A98, vs::F_060C6A98)
-void eng_060C6A98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+namespace eng {
+// Mode 28 after the second projectile's first block clear (R14 the projectile, R13 the object, R11 = 32,
+// R12 = 0, the frame pushed), the clear's return point.
+constexpr uint32_t F_060C6BC0 = 0x060C6BC0u;
+}  // namespace eng
+
+// 060C6A98: mode 28, R13 the object, R14 each projectile. 060C6BC0: the second projectile's set-up
+// after its first block clear, which returns there: its other blocks, its fields and the return.
+SH2_BODY(eng_060C6A98, vs::F_060C6A98, eng::F_060C6BC0)
+void eng_060C6A98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C6BC0) goto second_blocks;
     push_saves(c, S28);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
@@ -79,7 +87,12 @@ void eng_060C6A98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607D16C), img(m, 0x060C6BA8u), img(m, 0x060C6BB4u));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        ENG_RESET_BLOCKS(14, true, img(m, 0x060C6BBEu));
+        GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, eng::F_060C6BC0), c->r[14]);
+    second_blocks:
+        GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C6BC8u), c->r[14] + obj::ANIM);
+        GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C6BD0u), c->r[14] + obj::BOXES);
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060C6BD8u), c->r[14] + obj::POS);
+        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060C6BE0u), c->r[14] + obj::STATE_BLOCK);
         projectile(c, 1u, 0xFFFC0000u);
     }
     leave28(c);

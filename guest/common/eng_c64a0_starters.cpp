@@ -14,6 +14,8 @@ namespace eng {
 constexpr uint32_t F_060C675C = 0x060C675Cu;
 // The held-child starter past its first push (R14 pushed, R4 the object).
 constexpr uint32_t F_060C656C = 0x060C656Cu;
+// The gauge starter inside its stores, after the last call (R14 the object, the frame pushed).
+constexpr uint32_t F_060C6780 = 0x060C6780u;
 }  // namespace eng
 
 namespace {
@@ -155,9 +157,12 @@ void eng_060C66FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 060C6758: action 217, mode 40, for 64 gauge points (0606E520 spends them when 32 is below the gauge).
 // A refusal returns at once with R0 = its low byte, nothing changed. 060C675C: with R14 pushed and R14
-// the object already (the entry's first two instructions done), PR pushed next.
-SH2_BODY(eng_060C6758, vs::F_060C6758, eng::F_060C675C)
+// the object already (the entry's first two instructions done), PR pushed next. 060C6780: among the
+// stores after the clear (the last three, a stage's table says): which of them it starts at is not
+// known, and the stores before it write the same constants, so it writes them all from the first.
+SH2_BODY(eng_060C6758, vs::F_060C6758, eng::F_060C675C, eng::F_060C6780)
 void eng_060C6758(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C6780) goto stores;
     if (entry == eng::F_060C675C) {
         push_saves(c, S, 1);
     } else {
@@ -172,6 +177,7 @@ void eng_060C6758(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, img(m, vs::F_0606D6E8), img(m, 0x060C6774u));
     c->r[4] = c->r[14];
     GCALL(c, img(m, vs::F_0606D70A), img(m, 0x060C677Cu));
+stores:
     wr8(c->r[14] + act::ACTION, 217);
     wr8(c->r[14] + act::MOTION, 40);
     wr32(c->r[14] + act::MOTION_WORD, 0x00800000u);

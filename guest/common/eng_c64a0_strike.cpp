@@ -53,12 +53,23 @@ void strike_rest(sh2_ctx *c) {
 
 }  // namespace
 
+namespace eng {
+// Mode 35 inside the far strike's fields (R13 the child, R14 the object, R12 = 0, R11 = 0x1850).
+constexpr uint32_t F_060C768E = 0x060C768Eu;
+}  // namespace eng
+
 // 060C73C8: R14 the object, R13 the request or a child, R12 = 0, R11 = 0x1850. Inside the frame:
 // 060C74E4 the second effect's x (R13 the request, R2 = s, R3 = the x scale, R0 = 124); 060C754A the
 // near strike from its position block on, 060C75D2 from its height on (R0 = 128) and 060C75E2 from its
-// word +174 on (R0 = 187), R13 the child, then the far strike.
-SH2_BODY(eng_060C73C8, vs::F_060C73C8, vs::F_060C74E4, vs::F_060C754A, vs::F_060C75D2, vs::F_060C75E2)
+// word +174 on (R0 = 187), R13 the child, then the far strike. 060C768E: inside the far strike's fields
+// (stores of the object's values after its last block clear, before the stat copy's jump): which of
+// them it starts at is not known, so it stores them all from the first again. The calls of the near
+// strike's position block and stat copy and the far strike's allocation and clears return past those
+// entries.
+SH2_BODY(eng_060C73C8, vs::F_060C73C8, vs::F_060C74E4, vs::F_060C754A, vs::F_060C75D2, vs::F_060C75E2,
+         eng::F_060C768E)
 void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C768E) goto far_fields;
     if (entry == vs::F_060C74E4) goto second_effect;
     if (entry == vs::F_060C754A) goto near_position;
     if (entry == vs::F_060C75D2) goto near_height;
@@ -114,19 +125,20 @@ void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, 0x060C74D0u), c->r[13] + obj::ANIM);
         GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060C74D8u), c->r[13] + obj::BOXES);
     near_position:
-        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060C74E0u), c->r[13] + obj::POS);
-        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060C74E8u), c->r[13] + obj::STATE_BLOCK);
+        GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060C7552u), c->r[13] + obj::POS);
+        GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060C755Au), c->r[13] + obj::STATE_BLOCK);
         strike_x(c, false);
     near_height:
         strike_height(c);
     near_rest:
         strike_rest(c);
-        GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C753Eu), c->r[14], c->r[13]);
+        GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C760Au), c->r[14], c->r[13]);
     }
-    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607E3FE), img(m, 0x060C7548u), img(m, 0x060C7554u));
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, vs::F_0607E3FE), img(m, 0x060C7614u), img(m, 0x060C7620u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) return leave(c);
-    ENG_RESET_BLOCKS(13, true, img(m, 0x060C755Eu));
+    ENG_RESET_BLOCKS(13, true, img(m, 0x060C762Au));
+far_fields:
     strike_x(c, true);
     strike_height(c);
     strike_rest(c);

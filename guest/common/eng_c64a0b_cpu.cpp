@@ -12,6 +12,12 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// The ground decision's close press at the load of its held word (R1 = 0x20), R10 = 1, R13 the opponent,
+// R14 the fighter, the frame and its two locals.
+constexpr uint32_t F_060C82E8 = 0x060C82E8u;
+}  // namespace eng
+
 namespace {
 
 constexpr uint32_t END = 48, FREE = 49;
@@ -342,10 +348,12 @@ void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigne
 // the depth test (R1 = dz, R2 = 32.0); 060C82EA the close press (R1 held, R10 pressed); 060C82FC the
 // middle band's random call's delay slot (R0 taken as the draw); 060C8370 the test of the opponent in
 // the air (R2 = its floor, R0 = 120); 060C83A0 the far anti-air press. The registers the entries'
-// statements leave open are the ones the body holds there.
-SH2_BODY(eng_060C8246, vs::F_060C8246, vs::F_060C8276, vs::F_060C82BA, vs::F_060C82EA, vs::F_060C82FC,
-         vs::F_060C8370, vs::F_060C83A0)
+// statements leave open are the ones the body holds there. 060C82E8: the close band's press from the
+// load of its held word (R1 = 0x20), the instruction before 060C82EA.
+SH2_BODY(eng_060C8246, vs::F_060C8246, vs::F_060C8276, vs::F_060C82BA, eng::F_060C82E8, vs::F_060C82EA,
+         vs::F_060C82FC, vs::F_060C8370, vs::F_060C83A0)
 void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C82E8) goto close_held;
     if (entry == vs::F_060C8276) goto dx_slot;
     if (entry == vs::F_060C82BA) goto depth;
     if (entry == vs::F_060C82EA) goto close;
@@ -384,6 +392,7 @@ depth:
     if ((int32_t)c->r[1] > (int32_t)c->r[2]) return ground_leave(c);
     if (on_floor(c->r[14]) && on_floor(c->r[13])) {
         if ((int32_t)c->r[12] < D96) {
+        close_held:
             c->r[1] = 0x20;
         close:
             return press(c, c->r[1], c->r[10], img(m, 0x060C82F6u));

@@ -9,6 +9,13 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// The handler's state-0 set-up with its frame pushed (R4 = the object, R2 = 06005C04, R12 = 0x100, R13 = 0).
+constexpr uint32_t F_060C8648 = 0x060C8648u;
+// The handler's frame work with its frame pushed (R0 = 172, R12 = 0x100), past the first scale's store.
+constexpr uint32_t F_060C86B2 = 0x060C86B2u;
+}  // namespace eng
+
 namespace {
 
 void leave(sh2_ctx *c, const sh2_saves &s) {
@@ -71,11 +78,18 @@ fourth_speed:
 // first four saves pushed (MACL follows); then inside the frame 060C864E past the draw record's
 // initialisation (R4 the graphics), 060C8670 at the frame length's store (R0 = 92, R2 = 8), 060C868A at
 // the stretches' (R0 = 170), 060C86D4 at the animation step (R3 the step, R4 the object), 060C8706 at the
-// flip bits (R0 = 93, R3 the facing, R5 = R6 the object) and 060C8746 at the screen test.
-SH2_BODY(eng_060C85D8, vs::F_060C85D8, vs::F_060C85E2, vs::F_060C864E, vs::F_060C8670, vs::F_060C868A,
-         vs::F_060C86D4, vs::F_060C8706, vs::F_060C8746)
+// flip bits (R0 = 93, R3 the facing, R5 = R6 the object) and 060C8746 at the screen test. 060C8648: state
+// 0's set-up from its pause test (a read only), the object taken from R4; 060C86B2: the frame work from
+// the second scale, after the first scale's division and store (which return before it).
+SH2_BODY(eng_060C85D8, vs::F_060C85D8, vs::F_060C85E2, eng::F_060C8648, vs::F_060C864E, vs::F_060C8670,
+         vs::F_060C868A, eng::F_060C86B2, vs::F_060C86D4, vs::F_060C8706, vs::F_060C8746)
 void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = vs::SAVES_060C85D8;
+    if (entry == eng::F_060C8648) {
+        c->r[14] = c->r[4];
+        goto setup;
+    }
+    if (entry == eng::F_060C86B2) goto frame_work;
     if (entry == vs::F_060C864E) goto drawing_set;
     if (entry == vs::F_060C8670) goto frame_length;
     if (entry == vs::F_060C868A) goto stretches;
@@ -92,6 +106,7 @@ void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = 0;
     switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
+    setup:
         if (rd8(k0::STORY_PAUSE) != 0) return leave(c, S);
         GCALL_ARGS(c, k0::F_06005C04, img(m, 0x060C8652u), c->r[14] + obj::DRAW);
         c->r[4] = bss(m, vs::KIND_C64A0_GRAPHICS);
@@ -130,8 +145,9 @@ void eng_060C85D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     default: return leave(c, S);
     }
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_X) * (int32_t)rds16(c->r[14] + obj::SCALE));
-    GDIVIDE(c, c->macl, c->r[12], img(m, 0x060C86B2u));
+    GDIVIDE(c, c->macl, c->r[12], img(m, 0x060C86ACu));
     wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+frame_work:
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_Y) * (int32_t)rds16(c->r[14] + obj::SCALE));
     GDIVIDE(c, c->macl, c->r[12], img(m, 0x060C86CAu));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);

@@ -12,6 +12,11 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// Mode 40's release at the child's placement (R13 the child, R14 the fighter, the frame and its word).
+constexpr uint32_t F_060C7A66 = 0x060C7A66u;
+}  // namespace eng
+
 namespace {
 
 const sh2_saves &S = vs::SAVES_060C76C8;  // R14 .. R11, PR, MACL, then the power step at [R15]
@@ -82,9 +87,13 @@ void countdown(sh2_ctx *c) {
 // 060C76CE: past the head's push of R14 (R14 = the fighter, R0 = 268, the attribute's offset): the rest
 // of the frame, then the whole step. 060C7AA6: the camera point's test and the countdown (T = 1 when
 // the event mode is 0, R5 = 16.0, R14 the fighter, the frame and its word as the release left them).
+// 060C7A66: the child's placement (R13 the child, R0 = 168, R2 = the height scale << 12): from the
+// child's state test on, which with the three position stores only writes the same values again (the
+// link is not read again: R13 holds the child); the child's stat copy returns before it.
 SH2_BODY(eng_060C76C8, vs::F_060C76C8, vs::F_060C76CE, vs::F_060C78BC, vs::F_060C7922, vs::F_060C79AA,
-         vs::F_060C79BA, vs::F_060C7AA6)
+         vs::F_060C79BA, vs::F_060C7AA6, eng::F_060C7A66)
 void eng_060C76C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C7A66) goto place;
     if (entry == vs::F_060C78BC) goto lines_far;
     if (entry == vs::F_060C7922) return leave(c);
     if (entry == vs::F_060C79AA) goto child_made;
@@ -197,11 +206,12 @@ lines_far:
             wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
             wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + obj::PARENT, c->r[14]);
-            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C7A70u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060C7A58u), c->r[14], c->r[13]);
         }
     }
     c->r[13] = rd32(c->r[14] + obj::LINK);
     if (c->r[13] != 0) {
+    place:;
         const uint32_t a = c->r[14], o = c->r[13];
         // A child being removed is let go; this tick still places it.
         if (rd16(o + tsk::STATE) >= 2) wr32(a + obj::LINK, 0);

@@ -61,12 +61,17 @@ uint32_t k14_angle(sh2_ctx *c) {
 // x (R3 = x, MACL = sine * x-scale, R4 = r); 060A360A the depth (MACL = y-scale * cosine, R3 the
 // division); 060A362E..060A364A the last fields (R0 their offset, R3 the height speed, R5 = 32);
 // the last pops (R11..R14) and the jump through R3 are the shared leaf 060A3678, an alias row of the
-// module.
+// module. Points TVS.BIN lists inside steps, at instructions not known, run their step again from its
+// start (reads and stores of the same values, no call before them): 060A3478, 060A3486 and 060A3494 the
+// effect request's fill, 060A357C the child's fields from the fifth set-up's return.
 SH2_BODY(eng_060A33CE, vs::F_060A33CE, vs::F_060A33F8, vs::F_060A348C, vs::F_060A34C4, vs::F_060A34C8,
          vs::F_060A34EE, vs::F_060A34F8, vs::F_060A34FC, vs::F_060A350E, vs::F_060A354C, vs::F_060A3558,
          vs::F_060A3566, vs::F_060A358C, vs::F_060A358E, vs::F_060A360A, vs::F_060A362E, vs::F_060A3634,
-         vs::F_060A363C, vs::F_060A363E, vs::F_060A364A)
+         vs::F_060A363C, vs::F_060A363E, vs::F_060A364A, vs::F_060A3478, vs::F_060A3486, vs::F_060A3494,
+         vs::F_060A357C)
 void eng_060A33CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A3478 || entry == vs::F_060A3486 || entry == vs::F_060A3494) goto fill;
+    if (entry == vs::F_060A357C) goto e55A;
     if (entry == vs::F_060A33F8) goto e3F8;
     if (entry == vs::F_060A348C) goto e48C;
     if (entry == vs::F_060A34C4) goto e4C4;
@@ -123,6 +128,7 @@ e3F8:
         goto e4C4;
     }
     // the effect at the fighter
+fill:
     c->r[4] = bss(m, REQ);
     wr32(c->r[4] + 4, rd32(c->r[13] + act::X));
     wr32(c->r[4] + 8, rd32(c->r[13] + act::HEIGHT));
@@ -301,10 +307,15 @@ out:
 // companion, R4 loaded in its slot); 060A37C6 the slot of the carrier's second set-up (R4 = R14 + 76,
 // the call skipped); 060A3812 the depth and speeds (R0 = 128, R4 = 0, R5 = 256); 060A3894 the second
 // division's slot (R0 = R5, the call skipped); 060A38B0, 060A38B4 the facing (R0 = 187); 060A38BC the
-// last fields (R0 = 174, R2 = +174 + 1, R3 = 16, R4 = 0).
+// last fields (R0 = 174, R2 = +174 + 1, R3 = 16, R4 = 0). Points TVS.BIN lists at instructions not known
+// run their step again from its start: 060A37E0 the carrier's fifth block set-up from its argument (R14
+// the carrier; before its call), 060A37E8 the carrier's fields from their start (stores of the same
+// values before the first division).
 SH2_BODY(eng_060A3696, vs::F_060A3696, vs::F_060A3752, vs::F_060A3768, vs::F_060A37C6, vs::F_060A3812,
-         vs::F_060A3894, vs::F_060A38B0, vs::F_060A38B4, vs::F_060A38BC)
+         vs::F_060A3894, vs::F_060A38B0, vs::F_060A38B4, vs::F_060A38BC, vs::F_060A37E0, vs::F_060A37E8)
 void eng_060A3696(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A37E0) goto set5;
+    if (entry == vs::F_060A37E8) goto fields;
     if (entry == vs::F_060A3752) goto e752;
     if (entry == vs::F_060A3768) goto e768;
     if (entry == vs::F_060A37C6) {
@@ -395,7 +406,9 @@ thrown:
 e7C8:
     GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A37D2u), c->r[14] + obj::BOXES);
     GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A37DCu), c->r[14] + obj::POS);
+set5:
     GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, 0x060A37E6u), c->r[14] + obj::STATE_BLOCK);
+fields:
     c->r[2] = 6224;
     c->r[4] = 0;
     c->r[5] = 256;

@@ -244,15 +244,23 @@ done:
 // << 10, R3 the fighter's x); 060A1CBA the second child's set-ups (R14 the child, R11, R12 as found);
 // 060A1CA4 the second allocation through R3; 060A1CB0 its search through R2 (R0 the count); 060A1CD0 its
 // fourth set-up; 060A1CEA..060A1D94 the second child's fields (R2 and R3 as the steps leave them: the product
-// being built at 060A1D0C..060A1D2A); 060A1D9A the pops of R11 and R12; 060A1D9E the last two.
+// being built at 060A1D0C..060A1D2A); 060A1D9A the pops of R11 and R12; 060A1D9E the last two. Points
+// TVS.BIN lists inside steps, at instructions not known, run their step again from its start (reads,
+// compares and stores of the same values, no call before them): 060A1BD2 the frame and tick tests from
+// the frame's read; 060A1BE4 and 060A1BE8 the first allocation's arguments from the record count's return
+// (R0 the count); 060A1D88, 060A1D90 and 060A1D92 the second child's fields from their start.
 SH2_BODY(eng_060A1B98, vs::F_060A1B98, vs::F_060A1BA4, vs::F_060A1BCC, vs::F_060A1BD8, vs::F_060A1BDA,
          vs::F_060A1BF4, vs::F_060A1BFA, vs::F_060A1C04, vs::F_060A1C10, vs::F_060A1C24, vs::F_060A1C2C,
          vs::F_060A1C30, vs::F_060A1C32, vs::F_060A1C34, vs::F_060A1C44, vs::F_060A1C50, vs::F_060A1C74,
          vs::F_060A1C7E, vs::F_060A1C9C, vs::F_060A1C9E, vs::F_060A1CA4, vs::F_060A1CB0, vs::F_060A1CD0,
          vs::F_060A1CEA, vs::F_060A1CEE, vs::F_060A1D0C, vs::F_060A1D12, vs::F_060A1D18, vs::F_060A1D1C,
          vs::F_060A1D1E, vs::F_060A1D20, vs::F_060A1D2A, vs::F_060A1D2C, vs::F_060A1D3C, vs::F_060A1D3E,
-         vs::F_060A1D78, vs::F_060A1D94, vs::F_060A1D9A, vs::F_060A1D9E, vs::F_060A1C54, vs::F_060A1CBA)
+         vs::F_060A1D78, vs::F_060A1D94, vs::F_060A1D9A, vs::F_060A1D9E, vs::F_060A1C54, vs::F_060A1CBA,
+         vs::F_060A1BD2, vs::F_060A1BE4, vs::F_060A1BE8, vs::F_060A1D88, vs::F_060A1D90, vs::F_060A1D92)
 void eng_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A1BD2) goto frames;
+    if (entry == vs::F_060A1BE4 || entry == vs::F_060A1BE8) goto args1;
+    if (entry == vs::F_060A1D88 || entry == vs::F_060A1D90 || entry == vs::F_060A1D92) goto fields2;
     if (entry == vs::F_060A1BA4) {
         push_saves(c, S_PAIR, 4);
         goto eBA8;
@@ -309,6 +317,7 @@ eBA8:
         GJUMP(c, img(m, vs::F_0606BAF8));
         return;
     }
+frames:
     c->r[0] = act::FRAME;
     c->r[0] = (uint32_t)rds8(c->r[13] + c->r[0]);
     c->t = c->r[0] == 2;
@@ -321,6 +330,7 @@ eBD8:
     if (!c->t) goto exit;
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x060A1BE2u));
+args1:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[6] = c->r[0];
@@ -436,6 +446,7 @@ eCD0:
     GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A1CD8u));
     c->r[4] = c->r[14] + 196;
     GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A1CE0u));
+fields2:
     c->r[0] = 182;
     c->r[3] = 28;
     wr16(c->r[14] + c->r[0], c->r[11]);

@@ -47,10 +47,13 @@ constexpr uint32_t OFFS_1[] = {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDE
 // 060A1DD4 the gauge's store (R4 the sum, R0 = 246); 060A1DE8 the end test; 060A1DF2 the standing
 // setter's call through R2; 060A1E0A the frame test (R0 = 87); 060A1E12 the tick's load (R0 = 84);
 // 060A1E16 its test on T; 060A1E50 the +50 word (R2 = 0x1800, R3 = +160, R0 = 50, R4 the request);
-// 060A1E54 its store; 060A1E56 the facing, angle and +46 (R4 the request, R5 = 0).
-SH2_BODY(eng_060A1DA4, vs::F_060A1DA4, vs::F_060A1DD4, vs::F_060A1DE8, vs::F_060A1DF2, vs::F_060A1E0A,
-         vs::F_060A1E12, vs::F_060A1E16, vs::F_060A1E50, vs::F_060A1E54, vs::F_060A1E56)
+// 060A1E54 its store; 060A1E56 the facing, angle and +46 (R4 the request, R5 = 0). 060A1DAA lies past
+// the two pushes (R14, then PR) in the step's computation, at an instruction not known: it runs again
+// from R14 = R4 (reads and arithmetic only, before the gauge's store).
+SH2_BODY(eng_060A1DA4, vs::F_060A1DA4, vs::F_060A1DAA, vs::F_060A1DD4, vs::F_060A1DE8, vs::F_060A1DF2,
+         vs::F_060A1E0A, vs::F_060A1E12, vs::F_060A1E16, vs::F_060A1E50, vs::F_060A1E54, vs::F_060A1E56)
 void eng_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A1DAA) goto step;
     if (entry == vs::F_060A1DD4) goto eDD4;
     if (entry == vs::F_060A1DE8) goto eDE8;
     if (entry == vs::F_060A1DF2) goto eDF2;
@@ -61,6 +64,7 @@ void eng_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A1E54) goto eE54;
     if (entry == vs::F_060A1E56) goto eE56;
     push_saves(c, S_REFILL);
+step:
     c->r[14] = c->r[4];
     c->r[0] = act::GAUGE_MAX;
     c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);

@@ -320,12 +320,14 @@ e3B6:
 // the field, R1 and R3 the values the steps leave, R2 = 0x3200 from 060A24DC; 060A24D2 the x from MACL = side
 // * x-scale, 060A24D8 from R2 = that product and R3 = 4 times it); 060A24FC the exit; 060A2500 its last two
 // pops; 060A2504, the return's delay slot alone, pops R14 and runs on into the next routine.
+// 060A240C, inside the frame 2 test before the tick test (no call, no store there), runs that test
+// from its start again: the frame and the tick read afresh.
 SH2_BODY(eng_060A23C0, vs::F_060A23C0, vs::F_060A23CA, vs::F_060A23D2, vs::F_060A23DC, vs::F_060A2412,
          vs::F_060A2414, vs::F_060A2430, vs::F_060A2444, vs::F_060A244C, vs::F_060A2458, vs::F_060A245E,
          vs::F_060A2476, vs::F_060A247C, vs::F_060A2480, vs::F_060A2492, vs::F_060A249A, vs::F_060A24A0,
          vs::F_060A24A8, vs::F_060A24B6, vs::F_060A24B8, vs::F_060A24C2, vs::F_060A24DC, vs::F_060A24E2,
          vs::F_060A24F0, vs::F_060A24F8, vs::F_060A24FC, vs::F_060A2500, vs::F_060A2504, vs::F_060A2450,
-         vs::F_060A2460, vs::F_060A246E, vs::F_060A2494, vs::F_060A24D2, vs::F_060A24D8)
+         vs::F_060A2460, vs::F_060A246E, vs::F_060A2494, vs::F_060A24D2, vs::F_060A24D8, vs::F_060A240C)
 void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A23CA) {
         push_saves(c, S_TETHER, 3);
@@ -333,6 +335,7 @@ void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (entry == vs::F_060A23D2) goto e3D2;
     if (entry == vs::F_060A23DC) goto e3DC;
+    if (entry == vs::F_060A240C) goto frame2;
     if (entry == vs::F_060A2412) goto e412;
     if (entry == vs::F_060A2414) goto e414;
     if (entry == vs::F_060A2430) goto e430;
@@ -385,6 +388,7 @@ e3CC:
         GJUMP(c, c->r[2]);
         return;
     }
+frame2:
     c->r[0] = act::FRAME;
     if (rds8(c->r[14] + c->r[0]) != 2) goto e4A0;
     c->r[0] = act::FRAME_TIMER;

@@ -154,13 +154,17 @@ void eng_060A14CA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     leave(c);
 }
 
-// 52/30, the gauge charge, +212 = 0. 060A1510: the mode from R2, the stance and +212 from R4.
-SH2_BODY(eng_060A14F6, vs::F_060A14F6, vs::F_060A1510)
+// 52/30, the gauge charge, +212 = 0. 060A1510: the mode from R2, the stance and +212 from R4. 060A1518
+// lies in those stores (before the pops) at an instruction not known: they run again from the action's,
+// constants into the same fields.
+SH2_BODY(eng_060A14F6, vs::F_060A14F6, vs::F_060A1510, vs::F_060A1518)
 void eng_060A14F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A1518) goto stores;
     if (entry == vs::F_060A1510) goto e510;
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A1500u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1506u));
+stores:
     c->r[3] = 52;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 30;
@@ -173,15 +177,18 @@ e510:
 }
 
 // 64/29, +212 = 0. 060A1530 is the speed clear's slot (R4 = R14, the call not made); 060A1542 the stance
-// at +R0 and +212 from R4.
-SH2_BODY(eng_060A1522, vs::F_060A1522, vs::F_060A1530, vs::F_060A1542)
+// at +R0 and +212 from R4. 060A1528, with both pushed, lies at or before the reset's call (its address's
+// load, the call): the reset runs from its address's load (R14 = R4 in the call's slot).
+SH2_BODY(eng_060A1522, vs::F_060A1522, vs::F_060A1528, vs::F_060A1530, vs::F_060A1542)
 void eng_060A1522(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A1528) goto reset;
     if (entry == vs::F_060A1530) {
         c->r[4] = c->r[14];
         goto e532;
     }
     if (entry == vs::F_060A1542) goto e542;
     push_saves(c, S);
+reset:
     ENG_STARTER_RESET(c, m, img(m, 0x060A152Cu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1532u));
 e532:
@@ -335,11 +342,12 @@ e640:
     leave(c);
 }
 
-// 161/32 (16 points), the speeds kept. 060A164E pays through R3 as found (R14 the fighter).
-SH2_BODY(eng_060A1646, vs::F_060A1646, vs::F_060A164E)
+// 161/32 (16 points), the speeds kept. 060A164A is entered with both pushed (R14, then PR): R14 = R4
+// and the payment's address in R3 on; 060A164E pays through R3 as found (R14 the fighter).
+SH2_BODY(eng_060A1646, vs::F_060A1646, vs::F_060A164A, vs::F_060A164E)
 void eng_060A1646(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A164E) goto e64E;
-    push_saves(c, S);
+    if (entry != vs::F_060A164A) push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[3] = img(m, vs::F_0606E520);
 e64E:
@@ -480,9 +488,11 @@ out:
 }
 
 // 224/39 (16 points), +212 = 0. 060A177C the writes from the action on (R0 as found); 060A178A the stance
-// at +R0 and +212 from R4.
-SH2_BODY(eng_060A175C, vs::F_060A175C, vs::F_060A177C, vs::F_060A178A)
+// at +R0 and +212 from R4. 060A1790 lies at the writes' end or the first pop: the writes run again from
+// the action's (R0 = 86), constants into the same fields, then the pops.
+SH2_BODY(eng_060A175C, vs::F_060A175C, vs::F_060A177C, vs::F_060A178A, vs::F_060A1790)
 void eng_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A1790) goto writes;
     if (entry == vs::F_060A177C) goto e77C;
     if (entry == vs::F_060A178A) goto e78A;
     push_saves(c, S);
@@ -491,6 +501,7 @@ void eng_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] != 0) goto out;
     K14_RESET_PAID(c, m, img(m, 0x060A1774u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A177Au));
+writes:
     c->r[0] = act::ACTION;
 e77C:
     c->r[2] = 39;
@@ -720,13 +731,15 @@ e96E:
     leave(c);
 }
 
-// 221/46 (32 points), +212 kept. 060A1978 loads R3 (R14 pushed, R14 the fighter); 060A197A pushes PR
-// and pays through R3.
-SH2_BODY(eng_060A1974, vs::F_060A1974, vs::F_060A1978, vs::F_060A197A)
+// 221/46 (32 points), +212 kept. 060A1976 takes R14 = R4 (R14 pushed); 060A1978 loads R3 (R14 pushed, R14
+// the fighter); 060A197A pushes PR and pays through R3. 060A199C lies in the writes (before the pops) at
+// an instruction not known: they run again from the action's, constants into the same fields.
+SH2_BODY(eng_060A1974, vs::F_060A1974, vs::F_060A1976, vs::F_060A1978, vs::F_060A197A, vs::F_060A199C)
 void eng_060A1974(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A199C) goto writes;
     if (entry == vs::F_060A1978) goto e978;
     if (entry == vs::F_060A197A) goto e97A;
-    push(c, c->r[14]);
+    if (entry != vs::F_060A1976) push(c, c->r[14]);
     c->r[14] = c->r[4];
 e978:
     c->r[3] = img(m, vs::F_0606E520);
@@ -738,6 +751,7 @@ e97A:
     if (c->r[0] != 0) goto out;
     K14_RESET_PAID(c, m, img(m, 0x060A198Cu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1992u));
+writes:
     c->r[2] = 221;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 46;

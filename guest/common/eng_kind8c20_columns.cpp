@@ -10,15 +10,24 @@
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
 
-// 060955A4 with its inner entries, pieces that each falls into the next: 060955C4 (the end: standing),
-// 06095634 (the target's height and lane, its x chosen), 06095694 and 060956C4 (the first and the
-// second line of a pair), 060956B4 and 060956E4 (each line's colour and drawing; R4 = the offset of
-// the line's end), 06095774 (the child's allocation), 06095784 (R13 = the child: its blocks and
-// position), 060957C4 (its depth, R8 = 0) and 060957D4 (its fields and the stats copy). In the column
-// R8 = 0, R9 = the line count, R10 = 32.0, R11 = the colour word, R12 = the offset, R13 = the line
-// request. Mode 28: on frames 3 to 6 a target point up to 384.0 ahead in one of three depth lanes
-// (tick 0), a column of sixteen upright lines above it every tick with the half-length +152 growing on
-// ticks 0-7 and shrinking from tick 17, and a child 512.0 above the point at tick 16.
+void vs_0608562A(sh2_ctx *c);
+
+namespace {
+
+// The end's pops before the shared tail, which pops R14.
+constexpr sh2_saves COLUMNS_BUT_R14{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+
+}  // namespace
+
+// 060955A4 with its inner entries, pieces that each falls into the next: 060955C4 (the end: standing, by
+// the shared tail that pops R14 and jumps to R2), 06095634 (the target's height and lane, its x chosen),
+// 06095694 and 060956C4 (the first and the second line of a pair), 060956B4 and 060956E4 (each line's
+// colour and drawing; R4 = the offset of the line's end), 06095774 (the child's allocation), 06095784 (R13
+// = the child: its blocks and position), 060957C4 (its depth, R8 = 0) and 060957D4 (its fields and the
+// stats copy). In the column R8 = 0, R9 = the line count, R10 = 32.0, R11 = the colour word, R12 = the
+// offset, R13 = the line request. Mode 28: on frames 3 to 6 a target point up to 384.0 ahead in one of
+// three depth lanes (tick 0), a column of sixteen upright lines above it every tick with the half-length
+// +152 growing on ticks 0-7 and shrinking from tick 17, and a child 512.0 above the point at tick 16.
 SH2_BODY(eng_060955A4, vs::F_060955A4, vs::F_060955C4, vs::F_06095634, vs::F_06095694, vs::F_060956B4,
          vs::F_060956C4, vs::F_060956E4, vs::F_06095774, vs::F_06095784, vs::F_060957C4, vs::F_060957D4)
 void eng_060955A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
@@ -121,8 +130,9 @@ child_rest:
     GJUMP(c, img(m, vs::F_0607052C));
 end:
     c->r[4] = c->r[14];
-    pop_saves(c, S);
-    GJUMP(c, img(m, vs::F_0606BAF8));
+    pop_saves(c, COLUMNS_BUT_R14);
+    c->r[2] = img(m, vs::F_0606BAF8);
+    vs_0608562A(c);
 }
 
 namespace {

@@ -37,6 +37,9 @@ const sh2_saves &D = vs::SAVES_06091BC8;  // R14 .. R8, PR; the direction below 
 // 16/17) or the even one (slots 20/21, the low presses, the far step). The far step tries slots 10/11,
 // 8 and 9 by distance and gauge; the ground step the opponent in the air; the height step own above
 // the opponent (presses, slots 14/15) or both in the air. Every ending leaves through the epilogue.
+// 0609B3DC is the shared turn and end (R5 = R12, the call through R10 with R4 = R14 returning at
+// 0609B3E2, the epilogue). 0609B326, inside the slot 14/15 mark of the wide test (no call, the flag and
+// the changed word stored from the facing), marks from 0609B320 again with R0 the facing's offset.
 SH2_BODY(eng_0609AE98, vs::F_0609AE98, vs::F_0609AEA0, vs::F_0609AEA2, vs::F_0609AEAA, vs::F_0609AEC4,
          vs::F_0609AECA, vs::F_0609AED0, vs::F_0609AEF2, vs::F_0609AEFE, vs::F_0609AF00, vs::F_0609AF38,
          vs::F_0609AF56, vs::F_0609AF7A, vs::F_0609AF82, vs::F_0609AFC4, vs::F_0609AFDC, vs::F_0609AFF8,
@@ -52,7 +55,7 @@ SH2_BODY(eng_0609AE98, vs::F_0609AE98, vs::F_0609AEA0, vs::F_0609AEA2, vs::F_060
          vs::F_0609B39E, vs::F_0609B3A2, vs::F_0609B3A6, vs::F_0609B3B4, vs::F_0609B3C6, vs::F_0609B3CE,
          vs::F_0609B3E6, vs::F_0609B3F8, vs::F_0609B404, vs::F_0609B40E, vs::F_0609B410, vs::F_0609B412,
          vs::F_0609B41C, vs::F_0609B424, vs::F_0609B430, vs::F_0609B438, vs::F_0609B44A, vs::F_0609B450,
-         vs::F_0609B454, vs::F_0609B456)
+         vs::F_0609B454, vs::F_0609B456, vs::F_0609B326, vs::F_0609B3DC)
 void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
     if (entry == vs::F_0609AEA0)
@@ -179,7 +182,10 @@ void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto b310;
     else if (entry == vs::F_0609B320)
         goto b320;
-    else if (entry == vs::F_0609B33C)
+    else if (entry == vs::F_0609B326) {
+        c->r[0] = act::FACING;
+        goto b320;
+    } else if (entry == vs::F_0609B33C)
         goto b33C;
     else if (entry == vs::F_0609B342)
         goto b342;
@@ -205,6 +211,8 @@ void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto b3C6;
     else if (entry == vs::F_0609B3CE)
         goto b3CE;
+    else if (entry == vs::F_0609B3DC)
+        goto turn;
     else if (entry == vs::F_0609B3E6)
         goto b3E6;
     else if (entry == vs::F_0609B3F8)

@@ -72,7 +72,9 @@ void line_start(sh2_ctx *c) {
 // remainder: the colour 81 + |6|) run with R9 the line routine, R10 the random, R11 the absolute value
 // and R13 the line request. The burst's entries run one step each from 0609939C (T = the first tick of
 // frame 3) to 0609947A (R13 the aura object, R0 the offset of the field copy); 0609947E-0609948C are
-// the shared epilogue's words.
+// the shared epilogue's words. 060991BC is the change-over's second ramp call from its argument loads
+// on (R6 = 0 found there, so R4 = 0 as from R12); 060992C8, inside the first pair's stores once its roll
+// came out 0 (no call before it in them), stores the pair's points from their start again.
 SH2_BODY(eng_06099194, vs::F_06099194, vs::F_0609919A, vs::F_060991A0, vs::F_060991B4, vs::F_060991C4,
          vs::F_060991DA, vs::F_060991E4, vs::F_060991EE, vs::F_06099216, vs::F_06099232, vs::F_0609923A,
          vs::F_0609929A, vs::F_060992AA, vs::F_060992E6, vs::F_06099314, vs::F_0609936C, vs::F_06099370,
@@ -84,7 +86,7 @@ SH2_BODY(eng_06099194, vs::F_06099194, vs::F_0609919A, vs::F_060991A0, vs::F_060
          vs::F_06099458, vs::F_0609945C, vs::F_0609945E, vs::F_06099460, vs::F_06099464, vs::F_06099466,
          vs::F_06099468, vs::F_0609946A, vs::F_0609946C, vs::F_0609946E, vs::F_06099470, vs::F_06099472,
          vs::F_06099478, vs::F_0609947A, vs::F_0609947E, vs::F_06099480, vs::F_06099482, vs::F_06099484,
-         vs::F_06099486, vs::F_06099488, vs::F_0609948A, vs::F_0609948C)
+         vs::F_06099486, vs::F_06099488, vs::F_0609948A, vs::F_0609948C, vs::F_060991BC, vs::F_060992C8)
 void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (at26(entry) >= 0x2EA) {
         epilogue26(c, m, at26(entry));
@@ -102,7 +104,7 @@ void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         push_saves(c, S26, 6);
         goto head;
     }
-    if (entry == vs::F_060991B4) goto ramp_back;
+    if (entry == vs::F_060991B4 || entry == vs::F_060991BC) goto ramp_back;
     if (entry == vs::F_060991C4) goto child;
     if (entry == vs::F_060991DA) goto new_child;
     if (entry == vs::F_060991E4) goto release;
@@ -112,6 +114,7 @@ void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609923A) goto action1;
     if (entry == vs::F_0609929A) goto lines;
     if (entry == vs::F_060992AA) goto roll1;
+    if (entry == vs::F_060992C8) goto pair1;
     if (entry == vs::F_060992E6) goto colour1;
     if (entry == vs::F_06099314) goto roll2;
     if (entry == vs::F_0609936C) goto line2_end;
@@ -175,6 +178,7 @@ lines:
     GCALL(c, c->r[11], img(m, 0x060992AAu));
 roll1:
     if (c->r[0] != 0) goto try2;
+pair1:
     line_start(c);
     wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[13] + 26, 4);

@@ -218,11 +218,16 @@ void leave32(sh2_ctx *c) {
 // (R0 = 261, R5 = B), 06099A26 (R13 = C, T = no C), 06099A68 (R0 = 124, R2 = the fighter's x, R3 = the
 // signed size), 06099A8A (R0 = 132, R3 = z), 06099A8E, 06099A90 (R0 = 187, R5 = C), 06099A98 (R0 = 187,
 // R2 = 256, R4 the fighter, R5 = C) and the pops 06099ACA (R9 on; R3 the tail), 06099ACE (R11 on) and
-// 06099AD2 (R12 on, R3 the tail).
+// 06099AD2 (R12 on, R3 the tail). Points inside a run of a ray's field stores (no call, every value
+// read from the fighter, the local word W or a constant) run that run from its entry again with the
+// registers that entry is given: 06099928 A's facing, +174 and scale from 0609990E; 0609993C A's last
+// fields from 0609992A (before the attribute copy's delay slot 06099942); 06099AA6 and 06099AAE C's
+// last fields from 06099A98 (before the local word is dropped).
 SH2_BODY(eng_060997F2, vs::F_060997F2, vs::F_060997F8, vs::F_06099890, vs::F_060998A2, vs::F_060998AA,
          vs::F_060998D6, vs::F_06099900, vs::F_0609990E, vs::F_0609992A, vs::F_06099942, vs::F_06099974,
          vs::F_06099996, vs::F_06099A26, vs::F_06099A68, vs::F_06099A8A, vs::F_06099A8E, vs::F_06099A90,
-         vs::F_06099A98, vs::F_06099ACA, vs::F_06099ACE)
+         vs::F_06099A98, vs::F_06099ACA, vs::F_06099ACE, vs::F_06099928, vs::F_0609993C, vs::F_06099AA6,
+         vs::F_06099AAE)
 void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_06099890) goto frame4;
     if (entry == vs::F_060998A2) goto a_made;
@@ -230,7 +235,19 @@ void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060998D6) goto a_x;
     if (entry == vs::F_06099900) goto a_y;
     if (entry == vs::F_0609990E) goto a_facing;
+    if (entry == vs::F_06099928) {
+        c->r[0] = 187;
+        c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+        goto a_facing;
+    }
     if (entry == vs::F_0609992A) goto a_rest;
+    if (entry == vs::F_0609993C) {
+        c->r[0] = 180;
+        c->r[2] = 0;
+        c->r[3] = 16;
+        c->r[5] = c->r[13];
+        goto a_rest;
+    }
     if (entry == vs::F_06099942) goto a_sound_slot;
     if (entry == vs::F_06099974) goto b_setup;
     if (entry == vs::F_06099996) goto b_rest;
@@ -240,6 +257,13 @@ void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_06099A8E) goto c_r5;
     if (entry == vs::F_06099A90) goto c_facing;
     if (entry == vs::F_06099A98) goto c_rest;
+    if (entry == vs::F_06099AA6 || entry == vs::F_06099AAE) {
+        c->r[0] = 187;
+        c->r[2] = 256;
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[13];
+        goto c_rest;
+    }
     if (entry == vs::F_06099ACA) goto pop_r9;
     if (entry == vs::F_06099ACE) goto pop_r11;
     push_saves(c, S32, entry == vs::F_060997F8 ? 3 : 0);

@@ -41,6 +41,11 @@ inline uint32_t hand_y(sh2_ctx *c) {
 // the allocation (0609CBCA with R0 the run), 0609CBDC..0609CBE8 the set-up calls of the object R13,
 // 0609CBE8..0609CC36 its fields; 0609CC40..0609CCA0 the hold step (the object in R4 from 0609CC50 on);
 // 0609CCA6 and 0609CCAA the epilogue's last pops.
+// Points inside a step with no call, store of another value or draw before them, run from the step's
+// entry again (what they repeat stores the same values): 0609CA88 inside the spark's point (from
+// 0609CA84), 0609CA90, 0609CA94 and 0609CA9A inside the size's division set-up before its call (from
+// 0609CA8E), 0609CC48 inside the hold test (from 0609CC40), 0609CC54, 0609CC60 and 0609CC6A inside the
+// state word's test (from 0609CC50, the object in R4).
 SH2_BODY(eng_0609C9FE, vs::F_0609C9FE, vs::F_0609CA02, vs::F_0609CA04, vs::F_0609CA0E, vs::F_0609CA10,
          vs::F_0609CA12, vs::F_0609CA14, vs::F_0609CA1E, vs::F_0609CA46, vs::F_0609CA4A, vs::F_0609CA4C,
          vs::F_0609CA50, vs::F_0609CA54, vs::F_0609CA56, vs::F_0609CA5C, vs::F_0609CA60, vs::F_0609CA64,
@@ -52,7 +57,8 @@ SH2_BODY(eng_0609C9FE, vs::F_0609C9FE, vs::F_0609CA02, vs::F_0609CA04, vs::F_060
          vs::F_0609CBCA, vs::F_0609CBD6, vs::F_0609CBDC, vs::F_0609CBE6, vs::F_0609CBE8, vs::F_0609CC10,
          vs::F_0609CC18, vs::F_0609CC1C, vs::F_0609CC1E, vs::F_0609CC20, vs::F_0609CC34, vs::F_0609CC36,
          vs::F_0609CC40, vs::F_0609CC50, vs::F_0609CC6C, vs::F_0609CC6E, vs::F_0609CC82, vs::F_0609CCA0,
-         vs::F_0609CCA6, vs::F_0609CCAA)
+         vs::F_0609CCA6, vs::F_0609CCAA, vs::F_0609CA88, vs::F_0609CA90, vs::F_0609CA94, vs::F_0609CA9A,
+         vs::F_0609CC48, vs::F_0609CC54, vs::F_0609CC60, vs::F_0609CC6A)
 void eng_0609C9FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609CA02) {
         c->r[14] = c->r[4];
@@ -80,8 +86,10 @@ void eng_0609C9FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609CA6C) goto eCA6C;
     if (entry == vs::F_0609CA78) goto eCA78;
     if (entry == vs::F_0609CA7A) goto eCA7A;
-    if (entry == vs::F_0609CA84) goto eCA84;
-    if (entry == vs::F_0609CA8E) goto eCA8E;
+    if (entry == vs::F_0609CA84 || entry == vs::F_0609CA88) goto eCA84;
+    if (entry == vs::F_0609CA8E || entry == vs::F_0609CA90 || entry == vs::F_0609CA94 ||
+        entry == vs::F_0609CA9A)
+        goto eCA8E;
     if (entry == vs::F_0609CAC4) {
         c->r[0] = c->r[11];
         goto eCAC6;
@@ -125,8 +133,10 @@ void eng_0609C9FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609CC20) goto eCC20;
     if (entry == vs::F_0609CC34) goto eCC34;
     if (entry == vs::F_0609CC36) goto eCC36;
-    if (entry == vs::F_0609CC40) goto eCC40;
-    if (entry == vs::F_0609CC50) goto eCC50;
+    if (entry == vs::F_0609CC40 || entry == vs::F_0609CC48) goto eCC40;
+    if (entry == vs::F_0609CC50 || entry == vs::F_0609CC54 || entry == vs::F_0609CC60 ||
+        entry == vs::F_0609CC6A)
+        goto eCC50;
     if (entry == vs::F_0609CC6C) goto eCC6C;
     if (entry == vs::F_0609CC6E) goto eCC6E;
     if (entry == vs::F_0609CC82) goto eCC82;

@@ -28,7 +28,10 @@ const sh2_saves &D = vs::SAVES_06091BC8;  // R14 .. R8, PR; then two stack longs
 // R4. Actions 57 (far), 218 and 168 answer before the chance test; then, in order: far on the floor with a
 // low gauge, the slot 8 roll, the depth-line band (slots 10/11), the far and aimed rolls, another depth
 // line, the floor ladder (both on their floors), the air step (the opponent in the air), the height
-// step (own above) and both in the air with own lower (slots 12/13).
+// step (own above) and both in the air with own lower (slots 12/13). Points TVS.BIN lists at instructions
+// not known run their step again from its start (reads, compares and stores of the same values, no call
+// before them): 0609F414 the depth difference from 0609F410 (R0 = 132), 0609F41E, 0609F420 and 0609F424
+// R9 and the direction from past the depth's store, 0609F610 the raised press from 0609F604.
 SH2_BODY(eng_0609F3D8, vs::F_0609F3D8, vs::F_0609F3DA, vs::F_0609F3E2, vs::F_0609F3E6, vs::F_0609F410,
          vs::F_0609F412, vs::F_0609F460, vs::F_0609F462, vs::F_0609F468, vs::F_0609F47C, vs::F_0609F486,
          vs::F_0609F488, vs::F_0609F496, vs::F_0609F498, vs::F_0609F4A0, vs::F_0609F4B0, vs::F_0609F4B4,
@@ -46,9 +49,12 @@ SH2_BODY(eng_0609F3D8, vs::F_0609F3D8, vs::F_0609F3DA, vs::F_0609F3E2, vs::F_060
          vs::F_0609F7AA, vs::F_0609F7B2, vs::F_0609F7CA, vs::F_0609F7CC, vs::F_0609F7CE, vs::F_0609F7D8,
          vs::F_0609F7E2, vs::F_0609F820, vs::F_0609F82C, vs::F_0609F836, vs::F_0609F83C, vs::F_0609F84C,
          vs::F_0609F85C, vs::F_0609F86C, vs::F_0609F87C, vs::F_0609F882, vs::F_0609F894, vs::F_0609F896,
-         vs::F_0609F8A4)
+         vs::F_0609F8A4, vs::F_0609F414, vs::F_0609F41E, vs::F_0609F420, vs::F_0609F424, vs::F_0609F610)
 void eng_0609F3D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
+    if (entry == vs::F_0609F414) goto e410;
+    if (entry == vs::F_0609F41E || entry == vs::F_0609F420 || entry == vs::F_0609F424) goto dz_kept;
+    if (entry == vs::F_0609F610) goto e604;
     if (entry == vs::F_0609F3DA)
         pushed = 1;
     else if (entry == vs::F_0609F3E2)
@@ -268,6 +274,7 @@ e410:
 e412:
     GABS(c, rd32(c->r[14] + c->r[0]) - c->r[3], img(m, 0x0609F41Cu));
     wr32(c->r[15] + 4u, c->r[0]);
+dz_kept:
     c->r[9] = 4;
     wr32(c->r[15], actf::x(c->r[14]) < actf::x(c->r[13]) ? 0x80u : 0x40u);
     c->r[0] = act::ACTION;

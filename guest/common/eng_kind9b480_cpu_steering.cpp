@@ -21,7 +21,10 @@ const sh2_saves &S = vs::SAVES_06091BC8;  // R14 .. R8, PR
 #define S_OR(off, bits) wr16(c->r[14] + (off), rd16(c->r[14] + (off)) | (bits))
 
 // 0609F8BE (the push chain 0609F8C0, 0609F8C4) and its inner entries: the steering of controller R4. Every
-// ending pops the frame; the stops pop it and jump to the turn with R4 = own, R5 = the opponent.
+// ending pops the frame; the stops pop it and jump to the turn with R4 = own, R5 = the opponent. 0609F9AC,
+// 0609F9B2, 0609F9B4, 0609F9B8 and 0609F9C0, which TVS.BIN lists, lie in the height's far band at
+// instructions not known: it runs again from 0609F9A0 (compares, and an OR of the bit it ORs in again);
+// 0609FA44 is the branch to the stop after PR's pop, R5 = R13 in its slot.
 SH2_BODY(eng_0609F8BE, vs::F_0609F8BE, vs::F_0609F8C0, vs::F_0609F8C4, vs::F_0609F910, vs::F_0609F930,
          vs::F_0609F93A, vs::F_0609F93C, vs::F_0609F942, vs::F_0609F944, vs::F_0609F946, vs::F_0609F94E,
          vs::F_0609F95A, vs::F_0609F96C, vs::F_0609F970, vs::F_0609F974, vs::F_0609F97E, vs::F_0609F986,
@@ -29,9 +32,17 @@ SH2_BODY(eng_0609F8BE, vs::F_0609F8BE, vs::F_0609F8C0, vs::F_0609F8C4, vs::F_060
          vs::F_0609F9B0, vs::F_0609F9C4, vs::F_0609F9C8, vs::F_0609F9F8, vs::F_0609FA04, vs::F_0609FA08,
          vs::F_0609FA0A, vs::F_0609FA0C, vs::F_0609FA18, vs::F_0609FA24, vs::F_0609FA30, vs::F_0609FA32,
          vs::F_0609FA3E, vs::F_0609FA42, vs::F_0609FA66, vs::F_0609FA6C, vs::F_0609FA74, vs::F_0609FA78,
-         vs::F_0609FA8E)
+         vs::F_0609FA8E, vs::F_0609F9AC, vs::F_0609F9B2, vs::F_0609F9B4, vs::F_0609F9B8, vs::F_0609F9C0,
+         vs::F_0609FA44)
 void eng_0609F8BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
+    if (entry == vs::F_0609F9AC || entry == vs::F_0609F9B2 || entry == vs::F_0609F9B4 ||
+        entry == vs::F_0609F9B8 || entry == vs::F_0609F9C0)
+        goto e9a0;
+    if (entry == vs::F_0609FA44) {
+        c->r[5] = c->r[13];
+        goto ea6c;
+    }
     if (entry == vs::F_0609F8C0)
         pushed = 1;
     else if (entry == vs::F_0609F8C4)

@@ -57,6 +57,10 @@ inline void fan_dy(sh2_ctx *c, uint32_t k) {
 // angle and its mirror, sine and cosine, the allocation, the set-up calls, the fields with their two
 // divisions, the copy and the sound, the burst, the count and the loop test); 0609C9E8, 0609C9EC and
 // 0609C9F4 the epilogue's pops.
+// Points inside a piece with no call before them in it, run from the piece's entry again (a read, the
+// same values stored, or the test recomputed): 0609C398 from 0609C390 (the frame read again), 0609C52E
+// from 0609C52C and 0609C53A from 0609C538 (the random shot's burst, before its call's delay slot
+// 0609C540), 0609C548, 0609C54C, 0609C55C and 0609C560 from 0609C542 (the opening test).
 SH2_BODY(eng_0609C24C, vs::F_0609C24C, vs::F_0609C252, vs::F_0609C25A, vs::F_0609C260, vs::F_0609C264,
          vs::F_0609C268, vs::F_0609C26C, vs::F_0609C26E, vs::F_0609C274, vs::F_0609C278, vs::F_0609C27C,
          vs::F_0609C288, vs::F_0609C290, vs::F_0609C298, vs::F_0609C2A4, vs::F_0609C2A6, vs::F_0609C2AC,
@@ -88,7 +92,9 @@ SH2_BODY(eng_0609C24C, vs::F_0609C24C, vs::F_0609C252, vs::F_0609C25A, vs::F_060
          vs::F_0609C8F0, vs::F_0609C8F8, vs::F_0609C944, vs::F_0609C950, vs::F_0609C954, vs::F_0609C95A,
          vs::F_0609C96C, vs::F_0609C96E, vs::F_0609C980, vs::F_0609C982, vs::F_0609C984, vs::F_0609C986,
          vs::F_0609C99C, vs::F_0609C9A6, vs::F_0609C9A8, vs::F_0609C9AC, vs::F_0609C9B4, vs::F_0609C9BE,
-         vs::F_0609C9D4, vs::F_0609C9D6, vs::F_0609C9E4, vs::F_0609C9E8, vs::F_0609C9EC, vs::F_0609C9F4)
+         vs::F_0609C9D4, vs::F_0609C9D6, vs::F_0609C9E4, vs::F_0609C9E8, vs::F_0609C9EC, vs::F_0609C9F4,
+         vs::F_0609C398, vs::F_0609C52E, vs::F_0609C53A, vs::F_0609C548, vs::F_0609C54C, vs::F_0609C55C,
+         vs::F_0609C560)
 void eng_0609C24C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bool f2 = false;  // the fan steps run for fan 2
     if (entry == vs::F_0609C252) {
@@ -229,7 +235,7 @@ void eng_0609C24C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         goto eC390;
     }
-    if (entry == vs::F_0609C390) {
+    if (entry == vs::F_0609C390 || entry == vs::F_0609C398) {
         goto eC390;
     }
     if (entry == vs::F_0609C39E) {
@@ -369,20 +375,21 @@ void eng_0609C24C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609C52A) {
         goto eC52A;
     }
-    if (entry == vs::F_0609C52C) {
+    if (entry == vs::F_0609C52C || entry == vs::F_0609C52E) {
         goto eC52C;
     }
     if (entry == vs::F_0609C530) {
         goto eC530;
     }
-    if (entry == vs::F_0609C538) {
+    if (entry == vs::F_0609C538 || entry == vs::F_0609C53A) {
         goto eC538;
     }
     if (entry == vs::F_0609C540) {
         c->r[4] = c->r[14];
         goto eC542;
     }
-    if (entry == vs::F_0609C542) {
+    if (entry == vs::F_0609C542 || entry == vs::F_0609C548 || entry == vs::F_0609C54C ||
+        entry == vs::F_0609C55C || entry == vs::F_0609C560) {
         goto eC542;
     }
     if (entry == vs::F_0609C558) {

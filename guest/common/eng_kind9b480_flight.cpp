@@ -332,7 +332,9 @@ eFD0:
 // 0609E14C and 0609E14E its last three; 0609E16A..0609E250 its fields (0609E1DE and 0609E1EE with R3
 // the factor and the offset, 0609E1FE lane 0, 0609E21C the store of R3 as the lane-2 depth); 0609E254,
 // 0609E25C and 0609E262 the epilogue into the sound (R4 = 31 at 0609E254); 0609E268 the exit's pops
-// after PR.
+// after PR. Points inside the second object's fields with no call in them run from the fields' entry
+// before them again (the same values stored, the factor recomputed): 0609E1B4 from 0609E16A, 0609E1C0
+// from 0609E1BA, 0609E1DC and 0609E1E0 from 0609E1D4 (the factor and its shifts, R3 taken afresh).
 SH2_BODY(eng_0609DFD6, vs::F_0609DFD6, vs::F_0609DFE4, vs::F_0609DFE6, vs::F_0609DFE8, vs::F_0609DFF2,
          vs::F_0609E034, vs::F_0609E036, vs::F_0609E03A, vs::F_0609E03C, vs::F_0609E048, vs::F_0609E050,
          vs::F_0609E058, vs::F_0609E05E, vs::F_0609E062, vs::F_0609E066, vs::F_0609E068, vs::F_0609E070,
@@ -341,7 +343,8 @@ SH2_BODY(eng_0609DFD6, vs::F_0609DFD6, vs::F_0609DFE4, vs::F_0609DFE6, vs::F_060
          vs::F_0609E0E8, vs::F_0609E110, vs::F_0609E13C, vs::F_0609E14C, vs::F_0609E14E, vs::F_0609E16A,
          vs::F_0609E1BA, vs::F_0609E1D4, vs::F_0609E1DE, vs::F_0609E1EE, vs::F_0609E1FE, vs::F_0609E21C,
          vs::F_0609E220, vs::F_0609E22C, vs::F_0609E230, vs::F_0609E23A, vs::F_0609E23C, vs::F_0609E250,
-         vs::F_0609E254, vs::F_0609E25C, vs::F_0609E262, vs::F_0609E268)
+         vs::F_0609E254, vs::F_0609E25C, vs::F_0609E262, vs::F_0609E268, vs::F_0609E1B4, vs::F_0609E1C0,
+         vs::F_0609E1DC, vs::F_0609E1E0)
 void eng_0609DFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = vs::SAVES_060700D2;  // R14, R13, R12, PR
     // The selector is compared unmapped.
@@ -378,9 +381,9 @@ void eng_0609DFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609E13C) goto e13C;
     if (entry == vs::F_0609E14C) goto e14C;
     if (entry == vs::F_0609E14E) goto e14E;
-    if (entry == vs::F_0609E16A) goto e16A;
-    if (entry == vs::F_0609E1BA) goto e1BA;
-    if (entry == vs::F_0609E1D4) goto e1D4;
+    if (entry == vs::F_0609E16A || entry == vs::F_0609E1B4) goto e16A;
+    if (entry == vs::F_0609E1BA || entry == vs::F_0609E1C0) goto e1BA;
+    if (entry == vs::F_0609E1D4 || entry == vs::F_0609E1DC || entry == vs::F_0609E1E0) goto e1D4;
     if (entry == vs::F_0609E1DE) goto e1DE;
     if (entry == vs::F_0609E1EE) goto e1EE;
     if (entry == vs::F_0609E1FE) goto e1FE;

@@ -18,6 +18,17 @@ const sh2_saves &S = vs::SAVES_0609EFBA;  // R14, R13, R12, R11, R10, PR
 // 0609EFBA: R14 = the fighter; during the lines R10 = the random number, R11 = the jagged line, R12 = the
 // absolute value, R13 = the line request. The bodies of the table start at 0609F0BE + the offset.
 // 0609EFBE is entered with R14 and R13 pushed (it pushes the rest); 0609F1BA is the shared step's call.
+// The bodies 78 to 218 are 10 bytes each (the callee's address loaded, the call, R4 = R14 in its slot,
+// the branch to the re-run step and its slot), 228, 236 and 244 are 8 (the call by displacement, its
+// slot, the branch and its slot) and 252 falls into the re-run step at its return point 0609F1C0. So a
+// call's return point is the body's branch (0609F112, 0609F11C, 0609F130, 0609F13A; 0609F1A6, 0609F1AE,
+// 0609F1B6), an entry at a call's slot sets R4 = R14 and goes on to the re-run step without the call
+// (0609F124, 0609F138, 0609F14C, 0609F156, 0609F188, 0609F19C, 0609F1BE), an entry at a body's start
+// calls its routine (0609F12A, 0609F134, 0609F15C, 0609F17A), and an entry at a body's last slot runs
+// on into the next body (0609F15A, 0609F178, 0609F18C, 0609F1A8, 0609F1B8). 0609F060, 0609F066,
+// 0609F068, 0609F072 and 0609F078 lie in the second line's request at instructions not known: the
+// request is filled again from its start (the fighter's values into the same fields, before the
+// colour's draw).
 SH2_BODY(eng_0609EFBA, vs::F_0609EFBA, vs::F_0609EFBE, vs::F_0609EFCC, vs::F_0609EFD8, vs::F_0609EFDC,
          vs::F_0609EFE0, vs::F_0609EFEC, vs::F_0609EFEE, vs::F_0609EFF6, vs::F_0609EFFC, vs::F_0609F004,
          vs::F_0609F008, vs::F_0609F02A, vs::F_0609F02C, vs::F_0609F03A, vs::F_0609F040, vs::F_0609F056,
@@ -25,9 +36,28 @@ SH2_BODY(eng_0609EFBA, vs::F_0609EFBA, vs::F_0609EFBE, vs::F_0609EFCC, vs::F_060
          vs::F_0609F09C, vs::F_0609F0A2, vs::F_0609F10E, vs::F_0609F120, vs::F_0609F138, vs::F_0609F148,
          vs::F_0609F14A, vs::F_0609F156, vs::F_0609F15A, vs::F_0609F178, vs::F_0609F180, vs::F_0609F18C,
          vs::F_0609F18E, vs::F_0609F194, vs::F_0609F1A8, vs::F_0609F1B6, vs::F_0609F1BA, vs::F_0609F1C6,
-         vs::F_0609F1D0, vs::F_0609F1D2)
+         vs::F_0609F1D0, vs::F_0609F1D2, vs::F_0609F060, vs::F_0609F066, vs::F_0609F068, vs::F_0609F072,
+         vs::F_0609F078, vs::F_0609F112, vs::F_0609F11C, vs::F_0609F124, vs::F_0609F12A, vs::F_0609F130,
+         vs::F_0609F134, vs::F_0609F13A, vs::F_0609F14C, vs::F_0609F15C, vs::F_0609F17A, vs::F_0609F188,
+         vs::F_0609F19C, vs::F_0609F1B8, vs::F_0609F1BE, vs::F_0609F1C0)
 void eng_0609EFBA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t v;
+    if (entry == vs::F_0609F060 || entry == vs::F_0609F066 || entry == vs::F_0609F068 ||
+        entry == vs::F_0609F072 || entry == vs::F_0609F078)
+        goto fill2;
+    if (entry == vs::F_0609F112 || entry == vs::F_0609F11C || entry == vs::F_0609F130 ||
+        entry == vs::F_0609F13A || entry == vs::F_0609F1C0)
+        goto rerun;
+    if (entry == vs::F_0609F124 || entry == vs::F_0609F14C || entry == vs::F_0609F188 ||
+        entry == vs::F_0609F19C || entry == vs::F_0609F1BE) {
+        c->r[4] = c->r[14];
+        goto rerun;
+    }
+    if (entry == vs::F_0609F12A) goto eF12A;
+    if (entry == vs::F_0609F134) goto eF134;
+    if (entry == vs::F_0609F15C) goto eF15A;
+    if (entry == vs::F_0609F17A) goto eF178;
+    if (entry == vs::F_0609F1B8) goto shared;
     if (entry == vs::F_0609EFBE) {
         push_saves(c, S, 2);
         goto eEFBE;
@@ -146,6 +176,7 @@ eF040:
         c->r[0] = act::MOTION;
         goto eF0A2;
     }
+fill2:
     wr32(c->r[13], rd32(c->r[14] + act::X));
     c->r[0] = act::SCALE_Y;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
@@ -197,10 +228,10 @@ eF0A2:
     v = (uint32_t)rds16(img(m, vs::KIND9B480_MODES) + 2 * c->r[0]);
     switch (v) {
     case 78: c->r[3] = img(m, vs::F_0609BA12); goto eF10E;
-    case 88: GCALL(c, img(m, vs::F_0609BFF4), img(m, 0x0609F11Cu)); goto rerun;
+    case 88: GCALL(c, img(m, vs::F_0609BFF4), img(m, vs::F_0609F11C)); goto rerun;
     case 98: goto eF120;
-    case 108: GCALL(c, img(m, vs::F_0609C24C), img(m, 0x0609F130u)); goto rerun;
-    case 118: GCALL(c, img(m, vs::F_0609C9FE), img(m, 0x0609F13Au)); goto rerun;
+    case 108: goto eF12A;
+    case 118: goto eF134;
     case 128: GCALL(c, img(m, vs::F_0609CCB0), img(m, 0x0609F144u)); goto rerun;
     case 138: goto eF148;
     case 148: GCALL(c, img(m, vs::F_0609D1E8), img(m, 0x0609F158u)); goto rerun;
@@ -211,19 +242,27 @@ eF0A2:
     case 198: GCALL(c, img(m, vs::F_0609DD10), img(m, 0x0609F18Au)); goto rerun;
     case 208: goto eF18E;
     case 218: GCALL(c, img(m, vs::F_0609DFD6), img(m, 0x0609F19Eu)); goto rerun;
-    case 228: GCALL(c, img(m, vs::F_0609E288), img(m, 0x0609F1A8u)); goto rerun;
+    case 228: GCALL(c, img(m, vs::F_0609E288), img(m, vs::F_0609F1A6)); goto rerun;
     case 236: goto eF1A8;
-    case 244: GCALL(c, img(m, vs::F_0609E688), img(m, 0x0609F1B8u)); goto rerun;
+    case 244: GCALL(c, img(m, vs::F_0609E688), img(m, vs::F_0609F1B6)); goto rerun;
     case 252: goto shared;
     default: GJUMP(c, img(m, 0x0609F0BEu) + v);
     }
 eF10E:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609F112u));
+    GCALL(c, c->r[3], img(m, vs::F_0609F112));
     goto rerun;
 eF120:
     c->r[4] = c->r[14];
     GCALL(c, img(m, vs::F_0609C058), img(m, 0x0609F126u));
+    goto rerun;
+eF12A:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, vs::F_0609C24C), img(m, vs::F_0609F130));
+    goto rerun;
+eF134:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, vs::F_0609C9FE), img(m, vs::F_0609F13A));
     goto rerun;
 eF148:
     c->r[3] = img(m, vs::F_0609CE74);
@@ -245,11 +284,11 @@ eF18E:
     goto rerun;
 eF1A8:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, vs::F_0609E3FC), img(m, 0x0609F1B0u));
+    GCALL(c, img(m, vs::F_0609E3FC), img(m, vs::F_0609F1AE));
     goto rerun;
 shared:
     c->r[4] = c->r[14];
-    GCALL(c, img(m, vs::F_0606A534), img(m, 0x0609F1C0u));
+    GCALL(c, img(m, vs::F_0606A534), img(m, vs::F_0609F1C0));
 rerun:
     c->r[0] = act::RERUN;
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);

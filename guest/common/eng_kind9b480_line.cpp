@@ -63,7 +63,9 @@ uint32_t line_div_pow2(uint32_t v, int k) {
 // the sound id. 0609D10C, 0609D114 and 0609D12C the target's x step, 0609D134 and 0609D148 the two pad
 // bits, 0609D198, 0609D1A0 and 0609D1A2 the lower limit, 0609D1B8 and 0609D1CC the upper, 0609D1D8 the
 // exit; 0609D1DC and 0609D1E2 the common exit past the MACL pop (PR, R11, R12, then R13, R14). R13 is
-// the newest object and R11 = 0, R12 = 0x10 wherever the steps use them.
+// the newest object and R11 = 0, R12 = 0x10 wherever the steps use them. 0609D0CA, 0609D0D2 and
+// 0609D0E4, inside object B's stores of constants and zeros, run from their stores' entries 0609D0C6,
+// 0609D0D0 and 0609D0E2 again (the same values stored; no call between).
 SH2_BODY(eng_0609CE74, vs::F_0609CE74, vs::F_0609CE7C, vs::F_0609CE86, vs::F_0609CE88, vs::F_0609CE90,
          vs::F_0609CE94, vs::F_0609CE98, vs::F_0609CE9A, vs::F_0609CEA4, vs::F_0609CEAE, vs::F_0609CED4,
          vs::F_0609CF0A, vs::F_0609CF12, vs::F_0609CF14, vs::F_0609CF42, vs::F_0609CF60, vs::F_0609CF72,
@@ -74,7 +76,7 @@ SH2_BODY(eng_0609CE74, vs::F_0609CE74, vs::F_0609CE7C, vs::F_0609CE86, vs::F_060
          vs::F_0609D0C4, vs::F_0609D0C6, vs::F_0609D0D0, vs::F_0609D0DC, vs::F_0609D0E2, vs::F_0609D0E6,
          vs::F_0609D0FA, vs::F_0609D104, vs::F_0609D10C, vs::F_0609D114, vs::F_0609D12C, vs::F_0609D134,
          vs::F_0609D148, vs::F_0609D198, vs::F_0609D1A0, vs::F_0609D1A2, vs::F_0609D1B8, vs::F_0609D1CC,
-         vs::F_0609D1D8, vs::F_0609D1DC, vs::F_0609D1E2)
+         vs::F_0609D1D8, vs::F_0609D1DC, vs::F_0609D1E2, vs::F_0609D0CA, vs::F_0609D0D2, vs::F_0609D0E4)
 void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == vs::F_0609CE7C) {
@@ -130,10 +132,10 @@ void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609D0AA) goto burst_boxes;
     if (entry == vs::F_0609D0B0) goto burst_pos;
     if (entry == vs::F_0609D0BA) goto burst_state;
-    if (entry == vs::F_0609D0C4 || entry == vs::F_0609D0C6) goto burst_fields;
-    if (entry == vs::F_0609D0D0) goto burst_counter;
+    if (entry == vs::F_0609D0C4 || entry == vs::F_0609D0C6 || entry == vs::F_0609D0CA) goto burst_fields;
+    if (entry == vs::F_0609D0D0 || entry == vs::F_0609D0D2) goto burst_counter;
     if (entry == vs::F_0609D0DC) goto burst_point;
-    if (entry == vs::F_0609D0E2) goto burst_zeros;
+    if (entry == vs::F_0609D0E2 || entry == vs::F_0609D0E4) goto burst_zeros;
     if (entry == vs::F_0609D0E6) goto burst_facing;
     if (entry == vs::F_0609D0FA) goto burst_scale;
     if (entry == vs::F_0609D104) goto burst_sound;

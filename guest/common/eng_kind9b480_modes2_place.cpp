@@ -22,10 +22,11 @@ constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 // 0609D24C and 0609D254 the delay slots of the first two set-up calls (R4 = R14, R4 += 76) with R14
 // the object, 0609D27A to 0609D2BC the object's fields (R2 the lifetime at 0609D27C, R3 the direction
 // factor at 0609D2A4), 0609D2D8 the shake's arguments, 0609D2E4 and 0609D2E6 the epilogue into it with
-// R4 to R6 as found.
+// R4 to R6 as found. 0609D2AE and 0609D2B0, inside the object's x (no call, its one store last), run
+// the x from 0609D29E again: the direction factor read afresh.
 SH2_BODY(eng_0609D1E8, vs::F_0609D1E8, vs::F_0609D1EC, vs::F_0609D22C, vs::F_0609D244, vs::F_0609D24C,
          vs::F_0609D254, vs::F_0609D27A, vs::F_0609D27C, vs::F_0609D280, vs::F_0609D29E, vs::F_0609D2A4,
-         vs::F_0609D2BC, vs::F_0609D2D8, vs::F_0609D2E4, vs::F_0609D2E6)
+         vs::F_0609D2BC, vs::F_0609D2D8, vs::F_0609D2E4, vs::F_0609D2E6, vs::F_0609D2AE, vs::F_0609D2B0)
 void eng_0609D1E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
 
@@ -58,7 +59,7 @@ void eng_0609D1E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609D280) {
         goto kind;
     }
-    if (entry == vs::F_0609D29E) {
+    if (entry == vs::F_0609D29E || entry == vs::F_0609D2AE || entry == vs::F_0609D2B0) {
         goto place_x;
     }
     if (entry == vs::F_0609D2A4) {

@@ -70,7 +70,11 @@ e_ret:
 // 4, 1 and 3, 0609C0BC the zero test, 0609C0C0 R4 = 1 when T, 0609C0C4..0609C0CA the add); 0609C0CC..
 // 0609C0D4 the frame test; 0609C0DA the sound; 0609C0EC..0609C0F0 the even test (0609C0F0: R0 = 2 and
 // T clear, so the exit); 0609C0F6, 0609C242 and 0609C248 the exit's pops; 0609C0FA..0609C1F8 the
-// particle's steps in order.
+// particle's steps in order. 0609C05A and 0609C05E are the push sequence with R14, and R14 to R12, pushed;
+// 0609C1FA the pops from R10 on and the jump into the spawner (R4 as found). Points inside the particle's
+// last stores with no call before them run from the store's entry again (the same values stored): 0609C1C4
+// from 0609C1C2, 0609C1D6 and 0609C1DA from 0609C1D4, 0609C1E4 and 0609C1E6 from 0609C1E2, 0609C1EC from
+// 0609C1EA.
 SH2_BODY(eng_0609C058, vs::F_0609C058, vs::F_0609C064, vs::F_0609C06A, vs::F_0609C06E, vs::F_0609C082,
          vs::F_0609C084, vs::F_0609C08A, vs::F_0609C0A0, vs::F_0609C0A6, vs::F_0609C0A8, vs::F_0609C0AC,
          vs::F_0609C0B4, vs::F_0609C0B6, vs::F_0609C0BC, vs::F_0609C0C0, vs::F_0609C0C4, vs::F_0609C0C8,
@@ -84,11 +88,12 @@ SH2_BODY(eng_0609C058, vs::F_0609C058, vs::F_0609C064, vs::F_0609C06A, vs::F_060
          vs::F_0609C19A, vs::F_0609C19E, vs::F_0609C1AC, vs::F_0609C1B0, vs::F_0609C1B4, vs::F_0609C1C0,
          vs::F_0609C1C2, vs::F_0609C1C6, vs::F_0609C1CA, vs::F_0609C1D2, vs::F_0609C1D4, vs::F_0609C1DC,
          vs::F_0609C1E2, vs::F_0609C1EA, vs::F_0609C1F0, vs::F_0609C1F6, vs::F_0609C1F8, vs::F_0609C242,
-         vs::F_0609C248)
+         vs::F_0609C248, vs::F_0609C05A, vs::F_0609C05E, vs::F_0609C1C4, vs::F_0609C1D6, vs::F_0609C1DA,
+         vs::F_0609C1E4, vs::F_0609C1E6, vs::F_0609C1EC, vs::F_0609C1FA)
 void eng_0609C058(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = vs::SAVES_0606E3B4;
-    if (entry == vs::F_0609C064) {
-        push_saves(c, S, 6);
+    if (entry == vs::F_0609C05A || entry == vs::F_0609C05E || entry == vs::F_0609C064) {
+        push_saves(c, S, entry == vs::F_0609C05A ? 1 : entry == vs::F_0609C05E ? 3 : 6);
         goto e06A;
     }
     if (entry == vs::F_0609C06A) goto e06A;
@@ -154,17 +159,18 @@ void eng_0609C058(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609C1B0) goto e1B0;
     if (entry == vs::F_0609C1B4) goto e1B4;
     if (entry == vs::F_0609C1C0) goto e1C0;
-    if (entry == vs::F_0609C1C2) goto e1C2;
+    if (entry == vs::F_0609C1C2 || entry == vs::F_0609C1C4) goto e1C2;
     if (entry == vs::F_0609C1C6) goto e1C6;
     if (entry == vs::F_0609C1CA) goto e1CA;
     if (entry == vs::F_0609C1D2) goto e1D2;
-    if (entry == vs::F_0609C1D4) goto e1D4;
+    if (entry == vs::F_0609C1D4 || entry == vs::F_0609C1D6 || entry == vs::F_0609C1DA) goto e1D4;
     if (entry == vs::F_0609C1DC) goto e1DC;
-    if (entry == vs::F_0609C1E2) goto e1E2;
-    if (entry == vs::F_0609C1EA) goto e1EA;
+    if (entry == vs::F_0609C1E2 || entry == vs::F_0609C1E4 || entry == vs::F_0609C1E6) goto e1E2;
+    if (entry == vs::F_0609C1EA || entry == vs::F_0609C1EC) goto e1EA;
     if (entry == vs::F_0609C1F0) goto e1F0;
     if (entry == vs::F_0609C1F6) goto e1F6;
     if (entry == vs::F_0609C1F8) goto e1F8;
+    if (entry == vs::F_0609C1FA) goto e1FA;
     if (entry == vs::F_0609C242) goto e242;
     if (entry == vs::F_0609C248) goto e248;
     push_saves(c, S);
@@ -377,6 +383,7 @@ e1F6:
     c->r[8] = pop(c);
 e1F8:
     c->r[9] = pop(c);
+e1FA:
     c->r[10] = pop(c);
     c->r[11] = pop(c);
     c->r[12] = pop(c);
@@ -395,7 +402,9 @@ e1F8:
 // 0609CD74 the depth and the zeros, 0609CD88 the look, 0609CD94 and 0609CD9C the second effect's
 // fields, 0609CDA4 its spawn); 0609CDA8 the frame read again; 0609CDB6 and 0609CDBE the frame 5 test;
 // 0609CDCA..0609CE46 frame 5's pair the same way (0609CE1A the second effect's fields, 0609CE38 R4,
-// 0609CE40 and 0609CE46 the pops and the jump); 0609CE54 the common exit, the leaf vs_0609CE54.
+// 0609CE40 and 0609CE46 the pops and the jump); 0609CE54 the common exit, the leaf vs_0609CE54. 0609CD96
+// (inside the second effect's fields, from 0609CD94) and 0609CDB4 (inside the frame read again, from
+// 0609CDA8) run their store or read again: no call lies between.
 namespace {
 
 // The request's x (84.0 x scale in front) and y (the factor x scale above).
@@ -411,7 +420,8 @@ SH2_BODY(eng_0609CCB0, vs::F_0609CCB0, vs::F_0609CCB6, vs::F_0609CCB8, vs::F_060
          vs::F_0609CD62, vs::F_0609CD64, vs::F_0609CD68, vs::F_0609CD6C, vs::F_0609CD70, vs::F_0609CD74,
          vs::F_0609CD88, vs::F_0609CD94, vs::F_0609CD9C, vs::F_0609CDA4, vs::F_0609CDA8, vs::F_0609CDB6,
          vs::F_0609CDBE, vs::F_0609CDCA, vs::F_0609CDD0, vs::F_0609CDE8, vs::F_0609CDEC, vs::F_0609CE00,
-         vs::F_0609CE0C, vs::F_0609CE1A, vs::F_0609CE38, vs::F_0609CE40, vs::F_0609CE46)
+         vs::F_0609CE0C, vs::F_0609CE1A, vs::F_0609CE38, vs::F_0609CE40, vs::F_0609CE46, vs::F_0609CD96,
+         vs::F_0609CDB4)
 void eng_0609CCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = vs::SAVES_06097930;
     if (entry == vs::F_0609CCB6) {
@@ -437,10 +447,10 @@ void eng_0609CCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609CD70) goto eD70;
     if (entry == vs::F_0609CD74) goto eD74;
     if (entry == vs::F_0609CD88) goto eD88;
-    if (entry == vs::F_0609CD94) goto eD94;
+    if (entry == vs::F_0609CD94 || entry == vs::F_0609CD96) goto eD94;
     if (entry == vs::F_0609CD9C) goto eD9C;
     if (entry == vs::F_0609CDA4) goto eDA4;
-    if (entry == vs::F_0609CDA8) goto eDA8;
+    if (entry == vs::F_0609CDA8 || entry == vs::F_0609CDB4) goto eDA8;
     if (entry == vs::F_0609CDB6) goto eDB6;
     if (entry == vs::F_0609CDBE) goto eDBE;
     if (entry == vs::F_0609CDCA) goto eDCA;

@@ -111,9 +111,14 @@ eF94:
 
 // 0609F224: the reaction step. It never returns by itself: it ends in a jump with R4 = the fighter and
 // the frame popped. 0609F228 is entered with R14 pushed, 0609F22C with the frame built (the two words on).
-SH2_BODY(eng_0609F224, vs::F_0609F224, vs::F_0609F228, vs::F_0609F22C, vs::F_0609F25A, vs::F_0609F25E,
-         vs::F_0609F260, vs::F_0609F26C, vs::F_0609F278)
+// 0609F24A and 0609F258 lie in the tests before the hurt press's call, 0609F264 in the reaction byte's
+// test, at instructions not known: they run again from the 9999 stores (the same values) and from R0 =
+// 275.
+SH2_BODY(eng_0609F224, vs::F_0609F224, vs::F_0609F228, vs::F_0609F22C, vs::F_0609F24A, vs::F_0609F258,
+         vs::F_0609F25A, vs::F_0609F25E, vs::F_0609F260, vs::F_0609F264, vs::F_0609F26C, vs::F_0609F278)
 void eng_0609F224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_0609F24A || entry == vs::F_0609F258) goto eF22C;
+    if (entry == vs::F_0609F264) goto eF25E;
     if (entry == vs::F_0609F228) goto eF228;
     if (entry == vs::F_0609F22C) goto eF22C;
     if (entry == vs::F_0609F25A) goto eF25A;

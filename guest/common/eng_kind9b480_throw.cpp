@@ -47,7 +47,11 @@ void throw_pops(sh2_ctx *c) {
 // with R0 the run; 0609D97C the set-up from R13 = the object; 0609D99C..0609DA98 the object's fields
 // (0609D9C0 with R3 the factor, 0609D9C4 and R2, 0609D9CA with MACL, 0609D9D4 with R3 the offset,
 // 0609DA72 with MACL the size's product, 0609DA74 and 0609DA80 with R3 the sum); 0609DAA6, 0609DAA8 and
-// 0609DAAE the epilogue into the sound (R4 = 29 set at 0609DAA8).
+// 0609DAAE the epilogue into the sound (R4 = 29 set at 0609DAA8). Points inside a piece with no call
+// before them in it run from the piece's entry again (the same values stored, the tests recomputed):
+// 0609D830 from 0609D826 (line 2's start y and colour, its call returning at 0609D838), 0609D864 from
+// 0609D85A (the first end test), 0609D926 and 0609D92C from 0609D912 (the small effect's facing, its
+// call returning at 0609D940).
 SH2_BODY(eng_0609D718, vs::F_0609D718, vs::F_0609D71A, vs::F_0609D71C, vs::F_0609D71E, vs::F_0609D722,
          vs::F_0609D72C, vs::F_0609D770, vs::F_0609D784, vs::F_0609D78A, vs::F_0609D78C, vs::F_0609D78E,
          vs::F_0609D7B0, vs::F_0609D7C0, vs::F_0609D7C8, vs::F_0609D7CA, vs::F_0609D7D2, vs::F_0609D7E0,
@@ -59,7 +63,8 @@ SH2_BODY(eng_0609D718, vs::F_0609D718, vs::F_0609D71A, vs::F_0609D71C, vs::F_060
          vs::F_0609D96E, vs::F_0609D97C, vs::F_0609D99C, vs::F_0609D9BE, vs::F_0609D9C0, vs::F_0609D9C4,
          vs::F_0609D9CA, vs::F_0609D9D4, vs::F_0609D9DC, vs::F_0609D9DE, vs::F_0609D9F4, vs::F_0609D9FA,
          vs::F_0609DA0C, vs::F_0609DA54, vs::F_0609DA5C, vs::F_0609DA72, vs::F_0609DA74, vs::F_0609DA80,
-         vs::F_0609DA94, vs::F_0609DA98, vs::F_0609DAA6, vs::F_0609DAA8, vs::F_0609DAAE)
+         vs::F_0609DA94, vs::F_0609DA98, vs::F_0609DAA6, vs::F_0609DAA8, vs::F_0609DAAE, vs::F_0609D830,
+         vs::F_0609D864, vs::F_0609D926, vs::F_0609D92C)
 void eng_0609D718(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == vs::F_0609D71A) goto e71A;
@@ -81,10 +86,10 @@ void eng_0609D718(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609D7E8) goto e7E8;
     if (entry == vs::F_0609D7EC) goto e7EC;
     if (entry == vs::F_0609D80A) goto e80A;
-    if (entry == vs::F_0609D826) goto e826;
+    if (entry == vs::F_0609D826 || entry == vs::F_0609D830) goto e826;
     if (entry == vs::F_0609D838) goto e838;
     if (entry == vs::F_0609D850) goto e850;
-    if (entry == vs::F_0609D85A) goto e85A;
+    if (entry == vs::F_0609D85A || entry == vs::F_0609D864) goto e85A;
     if (entry == vs::F_0609D86A) goto e86A;
     if (entry == vs::F_0609D880) goto e880;
     if (entry == vs::F_0609D8A8) goto e8A8;
@@ -101,7 +106,7 @@ void eng_0609D718(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609D8E6) goto e8E6;
     if (entry == vs::F_0609D8EC) goto e8EC;
     if (entry == vs::F_0609D902) goto e902;
-    if (entry == vs::F_0609D912) goto e912;
+    if (entry == vs::F_0609D912 || entry == vs::F_0609D926 || entry == vs::F_0609D92C) goto e912;
     if (entry == vs::F_0609D940) goto e940;
     if (entry == vs::F_0609D954) goto e954;
     if (entry == vs::F_0609D958) goto e958;

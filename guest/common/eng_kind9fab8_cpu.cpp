@@ -295,14 +295,27 @@ leave:
 // the rows of an even draw; 060A10D8 the air-target rows (R0 = 120, R4 = 32), 060A111C their 96.0 height
 // test; 060A1136 and 060A1140 the rows of own above the opponent (R2 at 060A1140); 060A1186 own height
 // at R0 = 128 and 060A1188 the last rows (R4, R5, R6 as found); 060A11B0 the turn; 060A11BC the last
-// row's writes.
+// row's writes. Points TVS.BIN lists besides: 060A0F74 (in the floor tests) runs them again from
+// 060A0F6E, and 060A0F86 (in the far step's band test) and 060A0F8C (its draw's call, whose register is
+// not known) run that step again from 060A0F84, both only reading and comparing before the draw;
+// 060A0F90 is that draw's return (R0 the draw); 060A103C calls the third odd-draw row's draw through R1
+// with R4 = 15 in the call's slot, and 060A103E is that slot alone (the call not made).
 SH2_BODY(eng_060A0EE4, vs::F_060A0EE4, vs::F_060A0F04, vs::F_060A0F0C, vs::F_060A0F18, vs::F_060A0F1E,
          vs::F_060A0F34, vs::F_060A0F6A, vs::F_060A0F6E, vs::F_060A0F84, vs::F_060A0F88, vs::F_060A0F9C,
          vs::F_060A0FA8, vs::F_060A0FBA, vs::F_060A1014, vs::F_060A1018, vs::F_060A102E, vs::F_060A1040,
          vs::F_060A1064, vs::F_060A1068, vs::F_060A1076, vs::F_060A1078, vs::F_060A1086, vs::F_060A10A4,
          vs::F_060A10D8, vs::F_060A111C, vs::F_060A1136, vs::F_060A1140, vs::F_060A1186, vs::F_060A1188,
-         vs::F_060A11B0, vs::F_060A11BC)
+         vs::F_060A11B0, vs::F_060A11BC, vs::F_060A0F74, vs::F_060A0F86, vs::F_060A0F8C, vs::F_060A0F90,
+         vs::F_060A103C, vs::F_060A103E)
 void eng_060A0EE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A0F74) goto eF6E;
+    if (entry == vs::F_060A0F86 || entry == vs::F_060A0F8C) goto eF84;
+    if (entry == vs::F_060A0F90) goto eF90;
+    if (entry == vs::F_060A103C) goto e103C;
+    if (entry == vs::F_060A103E) {
+        c->r[4] = 15;
+        goto e1040;
+    }
     if (entry == vs::F_060A0F04) goto eF04;
     if (entry == vs::F_060A0F0C) goto eF0C;
     if (entry == vs::F_060A0F18) goto eF18;
@@ -394,7 +407,8 @@ eF84:
     c->t = (int32_t)c->r[12] > (int32_t)(c->r[1] - 1u);
 eF88:
     if (c->t) goto step8;
-    GRANDOM(c, img(m, 0x060A0F90u));
+    GRANDOM(c, img(m, vs::F_060A0F90));
+eF90:
     if ((c->r[0] & 15u) != 0) goto step8;
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[13] + c->r[0]);
@@ -454,6 +468,7 @@ step8:
     }
     if (c->r[12] >= 0x1800000u) goto step13;
     c->r[1] = k0::F_06012336;
+e103C:
     c->r[4] = 15;
     GCALL(c, c->r[1], img(m, vs::F_060A1040));
 e1040:

@@ -42,7 +42,12 @@ void k9f_unframe(sh2_ctx *c) {
 // slot: R4 = R14 without the call), 060A06FC, 060A06FE, 060A0704 the second. The shots' part: 060A070C
 // reads the pressed word at R0 (420 as found), 060A0710 tests it against R12 (1) and R7 (4), 060A0714
 // pops the frame and pushes R14, PR for the single shot's body, 060A0724 starts the burst or returns
-// on T as found.
+// on T as found. Four points TVS.BIN lists lie inside steps at instructions not known, and run their
+// step again from its start, whose earlier part only reads and compares or stores what it stores again:
+// 060A045A, 060A0462 and 060A0468 (past the pad overwrite, in the left key's tests; from the event byte's
+// load, before the first speed store), 060A0486 (the right key's test; from its held word's read),
+// 060A052C (the x drag's key test; from the mask's load) and 060A060A (the depth ceiling's clamp, which
+// stores the bound again only where it stored it).
 SH2_BODY(eng_060A0440, vs::F_060A0440, vs::F_060A0442, vs::F_060A0446, vs::F_060A044E, vs::F_060A0450,
          vs::F_060A0454, vs::F_060A0458, vs::F_060A045C, vs::F_060A0472, vs::F_060A047E, vs::F_060A0480,
          vs::F_060A048C, vs::F_060A048E, vs::F_060A0498, vs::F_060A049C, vs::F_060A04A4, vs::F_060A04B8,
@@ -54,8 +59,13 @@ SH2_BODY(eng_060A0440, vs::F_060A0440, vs::F_060A0442, vs::F_060A0446, vs::F_060
          vs::F_060A067C, vs::F_060A067E, vs::F_060A0680, vs::F_060A068C, vs::F_060A069C, vs::F_060A06A4,
          vs::F_060A06B8, vs::F_060A06C4, vs::F_060A06CC, vs::F_060A06D6, vs::F_060A06DE, vs::F_060A06E0,
          vs::F_060A06E8, vs::F_060A06EE, vs::F_060A06FC, vs::F_060A06FE, vs::F_060A0704, vs::F_060A070C,
-         vs::F_060A0710, vs::F_060A0714, vs::F_060A0724)
+         vs::F_060A0710, vs::F_060A0714, vs::F_060A0724, vs::F_060A045A, vs::F_060A0462, vs::F_060A0468,
+         vs::F_060A0486, vs::F_060A052C, vs::F_060A060A)
 void eng_060A0440(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A045A || entry == vs::F_060A0462 || entry == vs::F_060A0468) goto e44E;
+    if (entry == vs::F_060A0486) goto e47E;
+    if (entry == vs::F_060A052C) goto e528;
+    if (entry == vs::F_060A060A) goto e606;
     if (entry == vs::F_060A0442) {
         push_saves(c, S, 1);
         goto e448;

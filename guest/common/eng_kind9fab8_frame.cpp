@@ -190,11 +190,12 @@ eC78:
 
 // 060A0C7E: R4 = the fighter, kept in R14; R0 = the motion mode. 060A0C80 is the PR push (R14 pushed);
 // 060A0C94 takes T of the compare with 28 and R0 as found; 060A0CA4 takes T of the compare with 32;
-// 060A0CB6, the return point of mode 27's call, begins the re-run test; 060A0CD8 makes mode 31's call;
-// 060A0CDA and 060A0CE2, the slots of modes 31 and 32, set R4 = R14 and go to the re-run test without a
+// 060A0CB6, the return point of mode 27's call, begins the re-run test, and so do 060A0CAE and 060A0CD4,
+// the return points of the calls of modes 26 and 30 (each a branch to that test); 060A0CD8 makes mode 31's
+// call; 060A0CDA and 060A0CE2, the slots of modes 31 and 32, set R4 = R14 and go to the re-run test without a
 // call; 060A0CF8, the slot of the re-run call (R4 = R14, +274 cleared, return), is the leaf vs_060A0CF8.
-SH2_BODY(eng_060A0C7E, vs::F_060A0C7E, vs::F_060A0C80, vs::F_060A0C94, vs::F_060A0CA4, vs::F_060A0CB6,
-         vs::F_060A0CD8, vs::F_060A0CDA, vs::F_060A0CE2)
+SH2_BODY(eng_060A0C7E, vs::F_060A0C7E, vs::F_060A0C80, vs::F_060A0C94, vs::F_060A0CA4, vs::F_060A0CAE,
+         vs::F_060A0CB6, vs::F_060A0CD4, vs::F_060A0CD8, vs::F_060A0CDA, vs::F_060A0CE2)
 void eng_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A0C80) {
         push_saves(c, S_STEP, 1);
@@ -202,7 +203,7 @@ void eng_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (entry == vs::F_060A0C94) goto eC94;
     if (entry == vs::F_060A0CA4) goto eCA4;
-    if (entry == vs::F_060A0CB6) goto rerun;
+    if (entry == vs::F_060A0CAE || entry == vs::F_060A0CB6 || entry == vs::F_060A0CD4) goto rerun;
     if (entry == vs::F_060A0CD8) goto mode31;
     if (entry == vs::F_060A0CDA || entry == vs::F_060A0CE2) {
         c->r[4] = c->r[14];
@@ -215,7 +216,7 @@ eC82:
     c->r[0] = rd8(c->r[14] + c->r[0]);
     if (c->r[0] == 26) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_0609FDAC), img(m, 0x060A0CAEu));
+        GCALL(c, img(m, vs::F_0609FDAC), img(m, vs::F_060A0CAE));
         goto rerun;
     }
     if (c->r[0] == 27) {
@@ -237,7 +238,7 @@ eC94:
     }
     if (c->r[0] == 30) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_060A0018), img(m, 0x060A0CD4u));
+        GCALL(c, img(m, vs::F_060A0018), img(m, vs::F_060A0CD4));
         goto rerun;
     }
     if (c->r[0] == 31) goto mode31;

@@ -10,15 +10,18 @@
 // 0609FDAC: the climb. From frame 2 on (the frame byte taken unsigned) y moves by the y speed; at the
 // animation's end the flight starter. 0609FDB2 is the frame test (R2 = 1, R3 the frame byte as
 // loaded), 0609FDC2 the y store (R1 at +R0), 0609FDC4 the end flag's load, 0609FDC8 its test on R0, 0609FDCA
-// the jump on T.
-SH2_BODY(eng_0609FDAC, vs::F_0609FDAC, vs::F_0609FDB2, vs::F_0609FDC2, vs::F_0609FDC4, vs::F_0609FDC8,
-         vs::F_0609FDCA)
+// the jump on T. 0609FDB8 lies in the y step, past the frame test, at an instruction not known: the
+// routine runs again from its head (the frame test reads and compares only; no store is made before it).
+SH2_BODY(eng_0609FDAC, vs::F_0609FDAC, vs::F_0609FDB2, vs::F_0609FDB8, vs::F_0609FDC2, vs::F_0609FDC4,
+         vs::F_0609FDC8, vs::F_0609FDCA)
 void eng_0609FDAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_0609FDB8) goto head;
     if (entry == vs::F_0609FDB2) goto eDB2;
     if (entry == vs::F_0609FDC2) goto eDC2;
     if (entry == vs::F_0609FDC4) goto eDC4;
     if (entry == vs::F_0609FDC8) goto eDC8;
     if (entry == vs::F_0609FDCA) goto eDCA;
+head:
     c->r[0] = act::FRAME;
     c->r[3] = (uint32_t)rds8(c->r[4] + c->r[0]);
     c->r[2] = 1;

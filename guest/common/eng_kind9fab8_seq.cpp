@@ -36,9 +36,12 @@ void unframe4(sh2_ctx *c) {
 // flags of slots 10 and 11; the local long takes the address of slot 11. 060A0B32 loads them with R0 =
 // 422 and R7 = 288 as found; 060A0B50 and 060A0B66 test slot 10 and 11 for changed bit 1, 060A0B88 and
 // the facing store 060A0BA0 (R0 as found) start the moves of bit 4; 060A0B78 is R0 = R12 before the
-// end; 060A0BAE the result 0; 060A0BB0 the shared end.
+// end; 060A0BAE the result 0; 060A0BB0 the shared end. 060A0B2A: past slot 8's test (the climb's block,
+// whose call returns at 060A0B24, lies before it), R12 = 1 and R13 = 0: the changed word's offset and the
+// slots' base loaded, then as 060A0B32. 060A0B70: slot 11's call for bit 1 past its facing store (R12 =
+// 1, R13 = 0); the call returns at 060A0B74, where the flag's clear runs on into 060A0B78.
 SH2_BODY(eng_060A0B08, vs::F_060A0B08, vs::F_060A0B32, vs::F_060A0B50, vs::F_060A0B66, vs::F_060A0B78,
-         vs::F_060A0B88, vs::F_060A0BA0, vs::F_060A0BAE, vs::F_060A0BB0)
+         vs::F_060A0B88, vs::F_060A0BA0, vs::F_060A0BAE, vs::F_060A0BB0, vs::F_060A0B2A, vs::F_060A0B70)
 void eng_060A0B08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A0B32) goto eB32;
     if (entry == vs::F_060A0B50) goto eB50;
@@ -48,6 +51,8 @@ void eng_060A0B08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A0BA0) goto eBA0;
     if (entry == vs::F_060A0BAE) goto eBAE;
     if (entry == vs::F_060A0BB0) goto eBB0;
+    if (entry == vs::F_060A0B2A) goto eB2A;
+    if (entry == vs::F_060A0B70) goto eB70;
     push_saves(c, S4);
     c->r[14] = c->r[4];
     c->r[0] = DONE8;
@@ -58,11 +63,12 @@ void eng_060A0B08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->t) {  // slot 8: the climb
         c->r[2] = img(m, vs::F_0609FAF8);
         c->r[4] = c->r[14];
-        GCALL(c, c->r[2], img(m, 0x060A0B2Cu));
+        GCALL(c, c->r[2], img(m, 0x060A0B24u));
         wr8(c->r[14] + DONE8, c->r[13]);
         c->r[0] = 1;
         goto eBB0;
     }
+eB2A:
     c->r[0] = act::CHANGED;
     c->r[12] = 1;
     c->r[7] = act::COMMANDS;
@@ -91,8 +97,9 @@ eB66:
     c->r[0] = c->r[6];
     if (c->r[6] == 1) {
         wr8(c->r[14] + act::FACING, c->r[12]);
+    eB70:
         c->r[4] = c->r[14];
-        GCALL(c, img(m, vs::F_0609FC80), img(m, 0x060A0B72u));
+        GCALL(c, img(m, vs::F_0609FC80), img(m, 0x060A0B74u));
         wr8(c->r[14] + DONE11, c->r[13]);
     eB78:
         c->r[0] = c->r[12];

@@ -63,7 +63,9 @@ const sh2_saves &S31 = vs::SAVES_0606E520;  // R14, R13, PR, MACL
 // fields (R2 the side from 0609FEC2, R3 the offset being built at 0609FEC6..0609FED4, R12 = 0 from 0609FEDC,
 // R0 the offset at 0609FEF0 and 0609FEF2, R2 the speed being built at 0609FEFC..0609FF0A); 0609FF4E the
 // attribute copy's slot alone; 0609FF52 the sound; 0609FF58..0609FFEC the request (R4 the request, R2 the
-// value at 0609FF5E, 0609FF66 and 0609FF6C); 0609FFF4 the jump; 060A0008 the return.
+// value at 0609FF5E, 0609FF66 and 0609FF6C); 0609FFF4 the jump; 060A0008 the return. 0609FFE0 and 0609FFF0
+// lie in the request's fill at instructions not known: the fill runs again from 0609FF58 (stores of the
+// object's values into the same fields, no call before the jump).
 SH2_BODY(eng_0609FDF6, vs::F_0609FDF6, vs::F_0609FE00, vs::F_0609FE02, vs::F_0609FE0A, vs::F_0609FE16,
          vs::F_0609FE18, vs::F_0609FE28, vs::F_0609FE34, vs::F_0609FE3C, vs::F_0609FE3E, vs::F_0609FE4A,
          vs::F_0609FE4C, vs::F_0609FE56, vs::F_0609FE5E, vs::F_0609FE64, vs::F_0609FE66, vs::F_0609FE68,
@@ -73,8 +75,8 @@ SH2_BODY(eng_0609FDF6, vs::F_0609FDF6, vs::F_0609FE00, vs::F_0609FE02, vs::F_060
          vs::F_0609FF00, vs::F_0609FF02, vs::F_0609FF0A, vs::F_0609FF12, vs::F_0609FF14, vs::F_0609FF26,
          vs::F_0609FF30, vs::F_0609FF40, vs::F_0609FF44, vs::F_0609FF4E, vs::F_0609FF52, vs::F_0609FF58,
          vs::F_0609FF5E, vs::F_0609FF62, vs::F_0609FF66, vs::F_0609FF68, vs::F_0609FF6C, vs::F_0609FF70,
-         vs::F_0609FF74, vs::F_0609FF78, vs::F_0609FF7A, vs::F_0609FF80, vs::F_0609FF88, vs::F_0609FFE6,
-         vs::F_0609FFEC, vs::F_0609FFF4, vs::F_060A0008)
+         vs::F_0609FF74, vs::F_0609FF78, vs::F_0609FF7A, vs::F_0609FF80, vs::F_0609FF88, vs::F_0609FFE0,
+         vs::F_0609FFE6, vs::F_0609FFEC, vs::F_0609FFF0, vs::F_0609FFF4, vs::F_060A0008)
 void eng_0609FDF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609FE00) {
         push_saves(c, S29, 3);
@@ -151,6 +153,7 @@ void eng_0609FDF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609FF74) goto eF74;
     if (entry == vs::F_0609FF78) goto eF78;
     if (entry == vs::F_0609FF7A) goto eF7A;
+    if (entry == vs::F_0609FFE0 || entry == vs::F_0609FFF0) goto eF58;
     if (entry == vs::F_0609FF80) goto eF80;
     if (entry == vs::F_0609FF88) goto eF88;
     if (entry == vs::F_0609FFE6) goto eFE6;
@@ -599,14 +602,22 @@ e22E:
 // (R0 the count), 060A0298 its call's slot alone (R0 copied into R6 and R14); 060A029C..060A02BC the
 // block set-ups; 060A02C6..060A036C the fields (060A02CC the first store with R0 = 186, R2 = 1, R3 = 10, R2
 // the side at 060A02F2, R3 the offset at 060A030C and 060A030E, R3 = 0 from 060A033E, R3 the scale at
-// 060A035C); 060A0378 the attribute copy, 060A037A its slot alone; 060A037C the sound.
+// 060A035C); 060A0378 the attribute copy, 060A037A its slot alone; 060A037C the sound. Points TVS.BIN lists
+// inside steps, at instructions not known, run their step again from its start (reads, compares and
+// stores of the same values, no call before them): 060A0274, 060A0276 and 060A0278 the frame and tick
+// tests from the frame's read; 060A035A, 060A0362, 060A0364 and 060A0372 the fields from their start.
 SH2_BODY(eng_060A0234, vs::F_060A0234, vs::F_060A0244, vs::F_060A024C, vs::F_060A0250, vs::F_060A0270,
          vs::F_060A0280, vs::F_060A0292, vs::F_060A0298, vs::F_060A029C, vs::F_060A02A4, vs::F_060A02BC,
          vs::F_060A02C6, vs::F_060A02CC, vs::F_060A02D4, vs::F_060A02D8, vs::F_060A02DE, vs::F_060A02E4,
          vs::F_060A02F2, vs::F_060A030C, vs::F_060A030E, vs::F_060A031E, vs::F_060A032C, vs::F_060A033C,
          vs::F_060A033E, vs::F_060A0342, vs::F_060A0344, vs::F_060A0346, vs::F_060A0350, vs::F_060A035C,
-         vs::F_060A036C, vs::F_060A0378, vs::F_060A037A, vs::F_060A037C)
+         vs::F_060A036C, vs::F_060A0378, vs::F_060A037A, vs::F_060A037C, vs::F_060A0274, vs::F_060A0276,
+         vs::F_060A0278, vs::F_060A035A, vs::F_060A0362, vs::F_060A0364, vs::F_060A0372)
 void eng_060A0234(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A0274 || entry == vs::F_060A0276 || entry == vs::F_060A0278) goto e270;
+    if (entry == vs::F_060A035A || entry == vs::F_060A0362 || entry == vs::F_060A0364 ||
+        entry == vs::F_060A0372)
+        goto e2C6;
     if (entry == vs::F_060A0244) goto e244;
     if (entry == vs::F_060A024C) goto e24C;
     if (entry == vs::F_060A0250) {

@@ -203,10 +203,12 @@ eBAE:
 
 // F, 49/1: stance 1 at 1.5, +212 kept (entered by jumps from the basic-move chooser). 0609FBD4 the
 // writes from the action on; 0609FBE0 R0 += 9; 0609FBE2 the stance byte at +R0 from R2; 0609FBE4 the
-// speed.
-SH2_BODY(eng_0609FBC2, vs::F_0609FBC2, vs::F_0609FBD4, vs::F_0609FBE0, vs::F_0609FBE2, vs::F_0609FBE4)
+// speed. 0609FBE6 and 0609FBE8 lie in the speed's store, at instructions not known: the writes run again
+// from the action on, constants into the same fields, which leaves nothing changed before the pops.
+SH2_BODY(eng_0609FBC2, vs::F_0609FBC2, vs::F_0609FBD4, vs::F_0609FBE0, vs::F_0609FBE2, vs::F_0609FBE4,
+         vs::F_0609FBE6, vs::F_0609FBE8)
 void eng_0609FBC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == vs::F_0609FBD4) goto eBD4;
+    if (entry == vs::F_0609FBD4 || entry == vs::F_0609FBE6 || entry == vs::F_0609FBE8) goto eBD4;
     if (entry == vs::F_0609FBE0) goto eBE0;
     if (entry == vs::F_0609FBE2) goto eBE2;
     if (entry == vs::F_0609FBE4) goto eBE4;
@@ -227,13 +229,17 @@ eBE4:
     k9f_leave(c);
 }
 
-// G, 216/29: its head (0609FC20, the two pushes) is no entry: the flight routine pushes R14 and PR
-// itself and enters here. 0609FC28 is the first call's slot alone; 0609FC30, the second call's return
-// point, the stores from the action on; 0609FC38 R0 = 263; 0609FC3A the mode byte from R2, then word
-// +180; 0609FC44 the stance from R4; 0609FC46 R0 -= 60, +212 from R4 and the return.
-SH2_BODY(eng_0609FC24, vs::F_0609FC24, vs::F_0609FC28, vs::F_0609FC30, vs::F_0609FC38, vs::F_0609FC3A,
-         vs::F_0609FC44, vs::F_0609FC46)
+// G, 216/29: its head 0609FC20 pushes R14 and PR; the flight routine pushes them itself and enters at
+// 0609FC24 (VS.BIN has no entry at the head, TVS.BIN lists one). 0609FC28 is the first call's slot alone;
+// 0609FC30, the second call's return point, the stores from the action on; 0609FC38 R0 = 263; 0609FC3A
+// the mode byte from R2, then word +180; 0609FC3C and 0609FC3E lie in those two stores, at instructions
+// not known: the stores run again from the action on (constants into the same fields, nothing changed
+// before the pops); 0609FC44 the stance from R4; 0609FC46 R0 -= 60, +212 from R4 and the return.
+SH2_BODY(eng_0609FC24, vs::F_0609FC20, vs::F_0609FC24, vs::F_0609FC28, vs::F_0609FC30, vs::F_0609FC38,
+         vs::F_0609FC3A, vs::F_0609FC3C, vs::F_0609FC3E, vs::F_0609FC44, vs::F_0609FC46)
 void eng_0609FC24(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_0609FC20) push_saves(c, S);
+    if (entry == vs::F_0609FC3C || entry == vs::F_0609FC3E) goto eC30;
     if (entry == vs::F_0609FC28) {
         c->r[14] = c->r[4];
         goto eC2A;

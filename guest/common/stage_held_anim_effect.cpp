@@ -8,6 +8,10 @@
 #include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
+namespace stganim {
+constexpr uint32_t F_0609E8DC = 0x0609E8DCu;  // the playing step at the store of the mirrored angle
+}  // namespace stganim
+
 namespace {
 
 constexpr uint32_t OBJ_BYTES = 212;
@@ -20,8 +24,10 @@ void handler_leave(sh2_ctx *c) {
 
 // The playing step (R14 = the object, R12 = 0x0100, R13 = 0, the frame pushed): the scales, the
 // animation (held while the actors are held; its end is state 3 with no drawing), the frame, the
-// placement and the draw while the sprite lies on screen.
-void play(sh2_ctx *c, const sh2_reloc *m) {
+// placement and the draw while the sprite lies on screen. `at_angle`: entered at the angle's store
+// (0609E8DC), which runs the angle from its reads: they and the store write the same value again.
+void play(sh2_ctx *c, const sh2_reloc *m, bool at_angle = false) {
+    if (at_angle) goto angle;
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_X));
     GDIVIDE(c, c->macl, c->r[12], img(m, 0x0609E82Cu));
     wr16(c->r[14] + obj::SCALE_X, c->r[0]);
@@ -43,6 +49,7 @@ void play(sh2_ctx *c, const sh2_reloc *m) {
     GCALL_ARGS(c, game::F_0606D2BC, img(m, 0x0609E8A8u), c->r[14] + obj::DRAW, c->r[14] + obj::POS,
                c->r[14] + obj::ANIM);
     wr16(c->r[14] + obj::DRAW_WORD, rd16(c->r[14] + obj::COLOUR));
+angle:
     wr16(c->r[14] + obj::ANGLE,
          rd8(c->r[14] + obj::FACING) ? 1024u - rd16(c->r[14] + obj::HEADING) : rd16(c->r[14] + obj::HEADING));
     {
@@ -134,10 +141,12 @@ void spawn(sh2_ctx *c, const sh2_reloc *m) {
 // animation up (waiting while the actors are held) and plays in the same frame; state 1 plays; state 2
 // is state 3 next frame; state 3 hands pattern 0 to the drawer once more and frees the object.
 // 0609E818: the playing step inside the handler's frame (R14 = the object, R12 = 0x0100, R13 = 0).
-// 0609E946: the spawner, R4 = an effect request; R0 = the object or 0.
-SH2_BODY(stg_0609E784, st051::F_0609E784, st051::F_0609E818, st051::F_0609E946)
+// 0609E8DC: the playing step at the store of the angle (mirrored by a non-zero facing), the handler's
+// frame pushed and R14 the object. 0609E946: the spawner, R4 = an effect request; R0 = the object or 0.
+SH2_BODY(stg_0609E784, st051::F_0609E784, st051::F_0609E818, stganim::F_0609E8DC, st051::F_0609E946)
 void stg_0609E784(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st051::F_0609E818) return play(c, m);
+    if (entry == stganim::F_0609E8DC) return play(c, m, true);
     if (entry == st051::F_0609E946) return spawn(c, m);
     handler(c, m);
 }

@@ -16,6 +16,8 @@ namespace stg3vsctl {
 constexpr uint32_t F_0609E334 = 0x0609E334u;  // task B's decision at dh's call's delay slot
 constexpr uint32_t F_0609E4CC = 0x0609E4CCu;  // task B's decision at its odd table's far case
 constexpr uint32_t F_0609E5BA = 0x0609E5BAu;  // task B's decision at its even first chance's delay slot
+constexpr uint32_t F_0609E36C =
+    0x0609E36Cu;  // task B's decision at the first rare roll's mask (R0 = the draw)
 }  // namespace stg3vsctl
 
 namespace {
@@ -182,7 +184,17 @@ using namespace stage_close;
 
 const sh2_saves &SB = st03vs::SAVES_0609E2F8;
 
-enum b_from : int { B_TOP, B_DY_SLOT, B_RARE, B_ODD_64, B_ODD_FAR, B_EVEN_DRAWN, B_HIGHER, B_EVEN_FAR };
+enum b_from : int {
+    B_TOP,
+    B_DY_SLOT,
+    B_RARE_MASK,
+    B_RARE,
+    B_ODD_64,
+    B_ODD_FAR,
+    B_EVEN_DRAWN,
+    B_HIGHER,
+    B_EVEN_FAR
+};
 
 // Task B's decision from its entries. R14 = me, R13 = the opponent, R11 = dx; [SP] = dz, later toward;
 // [SP + 4] = dh. From the direction on R12 = 1, R9 = 4 and R10 = the turn routine. B_RARE joins after
@@ -190,9 +202,15 @@ enum b_from : int { B_TOP, B_DY_SLOT, B_RARE, B_ODD_64, B_ODD_FAR, B_EVEN_DRAWN,
 // (R3 = 0x500000); B_HIGHER the height tests (R4 = the opponent's height, R3 = mine, T = mine >= his).
 // B_DY_SLOT joins in the delay slot of dh's call (R0 = dh, R8 = the absolute value's routine), B_ODD_FAR
 // at the odd table's far case (T = dx of 0x800000 or more), B_EVEN_DRAWN in the delay slot of the even
-// table's first chance (R0 = the random number).
+// table's first chance (R0 = the random number). B_RARE_MASK joins at the standing pair's rare roll in
+// the delay slot of its absolute value's call, the mask (R0 = the random number): R0 & 0x3F is the roll
+// (never negative, so the absolute value the call takes leaves it as it is).
 void decide_b(sh2_ctx *c, const sh2_reloc *m, int from) {
     if (from == B_DY_SLOT) goto dy_back;
+    if (from == B_RARE_MASK) {
+        c->r[0] &= 0x3Fu;
+        goto rare;
+    }
     if (from == B_ODD_FAR) goto odd_far;
     if (from == B_EVEN_DRAWN) goto even_drawn;
     if (from == B_RARE) goto rare;
@@ -214,7 +232,7 @@ dy_back:
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609E344u));
     wr32(c->r[15], c->r[0]);
     if (!stands(c->r[14]) || !stands(c->r[13])) goto depth;
-    GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E362u), img(m, 0x0609E36Au));
+    GRANDOM_MASK_ABS(c, 0x3Fu, img(m, 0x0609E362u), img(m, 0x0609E36Eu));
 rare:
     if (c->r[0] == 0) {
         if ((int32_t)c->r[11] < D256) {
@@ -348,14 +366,16 @@ leave:
 // even table's far completion (R0 = 187, R9 = 4): slot 12 or 13 by the facing, the changed word 4.
 // 0609E334: dh's call's delay slot (R0 = dh, R8 = the absolute value's routine); 0609E4CC: the odd
 // table's far case (T = dx of 0x800000 or more); 0609E5BA: the even table's first chance's delay slot (R0
-// = the random number). The locals and R9 to R12 as set there.
-SH2_BODY(stg_0609E2F8, st03vs::F_0609E2F8, s::F_0609E334, st03vs::F_0609E36E, st03vs::F_0609E47E,
-         s::F_0609E4CC, s::F_0609E5BA, st03vs::F_0609E64C, st03vs::F_0609E5FA)
+// = the random number); 0609E36C: the first rare roll's mask in its absolute value's call's delay slot (R0 =
+// the random number), which the call returns past to 0609E36E. The locals and R9 to R12 as set there.
+SH2_BODY(stg_0609E2F8, st03vs::F_0609E2F8, s::F_0609E334, s::F_0609E36C, st03vs::F_0609E36E,
+         st03vs::F_0609E47E, s::F_0609E4CC, s::F_0609E5BA, st03vs::F_0609E64C, st03vs::F_0609E5FA)
 void stg_0609E2F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == s::F_0609E334) return decide_b(c, m, B_DY_SLOT);
     if (entry == s::F_0609E4CC) return decide_b(c, m, B_ODD_FAR);
     if (entry == s::F_0609E5BA) return decide_b(c, m, B_EVEN_DRAWN);
     if (entry == st03vs::F_0609E5FA) return decide_b(c, m, B_EVEN_FAR);
+    if (entry == s::F_0609E36C) return decide_b(c, m, B_RARE_MASK);
     if (entry == st03vs::F_0609E36E) return decide_b(c, m, B_RARE);
     if (entry == st03vs::F_0609E47E) return decide_b(c, m, B_ODD_64);
     if (entry == st03vs::F_0609E64C) return decide_b(c, m, B_HIGHER);

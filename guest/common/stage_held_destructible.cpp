@@ -35,6 +35,9 @@ void defeat_leave(sh2_ctx *c) {
 void defeat(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_060A49A6) goto pushed;
     if (entry == st032::F_060A4A02) goto step_slot;
+    if (entry == st032::F_060A4A10) goto debris_mod;
+    if (entry == st032::F_060A49E0) goto frame_0;
+    if (entry == st032::F_060A4AA6) goto frame_1;
     if (entry == st032::F_060A4A46) goto debris_offsets;
     if (entry == st032::F_060A4A48) goto debris_height;
     if (entry == st032::F_060A4A78) goto debris_colour;
@@ -68,6 +71,7 @@ pushed:
         defeat_leave(c);
         return;
     }
+frame_0:
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 0) {
         GREMAINDER(c, rds16(c->r[14] + act::FRAME_TIMER), 4u, img(m, 0x060A49CAu));
@@ -84,7 +88,12 @@ pushed:
             c->r[4] &= c->r[0];
         step_kept:
             wr16(c->r[15], c->r[0] - 16);
-            GRANDOM_MOD_ABS(c, 48u, img(m, 0x060A4A0Au), img(m, 0x060A4A12u), img(m, 0x060A4A18u));
+            GRANDOM(c, img(m, 0x060A4A0Au));
+            c->r[1] = c->r[0];
+        debris_mod:
+            // The second draw in R1: modulo 48 (unsigned), its absolute value, H = that plus 48.
+            GBINARY(c, k0::F_0601B86C, c->r[1], 48u, img(m, 0x060A4A16u));
+            GABS(c, c->r[0], img(m, 0x060A4A1Cu));
             c->r[5] = c->r[0] + 48;
             wr32(game::SPAWN_REQUEST + 4, stage_spark_x(c->r[14], rds16(c->r[15])));
             c->r[4] = game::SPAWN_REQUEST;
@@ -107,6 +116,8 @@ pushed:
             GCALL_ARGS(c, c->r[13], img(m, 0x060A4A96u), game::SPAWN_REQUEST);
         }
     }
+frame_1:
+    // The shot's test of frame 1 (a load and a compare: made again from the point), then its timer's.
     if (rd8(c->r[14] + act::FRAME) != 1) {
         defeat_leave(c);
         return;
@@ -309,14 +320,20 @@ void motion_step(sh2_ctx *c, const sh2_reloc *m) {
 // 060A4A74 the debris's +54 (R0 = 54, R13 = the spawner), 060A4AD8 past the shot's first block reset
 // (R13 = the shot), 060A4B30 its depth on (R0 = 128, left from the height) and 060A4B9E its last fields
 // (R0 = 148, left from the +148 store): every field stored from there is a zero, the actor's or a
-// constant, so any of them the guest stored before is stored again with its value; in the motion step's
+// constant, so any of them the guest stored before is stored again with its value; 060A4A10 the debris
+// height's draw modulo 48 (R1 = the second draw, R12 = 0, the local = L: that remainder is called from
+// there, so the draw's call returns before it and the remainder's after) and 060A4AA6 the shot's frame-1
+// test (R14 = the actor, R12 = 0, its load and compare made again), 060A49E0 the frame-0 branch (R14 =
+// the actor, the frame pushed: R12 = 0 and the frame's test made again, both changing nothing, then
+// the remainder's call of the burst); in the motion step's
 // frame, 060A4DA8 the spark's position (R3 = its X, R4 = H, R0 = 124) and 060A4E0C its action from R1.
 // The shot's first block reset returns at 060A4AD8, the spark's action draw past its position stores.
 SH2_BODY(stg_060A4C4C, st032::F_060A4C4C, st032::F_060A49A6, st032::F_060A4A02, st032::F_060A4A46,
          st032::F_060A4A48, st032::F_060A4A78, st032::F_060A4AAA, st032::F_060A4ABC, st032::F_060A4ADC,
          st032::F_060A4B0E, st032::F_060A4B98, st032::F_060A4BD0, st032::F_060A4C6E, st032::F_060A4C9A,
          st032::F_060A4CA0, st032::F_060A4E10, st032::F_060A499A, st032::F_060A4A42, st032::F_060A4A74,
-         st032::F_060A4AD8, st032::F_060A4B30, st032::F_060A4B9E, st032::F_060A4DA8, st032::F_060A4E0C)
+         st032::F_060A4AD8, st032::F_060A4B30, st032::F_060A4B9E, st032::F_060A4DA8, st032::F_060A4E0C,
+         st032::F_060A4A10, st032::F_060A4AA6, st032::F_060A49E0)
 void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_060A4C6E) return crackle(c, m, 0);
     if (entry == st032::F_060A4E10 || entry == st032::F_060A4CA0 || entry == st032::F_060A4C9A ||
@@ -328,7 +345,8 @@ void stg_060A4C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         entry == st032::F_060A4ABC || entry == st032::F_060A4ADC || entry == st032::F_060A4B0E ||
         entry == st032::F_060A4B98 || entry == st032::F_060A4BD0 || entry == st032::F_060A4A42 ||
         entry == st032::F_060A4A74 || entry == st032::F_060A4AD8 || entry == st032::F_060A4B30 ||
-        entry == st032::F_060A4B9E)
+        entry == st032::F_060A4B9E || entry == st032::F_060A4A10 || entry == st032::F_060A4AA6 ||
+        entry == st032::F_060A49E0)
         return defeat(c, m, entry);
     motion_step(c, m);
 }

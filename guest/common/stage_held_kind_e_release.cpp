@@ -36,10 +36,18 @@ void release_return(sh2_ctx *c) {
 }  // namespace
 
 // 0609A4C4 (canonical): mode 35, R4 = the actor. 0609A52E: at the step-2 test (T = the step is 2,
-// R11 = 0x1850, R12 = 0; the frame pushed, R14 = the actor).
-SH2_BODY(stg_0609A4C4, st031::F_0609A4C4, st031::F_0609A52E)
+// R11 = 0x1850, R12 = 0; the frame pushed, R14 = the actor). 0609A798: among the second missile's
+// fields, R13 = it, R14 = the actor, the frame pushed: it writes them all from the first on (each a
+// constant or the actor's, so any the guest wrote before the point is written again with its value; R11
+// and R12 are the routine's constants from its head), then the stats' copy by the tail jump.
+SH2_BODY(stg_0609A4C4, st031::F_0609A4C4, st031::F_0609A52E, st031::F_0609A798)
 void stg_0609A4C4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st031::F_0609A52E) goto step2;  // the selector is compared unmapped
+    if (entry == st031::F_0609A798) {
+        c->r[11] = 0x1850;
+        c->r[12] = 0;
+        goto second_fields;
+    }
     push_saves(c, st031::SAVES_0609A4C4);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
@@ -94,6 +102,7 @@ step2:
         return;
     }
     GOBJECT_CLEAR(c, (c)->r[13], 8u, img(m, 0x0609A65Au));
+second_fields:
     missile(c, true);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];

@@ -9,6 +9,13 @@
 #include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg012 {
+// The pad clearing (three stores of 0), then the dispatch; and the store of R0 as the state followed by
+// the work of state 16 (both inside the frame: R14 = the record, R13 = the actor).
+constexpr uint32_t F_0609AF20 = 0x0609AF20u;
+constexpr uint32_t F_0609AF64 = 0x0609AF64u;
+}  // namespace stg012
+
 namespace {
 
 // Control task states.
@@ -24,10 +31,18 @@ const sh2_saves &S = st012::SAVES_0609AECA;
 // 0609AF32 the states left once 0 and 16 are ruled out (R0 = the state, read again from the record, which
 // holds it), 0609AF50 state 0, 0609AF82 state 16's countdown store (R0 = the new countdown, the count less 1
 // or the draw masked), 0609AF96 state 16 from the nearest opponent's search on, 0609AFB4 state 48's end
-// (the state 49 stored, then the free).
-SH2_BODY(stg_0609AECA, st012::F_0609AECA, st012::F_0609AED4, st012::F_0609AEDA, st012::F_0609AF24,
-         st012::F_0609AF32, st012::F_0609AF50, st012::F_0609AF82, st012::F_0609AF96, st012::F_0609AFB4)
+// (the state 49 stored, then the free). 0609AF20: 4 bytes before the dispatch, inside the pad clearing:
+// the clearing from its first store (stores of 0 again where the point lies past them), then the
+// dispatch. 0609AF64: R0 stored as the state, then state 16's work from its countdown test.
+SH2_BODY(stg_0609AECA, st012::F_0609AECA, st012::F_0609AED4, st012::F_0609AEDA, stg012::F_0609AF20,
+         st012::F_0609AF24, st012::F_0609AF32, st012::F_0609AF50, stg012::F_0609AF64, st012::F_0609AF82,
+         st012::F_0609AF96, st012::F_0609AFB4)
 void stg_0609AECA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg012::F_0609AF20) goto pads;
+    if (entry == stg012::F_0609AF64) {
+        wr16(c->r[14] + tsk::STATE, c->r[0]);
+        goto engaged;
+    }
     if (entry == st012::F_0609AEDA) goto alive;
     if (entry == st012::F_0609AF24) goto dispatch;
     if (entry == st012::F_0609AF32) goto late_states;
@@ -47,6 +62,7 @@ alive:
         wr16(c->r[14] + tsk::STATE, ENDING);
     } else {
         if (rd8(k0::STORY_EVENT) != 0) goto done;
+    pads:
         wr16(c->r[13] + act::HELD, 0);
         wr16(c->r[13] + act::PRESSED, 0);
         wr16(c->r[13] + act::CHANGED, 0);

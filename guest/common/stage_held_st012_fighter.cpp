@@ -11,6 +11,24 @@
 #include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg012 {
+// The special command check at the slot-8 test of its first group (T = slot 8 completed; R1, R5, R6, R7 =
+// the completed bytes of slots 9, 12, 13, 8; R4 = the changed word, R12 = 1, R13 = 0, the frame and its
+// locals).
+constexpr uint32_t F_0609AC8C = 0x0609AC8Cu;
+// The same at the slot-9 test.
+constexpr uint32_t F_0609AC9C = 0x0609AC9Cu;
+// The branches of slot 13 with action 218, of slot 15 and of slot 13 with action 219, from their facing
+// stores (the frame, R12 = 1, R13 = 0, R14 = the actor).
+constexpr uint32_t F_0609ACD0 = 0x0609ACD0u;
+constexpr uint32_t F_0609AD06 = 0x0609AD06u;
+constexpr uint32_t F_0609AD74 = 0x0609AD74u;
+// The missile action's second missile (frame 5): from its frame test, and its fields past the five block
+// resets (R13 = the missile); both with the registers and the word the action's head set.
+constexpr uint32_t F_0609A6A4 = 0x0609A6A4u;
+constexpr uint32_t F_0609A70A = 0x0609A70Au;
+}  // namespace stg012
+
 namespace {
 
 constexpr uint32_t FRAME_TIMER = 84;  // u16 0 on the first tick of an animation frame
@@ -277,11 +295,33 @@ call:
 // The special command check from its entries: 0609ABFC pushes R14 (R14 = the actor), 0609AC00 the rest
 // and four local longs; 0609AC66 goes on with R12 = 1, R13 = 0, R3 = 288, R4 = the changed word, R7 =
 // slot 8's completed byte, R0 = slot 9's; 0609AD0C is the return tail of slot 15. The completed bytes of
-// slots 8, 9, 12 and 13 are read once, before the tests (kept in the locals).
-SH2_BODY(stg_0609ABFC, st012::F_0609ABFC, st012::F_0609AC00, st012::F_0609AC66, st012::F_0609AD0C)
+// slots 8, 9, 12 and 13 are read once, before the tests (kept in the locals). 0609AC9C: the slot-9 test
+// of the first group (the changed word's 0x0001), the four bytes in R7, R1, R5 and R6: they go where the
+// tests read them, and the tests go on from slot 9, whose call returns past the point. 0609AC8C: the same
+// 16 bytes earlier, at slot 8's test (T is R7 = 1, read again from the local), slot 8's call returning
+// before slot 9's test. 0609ACD0, 0609AD06 and 0609AD74: the branches of the moves 3 (slot 13, action
+// 218), 5 (slot 15, action 220) and 9 (slot 13, action 219) from their facing stores, each setter's call
+// returning past its point (0609AD06's at 0609AD0C, the slot-15 clear); run from the facing store, which
+// stores the same facing again when the point lies past it.
+SH2_BODY(stg_0609ABFC, st012::F_0609ABFC, st012::F_0609AC00, st012::F_0609AC66, stg012::F_0609AC8C,
+         stg012::F_0609AC9C, stg012::F_0609ACD0, stg012::F_0609AD06, stg012::F_0609AD74, st012::F_0609AD0C)
 void stg_0609ABFC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609ABFC;
-    uint32_t slot;  // the slot whose completed byte is cleared, set after the call
+    uint32_t slot;     // the slot whose completed byte is cleared, set after the call
+    size_t first = 0;  // the first of the moves tried
+    ptrdiff_t branch = -1;
+    if (entry == stg012::F_0609AC8C || entry == stg012::F_0609AC9C) {
+        wr32(c->r[15], c->r[7]);
+        wr32(c->r[15] + 4, c->r[1]);
+        wr32(c->r[15] + 8, c->r[5]);
+        wr32(c->r[15] + 12, c->r[6]);
+        first = entry == stg012::F_0609AC9C ? 1 : 0;
+        goto moves;
+    }
+    if (entry == stg012::F_0609ACD0) branch = 3;
+    if (entry == stg012::F_0609AD06) branch = 5;
+    if (entry == stg012::F_0609AD74) branch = 9;
+    if (branch >= 0) goto moves;
     if (entry == st012::F_0609AC00) goto rest;
     if (entry == st012::F_0609AC66) goto tests;
     if (entry == st012::F_0609AD0C) {
@@ -310,55 +350,52 @@ tests:
     wr32(c->r[15] + 4, c->r[0]);
     wr32(c->r[15] + 8, rd8(c->r[14] + done_of(12)));
     wr32(c->r[15] + 12, rd8(c->r[14] + done_of(13)));
-    {
-        // The moves in the order they are tried: the changed bit, the slot and the facing (-1: kept).
-        // Slots 8, 9, 12 and 13 are tested on the bytes read before the tests.
-        struct move {
-            uint32_t bit, slot;
-            int facing;
-        };
-        static const move MOVES[] = {
-            {0x0001u, 8, 0},  {0x0001u, 9, 1},  {0x0001u, 12, 0},  {0x0001u, 13, 1},
-            {0x0004u, 14, 0}, {0x0004u, 15, 1}, {0x0004u, 8, 0},   {0x0004u, 9, 1},
-            {0x0004u, 12, 0}, {0x0004u, 13, 1}, {0x1000u, 10, -1},
-        };
-        const uint32_t changed = c->r[4];
-        const move *k = nullptr;
-        for (const move &t : MOVES) {
-            if ((changed & t.bit) == 0) continue;
-            const uint32_t local = t.slot == 8    ? 0
-                                   : t.slot == 9  ? 4
-                                   : t.slot == 12 ? 8
-                                   : t.slot == 13 ? 12
-                                                  : 16;
-            const uint32_t done = local < 16 ? rd32(c->r[15] + local) : rd8(c->r[14] + done_of(t.slot));
-            if (done == 1) {
-                k = &t;
-                break;
-            }
+moves : {
+    // The moves in the order they are tried: the changed bit, the slot and the facing (-1: kept).
+    // Slots 8, 9, 12 and 13 are tested on the bytes read before the tests.
+    struct move {
+        uint32_t bit, slot;
+        int facing;
+    };
+    static const move MOVES[] = {
+        {0x0001u, 8, 0},  {0x0001u, 9, 1},  {0x0001u, 12, 0},  {0x0001u, 13, 1},
+        {0x0004u, 14, 0}, {0x0004u, 15, 1}, {0x0004u, 8, 0},   {0x0004u, 9, 1},
+        {0x0004u, 12, 0}, {0x0004u, 13, 1}, {0x1000u, 10, -1},
+    };
+    const uint32_t changed = c->r[4];
+    const move *k = branch >= 0 ? &MOVES[branch] : nullptr;
+    for (size_t i = first; k == nullptr && i < sizeof MOVES / sizeof MOVES[0]; ++i) {
+        const move &t = MOVES[i];
+        if ((changed & t.bit) == 0) continue;
+        const uint32_t local = t.slot == 8 ? 0 : t.slot == 9 ? 4 : t.slot == 12 ? 8 : t.slot == 13 ? 12 : 16;
+        const uint32_t done = local < 16 ? rd32(c->r[15] + local) : rd8(c->r[14] + done_of(t.slot));
+        if (done == 1) {
+            k = &t;
+            break;
         }
-        if (k == nullptr) {
-            c->r[0] = 0;
-            goto leave;
-        }
-        if (k->facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)k->facing);
-        c->r[4] = c->r[14];
-        // Each move clears its own slot's byte once its setter is back.
-        switch (k - MOVES) {
-        case 0: GCALL(c, img(m, st012::F_0609A076), img(m, 0x0609AC7Eu)); break;
-        case 1: GCALL(c, img(m, st012::F_0609A076), img(m, 0x0609AC94u)); break;
-        case 2: GCALL(c, img(m, st012::F_0609A140), img(m, 0x0609ACAAu)); break;
-        case 3: GCALL(c, img(m, st012::F_0609A140), img(m, 0x0609ACC0u)); break;
-        case 4: GCALL(c, img(m, st012::F_0609A1A4), img(m, 0x0609ACDEu)); break;
-        case 5: GCALL(c, img(m, st012::F_0609A1A4), img(m, 0x0609AD02u)); break;
-        case 6: GCALL(c, img(m, st012::F_0609A0BC), img(m, 0x0609AD1Eu)); break;
-        case 7: GCALL(c, img(m, st012::F_0609A0BC), img(m, 0x0609AD32u)); break;
-        case 8: GCALL(c, img(m, st012::F_0609A172), img(m, 0x0609AD46u)); break;
-        case 9: GCALL(c, img(m, st012::F_0609A172), img(m, 0x0609AD56u)); break;
-        default: GCALL(c, img(m, st012::F_0609A1D0), img(m, 0x0609AD7Eu)); break;
-        }
-        slot = k->slot;
     }
+    if (k == nullptr) {
+        c->r[0] = 0;
+        goto leave;
+    }
+    if (k->facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)k->facing);
+    c->r[4] = c->r[14];
+    // Each move clears its own slot's byte once its setter is back.
+    switch (k - MOVES) {
+    case 0: GCALL(c, img(m, st012::F_0609A076), img(m, 0x0609AC94u)); break;
+    case 1: GCALL(c, img(m, st012::F_0609A076), img(m, 0x0609ACA4u)); break;
+    case 2: GCALL(c, img(m, st012::F_0609A140), img(m, 0x0609ACB8u)); break;
+    case 3: GCALL(c, img(m, st012::F_0609A140), img(m, 0x0609ACD6u)); break;
+    case 4: GCALL(c, img(m, st012::F_0609A1A4), img(m, 0x0609ACEEu)); break;
+    case 5: GCALL(c, img(m, st012::F_0609A1A4), img(m, st012::F_0609AD0C)); break;
+    case 6: GCALL(c, img(m, st012::F_0609A0BC), img(m, 0x0609AD1Eu)); break;
+    case 7: GCALL(c, img(m, st012::F_0609A0BC), img(m, 0x0609AD32u)); break;
+    case 8: GCALL(c, img(m, st012::F_0609A172), img(m, 0x0609AD46u)); break;
+    case 9: GCALL(c, img(m, st012::F_0609A172), img(m, 0x0609AD7Au)); break;
+    default: GCALL(c, img(m, st012::F_0609A1D0), img(m, 0x0609AD94u)); break;
+    }
+    slot = k->slot;
+}
 clear:
     wr8(c->r[14] + done_of(slot), c->r[13]);
 started:
@@ -463,10 +500,15 @@ void missile_fields(sh2_ctx *c, bool second) {
 
 // 0609A4E0: motion mode 29, the missile action: on the first tick of frame 2 a missile (with sound 32) and
 // a companion object, on the first tick of frame 5 a second missile; when the animation ends the actor
-// stands, or holds in action 9 when the action drove its points below zero.
-SH2_BODY(stg_0609A4E0, st012::F_0609A4E0)
-void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// stands, or holds in action 9 when the action drove its points below zero. Inside the frame and its
+// word (R8 = 060094F4, R9 = 176, R10 = 06009478, R11 = 320, R12 = 528, R14 = the actor): 0609A6A4 the
+// second missile from its frame test (the test read again: nothing of that missile is made before it);
+// 0609A70A its fields past its block resets, R13 = the missile, then the stat copy by the jump through R3.
+SH2_BODY(stg_0609A4E0, st012::F_0609A4E0, stg012::F_0609A6A4, stg012::F_0609A70A)
+void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609A4E0;
+    if (entry == stg012::F_0609A6A4) goto second;
+    if (entry == stg012::F_0609A70A) goto second_fields;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -501,9 +543,11 @@ void stg_0609A4E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, game::F_0606F434, img(m, 0x0609A650u));
         }
     }
+second:
     if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
-        MISSILE_OBJECT(c, game::F_0607D306, img(m, 0x0609A660u));
+        MISSILE_OBJECT(c, game::F_0607D306, img(m, 0x0609A6B0u));
         if (c->r[13] != 0) {
+        second_fields:
             missile_fields(c, true);
             // The common epilogue ends in a jump through R3 (ST271.BIN's 0609B0E4 pops R11 to R14 there).
             c->r[3] = game::F_0606F434;

@@ -49,11 +49,21 @@ void break_up_return(sh2_ctx *c) {
 
 }  // namespace
 
+namespace stg013 {
+// The burst past its one-in-eight test (the frame, R10 = 0, R11 = the absolute value, R12 = the random
+// routine, R14 = the actor).
+constexpr uint32_t F_0609C36C = 0x0609C36Cu;
+}  // namespace stg013
+
 // 0609C224: motion mode 17 of actor R4: pushes R14 to R10, R14 = the actor, R0 = 88. 0609C232 (R14 = the
 // actor, R0 = 88): pushes PR and MACL, reserves the local halfword (the burst's horizontal offset) and
-// does all the work with R10 = 0, R11 = the absolute value and R12 = the random routine.
-SH2_BODY(stg_0609C224, st013::F_0609C224, st013::F_0609C232)
+// does all the work with R10 = 0, R11 = the absolute value and R12 = the random routine. 0609C36C: the
+// burst from its sound on, with those registers and the frame: reached only when the one-in-eight test has
+// passed, its calls returning past the point (as ST013.BIN's own entries put the burst's +50 at 0609C3CC
+// and the remnant's fourth block at 0609C430); then the frame-1 test, which fails on frame 0.
+SH2_BODY(stg_0609C224, st013::F_0609C224, st013::F_0609C232, stg013::F_0609C36C)
 void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg013::F_0609C36C) goto burst;
     if (entry != st013::F_0609C232) {
         for (int r = 14; r >= 10; --r) push(c, c->r[r]);  // the frame's first five saves
         c->r[14] = c->r[4];
@@ -86,15 +96,16 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         ABS_OF(c, c->r[0] & 0x07u, img(m, 0x0609C2E0u));
         if (c->r[0] == 0) {
             // The burst: its sound, its offsets and its effect object.
+        burst:
             c->r[4] = 0x1E;
-            GCALL(c, k0::F_060082B4, img(m, 0x0609C2EAu));
-            GCALL(c, c->r[12], img(m, 0x0609C2F2u));
+            GCALL(c, k0::F_060082B4, img(m, 0x0609C374u));
+            GCALL(c, c->r[12], img(m, 0x0609C37Au));
             wr16(c->r[15], (c->r[0] & 0x3Fu) - 32u);
-            GCALL(c, c->r[12], img(m, 0x0609C2FCu));
+            GCALL(c, c->r[12], img(m, 0x0609C384u));
             c->r[1] = c->r[0];
             c->r[0] = 24;
-            GCALL(c, k0::F_0601B86C, img(m, 0x0609C306u));
-            ABS_OF(c, c->r[0], img(m, 0x0609C30Cu));
+            GCALL(c, k0::F_0601B86C, img(m, 0x0609C38Eu));
+            ABS_OF(c, c->r[0], img(m, 0x0609C394u));
             {
                 const uint32_t a = c->r[14];
                 const uint32_t s = 2u * (uint32_t)rds8(a + act::FACING) - 1u;
@@ -105,15 +116,15 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr32(D + 12, rd32(a + act::DEPTH));
                 wr16(D + 42, rd16(a + act::SCALE));
             }
-            GCALL(c, c->r[12], img(m, 0x0609C356u));
-            ABS_OF(c, c->r[0] & 1u, img(m, 0x0609C35Cu));
+            GCALL(c, c->r[12], img(m, 0x0609C3B4u));
+            ABS_OF(c, c->r[0] & 1u, img(m, 0x0609C3BAu));
             wr8(D + 52, c->r[0] == 1 ? 9 : 4);
             wr8(D + 54, c->r[10]);
             wr16(D + 50, 0x1850);
             wr8(D + 55, rd8(c->r[14] + act::FACING));
             wr16(D + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[4] = D;
-            GCALL(c, game::F_060780CA, img(m, 0x0609C38Eu));
+            GCALL(c, game::F_060780CA, img(m, 0x0609C3E6u));
         }
     }
     if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
@@ -122,22 +133,22 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     // The remnant.
     c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x0609C3A6u));
+    GCALL(c, k0::F_060094F4, img(m, 0x0609C3F8u));
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
     c->r[7] = game::F_0607B5EA;
-    GCALL(c, k0::F_06009478, img(m, 0x0609C3B4u));
+    GCALL(c, k0::F_06009478, img(m, 0x0609C406u));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         break_up_return(c);
         return;
     }
-    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C3C2u), c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C3CAu), c->r[13] + obj::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C3D2u), c->r[13] + obj::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C3DAu), c->r[13] + obj::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609C3E2u), c->r[13] + obj::STATE_BLOCK);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C414u), c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C41Cu), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C426u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C434u), c->r[13] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609C43Cu), c->r[13] + obj::STATE_BLOCK);
     {
         const uint32_t n = c->r[13], a = c->r[14];
         wr8(n + obj::KIND, 1);
@@ -161,7 +172,7 @@ void stg_0609C224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(n + obj::SAVED_SIDE, 0xFE);
         wr32(n + obj::PARENT, a);
     }
-    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C438u), c->r[14], c->r[13]);
+    GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609C4A6u), c->r[14], c->r[13]);
     c->r[4] = 0x18;
     c->r[15] += 4;
     pop_saves(c, S);

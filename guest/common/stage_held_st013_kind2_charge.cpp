@@ -67,15 +67,11 @@ void leave(sh2_ctx *c) {
 // (R0 = 187, R4 = the camera, R6 = the count); 0609D134: its clamps (R0 = the stored X, R6 = the right
 // edge - 0x100000); 0609D178: its height and depth (R0 = 128, R2 = 4 x the count, R3 = the height list).
 // 0609D1A4: the fade (R0 = 156, R3 = the fade step).
-SH2_BODY(stg_0609CBD8, st013::F_0609CBD8, st013::F_0609CBF8, st013::F_0609CC58, st013::F_0609CC88,
-         st013::F_0609CCB0, st013::F_0609CCC2, st013::F_0609CD18, st013::F_0609CD28, st013::F_0609CD36,
-         st013::F_0609CD5C, st013::F_0609CD68, st013::F_0609CDCC, st013::F_0609CDCE, st013::F_0609CDD6,
-         st013::F_0609CDF4, st013::F_0609CDFA, st013::F_0609CE26, st013::F_0609CE34, st013::F_0609CE6A,
-         st013::F_0609CE74, st013::F_0609CEA0, st013::F_0609CED6, st013::F_0609CF12, st013::F_0609CF1A,
-         st013::F_0609CF8E, st013::F_0609CFA0, st013::F_0609CFD0, st013::F_0609D000, st013::F_0609D030,
-         st013::F_0609D060, st013::F_0609D088, st013::F_0609D09A, st013::F_0609D134, st013::F_0609D178,
-         st013::F_0609D1A4)
-void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+namespace {
+
+// The routine from `entry`; `rounds`: a negative charge is rounded toward zero before the countdown's
+// shift (the model's), else the charge is shifted down as it is.
+void charge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool rounds) {
     if (entry == st013::F_0609CBF8) goto increment;
     if (entry == st013::F_0609CC58) goto spark_test;
     if (entry == st013::F_0609CC88) goto spark_x;
@@ -306,7 +302,7 @@ firing_reach:
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto record_next;
     c->r[2] = rd32(c->r[14] + act::MOTION_WORD);
     c->r[0] = act::MODE_TIMER;
-    if ((int32_t)c->r[2] >= 0) goto countdown_set;
+    if ((int32_t)c->r[2] >= 0 || !rounds) goto countdown_set;
 negative_charge:
     c->r[2] += 3;
     c->r[0] = act::MODE_TIMER;
@@ -430,4 +426,25 @@ count:
         wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
     }
     leave(c);
+}
+
+}  // namespace
+
+SH2_BODY(stg_0609CBD8, st013::F_0609CBD8, st013::F_0609CBF8, st013::F_0609CC58, st013::F_0609CC88,
+         st013::F_0609CCB0, st013::F_0609CCC2, st013::F_0609CD18, st013::F_0609CD28, st013::F_0609CD36,
+         st013::F_0609CD5C, st013::F_0609CD68, st013::F_0609CDCC, st013::F_0609CDCE, st013::F_0609CDD6,
+         st013::F_0609CDF4, st013::F_0609CDFA, st013::F_0609CE26, st013::F_0609CE34, st013::F_0609CE6A,
+         st013::F_0609CE74, st013::F_0609CEA0, st013::F_0609CED6, st013::F_0609CF12, st013::F_0609CF1A,
+         st013::F_0609CF8E, st013::F_0609CFA0, st013::F_0609CFD0, st013::F_0609D000, st013::F_0609D030,
+         st013::F_0609D060, st013::F_0609D088, st013::F_0609D09A, st013::F_0609D134, st013::F_0609D178,
+         st013::F_0609D1A4)
+void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    charge_release(c, m, entry, true);
+}
+
+// ST271.BIN's kind 3BCC holds the routine from its head and its release part (0609CBD8, 0609CE74) but
+// takes the countdown as the charge shifted down by 18 bits, a negative charge not rounded first.
+SH2_BODY(stg3bcc_0609CBD8, st013::F_0609CBD8, st013::F_0609CE74)
+void stg3bcc_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    charge_release(c, m, entry, false);
 }

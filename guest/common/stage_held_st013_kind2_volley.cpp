@@ -32,9 +32,15 @@ const volley_group GROUPS[] = {
 };
 constexpr int GROUP_COUNT = sizeof(GROUPS) / sizeof(GROUPS[0]);
 
-// The return point after spawn n of the routine (in table order).
+// The return point after spawn n of the routine (in table order, from 0): the first two are the
+// stage-named points past frame 1's first and second spawns; the others fall between the named points
+// around them (frame 4's fourth spawn at 0609C950, the call of frames 5 and 6's first at 0609C9C2, their
+// second at 0609C9FE, the guard of frames 7 and 8 at 0609CA22 and their second at 0609CA9C).
 uint32_t spawn_ret(int n) {
-    return 0x0609C630u + 0x3Eu * (uint32_t)(n - 1);
+    if (n == 0) return 0x0609C5F2u;
+    if (n <= 14) return 0x0609C632u + 0x3Au * (uint32_t)(n - 1);
+    static const uint32_t LATER[] = {0x0609C96Au, 0x0609C9C6u, 0x0609CA0Au, 0x0609CA60u};
+    return LATER[n - 15];
 }
 
 // Spawn n (group g, member i) from the point after D+4 (and D+8, D+44) are written.
@@ -87,7 +93,15 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
 
 }  // namespace
 
+namespace stg013 {
+// Frame 1 past its first and its second spawn (the frame, R13 = the description, R14 = the actor).
+constexpr uint32_t F_0609C5F2 = 0x0609C5F2u;
+constexpr uint32_t F_0609C632 = 0x0609C632u;
+}  // namespace stg013
+
 // 0609C540: motion mode 26 of actor R4. R13 = the spawn description, R14 = the actor.
+// 0609C5F2 and 0609C632: frame 1 past its first and its second spawn (their calls' return points), the
+// group's further spawns from their X (the frame test read again), then the later frames' tests.
 // 0609C624: spawn b of frame 1 (R1 = its height, R11 = its +44; D+4 written).
 // 0609C9FE: spawn b of frames 5 and 6 (D+4 and D+8 written).
 // The further entries (R14 = the actor, R13 = the description, the frame pushed): 0609C582 the set-up
@@ -97,11 +111,14 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
 // the first spawn of frames 5 and 6; 0609C9C2 its call (R4 = the description, +4 and +8 written); 0609C9F6
 // their second spawn's height (MACL = B x 0x2C00); 0609CA22 the guard of frames 7 and 8 (T = the frame timer
 // is 0); 0609CA9C their second spawn's height and the tail call (R12 = 0x3C00, D+4 written).
-SH2_BODY(stg_0609C540, st013::F_0609C540, st013::F_0609C582, st013::F_0609C60A, st013::F_0609C61A,
-         st013::F_0609C624, st013::F_0609C950, st013::F_0609C95E, st013::F_0609C990, st013::F_0609C9C2,
-         st013::F_0609C9F6, st013::F_0609C9FE, st013::F_0609CA22, st013::F_0609CA9C)
+SH2_BODY(stg_0609C540, st013::F_0609C540, st013::F_0609C582, stg013::F_0609C5F2, st013::F_0609C60A,
+         st013::F_0609C61A, st013::F_0609C624, stg013::F_0609C632, st013::F_0609C950, st013::F_0609C95E,
+         st013::F_0609C990, st013::F_0609C9C2, st013::F_0609C9F6, st013::F_0609C9FE, st013::F_0609CA22,
+         st013::F_0609CA9C)
 void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st013::F_0609C582) goto set_up_rest;
+    if (entry == stg013::F_0609C5F2) return volley(c, m, 0, 1, false);
+    if (entry == stg013::F_0609C632) return volley(c, m, 0, 2, false);
     if (entry == st013::F_0609C60A) return volley(c, m, 0, 1, false);
     if (entry == st013::F_0609C950 || entry == st013::F_0609C95E) return volley(c, m, 3, 3, false);
     if (entry == st013::F_0609C990) return volley(c, m, 4, 0, false);

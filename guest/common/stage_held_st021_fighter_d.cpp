@@ -7,6 +7,11 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg021d {
+// The second attack selection at slot 8's direction test (R4 = the direction part, R13 = 0, R14 the actor).
+constexpr uint32_t F_060A3BD2 = 0x060A3BD2u;
+}  // namespace stg021d
+
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -49,14 +54,20 @@ void variant_0_tail(sh2_ctx *c, const sh2_reloc *) {
     RTS(c);
 }
 
-// A point-costing setter past its clear of the motion longwords (R14 = the actor, the frame pushed).
+// A point-costing setter past its clear of the motion longwords (R14 = the actor, the frame pushed): the
+// action, the motion mode and the stance, then the variant (+148) last.
 void costly_cleared(sh2_ctx *c, const sh2_reloc *m, uint8_t action, uint8_t mode, int variant) {
     if (variant == 0) {
         c->r[3] = action;
         return variant_0_tail(c, m);
     }
-    if (variant > 0) wr32(c->r[14] + act::AX, (uint32_t)variant);
-    set_action(c, m, action, mode);
+    if (variant < 0) return set_action(c, m, action, mode);
+    wr8(c->r[14] + act::ACTION, action);
+    wr8(c->r[14] + act::MOTION, mode);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::AX, (uint32_t)variant);
+    pop_saves(c, SET);
+    RTS(c);
 }
 // Past its reset, at the reset call's return point: the clear, then as above.
 void costly_reset(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint8_t mode, int variant) {
@@ -457,13 +468,24 @@ static void entry_060A3B30(sh2_ctx *c, const sh2_reloc *m) {
 // 060A3BB6: the special commands: slot 8 with no direction held is action 218, slot 9 is action 217 by
 // the changed button (4, 1, 2: variants 2, 1, 0). The command is taken whether or not its points were
 // there; R0 = 1 when one was taken.
+// 060A3BD2: inside it at the direction test of slot 8 (R4 = the held word's direction part, R13 = 0, R14 =
+// the actor, the frame pushed), a stage's table says: slot 8's flag is tested again (a read), then the
+// direction from R4; slot 8's setter returns past the point.
+static void second_selection(sh2_ctx *c, const sh2_reloc *m, bool inside);
 static void entry_060A3BB6(sh2_ctx *c, const sh2_reloc *m) {
+    second_selection(c, m, false);
+}
+static void second_selection(sh2_ctx *c, const sh2_reloc *m, bool inside) {
     const sh2_saves &S = st021::SAVES_060A3BB6;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    if (rd8(c->r[14] + done_of(8)) == 1 && (rd16(c->r[14] + act::HELD) & DIRS) == 0) {
-        GCALL(c, img(m, st021::F_060A23DC), img(m, 0x060A3BD4u));
+    if (!inside) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        c->r[13] = 0;
+        c->r[4] = rd16(c->r[14] + act::HELD) & DIRS;
+    }
+    if (rd8(c->r[14] + done_of(8)) == 1 && c->r[4] == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, st021::F_060A23DC), img(m, 0x060A3BDEu));
         wr8(c->r[14] + done_of(8), 0);
         c->r[13] = 1;
     } else if (rd8(c->r[14] + done_of(9)) == 1) {
@@ -576,7 +598,7 @@ SH2_BODY(stg_060A221A, st021::F_060A221A, st021::F_060A2224, st021::F_060A227C, 
          st021::F_060A23DC, st021::F_060A2412, st021::F_060A244C, st021::F_060A2462, st021::F_060A24A0,
          st021::F_060A24BE, st021::F_060A38B4, st021::F_060A38D6, st021::F_060A3904, st021::F_060A3960,
          st021::F_060A39DC, st021::F_060A3A2A, st021::F_060A3AC0, st021::F_060A3B30, st021::F_060A3BB6,
-         st021::F_060A3C60, st021::F_060A3CB8, st021::F_060A3CDC)
+         stg021d::F_060A3BD2, st021::F_060A3C60, st021::F_060A3CB8, st021::F_060A3CDC)
 void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2248) return entry_060A2248(c, m);
@@ -610,6 +632,7 @@ void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st021::F_060A3AC0) return entry_060A3AC0(c, m);
     if (entry == st021::F_060A3B30) return entry_060A3B30(c, m);
     if (entry == st021::F_060A3BB6) return entry_060A3BB6(c, m);
+    if (entry == stg021d::F_060A3BD2) return second_selection(c, m, true);
     if (entry == st021::F_060A3C60) return entry_060A3C60(c, m);
     if (entry == st021::F_060A3CB8) return entry_060A3CB8(c, m);
     if (entry == st021::F_060A3CDC) return entry_060A3CDC(c, m);

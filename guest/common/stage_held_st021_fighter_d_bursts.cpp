@@ -9,6 +9,11 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg021 {
+// Mode 26 at its burst tests (R4 = the frame number, R13 = the actor, the frame and the locals pushed).
+constexpr uint32_t F_060A2566 = 0x060A2566u;
+}  // namespace stg021
+
 namespace {
 
 const sh2_saves &S = st021::SAVES_060A24DC;
@@ -98,6 +103,7 @@ void leave_sound(sh2_ctx *c, const sh2_reloc *, uint32_t locals) {
 enum from : int {
     TOP,
     BODY,
+    BURST_TESTS,
     END_TEST,
     END,
     BURST_TEST,
@@ -115,11 +121,14 @@ enum from : int {
 
 // Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
 // value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy. BODY enters past the end test (the frame
-// and the locals pushed, R13 = the actor).
+// and the locals pushed, R13 = the actor); BURST_TESTS at the frame tests' second half, the two burst
+// tests, which read the frame and the tick again (R4 = the frame number as it came).
 void mode_26(sh2_ctx *c, const sh2_reloc *m, int from) {
+    bool shifted = false;  // the X shift already made (the burst tests only)
     switch (from) {
     case DY: c->r[4] = c->r[0]; goto dy;
     case BODY: goto body;
+    case BURST_TESTS: shifted = true; goto body;
     case DEPTH: goto depth;
     default: break;
     }
@@ -136,7 +145,7 @@ void mode_26(sh2_ctx *c, const sh2_reloc *m, int from) {
 body : {
     const uint32_t a = c->r[13];
     const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
-    if (step == 1 && timer == 0) {
+    if (step == 1 && timer == 0 && !shifted) {
         const uint32_t v = rd32(a + act::VX);
         wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
     }
@@ -149,7 +158,7 @@ body : {
     c->r[12] = 0;
     c->r[14] = Q;
 next:
-    BURST_DX(c, 10, 11, 4, img(m, 0x060A2556u));
+    BURST_DX(c, 10, 11, 4, img(m, 0x060A2580u));
     BURST_DY(c, 10, 11, img(m, 0x060A25A4u));
 dy:
     wr32(c->r[15], c->r[0]);
@@ -397,15 +406,23 @@ static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
     mode_16(c, m, LOW_HEIGHT);
 }
 
-// The entries (canonical): 060A24DC, 060A2510, 060A25B6, 060A25FC, 060A2506, 060A2672, 060A268C, 060A2690,
-// 060A26F4, 060A2798, 060A27B0, 060A2834, 060A28CC, 060A28DE, 060A28E8, 060A2930, 060A298E, 060A2A36.
-SH2_BODY(stg_060A24DC, st021::F_060A24DC, st021::F_060A2510, st021::F_060A25B6, st021::F_060A25FC,
-         st021::F_060A2506, st021::F_060A2672, st021::F_060A268C, st021::F_060A2690, st021::F_060A26F4,
-         st021::F_060A2798, st021::F_060A27B0, st021::F_060A2834, st021::F_060A28CC, st021::F_060A28DE,
-         st021::F_060A28E8, st021::F_060A2930, st021::F_060A298E, st021::F_060A2A36)
+// 060A2566: mode 26 at its frame tests' second half, the burst tests (a stage's table places it there;
+// the burst's draws return past it).
+static void entry_060A2566(sh2_ctx *c, const sh2_reloc *m) {
+    mode_26(c, m, BURST_TESTS);
+}
+
+// The entries (canonical): 060A24DC, 060A2510, 060A2566, 060A25B6, 060A25FC, 060A2506, 060A2672, 060A268C,
+// 060A2690, 060A26F4, 060A2798, 060A27B0, 060A2834, 060A28CC, 060A28DE, 060A28E8, 060A2930, 060A298E,
+// 060A2A36.
+SH2_BODY(stg_060A24DC, st021::F_060A24DC, st021::F_060A2510, stg021::F_060A2566, st021::F_060A25B6,
+         st021::F_060A25FC, st021::F_060A2506, st021::F_060A2672, st021::F_060A268C, st021::F_060A2690,
+         st021::F_060A26F4, st021::F_060A2798, st021::F_060A27B0, st021::F_060A2834, st021::F_060A28CC,
+         st021::F_060A28DE, st021::F_060A28E8, st021::F_060A2930, st021::F_060A298E, st021::F_060A2A36)
 void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2510) return entry_060A2510(c, m);
+    if (entry == stg021::F_060A2566) return entry_060A2566(c, m);
     if (entry == st021::F_060A2690) return entry_060A2690(c, m);
     if (entry == st021::F_060A26F4) return entry_060A26F4(c, m);
     if (entry == st021::F_060A28E8) return entry_060A28E8(c, m);

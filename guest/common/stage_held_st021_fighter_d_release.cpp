@@ -13,6 +13,11 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg021rel {
+// Mode 29's debris at a piece's store of +32 before its spawn.
+constexpr uint32_t F_060A2EFC = 0x060A2EFCu;
+}  // namespace stg021rel
+
 namespace {
 
 constexpr uint32_t Q = game::SPAWN_REQUEST;
@@ -26,7 +31,7 @@ struct release {
     uint16_t life;
     bool speed;  // the projectile gets the X speed 4.0 and its motion longwords written
 };
-constexpr release MODE_29{0x060A2D56u, 0x060A2DF0u, 0x1850, game::F_0607D306, 64, false};
+constexpr release MODE_29{0x060A2D56u, 0x060A2E78u, 0x1850, game::F_0607D306, 64, false};
 constexpr release MODE_30{0x060A302Cu, 0x060A3150u, 0x1840, game::F_0607DBEE, 32, true};
 
 void leave(sh2_ctx *c, const sh2_reloc *) {
@@ -108,8 +113,16 @@ void projectile(sh2_ctx *c, const sh2_reloc *m, const release &v) {
 }
 
 // The debris from its description bytes (R13 = the description, R0 = 52, R2 = 1, R3 = 22, R8 = the spawn
-// routine, R9 = 0xFF, R10 = 384): six pieces, the sound, then the projectile test.
-void debris(sh2_ctx *c, const sh2_reloc *m, const release &v) {
+// routine, R9 = 0xFF, R10 = 384): six pieces, each ended by the count's test on [SP], the sound, then the
+// projectile test. The pieces' calls return at three sets of points in turn. `at_gravity`: entered at a
+// piece's store of +32 just before its spawn (R0 = 164, R11 = -0xC0, R12 = the random routine), in the
+// third set.
+void debris(sh2_ctx *c, const sh2_reloc *m, const release &v, bool at_gravity = false) {
+    uint32_t k = 0;
+    if (at_gravity) {
+        k = 2;
+        goto gravity;
+    }
     wr8(c->r[13] + c->r[0], c->r[3]);
     wr8(c->r[13] + 54, c->r[2]);
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
@@ -117,18 +130,17 @@ void debris(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     c->r[11] = 0xFFFFFF40u;
     c->r[12] = k0::F_06012336;
     do {
-        for (uint32_t k = 0; k < 3; ++k) {
-            const uint32_t at = img(m, v.debris) + 0x30u * k;
-            GCALL(c, c->r[12], at);
-            GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
-            wr32(c->r[13] + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
-            GCALL(c, c->r[12], at + 0x14u);
-            wr32(c->r[13] + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
-            wr32(c->r[13] + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
-            c->r[4] = c->r[13];
-            GCALL(c, c->r[8], at + 0x2Au);
-            wr32(c->r[15], rd32(c->r[15]) - 1u);
-        }
+        GCALL(c, c->r[12], img(m, v.debris) + 0x30u * k);
+        GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], img(m, v.debris) + 0x30u * k + 0x8u);
+        wr32(c->r[13] + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+        GCALL(c, c->r[12], img(m, v.debris) + 0x30u * k + 0x14u);
+        wr32(c->r[13] + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+    gravity:
+        wr32(c->r[13] + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
+        c->r[4] = c->r[13];
+        GCALL(c, c->r[8], img(m, v.debris) + 0x30u * k + 0x2Au);
+        wr32(c->r[15], rd32(c->r[15]) - 1u);
+        k = k == 2 ? 0 : k + 1;
     } while (rd32(c->r[15]) != 0);
     GCALL_ARGS(c, k0::F_060082B4, img(m, v.debris) + 0xB6u, 40);
     projectile(c, m, v);
@@ -198,6 +210,12 @@ static void entry_060A2D66(sh2_ctx *c, const sh2_reloc *m) {
         GJUMP(c, game::F_0606AA00);
     }
     release_step(c, m, MODE_29);
+}
+// 060A2EFC: mode 29's debris at a piece's store of +32, just before its spawn (a stage's table: R13 = the
+// description, R14 = the actor, R8 the spawn routine, R12 the random routine, R9 = 0xFF, R10 = 384, R11 =
+// -0xC0, R0 = 164, the count on [SP]): the store, the spawn and the pieces left.
+static void entry_060A2EFC(sh2_ctx *c, const sh2_reloc *m) {
+    debris(c, m, MODE_29, true);
 }
 // 060A2F74: mode 29's projectile past its first clear (R4 = R13 = the projectile, R14 = the actor).
 static void entry_060A2F74(sh2_ctx *c, const sh2_reloc *m) {
@@ -322,12 +340,13 @@ static void entry_060A34AC(sh2_ctx *c, const sh2_reloc *) {
 
 // The entries (canonical): 060A2D56, 060A2D66, 060A2F74, 060A2FBA, 060A302C, 060A30C8, 060A3138, 060A32D4,
 // 060A32D6, 060A3318, 060A334C, 060A33CE, 060A34AC.
-SH2_BODY(stg_060A2D56, st021::F_060A2D56, st021::F_060A2D66, st021::F_060A2F74, st021::F_060A2FBA,
-         st021::F_060A302C, st021::F_060A30C8, st021::F_060A3138, st021::F_060A32D4, st021::F_060A32D6,
-         st021::F_060A3318, st021::F_060A334C, st021::F_060A33CE, st021::F_060A34AC)
+SH2_BODY(stg_060A2D56, st021::F_060A2D56, st021::F_060A2D66, stg021rel::F_060A2EFC, st021::F_060A2F74,
+         st021::F_060A2FBA, st021::F_060A302C, st021::F_060A30C8, st021::F_060A3138, st021::F_060A32D4,
+         st021::F_060A32D6, st021::F_060A3318, st021::F_060A334C, st021::F_060A33CE, st021::F_060A34AC)
 void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == st021::F_060A2F74) return entry_060A2F74(c, m);
+    if (entry == stg021rel::F_060A2EFC) return entry_060A2EFC(c, m);
     if (entry == st021::F_060A3138) return entry_060A3138(c, m);
     if (entry == st021::F_060A2D66) return entry_060A2D66(c, m);
     if (entry == st021::F_060A2FBA) return entry_060A2FBA(c, m);

@@ -9,6 +9,11 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg021vol {
+// Mode 32's tail past a successful allocation (R14 = the projectile, R13 = the actor).
+constexpr uint32_t F_060A3588 = 0x060A3588u;
+}  // namespace stg021vol
+
 namespace {
 
 const sh2_saves &S = st021::SAVES_060A34D2;
@@ -69,6 +74,7 @@ void projectile_rest(sh2_ctx *c, const sh2_reloc *m) {
 }  // namespace
 
 static void projectile_step(sh2_ctx *c, const sh2_reloc *m);
+static void projectile_made(sh2_ctx *c, const sh2_reloc *m);
 
 // 060A34D2: motion mode 32 of actor R4.
 static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
@@ -86,11 +92,16 @@ static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
     GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, img(m, 0x060A3516u), img(m, 0x060A3524u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c, m);
-    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A3530u), c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A3538u), c->r[14] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A3540u), c->r[14] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A3548u), c->r[14] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A3550u), c->r[14] + act::STATUS_OBJ);
+    projectile_made(c, m);
+}
+// 060A3588: the tail past a successful allocation (R14 = the projectile, R13 = the actor, the frame
+// pushed): its five block clears (which return past the point), its kind and action, then the rest.
+static void projectile_made(sh2_ctx *c, const sh2_reloc *m) {
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x060A3590u), c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x060A3598u), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x060A35A0u), c->r[14] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x060A35A8u), c->r[14] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x060A35B0u), c->r[14] + act::STATUS_OBJ);
     wr8(c->r[14] + obj::KIND, 1);
     wr8(c->r[14] + obj::ANIMATION, 7);
     c->r[0] = obj::STEP;
@@ -123,10 +134,12 @@ static void projectile_step(sh2_ctx *c, const sh2_reloc *m) {
     projectile_rest(c, m);
 }
 
-// The entries (canonical): 060A34D2, 060A35BE, 060A35FC, 060A3696.
-SH2_BODY(stg_060A34D2, st021::F_060A34D2, st021::F_060A35BE, st021::F_060A35FC, st021::F_060A3696)
+// The entries (canonical): 060A34D2, 060A3588, 060A35BE, 060A35FC, 060A3696.
+SH2_BODY(stg_060A34D2, st021::F_060A34D2, stg021vol::F_060A3588, st021::F_060A35BE, st021::F_060A35FC,
+         st021::F_060A3696)
 void stg_060A34D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == stg021vol::F_060A3588) return projectile_made(c, m);
     if (entry == st021::F_060A35BE) return projectile_step(c, m);
     if (entry == st021::F_060A35FC) return entry_060A35FC(c, m);
     if (entry == st021::F_060A3696) return entry_060A3696(c, m);

@@ -46,12 +46,26 @@ void stg_0609CB94(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // wait while action 23 runs, slot 4's back hop while action 24 runs; then the attack by the held
 // direction, button A before B. 0609CDD6: at the slot-3 flag in R0. 0609CDF4: at the slot-4 flag in R0
 // (R14, R11 = 1, R13 = 0, the direction at [R15]). 0609CE74: a lone horizontal direction without A, R4 =
-// the pressed word's B bit.
-SH2_BODY(stg_0609CD92, st032::F_0609CD92, st032::F_0609CDD6, st032::F_0609CDF4, st032::F_0609CE74)
+// the pressed word's B bit. 0609CEC6: the low direction's B test, where the A test runs on into it when
+// A is not pressed (the pressed word read again; R14, R11 = 1, R13 = 0, the direction at [R15]): the hop
+// attack's box call returns ahead of that A test, the low direction's B starter at 0609CED0 and its A
+// starter, past it, at 0609CEDA.
+// 0609CE02: the attack by the held direction from its start, where the back-hop test runs on into it
+// when the flag is not 1 (the back hop's call lies past the attack's code). 0609CE34: the attack with a
+// direction held, where the test of no direction runs on into it (the no-direction row's calls lie past
+// it). 0609CE9A: the hop attack's box from inside its fill, reached from the hop's paths: the fill is
+// eleven stores of constants, so the row stores all of them from the first, then the box call and R0 = 1.
+// Each takes the pressed word and the direction again from the actor and the local.
+SH2_BODY(stg_0609CD92, st032::F_0609CD92, st032::F_0609CDD6, st032::F_0609CDF4, st032::F_0609CE74,
+         st032::F_0609CEC6, st032::F_0609CE02, st032::F_0609CE34, st032::F_0609CE9A)
 void stg_0609CD92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_0609CDD6) goto slot3;
     if (entry == st032::F_0609CDF4) goto slot4;
     if (entry == st032::F_0609CE74) goto lone_direction;
+    if (entry == st032::F_0609CEC6) goto low_b;
+    if (entry == st032::F_0609CE02) goto by_direction;
+    if (entry == st032::F_0609CE34) goto direction_held;
+    if (entry == st032::F_0609CE9A) goto hop_box;
     push_saves(c, st032::SAVES_0609CD92);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -81,24 +95,30 @@ void stg_0609CD92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = rds8(c->r[14] + FLAG_4);
 slot4:
     if (c->r[0] == c->r[11]) {
-        GCALL_ARGS(c, img(m, st032::F_0609C050), img(m, 0x0609CE06u), c->r[14]);
+        GCALL_ARGS(c, img(m, st032::F_0609C050), img(m, 0x0609CF00u), c->r[14]);
         wr8(c->r[14] + FLAG_4, 0);
         goto started;
     }
 by_direction:
     c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x0001u;
     c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x0004u;
-    switch (rd16(c->r[15])) {
-    case 0x0000:
+    if (rd16(c->r[15]) == 0) {
         if (c->r[5]) {
-            GCALL_ARGS(c, game::F_0606AF70, img(m, 0x0609CE3Au), c->r[14]);
+            GCALL_ARGS(c, game::F_0606AF70, img(m, 0x0609CEE2u), c->r[14]);
             goto started;
         }
         if (c->r[4]) {
-            GCALL_ARGS(c, game::F_0606AF0C, img(m, 0x0609CE48u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606AF0C, img(m, 0x0609CEEAu), c->r[14]);
             goto started;
         }
         goto held_down;
+    }
+    goto by_the_direction;
+direction_held:
+    c->r[5] = rd16(c->r[14] + act::PRESSED) & 0x0001u;
+    c->r[4] = rd16(c->r[14] + act::PRESSED) & 0x0004u;
+by_the_direction:
+    switch (rd16(c->r[15])) {
     case 0x0080:
     case 0x0040:
         if (c->r[5]) {
@@ -112,6 +132,7 @@ by_direction:
             goto leave;
         }
         GCALL_ARGS(c, img(m, st032::F_0609C08A), img(m, 0x0609CE7Cu), c->r[14]);
+    hop_box:
         wr8(game::BOX_REQUEST + 4, 184);
         wr8(game::BOX_REQUEST + 5, 26);
         wr16(game::BOX_REQUEST + 6, 8);
@@ -123,28 +144,30 @@ by_direction:
         wr16(game::BOX_REQUEST + 18, 32);
         wr16(game::BOX_REQUEST + 20, 0);
         wr16(game::BOX_REQUEST + 22, 0);
-        GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609CEC4u), c->r[14], game::BOX_REQUEST);
+        GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609CEBAu), c->r[14], game::BOX_REQUEST);
         goto started;
     case 0x0020:
         if (c->r[5]) {
             GCALL_ARGS(c, game::F_0606B058, img(m, 0x0609CEDAu), c->r[14]);
             goto started;
         }
-        if (c->r[4]) {
-            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CEE8u), c->r[14]);
+    low_b:
+        if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
+            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CED0u), c->r[14]);
             goto started;
         }
-        goto held_down;
+        c->r[0] = 0;
+        goto leave;
     default: goto held_down;
     }
 held_down:
     if (rd16(c->r[14] + act::HELD) & 0x0020u) {
         if (rd16(c->r[14] + act::PRESSED) & 0x0001u) {
-            GCALL_ARGS(c, game::F_0606B058, img(m, 0x0609CEF8u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606B058, img(m, 0x0609CEF2u), c->r[14]);
             goto started;
         }
         if (rd16(c->r[14] + act::PRESSED) & 0x0004u) {
-            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CF04u), c->r[14]);
+            GCALL_ARGS(c, game::F_0606AFD4, img(m, 0x0609CEF8u), c->r[14]);
             goto started;
         }
     }
@@ -163,9 +186,28 @@ leave:
 // R14 = the actor, R13 = the buttons changed this frame, R12 and R11 the flags of
 // slots 14 and 15 once read; [R15] the address of the flag under test. 0609D0F6: the exit with R0 = 0 (the
 // local and the frame popped).
-SH2_BODY(stg_0609CFB2, st032::F_0609CFB2, st032::F_0609D0F6)
+// 0609D01C: slot 10 with A, its starter and the flag's clear. 0609D078: slot 14 without A, its B test,
+// then slot 15 and the beam. 0609D0B8: slot 15 with B after the facing was set to 1, its starter, the
+// flag's clear and R0 = 1. Each is a branch target of the tests before it; the changed word and the flags
+// are read again from the actor, and each starter returns past its entry.
+SH2_BODY(stg_0609CFB2, st032::F_0609CFB2, st032::F_0609D0F6, st032::F_0609D01C, st032::F_0609D078,
+         st032::F_0609D0B8)
 void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_0609D0F6) goto none;
+    if (entry == st032::F_0609D01C) {
+        wr32(c->r[15], c->r[14] + FLAG_10);
+        goto slot10_a;
+    }
+    if (entry == st032::F_0609D078) {
+        c->r[13] = rd16(c->r[14] + act::CHANGED);
+        wr32(c->r[15], c->r[14] + FLAG_14);
+        c->r[12] = rds8(c->r[14] + FLAG_14);
+        goto slot14_b;
+    }
+    if (entry == st032::F_0609D0B8) {
+        wr32(c->r[15], c->r[14] + FLAG_15);
+        goto slot15_b;
+    }
     push_saves(c, st032::SAVES_0609CFB2);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -189,11 +231,12 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[15], c->r[14] + FLAG_10);
     if (rds8(rd32(c->r[15])) == 1) {
         if (c->r[13] & 0x0001u) {
-            GCALL_ARGS(c, img(m, st032::F_0609C1E2), img(m, 0x0609D014u), c->r[14]);
+        slot10_a:
+            GCALL_ARGS(c, img(m, st032::F_0609C1E2), img(m, 0x0609D022u), c->r[14]);
             goto consumed;
         }
         if (c->r[13] & 0x0004u) {
-            GCALL_ARGS(c, img(m, st032::F_0609C216), img(m, 0x0609D022u), c->r[14]);
+            GCALL_ARGS(c, img(m, st032::F_0609C216), img(m, 0x0609D02Eu), c->r[14]);
             goto consumed;
         }
     }
@@ -205,9 +248,10 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL_ARGS(c, img(m, st032::F_0609C24A), img(m, 0x0609D03Eu), c->r[14]);
             goto consumed;
         }
+    slot14_b:
         if (c->r[13] & 0x0004u) {
             wr8(c->r[14] + act::FACING, 0);
-            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D050u), c->r[14]);
+            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D080u), c->r[14]);
             wr8(c->r[14] + FLAG_14, 0);
             vs_0609EAF2(c);  // the shared epilogue: R0 = 1, the local and the frame popped
             return;
@@ -223,7 +267,8 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         if (c->r[13] & 0x0004u) {
             wr8(c->r[14] + act::FACING, 1);
-            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D07Eu), c->r[14]);
+        slot15_b:
+            GCALL_ARGS(c, img(m, st032::F_0609C278), img(m, 0x0609D0C0u), c->r[14]);
             goto consumed;
         }
     }
@@ -237,7 +282,7 @@ void stg_0609CFB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (c->r[11] == 1) {
             wr32(c->r[15], c->r[14] + FLAG_15);
             wr8(c->r[14] + act::FACING, 1);
-            GCALL_ARGS(c, img(m, st032::F_0609C2DC), img(m, 0x0609D0BAu), c->r[14]);
+            GCALL_ARGS(c, img(m, st032::F_0609C2DC), img(m, 0x0609D0D0u), c->r[14]);
             goto consumed;
         }
     }

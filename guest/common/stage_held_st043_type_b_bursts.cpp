@@ -13,6 +13,12 @@
 
 void vs_06092A9C(sh2_ctx *c);  // R14 popped, return (guest/common/leaf.cpp)
 
+namespace stg043burst {
+// The anchored spray at its companion's facing store and at its spray child's first block.
+constexpr uint32_t F_060A2128 = 0x060A2128u;
+constexpr uint32_t F_060A218C = 0x060A218Cu;
+}  // namespace stg043burst
+
 namespace {
 
 constexpr uint32_t CHILD_BYTES = 0x140;  // 320 bytes: three task records
@@ -625,6 +631,7 @@ enum spray_from {
     A_FROM148,
     A_OBTAINED,     // the spray child's set-up once it was obtained (R0 the child)
     A_DEPTH_SPEED,  // the spray child from its depth speed on (its speeds to +140 written)
+    A_FACING,       // the companion's fields from its facing on (R13 the actor, R14 the companion)
 };
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
@@ -652,6 +659,7 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     case A_FROM148: goto from148;
     case A_OBTAINED: c->r[14] = c->r[0]; goto spray;
     case A_DEPTH_SPEED: goto depth_speed;
+    case A_FACING: goto facing;
     }
     push_saves(c, st043::SAVES_060A2066);
     c->r[15] -= 8;
@@ -702,6 +710,9 @@ frame_t:
             wr8(o + obj::BIT, rd8(a + act::BIT));
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             wr16(o + obj::SCALE, rd16(a + act::SCALE));
+        facing:
+            a = c->r[13];
+            o = c->r[14];
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
             wr32(a + act::STATUS_OBJ, o);
@@ -1013,6 +1024,18 @@ void stg_060A20E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A217C, st043::F_060A217C)
 void stg_060A217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_ALLOC);
+}
+// 060A2128: the anchored spray inside its companion's fields, from the facing on (R13 the actor, R14 the
+// companion), where a stage's table places that store.
+SH2_BODY(stg_060A2128, stg043burst::F_060A2128)
+void stg_060A2128(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_FACING);
+}
+// 060A218C: the spray child's set-up from its first block (R14 the child, R11 the size), where a stage's
+// table starts that child.
+SH2_BODY(stg_060A218C, stg043burst::F_060A218C)
+void stg_060A218C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_SPRAY);
 }
 // 060A218A: the anchored spray past its spray child's allocation (R14 the child, R11 the size).
 SH2_BODY(stg_060A218A, st043::F_060A218A)

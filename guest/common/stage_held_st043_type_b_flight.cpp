@@ -6,6 +6,11 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg043flight {
+// The hover at the switch to 53's action store (R0 = 86, R3 = the action, R14 the actor).
+constexpr uint32_t F_060A1B46 = 0x060A1B46u;
+}  // namespace stg043flight
+
 namespace {
 
 constexpr uint32_t STEP_DOWN = 0xFFFFA000u;  // -0.375 per frame
@@ -51,6 +56,7 @@ enum hover_from {
     H_ACTION_STORE,
     H_SLOT12,
     H_SLOT13_CLEAR,
+    H_STORE_SWITCH,  // the switch to 53's store of R3 at R14 + R0, then the test of the switch to 54
 };
 
 // One damping step of the speed at R14 + off: toward 0 by 0.375 (R4 down, R5 up); R3 = the new speed.
@@ -103,6 +109,12 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     case H_ACTION_STORE: goto action_store;
     case H_SLOT12: goto slot12;
     case H_SLOT13_CLEAR: goto slot13_clear;
+    case H_STORE_SWITCH:
+        // The store, then the 53-to-54 test and all after it: a stage's copy has them in that order. An X
+        // speed of 0 (its absolute value 0, as when the switch to 53 was taken) fails the test.
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        if (rd32(c->r[14] + act::VX) == 0) goto commands;
+        goto to_54;
     }
     push_saves(c, st043::SAVES_060A1910);
     c->r[14] = c->r[4];
@@ -243,6 +255,7 @@ near_done:
         c->r[0] = (uint32_t)rds8(c->r[14] + act::ACTION);
         goto still;
     }
+to_54:
     if (rd8(c->r[14] + act::ACTION) == 53) {
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606C5F0, img(m, 0x060A1B58u));
@@ -462,6 +475,12 @@ void stg_060A1B5C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1B6E, st043::F_060A1B6E)
 void stg_060A1B6E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_SLOT12);
+}
+// 060A1B46: the action byte from R3 at R0 (86) after the switch to 53, then the test of the switch to 54
+// and the rest (the order a stage's own copy has there).
+SH2_BODY(stg_060A1B46, stg043flight::F_060A1B46)
+void stg_060A1B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_STORE_SWITCH);
 }
 // 060A1B98: the clear of R14 + R0 (R13 = 0), then the buttons.
 SH2_BODY(stg_060A1B98, st043::F_060A1B98)

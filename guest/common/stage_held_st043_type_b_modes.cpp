@@ -471,20 +471,28 @@ void stg_060A08EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike_tail(c, m, true);
 }
 
+namespace stg043modes {
+// 060A0958's strike trigger on frame 2 (the frame pushed, R14 the actor, R12 = 0, R0 = 84).
+constexpr uint32_t F_060A09C2 = 0x060A09C2u;
+}  // namespace stg043modes
+
 // 060A0958: on frame 2 a ground strike at the timer's 0 (sound 32), a spray moving at 8.0 at its 16
 // (sound 32), both owned; R14 the actor, R13 the child, R12 = 0. 060A09D4: the strike's allocation after
 // the record count (R0 = the count, R4 = 0xB0, R5 = 0x210, R12 = 0, R14 the actor, the frame pushed), then
-// the rest.
-SH2_BODY(stg_060A0958, st043::F_060A0958, st043::F_060A09D4)
+// the rest. 060A09C2: the strike's trigger on frame 2 (R0 = 84, the timer's offset), a stage's table
+// says: the trigger's test runs from its frame test, a read only; the strike's calls return past it.
+SH2_BODY(stg_060A0958, st043::F_060A0958, stg043modes::F_060A09C2, st043::F_060A09D4)
 void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg043modes::F_060A09C2) goto strike_trigger;
     if (entry == st043::F_060A09D4) goto strike_alloc;
     push_saves(c, st043::SAVES_060A0958);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[14]);
     c->r[12] = 0;
+strike_trigger:
     if (at(c->r[14], 2, 0)) {
         c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x060A0988u));
+        GCALL(c, k0::F_060094F4, img(m, 0x060A09CCu));
         c->r[4] = 0xB0;
         c->r[5] = 0x210;
     strike_alloc:
@@ -493,8 +501,8 @@ void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_06009478, img(m, 0x060A09DCu));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            TB_CLEAR(c, c->r[13], img(m, 0x060A099Eu), img(m, 0x060A09A8u), img(m, 0x060A09B2u),
-                     img(m, 0x060A09BCu), img(m, 0x060A09C6u));
+            TB_CLEAR(c, c->r[13], img(m, 0x060A09E6u), img(m, 0x060A09F0u), img(m, 0x060A09FAu),
+                     img(m, 0x060A0A04u), img(m, 0x060A0A0Eu));
             ground_fields(c->r[14], c->r[13], 16, false);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];

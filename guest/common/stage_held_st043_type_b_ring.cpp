@@ -10,6 +10,12 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg043ring {
+// The ring's second iteration at the call of its cosine (R3 = the cosine routine, R4 = the angle's copy,
+// the sine in its local).
+constexpr uint32_t F_060A275A = 0x060A275Au;
+}  // namespace stg043ring
+
 namespace {
 
 // Locals (from R15): the angle, the counter, the angle's copy, its sine, and the charge step (the
@@ -116,6 +122,7 @@ enum ring_step {
     G_POPPED,      // the scatter's height from R0 = its offset, the centre on the stack
     G_ORDER,       // the scatter's draw order on (R4 = the request loaded here)
     G_R2_TAKEN,    // the second absolute value's slot, the call not made (the centre pushed, R0 the offset)
+    G_COSINE_CALL,  // the cosine's call through R3 with the angle's copy in R4, the sine stored
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
@@ -151,6 +158,8 @@ enum launch_step {
     N_CLEAR,         // the first block service's call (R14 the new child)
     N_BIAS,          // the draw order's store (R0 = 174, R3 = the actor's + 1)
     N_ANGLE,         // the loop's angle update and test after body D (R3 = the step's angle)
+    N_SINE,          // the sine call's return point (R0 = the sine, R14 = the angle)
+    N_HEIGHT_RET,    // the height division's return point (R0 = the quotient, R2 = the centre height)
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -194,6 +203,8 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     case N_CLEAR: goto clear;
     case N_BIAS: wr16(c->r[14] + c->r[0], c->r[3]); goto biased;
     case N_ANGLE: wr16(c->r[15] + L_ANGLE, c->r[3] + c->r[9]); goto tested;
+    case N_SINE: goto sine_back;
+    case N_HEIGHT_RET: goto height_back;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -206,6 +217,7 @@ body:
     c->r[14] = (uint32_t)local16(c, L_ANGLE);
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009764, img(m, LAUNCH[k].sine));
+sine_back:
     wr16(c->r[15] + L_SINE, c->r[0]);
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009772, img(m, LAUNCH[k].cosine));
@@ -279,6 +291,7 @@ h_product:
     c->r[1] = c->r[0] * c->r[4];
     c->r[0] = c->r[11];
     GCALL(c, c->r[3], img(m, LAUNCH[k].div_h));
+height_back:
     wr32(c->r[14] + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
 height_stored:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
@@ -426,6 +439,7 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_POPPED: goto popped;
     case G_ORDER: c->r[4] = DESC; goto order;
     case G_R2_TAKEN: goto r2_taken;
+    case G_COSINE_CALL: GCALL(c, c->r[3], img(m, RING[k].cosine)); goto cosine;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -716,6 +730,12 @@ SH2_BODY(stg_060A275C, st043::F_060A275C)
 void stg_060A275C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_COSINE);
 }
+// 060A275A: the ring's second iteration at the call of its cosine through R3 with R4 the angle's copy
+// (a stage's table states that register, the sine already stored), then on as past the call.
+SH2_BODY(stg_060A275A, stg043ring::F_060A275A)
+void stg_060A275A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_COSINE_CALL);
+}
 // 060A2798: the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
 SH2_BODY(stg_060A2798, st043::F_060A2798)
 void stg_060A2798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -848,6 +868,27 @@ void stg_060A2ED2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2EEC, st043::F_060A2EEC)
 void stg_060A2EEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_TYPED);
+}
+// 060A2F4E: body A's height division's return point (R0 = the quotient, R2 = the centre height).
+SH2_BODY(stg_060A2F4E, st043::F_060A2F4E)
+void stg_060A2F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_HEIGHT_RET);
+}
+// 060A2FC8: body A's sound request's return point, where its failed allocation also goes on: the
+// counter and the angle, then body B.
+SH2_BODY(stg_060A2FC8, st043::F_060A2FC8)
+void stg_060A2FC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_NEXT);
+}
+// 060A32F4: body D's sine call's return point (R0 = the sine, R14 = the angle).
+SH2_BODY(stg_060A32F4, st043::F_060A32F4)
+void stg_060A32F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_SINE);
+}
+// 060A34CE: body E's second block service's return point (R14 the child): the last three services on.
+SH2_BODY(stg_060A34CE, st043::F_060A34CE)
+void stg_060A34CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_CLEARED2);
 }
 // 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
 SH2_BODY(stg_060A2F40, st043::F_060A2F40)

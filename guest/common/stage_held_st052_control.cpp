@@ -95,19 +95,25 @@ void gone(sh2_ctx *c) {
         GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
     } while (0)
 
+// The alert's display object's fields from the last block clear's return (R12 = the object), then the
+// exit.
+void alert_fields(sh2_ctx *c) {
+    stage_notice_fields(c->r[12], c->r[14], 60);
+    stage_notice_end(c->r[12]);
+    c->r[12] = 0;
+    leave(c);
+}
+
 // The alert's display object from its allocation on (R0 = its record count).
 void alert_object(sh2_ctx *c, const sh2_reloc *m) {
     GCALL_ARGS(c, k0::F_06009478, img(m, 0x0609C2EEu), 0xB0u, 0x210u, c->r[0], game::F_060776F8);
     c->r[12] = c->r[0];
     if (c->r[12] == 0) return leave(c);
-    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C2FEu), c->r[12]);
-    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C306u), c->r[12] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C30Eu), c->r[12] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C316u), c->r[12] + 120);
-    stage_notice_fields(c->r[12], c->r[14], 60);
-    stage_notice_end(c->r[12]);
-    c->r[12] = 0;
-    leave(c);
+    GCALL_ARGS(c, game::F_0606CCFC, img(m, 0x0609C2FAu), c->r[12]);
+    GCALL_ARGS(c, game::F_0606CD04, img(m, 0x0609C302u), c->r[12] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, img(m, 0x0609C30Au), c->r[12] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609C312u), c->r[12] + 120);
+    alert_fields(c);
 }
 
 // The alert, T = the actor's X greater than the opponent's: facing it, action 3 in motion mode 2, state
@@ -268,7 +274,7 @@ void body(sh2_ctx *c, const sh2_reloc *m) {
 SH2_BODY(stg_0609C082, st052::F_0609C082, st052::F_0609C096, st052::F_0609C104, st052::F_0609C160,
          st052::F_0609C1A0, st052::F_0609C1DE, st052::F_0609C20E, st052::F_0609C24C, st052::F_0609C26A,
          st052::F_0609C2B0, st052::F_0609C2E0, st052::F_0609C3CC, st052::F_0609C400, st052::F_0609C430,
-         st052::F_0609C438, st052::F_0609C46E)
+         st052::F_0609C438, st052::F_0609C46E, st052::F_0609C312, st052::F_0609C344)
 void stg_0609C082(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st052::F_0609C082) {
         push_saves(c, S);
@@ -296,6 +302,11 @@ void stg_0609C082(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[13] + ctl::STATE, c->r[0]);
         return alert_object(c, m);
     }
+    // 0609C312: the display object's fields from the last block clear's return (the clears return 6 and 8
+    // bytes apart from the allocation's test). 0609C344: inside those fields, which are stores of
+    // constants and of the actor's place: the row runs them from their start and stores the same values
+    // again.
+    if (entry == st052::F_0609C312 || entry == st052::F_0609C344) return alert_fields(c);
     if (entry == st052::F_0609C3CC) {
         if (!c->t) {
             wr16(c->r[13] + ctl::STATE, 32);

@@ -23,12 +23,15 @@ void task_tail(sh2_ctx *c, uint32_t to) {
 // 0609DB56 (canonical): the control task of the kind, R4 = its record. R14 = the record, R13 = the
 // fighter, R12 = 0. 0609DB54: the caller's R14 popped first (the delay slot of the previous routine's
 // return), then the task. 0609DB9E: inside the frame at the test of the event byte R3 (= 0601DD73) of a
-// fighter that is not going away, then the pads' clears and the states.
-SH2_BODY(stg_0609DB56, st071::F_0609DB56, st071::F_0609DB54, st071::F_0609DB9E)
+// fighter that is not going away, then the pads' clears and the states. 0609DB5E: with R14, R13 and R12
+// pushed (R4 = the record), the push of PR and the task on; the one instruction between the third push
+// and this point is of the head's set-up, which the task makes again from R4 here (R14 = R4, R13 its
+// fighter, R12 = 0), so whatever it set is set the same.
+SH2_BODY(stg_0609DB56, st071::F_0609DB56, st071::F_0609DB54, st071::F_0609DB9E, st071::F_0609DB5E)
 void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st071::F_0609DB9E) goto event_test;  // the selector is compared unmapped
     if (entry == st071::F_0609DB54) c->r[14] = pop(c);
-    push_saves(c, st071::SAVES_0609DB56);
+    push_saves(c, st071::SAVES_0609DB56, entry == st071::F_0609DB5E ? 3 : 0);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;

@@ -331,9 +331,15 @@ exit:
 // and on. 0609F604: the frame-5 test past the glow (R11 = 0x1840 and R12 = 0 are set again there).
 // 0609F622: the projectile's allocation (R3 = the count routine, R4 = 320, frame 5's first tick).
 // 0609F65A: the projectile's last block (R13 = the projectile) and on.
+// 0609F290: inside the charge frame's even-tick test, past the sound 46 (whose call returns ahead of it);
+// before it in the test lies no call, so the row runs the test from its remainder's operands. 0609F4A4:
+// the glow of frame 1 at its start. 0609F668: inside the projectile's fields, past its last block's
+// clear: before it lie only stores of constants and of the actor's fields, so the row stores them again
+// from the first. These take R11 = 0x1840, R12 = 0 and R13 = the spawn request (the routine's constants,
+// set at its start) again.
 SH2_BODY(stg_0609F1D6, st091::F_0609F1D6, st091::F_0609F1EC, st091::F_0609F1F2, st091::F_0609F282,
          st091::F_0609F328, st091::F_0609F392, st091::F_0609F5C4, st091::F_0609F5FC, st091::F_0609F604,
-         st091::F_0609F622, st091::F_0609F65A)
+         st091::F_0609F622, st091::F_0609F65A, st091::F_0609F290, st091::F_0609F4A4, st091::F_0609F668)
 void stg_0609F1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st091::F_0609F1EC) goto rate;
     if (entry == st091::F_0609F1F2) goto rate_from_stat;
@@ -345,6 +351,18 @@ void stg_0609F1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st091::F_0609F604) goto projectile_test;
     if (entry == st091::F_0609F622) goto allocate;
     if (entry == st091::F_0609F65A) goto projectile;
+    if (entry == st091::F_0609F290 || entry == st091::F_0609F4A4) {
+        c->r[11] = 0x1840;
+        c->r[12] = 0;
+        c->r[13] = SPAWN;
+        if (entry == st091::F_0609F290) goto even_tick;
+        goto glow;
+    }
+    if (entry == st091::F_0609F668) {
+        c->r[11] = 0x1840;
+        c->r[12] = 0;
+        goto projectile_fields;
+    }
     push_saves(c, SAVES);
     c->r[14] = c->r[4];
     c->r[0] = act::STATS + 2;
@@ -382,6 +400,7 @@ rate_from_stat:
     // The charge.
 charge:
     if ((c->r[2] & 0xFFFFu) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609F28Cu), 0x2Eu);
+even_tick:
     GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x0609F29Au));
     if (c->r[0] != 0) goto spend;
     // Three draws in -96.0 to 96.0 around the target point, in the order X, height, depth.
@@ -476,29 +495,29 @@ allocate:
     GCALL_ARGS(c, game::F_0606CD5C, img(m, 0x0609F658u), c->r[13] + act::POS);
 projectile:
     GCALL_ARGS(c, game::F_0606CDB8, img(m, 0x0609F662u), c->r[13] + act::STATUS_OBJ);
-    {
-        const uint32_t a = c->r[14], o = c->r[13];
-        wr8(o + act::KIND, 1);
-        wr8(o + act::ACTION, 11);
-        wr8(o + act::MOTION, 8);
-        wr16(o + act::COLOUR, c->r[11]);
-        wr32(o + act::X, rd32(a + act::X) - sign_of(a) * h166(a) * 0x3000u);
-        wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - h168(a) * 0x5000u);
-        wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-        wr32(o + act::VX, 0x00040000u);
-        wr32(o + act::VHEIGHT, 0xFFFC0000u);
-        wr32(o + act::VDEPTH, c->r[12]);
-        wr32(o + act::AX, c->r[12]);
-        wr32(o + act::AHEIGHT, 0x00002000u);
-        wr32(o + act::MOTION_WORD, c->r[12]);
-        wr8(o + act::FACING, rd8(a + act::FACING));
-        wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-        wr16(o + act::SCALE, shot_size(a));
-        wr16(o + 182, 0x3FFF);
-        wr8(o + act::BIT, rd8(a + act::BIT));
-        wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        wr32(o + 8, a);
-    }
+projectile_fields : {
+    const uint32_t a = c->r[14], o = c->r[13];
+    wr8(o + act::KIND, 1);
+    wr8(o + act::ACTION, 11);
+    wr8(o + act::MOTION, 8);
+    wr16(o + act::COLOUR, c->r[11]);
+    wr32(o + act::X, rd32(a + act::X) - sign_of(a) * h166(a) * 0x3000u);
+    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - h168(a) * 0x5000u);
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(o + act::VX, 0x00040000u);
+    wr32(o + act::VHEIGHT, 0xFFFC0000u);
+    wr32(o + act::VDEPTH, c->r[12]);
+    wr32(o + act::AX, c->r[12]);
+    wr32(o + act::AHEIGHT, 0x00002000u);
+    wr32(o + act::MOTION_WORD, c->r[12]);
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(o + act::SCALE, shot_size(a));
+    wr16(o + 182, 0x3FFF);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + 8, a);
+}
     GCALL_ARGS(c, game::F_0606F434, img(m, 0x0609F6F2u), c->r[14], c->r[13]);
     c->r[4] = 29;
     c->r[15] += 4;

@@ -78,16 +78,21 @@ void st092_0609B94C(sh2_ctx *c);  // the reaction step's end: GAME.BIN's dispatc
 
 // 0609B900: the reaction step of actor R4 (the same frame), left by a jump through R3 with R4 = the
 // actor: its own reaction 184, else the step's end at 0609B94C.
-SH2_BODY(stg_0609B900, st092::F_0609B900)
-void stg_0609B900(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0609B91A and 0609B92A: points inside its first step (R14 = the actor, PR and R14 pushed), which is
+// tests of the action, the acceleration and the pressed word, then action 192's starter (returning past
+// them, at 0609B92E). The rows run the step from its tests: they lead to the same call when the point
+// lies before it, and when 0609B92A lies past the call the starter's action 192 fails the action test, so
+// no call is made twice.
+SH2_BODY(stg_0609B900, st092::F_0609B900, st092::F_0609B91A, st092::F_0609B92A)
+void stg_0609B900(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == st092::F_0609B91A || entry == st092::F_0609B92A) goto tests;
     push_saves(c, st092::SAVES_0609B83C);
     c->r[14] = c->r[4];
-    {
-        const uint32_t a = rd8(c->r[14] + act::ACTION);
-        if (a >= 96 && a <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-            (rd16(c->r[14] + act::PRESSED) & 4u))
-            GCALL_ARGS(c, game::F_0606B144, img(m, 0x0609B920u), c->r[14]);
-    }
+tests : {
+    const uint32_t a = rd8(c->r[14] + act::ACTION);
+    if (a >= 96 && a <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 4u))
+        GCALL_ARGS(c, game::F_0606B144, img(m, 0x0609B92Eu), c->r[14]);
+}
     c->r[4] = c->r[14];
     if (rd8(c->r[14] + act::REACTION) != 184) {
         st092_0609B94C(c);

@@ -50,6 +50,8 @@ void line_from(sh2_ctx *c, uint32_t above) {
 //   lines (R2 = the depth, R0 = 4), 060A47C0 the colour draw's delay slot (R0 = 6, no remainder call),
 //   060A47F8 the second roll's lines past +0 (R2 = the height above), 060A482E its colour in R0 (R4 =
 //   the request).
+// 060A467E: one instruction past 060A467C, among the loads of the second ramp call's R3 and R5: both
+// loaded again (a register's load changes nothing), then as from 060A467C.
 // Further end-path entries: 060A466A the end flag's branch (T = the flag is 1, R12 = 0), 060A469C the old
 // sub-task's free through R3 (R4 = the sub-task), 060A46B2 the retyping's R1 = -1 (R3 = type 70's word),
 // 060A46CE the +244 store (R0 = 244, R1 = -1, R2 = the release), 060A46DE past the part's release (R13 =
@@ -66,7 +68,7 @@ SH2_BODY(stg_060A4654, st032::F_060A4654, st032::F_060A4666, st032::F_060A466A, 
          st032::F_060A46D0, st032::F_060A46D2, st032::F_060A46DE, st032::F_060A46E6, st032::F_060A4700,
          st032::F_060A4704, st032::F_060A4768, st032::F_060A4776, st032::F_060A4786, st032::F_060A47B4,
          st032::F_060A47C0, st032::F_060A47F8, st032::F_060A482E, st032::F_060A4758, st032::F_060A4790,
-         st032::F_060A47C6, st032::F_060A4834, st032::F_060A4890, st032::F_060A490E)
+         st032::F_060A47C6, st032::F_060A4834, st032::F_060A4890, st032::F_060A490E, st032::F_060A467E)
 void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_060A466A) {
         if (!c->t) goto phases;
@@ -108,7 +110,7 @@ void stg_060A4654(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == st032::F_060A4666) goto past_prologue;
     if (entry == st032::F_060A4670) goto end_flag;
     if (entry == st032::F_060A4674) goto end_store;
-    if (entry == st032::F_060A467C) goto end_ramp_back;
+    if (entry == st032::F_060A467C || entry == st032::F_060A467E) goto end_ramp_back;
     if (entry == st032::F_060A4682) goto end_ramp_call;
     if (entry == st032::F_060A468C) goto end_slot;
     if (entry == st032::F_060A46A0) goto end_freed;

@@ -7,6 +7,10 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
+namespace stg364c {
+constexpr uint32_t F_0609DE34 = 0x0609DE34u;  // the ground check's action-161 box, R4 = R5 = the request
+}  // namespace stg364c
+
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -42,14 +46,19 @@ void attack(sh2_ctx *c, const sh2_reloc *m, uint32_t starter, uint32_t ret) {
     ground_end(c, c->r[11]);
 }
 
-// Action 161 and its attack box.
-void attack_161(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606AF3E, img(m, 0x0609DE4Eu));
+// Action 161 and its attack box. `box_only`: entered at 0609DE34 inside the box's fill (R0 = 8, the
+// value of +16; R3 = 0606E0E0, R4 = R5 = the request; the frame and the local as the check has them):
+// the fill runs again from its first store, which writes the same values, then the box call. The two
+// calls' return points are chosen around that entry.
+void attack_161(sh2_ctx *c, const sh2_reloc *m, bool box_only = false) {
+    if (!box_only) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606AF3E, img(m, 0x0609DE22u));
+    }
     wr8(game::BOX_REQUEST + 4, 184);
     wr8(game::BOX_REQUEST + 5, 28);
     for (uint32_t i = 0; i < 9; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
-    GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609DE84u), c->r[14], game::BOX_REQUEST);
+    GCALL_ARGS(c, game::F_0606E0E0, img(m, 0x0609DE46u), c->r[14], game::BOX_REQUEST);
     ground_end(c, c->r[11]);
 }
 
@@ -58,9 +67,11 @@ void attack_161(sh2_ctx *c, const sh2_reloc *m) {
 // 0609DD28 (canonical): dashes and ground attacks of actor R4: the standard recognisers' dashes (slots 2
 // and 3 outside action 23, slot 4 outside action 24), then the attacks by held direction and pressed
 // button. R0 = 1 when an action started, else 0. 0609DD3C: past the prologue (the frame pushed, R14 = the
-// actor, R13 = 0, R11 = 1, R3 = the direction bits' mask, R0 = the held word's offset).
-SH2_BODY(stg_0609DD28, st03vs::F_0609DD28, st03vs::F_0609DD3C)
+// actor, R13 = 0, R11 = 1, R3 = the direction bits' mask, R0 = the held word's offset). 0609DE34: the
+// end of the action-161 path, inside the attack box's fill (see attack_161).
+SH2_BODY(stg_0609DD28, st03vs::F_0609DD28, st03vs::F_0609DD3C, stg364c::F_0609DE34)
 void stg_0609DD28(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg364c::F_0609DE34) return attack_161(c, m, true);
     if (entry != st03vs::F_0609DD3C) {
         push_saves(c, st03vs::SAVES_0609DD28);
         c->r[14] = c->r[4];

@@ -140,12 +140,10 @@ void st012_0609A2CC(sh2_ctx *c) {
     GJUMP(c, game::F_0607862C);
 }
 
-namespace {
-
 // The leap's flight past its X step (actor R4): the height speed and the height, the landing on a
 // marked frame at or below the floor (GAME.BIN then spawns a pair of objects at the feet, once), and
-// the stand once the animation ends.
-void leap_fly(sh2_ctx *c) {
+// the stand once the animation ends. ST131.BIN's halves of its X step run on into it.
+void stage_st012_leap_flight(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
@@ -161,13 +159,15 @@ void leap_fly(sh2_ctx *c) {
     RTS(c);
 }
 
+namespace {
+
 // The leap from the landing-count test on: `uncounted` when no landing was counted yet.
 void leap(sh2_ctx *c, bool uncounted) {
     const uint32_t a = c->r[4];
     if (uncounted && rd8(a + act::FRAME) >= 3) {
         if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
             wr32(a + act::AHEIGHT, 0x00003000u);
-            return leap_fly(c);
+            return stage_st012_leap_flight(c);
         }
         c->r[5] = 0;
         c->r[6] = rd32(a + act::VX);
@@ -198,7 +198,7 @@ void st012_0609A228(sh2_ctx *c) {
     wr32(a + act::VX, (int32_t)c->r[6] > 0 ? c->r[6] + rd32(a + act::AX) : c->r[5]);
     const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
     wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - nv : x + nv);
-    leap_fly(c);
+    stage_st012_leap_flight(c);
 }
 
 // 0609B704: the end of an idle action's setter (R14 = the actor, R0 = 86, R3 = the action; R14 and PR

@@ -362,5 +362,19 @@ SH2_ENTRY void demo_06060B7A(sh2_ctx *c) {
     destroy(c, demo::TAG_MEM, true);
 }
 
+// The memory source's last three operations, which its creation stores at S+424, S+428 and S+432 and
+// the player reaches through those words: a blocking read that reads nothing (R0 = 0), and a set read
+// unit and a set transfer mode that do nothing (every register as found).
+SH2_ENTRY void demo_060610FE(sh2_ctx *c) {
+    c->r[0] = 0;
+    RTS(c);
+}
+SH2_ENTRY void demo_06061102(sh2_ctx *c) {
+    RTS(c);
+}
+SH2_ENTRY void demo_06061220(sh2_ctx *c) {
+    RTS(c);
+}
+
 #undef BUILD_AND_CREATE
 #undef WRITE_AREA

@@ -178,9 +178,170 @@ SH2_ENTRY void m_0krnl_0601BB28(sh2_ctx *c) {
     select_and_jump(c, k0::SHLR_TABLE, k0::SHLR_LADDER, SHLR);
 }
 
-// Ladder entries reached by branches (R2 on the stack).
+// Every ladder entry a count table can select, entered directly with R2 on the stack: the left shift's
+// (0601B96E to 0601B9DA), the arithmetic shift's (0601BA50 to 0601BAF4) and the logical shift's
+// (0601BB46 to 0601BBB2), each shifting by its place in its ladder, then R2 popped and the return.
 SH2_ENTRY void m_0krnl_0601B96E(sh2_ctx *c) {
     ladder_entry(c, SHL, 0x0601B96Eu);
+}
+SH2_ENTRY void m_0krnl_0601B970(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B970u);
+}
+SH2_ENTRY void m_0krnl_0601B972(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B972u);
+}
+SH2_ENTRY void m_0krnl_0601B974(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B974u);
+}
+SH2_ENTRY void m_0krnl_0601B976(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B976u);
+}
+SH2_ENTRY void m_0krnl_0601B978(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B978u);
+}
+SH2_ENTRY void m_0krnl_0601B97A(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B97Au);
+}
+SH2_ENTRY void m_0krnl_0601B97C(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B97Cu);
+}
+SH2_ENTRY void m_0krnl_0601B980(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B980u);
+}
+SH2_ENTRY void m_0krnl_0601B982(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B982u);
+}
+SH2_ENTRY void m_0krnl_0601B984(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B984u);
+}
+SH2_ENTRY void m_0krnl_0601B986(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B986u);
+}
+SH2_ENTRY void m_0krnl_0601B988(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B988u);
+}
+SH2_ENTRY void m_0krnl_0601B98A(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B98Au);
+}
+SH2_ENTRY void m_0krnl_0601B98C(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B98Cu);
+}
+SH2_ENTRY void m_0krnl_0601B98E(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B98Eu);
+}
+SH2_ENTRY void m_0krnl_0601B994(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B994u);
+}
+SH2_ENTRY void m_0krnl_0601B996(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B996u);
+}
+SH2_ENTRY void m_0krnl_0601B998(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B998u);
+}
+SH2_ENTRY void m_0krnl_0601B99A(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B99Au);
+}
+SH2_ENTRY void m_0krnl_0601B99C(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B99Cu);
+}
+SH2_ENTRY void m_0krnl_0601B99E(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B99Eu);
+}
+SH2_ENTRY void m_0krnl_0601B9A0(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9A0u);
+}
+SH2_ENTRY void m_0krnl_0601B9A2(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9A2u);
+}
+SH2_ENTRY void m_0krnl_0601B9A8(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9A8u);
+}
+SH2_ENTRY void m_0krnl_0601B9AA(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9AAu);
+}
+SH2_ENTRY void m_0krnl_0601B9AC(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9ACu);
+}
+SH2_ENTRY void m_0krnl_0601B9AE(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9AEu);
+}
+SH2_ENTRY void m_0krnl_0601B9B6(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9B6u);
+}
+SH2_ENTRY void m_0krnl_0601B9C4(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9C4u);
+}
+SH2_ENTRY void m_0krnl_0601B9D0(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9D0u);
+}
+SH2_ENTRY void m_0krnl_0601B9DA(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B9DAu);
+}
+SH2_ENTRY void m_0krnl_0601BA50(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA50u);
+}
+SH2_ENTRY void m_0krnl_0601BA52(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA52u);
+}
+SH2_ENTRY void m_0krnl_0601BA54(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA54u);
+}
+SH2_ENTRY void m_0krnl_0601BA56(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA56u);
+}
+SH2_ENTRY void m_0krnl_0601BA58(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA58u);
+}
+SH2_ENTRY void m_0krnl_0601BA5A(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA5Au);
+}
+SH2_ENTRY void m_0krnl_0601BA5C(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA5Cu);
+}
+SH2_ENTRY void m_0krnl_0601BA5E(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA5Eu);
+}
+SH2_ENTRY void m_0krnl_0601BA60(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA60u);
+}
+SH2_ENTRY void m_0krnl_0601BA62(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA62u);
+}
+SH2_ENTRY void m_0krnl_0601BA64(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA64u);
+}
+SH2_ENTRY void m_0krnl_0601BA66(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA66u);
+}
+SH2_ENTRY void m_0krnl_0601BA68(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA68u);
+}
+SH2_ENTRY void m_0krnl_0601BA6A(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA6Au);
+}
+SH2_ENTRY void m_0krnl_0601BA6C(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA6Cu);
+}
+SH2_ENTRY void m_0krnl_0601BA6E(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA6Eu);
+}
+SH2_ENTRY void m_0krnl_0601BA70(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA70u);
+}
+SH2_ENTRY void m_0krnl_0601BA72(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA72u);
+}
+SH2_ENTRY void m_0krnl_0601BA74(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA74u);
+}
+SH2_ENTRY void m_0krnl_0601BA76(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA76u);
+}
+SH2_ENTRY void m_0krnl_0601BA78(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA78u);
+}
+SH2_ENTRY void m_0krnl_0601BA7A(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA7Au);
 }
 SH2_ENTRY void m_0krnl_0601BA7C(sh2_ctx *c) {
     ladder_entry(c, SHAR, 0x0601BA7Cu);
@@ -191,14 +352,122 @@ SH2_ENTRY void m_0krnl_0601BA7E(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0601BA82(sh2_ctx *c) {
     ladder_entry(c, SHAR, 0x0601BA82u);
 }
+SH2_ENTRY void m_0krnl_0601BA8E(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA8Eu);
+}
+SH2_ENTRY void m_0krnl_0601BAA4(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BAA4u);
+}
+SH2_ENTRY void m_0krnl_0601BAB8(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BAB8u);
+}
+SH2_ENTRY void m_0krnl_0601BACA(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BACAu);
+}
+SH2_ENTRY void m_0krnl_0601BADA(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BADAu);
+}
+SH2_ENTRY void m_0krnl_0601BAE8(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BAE8u);
+}
+SH2_ENTRY void m_0krnl_0601BAF4(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BAF4u);
+}
 SH2_ENTRY void m_0krnl_0601BB46(sh2_ctx *c) {
     ladder_entry(c, SHLR, 0x0601BB46u);
+}
+SH2_ENTRY void m_0krnl_0601BB48(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB48u);
+}
+SH2_ENTRY void m_0krnl_0601BB4A(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB4Au);
+}
+SH2_ENTRY void m_0krnl_0601BB4C(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB4Cu);
+}
+SH2_ENTRY void m_0krnl_0601BB4E(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB4Eu);
+}
+SH2_ENTRY void m_0krnl_0601BB50(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB50u);
+}
+SH2_ENTRY void m_0krnl_0601BB52(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB52u);
+}
+SH2_ENTRY void m_0krnl_0601BB54(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB54u);
+}
+SH2_ENTRY void m_0krnl_0601BB58(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB58u);
+}
+SH2_ENTRY void m_0krnl_0601BB5A(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB5Au);
 }
 SH2_ENTRY void m_0krnl_0601BB5C(sh2_ctx *c) {
     ladder_entry(c, SHLR, 0x0601BB5Cu);
 }
 SH2_ENTRY void m_0krnl_0601BB5E(sh2_ctx *c) {
     ladder_entry(c, SHLR, 0x0601BB5Eu);
+}
+SH2_ENTRY void m_0krnl_0601BB60(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB60u);
+}
+SH2_ENTRY void m_0krnl_0601BB62(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB62u);
+}
+SH2_ENTRY void m_0krnl_0601BB64(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB64u);
+}
+SH2_ENTRY void m_0krnl_0601BB66(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB66u);
+}
+SH2_ENTRY void m_0krnl_0601BB6C(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB6Cu);
+}
+SH2_ENTRY void m_0krnl_0601BB6E(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB6Eu);
+}
+SH2_ENTRY void m_0krnl_0601BB70(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB70u);
+}
+SH2_ENTRY void m_0krnl_0601BB72(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB72u);
+}
+SH2_ENTRY void m_0krnl_0601BB74(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB74u);
+}
+SH2_ENTRY void m_0krnl_0601BB76(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB76u);
+}
+SH2_ENTRY void m_0krnl_0601BB78(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB78u);
+}
+SH2_ENTRY void m_0krnl_0601BB7A(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB7Au);
+}
+SH2_ENTRY void m_0krnl_0601BB80(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB80u);
+}
+SH2_ENTRY void m_0krnl_0601BB82(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB82u);
+}
+SH2_ENTRY void m_0krnl_0601BB84(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB84u);
+}
+SH2_ENTRY void m_0krnl_0601BB86(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB86u);
+}
+SH2_ENTRY void m_0krnl_0601BB8E(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB8Eu);
+}
+SH2_ENTRY void m_0krnl_0601BB9C(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB9Cu);
+}
+SH2_ENTRY void m_0krnl_0601BBA8(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BBA8u);
+}
+SH2_ENTRY void m_0krnl_0601BBB2(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BBB2u);
 }
 
 // Constant-count shifts.

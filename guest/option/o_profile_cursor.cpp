@@ -88,7 +88,21 @@ uint32_t code_step(uint32_t code, bool down) {
     return (int32_t)(code - 1) <= 64 ? 46 : code - 1;
 }
 
-enum at { AT_START, AT_PHASE1_TAIL, AT_GRID, AT_GRID_RIGHT, AT_GRID_DOWN, AT_NAMING_REPEAT };
+// A new profile at the cursor's cell: in use, the name A A A, the screen player's key map copied into
+// it byte by byte, its tally cleared.
+void new_profile(sh2_ctx *c) {
+    const uint32_t n = cell(c), r = profile(n);
+    wr16(r, 1);
+    wr16(r + 2, 65);
+    wr16(r + 4, 65);
+    wr16(r + 6, 65);
+    wr16(r + 8, 0xFFFF);
+    const uint32_t map = k0::PAD_KEY_MAP + 8 * rds16(PROFILE_PLAYER);
+    for (uint32_t k = 0; k < 8; ++k) wr8(r + 10 + k, rd8(map + k));
+    clear_tally(n);
+}
+
+enum at { AT_START, AT_PHASE1_TAIL, AT_GRID, AT_GRID_RIGHT, AT_GRID_DOWN, AT_KEY_MAP_COPY, AT_NAMING_REPEAT };
 
 // Offsets of the phase table's entries (from 0x0606347C) that lead to the handlers of phases 0..10.
 constexpr int16_t kPhaseOffsets[11] = {38, 132, 158, 412, 472, 626, 790, 1108, 1122, 1338, 1376};
@@ -101,6 +115,7 @@ void cursor_body(sh2_ctx *c, at entry) {
     case AT_GRID: goto grid;
     case AT_GRID_RIGHT: goto grid_right;
     case AT_GRID_DOWN: goto grid_down;
+    case AT_KEY_MAP_COPY: goto key_map_copy;
     case AT_NAMING_REPEAT: goto naming_repeat;
     default: break;
     }
@@ -243,16 +258,9 @@ void cursor_body(sh2_ctx *c, at entry) {
             goto out;
         case 5: {
             wr16(t(c, MODE), 3);
-            const uint32_t n = cell(c), r = profile(n);
-            if (!in_use(n)) {
-                wr16(r, 1);
-                wr16(r + 2, 65);
-                wr16(r + 4, 65);
-                wr16(r + 6, 65);
-                wr16(r + 8, 0xFFFF);
-                const uint32_t map = k0::PAD_KEY_MAP + 8 * rds16(PROFILE_PLAYER);
-                for (uint32_t k = 0; k < 8; ++k) wr8(r + 10 + k, rd8(map + k));
-                clear_tally(n);
+            if (!in_use(cell(c))) {
+            key_map_copy:
+                new_profile(c);
             }
             wr16(t(c, POSITION), 0);
             c->r[4] = t(c, REPEAT);
@@ -366,6 +374,12 @@ SH2_ENTRY void option_06063572(sh2_ctx *c) {
 }
 SH2_ENTRY void option_060635E0(sh2_ctx *c) {
     cursor_body(c, AT_GRID_DOWN);
+}
+// 06063760: inside the naming set-up's copy of the key map into a new profile: the new profile's
+// fields from the first (in use, the name, the key map's bytes, the tally: each the same value when the
+// guest wrote it before the point), then the rest of the set-up.
+SH2_ENTRY void option_06063760(sh2_ctx *c) {
+    cursor_body(c, AT_KEY_MAP_COPY);
 }
 SH2_ENTRY void option_06063796(sh2_ctx *c) {
     cursor_body(c, AT_NAMING_REPEAT);

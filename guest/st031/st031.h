@@ -224,6 +224,7 @@ constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = t
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // mode 37 at the X speed's snap test (R0, R3)
 constexpr uint32_t F_0609A52E = 0x0609A52Eu;  // mode 35 at its step-2 test (T, R11 = 0x1850, R12 = 0)
+constexpr uint32_t F_0609A798 = 0x0609A798u;  // mode 35: the second missile's fields (R13, R14)
 constexpr uint32_t F_06099BCA = 0x06099BCAu;  // mode 28's return (its frame pushed)
 constexpr uint32_t F_0609A41E = 0x0609A41Eu;  // mode 34's child fields past its clears (R13, R2 = 0x1870)
 constexpr uint32_t F_0609A488 = 0x0609A488u;  // mode 34's hold (R4 = the child, R3 = the facing byte)

@@ -385,6 +385,7 @@ constexpr uint32_t F_060A466A = 0x060A466Au;  // the end flag's branch (T = the 
 constexpr uint32_t F_060A4670 = 0x060A4670u;  // the animation's end, R2 = 0x63
 constexpr uint32_t F_060A4674 = 0x060A4674u;  // the animation's end at the shadow word's store
 constexpr uint32_t F_060A467C = 0x060A467Cu;  // the animation's end from its second ramp call on
+constexpr uint32_t F_060A467E = 0x060A467Eu;  // the transformation's end at the second ramp's loads
 constexpr uint32_t F_060A4682 = 0x060A4682u;  // the second ramp call, R3 = it, R5 = 120
 constexpr uint32_t F_060A468C = 0x060A468Cu;  // the transformation: the sub-task's look-up (R0 = 258)
 constexpr uint32_t F_060A469C = 0x060A469Cu;  // the old sub-task's free (R3 = the free, R4 = it)
@@ -405,10 +406,13 @@ constexpr uint32_t F_060A47C0 = 0x060A47C0u;  // the first colour draw's delay s
 constexpr uint32_t F_060A47F8 = 0x060A47F8u;  // the second roll's lines past +0, R2 = the height above
 constexpr uint32_t F_060A482E = 0x060A482Eu;  // the second roll's colour in R0, R4 = the request
 constexpr uint32_t F_060A49A6 = 0x060A49A6u;  // the defeat past its first pushes (R14 the actor, R0 = 88)
+constexpr uint32_t F_060A49E0 = 0x060A49E0u;  // the defeat's frame-0 branch (R14 = the actor)
 constexpr uint32_t F_060A4A02 = 0x060A4A02u;  // the debris step's absolute value's delay slot
+constexpr uint32_t F_060A4A10 = 0x060A4A10u;  // the debris height's draw modulo 48 (R1 = the draw)
 constexpr uint32_t F_060A4A46 = 0x060A4A46u;  // past the debris offsets (R0 = 168, R2 = +168, R5 = H)
 constexpr uint32_t F_060A4A48 = 0x060A4A48u;  // the debris height (R4 the request, R0, R2, R5 = H)
 constexpr uint32_t F_060A4A78 = 0x060A4A78u;  // the debris colour (R3 = 0x1840, R13 the spawner)
+constexpr uint32_t F_060A4AA6 = 0x060A4AA6u;  // the shot's frame-1 test
 constexpr uint32_t F_060A4AAA = 0x060A4AAAu;  // the shot's timer test (R0 = 84)
 constexpr uint32_t F_060A4ABC = 0x060A4ABCu;  // the shot's allocation past the count (R0 the count)
 constexpr uint32_t F_060A4ADC = 0x060A4ADCu;  // the shot's second clear (R13 = R4 the shot, R2 it)
@@ -439,6 +443,13 @@ constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // action 222 at 3.0 past its firs
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // the attack step at the slot-3 flag in R0
 constexpr uint32_t F_0609CDF4 = 0x0609CDF4u;  // the attack step at the slot-4 flag in R0 (the back hop)
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // the attack step for a lone horizontal direction
+constexpr uint32_t F_0609CE02 = 0x0609CE02u;  // the attack step's attack by the held direction
+constexpr uint32_t F_0609CE34 = 0x0609CE34u;  // the attack step with a direction held
+constexpr uint32_t F_0609CE9A = 0x0609CE9Au;  // inside the hop attack's box fill
+constexpr uint32_t F_0609D01C = 0x0609D01Cu;  // the command step's slot 10 with A
+constexpr uint32_t F_0609D078 = 0x0609D078u;  // the command step's slot 14 without A
+constexpr uint32_t F_0609D0B8 = 0x0609D0B8u;  // the command step's slot 15 with B, the facing set
+constexpr uint32_t F_0609CEC6 = 0x0609CEC6u;  // the attack step's B test of the low direction, A not pressed
 constexpr uint32_t F_0609CF34 = 0x0609CF34u;  // the speed-keeping step's button tests
 constexpr uint32_t F_0609D126 = 0x0609D126u;  // the check step past its reaction test
 constexpr uint32_t F_0609D156 = 0x0609D156u;  // the check step past the attack step's call

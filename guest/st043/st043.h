@@ -661,10 +661,12 @@ constexpr uint32_t F_060A2F2E =
     0x060A2F2Eu;  // the ring move's launch: body A's height offset from R3 = R4 = +168
 constexpr uint32_t F_060A2F40 =
     0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
+constexpr uint32_t F_060A2F4E = 0x060A2F4Eu;  // body A's height division's return point
 constexpr uint32_t F_060A2FA2 =
     0x060A2FA2u;  // case 256: the first body from the child's scale word on (R0 = the size word)
 constexpr uint32_t F_060A2FBA =
     0x060A2FBAu;  // body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
+constexpr uint32_t F_060A2FC8 = 0x060A2FC8u;  // body A's sound request's return point: the loop step
 constexpr uint32_t F_060A3068 = 0x060A3068u;  // the ring move's launch: body B at its fourth block service
 constexpr uint32_t F_060A3080 = 0x060A3080u;  // the ring move's launch: body B after the type byte
 constexpr uint32_t F_060A30C8 =
@@ -678,12 +680,14 @@ constexpr uint32_t F_060A3280 =
     0x060A3280u;  // case 256: body C from the child's speeds on (its height and depth stored)
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
+constexpr uint32_t F_060A32F4 = 0x060A32F4u;  // body D's sine call's return point
 constexpr uint32_t F_060A3306 = 0x060A3306u;  // the ring move's launch: body D after its record count
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
 constexpr uint32_t F_060A333C =
     0x060A333Cu;  // body D before its last block service (R4 = 196, R14 the child)
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
 constexpr uint32_t F_060A34B2 = 0x060A34B2u;  // the ring move's launch: body E at its allocation call
+constexpr uint32_t F_060A34CE = 0x060A34CEu;  // body E's second block service's return point
 constexpr uint32_t F_060A34D8 =
     0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)
 constexpr uint32_t F_060A35C0 = 0x060A35C0u;  // the ring move's launch: body E after its speeds and +156

@@ -9,9 +9,11 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
-// 0609D67C: the set-up; 0609D8B2: motion mode 26, the leap.
+// 0609D67C: the set-up; 0609D8B2: motion mode 26, the leap; 0609E454 (just before the check routine):
+// R0 = 0 and return.
 SH2_SAME(0x0609D67C, st012_06099FD0)
 SH2_SAME(0x0609D8B2, st012_0609A206)
+SH2_SAME(0x0609E454, m_0krnl_06016810)
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x0609F078, st052_0609F078)
+// Past the special move: R0 = 0 and return.
+SH2_SAME(0x0609F448, m_0krnl_06016810)
 
 namespace {
 

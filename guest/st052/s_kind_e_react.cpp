@@ -7,6 +7,10 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
+// R0 = 0 and return, before the gauge moves (060A3C56) and past them (060A3CDC).
+SH2_SAME(0x060A3C56, m_0krnl_06016810)
+SH2_SAME(0x060A3CDC, m_0krnl_06016810)
+
 namespace {
 
 constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306, DONE_8 = 322, DONE_9 = 326;  // completed bytes

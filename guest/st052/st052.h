@@ -352,6 +352,8 @@ constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the watch (state 18)
 constexpr uint32_t F_0609C26A = 0x0609C26Au;  // the watch's store of the opponent R0, then the exit
 constexpr uint32_t F_0609C2B0 = 0x0609C2B0u;  // the alert, T = the actor right of the opponent
 constexpr uint32_t F_0609C2E0 = 0x0609C2E0u;  // the alert's state store (R0), then the allocation
+constexpr uint32_t F_0609C312 = 0x0609C312u;  // the alert's display object from its fields
+constexpr uint32_t F_0609C344 = 0x0609C344u;  // inside the display object's fields
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // state 19 past its vitality test (T)
 constexpr uint32_t F_0609C400 = 0x0609C400u;  // state 19 past its opponent search (R0)
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // the retreat's start

@@ -127,7 +127,11 @@ constexpr uint32_t F_0609EDAC = 0x0609EDACu;  // kind B: motion mode 30
 constexpr uint32_t F_0609EE94 = 0x0609EE94u;  // kind B: motion mode 34
 constexpr uint32_t F_0609F01A = 0x0609F01Au;  // kind B: move-input check (bit 0)
 constexpr uint32_t F_0609F1D2 = 0x0609F1D2u;  // kind B: ground-attack check (bit 1)
+constexpr uint32_t F_0609F1E0 = 0x0609F1E0u;  // kind B's ground-attack check from the held word's read
+constexpr uint32_t F_0609F246 = 0x0609F246u;  // the ground-attack check from the action's tests
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B: ground-attack check, its exit with R0 = 1
+constexpr uint32_t F_0609F2CE = 0x0609F2CEu;  // inside the ground-attack check's box request (+12)
+constexpr uint32_t F_0609F2DE = 0x0609F2DEu;  // inside the ground-attack check's box request (+18)
 constexpr uint32_t F_0609F328 = 0x0609F328u;  // kind B: ground-attack check, action 168
 constexpr uint32_t F_0609F364 = 0x0609F364u;  // kind B: air-attack check (bit 3)
 constexpr uint32_t F_0609F392 = 0x0609F392u;  // kind B: air-attack check, its button tests

@@ -341,6 +341,7 @@ constexpr uint32_t F_0609DB14 = 0x0609DB14u;     // the reaction step past its f
 constexpr uint32_t F_0609DB22 = 0x0609DB22u;     // the reaction step at the recovery's button test
 constexpr uint32_t F_0609DB54 = 0x0609DB54u;     // R14 popped, then the control task
 constexpr uint32_t F_0609DB56 = 0x0609DB56u;     // the control task, R4 = its record
+constexpr uint32_t F_0609DB5E = 0x0609DB5Eu;     // the control task at its PR push (R14 to R12 pushed)
 constexpr uint32_t F_0609DB9E = 0x0609DB9Eu;     // the control task at the event byte R3's test
 constexpr uint32_t F_0609DC98 = 0x0609DC98u;     // the chooser after the success roll (R0)
 constexpr uint32_t F_0609DCB0 = 0x0609DCB0u;     // the chooser: dx's delay slot (R4 -= R3, R0 = dx)

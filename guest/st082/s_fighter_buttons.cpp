@@ -10,6 +10,10 @@
 
 // A routine of its own after the completed-command handler: R0 = 0 and return.
 SH2_SAME(0x060A291E, m_0krnl_06016810)
+// The button moves' last restore (R14 popped, return) and the completed-command handler's exit with a
+// move started (R0 = 1, PR, R12, R13 and R14 popped, return).
+SH2_SAME(0x060A2798, vs_06092A9C)
+SH2_SAME(0x060A28DE, vs_060A0A28)
 
 namespace {
 

@@ -9,6 +9,14 @@
 
 // 060A3F08: the set-up's tail: the halfword R2 at R4 + R0 - 44.
 SH2_SAME(0x060A3F08, vs_060A142C)
+// Kind set-ups of another stage's code (+208 = a parameter block, +164 = 0x0100; 060A3C46 also copies X
+// and the height to +216 and +224), and the empty routine 060A398C between the transforming kind's
+// motion step and 060A3990.
+SH2_SAME(0x060A363C, st032_060A460C)
+SH2_SAME(0x060A364A, st032_060A461A)
+SH2_SAME(0x060A398C, m_0krnl_0600440E)
+SH2_SAME(0x060A3990, st032_060A4960)
+SH2_SAME(0x060A3C46, st032_060A4C16)
 
 namespace {
 

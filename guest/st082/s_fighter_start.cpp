@@ -10,6 +10,8 @@
 
 // The register-restoring return of the fast throw's starter is VS.BIN's code.
 SH2_SAME(0x0609D718, vs_0606BCC8)  // R14 and PR popped, the return
+// 0609D488, before the first starter: another stage's kind set-up, +208 = 0x0609370C and +164 = 0x0100.
+SH2_SAME(0x0609D488, st013_0609AA4C)
 
 SH2_ENTRY void st082_0609D496(sh2_ctx *c) {
     stage_leaper_start(c, stage_leaper_starter(0, 0x0609D496u), st082::SAVES_0609D496);

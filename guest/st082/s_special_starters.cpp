@@ -7,6 +7,10 @@
 #include "guest/st082/st082.h"
 #include "runtime/sh2_unit.h"
 
+// 0609EB88, before the first starter: another stage's kind set-up, +208 = 0x06093A4C and +164 =
+// 0x0100.
+SH2_SAME(0x0609EB88, st043_0609FDF4)
+
 namespace {
 
 constexpr uint32_t LANE_MID = 0x00600000u;   // the middle depth lane

@@ -301,6 +301,9 @@ constexpr uint32_t F_0609F0CC = 0x0609F0CCu;  // the beam's camera point (T = th
 constexpr uint32_t F_0609F1EC = 0x0609F1ECu;  // the shot past its pushes (R0 = 268): the local, the rate
 constexpr uint32_t F_0609F1F2 = 0x0609F1F2u;  // the shot's charge rate from the stat (R1)
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // the shot's charge frame (R2 = the timer)
+constexpr uint32_t F_0609F290 = 0x0609F290u;  // inside the charge frame's even-tick test, past the sound
+constexpr uint32_t F_0609F4A4 = 0x0609F4A4u;  // the shot's frame-1 glow
+constexpr uint32_t F_0609F668 = 0x0609F668u;  // inside the projectile's fields
 constexpr uint32_t F_0609F328 = 0x0609F328u;  // the shot's particle from its depth draw (R0, R2, R8)
 constexpr uint32_t F_0609F392 = 0x0609F392u;  // the shot's particle facing byte (R0 = 187) and on
 constexpr uint32_t F_0609F5C4 = 0x0609F5C4u;  // the shot's glow size (R2 = the charge >> 16, R3 = the scale)

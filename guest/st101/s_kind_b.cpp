@@ -331,6 +331,9 @@ void st101_slide_27(sh2_ctx *c, uint32_t entry) {
 SH2_ENTRY void st101_0609AC3C(sh2_ctx *c) {
     slide(c, 0x0609AC3Cu, 15);
 }
+// 0609AD0C: mode 28's trail at its facing store (R4 = the description, R0 = 55, R2 = the facing, R14 =
+// the actor; R14 and PR pushed): the plain body other stages hold as well.
+SH2_SAME(0x0609AD0C, st101_0609AD0C)
 
 namespace {
 

@@ -36,6 +36,7 @@ enum entry_point : uint32_t {
     E_REFRAME = 0x06099670u,
     E_W4_REVIVE = 0x06099770u,
     E_W4_SLOT7 = 0x060997F2u,
+    E_W5_STORE = 0x06099866u,
     E_W5_TASK = 0x0609996Cu,
     E_W6_TASK = 0x06099AF0u,
     E_W6_FRAME = 0x06099B48u,
@@ -74,13 +75,16 @@ constexpr script_step SCRIPT[SCRIPT_STEPS] = {
 // 06099670: state 3 once scene 8 runs: the camera window rebuilt around the kept list and half-width.
 // 06099770: state 4's revival from the gauge's copy (R0 = 246, R1 = the maximum, R2 = the actor).
 // 060997F2: state 4's test of slot 7's actor, R0 = its action byte.
+// 06099866: state 5 past its update test, at the store of the first fixed actor (R0 = the actor table,
+// R3 = the fixed slots' address): the actor is loaded again from them (a read, which changes nothing),
+// then stored and the watch goes on.
 // 0609996C: state 5's revival from the companion task's state word (R2 = the task).
 // 06099AF0: state 6's revival from the companion task's load (R0 = the task table, R2 = the slot).
 // 06099B48: state 6 after its reset of the script tables: the camera framed, state 7, the common body.
 // 0609AC66: the delay slot of scene 8's step 25's last message call (R4 = 37), then step 26 stored.
 // 0609AD60: scene 8's step 28 for the outcome 30: message 25 and the rest of the step.
 SH2_INNER(st103_event, 0x060994F4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
-          0x060997F2u, 0x0609996Cu, 0x06099AF0u, 0x06099B48u, 0x0609AC66u, 0x0609AD60u)
+          0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099AF0u, 0x06099B48u, 0x0609AC66u, 0x0609AD60u)
 void st103_event(sh2_ctx *c, uint32_t e) {
     uint32_t rec = 0, a = 0, s = 0, n = 0;
     const watch *w = nullptr;
@@ -93,6 +97,7 @@ void st103_event(sh2_ctx *c, uint32_t e) {
     case E_REFRAME: goto reframe;
     case E_W4_REVIVE: w = &WATCH[0]; goto revive_gauge;
     case E_W4_SLOT7: w = &WATCH[0]; goto slot7_action;
+    case E_W5_STORE: w = &WATCH[1]; goto watch_store;
     case E_W5_TASK: w = &WATCH[1]; goto task_state;
     case E_W6_TASK: w = &WATCH[2]; goto task_load;
     case E_W6_FRAME: w = &WATCH[2]; goto watch_frame;
@@ -222,6 +227,7 @@ watch_head:
     GCALL(c, game::F_06062568, w->allowed);
     if (c->r[0] != 0) goto common;
     c->r[3] = game::FIXED_SLOTS;
+watch_store:
     a = rd32(k0::STORY_ACTORS + 4 * rd32(game::FIXED_SLOTS));
     wr32(c->r[15] + F_ACTOR, a);
     if (a == 0) goto slot7;

@@ -12,6 +12,18 @@ SH2_SAME(0x060A075C, vs_0609A572)
 SH2_SAME(0x060A1570, stage_060A0008)
 SH2_SAME(0x060A1CE0, vs_0609D480)
 
+// The actor routine's exits: 06099492, its common return (MACL, PR and R8 to R14 popped, return, as
+// VS.BIN's); 0609948E, the removal's last piece (R14 popped, on to the routine at R2, as VS.BIN's).
+SH2_SAME(0x0609948E, vs_0608562A)
+SH2_SAME(0x06099492, vs_0606A50A)
+
+// 06099482: the removal's way out once MACL and PR are popped: R8 to R13 popped, then on through
+// 0609948E (R14 popped, the routine at R2).
+SH2_ENTRY void st112_06099482(sh2_ctx *c) {
+    pop_saves(c, st112::SAVES_06099482);
+    GJUMP(c, st112::F_0609948E);
+}
+
 // 0609EF50: the exit of a frame of R14 to R8 and PR: PR, R8, R9, R10, R11, R12, R13 and R14 popped in
 // this order, then the routine at R2 (R4 as found; the routine returns to the restored PR).
 SH2_ENTRY void st112_0609EF50(sh2_ctx *c) {

@@ -48,6 +48,7 @@ constexpr uint32_t SLOT_COMMANDS = 0x0609CAD4u;
 constexpr uint32_t SLOT_BASE = 0x0609CACEu;
 
 constexpr uint32_t F_060981C0 = 0x060981C0u;  // the actor routine: R4 = the actor
+constexpr uint32_t F_0609948E = 0x0609948Eu;  // the removal's last pop: R14, then the routine at R2
 constexpr uint32_t F_060994BC = 0x060994BCu;  // the scene routine (the frame hook): R4 = the scene record
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // scene 8's command list from its third call: R0 = the second's
 constexpr uint32_t F_0609AE5A =
@@ -178,6 +179,7 @@ constexpr uint32_t F_060A75D4 = 0x060A75D4u;  // its attack chooser
 // The stage entry pushes R14 to R9 and PR; the actor routine R14 to R8, PR and MACL.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060981C0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099482{13, 12, 11, 10, 9, 8};  // the removal's pops before R14's
 // Frames: the scene routine pushes R10, R9, R8 and PR, then 156 bytes of locals; the slot command step
 // pushes R8 and PR, then 36 bytes of locals.
 constexpr sh2_saves SAVES_060994BC{10, 9, 8, SH2_PR};

@@ -1,7 +1,8 @@
 // The conjurer's standing blast (motion mode 29) and travelling blast (30): on frame 1's first tick a
 // flash with six sparks at the hand and the sound 40, on its tick 16 the blast object at the blast
 // distance +148 in front with the sound 32; standing once the animation ends. Frame: R14, R13, R12 and
-// PR pushed; R14 = the actor, R13 = the spawn request, R12 = the sparks left, then the blast object.
+// PR pushed; R14 = the actor, R13 = the spawn request and R12 = the sparks left, then R13 = the blast
+// object.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_e.h"
@@ -16,19 +17,24 @@ namespace {
 constexpr uint32_t DESC = game::SPAWN_REQUEST, DISTANCE = 148;
 
 struct blast {
-    uint32_t at;  // the routine's address (its return points follow it)
+    uint32_t at;  // the routine's address (the flash's return points follow it)
     uint16_t look;
     uint32_t handler;
     bool travels;
     uint16_t life;
+    uint32_t object_at, stats_ret;  // the blast object's record count's return point; its stat copy's
 };
-constexpr blast STANDING{0x0609E962u, 0x1850, game::F_0607D306, false, 64};
-constexpr blast TRAVELLING{0x0609EC38u, 0x1840, game::F_0607DBEE, true, 32};
+// The standing blast's object: its fields run up to its entry 0609EBF0 (the +180 store), so its calls lie
+// around it.
+constexpr blast STANDING{0x0609E962u, 0x1850, game::F_0607D306, false, 64, 0x0609EB82u, 0x0609EC10u};
+constexpr blast TRAVELLING{0x0609EC38u, 0x1840, game::F_0607DBEE, true, 32, 0x0609ECD8u, 0x0609ED58u};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, st121::SAVES_0609E962);
     RTS(c);
 }
+
+void blast_fields(sh2_ctx *c, const blast &b);
 
 void run_blast(sh2_ctx *c, const blast &b) {
     push_saves(c, st121::SAVES_0609E962);
@@ -69,11 +75,19 @@ void run_blast(sh2_ctx *c, const blast &b) {
         return leave(c);
     }
     if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 16) {
-        GNEW_TASK(c, 320u, 0xB0u, 0x210u, b.handler, b.at + 0xA0, b.at + 0xAE);
-        c->r[12] = c->r[0];
-        if (c->r[12] == 0) return leave(c);
-        GOBJECT_CLEAR(c, (c)->r[12], 8u, b.at + 0xB8);
-        const uint32_t o = c->r[12], a = c->r[14];
+        GNEW_TASK(c, 320u, 0xB0u, 0x210u, b.handler, b.object_at, b.object_at + 0x0E);
+        c->r[13] = c->r[0];
+        if (c->r[13] == 0) return leave(c);
+        GOBJECT_CLEAR(c, (c)->r[13], 8u, b.object_at + 0x18);
+        return blast_fields(c, b);
+    }
+    leave(c);
+}
+
+// The blast object's fields (R13 = it, R14 = the actor), its stat bytes, then the sound 32 by a jump.
+void blast_fields(sh2_ctx *c, const blast &b) {
+    {
+        const uint32_t o = c->r[13], a = c->r[14];
         wr16(o + act::COLOUR, b.look);
         wr32(o + act::X, rd32(a + act::X) - (((uint32_t)(2 * rds8(a + act::FACING) - 1) * rd32(a + DISTANCE) *
                                               (uint32_t)rds16(a + act::SCALE_X))
@@ -92,12 +106,11 @@ void run_blast(sh2_ctx *c, const blast &b) {
         wr8(o + 259, rd8(a + 259));
         wr8(o + 261, rd8(a + 261));
         wr32(o + 8, a);
-        GCALL_ARGS(c, game::F_0606F434, b.at + 0x120, c->r[14], c->r[12]);
-        c->r[4] = 32;
-        pop_saves(c, st121::SAVES_0609E962);
-        GJUMP(c, k0::F_060082B4);
     }
-    leave(c);
+    GCALL_ARGS(c, game::F_0606F434, b.stats_ret, c->r[14], c->r[13]);
+    c->r[4] = 32;
+    pop_saves(c, st121::SAVES_0609E962);
+    GJUMP(c, k0::F_060082B4);
 }
 
 }  // namespace
@@ -105,6 +118,14 @@ void run_blast(sh2_ctx *c, const blast &b) {
 // 0609E962: motion mode 29, the standing blast.
 SH2_ENTRY void st121_0609E962(sh2_ctx *c) {
     run_blast(c, STANDING);
+}
+
+// 0609EBF0: the standing blast's object inside its fields (R13 = the object, R14 = the actor, R0 = 180,
+// R3 = 0): before it in the fields lie only stores of constants and of the actor's place, facing, depth
+// bias and scale, and no call (its stat copy comes after), so the row stores the fields again from the
+// first.
+SH2_ENTRY void st121_0609EBF0(sh2_ctx *c) {
+    blast_fields(c, STANDING);
 }
 
 // 0609EC38: motion mode 30, the travelling blast (4.0 per frame).

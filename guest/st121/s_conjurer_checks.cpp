@@ -53,9 +53,27 @@ SH2_ENTRY void st121_0609F4C0(sh2_ctx *c) {
     GJUMP(c, game::F_0606925C);
 }
 
+namespace {
+void movement_rules(sh2_ctx *c);
+}  // namespace
+
 // 0609F4E2: the basic movement check (R14 pushed): the first rule that holds ends in its setter.
 SH2_ENTRY void st121_0609F4E2(sh2_ctx *c) {
     push(c, c->r[14]);
+    movement_rules(c);
+}
+// 0609F5FC: inside the check's rules (R4 = the actor, R5 = the held word, R6 = the facing, R14 = the
+// action, R14 pushed): before it lie only tests of the words the check read, and each facing store is
+// followed at once by its setter's jump, so the row runs the rules again from the first, reading the
+// words again from the actor.
+SH2_ENTRY void st121_0609F5FC(sh2_ctx *c) {
+    movement_rules(c);
+}
+
+namespace {
+
+// The basic movement check's rules (R4 = the actor, R14 pushed).
+void movement_rules(sh2_ctx *c) {
     const uint32_t held = rd16(c->r[4] + act::HELD), action = rd8(c->r[4] + act::ACTION);
     const uint32_t facing = (uint32_t)rds8(c->r[4] + act::FACING);
     const int32_t stance = rds8(c->r[4] + act::CROUCH);
@@ -83,6 +101,8 @@ stand:
     c->r[14] = pop(c);
     RTS(c);
 }
+
+}  // namespace
 
 // 0609F636: the button check (R14, R13, R12 and PR pushed, the direction nibble and the held word kept
 // below them; R13 = 0, R12 = 1): the step commands of the slots 2 to 4, then the buttons by the

@@ -76,6 +76,10 @@ void st121_ground_wave(sh2_ctx *c, uint32_t e) {
     leave(c);
 }
 
+namespace {
+void conjured_fields(sh2_ctx *c);
+}  // namespace
+
 // 0609F328: motion mode 33, the conjured object: 64.0, 160.0 or 320.0 in front by the variant +148 (any
 // other variant leaves the X as prepared), then the sound 31.
 SH2_ENTRY void st121_0609F328(sh2_ctx *c) {
@@ -87,6 +91,19 @@ SH2_ENTRY void st121_0609F328(sh2_ctx *c) {
     c->r[14] = c->r[0];
     if (c->r[14] == 0) return leave(c);
     GOBJECT_CLEAR(c, (c)->r[14], 8u, 0x0609F35Cu);
+    conjured_fields(c);
+}
+// 0609F392: inside the conjured object's fields (R14 = the object, R13 = the actor): before it in the
+// fields lie only stores of constants and of the actor's fields (the X by the variant), and no call (the
+// sound 31 is the tail), so the row stores the fields again from the first.
+SH2_ENTRY void st121_0609F392(sh2_ctx *c) {
+    conjured_fields(c);
+}
+
+namespace {
+
+// The conjured object's fields (R14 = it, R13 = the actor), then the sound 31 by a jump.
+void conjured_fields(sh2_ctx *c) {
     {
         const uint32_t o = c->r[14], a = c->r[13];
         const uint32_t f = (uint32_t)rds8(a + act::FACING);
@@ -111,3 +128,5 @@ SH2_ENTRY void st121_0609F328(sh2_ctx *c) {
     pop_saves(c, st121::SAVES_0609EF58);
     GJUMP(c, k0::F_060082B4);
 }
+
+}  // namespace

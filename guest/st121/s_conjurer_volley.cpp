@@ -21,7 +21,12 @@ void leave(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609F0DE: motion mode 32, the volley.
+namespace {
+void volley_effect(sh2_ctx *c);
+}  // namespace
+
+// 0609F0DE: motion mode 32, the volley. Its projectile's stat copy and the sound 29 return past the
+// projectile's entry 0609F224.
 SH2_ENTRY void st121_0609F0DE(sh2_ctx *c) {
     push_saves(c, st121::SAVES_0609E962);
     c->r[13] = c->r[4];
@@ -62,8 +67,23 @@ SH2_ENTRY void st121_0609F0DE(sh2_ctx *c) {
         wr8(o + 261, rd8(a + 261));
         wr32(o + 8, a);
     }
-    GCALL_ARGS(c, game::F_0606F434, 0x0609F214u, c->r[13], c->r[14]);
-    GCALL_ARGS(c, k0::F_060082B4, 0x0609F21Eu, 29u);
+    GCALL_ARGS(c, game::F_0606F434, 0x0609F23Cu, c->r[13], c->r[14]);
+    GCALL_ARGS(c, k0::F_060082B4, 0x0609F246u, 29u);
+    volley_effect(c);
+}
+
+// 0609F282: inside the volley effect's fill (R4 = the request, R2 = 16, R13 = the actor, R12 = 0), past
+// the sound 29: before it in the fill lie only stores of the actor's place, scale, look, facing and depth
+// bias, R12 = 0 and constants, and no call, so the row fills the request again from the first field,
+// then spawns the effect by a jump.
+SH2_ENTRY void st121_0609F282(sh2_ctx *c) {
+    volley_effect(c);
+}
+
+namespace {
+
+// The volley effect at the conjurer (R13 = it, R12 = 0): the request's fields, then its spawn by a jump.
+void volley_effect(sh2_ctx *c) {
     {
         const uint32_t a = c->r[13];
         wr32(DESC + 4, rd32(a + act::X));
@@ -81,3 +101,5 @@ SH2_ENTRY void st121_0609F0DE(sh2_ctx *c) {
     pop_saves(c, st121::SAVES_0609E962);
     GJUMP(c, game::F_06077FFC);
 }
+
+}  // namespace

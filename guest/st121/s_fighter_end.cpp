@@ -13,7 +13,10 @@
 namespace {
 
 constexpr uint32_t REQ = game::EFFECT_REQUEST, DESC = game::SPAWN_REQUEST;
-constexpr uint32_t E_LINES = 0x06099A48u;  // the lines' draws, the line's ends in the effect request
+constexpr uint32_t E_LINES = 0x06099A48u;        // the lines' draws, the line's ends in the effect request
+constexpr uint32_t E_SPARK_PLACE = 0x06099AF0u;  // the spark's place (R0 = the height draw's remainder)
+constexpr uint32_t E_SPARK_SPAWN = 0x06099B48u;  // the spark's spawn (its last fields taken again)
+constexpr uint32_t E_BURST = 0x06099BCAu;        // the burst's set-up (R0 = the burst)
 
 // One jagged line, drawn one time in 16, of kind 81 + (random % 6): random through R12, absolute
 // value through R11, the request R13.
@@ -34,11 +37,18 @@ constexpr uint32_t E_LINES = 0x06099A48u;  // the lines' draws, the line's ends 
 // 060999D8: R4 = the actor (R14); R13 the record filled, R12 the random routine, R11 the absolute
 // value, R10 = 0 and the spark's offset across in a local halfword below the saves.
 // 06099A48: frame 0 past the line's ends (effect request +0..+20 and its +26).
-SH2_INNER(st121_fighter_end, 0x060999D8u, 0x06099A48u)
+// 06099AF0: the spark's place, at the return of the height draw's remainder (R0 = it, the offset across
+// in the local halfword).
+// 06099BCA: the burst's set-up, where the allocation's test goes on when it gave a run (R0 = the burst,
+// which the set-up keeps in R13).
+SH2_INNER(st121_fighter_end, 0x060999D8u, 0x06099A48u, 0x06099AF0u, 0x06099BCAu)
 void st121_fighter_end(sh2_ctx *c, uint32_t entry) {
     uint32_t *r = c->r;
     uint32_t a = 0, o = 0;
     if (entry == E_LINES) goto lines;
+    if (entry == E_SPARK_PLACE) goto spark_place;
+    if (entry == E_SPARK_SPAWN) goto spark_spawn;
+    if (entry == E_BURST) goto burst;
     push_saves(c, st121::SAVES_060999D8);
     r[15] -= 4;
     r[14] = r[4];
@@ -69,7 +79,8 @@ void st121_fighter_end(sh2_ctx *c, uint32_t entry) {
             GCALL(c, r[12], 0x06099AC2u);
             wr16(r[15], (r[0] & 63u) - 32);
             GCALL(c, r[12], 0x06099AC8u);
-            GBINARY(c, k0::F_0601B86C, r[0], 24u, 0x06099ACEu);
+            GBINARY(c, k0::F_0601B86C, r[0], 24u, E_SPARK_PLACE);
+        spark_place:
             r[13] = DESC;
             a = r[14];
             {
@@ -85,11 +96,14 @@ void st121_fighter_end(sh2_ctx *c, uint32_t entry) {
             GCALL(c, r[12], 0x06099B20u);
             a = r[14];
             wr8(r[13] + 52, (r[0] & 1) ? 9 : 4);
+        spark_spawn:
+            a = r[14];
+            r[13] = DESC;
             wr8(r[13] + 54, r[10]);
             wr16(r[13] + 50, 0x1850);
             wr8(r[13] + 55, rd8(a + act::FACING));
             wr16(r[13] + 46, rd16(a + act::DEPTH_BIAS) + 1);
-            GCALL_ARGS(c, game::F_060780CA, 0x06099B40u, r[13]);
+            GCALL_ARGS(c, game::F_060780CA, 0x06099B50u, r[13]);
         }
         goto out;
     }
@@ -99,6 +113,7 @@ void st121_fighter_end(sh2_ctx *c, uint32_t entry) {
     GCALL_ARGS(c, k0::F_060094F4, 0x06099B90u, 320u);
     GCALL_ARGS(c, k0::F_06009478, 0x06099BA0u, 0xB0u, 0x210u, r[0], game::F_0607B5EA);
     if (r[0] == 0) goto out;
+burst:
     r[13] = r[0];
     GCALL_ARGS(c, game::F_0606CCFC, 0x06099BD4u, r[13]);
     GCALL_ARGS(c, game::F_0606CD04, 0x06099BDEu, r[13] + 76);
@@ -135,6 +150,14 @@ out:
     r[15] += 4;
     pop_saves(c, st121::SAVES_060999D8);
     RTS(c);
+}
+
+// 06099B48: the spark's spawn, past its random draw for the action byte +52: before it lie only the
+// stores of the description's last fields (R10 = 0, constants, the actor's facing and depth bias) ahead
+// of the spawn, so the row stores them again from the one after +52, then spawns (R13 = the
+// description), and the spawn returns past the entry.
+SH2_ENTRY void st121_06099B48(sh2_ctx *c) {
+    st121_fighter_end(c, E_SPARK_SPAWN);
 }
 
 #undef END_LINE

@@ -108,6 +108,16 @@ void handle(sh2_ctx *c) {
     }
 }
 
+// The spawner's last step, from the last block clear's return: the description's fields copied into the
+// object (R13 = the description, R14 = the object), then R0 = the object and the frame popped.
+void spawn_copies(sh2_ctx *c) {
+    stage_effect_copy(c->r[14], c->r[13]);
+    stage_effect_copy_rest(c->r[14], c->r[13]);
+    c->r[0] = c->r[14];
+    pop_saves(c, st12vs::SAVES_060A1640);
+    RTS(c);
+}
+
 // The spawner past its pushes (R4 = the description): R13 = it, the run of records, its blocks cleared,
 // the copies; R0 = the object or 0.
 void spawn(sh2_ctx *c) {
@@ -125,11 +135,7 @@ void spawn(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606CD04, 0x060A167Cu, c->r[14] + obj::ANIM);
     GCALL_ARGS(c, game::F_0606CD3A, 0x060A1686u, c->r[14] + obj::BOXES);
     GCALL_ARGS(c, game::F_0606CD5C, 0x060A1690u, c->r[14] + obj::POS);
-    stage_effect_copy(c->r[14], c->r[13]);
-    stage_effect_copy_rest(c->r[14], c->r[13]);
-    c->r[0] = c->r[14];
-    pop_saves(c, T);
-    RTS(c);
+    spawn_copies(c);
 }
 
 }  // namespace
@@ -176,4 +182,15 @@ SH2_ENTRY void st12vs_060A1640(sh2_ctx *c) {
 // 060A1646: past its pushes.
 SH2_ENTRY void st12vs_060A1646(sh2_ctx *c) {
     spawn(c);
+}
+// 060A169C and 060A16CC: two of the spawner's three tails, which lie in its last step (the copies, then
+// R0 and the return), each at least 0x30 bytes before the third, 060A16FC, and so ahead of the return's
+// pops (its last ten bytes): before them in the step lie only copies of the description's fields into
+// the object, which the spawner leaves unchanged, and no call. These rows run the step from its start
+// and copy the same values again.
+SH2_ENTRY void st12vs_060A169C(sh2_ctx *c) {
+    spawn_copies(c);
+}
+SH2_ENTRY void st12vs_060A16CC(sh2_ctx *c) {
+    spawn_copies(c);
 }

@@ -172,33 +172,52 @@ SH2_ENTRY void st12vs_0609B63A(sh2_ctx *c) {
 SH2_ENTRY void st12vs_0609B6A8(sh2_ctx *c) {
     slide_effect(c);
 }
+// 0609B604 (mode 27's last fields of the effect request and the spawn) and 0609B704 (mode 28's spawn):
+// points inside the effect request, whose earlier part is the effect-frame tests and stores of the
+// actor's fields and constants into the request record, with no call made yet and the frame still
+// pushed (the last field, +46, is read through R14): these rows run the request from its tests
+// (0609B5C0, 0609B6A8), which store the same values again.
+SH2_ENTRY void st12vs_0609B604(sh2_ctx *c) {
+    slide_effect(c);
+}
+SH2_ENTRY void st12vs_0609B704(sh2_ctx *c) {
+    slide_effect(c);
+}
 
 // ---- Mode 29: a frame of R14 to R8, PR and MACL, then a local word whose first halfword holds the
 // stat bonus; R14 = the actor, R13 = the new object.
 namespace {
 
-// The 320-byte object with the handler `routine` into R13, its blocks cleared; with no free run the
-// routine goes on at `none`. The return points follow from `at`. A macro: its calls stay in the routine.
-#define ST12VS_SPECIAL_OBJECT(c, routine, at, none)                                                          \
+// An object's preparation, the same code at each of its three places S (0609B7B2, 0609B854, 0609B8E8):
+// the count of task records for 320 bytes (its call returns at S + 4), the allocation with the handler
+// `routine` (S + 0x12) into R13, and, when there is one, its five blocks cleared (the last clear returns
+// at S + 0x30, where the object's fields begin). Macros: their calls stay in the routine.
+#define ST12VS_SPECIAL_COUNT(c, s)                                                                           \
     do {                                                                                                     \
         (c)->r[4] = 0x140;                                                                                   \
-        GCALL((c), k0::F_060094F4, (at));                                                                    \
+        GCALL((c), k0::F_060094F4, (s) + 0x04u);                                                             \
+    } while (0)
+#define ST12VS_SPECIAL_ALLOC(c, routine, s)                                                                  \
+    do {                                                                                                     \
         (c)->r[6] = (c)->r[0];                                                                               \
         (c)->r[4] = 0xB0, (c)->r[5] = 0x210;                                                                 \
         (c)->r[7] = (routine);                                                                               \
-        GCALL((c), k0::F_06009478, (at) + 0x0Cu);                                                            \
+        GCALL((c), k0::F_06009478, (s) + 0x12u);                                                             \
+    } while (0)
+#define ST12VS_SPECIAL_CLEARS(c, s, none)                                                                    \
+    do {                                                                                                     \
         (c)->r[13] = (c)->r[0];                                                                              \
         if ((c)->r[13] == 0) goto none;                                                                      \
         (c)->r[4] = (c)->r[13];                                                                              \
-        GCALL((c), game::F_0606CCFC, (at) + 0x14u);                                                          \
+        GCALL((c), game::F_0606CCFC, (s) + 0x1Cu);                                                           \
         (c)->r[4] = (c)->r[13] + 76;                                                                         \
-        GCALL((c), game::F_0606CD04, (at) + 0x1Cu);                                                          \
+        GCALL((c), game::F_0606CD04, (s) + 0x22u);                                                           \
         (c)->r[4] = (c)->r[13] + 100;                                                                        \
-        GCALL((c), game::F_0606CD3A, (at) + 0x24u);                                                          \
+        GCALL((c), game::F_0606CD3A, (s) + 0x28u);                                                           \
         (c)->r[4] = (c)->r[13] + 120;                                                                        \
-        GCALL((c), game::F_0606CD5C, (at) + 0x2Cu);                                                          \
+        GCALL((c), game::F_0606CD5C, (s) + 0x2Cu);                                                           \
         (c)->r[4] = (c)->r[13] + 196;                                                                        \
-        GCALL((c), game::F_0606CDB8, (at) + 0x34u);                                                          \
+        GCALL((c), game::F_0606CDB8, (s) + 0x30u);                                                           \
     } while (0)
 
 constexpr uint32_t STAT_BONUS = 268;  // u8 the stat that enlarges the attack objects
@@ -207,8 +226,14 @@ enum special_entry : uint32_t {
     E_SPECIAL = 0x0609B710u,
     E_GAUGE_BELOW = 0x0609B744u,
     E_FRAME_2 = 0x0609B7B2u,
+    E_FIRST_FIELDS = 0x0609B7E2u,
+    E_FOLLOWER = 0x0609B854u,
+    E_FOLLOWER_COUNTED = 0x0609B858u,
+    E_FOLLOWER_MADE = 0x0609B866u,
+    E_FOLLOWER_FIELDS = 0x0609B884u,
     E_FRAME_5_TEST = 0x0609B8CAu,
     E_FRAME_5 = 0x0609B8E8u,
+    E_SECOND_FIELDS = 0x0609B918u,  // the second object's fields (no entry of its own: 0609B94C runs from it)
 };
 
 void special_leave(sh2_ctx *c) {
@@ -241,15 +266,31 @@ void attack_fields(sh2_ctx *c, uint32_t angle) {
 // attack object ahead, its stat copy as the tail call through the shared end (0609B9DC).
 // 0609B744: the end of the animation with the gauge below 0.
 // 0609B7B2: frame 2's first attack object from its sizing and allocation.
+// 0609B7E2: the first attack object's fields, from the last block clear's return (R13 = the object).
+// 0609B854: the follower effect from its sizing (the sound's return, where a failed first allocation
+// goes too).
+// 0609B858: the follower's allocation from the count's return (R0 = the count).
+// 0609B866: the follower from the allocation's return (R0 = the object or 0): its test and block clears.
+// 0609B884: the follower's fields and the link, from the last block clear's return (R13 = the object).
 // 0609B8CA: the frame-5 test after frame 2's work.
 // 0609B8E8: frame 5's attack object from its allocation.
-SH2_INNER(st12vs_gauge_special, 0x0609B710u, 0x0609B744u, 0x0609B7B2u, 0x0609B8CAu, 0x0609B8E8u)
+// Each preparation is the same code 0x30 bytes long (0609B7B2 to 0609B7E2, 0609B854 to 0609B884), so the
+// entries of the allocation and the clears fall on the follower's count and allocation returns and the
+// fields begin at each last clear's return.
+SH2_INNER(st12vs_gauge_special, 0x0609B710u, 0x0609B744u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B854u, 0x0609B858u,
+          0x0609B866u, 0x0609B884u, 0x0609B8CAu, 0x0609B8E8u)
 void st12vs_gauge_special(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_GAUGE_BELOW: goto gauge_below;
     case E_FRAME_2: goto frame_2;
+    case E_FIRST_FIELDS: goto first_fields;
+    case E_FOLLOWER: goto follower;
+    case E_FOLLOWER_COUNTED: goto follower_counted;
+    case E_FOLLOWER_MADE: goto follower_made;
+    case E_FOLLOWER_FIELDS: goto follower_fields;
     case E_FRAME_5_TEST: goto frame_5_test;
     case E_FRAME_5: goto frame_5;
+    case E_SECOND_FIELDS: goto second_fields;
     default: break;
     }
     push_saves(c, st12vs::SAVES_0609B710);
@@ -266,46 +307,52 @@ void st12vs_gauge_special(sh2_ctx *c, uint32_t e) {
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) return special_leave(c);
     if (rd8(c->r[14] + act::FRAME) != 2) goto frame_5_test;
 frame_2:
-    // 0609B7B2 starts the object's sizing (R4 = 320), as 0609B8E8 starts frame 5's, 8 bytes before its
-    // count call returns.
-    ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B7BAu, follower);
-    {
-        const uint32_t a = c->r[14], o = c->r[13];
-        wr32(o + obj::X, rd32(a + act::X));
-        c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x6A00);
-        wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
-        attack_fields(c, 0);
-    }
+    ST12VS_SPECIAL_COUNT(c, E_FRAME_2);
+    ST12VS_SPECIAL_ALLOC(c, game::F_0607D306, E_FRAME_2);
+    ST12VS_SPECIAL_CLEARS(c, E_FRAME_2, follower);
+first_fields : {
+    const uint32_t a = c->r[14], o = c->r[13];
+    wr32(o + obj::X, rd32(a + act::X));
+    c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x6A00);
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
+    attack_fields(c, 0);
+}
     GCALL_ARGS(c, game::F_0606F434, 0x0609B842u, c->r[14], c->r[13]);
     c->r[4] = 0x20;
-    GCALL(c, k0::F_060082B4, 0x0609B854u);
+    GCALL(c, k0::F_060082B4, E_FOLLOWER);
 follower:
-    ST12VS_SPECIAL_OBJECT(c, game::F_0607CBDA, 0x0609B858u, done);
-    {
-        const uint32_t a = c->r[14], o = c->r[13];
-        wr32(o + obj::PARENT, a);
-        wr16(o + obj::FRAME_TIMER, 0x38);
-        wr8(o + obj::BIT, rd8(a + act::BIT));
-        wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        wr16(o + obj::SCALE, rd16(a + act::SCALE));
-        wr8(o + obj::FACING, rd8(a + act::FACING));
-        wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-        wr32(a + act::STATUS_OBJ, o);
-    }
-    GCALL_ARGS(c, game::F_0606F434, 0x0609B8CAu, c->r[14], c->r[13]);
+    ST12VS_SPECIAL_COUNT(c, E_FOLLOWER);
+follower_counted:
+    ST12VS_SPECIAL_ALLOC(c, game::F_0607CBDA, E_FOLLOWER);
+follower_made:
+    ST12VS_SPECIAL_CLEARS(c, E_FOLLOWER, done);
+follower_fields : {
+    const uint32_t a = c->r[14], o = c->r[13];
+    wr32(o + obj::PARENT, a);
+    wr16(o + obj::FRAME_TIMER, 0x38);
+    wr8(o + obj::BIT, rd8(a + act::BIT));
+    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr16(o + obj::SCALE, rd16(a + act::SCALE));
+    wr8(o + obj::FACING, rd8(a + act::FACING));
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr32(a + act::STATUS_OBJ, o);
+}
+    GCALL_ARGS(c, game::F_0606F434, E_FRAME_5_TEST, c->r[14], c->r[13]);
 frame_5_test:
     if (rd8(c->r[14] + act::FRAME) != 5) return special_leave(c);
 frame_5:
-    ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B8F0u, done);
-    {
-        const uint32_t a = c->r[14], o = c->r[13];
-        c->macl =
-            (uint32_t)((int32_t)(int16_t)(2u * rd8(a + act::FACING) - 1u) * (int32_t)rds16(a + act::SCALE_X));
-        wr32(o + obj::X, rd32(a + act::X) - c->macl * 0x2400u);
-        c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x4000);
-        wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
-        attack_fields(c, 0x100);
-    }
+    ST12VS_SPECIAL_COUNT(c, E_FRAME_5);
+    ST12VS_SPECIAL_ALLOC(c, game::F_0607D306, E_FRAME_5);
+    ST12VS_SPECIAL_CLEARS(c, E_FRAME_5, done);
+second_fields : {
+    const uint32_t a = c->r[14], o = c->r[13];
+    c->macl =
+        (uint32_t)((int32_t)(int16_t)(2u * rd8(a + act::FACING) - 1u) * (int32_t)rds16(a + act::SCALE_X));
+    wr32(o + obj::X, rd32(a + act::X) - c->macl * 0x2400u);
+    c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x4000);
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
+    attack_fields(c, 0x100);
+}
     // The exit hands the stat copy on: the local, MACL, PR, R8 and R9 popped, then the shared end.
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
@@ -325,4 +372,34 @@ done:
     special_leave(c);
 }
 
-#undef ST12VS_SPECIAL_OBJECT
+// The entries inside the objects' fields: each field set-up is stores of the actor's fields, the bonus
+// and constants into the object, up to its stat copy (or the exit), so what it stores before such a point
+// it stores again with the same values, and no call has been made in it yet. These rows run the set-up
+// from its start (R13 = the object, R14 = the actor, the frame and the local word).
+// 0609B80E: inside the first attack object's fields (before its stat copy and the sound).
+SH2_ENTRY void st12vs_0609B80E(sh2_ctx *c) {
+    st12vs_gauge_special(c, E_FIRST_FIELDS);
+}
+// 0609B898 and 0609B8B6: inside the follower's fields and link (before its stat copy, which returns at
+// 0609B8CA).
+SH2_ENTRY void st12vs_0609B898(sh2_ctx *c) {
+    st12vs_gauge_special(c, E_FOLLOWER_FIELDS);
+}
+SH2_ENTRY void st12vs_0609B8B6(sh2_ctx *c) {
+    st12vs_gauge_special(c, E_FOLLOWER_FIELDS);
+}
+// 0609B94C, 0609B998 and 0609B9A4: inside the second attack object's fields (before the exit's pops),
+// which begin at 0609B918, its last block clear's return.
+SH2_ENTRY void st12vs_0609B94C(sh2_ctx *c) {
+    st12vs_gauge_special(c, E_SECOND_FIELDS);
+}
+SH2_ENTRY void st12vs_0609B998(sh2_ctx *c) {
+    st12vs_gauge_special(c, E_SECOND_FIELDS);
+}
+SH2_ENTRY void st12vs_0609B9A4(sh2_ctx *c) {
+    st12vs_gauge_special(c, E_SECOND_FIELDS);
+}
+
+#undef ST12VS_SPECIAL_COUNT
+#undef ST12VS_SPECIAL_ALLOC
+#undef ST12VS_SPECIAL_CLEARS

@@ -166,6 +166,13 @@ box:
     attack_end(c, 1);
 }
 
+// 060A0D16: inside action 161's box, 0x10 bytes past 060A0D06: before it lie only the box's register
+// loads and stores of its constant values into the box record, and its one call (the registration)
+// comes after, so this row runs the box from 060A0D06, which loads and stores the same values again.
+SH2_ENTRY void st12vs_060A0D16(sh2_ctx *c) {
+    st12vs_kind_e_attack(c, 0x060A0D06u);
+}
+
 namespace {
 
 void special(sh2_ctx *c, uint32_t f, uint32_t done, uint32_t ret) {

@@ -54,45 +54,81 @@ void st131_recognisers(sh2_ctx *c, uint32_t e) {
     RTS(c);
 }
 
-// 0609AC36: the standard ground check (R14 saved): the depth change, the guard forms, the jump, the
+namespace {
+
+enum class ground_from { head, turns, stance };
+
+// The standard ground check (R14 saved, R4 the actor): the depth change, the guard forms, the jump, the
 // turns, the stance changes, the walk and the stand, each by a tail jump to its setter; else nothing.
-SH2_ENTRY void st131_0609AC36(sh2_ctx *c) {
-    push_saves(c, st131::SAVES_0609AC36);
+// R14 holds the action, R5 the held word, R6 the facing and R7 the held word's 0x20 for the tests.
+// 0609AD0C is a point among the turn, stance and walk tests (the registers given), 0609AD60 one among
+// the tests from the stance changes on (R0 = the action as well); which test each starts at is not
+// known, and the tests before it only read the actor and jump to a setter, so each runs the tests
+// from the first turn test or from the first stance change: those found no setter on the way there.
+void ground_check(sh2_ctx *c, ground_from at) {
+    if (at == ground_from::head) push_saves(c, st131::SAVES_0609AC36);
     const uint32_t a = c->r[4];
     const uint32_t h = held(a), act_no = rd8(a + act::ACTION), form = rd8(a + FORM);
     const int32_t facing = rds8(a + act::FACING);
     uint32_t to = 0;
-    c->r[4] = a;
-    if (h & 0xA800u) {
-        c->r[5] = h;
-        to = game::F_0606C25C;
-    } else if (h & 0x02u) {
-        if (h & 0x20u && !(h & 0x10u)) {
-            st041_0609B0E4(c);
-            return;
+    c->r[14] = act_no;
+    c->r[5] = h;
+    c->r[6] = (uint32_t)facing;
+    c->r[7] = h & 0x20u;
+    if (at == ground_from::head) {
+        if (h & 0xA800u) {
+            to = game::F_0606C25C;
+        } else if (h & 0x02u) {
+            if (h & 0x20u && !(h & 0x10u)) {
+                st041_0609B0E4(c);
+                return;
+            }
+            to = h & 0x10u ? game::F_0606AE20 : game::F_0606ADC4;
+        } else if (act_no != 25 && (h & 0x10u)) {
+            to = game::F_0606AB4E;
         }
-        to = h & 0x10u ? game::F_0606AE20 : game::F_0606ADC4;
-    } else if (act_no != 25 && (h & 0x10u)) {
-        to = game::F_0606AB4E;
-    } else if (act_no != 17 && form == 0 && ((facing == 0 && (h & 0x40u)) || (facing == 1 && (h & 0x80u)))) {
-        wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = game::F_0606AAAC;
-    } else if (act_no != 19 && form == 1 && ((facing == 1 && (h & 0x80u)) || (facing == 0 && (h & 0x40u)))) {
-        wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = game::F_0606AAF4;
-    } else if (act_no != 20 && form == 0 && (h & 0x20u)) {
-        to = game::F_0606AA5C;
-    } else if (act_no != 21 && form == 1 && !(h & 0x20u)) {
-        to = game::F_0606AA84;
-    } else if ((act_no == 16 || act_no == 1) && form == 0 &&
-               ((facing == 1 && (h & 0xF0u) == 0x40u) || (facing == 0 && (h & 0xF0u) == 0x80u))) {
-        to = game::F_0606AB1C;
-    } else if (act_no == 22 && (h & 0xF0u) == 0) {
-        to = game::F_0606AA00;
+    }
+    if (to == 0 && at != ground_from::stance) {
+        if (act_no != 17 && form == 0 && ((facing == 0 && (h & 0x40u)) || (facing == 1 && (h & 0x80u)))) {
+            wr8(a + act::FACING, facing == 0 ? 1 : 0);
+            to = game::F_0606AAAC;
+        } else if (act_no != 19 && form == 1 &&
+                   ((facing == 1 && (h & 0x80u)) || (facing == 0 && (h & 0x40u)))) {
+            wr8(a + act::FACING, facing == 0 ? 1 : 0);
+            to = game::F_0606AAF4;
+        }
+    }
+    if (to == 0) {
+        if (act_no != 20 && form == 0 && (h & 0x20u)) {
+            to = game::F_0606AA5C;
+        } else if (act_no != 21 && form == 1 && !(h & 0x20u)) {
+            to = game::F_0606AA84;
+        } else if ((act_no == 16 || act_no == 1) && form == 0 &&
+                   ((facing == 1 && (h & 0xF0u) == 0x40u) || (facing == 0 && (h & 0xF0u) == 0x80u))) {
+            to = game::F_0606AB1C;
+        } else if (act_no == 22 && (h & 0xF0u) == 0) {
+            to = game::F_0606AA00;
+        }
     }
     pop_saves(c, st131::SAVES_0609AC36);
+    c->r[4] = a;
     if (to) GJUMP(c, to);
     RTS(c);
+}
+
+}  // namespace
+
+// 0609AC36: the standard ground check from its head.
+SH2_ENTRY void st131_0609AC36(sh2_ctx *c) {
+    ground_check(c, ground_from::head);
+}
+// 0609AD0C: inside the check at its turn, stance and walk tests (see ground_check).
+SH2_ENTRY void st131_0609AD0C(sh2_ctx *c) {
+    ground_check(c, ground_from::turns);
+}
+// 0609AD60: inside the check at its tests from the stance changes on (see ground_check).
+SH2_ENTRY void st131_0609AD60(sh2_ctx *c) {
+    ground_check(c, ground_from::stance);
 }
 
 // 0609ADE6: the move and attack check: the dashes from slots 2 to 4 (by the action), then the attacks by

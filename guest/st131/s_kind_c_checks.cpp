@@ -5,6 +5,12 @@
 #include "guest/st131/st131.h"
 #include "runtime/sh2_unit.h"
 
+// The leaves that stand before the check step where the held block has them (VS.BIN's 060C7E7E,
+// 060C7E82 and 060C7E90, 0x296F8 higher): R0 = 0 and return; the pad's changed bit 0x1000 in T with R0 = 0.
+SH2_SAME(0x0609E786, m_0krnl_06016810)
+SH2_SAME(0x0609E78A, vs_060C7E82)
+SH2_SAME(0x0609E798, m_0krnl_06016810)
+
 // 0609E79C: R4 = the actor. Nothing while a reaction is pending; the flag byte is read afresh for each
 // check.
 SH2_ENTRY void st131_0609E79C(sh2_ctx *c) {

@@ -66,7 +66,11 @@ enum entry_point : uint32_t {
     E_FRAMING = 0x06099594u,
     E_FADE_DONE = 0x06099670u,
     E_DISPATCH = 0x06099770u,
+    E_SPAWNS = 0x060997F2u,
+    E_SPAWNED = 0x06099866u,
+    E_RELEASED = 0x0609996Cu,
     E_RAMPS = 0x06099A48u,
+    E_FILL = 0x06099AF0u,
 };
 
 }  // namespace
@@ -78,7 +82,10 @@ enum entry_point : uint32_t {
 // 06099670: the fade's sub-state with the counter at its end: the ramp and slot 0's result tested.
 // 06099770: the closing sequence's dispatch on the sub-state through the stage's table.
 // 06099A48: the closing handler that counts down and starts the colour ramps.
-SH2_INNER(st141_event, 0x06099534u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x06099A48u)
+// 06099866: the spawning handler's tail past the six spawns and the centre's move: the script states,
+// the camera's steps, sub-state 1.
+SH2_INNER(st141_event, 0x06099534u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x06099866u,
+          0x06099A48u)
 void st141_event(sh2_ctx *c, uint32_t e) {
     int16_t d = 0;
     uint32_t k = 0;
@@ -88,7 +95,11 @@ void st141_event(sh2_ctx *c, uint32_t e) {
     case E_FRAMING: goto framing;
     case E_FADE_DONE: goto fade_done;
     case E_DISPATCH: goto dispatch;
+    case E_SPAWNS: goto spawns;
+    case E_SPAWNED: goto spawned;
+    case E_RELEASED: d = 442; goto released;
     case E_RAMPS: goto ramps;
+    case E_FILL: goto fill;
     }
     push_saves(c, st141::SAVES_06099534);
     c->r[15] -= 4;
@@ -201,16 +212,18 @@ dispatch:
     case 72:  // GAME.BIN's actors settled: the six spawns beyond the right edge, the camera's move
         GCALL(c, game::F_060624B0, 0x060997D4u);
         if (c->r[0] != 0) break;
+    spawns:
         wr32(game::CAMERA + cam::LIMIT_R, 0x70000000u);
         wr8(game::SPAWN + 1, c->r[11]);
         wr8(game::SPAWN + 6, 15);
         wr16(game::SPAWN + 8, c->r[11]);
         for (k = 8; k <= 13; ++k)
-            GCALL_ARGS(c, game::F_060620F6, 0x06099800u + 8 * k, k <= 10 ? 19u : 15u, k,
+            GCALL_ARGS(c, game::F_060620F6, 0x06099802u + 0x0Eu * (k - 8), k <= 10 ? 19u : 15u, k,
                        rd32(game::CAMERA + cam::EDGE_R) + 0x02000000u, 0u);
         c->r[0] = rd32(c->r[14] + CENTRE_X) + 0x01800000u;
         wr32(c->r[14] + CENTRE_X, c->r[0]);
         for (k = 0; k <= 2; ++k) wr32(c->r[14] + SLOT_WORD + 4 * k, c->r[0]);
+    spawned:
         slot_states(c->r[14], {2, 1, 0}, 2);
         slot_states(c->r[14], {13, 12, 11, 10, 9, 8}, 5);
         wr32(c->r[14] + HALF_WIDTH, c->r[11]);
@@ -251,6 +264,7 @@ dispatch:
     case 622:
         GCALL(c, c->r[10], 0x06099946u);
         if (sx16(c->r[0]) != 0) break;
+    released:
         release_8_10(c->r[14]);
         wr8(c->r[14] + SUB, d == 442 ? 6 : d == 544 ? 9 : 11);
         break;
@@ -300,6 +314,7 @@ dispatch:
     case 810:  // the ramp ended: two script states, the colour table filled, exit code 0xFE
         if (!ramp_done()) break;
         slot_states(c->r[14], {2, 1}, 4);
+    fill:
         c->r[12] = FILL;
         c->r[13] = 0x800;
         for (uint32_t i = 0; i < c->r[13]; i += 4)
@@ -319,4 +334,23 @@ exit:
     c->r[15] += 4;
     pop_saves(c, st141::SAVES_06099534);
     RTS(c);
+}
+
+// Entries inside the closing handlers' stores, each run from its step's start: before each in the step
+// lie only stores of constants (or of R11 = 0) and no call, so the rows store the same values again.
+// 060997F2: the spawning handler's six spawns and the centre's move, inside the spawn request's fields
+// past the settled test (its call's result no longer needed): from the right limit's store.
+SH2_ENTRY void st141_060997F2(sh2_ctx *c) {
+    st141_event(c, E_SPAWNS);
+}
+// 0609996C: handler 442's tail (slot 8's script state, sub-state 6), inside the release of slots 8 to 10
+// past the queue test: from the slots' words.
+SH2_ENTRY void st141_0609996C(sh2_ctx *c) {
+    st141_event(c, E_RELEASED);
+}
+// 06099AF0: handler 810's colour-table fill loop and the exit code 0xFE: the loop stores 0x5210 into
+// every entry of the table from the first, so whatever entry it has reached, the row runs it from its
+// start (R12 = 0x5210, R13 = 0x800, the index from 0), then the exit code through R5 and sub-state R4.
+SH2_ENTRY void st141_06099AF0(sh2_ctx *c) {
+    st141_event(c, E_FILL);
 }

@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st141/st141.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -46,7 +47,11 @@ bool placement_of(uint32_t slot, place *p) {
 
 // 06099B26: R4 = the slot, R5 = the record, R6 = the character index. R0 = the script state after the
 // step, sign-extended, or -1 for an empty slot.
-SH2_ENTRY void st141_06099B26(sh2_ctx *c) {
+// 06099B48: the body past the actor's look-up, T set for an empty slot (R14 = the actor, R13 = the
+// record, R12 = the slot, the two stack words written).
+SH2_INNER(st141_script_step, st141::F_06099B26, 0x06099B48u)
+void st141_script_step(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x06099B48u) goto body;
     push_saves(c, st141::SAVES_06099B26);
     c->r[15] -= 8;
     wr32(c->r[15], c->r[6]);
@@ -54,7 +59,9 @@ SH2_ENTRY void st141_06099B26(sh2_ctx *c) {
     c->r[13] = c->r[5];
     wr32(c->r[15] + 4, c->r[13] + SLOT_WORD + 4 * c->r[12]);
     c->r[14] = rd32(k0::STORY_ACTORS + 4 * c->r[12]);
-    if (c->r[14] == 0) {
+    c->t = c->r[14] == 0;
+body:
+    if (c->t) {
         c->r[0] = 0xFFFFFFFFu;
         goto exit;
     }

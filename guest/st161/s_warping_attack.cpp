@@ -30,20 +30,25 @@ constexpr uint16_t LUNGE_BOX[9] = {8, 0xFFE0u, 0, 16, 16, 8, 32, 0, 0};
 // by direction, entered with R2 = 0x80, R4 = pressed & 0x04, R5 = pressed & 0x01, R6 = the held word;
 // 0609B884 follows the lunge's setter (its box and the box service); 0609B8CA starts action 170 and
 // 0609B91A is the 0x04 test of a group holding down (R4). The calls' other return points are chosen in
-// the routine. 0609B858 is the 0x04 test with no direction held (under the whole frame, R12 = 0, R13 = 0,
-// R11 = 1, R14 = the fighter); where the pressed word is there is not stated, so the entry reads it from
-// the fighter, as the test does here.
-SH2_INNER(st161_warping_attack, 0x0609B7A4u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B858u, 0x0609B866u, 0x0609B884u,
-          0x0609B8CAu, 0x0609B91Au)
+// the routine. 0609B854 and 0609B858 are the 0x04 test with no direction held (under the whole frame, R12
+// = 0, R13 = 0, R11 = 1, R14 = the fighter), 0609B854 its start; where the pressed word is there is not
+// stated, so both read it from the fighter, as the test does here (a read of the same word: the step has
+// made no call yet). 0609B898 and 0609B8B6 lie in the lunge box's fill, which writes the same constants
+// from its start at 0609B884 and calls nothing before the box service: each runs the fill from there.
+SH2_INNER(st161_warping_attack, 0x0609B7A4u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B854u, 0x0609B858u, 0x0609B866u,
+          0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B91Au)
 void st161_warping_attack(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st161::SAVES_0609B7A4;
     uint32_t p = 0;
     switch (entry) {
+    case 0x0609B854u:
     case 0x0609B858u: p = rd16(c->r[14] + act::PRESSED); goto none_0x04;
     case 0x0609B7B2u: goto frame;
     case 0x0609B7E2u: goto slot_3;
     case 0x0609B866u: goto by_direction;
-    case 0x0609B884u: goto lunge_box;
+    case 0x0609B884u:
+    case 0x0609B898u:
+    case 0x0609B8B6u: goto lunge_box;
     case 0x0609B8CAu: goto action_170;
     case 0x0609B91Au: goto down_0x04;
     default: break;

@@ -9,9 +9,11 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-// 0609EF50: PR popped, return. 0609EFBA: R0 = 1, PR, R12, R13 and R14 popped, return.
+// 0609EF50: PR popped, return. 0609EFBA: R0 = 1, PR, R12, R13 and R14 popped, return. 0609F066: R0 = 0,
+// return (the kernel's leaf, listed under its name in the module's table).
 SH2_SAME(0x0609EF50, vs_060A0AE0)
 SH2_SAME(0x0609EFBA, vs_060A0A28)
+SH2_SAME(0x0609F066, m_0krnl_06016810)
 
 namespace {
 

@@ -180,6 +180,12 @@ set_target:
     RTS(c);
 }
 
+// 0609B4C0: the word on the stack popped into R14, then action 160's setter that follows (the code
+// ST152.BIN has at 0609B4C0, running on into this module's own 0609B4C2).
+SH2_ENTRY void st162_0609B4C0(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    set(c, ACTION_160);
+}
 SH2_ENTRY void st162_0609B4C2(sh2_ctx *c) {
     set(c, ACTION_160);
 }
@@ -356,4 +362,11 @@ rest:
 exit:
     pop_saves(c, st162::SAVES_06099BDE);
     RTS(c);
+}
+
+// 0609B854: the word on the stack popped into R14, then action 226's setter from its start (the code
+// ST052.BIN has at 0609B854, running on into this module's own 0609B856).
+SH2_ENTRY void st162_0609B854(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    st162_kind_b_226(c, E_226);
 }

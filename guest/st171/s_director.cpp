@@ -54,8 +54,8 @@ constexpr uint32_t RET_COPY[11] = {0x060994B4u, 0x060994C0u, 0x060994D0u, 0x0609
                                    0x06099538u, 0x06099548u, 0x06099558u};
 constexpr uint32_t RET_COPY_B = 0x06099590u;
 constexpr uint32_t RET_SETUP[4] = {0x060995A0u, 0x060995AAu, 0x060995B0u, 0x060995C4u};
-constexpr uint32_t RET_SLOT[8] = {0x06099640u, 0x06099650u, 0x06099660u, 0x0609967Cu,
-                                  0x0609968Cu, 0x0609969Cu, 0x060996ACu, 0x060996B8u};
+constexpr uint32_t RET_SLOT[8] = {0x06099640u, 0x06099650u, 0x0609967Cu, 0x0609968Cu,
+                                  0x0609969Cu, 0x060996ACu, 0x060996B8u, 0x060996C4u};
 
 // The message queue empty (R0 = 0), else the frame ends.
 #define QUEUE_EMPTY_ANY(c, ret)                                                                              \
@@ -77,16 +77,37 @@ void set_ratio(uint32_t v) {
 enum entry_point : uint32_t {
     E_START = 0x06099470u,
     E_FRAME = 0x06099482u,
+    E_CHARACTER_2 = 0x06099670u,
+    E_STATE_1 = 0x06099770u,
+    E_STATE_15 = 0x06099A48u,
 };
+
+// The ramp count the script reads (the display effect's +12).
+uint32_t ramp_count() {
+    return (uint32_t)(int32_t)rds16(rd32(game::DISPLAY_EFFECT_PTR) + 12);
+}
 
 }  // namespace
 
 // 06099470: the hook, R4 = the system task's record. 06099482: the frame's longword, then the rest (R14
-// to R8 and PR pushed, R2 = the stage result's address).
-SH2_INNER(st171_director, 0x06099470u, 0x06099482u)
+// to R8 and PR pushed, R2 = the stage result's address). Inside the frame and its longword, R14 the
+// record: 06099670, the slot steps past character 1's call (from character 2's on; character 2's call
+// and the later ones return past the point); 06099770 and 06099A48, inside states 1 and 15 of the script
+// (the table's continuation points listed in the states' order): each state only tests what it reads
+// and stores fixed values, so each runs its state from the start (the ramp count read again).
+SH2_INNER(st171_director, 0x06099470u, 0x06099482u, 0x06099670u, 0x06099770u, 0x06099A48u)
 void st171_director(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     if (e == E_FRAME) goto frame;
+    if (e == E_CHARACTER_2) {
+        c->r[12] = 2;
+        goto characters;
+    }
+    if (e == E_STATE_1 || e == E_STATE_15) {
+        c->r[12] = ramp_count();
+        if (e == E_STATE_1) goto state1;
+        goto state15;
+    }
     push_saves(c, st171::SAVES_06099470);
     c->r[2] = RESULT;
 frame:
@@ -126,14 +147,16 @@ frame:
 
     // The slot steps: slot 0, the five characters' slots, slot 7 (its step kept on the stack) and slot 8.
     GCALL_ARGS(c, st171::F_06099AE4, RET_SLOT[0], 0u, c->r[14], 0u);
-    for (c->r[12] = 1; c->r[12] <= 5; c->r[12] += 1)
+    c->r[12] = 1;
+characters:
+    for (; c->r[12] <= 5; c->r[12] += 1)
         GCALL_ARGS(c, st171::F_06099AE4, RET_SLOT[c->r[12]], rd32(game::FIXED_SLOTS + 4 * (c->r[12] - 1)),
                    c->r[14], c->r[12]);
     GCALL_ARGS(c, st171::F_06099AE4, RET_SLOT[6], 7u, c->r[14], 0xFFu);
     wr32(c->r[15], c->r[0]);
     GCALL_ARGS(c, st171::F_06099AE4, RET_SLOT[7], 8u, c->r[14], 0xFFu);
     c->r[13] = c->r[0];
-    c->r[12] = rds16(rd32(game::DISPLAY_EFFECT_PTR) + 12);
+    c->r[12] = ramp_count();
 
     // The script state through the image's table: the states' code follows the table; an offset outside
     // it goes on at the computed address.

@@ -26,6 +26,8 @@ constexpr uint32_t PLACING = 0x1000;                      // the attribute bit o
 enum entry_point : uint32_t {
     E_START = 0x06099AE4u,
     E_SAVES = 0x06099AF0u,
+    E_SLOT1_PLACED = 0x06099BCAu,
+    E_DISSOLVE = 0x06099EC8u,
 };
 
 }  // namespace
@@ -33,9 +35,18 @@ enum entry_point : uint32_t {
 // 06099AE4: R4 = the slot, R5 = the record, R6 = the character number (0 for slot 0, 1..5 for the
 // characters' slots, 255 for slots 7 and 8). 06099AF0: the rest of the saves (R14 to R11 pushed, R12 =
 // the slot, R0 = the actor table), the actor, the step.
-SH2_INNER(st171_slot_step, 0x06099AE4u, 0x06099AF0u)
+// Inside the frame, with the registers above: 06099BCA, the end of slot 1's placement: which of its two
+// stores (X and depth) it starts at is not known, so both are stored again (the same values) and then
+// character 3's companion goes along; 06099EC8, the dissolve's body (step 12), entered by a jump from the
+// step's case with the parameter's address (R9) and value (R10): its calls return past the point.
+SH2_INNER(st171_slot_step, 0x06099AE4u, 0x06099AF0u, 0x06099BCAu, 0x06099EC8u)
 void st171_slot_step(sh2_ctx *c, uint32_t e) {
     int32_t p = 0, n = 0;
+    if (e == E_SLOT1_PLACED) goto slot1_placed;
+    if (e == E_DISSOLVE) {
+        p = (int32_t)c->r[10];
+        goto step12;
+    }
     if (e != E_SAVES) {
         for (int r = 14; r >= 11; --r) push(c, c->r[r]);
         c->r[12] = c->r[4];
@@ -96,6 +107,7 @@ step3:
         wr8(c->r[14] + act::ACTION, 16);
         break;
     case 1:
+    slot1_placed:
         wr32(c->r[14] + act::X, rd32(c->r[13] + CENTRE) - 0x00500000u);
         wr32(c->r[14] + act::DEPTH, 0);
         break;
@@ -231,7 +243,7 @@ step12:
     n = p + 1;
     wr32(c->r[9], (uint32_t)n);
     if (n > 384 && rd8(c->r[14] + act::ACTION) != 0) {
-        GCALL_ARGS(c, game::F_0606C5F0, 0x06099E00u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C5F0, 0x06099ED8u, c->r[14]);
         wr8(c->r[14] + act::ACTION, 0);
     }
     n = (int32_t)rd32(c->r[9]);
@@ -243,16 +255,16 @@ step12:
         wr16(c->r[14] + act::STATE, 2);
         wr8(c->r[8], 14);
     }
-    GCALL_ARGS(c, game::F_06062AE8, 0x06099E50u, c->r[14], 32u, rd32(c->r[15]));
-    GCALL_ARGS(c, k0::F_060094F4, 0x06099E5Cu, 320u);
-    GCALL_ARGS(c, k0::F_06009478, 0x06099E6Cu, 0xB0u, 0x210u, c->r[0], game::F_0607B5EA);
+    GCALL_ARGS(c, game::F_06062AE8, 0x06099F28u, c->r[14], 32u, rd32(c->r[15]));
+    GCALL_ARGS(c, k0::F_060094F4, 0x06099F34u, 320u);
+    GCALL_ARGS(c, k0::F_06009478, 0x06099F44u, 0xB0u, 0x210u, c->r[0], game::F_0607B5EA);
     if (c->r[0] == 0) goto done;
     c->r[10] = c->r[0];  // the afterimage (the parameter is read again below)
-    GCALL_ARGS(c, game::F_0606CCFC, 0x06099E7Au, c->r[10]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x06099E84u, c->r[10] + obj::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x06099E8Eu, c->r[10] + obj::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x06099E98u, c->r[10] + obj::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x06099EA2u, c->r[10] + 196);
+    GCALL_ARGS(c, game::F_0606CCFC, 0x06099F52u, c->r[10]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x06099F5Cu, c->r[10] + obj::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x06099F66u, c->r[10] + obj::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x06099F70u, c->r[10] + obj::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x06099F7Au, c->r[10] + 196);
     wr8(c->r[10] + obj::KIND, 1);
     wr8(c->r[10] + obj::ANIMATION, 20);
     wr8(c->r[10] + act::MOTION, 0);
@@ -260,12 +272,12 @@ step12:
     wr32(c->r[10] + obj::X, rd32(c->r[14] + act::X));
     wr32(c->r[10] + obj::HEIGHT, rd32(c->r[14] + act::HEIGHT));
     wr32(c->r[10] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-    GCALL_ARGS(c, game::F_0606C612, 0x06099EC0u, c->r[10]);
+    GCALL_ARGS(c, game::F_0606C612, 0x06099F98u, c->r[10]);
     wr8(c->r[10] + obj::FACING, rd8(c->r[14] + act::FACING));
     wr8(c->r[10] + 259, rd8(c->r[14] + act::BIT));
     wr8(c->r[10] + 261, rd8(c->r[14] + act::SAVED_SIDE));
     wr32(c->r[10] + obj::PARENT, c->r[14]);
-    GCALL_ARGS(c, game::F_0606F434, 0x06099EE2u, c->r[14], c->r[10]);
+    GCALL_ARGS(c, game::F_0606F434, 0x06099FBAu, c->r[14], c->r[10]);
     wr16(c->r[10] + obj::DEPTH_BIAS,
          rd16(c->r[14] + act::DEPTH_BIAS) + ((rd32(k0::STORY_FRAMES) & 1) ? 2u : 0xFFFEu));
     wr16(c->r[10] + obj::SCALE, 0x200);

@@ -170,6 +170,18 @@ void st211_kind_b_control(sh2_ctx *c, uint32_t e) {
     dispatch(c);
 }
 
+// 0609F224 and 0609F282: points of the decision's rule blocks 2 and 3 (R14 = A, R13 = O, R12 = dx, R10 =
+// dy, R8 = 1, R9 = 4, R11 = the turn fix, R4 = 0x600000; the locals dir OR 0x20 and dir): they run the
+// blocks from block 2's first test on. Blocks 2 to 4 only test the distances and the heights until a
+// rule presses (no call, no draw before), so the tests the guest made before either point are made
+// again with the same outcome.
+SH2_ENTRY void st211_0609F224(sh2_ctx *c) {
+    air_blocks(c);
+}
+SH2_ENTRY void st211_0609F282(sh2_ctx *c) {
+    air_blocks(c);
+}
+
 // 0609F060: the attack decision, R4 = the control record.
 SH2_ENTRY void st211_0609F060(sh2_ctx *c) {
     push_saves(c, DS);

@@ -6,9 +6,6 @@
 // Frame: R14, R13, R12, R11 and PR pushed, then the record. Through the channels R4 and R5 = the two
 // colour tables, R6 = the stage's light colours, R7 = 0, R13 = the lit mask 0xFFFA, R14 = the frame
 // counter's address. The return points of the calls are chosen inside the routine.
-//
-// 060994FE (channel 0 past its first entry's writes) is left to the interpreter: which of R2, R11 and
-// R12 hold the colours of the channel's second and third entries there is not known.
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st211/st211.h"
@@ -29,6 +26,7 @@ constexpr uint32_t CLEARED_A = 0x0601D7FFu, CLEARED_B = 0x0601D7F5u;  // u8 set 
 enum entry_point : uint32_t {
     E_START = 0x060994B4u,
     E_STATE = 0x060994C4u,
+    E_CHANNEL0_REST = 0x060994FEu,
     E_CHANNEL3_LIT = 0x0609956Cu,
     E_CHANNEL4 = 0x06099594u,
     E_END_CHECK = 0x06099670u,
@@ -36,16 +34,20 @@ enum entry_point : uint32_t {
 
 }  // namespace
 
-// 060994B4: R4 = the record. 060994C4: the stage state test (R2 = the state byte's address). 0609956C:
-// channel 3 lit, from its colour loads. 06099594: channel 4 by T (lit), then 5 and 6 and the record's
-// test. 06099670: the end check, R1 = the wave threshold.
-SH2_INNER(st211_lights, 0x060994B4u, 0x060994C4u, 0x0609956Cu, 0x06099594u, 0x06099670u)
+// 060994B4: R4 = the record. 060994C4: the stage state test (R2 = the state byte's address). 060994FE:
+// channel 0 past its first entry's writes: its colours again from the frame counter (the remainder the
+// guest's call gave, taken here without the call: the run-time routine only computes) with the
+// channels' registers, all six of its writes (those made already written again with their values), then
+// channels 1 on. 0609956C: channel 3 lit, from its colour loads. 06099594: channel 4 by T (lit), then 5
+// and 6 and the record's test. 06099670: the end check, R1 = the wave threshold.
+SH2_INNER(st211_lights, 0x060994B4u, 0x060994C4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u)
 void st211_lights(sh2_ctx *c, uint32_t e) {
     uint32_t k = 0;
     bool lit = false;
     switch (e) {
     case E_START: break;
     case E_STATE: goto state;
+    case E_CHANNEL0_REST: goto channel0_rest;
     case E_CHANNEL3_LIT: k = 3, lit = true; goto colours;
     case E_CHANNEL4: k = 4, lit = c->t; goto colours;
     case E_END_CHECK: goto end_check;
@@ -63,6 +65,7 @@ state:
         goto end_check;
     }
     c->r[11] = c->r[12] = 0;
+channel0_rest:
     c->r[13] = 0xFFFA;
     c->r[14] = k0::STORY_FRAMES;
     c->r[6] = st211::LIGHT_COLOURS;
@@ -70,6 +73,12 @@ state:
     c->r[2] = 0;
     c->r[4] = k0::COLOURS_BASE;
     c->r[5] = k0::COLOURS;
+    if (e == E_CHANNEL0_REST) {
+        c->r[1] = rd32(c->r[14]);
+        c->r[0] = (uint32_t)((int32_t)c->r[1] % (int32_t)PERIODS[0]);
+        lit = (c->r[0] & c->r[13]) == 0;
+        goto colours;
+    }
     for (k = 0; k < CHANNELS; ++k) {
         c->r[1] = rd32(c->r[14]);
         c->r[0] = PERIODS[k];

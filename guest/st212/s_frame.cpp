@@ -42,6 +42,10 @@ enum entry : uint32_t {
     E_GROUP0 = 0x0609948Eu,
     // 060994C4, 0609956C: groups 1 and 5 flashing (their colours from the table), then the groups after.
     E_FLASH1 = 0x060994C4u,
+    // 060994FE: group 2 among its stores: its colours again from the frame counter (the remainder the
+    // guest's call gave, taken here without the call: the run-time routine only computes), all six
+    // stores (those made already written again with their values), then groups 3 to 6 and the rest.
+    E_GROUP2_REST = 0x060994FEu,
     E_FLASH5 = 0x0609956Cu,  // group 5's flash: its colours, then group 6 on
     // 06099670: the scene steps from the fourth (the third companion's slot) on, then the script.
     E_STEPS = 0x06099670u,
@@ -86,8 +90,8 @@ bool count_down(const sh2_ctx *c) {
 
 }  // namespace
 
-SH2_INNER(st212_frame, 0x06099458u, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x0609956Cu, 0x06099670u,
-          0x06099770u, 0x060997F2u, 0x0609996Cu, 0x06099A48u)
+SH2_INNER(st212_frame, 0x06099458u, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x060994FEu, 0x0609956Cu,
+          0x06099670u, 0x06099770u, 0x060997F2u, 0x0609996Cu, 0x06099A48u)
 void st212_frame(sh2_ctx *c, uint32_t at) {
     uint32_t t = 0, q = 0, k = 0;
     bool flash = false;
@@ -96,6 +100,7 @@ void st212_frame(sh2_ctx *c, uint32_t at) {
     case E_LIGHTNING:
     case E_GROUP0: goto lightning;
     case E_FLASH1: k = 1, flash = true; goto lightning;
+    case E_GROUP2_REST: k = 2; goto lightning;
     case E_FLASH5: k = 5, flash = true; goto lightning;
     case E_SPAWN7: goto spawn7;
     case E_STEPS: goto steps;
@@ -117,6 +122,12 @@ lightning:
     c->r[7] = k0::STORY_FRAMES, c->r[6] = 0xFFFAu;
     c->r[4] = c->r[5] = st212::FLASHES;
     c->r[8] = c->r[9] = c->r[10] = 0;
+    if (at == E_GROUP2_REST) {
+        c->r[1] = rd32(c->r[7]);
+        c->r[0] = (uint32_t)((int32_t)c->r[1] % PERIOD[2]);
+        flash = (c->r[0] & c->r[6]) == 0;
+        goto colours;
+    }
     for (; k < 7; k++, flash = false) {
         if (!flash) {
             c->r[1] = rd32(c->r[7]);
@@ -124,6 +135,7 @@ lightning:
             GCALL(c, k0::F_0601B7A4, 0x06099496u + 0x36u * k);
             flash = (c->r[0] & c->r[6]) == 0;
         }
+    colours:
         c->r[2] = flash ? rd32(c->r[4] + 4 * k) & 0xFFFFu : c->r[8];
         c->r[3] = flash ? rd32(c->r[5] + 0x20 + 4 * k) & 0xFFFFu : c->r[9];
         for (uint32_t table = k0::COLOURS_BASE;; table = k0::COLOURS) {

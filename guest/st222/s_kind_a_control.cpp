@@ -55,14 +55,16 @@ uint32_t slot_14_15(sh2_ctx *c) {
 // `base` on. `pushed_two`: entered with R14 = the record and R14, R13 pushed (R4 = 48), so only R12 and PR
 // are pushed.
 // `from`: kind A's inner entries (R14 = the record, R13 = the actor, R12 = 0, the frame pushed): the end
-// test on, the dispatch on the state (R0 = it), the store of the nearest opponent (R0 = it).
-enum task_from { T_HEAD, T_END_TEST, T_DISPATCH, T_NEAREST };
+// test on, the dispatch on the state (R0 = it), the end of state 0's start-up from its reset's return, the
+// store of the nearest opponent (R0 = it).
+enum task_from { T_HEAD, T_END_TEST, T_DISPATCH, T_STARTED, T_NEAREST };
 void control_task(sh2_ctx *c, uint32_t decide, bool signed_state, uint32_t base, bool pushed_two = false,
                   task_from from = T_HEAD) {
     uint32_t state;
     bool running;
     if (from == T_END_TEST) goto end_test;
     if (from == T_DISPATCH) goto dispatch;
+    if (from == T_STARTED) goto started;
     if (from == T_NEAREST) goto nearest;
     if (pushed_two) {
         push(c, c->r[12]);
@@ -91,6 +93,7 @@ dispatch:
         if (rd16(c->r[13] + act::STATE) == 0) return task_done(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         GCALL_ARGS(c, game::F_0606C5F0, base + 0x62u, c->r[13]);
+    started:
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -139,6 +142,13 @@ void st222_kind_a_task(sh2_ctx *c, uint32_t e) {
                            : e == 0x0609BCF2u ? T_NEAREST
                                               : T_HEAD;
     control_task(c, st222::F_0609BD24, true, st222::F_0609BC18, false, from);
+}
+// 0609BC8E: the end of state 0's start-up, past its call of the action reset (which returns 0x14 bytes
+// before it): after that call the start-up only stores constants and R12 = 0 (the action, the motion
+// mode, the two speeds, the state 16) and returns, so the row runs those stores from the call's return
+// and stores the same values again.
+SH2_ENTRY void st222_0609BC8E(sh2_ctx *c) {
+    control_task(c, st222::F_0609BD24, true, st222::F_0609BC18, false, T_STARTED);
 }
 SH2_ENTRY void st222_060A1136(sh2_ctx *c) {
     control_task(c, st222::F_060A1248, false, 0x060A1136u);

@@ -42,7 +42,7 @@ const sparks_form KIND_B{st222::SAVES_0609C1D4, 4,           81,         stage_b
                          0x0609C25Au,           0x0609C2C6u, 0x0609C3A4u};
 const sparks_form KIND_C{st222::SAVES_0609E2EE, 0, 97, kind_c_child, 0x0609E37Au, 0x0609E3E6u, 0x0609E4B0u};
 
-enum sparks_from { HEAD, THIRD_FIELD, LAST_FIELD, SECOND_SPARK };
+enum sparks_from { HEAD, THIRD_FIELD, LAST_FIELD, SECOND_SPARK, CHILD_FIELDS };
 
 void leave(sh2_ctx *c, const sparks_form &k) {
     c->r[15] += k.local;
@@ -53,6 +53,7 @@ void sparks(sh2_ctx *c, const sparks_form &k, sparks_from from) {
     uint32_t n = 0, ret = 0;
     if (from == THIRD_FIELD) goto third_field;
     if (from == LAST_FIELD) goto last_field;
+    if (from == CHILD_FIELDS) goto child_fields;
     if (from == SECOND_SPARK) {
         n = 1, ret = k.spark + 0x34;
         goto second_spark;
@@ -126,6 +127,7 @@ void sparks(sh2_ctx *c, const sparks_form &k, sparks_from from) {
             GCALL_ARGS(c, game::F_0606CD3A, k.child + 0x32, c->r[13] + 100);
             GCALL_ARGS(c, game::F_0606CD5C, k.child + 0x3C, c->r[13] + 120);
             GCALL_ARGS(c, game::F_0606CDB8, k.child + 0x46, c->r[13] + 196);
+        child_fields:
             k.child_fields(c->r[13], c->r[14]);
             GCALL_ARGS(c, game::F_0606F434, k.child + 0xBE, c->r[14], c->r[13]);
             leave(c, k);
@@ -144,6 +146,14 @@ void sparks(sh2_ctx *c, const sparks_form &k, sparks_from from) {
 SH2_INNER(st222_kind_b_sparks, st222::F_0609C1D4, 0x0609C24Cu)
 void st222_kind_b_sparks(sh2_ctx *c, uint32_t e) {
     sparks(c, KIND_B, e == 0x0609C24Cu ? THIRD_FIELD : HEAD);
+}
+// 0609C430: the rest of the child's set-up, its stat bytes and the sound, 0x64 bytes past the set-up's
+// entry 0609C3CC and so past the five block clears, ahead of the stat copy: before it in the fields' step
+// lie only stores of constants and of the actor's fields (and of +156 from its scale) into the child,
+// and no call. The row runs the fields from their start (R13 = the child, R14 = the actor, R10 = 0, the
+// frame and its longword pushed) and stores the same values again.
+SH2_ENTRY void st222_0609C430(sh2_ctx *c) {
+    sparks(c, KIND_B, CHILD_FIELDS);
 }
 
 // 0609E2EE: kind C's spark motion, R4 = the actor. 0609E36E: the request's last point longword, R3 =

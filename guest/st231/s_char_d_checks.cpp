@@ -8,6 +8,9 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+// 0609DAE4, past the command moves: R0 = 0 and return.
+SH2_SAME(0x0609DAE4, m_0krnl_06016810)
+
 namespace {
 
 constexpr uint32_t SLOT2 = 298, SLOT3 = 302, SLOT4 = 306;

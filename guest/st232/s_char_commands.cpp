@@ -21,12 +21,14 @@ constexpr uint32_t F1 = 294, F8 = 322, F9 = 326, F10 = 330, F11 = 334, F12 = 338
 enum full_entry : uint32_t {
     C_START = 0x0609B5B0u,
     C_SLOT1 = 0x0609B5C0u,
+    C_BUTTONS = 0x0609B63Au,
     C_SLOT12 = 0x0609B744u,
     C_PAID = 0x0609B782u,
 };
 enum subset_entry : uint32_t {
     S_START = 0x0609B7C2u,
     S_SLOT10_END = 0x0609B7E2u,
+    S_BUTTONS = 0x0609B854u,
     S_SLOT14_ON_1 = 0x0609B858u,
     S_ON_4 = 0x0609B884u,
     S_SLOT14_END = 0x0609B898u,
@@ -41,9 +43,12 @@ bool done(uint32_t a, uint32_t flag) {
 // 0609B5B0: the full command set of actor R4 (R14, R13, R12 and PR pushed and 12 bytes; R13 = 0, R12 =
 // 1): the rules in order, the changed word and the flags of slots 8, 14 and 15 read once after slot 11.
 // 0609B5C0: the slot 1 test, R0 = its flag.
+// 0609B63A: the button tests (R3 = 288, R5 = the changed word, R12 = 1, R13 = 0). Where it lies among the
+// reads of the changed word and of the three flags kept in the locals is not known, so it runs from
+// those reads: they and the local stores give the same values again, and no call comes before them.
 // 0609B744: the slot 12 action: facing 0, action 220, the flag cleared, R0 = 1.
 // 0609B782: the 0x1000 tests: R5 = the changed word, R4 = the flag of slot 8.
-SH2_INNER(st232_char_commands, 0x0609B5B0u, 0x0609B5C0u, 0x0609B744u, 0x0609B782u)
+SH2_INNER(st232_char_commands, 0x0609B5B0u, 0x0609B5C0u, 0x0609B63Au, 0x0609B744u, 0x0609B782u)
 void st232_char_commands(sh2_ctx *c, uint32_t e) {
     struct rule {
         uint32_t bit, flag;
@@ -62,6 +67,7 @@ void st232_char_commands(sh2_ctx *c, uint32_t e) {
     int facing = -1;
     switch (e) {
     case C_SLOT1: goto slot1;
+    case C_BUTTONS: goto buttons;
     case C_SLOT12: flag = F12, facing = 0, to = st232::F_06099CF0; goto act_on;
     case C_PAID: goto paid;
     default: break;
@@ -85,6 +91,7 @@ slot1:
         flag = F11, facing = 1, to = st232::F_06099D4C;
         goto act_on;
     }
+buttons:
     changed = rd16(c->r[14] + act::CHANGED);
     wr32(c->r[15], (uint32_t)rds8(c->r[14] + F8));
     wr32(c->r[15] + 4, (uint32_t)rds8(c->r[14] + F14));
@@ -137,15 +144,20 @@ act_on:
 // 0609B7C2: the command subset of actor R4 (R14, R13, R12 and PR pushed and a word; R13 = 0, R12 = 1):
 // slots 10 and 11, then by the changed button 0x0001 or 0x0004 slots 14 and 15.
 // 0609B7E2: slot 10's end: its flag cleared, R0 = 1.
+// 0609B854: the 0x0001 tests (R0 and R6 = the flags of slots 14 and 15): it runs from the reads of the
+// changed word and the two flags, which with the local's store give the same values again (no call
+// before them).
 // 0609B858: slot 14's action on 0x0001: facing 0, action 218, its flag cleared, R0 = 1.
 // (0609B866, the result 1 with its word dropped, is the shared tail st232_0609B866.)
 // 0609B884: the 0x0004 tests: R3 = 4, R4 = the changed word, R5 and R6 = the flags of slots 14 and 15.
 // 0609B898: slot 14's end on 0x0004: its flag cleared, R0 = 1.
-SH2_INNER(st232_char_command_subset, 0x0609B7C2u, 0x0609B7E2u, 0x0609B858u, 0x0609B884u, 0x0609B898u)
+SH2_INNER(st232_char_command_subset, 0x0609B7C2u, 0x0609B7E2u, 0x0609B854u, 0x0609B858u, 0x0609B884u,
+          0x0609B898u)
 void st232_char_command_subset(sh2_ctx *c, uint32_t e) {
     uint32_t changed = 0;
     switch (e) {
     case S_SLOT10_END: goto slot10_end;
+    case S_BUTTONS: goto buttons;
     case S_SLOT14_ON_1: goto slot14_on_1;
     case S_ON_4: goto on_4;
     case S_SLOT14_END: goto slot14_end;
@@ -171,6 +183,7 @@ void st232_char_command_subset(sh2_ctx *c, uint32_t e) {
         wr8(c->r[14] + F11, c->r[13]);
         goto yes;
     }
+buttons:
     changed = rd16(c->r[14] + act::CHANGED);
     wr32(c->r[15], changed);
     c->r[0] = (uint32_t)rds8(c->r[14] + F14);

@@ -22,6 +22,9 @@ constexpr slot SLOTS[] = {{0x06092C50u, 8},  {0x06092CECu, 9},  {0x06092BD8u, 10
                           {0x06092D16u, 12}, {0x06092D22u, 13}, {0x06092E96u, 14}, {0x06092EAEu, 15},
                           {0x06092D3Au, 20}, {0x06092D2Eu, 21}};
 
+enum check_entry : uint32_t {
+    C_TESTS = 0x0609B8E8u,
+};
 enum motion_entry : uint32_t {
     M_START = 0x0609B93Eu,
     M_DISPATCH = 0x0609B94Cu,
@@ -46,15 +49,22 @@ SH2_ENTRY void st232_0609B160(sh2_ctx *c) {
 // one; else the movement check (bit 0x01, its result not looked at), the command checks (0x04, then
 // 0x10), the ground attacks (0x02), each ending the sequence with its R0 when it acted, and the air
 // attacks (0x08) with their R0; else R0 = the check flags. The flags are read afresh before each test.
-SH2_ENTRY void st232_0609B8D8(sh2_ctx *c) {
+// 0609B8E8 (the frame pushed, R14 = the actor) lies 8 instructions in, before the movement check's call
+// (at least 11 instructions precede it: the two pushes, the copy of the actor, and for the reaction byte
+// and the flags each the offset, the read, the test and the branch), so it runs from the reaction test:
+// what lies between is reads and tests only.
+SH2_INNER(st232_char_checks, 0x0609B8D8u, 0x0609B8E8u)
+void st232_char_checks(sh2_ctx *c, uint32_t e) {
     struct check {
         uint32_t bit, to, ret;
     };
     static constexpr check CHECKS[] = {{0x04u, st232::F_0609B5B0, 0x0609B90Cu},
                                        {0x10u, st232::F_0609B7C2, 0x0609B91Au},
                                        {0x02u, st232::F_0609B382, 0x0609B928u}};
-    push_saves(c, FRAME);
-    c->r[14] = c->r[4];
+    if (e != C_TESTS) {
+        push_saves(c, FRAME);
+        c->r[14] = c->r[4];
+    }
     c->r[0] = (uint32_t)rds8(c->r[14] + act::REACTION);
     if (c->r[0] & 0xFFu) goto leave;
     c->r[0] = (uint32_t)rds8(c->r[14] + act::CHECKS);

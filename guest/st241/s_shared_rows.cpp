@@ -1,6 +1,7 @@
 // ST241.BIN's rows that are other modules' code: the kernel's return of 0, a character kind's set-up
 // and command update, the set-up and a motion routine of another kind, a shared exit, the common
 // reaction's entry, two more kinds' set-ups and a reaction step.
+#include "guest/st241/st241.h"
 #include "runtime/sh2_unit.h"
 
 // 0609973C, 06099740, 06099744, 0609DEAC: R0 = 0, return.
@@ -28,3 +29,10 @@ SH2_SAME(0x0609B7C0, st153_0609C660)
 SH2_SAME(0x0609CA0E, st021_0609E954)
 // 0609D12C: the fourth kind's set-up: GAME.BIN's parameter block 0609364C, scale 1.5.
 SH2_SAME(0x0609D12C, st021_060A0DE4)
+
+// 0609B526: a shared exit (the code of VS.BIN's 0609CE54, the common exit of a held routine there): MACL,
+// PR, R12, R13 and R14 popped in this order, return.
+SH2_ENTRY void st241_0609B526(sh2_ctx *c) {
+    pop_saves(c, st241::SAVES_0609B526);
+    RTS(c);
+}

@@ -39,6 +39,9 @@ constexpr uint32_t PLACEMENT = 0x0609EF84u;    // block handed to GAME.BIN's sys
 constexpr uint32_t SCREEN = 0x060F0000u;    // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E08000u;  // VRAM of the background's third image part
 
+// The frame the shared exit 0609B526 pops (pushed by the routines that end there).
+constexpr sh2_saves SAVES_0609B526{14, 13, 12, SH2_PR, SH2_MACL};
+
 // Code addresses called or handed on.
 constexpr uint32_t F_060981A0 = 0x060981A0u;             // the actor routine
 constexpr uint32_t F_0609949C = 0x0609949Cu;             // the per-frame stage routine

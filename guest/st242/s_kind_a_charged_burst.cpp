@@ -32,16 +32,28 @@ enum : uint32_t {
     E_FORWARD_HEIGHT = 0x0609B552u,  // R0 = 128, R2 = the height offset
     E_RING = 0x0609B5C0u,
     E_RING1_CLEARS = 0x0609B604u,
+    E_RING1_POSITION = 0x0609B6A8u,
     E_RING1_FACING = 0x0609B704u,
     E_RING2 = 0x0609B744u,
     E_RING2_CLEARS = 0x0609B782u,
     E_RING2_LOOK = 0x0609B7B2u,
+    E_RING2_X = 0x0609B80Eu,
+    E_RING2_HEIGHT = 0x0609B854u,
+    E_RING2_DEPTH_OFFSET = 0x0609B858u,
+    E_RING2_DEPTH = 0x0609B866u,   // inside the depth: the offset taken again
+    E_RING2_SPEEDS = 0x0609B884u,  // inside the speeds: from the first
     E_RING2_BIAS = 0x0609B898u,
     E_RING3 = 0x0609B8CAu,
     E_RING3_COSINE = 0x0609B8E8u,  // R0 = the cosine
     E_RING3_OBJECT = 0x0609B8FEu,  // R0 = the object or 0
     E_RING3_LAST_CLEAR = 0x0609B92Au,
-    E_RING4_COUNT = 0x0609BA80u,  // R0 = the record count
+    E_RING3_X = 0x0609B94Cu,
+    E_RING3_HEIGHT = 0x0609B9DCu,
+    E_RING3_SPEEDS = 0x0609BA12u,  // inside the speeds: from the first
+    E_RING4_COUNT = 0x0609BA80u,   // R0 = the record count
+    E_RING4_X = 0x0609BADCu,
+    E_RING4_HEIGHT = 0x0609BB1Cu,
+    E_RING4_DEPTH = 0x0609BB8Au,  // inside the depth: the offset taken again
     E_RING4_SIZE = 0x0609BBBAu,
     E_RING_TEST = 0x0609BBE6u,
 };
@@ -53,7 +65,7 @@ struct ring_rets {
 };
 constexpr ring_rets RING[4] = {
     {0x0609B5D0u, 0x0609B5DAu, 0x0609B5E6u, 0x0609B5F2u, 0x0609B600u, 0x0609B60Eu, 0x0609B616u, 0x0609B61Eu,
-     0x0609B628u, 0x0609B690u, 0x0609B6C0u, 0x0609B716u, 0x0609B720u, 0x0609B73Au},
+     0x0609B628u, 0x0609B6C6u, 0x0609B6EAu, 0x0609B716u, 0x0609B720u, 0x0609B73Au},
     {0x0609B754u, 0x0609B75Eu, 0x0609B768u, 0x0609B774u, 0x0609B784u, 0x0609B78Cu, 0x0609B794u, 0x0609B79Cu,
      0x0609B7A6u, 0x0609B830u, 0x0609B862u, 0x0609B8A8u, 0x0609B8B0u, 0x0609B8C6u},
     {0x0609B8DAu, 0x0609B8EAu, 0x0609B8F2u, 0x0609B900u, 0x0609B90Cu, 0x0609B914u, 0x0609B922u, 0x0609B928u,
@@ -84,6 +96,12 @@ uint32_t cosine_at(int b) {
     return b == 1 ? 8u : 12u;
 }
 
+// The depth offset of body `b`'s object: the cosine times the depth scale word over 256, which the
+// routine's run-time division gives truncated toward zero.
+uint32_t depth_offset(const sh2_ctx *c, int b, uint32_t a) {
+    return (uint32_t)(((int32_t)rds16(c->r[15] + cosine_at(b)) * (int32_t)rds16(a + act::SCALE_Y)) / 256);
+}
+
 void leave(sh2_ctx *c) {
     c->r[15] += LOCALS;
     pop_saves(c, S);
@@ -92,9 +110,16 @@ void leave(sh2_ctx *c) {
 
 }  // namespace
 
+// The ring's bodies also from the steps of an object's place: each body's position from its X (0609B6A8,
+// 0609B80E, 0609B94C, 0609BADC: the X's division ahead), its height from the height's copy, past the X's
+// store (0609B854, 0609B9DC, 0609BB1C), body 2's depth offset from its division (0609B858). The radius
+// factor, which the routine computes before the X, is a function of the charge alone and is taken again
+// there.
 SH2_INNER(st242_kind_a_charged_burst, st242::F_0609B280, 0x0609B480u, 0x0609B4F2u, 0x0609B526u, 0x0609B552u,
-          0x0609B5C0u, 0x0609B604u, 0x0609B704u, 0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B898u,
-          0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B92Au, 0x0609BA80u, 0x0609BBBAu, 0x0609BBE6u)
+          0x0609B5C0u, 0x0609B604u, 0x0609B6A8u, 0x0609B704u, 0x0609B744u, 0x0609B782u, 0x0609B7B2u,
+          0x0609B80Eu, 0x0609B854u, 0x0609B858u, 0x0609B898u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu,
+          0x0609B92Au, 0x0609B94Cu, 0x0609B9DCu, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BBBAu,
+          0x0609BBE6u)
 void st242_kind_a_charged_burst(sh2_ctx *c, uint32_t entry) {
     uint32_t *r = c->r;
     int b = 0;  // the ring's body
@@ -105,16 +130,34 @@ void st242_kind_a_charged_burst(sh2_ctx *c, uint32_t entry) {
     case E_FORWARD_HEIGHT: goto forward_height;
     case E_RING: goto ring;
     case E_RING1_CLEARS: goto clears;
+    case E_RING1_POSITION: goto position;
     case E_RING1_FACING: goto facing;
     case E_RING2: goto next;
     case E_RING2_CLEARS: b = 1; goto clears;
     case E_RING2_LOOK: b = 1; goto look;
+    case E_RING2_X: b = 1; goto position;
+    case E_RING2_HEIGHT: b = 1; goto height;
+    case E_RING2_DEPTH_OFFSET: b = 1; goto offset;
+    case E_RING2_DEPTH:
+        b = 1;
+        r[0] = depth_offset(c, b, r[14]);
+        goto depth;
+    case E_RING2_SPEEDS: b = 1; goto speeds;
     case E_RING2_BIAS: b = 1; goto facing_bias;
     case E_RING3: b = 1; goto next;
     case E_RING3_COSINE: b = 2; goto cosine_back;
     case E_RING3_OBJECT: b = 2; goto object_back;
     case E_RING3_LAST_CLEAR: b = 2; goto last_clear;
+    case E_RING3_X: b = 2; goto position;
+    case E_RING3_HEIGHT: b = 2; goto height;
+    case E_RING3_SPEEDS: b = 2; goto speeds;
     case E_RING4_COUNT: b = 3; goto count_back;
+    case E_RING4_X: b = 3; goto position;
+    case E_RING4_HEIGHT: b = 3; goto height;
+    case E_RING4_DEPTH:
+        b = 3;
+        r[0] = depth_offset(c, b, r[14]);
+        goto depth;
     case E_RING4_SIZE: b = 3; goto size;
     case E_RING_TEST: b = 3; goto next;
     default: break;
@@ -230,16 +273,21 @@ last_clear:
     wr8(r[11] + act::MOTION, 6);
 look:
     wr16(r[11] + obj::COLOUR, r[10]);
+position:
     // The place on the ring: the centre 28.0 in front, the radius from the charge.
     GDIVIDE(c, (uint32_t)((int32_t)rds16(r[15] + sine_at(b)) * (int32_t)rds16(r[14] + act::SCALE_X)), r[13],
             RING[b].div_x);
     wr32(r[11] + obj::X, rd32(r[14] + act::X) -
                              (uint32_t)(facing_sign(r[14]) * (int32_t)rds16(r[14] + act::SCALE_X) * 0x1C00) +
                              radius_factor(r[14]) * r[0]);
+height:
     wr32(r[11] + obj::HEIGHT, rd32(r[14] + act::HEIGHT));
+offset:
     GDIVIDE(c, (uint32_t)((int32_t)rds16(r[15] + cosine_at(b)) * (int32_t)rds16(r[14] + act::SCALE_Y)), r[13],
             RING[b].div_z);
+depth:
     wr32(r[11] + obj::DEPTH, rd32(r[14] + act::DEPTH) - radius_factor(r[14]) * r[0]);
+speeds:
     wr32(r[11] + obj::VDEPTH, r[12]);
     wr32(r[11] + obj::VHEIGHT, r[12]);
     wr32(r[11] + obj::VX, r[12]);
@@ -269,4 +317,23 @@ next:
         goto body;
     }
     leave(c);
+}
+
+// Points inside an object's depth and speeds, past the depth offset's division: body 2's and body 4's
+// depth (0609B866, 0609BB8A), body 2's and body 3's remaining speeds (0609B884, 0609BA12). Before each in
+// its step lie only the depth's arithmetic and store and the speeds' stores of R12 = 0, and no call: the
+// rows run the step from its start (the depth from the division's quotient, which the rows take again
+// from the cosine in the frame and the scale word, as the division by 256 truncates toward zero; the
+// speeds from the first) and store the same values again.
+SH2_ENTRY void st242_0609B866(sh2_ctx *c) {
+    st242_kind_a_charged_burst(c, E_RING2_DEPTH);
+}
+SH2_ENTRY void st242_0609B884(sh2_ctx *c) {
+    st242_kind_a_charged_burst(c, E_RING2_SPEEDS);
+}
+SH2_ENTRY void st242_0609BA12(sh2_ctx *c) {
+    st242_kind_a_charged_burst(c, E_RING3_SPEEDS);
+}
+SH2_ENTRY void st242_0609BB8A(sh2_ctx *c) {
+    st242_kind_a_charged_burst(c, E_RING4_DEPTH);
 }

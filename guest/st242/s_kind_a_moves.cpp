@@ -19,6 +19,22 @@ SH2_SAME(0x0609AD24, st171_0609FBEC)
 // the next frame from its start, the landing counted, the dust at the actor by a tail jump through
 // 0609AD0C; else standing once the animation ends (the arc's record work is the leapers' of
 // guest/common/stage_leaper.h).
+namespace {
+
+// The arc from its height step on (R4 = the actor), then the end test.
+void arc_height_on(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (stage_arc_fall(a)) {
+        c->r[5] = game::SPAWN_REQUEST;
+        c->r[4] = c->r[5];
+        GJUMP(c, game::F_0607862C);
+    }
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+
+}  // namespace
+
 SH2_ENTRY void st242_0609AC1E(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= 5) {
@@ -26,14 +42,19 @@ SH2_ENTRY void st242_0609AC1E(sh2_ctx *c) {
             stage_arc_rise(a);
         else
             wr32(a + act::AHEIGHT, 0x00003000u);
-        if (stage_arc_fall(a)) {
-            c->r[5] = game::SPAWN_REQUEST;
-            c->r[4] = c->r[5];
-            GJUMP(c, game::F_0607862C);
-        }
+        return arc_height_on(c);
     }
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
+}
+// 0609AC66: inside the rise's X update with facing 1, as its instructions go: R6 += R2, less the X speed
+// +136, stored as X (on the routine's own path R6 + R2 is the old X there); then the height step, the
+// landing and the end test as above.
+SH2_ENTRY void st242_0609AC66(sh2_ctx *c) {
+    c->r[6] += c->r[2];
+    c->r[6] -= rd32(c->r[4] + act::VX);
+    wr32(c->r[4] + act::X, c->r[6]);
+    arc_height_on(c);
 }
 // 0609AD0C: the landing dust: R4 = R5 (the spawn request), then its spawner by a tail jump.
 SH2_ENTRY void st242_0609AD0C(sh2_ctx *c) {

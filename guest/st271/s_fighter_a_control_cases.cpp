@@ -80,3 +80,11 @@ SH2_ENTRY void st271_060A18CE(sh2_ctx *c) {
     if ((int32_t)rd32(c->r[14] + c->r[0]) >= (int32_t)c->r[2]) wr16(c->r[13] + ctl::STATE, c->r[8]);
     leave(c);
 }
+
+// 060A18C8: state 17's landing test 6 bytes earlier, among the loads of R0 and R2 that 060A18CE takes:
+// the test from those loads (loads only, made again where the point lies past one of them).
+SH2_ENTRY void st271_060A18C8(sh2_ctx *c) {
+    c->r[2] = rd32(c->r[14] + act::FLOOR);
+    c->r[0] = act::HEIGHT;
+    st271_060A18CE(c);
+}

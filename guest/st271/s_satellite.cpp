@@ -44,6 +44,8 @@ constexpr mode_call MODES[6] = {
 
 enum entry_point : uint32_t {
     E_HEAD = 0x060A6EBCu,
+    E_VOLLEY = 0x060A7034u,
+    E_ODD_CALL = 0x060A713Eu,
     E_MODES = 0x060A72A2u,
     E_MODE_3 = 0x060A730Au,
     E_TAIL = 0x060A73A4u,
@@ -57,8 +59,11 @@ enum entry_point : uint32_t {
 // (R0 = the mode: a routine only for 2 to 5), then the frame tail; 060A730A mode 3's call, then the frame
 // tail; 060A73A4 the frame tail from the reaction byte's clearing on (R0 = 275, R2 = 0x7FFF, R6 = R7 = the
 // satellite): the counter, the boxes and the draw; 060A740C the draw's last screen bound (R0 = the screen
-// Y below 480), then the draw.
-SH2_INNER(st271_satellite, 0x060A6EBCu, 0x060A72A2u, 0x060A730Au, 0x060A73A4u, 0x060A740Cu)
+// Y below 480), then the draw. 060A7034: the volley from its sound on (the owner's action test passed),
+// then the release; 060A713E: the odd reaction's call through R3 with R4 = the satellite (set before the
+// point or in the call's delay slot, the same value), then the rest of the frame from the hit shake.
+SH2_INNER(st271_satellite, 0x060A6EBCu, 0x060A7034u, 0x060A713Eu, 0x060A72A2u, 0x060A730Au, 0x060A73A4u,
+          0x060A740Cu)
 void st271_satellite(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, o = 0, h = 0, p = 0, b = 0, m = 0;
     int32_t x = 0, y = 0;
@@ -70,6 +75,8 @@ void st271_satellite(sh2_ctx *c, uint32_t e) {
         goto modes;
     case E_MODE_3: m = 3; goto mode_call;
     case E_LOW_EDGE: y = (int32_t)c->r[0]; goto low_edge;
+    case E_VOLLEY: goto volley;
+    case E_ODD_CALL: goto odd_call;
     default: break;
     }
     push_saves(c, st271::SAVES_060A6EBC);
@@ -138,6 +145,7 @@ running:
     // The owner's action 114: a sound and four shots, then the release.
     o = rd32(s + 8);
     if (rd8(o + act::ACTION) == 114 && rds8(STAGE_MODE) != 2) {
+    volley:
         GCALL_ARGS(c, k0::F_060082B4, 0x060A7040u, 68u);
         s = c->r[14];
         wr32(Q + 4, rd32(s + act::X));
@@ -169,6 +177,7 @@ running:
         // The odd one is called through R3, which holds its address.
         if (c->r[0] == 1) {
             c->r[3] = st271::F_060A5D5C;
+        odd_call:
             GCALL_ARGS(c, c->r[3], 0x060A7142u, c->r[14]);
         }
     }

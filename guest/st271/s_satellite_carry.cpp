@@ -33,9 +33,11 @@ enum entry_point : uint32_t {
     E_GOAL = 0x060A64AAu,
     E_MOVE = 0x060A64DCu,
     E_STEER_X = 0x060A650Eu,
+    E_STEER_DEPTH = 0x060A6550u,
     E_DEPTH_PAST = 0x060A658Cu,
     E_DEPTH_NEAR = 0x060A65B8u,
     E_TRAIL = 0x060A65F6u,
+    E_TRAIL_REST = 0x060A6630u,
     E_ALLOCATED = 0x060A6662u,
     E_OBJECT_SIDE = 0x060A66C0u,
     E_AFTER_STATS = 0x060A66C8u,
@@ -52,14 +54,18 @@ enum entry_point : uint32_t {
 // through the steering, which calls nothing. 060A650E: X's steering after the move (R1 = X, R3 = the
 // goal X, R4 = the X speed, R10 = its rate), then height and depth. 060A658C: the depth's steering
 // at or past its goal (R4 = the depth speed, R10 = its rate, R6 = -2.0). 060A65B8: back from the depth's
-// absolute value in the approach (R0 = it, the X already near). 060A65F6: the trail (R4 = the
-// request). 060A6662: the allocation's result in R0. 060A66C0: the new object's side (R0 = 261, R3 = the
-// satellite's, R13 = the object). 060A66C8: the delay slot of the stats' copy (R4 = R14), then the carry.
-// 060A66F8: the carried object's depth (R0 = 132, R3 = the depth, R4 = the object), then the gauge.
-// 060A675C: the count's test (R0 = 180, R2 = 96).
+// absolute value in the approach (R0 = it, the X already near). 060A6550: the depth's steering from its
+// start (the registers named there are the X's, which it does not read; R7 = the goal depth is taken
+// again from the opponent's depth, R13, which the move leaves as it was). 060A65F6: the trail (R4 = the
+// request). 060A6630: the trail's second part (R0 = 124, R4 = the request): the trail from its first
+// store, its stores made again from the satellite's unchanged fields where the point lies past them, and
+// no call made before the point. 060A6662: the allocation's result in R0. 060A66C0: the new object's side (R0
+// = 261, R3 = the satellite's, R13 = the object). 060A66C8: the delay slot of the stats' copy (R4 = R14),
+// then the carry. 060A66F8: the carried object's depth (R0 = 132, R3 = the depth, R4 = the object), then the
+// gauge. 060A675C: the count's test (R0 = 180, R2 = 96).
 SH2_INNER(st271_satellite_carry, 0x060A640Eu, 0x060A6414u, 0x060A6478u, 0x060A64AAu, 0x060A64DCu, 0x060A650Eu,
-          0x060A658Cu, 0x060A65B8u, 0x060A65F6u, 0x060A6662u, 0x060A66C0u, 0x060A66C8u, 0x060A66F8u,
-          0x060A675Cu)
+          0x060A6550u, 0x060A658Cu, 0x060A65B8u, 0x060A65F6u, 0x060A6630u, 0x060A6662u, 0x060A66C0u,
+          0x060A66C8u, 0x060A66F8u, 0x060A675Cu)
 void st271_satellite_carry(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, t = 0, o = 0;
     switch ((entry_point)e) {
@@ -69,9 +75,11 @@ void st271_satellite_carry(sh2_ctx *c, uint32_t e) {
     case E_GOAL: goto goal;
     case E_MOVE: goto move;
     case E_STEER_X: goto steer_x;
+    case E_STEER_DEPTH: c->r[7] = rd32(c->r[13] + act::DEPTH); goto steer_depth;
     case E_DEPTH_PAST: goto depth_past;
     case E_DEPTH_NEAR: goto depth_near;
-    case E_TRAIL: goto trail;
+    case E_TRAIL:
+    case E_TRAIL_REST: goto trail;
     case E_ALLOCATED: goto allocated;
     case E_OBJECT_SIDE: goto object_side;
     case E_AFTER_STATS: c->r[4] = c->r[14]; goto carry;
@@ -138,6 +146,8 @@ steer_x:
     }
     wr32(s + act::VX, c->r[4]);
     st271_steer(s + act::VHEIGHT, s + act::AHEIGHT, rd32(s + act::HEIGHT), rd32(c->r[15] + 4), LIMIT);
+steer_depth:
+    s = c->r[14];
     c->r[4] = rd32(s + act::VDEPTH);
     c->r[10] = rd32(s + RATE_DEPTH);
     c->r[5] = (uint32_t)LIMIT;

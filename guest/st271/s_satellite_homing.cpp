@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/satellite_steer.h"
 #include "guest/st271/st271.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -49,9 +50,14 @@ void end_mode(sh2_ctx *c) {
 }  // namespace
 
 // 060A6AE0: R4 = the satellite. R14 = the satellite, R12 = the opponent; the frame's saves, then three
-// words.
-SH2_ENTRY void st271_060A6AE0(sh2_ctx *c) {
+// words. 060A6D60 (inside the frame, R14 = the satellite; R3 = the trail's height, R12 = the request):
+// the flight's trail from its first store (its stores made again from the satellite's unchanged fields
+// where the point lies past them; its even-count test, a call, is not made again), its spawn, then the
+// hit and its boxes, the gauge and the counter.
+SH2_INNER(st271_satellite_homing, 0x060A6AE0u, 0x060A6D60u)
+void st271_satellite_homing(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0, t = 0;
+    if (e == 0x060A6D60u) goto flight_trail;
     push_saves(c, st271::SAVES_060A6AE0);
     c->r[15] -= LOCALS;
     c->r[14] = c->r[4];
@@ -108,6 +114,7 @@ homing:
     // The trail, the hit renewal, the hit and its box in both lists, the owner's gauge, the counter.
     GREMAINDER(c, rds16(c->r[14] + act::MODE_TIMER), 2u, 0x060A6D3Eu);
     if (c->r[0] == 0) {
+    flight_trail:
         trail_request(c->r[14]);
         GCALL_ARGS(c, game::F_060780CA, 0x060A6D8Cu, Q);
     }

@@ -206,6 +206,7 @@ constexpr sh2_saves SAVES_060A3262{14, 13, SH2_PR};                    // the ob
 constexpr sh2_saves SAVES_060A34C8{14, 13, SH2_PR, SH2_MACL};          // the airborne attack
 constexpr sh2_saves SAVES_060A3634{14, 13, SH2_PR};                    // the decelerating dash
 constexpr sh2_saves SAVES_060A3850{14, SH2_PR};                        // the airborne motion with afterimages
+constexpr sh2_saves SAVES_060A3A6E{14, 13, 12, SH2_PR, SH2_MACL, 14};  // what that epilogue pops
 constexpr sh2_saves SAVES_060A3AA4{14, 13, SH2_PR, SH2_MACL};          // the steerable flight
 constexpr sh2_saves SAVES_060A3C32{14, 13, SH2_PR};                    // the strike object
 constexpr sh2_saves SAVES_060A3DD8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the column, then its counter

@@ -61,11 +61,13 @@ enum entry_point : uint32_t {
     E_HEAD = 0x06099478u,
     E_SAVES = 0x06099482u,
     E_PROLOGUE = 0x0609948Eu,
+    E_LIGHT_0_END = 0x060994C4u,
     E_LIGHT_2 = 0x060994FEu,
     E_LIT_4 = 0x0609956Cu,
     E_LIT_5 = 0x06099594u,
     E_SET_UP_END = 0x06099670u,
     E_STEP_R10 = 0x060997F2u,
+    E_STEP_8_ACTIONS = 0x0609996Cu,
 };
 
 }  // namespace
@@ -73,11 +75,15 @@ enum entry_point : uint32_t {
 // 06099478: R4 = the system task record: pushes R14, R13 and R12, R14 = R4, R7 = the frame counter.
 // 06099482: R13 = 0, R6 = the light colours, pushes R11 and R10; 0609948E: pushes R9, R8 and PR, the
 // two locals, R10 = 1, R11 = 1024.0, then the lights from light 0.
+// 060994C4: the end of light 0, among its six stores: its colours again from the frame counter (the
+// remainder the guest's call gave, taken here without the call: the run-time routine only computes), all
+// six stores, each written again with its value, then the lights from light 1.
 // 060994FE: the lights from light 2. 0609956C / 06099594: the lit branch of light 4 / light 5.
 // 06099670: the set-up's end (next stage byte 63, phase 1), then the running part.
-// 060997F2: the event step from R10, then the exit.
-SH2_INNER(st272_scene, 0x06099478u, 0x06099482u, 0x0609948Eu, 0x060994FEu, 0x0609956Cu, 0x06099594u,
-          0x06099670u, 0x060997F2u)
+// 060997F2: the event step from R10, then the exit. 0609996C: step 8 past its queue test, among its
+// stores (the counters, commands, timer and step, each a constant): all of them from the first.
+SH2_INNER(st272_scene, 0x06099478u, 0x06099482u, 0x0609948Eu, 0x060994C4u, 0x060994FEu, 0x0609956Cu,
+          0x06099594u, 0x06099670u, 0x060997F2u, 0x0609996Cu)
 void st272_scene(sh2_ctx *c, uint32_t e) {
     uint32_t i = 0, rec = 0;
     int16_t h = 0;
@@ -85,11 +91,16 @@ void st272_scene(sh2_ctx *c, uint32_t e) {
     case E_HEAD: break;
     case E_SAVES: goto saves;
     case E_PROLOGUE: goto prologue;
+    case E_LIGHT_0_END:
+        c->r[1] = rd32(c->r[7]);
+        c->r[0] = (uint32_t)((int32_t)c->r[1] % (int32_t)PERIOD[0]);
+        goto light_colours;
     case E_LIGHT_2: i = 2; goto lights;
     case E_LIT_4: i = 4; goto lit;
     case E_LIT_5: i = 5; goto lit;
     case E_SET_UP_END: goto set_up_end;
     case E_STEP_R10: goto step_r10;
+    case E_STEP_8_ACTIONS: rec = c->r[14]; goto step_8_actions;
     }
     // The frame is built in three pieces: R14 to R12 here, R11 and R10 below, then the rest.
     push(c, c->r[14]);
@@ -114,6 +125,7 @@ lights:
         c->r[1] = rd32(c->r[7]);
         c->r[0] = PERIOD[i];
         GCALL(c, k0::F_0601B7A4, LIGHT_RET[i]);
+    light_colours:
         if ((c->r[0] & 0xFFFAu) != 0) {
             c->r[2] = c->r[13];
             c->r[3] = c->r[13];
@@ -237,6 +249,7 @@ lights:
     case 536:  // the queue empty: the party runs off, slot 9 faces the player's actor
         GCALL(c, game::F_06064C34, 0x0609996Au);
         if ((c->r[0] & 0xFFFFu) != 0) break;
+    step_8_actions:
         set_counter(rec, 0, 16);
         set_counter(rec, 1, 0);
         set_counter(rec, 2, 4);

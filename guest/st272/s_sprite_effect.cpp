@@ -82,6 +82,16 @@ void play(sh2_ctx *c) {
     angle_and_draw(c);
 }
 
+// The spawner's end: the effect's fields from the description (R13) into the effect (R14), R0 = the
+// effect, the frame popped.
+void spawn_copies(sh2_ctx *c) {
+    stage_effect_copy(c->r[14], c->r[13]);
+    stage_effect_copy_rest(c->r[14], c->r[13]);
+    c->r[0] = c->r[14];
+    pop_saves(c, st272::SAVES_060A283C);
+    RTS(c);
+}
+
 }  // namespace
 
 // 060A283C: the spawner, R4 = the spawn description; R0 = the new effect, or 0 with no run free. R13 =
@@ -101,11 +111,14 @@ SH2_ENTRY void st272_060A283C(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606CD04, 0x060A286Au, c->r[14] + obj::ANIM);
     GCALL_ARGS(c, game::F_0606CD3A, 0x060A2872u, c->r[14] + obj::BOXES);
     GCALL_ARGS(c, game::F_0606CD5C, 0x060A287Au, c->r[14] + obj::POS);
-    stage_effect_copy(c->r[14], c->r[13]);
-    stage_effect_copy_rest(c->r[14], c->r[13]);
-    c->r[0] = c->r[14];
-    pop_saves(c, st272::SAVES_060A283C);
-    RTS(c);
+    spawn_copies(c);
+}
+
+// 060A28DE: the spawner's tail, among the copies from the description (R13 = the description, R14 = the
+// effect, the frame pushed): it makes them all from the first (each the description's, so any the guest
+// made before the point is made again with its value), then R0 = the effect.
+SH2_ENTRY void st272_060A28DE(sh2_ctx *c) {
+    spawn_copies(c);
 }
 
 // 060A265C: the handler, R4 = the effect: pushes R14; 060A265E pushes the rest of its frame, R14 = the

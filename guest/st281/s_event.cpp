@@ -246,6 +246,7 @@ enum script_entry : uint32_t {
     S_FADE_START = 0x06099A48u,
     S_FADE = 0x06099AF0u,
     S_MESSAGES_5 = 0x06099B48u,
+    S_RUN_SPEED = 0x06099BCAu,
 };
 
 // What the step pops once the saved R6 is dropped.
@@ -263,9 +264,11 @@ uint32_t script_index(const sh2_ctx *c) {
 // R0 = the slot's state after the step (-1 for an empty slot).
 // 06099866: states 4 to 10 (T = state 4); 0609996C: the formation reached; 06099A48: the companion
 // object ended: the fade's start; 06099AF0: a fade step; 06099B48: the messages past the first, for
-// script index 5 and any other.
+// script index 5 and any other. 06099BCA: the final run's speed, among the stores past the stop (action
+// 23, facing 0, the speed 4.0): it makes the three from the first, each a constant, so any the guest
+// made before the point is made again with its value.
 SH2_INNER(st281_slot_script, 0x060997F0u, 0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099A48u, 0x06099AF0u,
-          0x06099B48u)
+          0x06099B48u, 0x06099BCAu)
 void st281_slot_script(sh2_ctx *c, uint32_t e) {
     uint32_t o = 0, p = 0, x = 0, r = 0;
     switch (e) {
@@ -276,6 +279,7 @@ void st281_slot_script(sh2_ctx *c, uint32_t e) {
     case S_FADE_START: goto fade_start;
     case S_FADE: goto fade;
     case S_MESSAGES_5: goto messages_5;
+    case S_RUN_SPEED: goto run_stores;
     }
     push(c, c->r[14]);
 saves:
@@ -452,6 +456,7 @@ other:
         GCALL(c, game::F_0606C5F0, 0x06099BAAu);
         c->r[4] = c->r[14];
         GCALL(c, game::F_060627F0, 0x06099BB2u);
+    run_stores:
         wr8(c->r[14] + act::ACTION, 23);
         wr8(c->r[14] + act::FACING, c->r[9]);
         wr32(c->r[14] + act::VX, 0x40000u);

@@ -41,6 +41,7 @@ enum entry_point : uint32_t {
     E_FIRST_FRAME = 0x060994C4u,
     E_CLOSING_PASS = 0x0609956Cu,
     E_CLOSING_PASS_2 = 0x06099594u,
+    E_CLOSING_1_END = 0x06099670u,
     E_CLOSING_8 = 0x060997F2u,
     E_OPENING = 0x0609996Cu,
     E_OPENING_2 = 0x06099A48u,
@@ -79,11 +80,14 @@ uint32_t camera(sh2_ctx *c, uint32_t off) {
 // 06099490: R4 = the event record: the frame above, the phase step, then the scene by the scene mode.
 // 060994C4: the first frame's set-up from the record's reset. 0609956C: the closing pass from slot 0;
 // 06099594: the closing pass from the fourth fixed character, then the closing scene's state.
+// 06099670: the closing scene's state 1 past its test, before its call (R3 = 15, R5 = its depth
+// 0x00C00000): the state's stores from the first (slot 7's word and command, each a constant), the call
+// and the rest.
 // 060997F2: the closing scene's state 8 past its tests (R2 = the zfx2 0x110 work copy's address).
 // 0609996C: the opening scene's state R0. 06099A48: its state 2, R0 = the message queue's head.
 // 06099AF0: its state 5, T = the queue is empty. 06099B48: its state 6's right camera limit, R3 = 400.0.
-SH2_INNER(st282_scenes, 0x06099490u, 0x060994C4u, 0x0609956Cu, 0x06099594u, 0x060997F2u, 0x0609996Cu,
-          0x06099A48u, 0x06099AF0u, 0x06099B48u)
+SH2_INNER(st282_scenes, 0x06099490u, 0x060994C4u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x060997F2u,
+          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u)
 void st282_scenes(sh2_ctx *c, uint32_t e) {
     uint32_t a = 0;
     int32_t d = 0, ramp = 0;
@@ -92,6 +96,7 @@ void st282_scenes(sh2_ctx *c, uint32_t e) {
     case E_FIRST_FRAME: goto first_frame;
     case E_CLOSING_PASS: goto closing_pass;
     case E_CLOSING_PASS_2: goto closing_pass_2;
+    case E_CLOSING_1_END: goto closing_1_end;
     case E_CLOSING_8: goto closing_8;
     case E_OPENING: goto opening;
     case E_OPENING_2: goto opening_2;
@@ -172,6 +177,7 @@ closing_pass_2:
     case 1:
         GCALL(c, game::F_060624B0, 0x06099656u);
         if (c->r[0] != 0) break;
+    closing_1_end:
         word(c, 7, c->r[13]);
         command(c, 7, 15);
         GCALL_ARGS(c, game::F_06062BC4, 0x06099680u, camera(c, cam::EDGE_L) - 0x01400000u, 0x00C00000u);

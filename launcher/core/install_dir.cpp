@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/fs/bv_fs.h"
+#include "platform/text/bv_text.h"
 #include "update/bv_net.h"
 #include "update/bv_version.h"
 
@@ -136,8 +137,107 @@ bool IsInstalledDir(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "version.json")) && IsRegularFile(PathJoin(dir, BV_GAME_EXE));
 }
 
+const char *const kInstallMarkerHead = "# BVLauncher: instalación sin terminar / install not finished\n";
+
+namespace {
+
+// The marker's text when the file at path is a marker: a regular file (not a link) that begins with
+// the head line.
+bool read_marker(const std::string &path, std::string *text) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    uint64_t size = 0;
+    char *bytes = bv_fs_load(path.c_str(), BV_FS_MAX_RECORD, &size);
+    if (!bytes) return false;
+    std::string t(bytes, static_cast<size_t>(size));
+    std::free(bytes);
+    if (t.rfind(kInstallMarkerHead, 0) != 0) return false;
+    if (text) *text = t.substr(std::strlen(kInstallMarkerHead));
+    return true;
+}
+
+}  // namespace
+
+bool IsStoppedInstall(const std::string &dir) {
+    if (read_marker(PathJoin(dir, BV_INSTALL_MARKER), nullptr)) return true;
+    // Stopped while the marker was written: only its temporary files are there.
+    struct scan {
+        const std::string *dir;
+        bool any = false, other = false;
+    } sc{&dir};
+    bv_fs_enumerate(
+        dir.c_str(),
+        [](void *user, const char *, const char *name) -> int {
+            scan *c = static_cast<scan *>(user);
+            struct stat st;
+            static const char kTemp[] = BV_INSTALL_MARKER ".new.";
+            const bool temp = std::strncmp(name, kTemp, sizeof kTemp - 1) == 0;
+            if (temp && lstat(PathJoin(*c->dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                c->any = true;
+            else
+                c->other = true;
+            return c->other ? BV_FS_ENUM_SUCCESS : BV_FS_ENUM_CONTINUE;
+        },
+        &sc);
+    return sc.any && !sc.other;
+}
+
+void RemoveStaleTemps(const std::string &dir, const char *prefix) {
+    struct scan {
+        const char *prefix;
+        std::vector<std::string> names;
+    } sc{prefix, {}};
+    bv_fs_enumerate(
+        dir.c_str(),
+        [](void *user, const char *, const char *name) -> int {
+            scan *c = static_cast<scan *>(user);
+            if (std::strncmp(name, c->prefix, std::strlen(c->prefix)) == 0) c->names.push_back(name);
+            return BV_FS_ENUM_CONTINUE;
+        },
+        &sc);
+    for (const std::string &n : sc.names) {
+        const std::string p = PathJoin(dir, n);
+        struct stat st;
+        if (lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bv_fs_remove(p.c_str());
+    }
+}
+
+std::vector<std::string> StoppedInstallNames(const std::string &dir) {
+    std::vector<std::string> names;
+    std::string text;
+    if (!read_marker(PathJoin(dir, BV_INSTALL_MARKER), &text)) return names;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t e = text.find('\n', p);
+        if (e == std::string::npos) e = text.size();
+        std::string line = text.substr(p, e - p);
+        if (RelPathUsable(line)) names.push_back(line);
+        p = e + 1;
+    }
+    return names;
+}
+
 bool HasDiscData(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "datos/bv.cue"));
+}
+
+bool RecoverPreviousDisc(const std::string &dir) {
+    const std::string datos = PathJoin(dir, "datos"), previous = PathJoin(dir, "datos_anterior");
+    struct stat st;
+    // Only a real folder comes back: a link in its place is not followed anywhere.
+    if (HasDiscData(dir) || lstat(previous.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        !IsRegularFile(PathJoin(previous, "bv.cue")))
+        return false;
+    // Anything in datos' place but an empty folder stays as it is.
+    if (lstat(datos.c_str(), &st) == 0 && !(S_ISDIR(st.st_mode) && rmdir(datos.c_str()) == 0)) return false;
+    if (std::rename(previous.c_str(), datos.c_str()) != 0) return false;
+    std::fprintf(stderr, "[launcher] the disc data set aside as %s is back in %s\n",
+                 bv_text_shown(previous).c_str(), bv_text_shown(datos).c_str());
+    return true;
+}
+
+void DropPreviousDisc(const std::string &dir) {
+    if (HasDiscData(dir)) bv_fs_remove_tree(PathJoin(dir, "datos_anterior").c_str());
 }
 
 std::string PackPath(const std::string &dir) {
@@ -151,7 +251,7 @@ bool HasPack(const std::string &dir) {
 std::string ResolveInstallDir(const std::string &path) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0) return path;
-    if (IsInstalledDir(path)) return path;
+    if (IsInstalledDir(path) || IsStoppedInstall(path)) return path;
     if (S_ISREG(st.st_mode) && st.st_size == 0) return path;
     if (S_ISDIR(st.st_mode)) {
         DIR *d = opendir(path.c_str());
@@ -168,6 +268,29 @@ std::string ResolveInstallDir(const std::string &path) {
         }
     }
     return PathJoin(path, BV_INSTALL_NAME);
+}
+
+std::string InstallPathSeen(const std::string &dir) {
+    std::string abs = dir;
+    if (abs.empty() || abs[0] != '/') {
+        std::vector<char> cwd(4096);
+        if (getcwd(cwd.data(), cwd.size())) abs = PathJoin(cwd.data(), dir);
+    }
+    std::string head = abs, rest;
+    while (!head.empty()) {
+        if (char *real = realpath(head.c_str(), nullptr)) {
+            abs = rest.empty() ? std::string(real) : PathJoin(real, rest);
+            std::free(real);
+            break;
+        }
+        size_t cut = head.rfind('/');
+        if (cut == std::string::npos || head == "/") break;
+        std::string leaf = head.substr(cut + 1);
+        if (!leaf.empty()) rest = rest.empty() ? leaf : leaf + "/" + rest;
+        head = cut == 0 ? "/" : head.substr(0, cut);
+    }
+    while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
+    return abs;
 }
 
 uint64_t FreeSpace(const std::string &path) {

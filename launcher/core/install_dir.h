@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The installed versions as version.json records them.
 struct Installed {
@@ -31,10 +32,37 @@ int OpenParentNoFollow(int dir_fd, const std::string &rel, bool create, std::str
 bool NoLinkOnTheWay(const std::string &dir, const std::string &rel);
 bool IsRegularFile(const std::string &path);  // follows links; an error counts as no
 bool IsInstalledDir(const std::string &dir);
+// The marker an install writes into the install folder before anything else, and removes once
+// version.json is written. Its first line is kInstallMarkerHead; the names that install writes follow,
+// one a line.
+#define BV_INSTALL_MARKER "instalando.txt"
+extern const char *const kInstallMarkerHead;
+// An install of this launcher stopped part-way (a kill, a power cut): the folder holds its marker, or
+// holds nothing but the marker's temporary files (an install stopped while it wrote its marker).
+bool IsStoppedInstall(const std::string &dir);
+// The names the marker of a stopped install lists; empty without a marker.
+std::vector<std::string> StoppedInstallNames(const std::string &dir);
+// Removes the regular files directly in dir whose names begin with prefix: the temporary files of a
+// write that was stopped ("version.json.new." and the like).
+void RemoveStaleTemps(const std::string &dir, const char *prefix);
 bool HasDiscData(const std::string &dir);
+// The disc in use goes aside as datos_anterior only for the moment between two renames of an import
+// on a file system that cannot exchange two folders in one step; older launchers set it aside there
+// while a new image was being chosen. A datos_anterior that is a real folder holding a disc (its
+// bv.cue) while datos holds none (it is missing or an empty folder) is put back. True when it was.
+bool RecoverPreviousDisc(const std::string &dir);
+// Once datos holds a disc: a datos_anterior left beside it (the disc before it) goes.
+void DropPreviousDisc(const std::string &dir);
 std::string PackPath(const std::string &dir);
 bool HasPack(const std::string &dir);
+// The folder an install into path uses: path itself when it is missing, an empty folder or file, an
+// installation or a stopped install of this launcher; else the folder BV_INSTALL_NAME inside it (a
+// folder of the player's own is never installed into).
 std::string ResolveInstallDir(const std::string &path);
+// The install folder's path as the programs inside it will see theirs: absolute (a relative one from
+// the working folder), with the links of its existing part followed and the rest as given, without a
+// separator at the end.
+std::string InstallPathSeen(const std::string &dir);
 uint64_t FreeSpace(const std::string &path);
 std::string FormatBytes(uint64_t count);
 bool ReadVersionJson(const std::string &dir, Installed *out);

@@ -3,16 +3,19 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "launcher/core/options.h"
+#include "platform/text/bv_text.h"
 
 namespace {
 
@@ -42,18 +45,36 @@ std::string InstallLock::PathFor(const std::string &install_dir) {
         std::filesystem::weakly_canonical(std::filesystem::absolute(install_dir, ec), ec);
     std::string key = ec ? install_dir : p.lexically_normal().string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
-    // In the runtime folder as the window's own lock; outside it the user's id keeps users apart.
-    const char *run = std::getenv("XDG_RUNTIME_DIR");
-    std::string base = run && run[0] == '/' ? std::string(run) : std::string("/tmp");
+    // One place for every launcher of the user, whatever its environment: the session's runtime
+    // folder is another one, or none, under cron, ssh or sudo, which gave two launchers two locks on
+    // one installation. Not in the install folder: the lock comes before the folder exists, outlives
+    // the folder's removal by a failed install's clean-up and by the uninstall, which run under it,
+    // adds no entry to a folder whose contents the install and the uninstall judge, and holds where
+    // the folder's file system cannot lock (a home folder on NFS). The user's id in the name keeps
+    // users apart.
+    std::string base = "/tmp";
+#ifdef BV_TEST_BUILD
+    // Test builds keep the locks of their test installations in a folder of the test.
+    if (const char *t = std::getenv("BV_TEST_CERROJOS")) base = t;
+#endif
     char name[96];
     std::snprintf(name, sizeof name, "brimvale-instalacion-%u-%016llx.lock", static_cast<unsigned>(getuid()),
                   static_cast<unsigned long long>(fnv1a(key)));
     return base + "/" + name;
 }
 
-InstallLock::InstallLock(const std::string &install_dir)
-    : path_(install_dir.empty() ? std::string() : PathFor(install_dir)) {
+InstallLock::InstallLock(const std::string &install_dir, const char *say)
+    : path_(install_dir.empty() ? std::string() : PathFor(install_dir)), say_(say) {
     Retry();
+}
+
+void InstallLock::cannot(const std::string &cause) {
+    // Said once: the work goes on without the lock.
+    if (!problem_.empty()) return;
+    problem_ =
+        L("no se puede tomar el cerrojo de la instalación (", "the installation's lock cannot be taken (") +
+        path_ + ": " + cause + L("): se sigue sin él", "): going on without it");
+    if (say_) std::fprintf(stderr, "%s%s\n", say_, bv_text_shown(problem_).c_str());
 }
 
 InstallLock::~InstallLock() {
@@ -66,21 +87,29 @@ bool InstallLock::Retry() {
     busy_ = false;
     holder_ = 0;
     int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return true;
+    if (fd < 0) {
+        cannot(std::strerror(errno));
+        return true;
+    }
     struct stat st;
     // Only a file of this user counts: another user's file of that name in /tmp decides nothing.
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) {
         close(fd);
+        cannot(L("no es un fichero normal de este usuario", "not a regular file of this user"));
         return true;
     }
     while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno == EWOULDBLOCK) {
+        const int err = errno;
+        if (err == EINTR) continue;
+        if (err == EWOULDBLOCK) {
             busy_ = true;
             holder_ = read_holder(fd);
         }
         close(fd);
-        return !busy_;
+        if (busy_) return false;
+        // A file system that cannot lock (ENOLCK).
+        cannot(std::strerror(err));
+        return true;
     }
     char text[32];
     const int n = std::snprintf(text, sizeof text, "%ld\n", static_cast<long>(getpid()));
@@ -111,4 +140,31 @@ void InstallLock::Wait(const char *prefix, unsigned pause_ms) {
     std::fprintf(stderr, "%s%s%s\n", prefix, BusyText().c_str(),
                  L(": se espera a que termine", ": waiting for it to finish"));
     while (!Retry()) usleep(static_cast<useconds_t>(pause_ms) * 1000u);
+}
+
+long FlockHolder(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return 0;
+    FILE *f = std::fopen("/proc/locks", "re");
+    if (!f) return 0;
+    long holder = 0;
+    char line[512];
+    // "3: FLOCK  ADVISORY  WRITE 4242 08:01:1835113 0 EOF"; the line of a process waiting for the lock
+    // ("3: -> FLOCK ...") does not read as one.
+    while (!holder && std::fgets(line, sizeof line, f)) {
+        const char *p = std::strchr(line, ':');
+        if (!p) continue;
+        char kind[16], how[16], mode[16];
+        long pid = 0;
+        unsigned maj = 0, min = 0;
+        unsigned long long ino = 0;
+        if (std::sscanf(p + 1, " %15s %15s %15s %ld %x:%x:%llu", kind, how, mode, &pid, &maj, &min, &ino) !=
+            7)
+            continue;
+        if (std::strcmp(kind, "FLOCK") == 0 && pid > 0 && maj == major(st.st_dev) &&
+            min == minor(st.st_dev) && ino == static_cast<unsigned long long>(st.st_ino))
+            holder = pid;
+    }
+    std::fclose(f);
+    return holder;
 }

@@ -13,6 +13,7 @@
 
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
+#include "launcher/core/uninstall.h"
 #include "platform/fs/bv_fs.h"
 #include "update/bv_download.h"
 
@@ -143,14 +144,17 @@ bool copy_program_file(const std::string &from, const std::string &to) {
 struct made_by_run {
     std::vector<std::string> files;
     std::vector<std::string> folders;  // in the order made: parents first
-    // Makes the folder and its missing parents, noting each one that was missing.
-    void mkdirs(const std::string &dir) {
+    // Makes the folder and its missing parents, noting each one that was missing. 0, or the errno of
+    // the failure.
+    int mkdirs(const std::string &dir) {
         std::vector<std::string> missing;
         for (std::string d = dir; !d.empty() && !bv_fs_exists(d.c_str()); d = parent_of(d))
             missing.push_back(d);
-        bv_fs_mkdirs(dir.c_str());
+        errno = 0;
+        const int e = bv_fs_mkdirs(dir.c_str()) == 1 ? 0 : (errno ? errno : EIO);
         for (auto it = missing.rbegin(); it != missing.rend(); ++it)
             if (bv_fs_is_dir(it->c_str())) folders.push_back(*it);
+        return e;
     }
     void undo() const {
         for (const std::string &f : files) bv_fs_remove(f.c_str());
@@ -225,10 +229,13 @@ bool CopyProgramFiles(const std::string &install_dir, BvTask *task) {
 
 bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &install_dir, BvTask *task) {
     made_by_run made;
-    made.mkdirs(install_dir);
-    if (!bv_fs_is_dir(install_dir.c_str())) {
-        bv_task_fail(task,
-                     L("no se puede crear la carpeta de instalación", "cannot create the install folder"));
+    if (int e = made.mkdirs(install_dir)) {
+        // The parents it made on the way go too.
+        made.undo();
+        std::string msg = std::string(L("no se puede crear la carpeta de instalación",
+                                        "cannot create the install folder")) +
+                          ": " + std::strerror(e);
+        bv_task_fail(task, msg.c_str());
         return false;
     }
     if (!IsRegularFile(PathJoin(setup_dir, BV_GAME_EXE))) {
@@ -283,6 +290,31 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
             return false;
         }
     }
+    // The marker goes in first, naming every file this run writes and those a stopped run before it
+    // was writing: a run stopped from here on leaves a folder that the next one recognises as its own
+    // and finishes, and whose files all end up listed for the uninstall.
+    const std::string marker = PathJoin(install_dir, BV_INSTALL_MARKER);
+    const std::vector<std::string> earlier = StoppedInstallNames(install_dir);
+    std::set<std::string> marked(earlier.begin(), earlier.end());
+    for (const auto &e : list) marked.insert(e.second);
+    std::string marker_text = kInstallMarkerHead;
+    for (const std::string &n : marked) marker_text += n + "\n";
+    const bool marker_there = bv_fs_exists(marker.c_str());
+    if (bv_fs_save(marker.c_str(), marker_text.data(), marker_text.size()) != 1) {
+        std::string msg =
+            std::string(L("no se pudo escribir ", "could not write ")) + marker + ": " + std::strerror(errno);
+        made.undo();
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
+    if (!marker_there) made.files.push_back(marker);
+    RemoveStaleTemps(install_dir, BV_INSTALL_MARKER ".new.");
+    // A copy the stopped run left half done ("<name>.new") goes; those of this run's files go with
+    // their copy.
+    for (const std::string &n : earlier)
+        if (std::find_if(list.begin(), list.end(), [&](const auto &e) { return e.second == n; }) ==
+            list.end())
+            DeleteListedNoFollow(install_dir, n + ".new");
     bv_task_set(task, 0, total);
     bv_task_phase(task, L("Copiando el programa", "Copying the program"));
     std::vector<std::string> names;
@@ -304,6 +336,11 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
                 if (e == ENOSPC || e == EDQUOT)
                     msg += L(": no hay sitio en el disco (se ha quitado lo copiado)",
                              ": no room on the disk (what was copied has been removed)");
+                else if (e == EFBIG)
+                    msg += L(": el fichero pasaría del límite de tamaño de los ficheros (se ha quitado lo "
+                             "copiado)",
+                             ": the file would pass the size limit for files (what was copied has been "
+                             "removed)");
                 made.undo();
                 bv_task_fail(task, msg.c_str());
                 return false;
@@ -312,12 +349,29 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
         }
         bv_task_add(task, sizes[i]);
     }
-    for (const char *d : {"saves", "packs", "update"}) bv_fs_mkdirs(PathJoin(install_dir, d).c_str());
-    MergeInstalledList(install_dir, names);
+    for (const char *d : {"saves", "packs", "update"}) made.mkdirs(PathJoin(install_dir, d));
+    // The files a stopped run wrote are listed too, so that the uninstall finds them.
+    names.insert(names.end(), earlier.begin(), earlier.end());
     Installed inst;
     ReadVersionJson(install_dir, &inst);
     inst.game = BV_GAME_VERSION;
     if (!HasPack(install_dir)) inst.pack = -1;
-    WriteVersionJson(install_dir, inst);
+    const std::string list_file = PathJoin(install_dir, "update/instalados.txt");
+    const char *unwritten = nullptr;
+    const bool list_there = bv_fs_exists(list_file.c_str());
+    if (!MergeInstalledList(install_dir, names))
+        unwritten = "update/instalados.txt";
+    else if (!list_there)
+        made.files.push_back(list_file);
+    if (!unwritten && !WriteVersionJson(install_dir, inst)) unwritten = "version.json";
+    if (unwritten) {
+        std::string msg = std::string(L("no se pudo escribir ", "could not write ")) +
+                          PathJoin(install_dir, unwritten) + ": " + std::strerror(errno);
+        made.undo();
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
+    // The install is complete: no longer a stopped one.
+    bv_fs_remove(marker.c_str());
     return true;
 }

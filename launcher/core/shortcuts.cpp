@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -160,7 +161,19 @@ bool ValidUtf8(const std::string &s) {
     return true;
 }
 
-const char *InstallFolderProblem(const std::string &dir) {
+std::string InstallPathTooLong(size_t length) {
+    char text[400];
+    std::snprintf(
+        text, sizeof text,
+        L("La ruta de la carpeta mide %zu bytes y el límite es de %zu: elige una carpeta de ruta "
+          "más corta.",
+          "The folder's path is %zu bytes long, and the limit is %zu: choose a folder with a shorter "
+          "path."),
+        length, BV_INSTALL_DIR_MAX);
+    return text;
+}
+
+std::string InstallFolderProblem(const std::string &dir) {
     // A name with a control character would end up in desktop entries and logs as it stands.
     if (HasControl(dir))
         return L("El nombre de la carpeta no puede llevar caracteres de control.",
@@ -169,7 +182,26 @@ const char *InstallFolderProblem(const std::string &dir) {
         return L("El nombre de la carpeta no es texto UTF-8 válido (los accesos directos no podrían "
                  "llevarlo).",
                  "The folder name is not valid UTF-8 text (no shortcut could hold it).");
-    return nullptr;
+    // The game holds its folder's path in BV_INSTALL_DIR_MAX bytes: a longer one is refused before
+    // anything is made.
+    const std::string seen = InstallPathSeen(dir);
+    if (seen.size() > BV_INSTALL_DIR_MAX) return InstallPathTooLong(seen.size());
+    for (size_t p = 0; p < seen.size();) {
+        size_t e = seen.find('/', p);
+        if (e == std::string::npos) e = seen.size();
+        if (e - p > BV_NAME_MAX) {
+            char text[400];
+            std::snprintf(text, sizeof text,
+                          L("Un nombre de la ruta de la carpeta mide %zu bytes y el límite es de %zu: elige "
+                            "nombres más cortos.",
+                            "A name in the folder's path is %zu bytes long, and the limit is %zu: choose "
+                            "shorter names."),
+                          e - p, BV_NAME_MAX);
+            return text;
+        }
+        p = e + 1;
+    }
+    return "";
 }
 
 std::string ExecArg(const std::string &arg) {
@@ -302,7 +334,7 @@ bool RegisterUninstall(const std::string &install_dir, const std::string &versio
     // Only a version of the form a.b.c and a folder of UTF-8 text without control characters reach
     // the entry.
     std::string entry = UninstallEntryPath(install_dir);
-    if (!bv_version_valid(version.c_str()) || InstallFolderProblem(install_dir) || entry.empty() ||
+    if (!bv_version_valid(version.c_str()) || !InstallFolderProblem(install_dir).empty() || entry.empty() ||
         !save_entry(entry, uninstall_entry_text(install_dir, version))) {
         if (err) *err = L("no se pudo registrar el desinstalador", "could not register the uninstaller");
         return false;

@@ -39,8 +39,12 @@ bool HasControl(const std::string &s);
 // True when the bytes are UTF-8 text (shortest forms, no surrogates, nothing above U+10FFFF): only
 // such a path reaches an entry, whose values must be UTF-8.
 bool ValidUtf8(const std::string &s);
-// Why a folder name cannot be installed to (a control character, or bytes that are not UTF-8 text,
-// which no desktop entry could hold), as the message for the folder step; null when it can.
-const char *InstallFolderProblem(const std::string &dir);
+// Why a folder cannot be installed to, as the message for the folder step; empty when it can: a
+// control character, or bytes that are not UTF-8 text (no desktop entry could hold them), a path
+// longer than BV_INSTALL_DIR_MAX once it is absolute with its links followed (InstallPathSeen), or a
+// name in it longer than BV_NAME_MAX. The lengths and limits are in the message.
+std::string InstallFolderProblem(const std::string &dir);
+// The message for a folder path of length bytes, over BV_INSTALL_DIR_MAX.
+std::string InstallPathTooLong(size_t length);
 // The total size of the regular files below the folder (links not followed), in bytes.
 uint64_t TreeBytes(const std::string &dir);

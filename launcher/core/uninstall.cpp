@@ -201,17 +201,27 @@ int RunUninstallHelper(int argc, char **argv) {
     }
     if (pid != 0) WaitProcessExit(pid, kWaitMs);
     // An install or update of another launcher on this installation ends first.
-    InstallLock lock(folder);
+    InstallLock lock(folder, "[desinstalar] ");
     lock.Wait("[desinstalar] ", 500);
 
     std::vector<std::string> listed;
     for (const std::string &line : ReadInstalledList(folder))
         if (InstalledLineUsable(line)) listed.push_back(line);
+    // A repair stopped part-way names in its marker what it was writing.
+    for (const std::string &line : StoppedInstallNames(folder))
+        if (InstalledLineUsable(line)) listed.push_back(line);
 
     RemoveShortcuts(folder);
     UnregisterUninstall(folder);
-    for (const std::string &rel : listed) DeleteListedNoFollow(folder, rel);
+    for (const std::string &rel : listed) {
+        DeleteListedNoFollow(folder, rel);
+        // The copy of a file that a stopped install or update left half done.
+        DeleteListedNoFollow(folder, rel + ".new");
+    }
     bv_fs_remove(PathJoin(folder, "version.json").c_str());
+    // The marker of a stopped install and the temporary files of the install's own records.
+    bv_fs_remove(PathJoin(folder, BV_INSTALL_MARKER).c_str());
+    for (const char *temp : {BV_INSTALL_MARKER ".new.", "version.json.new."}) RemoveStaleTemps(folder, temp);
     // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.
     for (const char *d :
          {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})

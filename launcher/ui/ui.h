@@ -9,6 +9,7 @@
 
 #include "imgui.h"
 #include "launcher/core/install_dir.h"
+#include "platform/fs/bv_fs.h"
 #include "update/bv_manifest.h"
 #include "update/bv_task.h"
 
@@ -45,7 +46,11 @@ struct App {
     bool quit = false;
     bool focus_request = true;
     std::string install_dir;
-    char dir_edit[1024] = {};
+    // The install folder field: room for any folder the limit allows and more, so that a longer one is
+    // refused with its length rather than cut; dir_edit_cut is the length of a text put in that did
+    // not fit even so (0 when it fit, or once the field is edited).
+    char dir_edit[BV_INSTALL_DIR_MAX + 256] = {};
+    size_t dir_edit_cut = 0;
     Installed installed;
     BvTask task{};
     int32_t job = 0;
@@ -113,6 +118,9 @@ extern const unsigned int bv_embed_font_size;
 uint8_t *DecodePicture(const unsigned char *data, unsigned int size, int *w, int *h);
 void FreePicture(uint8_t *pixels);
 
+// One launcher window per user. Takes the window's lock ahead of RunUi (before the log starts);
+// false, after the line that says so, when another window is open: it was asked to come to the front.
+bool TakeWindowLock(void);
 int RunUi(void);
 void OpenDialog(int kind);
 void DrawFrame(void);
@@ -147,9 +155,10 @@ void PagePack(void);
 void PageShortcuts(void);
 void PageFinish(void);
 void PageLauncher(void);
-// The disc page's choice of an image (from the dialog slot) and the return of the previous disc data.
+// Puts the text into the install folder field (see App::dir_edit_cut).
+void SetDirEdit(const std::string &text);
+// The disc page's choice of an image (from the dialog slot).
 void DiscPicked(const std::string &path);
-void RestorePreviousDisc(void);
 // The import job's body for the picked image.
 std::function<bool()> ImportBody(void);
 // The popups drawn after every page.

@@ -162,9 +162,7 @@ void CaptureAll(void) {
     bv_fs_mkdirs(fake.c_str());
     A->install_dir = fake;
     std::string def = DefaultInstallDir();
-    size_t n = def.size() < sizeof A->dir_edit - 1 ? def.size() : sizeof A->dir_edit - 1;
-    std::memcpy(A->dir_edit, def.data(), n);
-    A->dir_edit[n] = 0;
+    SetDirEdit(def);
     A->installed.game = BV_GAME_VERSION;
     A->wizard = true;
     const size_t count = sizeof kShots / sizeof kShots[0];

@@ -1,7 +1,6 @@
-// The disc page: the choice of the user's own image, its import as a job, the popup for an image
-// without all its music, and the previous disc data kept as datos_anterior until the new one is in.
-#include <sys/stat.h>
-
+// The disc page: the choice of the user's own image, its import as a job and the popup for an image
+// without all its music. The disc imported before stays in place and in use until a new import has
+// succeeded: the import replaces it only then.
 #include <cstring>
 #include <filesystem>
 
@@ -15,19 +14,6 @@ namespace {
 
 // The complete disc's audio tracks.
 const int32_t kFullTracks = 23;
-
-std::string datos(void) {
-    return PathJoin(A->install_dir, "datos");
-}
-std::string datos_anterior(void) {
-    return PathJoin(A->install_dir, "datos_anterior");
-}
-
-// The old data as datos_anterior (an older one goes first); links are removed as links.
-void keep_previous(void) {
-    bv_fs_remove_tree(datos_anterior().c_str());
-    std::rename(datos().c_str(), datos_anterior().c_str());
-}
 
 bool have_disc(void) {
     return HasDiscData(A->install_dir) || A->disc_imported;
@@ -49,15 +35,6 @@ std::function<bool()> ImportBody(void) {
     };
 }
 
-void RestorePreviousDisc(void) {
-    if (A->install_dir.empty() || HasDiscData(A->install_dir)) return;
-    // Only a real folder comes back: a link in its place is not followed anywhere.
-    struct stat st;
-    if (lstat(datos_anterior().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-    bv_fs_remove_tree(datos().c_str());
-    std::rename(datos_anterior().c_str(), datos().c_str());
-}
-
 void DiscPicked(const std::string &picked) {
     A->error.clear();
     A->disc_message.clear();
@@ -74,7 +51,6 @@ void DiscPicked(const std::string &picked) {
                   ".cue las describe. Una .iso suelta no sirve.",
                   "Choose the .cue file of the image: the game's music is CD audio tracks and only the .cue "
                   "describes them. A plain .iso is not enough.");
-            RestorePreviousDisc();
             return;
         }
         path = sheet;
@@ -89,7 +65,6 @@ void DiscPicked(const std::string &picked) {
                        ? L("No se puede leer esa imagen (¿faltan los .bin junto al .cue?).",
                            "Cannot read that image (are the .bin files next to the .cue?).")
                        : bv_disc_import_message(check, g_es);
-        RestorePreviousDisc();
         return;
     }
     if (A->disc_tracks >= kFullTracks)
@@ -127,10 +102,10 @@ void PageDisc(void) {
                             "Disc imported, but without all the music tracks.")
                         : L("Disco comprobado e importado correctamente.", "Disc checked and imported.");
                 A->focus_request = true;
-                bv_fs_remove_tree(datos_anterior().c_str());
+                DropPreviousDisc(A->install_dir);
             } else {
+                // The disc imported before, if any, is still in place.
                 A->error = A->job_message;
-                RestorePreviousDisc();
             }
         }
         if (shown_running) {
@@ -151,11 +126,8 @@ void PageDisc(void) {
         if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
         Gap(10);
         if (have_disc()) {
-            if (Button(L("Elegir otra imagen (.cue)...", "Choose another image (.cue)..."), false, true, 0)) {
-                keep_previous();
-                A->disc_imported = false;
+            if (Button(L("Elegir otra imagen (.cue)...", "Choose another image (.cue)..."), false, true, 0))
                 OpenDialog(2);
-            }
         } else {
             if (A->focus_request) {
                 ImGui::SetKeyboardFocusHere();
@@ -166,10 +138,7 @@ void PageDisc(void) {
         }
         if (!A->wizard) {
             ImGui::SameLine();
-            if (Button(L("Volver", "Back"), false, true, 0)) {
-                RestorePreviousDisc();
-                GoPage(PAGE_LAUNCHER);
-            }
+            if (Button(L("Volver", "Back"), false, true, 0)) GoPage(PAGE_LAUNCHER);
         }
     }
     if (A->wizard) {
@@ -180,7 +149,7 @@ void PageDisc(void) {
         Nav(
             L("Siguiente", "Next"), have_disc() && !running, !running,
             [] {
-                bv_fs_remove_tree(datos_anterior().c_str());
+                DropPreviousDisc(A->install_dir);
                 FetchManifests(false);
                 GoPage(PAGE_PACK);
             },

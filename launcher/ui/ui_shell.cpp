@@ -43,12 +43,6 @@ namespace {
 std::mutex g_dialog_life;
 App *g_dialog_app = nullptr;
 
-void copy_dir_edit(const std::string &text) {
-    size_t n = text.size() < sizeof A->dir_edit - 1 ? text.size() : sizeof A->dir_edit - 1;
-    std::memcpy(A->dir_edit, text.data(), n);
-    A->dir_edit[n] = 0;
-}
-
 void apply_style(void) {
     ImGui::StyleColorsDark();
     ImGuiStyle &s = ImGui::GetStyle();
@@ -110,13 +104,9 @@ void take_dialog_result(void) {
         }
     }
     if (!ready) return;
-    if (result.empty()) {
-        // The previous disc data comes back when another image was not chosen after all.
-        if (kind == 2) RestorePreviousDisc();
-        return;
-    }
+    if (result.empty()) return;
     if (kind == 1)
-        copy_dir_edit(result);
+        SetDirEdit(result);
     else if (kind == 2)
         DiscPicked(result);
     A->focus_request = true;
@@ -221,6 +211,22 @@ void ask_first_to_raise(void) {
     if (fd >= 0) close(fd);
 }
 
+// The lock taken by TakeWindowLock before the window's start (-3: not taken yet).
+int g_instance = -3;
+
+// The lock of the window about to open, or -1 after the first window was asked to come to the front
+// and the line was said.
+int instance_or_refuse(void) {
+    const int instance = g_instance != -3 ? g_instance : take_instance_lock();
+    g_instance = -3;
+    if (instance != -1) return instance;
+    ask_first_to_raise();
+    std::fprintf(stderr, "%s\n",
+                 L("BVLauncher ya está abierto: su ventana pasa al frente.",
+                   "BVLauncher is already running: its window comes to the front."));
+    return -1;
+}
+
 // Answers a second start's request (looked at once a frame, and at least once a second when idle).
 void answer_raise_request(App &app) {
     std::string req = instance_lock_path() + ".raise";
@@ -235,6 +241,9 @@ void main_loop(void) {
     App &app = *A;
     uint64_t start = sdlx_ui_Ticks();
     int settle = kSettleFrames;
+#ifdef BV_TEST_BUILD
+    bool waited = false;
+#endif
     while (!app.quit) {
         uint64_t frame_start = sdlx_ui_Ticks();
         sdlx_ui_events ev;
@@ -263,13 +272,27 @@ void main_loop(void) {
         if (settle > 0 || busy(app)) {
             uint64_t spent = sdlx_ui_Ticks() - frame_start;
             if (spent < kFrameMs) sdlx_ui_Sleep((uint32_t)(kFrameMs - spent));
-        } else if (sdlx_ui_WaitEvent(kIdleMs)) {
-            settle = kSettleFrames;
+        } else {
+#ifdef BV_TEST_BUILD
+            // Test builds say when the window first waits for events: a test that acts on the open window
+            // waits for this line, not for a time.
+            if (!waited) std::fprintf(stderr, "[launcher] the window is open and waits for events\n");
+            waited = true;
+#endif
+            if (sdlx_ui_WaitEvent(kIdleMs)) settle = kSettleFrames;
         }
     }
 }
 
 }  // namespace
+
+bool TakeWindowLock(void) {
+    if (g_instance != -3) return true;
+    g_instance = instance_or_refuse();
+    if (g_instance != -1) return true;
+    g_instance = -3;
+    return false;
+}
 
 int RunUi(void) {
     App app;
@@ -277,12 +300,8 @@ int RunUi(void) {
     bv_task_init(&app.task);
     PickerReset();
     app.capture = !g_opt.captura.empty();
-    int instance = app.capture ? -2 : take_instance_lock();
+    int instance = app.capture ? -2 : instance_or_refuse();
     if (instance == -1) {
-        ask_first_to_raise();
-        std::fprintf(stderr, "%s\n",
-                     L("BVLauncher ya está abierto: su ventana pasa al frente.",
-                       "BVLauncher is already running: its window comes to the front."));
         bv_task_free(&app.task);
         A = nullptr;
         return 0;
@@ -301,12 +320,13 @@ int RunUi(void) {
         ReadVersionJson(candidate, &app.installed);
         app.page = PAGE_LAUNCHER;
         CleanupUpdateLeftovers(candidate);
+        RecoverPreviousDisc(candidate);
         bv_apply_pending_pack(candidate.c_str());
         app.installed = Installed();
         ReadVersionJson(candidate, &app.installed);
     } else {
         app.wizard = true;
-        copy_dir_edit(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
+        SetDirEdit(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     }
     const char *deck_env = std::getenv("SteamDeck");
     bool deck = g_opt.deck || (deck_env && deck_env[0] == '1');

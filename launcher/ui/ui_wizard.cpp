@@ -9,15 +9,13 @@
 #include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 
-namespace {
-
-void set_dir_edit(const std::string &text) {
-    size_t n = text.size() < sizeof A->dir_edit - 1 ? text.size() : sizeof A->dir_edit - 1;
+void SetDirEdit(const std::string &text) {
+    const bool fits = text.size() < sizeof A->dir_edit;
+    size_t n = fits ? text.size() : sizeof A->dir_edit - 1;
     std::memcpy(A->dir_edit, text.data(), n);
     A->dir_edit[n] = 0;
+    A->dir_edit_cut = fits ? 0 : text.size();
 }
-
-}  // namespace
 
 void PageWelcome(void) {
     Title(L("Bienvenido", "Welcome"));
@@ -55,12 +53,12 @@ void PageFolder(void) {
     bool running = JobRunning();
     ImGui::SetNextItemWidth(-1);
     if (running) ImGui::BeginDisabled();
-    ImGui::InputText("##dir", A->dir_edit, sizeof A->dir_edit);
+    if (ImGui::InputText("##dir", A->dir_edit, sizeof A->dir_edit)) A->dir_edit_cut = 0;
     if (running) ImGui::EndDisabled();
     Gap(4);
     if (Button(L("Examinar...", "Browse..."), false, !running, 0)) OpenDialog(1);
     ImGui::SameLine();
-    if (Button(L("Por defecto", "Default"), false, !running, 0)) set_dir_edit(DefaultInstallDir());
+    if (Button(L("Por defecto", "Default"), false, !running, 0)) SetDirEdit(DefaultInstallDir());
     Gap(10);
     std::string target = ResolveInstallDir(A->dir_edit);
     Text(kDim, "%s %s", L("Se instalará en:", "Install to:"), target.c_str());
@@ -70,11 +68,16 @@ void PageFolder(void) {
             kGold, "%s",
             L("Ya hay una instalación ahí: se actualizará el programa y se conservan datos, pack y partidas.",
               "There is an install there: the program is updated; data, pack and saves are kept."));
+    else if (IsStoppedInstall(target))
+        Text(kGold, "%s",
+             L("Ahí hay una instalación que se detuvo a medias: se termina en esa carpeta.",
+               "An install that stopped part-way is there: it is finished in that folder."));
     if (A->job == JOB_COPY) {
         if (running) Progress();
         if (JobEnded()) {
             A->job = JOB_NONE;
             if (A->job_ok) {
+                RecoverPreviousDisc(A->install_dir);
                 A->installed = Installed();
                 ReadVersionJson(A->install_dir, &A->installed);
                 GoPage(PAGE_DISC);
@@ -91,8 +94,11 @@ void PageFolder(void) {
         L("Siguiente", "Next"), !running && A->dir_edit[0] != 0, true,
         [target] {
             A->error.clear();
-            // A folder name no desktop entry could hold is refused before anything is copied.
-            if (const char *why = InstallFolderProblem(A->dir_edit)) {
+            // A folder no desktop entry could hold, or too long for the game, is refused before anything
+            // is made.
+            std::string why =
+                A->dir_edit_cut ? InstallPathTooLong(A->dir_edit_cut) : InstallFolderProblem(target);
+            if (!why.empty()) {
                 A->error = why;
                 return;
             }

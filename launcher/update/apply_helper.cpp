@@ -28,6 +28,7 @@
 #include "launcher/update/update_ops.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/sdlx/sdlx.h"
+#include "update/bv_net.h"
 
 namespace {
 
@@ -157,6 +158,38 @@ std::string with_cause(const std::string &what, int err, std::string *full) {
         return what + ": sin sitio en el disco";
     }
     return what;
+}
+
+// The cause of a failed write as the log gives it, and as the player's text does.
+std::string cause_logged(int err) {
+    return err == ENOSPC || err == EDQUOT ? std::string("sin sitio en el disco") : std::strerror(err);
+}
+
+std::string cause_shown(int err) {
+    return err == ENOSPC || err == EDQUOT ? std::string(L("no hay sitio en el disco", "no room on the disk"))
+                                          : std::strerror(err);
+}
+
+std::string pid_text(long pid) {
+    return pid > 0 ? " (pid " + std::to_string(pid) + ")" : std::string();
+}
+
+// The update folder's lock, held for the whole run; while another helper (or a launcher's start-up
+// clean-up) holds it, this one says so and waits. -1 when the folder cannot be locked: said, and the
+// run goes on without it.
+int take_update_lock(const std::string &folder, uint32_t pause) {
+    long holder = 0;
+    int lock = LockUpdateFolder(folder, &holder);
+    if (lock == -2) {
+        Log("se espera a otro lanzador que aplica una actualizacion a esta instalacion" + pid_text(holder));
+        while ((lock = LockUpdateFolder(folder)) == -2) pause_ms(pause);
+    }
+    if (lock == -1) {
+        const std::string cause = std::strerror(errno);
+        Log("no se puede tomar el cerrojo de " + PathJoin(folder, "update") + " (" + cause +
+            "): se sigue sin el");
+    }
+    return lock;
 }
 
 // Step 5: 1 when the game has ended, 0 when the user gave up (or no box could be shown).
@@ -298,12 +331,12 @@ int RunApplyHelper(int argc, char **argv) {
     if (a.origen.empty() || a.carpeta.empty() || a.version.empty() || !IsInstalledDir(a.carpeta)) return 2;
     bv_fs_mkdirs(PathJoin(a.carpeta, "update").c_str());
     LogOpenFor(a.carpeta);
-    // Held until the launcher is started again: a launcher started meanwhile leaves the update folder
-    // alone.
-    int lock = LockUpdateFolder(a.carpeta);
     Log("== " + a.version + ": " + a.origen + " -> " + a.carpeta);
-
     uint32_t pause = HelperPauseMs();
+    // Held until the launcher is started again: a launcher started meanwhile leaves the update folder
+    // alone, and another helper on this installation waits for this one.
+    int lock = take_update_lock(a.carpeta, pause);
+
     WaitProcessExit(a.pid, a.esperar ? 2147483647u : 120u * pause);
     if (!wait_for_game(a.carpeta)) {
         Log("cancelada: el juego sigue abierto");
@@ -311,13 +344,13 @@ int RunApplyHelper(int argc, char **argv) {
         return 3;
     }
     // An install or update of another launcher on this installation ends first.
-    InstallLock install_lock(a.carpeta);
+    InstallLock install_lock(a.carpeta, nullptr);
     if (install_lock.Busy()) {
-        const long other = install_lock.Holder();
         Log("se espera a otro lanzador que instala o actualiza esta instalacion" +
-            (other > 0 ? " (pid " + std::to_string(other) + ")" : std::string()));
+            pid_text(install_lock.Holder()));
         while (!install_lock.Retry()) pause_ms(pause);
     }
+    if (!install_lock.Problem().empty()) Log(install_lock.Problem());
 
     test_free_bytes();
     std::string error, shown;  // the log's text, and the player's when it differs
@@ -344,6 +377,26 @@ int RunApplyHelper(int argc, char **argv) {
         }
     }
     if (ok) bv_fs_remove_tree(PathJoin(a.carpeta, kBackupDir).c_str());
+    // A build older than the installed one applies nothing: another helper installed a newer one
+    // while this one waited, or this one was started with an old build.
+    Installed now;
+    if (ok && ReadVersionJson(a.carpeta, &now) && bv_version_newer(now.game.c_str(), a.version.c_str())) {
+        Log("no se aplica nada: la version instalada " + now.game +
+            " es posterior a la de esta actualizacion (" + a.version + ")");
+        if (!g_opt.prueba) {
+            const std::string text =
+                std::string(L("La versión instalada (", "The installed version (")) +
+                bv_text_shown(now.game) +
+                L(") es posterior a la de esta actualización (", ") is newer than this update's (") +
+                bv_text_shown(a.version) + L("): no se ha instalado nada.", "): nothing was installed.");
+            sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, text.c_str(), nullptr);
+        }
+        if (root >= 0) close(root);
+        if (inst >= 0) close(inst);
+        if (lock >= 0) close(lock);
+        LaunchDetached(PathJoin(a.carpeta, BV_LAUNCHER_EXE), PassThroughArgs(), a.carpeta);
+        return 4;
+    }
     if (ok && files.empty()) {
         ok = false;
         error = "";
@@ -386,16 +439,35 @@ int RunApplyHelper(int argc, char **argv) {
     }
     std::string full;  // the file whose write found the disk full
     if (ok) ok = replace_all(inst, root, files, a, journal, &error, &full);
+    // The run is applied once its end mark is on the disk: without it the next start undoes the run.
+    bool end_unsure = false;
+    if (ok) {
+        const off_t before = lseek(journal, 0, SEEK_END);
+        errno = 0;
+        if (!JournalAdd(journal, "OK")) {
+            const int err = errno ? errno : EIO;
+            // What reached the file of the mark goes first, so that a roll-back stopped below is
+            // finished by the next start.
+            if (before >= 0 && ftruncate(journal, before) == 0) fdatasync(journal);
+            end_unsure = true;
+            ok = false;
+            error = std::string(kJournal) + ": la marca de fin no se pudo escribir en el disco (" +
+                    cause_logged(err) + ")";
+            shown = std::string(L("el diario de la actualización no se pudo terminar en el disco (",
+                                  "the update's journal could not be completed on the disk (")) +
+                    cause_shown(err) + ")";
+        }
+    }
+    bool restored = true;
     if (ok) {
         Log("actualizacion aplicada");
-        JournalAdd(journal, "OK");
         test_stop("ok", files.size());
         UpdateUninstallVersion(a.carpeta, a.version);
     } else {
         if (journal >= 0) {
             close(journal);
             journal = -1;
-            RollbackJournal(inst);
+            restored = RollbackJournal(inst, end_unsure) >= 0;
         }
         if (!full.empty()) {
             // The disk filled after the room check (another program took the room): the same need, and
@@ -404,12 +476,19 @@ int RunApplyHelper(int argc, char **argv) {
             no_room(full);
         }
         Log("FALLO " + error + ": se restaura la version anterior");
+        // The journal stays without its end mark: the next start finishes the roll-back.
+        if (!restored)
+            Log("FALLO la version anterior no se pudo restaurar del todo: el proximo arranque termina de "
+                "restaurarla");
         if (!g_opt.prueba) {
             std::string text =
                 std::string(
                     L("No se pudo instalar la actualización (", "The update could not be installed (")) +
                 bv_text_shown(shown.empty() ? error : shown) +
-                L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
+                (restored
+                     ? L("). Se ha restaurado la versión anterior.", "). The previous version was restored.")
+                     : L("). La versión anterior se termina de restaurar en el próximo arranque.",
+                         "). The previous version will be fully restored at the next start."));
             sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
         }
     }

@@ -21,7 +21,9 @@ bool JournalAdd(int fd, const std::string &line, bool sync = true);
 // itself) to disk.
 bool JournalSync(int fd, int backup_fd, const std::set<std::string> &backup_dirs);
 // The rollback of the journal in the install folder, as RollbackInterruptedUpdate describes it.
-int RollbackJournal(int install_fd);
+// end_unsure: the journal's last end mark is the caller's own, whose write or flush failed; it does not
+// count (the run is undone).
+int RollbackJournal(int install_fd, bool end_unsure = false);
 // Keeps the installed file inst_fd/rel under backup_fd/rel: a second name of the same file (an
 // installed file is only ever replaced by a rename, so the old data stays as it is under that name),
 // else a copy (another file system, or links refused) with CopyWithRetry in place. True when the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/install_lock.h"
 #include "launcher/update/apply_internal.h"
 #include "launcher/update/update_ops.h"
 
@@ -265,7 +266,7 @@ bool JournalSync(int fd, int backup_fd, const std::set<std::string> &backup_dirs
     return ok;
 }
 
-int RollbackJournal(int install_fd) {
+int RollbackJournal(int install_fd, bool end_unsure) {
     std::string leaf;
     int p = OpenParentNoFollow(install_fd, kJournal, false, &leaf);
     if (p < 0) return 0;
@@ -290,6 +291,9 @@ int RollbackJournal(int install_fd) {
         if (end > pos) lines.push_back(text.substr(pos, end - pos));
         pos = end + 1;
     }
+    // An end mark of the caller's own run whose write or flush failed may be in the file without being
+    // on the disk: the run is undone all the same.
+    if (end_unsure && !lines.empty() && lines.back() == "OK") lines.pop_back();
     if (!lines.empty() && lines.back() == "OK") {
         close(fd);
         return 0;
@@ -335,12 +339,17 @@ int RollbackJournal(int install_fd) {
     return all ? 1 : -1;
 }
 
-int LockUpdateFolder(const std::string &install_dir) {
+int LockUpdateFolder(const std::string &install_dir, long *holder) {
+    if (holder) *holder = 0;
     int fd = open(PathJoin(install_dir, "update").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int e = errno;
+    int e = 0;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if ((e = errno) != EINTR) break;
+    if (e != 0) {
+        if (e == EWOULDBLOCK && holder) *holder = FlockHolder(fd);
         close(fd);
+        errno = e;
         return e == EWOULDBLOCK ? -2 : -1;
     }
     return fd;

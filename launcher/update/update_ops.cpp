@@ -74,6 +74,13 @@ std::vector<std::string> PassThroughArgs(void) {
     return out;
 }
 
+std::string UpdateBusyText(long holder) {
+    std::string text = L("otro lanzador está aplicando una actualización a esta instalación",
+                         "another launcher is applying an update to this installation");
+    if (holder > 0) text += " (pid " + std::to_string(holder) + ")";
+    return text;
+}
+
 bool BvpHeader(const std::string &path, int32_t *content_version) {
     int v = 0;
     if (bv_bvp_header(path.c_str(), &v) != 1) return false;
@@ -86,8 +93,22 @@ bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, Bv
         bv_task_fail(task, L("cierra el juego antes de actualizar", "close the game before updating"));
         return false;
     }
+    // An apply helper at work on this installation holds its update folder (its new build waits in
+    // update/staging, which the staging below would replace under it): this update waits for it to end.
+    bv_fs_mkdirs(PathJoin(install_dir, "update").c_str());
+    long helper = 0;
+    int lock = LockUpdateFolder(install_dir, &helper);
+    if (lock == -2) {
+        bv_task_fail(task, (UpdateBusyText(helper) + L(": espera a que termine y vuelve a intentarlo",
+                                                       ": wait until it has finished and try again"))
+                               .c_str());
+        return false;
+    }
     char root[1100];
-    if (!bv_stage_game_update(&m, install_dir.c_str(), task, root, sizeof root)) return false;
+    const bool staged = bv_stage_game_update(&m, install_dir.c_str(), task, root, sizeof root);
+    // Let go before the helper starts: it takes the lock first thing.
+    if (lock >= 0) close(lock);
+    if (!staged) return false;
     std::vector<std::string> extra = PassThroughArgs();
     std::vector<const char *> ptrs;
     for (const std::string &s : extra) ptrs.push_back(s.c_str());
@@ -101,6 +122,14 @@ bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, Bv
     return true;
 }
 
+int32_t InstalledPackVersion(const std::string &install_dir) {
+    if (!HasPack(install_dir)) return -1;
+    Installed inst;
+    if (ReadVersionJson(install_dir, &inst) && inst.pack >= 0) return inst.pack;
+    int32_t version = -1;
+    return BvpHeader(PackPath(install_dir), &version) ? version : -1;
+}
+
 bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task) {
     if (IsGameRunning(install_dir)) {
         bv_task_fail(task, msg_close_for_pack());
@@ -112,6 +141,19 @@ bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_d
         std::string msg = std::string(L("este pack necesita el juego ", "this pack needs game version ")) +
                           m.min_game +
                           L(" o posterior: actualiza el juego primero", " or newer: update the game first");
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
+    // Only a newer pack is installed: an older or equal one (an old signed manifest served again) would
+    // take the place of the pack in use.
+    const int32_t have = InstalledPackVersion(install_dir);
+    if (have >= 0 && m.version <= have) {
+        std::string msg =
+            std::string(L("el pack HD instalado (versión ", "the installed HD pack (version ")) +
+            std::to_string(have) +
+            L(") no es más antiguo que el del servidor (versión ",
+              ") is not older than the server's (version ") +
+            std::to_string(m.version) + L("): no se instala nada", "): nothing is installed");
         bv_task_fail(task, msg.c_str());
         return false;
     }

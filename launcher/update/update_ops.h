@@ -13,7 +13,12 @@
 
 // Stages the update and starts the helper (which waits up to a minute for this launcher to end).
 bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, BvTask *task);
+// Downloads and installs the server's pack; refused (nothing fetched) when the installed pack is as new
+// or newer (InstalledPackVersion), so a replayed older manifest never takes the place of a newer pack.
 bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task);
+// The content version of the installed HD pack: -1 without a pack file; else version.json's record,
+// or the pack's header when the record names none (-1 when neither does).
+int32_t InstalledPackVersion(const std::string &install_dir);
 // Copies a local pack through "<packs/hd.bvp>.part" and a rename.
 bool InstallPackFromFile(const std::string &source, const std::string &install_dir, BvTask *task);
 // Test support: the in-kernel copy of a local pack (copy_file_range of up to n bytes from in to out at
@@ -29,7 +34,8 @@ std::vector<std::string> PassThroughArgs(void);
 bool BvpHeader(const std::string &path, int32_t *content_version);
 
 // The apply-update helper ("--aplicar"): 0 installed, 1 failed and restored, 2 bad arguments or not an
-// installation, 3 cancelled while the game kept running.
+// installation, 3 cancelled while the game kept running, 4 nothing applied: the installed build is
+// newer than this one.
 int RunApplyHelper(int argc, char **argv);
 // One entry of update/update.log, also written to standard error as "[aplicar] <text>".
 void Log(const std::string &text);
@@ -54,6 +60,11 @@ uint32_t HelperPauseMs(void);
 // ended one), -1 the restore did not complete (the backup must stay). The caller holds the lock.
 int RollbackInterruptedUpdate(const std::string &install_dir);
 // Takes the exclusive lock of the install folder's update folder (an advisory lock that ends with the
-// process, also when it is killed): the descriptor that holds it, -1 when there is no update folder
-// to lock, -2 when another process holds it.
-int LockUpdateFolder(const std::string &install_dir);
+// process, also when it is killed), without waiting: the descriptor that holds it, -1 when there is no
+// update folder to lock or it cannot be locked (errno says why), -2 when another process holds it
+// (an apply helper at work, or a launcher's start-up clean-up), with that process's id in *holder
+// when it can be told (else 0).
+int LockUpdateFolder(const std::string &install_dir, long *holder = nullptr);
+// The text of an update folder held by another process: "another launcher is applying an update to
+// this installation (pid N)".
+std::string UpdateBusyText(long holder);

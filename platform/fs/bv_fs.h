@@ -26,6 +26,15 @@ constexpr uint64_t BV_FS_MAX_PICTURE = 64ull << 20;  // one replacement PNG (2,0
 constexpr uint64_t BV_FS_MAX_FONT = 64ull << 20;     // one font file
 constexpr uint64_t BV_FS_MAX_LARGE = 256ull << 20;   // stage-layer images, the intro movie
 
+// The longest install folder both programs accept, in bytes: its absolute path with its links followed,
+// without a separator at the end. The launcher refuses a longer folder when it is chosen, and the game
+// finds its files (version.json, the imported disc, the pack) in any folder up to it. The names either
+// program keeps inside the folder take far fewer than the 2,047 bytes this leaves below the system's
+// limit for a whole path (PATH_MAX, 4,096 bytes with the closing zero).
+constexpr size_t BV_INSTALL_DIR_MAX = 2048;
+// The longest name of one folder or file in a path (NAME_MAX).
+constexpr size_t BV_NAME_MAX = 255;
+
 // Opens a regular file for reading (a link to one counts): whatever is not a regular file (FIFO,
 // device, folder, socket) is refused before any open, and the open itself cannot block (O_NONBLOCK,
 // so a FIFO swapped in after the look does not wait for a writer, and is refused too). The

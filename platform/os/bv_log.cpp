@@ -36,6 +36,7 @@ constexpr size_t FILE_CHUNK = 64 * 1024;  // a line with no end is cut this far 
 struct log_state {
     std::atomic<int> file{-1};  // the log file
     bool file_line_start = true;
+    bool file_failing = false;  // the last write to the file failed: the terminal was told
     uint64_t file_size = 0;
     std::atomic<int> term{-1};  // the terminal: a descriptor of its own for what stderr was
     std::atomic<int> term_kind_now{TERM_FILE};
@@ -122,11 +123,35 @@ int open_terminal(int fd, int *kind) {
     return fcntl(fd, F_DUPFD_CLOEXEC, 3);
 }
 
+// What stopped a write to the log file, in the words the settings file uses for the same causes.
+const char *write_why(int e) {
+    if (e == ENOSPC) return "no room left on the device";
+    if (e == EDQUOT) return "the disk quota is used up";
+    if (e == EFBIG) return "the file would pass the size limit for files";
+    return e ? strerror(e) : "the reason is not known";
+}
+
+void term_put(const char *p, size_t size);
+
 void file_raw(int fd, const char *p, size_t n) {
     while (n > 0) {
         ssize_t w = write(fd, p, n);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return;  // a full disk: the line is lost, the program goes on
+        if (w <= 0) {
+            // A full disk or the size limit for files: the line is lost and the program goes on. The
+            // terminal is told once, until the file takes lines again.
+            if (!g.file_failing) {
+                g.file_failing = true;
+                char line[4400];
+                snprintf(line, sizeof line,
+                         "%s[log] %s takes no more lines (%s); they are on the terminal only\n",
+                         g.term_line_start ? "" : "\n", bv_text_shown(g_log_path).c_str(),
+                         write_why(w < 0 ? errno : 0));
+                term_put(line, strlen(line));
+            }
+            return;
+        }
+        g.file_failing = false;
         g.file_size += (uint64_t)w;
         p += w;
         n -= (size_t)w;
@@ -416,6 +441,57 @@ bool make_dirs(char *path) {
     return mkdir(path, 0700) == 0 || errno == EEXIST;
 }
 
+// Why the folder could not be made (errno as make_dirs left it): the first part of the path that is
+// there and is not a folder, else the system's reason.
+std::string why_no_folder(const char *dir, int e) {
+    const size_t n = strlen(dir);
+    for (size_t at = 1; at <= n; ++at) {
+        if (at < n && dir[at] != '/') continue;
+        const std::string part(dir, at);
+        struct stat st;
+        if (stat(part.c_str(), &st) != 0) break;
+        if (!S_ISDIR(st.st_mode)) return bv_text_shown(part) + " is not a folder";
+    }
+    return strerror(e);
+}
+
+// One program of a name writes its log at a time: the first holds a lock on "<name>.log.lock" beside
+// the file while it runs, and a second start (of a copy that is refused, or of one that runs beside
+// it) leaves the first one's file alone. The lock is a record lock, so that the holder's process id
+// can be named; it is not passed to the programs started from this one. -1 when this start may write
+// the log (the lock is held, or it cannot be had at all: then the log is written as before); else the
+// holder's process id (0 when it cannot be told).
+int g_lock_fd = -1;
+pid_t take_log_lock(const char *lock_path) {
+    const int fd = open(lock_path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    struct stat st;
+    if (fd < 0) return -1;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    struct flock want = {};
+    want.l_type = F_WRLCK;
+    want.l_whence = SEEK_SET;
+    if (fcntl(fd, F_SETLK, &want) == 0) {
+        g_lock_fd = fd;
+        return -1;
+    }
+    if (errno != EACCES && errno != EAGAIN) {  // no locks on this file system: as before
+        close(fd);
+        return -1;
+    }
+    struct flock held = want;
+    const pid_t pid = fcntl(fd, F_GETLK, &held) == 0 && held.l_type != F_UNLCK ? held.l_pid : 0;
+    close(fd);
+    return pid > 0 ? pid : 0;
+}
+
+void release_log_lock() {
+    if (g_lock_fd >= 0) close(g_lock_fd);
+    g_lock_fd = -1;
+}
+
 }  // namespace
 
 bool bv_log_dir(char *out, size_t size) {
@@ -433,16 +509,47 @@ bool bv_log_dir(char *out, size_t size) {
 }
 
 bool bv_log_start(const char *name, char *path, size_t size) {
-    char dir[4096], file[4200], old[4210];
-    if (g_started || !bv_log_dir(dir, sizeof dir) || !make_dirs(dir)) return false;
+    char dir[4096], file[4200], old[4210], lock[4210];
+    if (g_started) return false;
+    if (!bv_log_dir(dir, sizeof dir)) {
+        const char *state = getenv("XDG_STATE_HOME"), *home = getenv("HOME");
+        if ((state && state[0] == '/') || (home && home[0] == '/'))
+            fprintf(
+                stderr,
+                "[log] no log file: the path of its folder is longer than %zu bytes; going on without one\n",
+                sizeof dir - 1);
+        else
+            fprintf(stderr,
+                    "[log] no log file: neither XDG_STATE_HOME nor HOME is a path from the root; going on "
+                    "without one\n");
+        return false;
+    }
+    if (!make_dirs(dir)) {
+        const int e = errno;
+        fprintf(stderr, "[log] no log file: the folder %s cannot be made (%s); going on without one\n",
+                bv_text_shown(dir).c_str(), why_no_folder(dir, e).c_str());
+        return false;
+    }
     snprintf(file, sizeof file, "%s/%s.log", dir, name);
     snprintf(old, sizeof old, "%s.1", file);
+    snprintf(lock, sizeof lock, "%s.lock", file);
+    const pid_t other = take_log_lock(lock);
+    if (other >= 0) {
+        char who[64] = "";
+        if (other > 0) snprintf(who, sizeof who, " (process %d)", (int)other);
+        fprintf(stderr,
+                "[log] no log file for this start: another %s%s runs and writes %s, which is left as it is; "
+                "the lines are on the terminal only\n",
+                bv_text_shown(name).c_str(), who, bv_text_shown(file).c_str());
+        return false;
+    }
     rename(file, old);
     const char *why = nullptr;
     int fd = open_log_file(file, &why);
     if (fd < 0) {
         fprintf(stderr, "[log] no log file: %s is not written (%s); going on without one\n",
                 bv_text_shown(file).c_str(), bv_text_shown(why).c_str());
+        release_log_lock();
         return false;
     }
     fflush(stderr);
@@ -453,6 +560,7 @@ bool bv_log_start(const char *name, char *path, size_t size) {
     if (!both) {
         if (term >= 0) close(term);
         close(fd);
+        release_log_lock();
         return false;
     }
     setvbuf(both, nullptr, _IOLBF, 0);

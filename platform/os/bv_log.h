@@ -1,6 +1,9 @@
 // The programs' log files: every line written to standard error also goes, with a time stamp, to
 // "<state>/brimvale/<name>.log", where <state> is XDG_STATE_HOME (an absolute path), else
-// ~/.local/state. The previous run's file is kept as "<name>.log.1".
+// ~/.local/state. The previous run's file is kept as "<name>.log.1". One program of a name writes
+// the file at a time: while one runs (it holds a lock on "<name>.log.lock"), another start of that
+// name moves nothing and writes no file; its lines go to the terminal only, after one line that says
+// so and names the other's process.
 //
 // No input can make the log wait or fill the disk:
 // - The terminal is never waited for. What a stalled terminal does not take at once (a terminal
@@ -17,6 +20,8 @@
 //   bv_log_start); when none can be, the log file ends there with a line saying why. When the file
 //   cannot be moved (a folder at the old name) it starts again from empty with a line saying so. A
 //   line with no end is cut 64 KiB past the limit.
+// - A write the file refuses (a full disk, the size limit for files) loses that line in the file and
+//   is told once on the terminal with its cause, until the file takes lines again.
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
@@ -26,10 +31,10 @@
 constexpr uint64_t BV_LOG_FILE_MAX = 4u << 20;
 
 // Starts the log of this program; stderr keeps writing to the terminal as before. False (and stderr
-// unchanged) when the folder or the file cannot be made; the file is opened without following a link
-// or waiting on a FIFO, and anything but a regular file of its own at its name (a FIFO, a link, a
-// second name of another file) is left alone, with one line on stderr. The file's path goes to path
-// (may be null).
+// unchanged, after one line on it that says why) when the folder or the file cannot be made, or when
+// another program of the name runs and writes it. The file is opened without following a link or
+// waiting on a FIFO, and anything but a regular file of its own at its name (a FIFO, a link, a second
+// name of another file) is left alone. The file's path goes to path (may be null).
 bool bv_log_start(const char *name, char *path, size_t size);
 // The folder the logs go in, ending in "/brimvale"; false when neither variable gives one.
 bool bv_log_dir(char *out, size_t size);

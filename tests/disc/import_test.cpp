@@ -14,6 +14,7 @@
 
 #include "disc/bv_disc.h"
 #include "platform/fs/bv_fs.h"
+#include "common/long_path.h"
 #include "disc/disc_fixture.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST(DiscImport, FailureCodesLeaveTheDestinationAsItWas) {
               "[disc] data track SHA-256 " + d.digest + " (expected " + bad_digest + ")\n");
 }
 
-TEST(DiscImport, WriteFailuresStopAndRenameFailures) {
+TEST(DiscImport, WriteFailuresAndStops) {
     small_disc d("imp_write");
     // -3: the temporary folder cannot be made (a file stands where its parent should be).
     write_text(d.dir + "/afile", "x");
@@ -189,15 +190,90 @@ TEST(DiscImport, WriteFailuresStopAndRenameFailures) {
     last.stop_at = (int)all.calls.size() - 1;
     EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), log_progress, &last, nullptr, &d.facts), -4);
     EXPECT_TRUE(state_of(dest).old_kept);
+}
 
-    // -5: the destination still holds files.
-    int32_t count = 99;
+// An earlier import in the destination stays in place, whole, through every report of the new one,
+// and is replaced only once the new one is complete: by the exchange of the two folders, or where the
+// file system cannot exchange them, through datos_anterior between two renames. An exchange that
+// fails otherwise (-5) leaves the earlier import as it was.
+bool g_old_whole_at_every_report;
+std::string g_old_dest;
+int check_old_dest(void *, int32_t, int32_t) {
+    if (!state_of(g_old_dest).old_kept || file_exists(g_old_dest + "_anterior"))
+        g_old_whole_at_every_report = false;
+    return 0;
+}
+int g_exchange_errno;
+int exchange_refused(const char *, const char *) {
+    errno = g_exchange_errno;
+    return -1;
+}
+
+TEST(DiscImport, AnEarlierImportIsReplacedOnlyWhenTheNewOneIsComplete) {
+    small_disc d("imp_replace");
+    const std::string dest = d.dir + "/install/datos";
+    g_old_dest = dest;
+    struct row {
+        const char *what;
+        int exchange_errno;  // 0: the real exchange
+        int32_t code;
+    };
+    const row rows[] = {
+        {"exchanged in one step", 0, 0},
+        {"no exchange on this file system (EINVAL)", EINVAL, 0},
+        {"no exchange in this kernel (ENOSYS)", ENOSYS, 0},
+        {"an exchange that fails (EIO)", EIO, BV_DISC_ERR_RENAME},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        run("rm -rf '" + dest + "'");
+        make_old_dest(dest);
+        // A link in the old data to a folder outside: the old data goes, the folder stays.
+        run("mkdir -p '" + d.dir + "/outside'");
+        write_text(d.dir + "/outside/keep.txt", "not disc data");
+        ASSERT_EQ(symlink((d.dir + "/outside").c_str(), (dest + "/elsewhere").c_str()), 0);
+        g_exchange_errno = r.exchange_errno;
+        int (*real)(const char *, const char *) = bv_disc_exchange;
+        if (r.exchange_errno) bv_disc_exchange = exchange_refused;
+        g_old_whole_at_every_report = true;
+        int32_t count = 99;
+        testing::internal::CaptureStderr();
+        int32_t rc =
+            bv_disc_import_ex(d.cue.c_str(), dest.c_str(), check_old_dest, nullptr, &count, &d.facts);
+        std::string err = testing::internal::GetCapturedStderr();
+        bv_disc_exchange = real;
+        EXPECT_EQ(rc, r.code) << err;
+        EXPECT_TRUE(g_old_whole_at_every_report);
+        EXPECT_FALSE(file_exists(dest + "_importando"));
+        EXPECT_FALSE(file_exists(dest + "_anterior"));
+        EXPECT_EQ(read_bytes(d.dir + "/outside/keep.txt").size(), 13u);
+        if (r.code == 0) {
+            EXPECT_EQ(count, 3);
+            EXPECT_FALSE(file_exists(dest + "/old.txt"));
+            EXPECT_EQ(read_bytes(dest + "/track01.iso"), read_bytes(d.dir + "/data.iso"));
+            EXPECT_TRUE(file_exists(dest + "/bv.cue"));
+        } else {
+            EXPECT_EQ(count, 0);
+            EXPECT_TRUE(state_of(dest).old_kept);
+            EXPECT_FALSE(file_exists(dest + "/bv.cue"));
+            EXPECT_NE(err.find("[disc] cannot move the imported disc into place: "), std::string::npos)
+                << err;
+        }
+    }
+    // Without the exchange, an older datos_anterior (the disc before the one in use) goes too.
+    run("rm -rf '" + dest + "'");
+    make_old_dest(dest);
+    run("mkdir -p '" + dest + "_anterior'");
+    write_text(dest + "_anterior/bv.cue", "older");
+    int (*real)(const char *, const char *) = bv_disc_exchange;
+    g_exchange_errno = EINVAL;
+    bv_disc_exchange = exchange_refused;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, &count, &d.facts), -5);
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(count, 0);
-    EXPECT_TRUE(state_of(dest).old_kept);
-    EXPECT_TRUE(state_of(dest).tmp_gone);
+    bv_disc_exchange = real;
+    EXPECT_FALSE(file_exists(dest + "_anterior"));
+    EXPECT_TRUE(file_exists(dest + "/bv.cue"));
 }
 
 // The room is looked at before anything is read or written: the four track files in whole blocks of
@@ -368,6 +444,26 @@ TEST(DiscImport, SuccessWritesTracksAndASheetThatReadsBack) {
     EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), f.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
     EXPECT_TRUE(file_exists(f + "/bv.cue"));
     EXPECT_FALSE(file_exists(f + "_importando.prev"));
+}
+
+// An import into the longest install folder the launcher accepts opens again through its sheet, every
+// track file found beside it.
+TEST(DiscImport, AnImportInAFolderAtTheInstallLimitOpens) {
+    small_disc d("imp_long");
+    const std::string inst = long_path(d.dir, BV_INSTALL_DIR_MAX, true), dest = inst + "/datos";
+    ASSERT_EQ(inst.size(), BV_INSTALL_DIR_MAX);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    disc_image img;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(disc_open(&img, (dest + "/bv.cue").c_str()), 0) << testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(img.ntracks, 4);
+    EXPECT_EQ(std::string(img.paths[0]), dest + "/track01.iso");
+    std::vector<uint8_t> sector(2048);
+    EXPECT_EQ(disc_read_data(&img, &img.tracks[0], 0, 1, sector.data()), 0);
+    disc_close(&img);
 }
 
 // The supported disc's own sector count, as a sparse data track: the total counts it twice.

@@ -3,16 +3,20 @@
 #include "host/bv_boot.h"
 #include "host/bv_start.h"
 #include "host/bv_watchdog.h"
+#include "common/long_path.h"
 #include "host_fixture.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/os/bv_log.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
+#include "common/x_windows.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -65,9 +69,19 @@ int rec_mount(const char *) {
     steps.push_back("pack_mount");
     return 0;
 }
+// The frames the game has ended: at each frame end the count goes to the file frames_file names, when
+// it names one (a test that signals the game in a child waits on it for the frames it needs).
+std::string frames_file;
+int frames_ended;
 void test_frame_end(sh2_ctx *c) {
     bv_platform_frame();
+    if (!frames_file.empty()) std::ofstream(frames_file) << ++frames_ended;
     c->next = c->pr;
+}
+// In a child: its frame ends are counted into path.
+void count_frames_in(const std::string &path) {
+    frames_file = path;
+    frames_ended = 0;
 }
 int rec_hle_init(const char *disc, int imported) {
     steps.push_back("hle_init op");
@@ -748,6 +762,106 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
     unsetenv("BV_NODIALOGS");
 }
 
+// The game takes any folder the launcher installs to (up to BV_INSTALL_DIR_MAX bytes) as its own: it
+// reads version.json there, moves a pending pack into place, mounts the pack and finds the imported
+// disc. A longer folder counts as unknown, and the log says so with its length and the limit.
+std::string g_installed_in, g_pending_in;
+int rec_installed(const char *dir, char *out, size_t size) {
+    g_installed_in = dir;
+    snprintf(out, size, "0.1.0");
+    return 1;
+}
+int rec_pending_in(const char *dir) {
+    g_pending_in = dir;
+    return 0;
+}
+
+TEST_F(StartTest, AFolderUpToTheInstallLimitIsTheGamesOwn) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("BV_PACK");
+    fail_vulkan = 0;
+    // A disc not found is never asked for.
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = ask_none;
+    const std::string deep = long_path(dir.string(), BV_INSTALL_DIR_MAX, true);
+    ASSERT_EQ(deep.size(), BV_INSTALL_DIR_MAX);
+    fs::create_directories(deep + "/datos");
+    std::ofstream(deep + "/datos/bv.cue") << "FILE x";
+    fs::create_directories(deep + "/packs");
+    std::ofstream(deep + "/packs/hd.bvp") << "pack";
+    bv_host_ops.installed_version = rec_installed;
+    bv_host_ops.apply_pending_pack = rec_pending_in;
+    bv_host_ops.pack_mount = rec_mount_path;
+    g_installed_in.clear();
+    g_pending_in.clear();
+    mounted.clear();
+    bv_path_set_data_dir((deep + "/").c_str());
+    EXPECT_EQ(bv_path_data_dir(), deep + "/");
+    EXPECT_EQ(bv_path_data_dir_refused(), 0u);
+    testing::internal::CaptureStderr();
+    int rc = run({});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(g_installed_in, deep + "/");
+    EXPECT_NE(err.find("[hle] brimvale 0.1.0\n"), std::string::npos) << err;
+    EXPECT_EQ(g_pending_in, deep + "/");
+    EXPECT_EQ(mounted, deep + "/packs/hd.bvp");
+    EXPECT_EQ(hle_disc, deep + "/datos/bv.cue");
+    EXPECT_EQ(hle_imported, 1);
+
+    // One byte more: not the game's folder, and the log says why.
+    bv_path_set_data_dir((deep + "d").c_str());
+    EXPECT_EQ(std::string(bv_path_data_dir()), "");
+    EXPECT_EQ(bv_path_data_dir_refused(), BV_INSTALL_DIR_MAX + 1);
+    testing::internal::CaptureStderr();
+    run({});
+    err = testing::internal::GetCapturedStderr();
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+    EXPECT_NE(err.find("[hle] the game's folder is 2049 bytes long, more than the 2048 an install folder may "
+                       "have: version.json, the imported disc and the HD pack are not looked for beside the "
+                       "program. Move the game to a folder with a shorter path\n"),
+              std::string::npos)
+        << err;
+}
+
+// A disc left as datos_anterior while datos holds none (an import ended between the two renames that
+// replace an earlier one, or an older launcher ended while a new image was being chosen) is put back
+// and used, when datos is missing or an empty folder; nothing is asked.
+TEST_F(StartTest, ADiscLeftAsideIsPutBackAndUsed) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = ask_none;
+    for (bool empty_datos : {false, true}) {
+        SCOPED_TRACE(empty_datos ? "an empty datos folder" : "no datos");
+        fs::remove_all(dir / "datos");
+        fs::create_directories(dir / "datos_anterior");
+        std::ofstream(dir / "datos_anterior" / "bv.cue") << "FILE x";
+        if (empty_datos) fs::create_directories(dir / "datos");
+        asked_for_disc = 0;
+        hle_disc.clear();
+        testing::internal::CaptureStderr();
+        int rc = run({});
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0) << err;
+        EXPECT_EQ(asked_for_disc, 0);
+        EXPECT_EQ(hle_disc, (dir / "datos" / "bv.cue").string());
+        EXPECT_EQ(hle_imported, 1);
+        EXPECT_FALSE(fs::exists(dir / "datos_anterior"));
+        EXPECT_NE(err.find("[disc] the disc data set aside as " + (dir / "datos_anterior").string() +
+                           " is back in " + (dir / "datos").string() + "\n"),
+                  std::string::npos)
+            << err;
+    }
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+}
+
 // An import that found no room: the box (its text on the terminal too) is the import's own text with
 // the sizes, in place of the usual one.
 TEST_F(StartTest, AnImportWithoutRoomSaysSoInItsBox) {
@@ -794,6 +908,18 @@ template <class F> bool soon(F cond, int ms) {
         usleep(10000);
     }
     return cond();
+}
+
+// Waits (up to a minute: frames are slow on a loaded machine) until the game in a child has ended at
+// least n frames, as it counts them into path.
+bool frames_ended_in(const fs::path &path, int n) {
+    return soon(
+        [&] {
+            std::ifstream f(path);
+            int got = 0;
+            return f >> got && got >= n;
+        },
+        60000);
 }
 
 // The processes whose parent is pid.
@@ -1001,6 +1127,7 @@ TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
         fs::remove(running);
+        fs::remove(dir / "frames");
         fs::remove_all(dir / "saves");
         fflush(stdout);
         fflush(stderr);
@@ -1014,11 +1141,13 @@ TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
             bv_start_step = [](const char *step) {
                 if (!strcmp(step, "run")) std::ofstream(running) << "1";
             };
+            count_frames_in((dir / "frames").string());
             _exit(run({"--disc", "k.cue"}) + 100);
         }
         close(fds[1]);
         bool started = soon([&] { return fs::exists(running); }, 20000);
-        usleep(200000);  // frames go by
+        // Frames go by.
+        started = started && frames_ended_in(dir / "frames", 3);
         kill(pid, sig);
         int st = 0;
         std::string err = child_output(fds[0], pid, &st);
@@ -1079,6 +1208,7 @@ stuck:  .long   0x06004100
         kernel_image = assemble_kernel(frames_then + c.src + consts, dir);
         ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
         fs::remove(running);
+        fs::remove(dir / "frames");
         fs::remove_all(dir / "saves");
         fflush(stdout);
         fflush(stderr);
@@ -1096,11 +1226,13 @@ stuck:  .long   0x06004100
             bv_start_step = [](const char *step) {
                 if (!strcmp(step, "run")) std::ofstream(running) << "1";
             };
+            count_frames_in((dir / "frames").string());
             _exit(run({"--disc", "k.cue"}) + 100);
         }
         close(fds[1]);
         bool started = soon([&] { return fs::exists(running); }, 20000);
-        usleep(300000);
+        // The three frames have gone by: the code is caught.
+        started = started && frames_ended_in(dir / "frames", 3);
         uint64_t t0 = sdlx_GetTicksNS();
         kill(pid, c.sig);
         int st = 0;
@@ -1113,9 +1245,10 @@ stuck:  .long   0x06004100
             ADD_FAILURE() << "the game went on: " << err;
             continue;
         }
-        // The main thread had its second to take the request at a frame end.
+        // The main thread had its second to take the request at a frame end; the guard then ends the
+        // game at once (the bound leaves a loaded machine room, and a game that went on runs past it).
         EXPECT_GE(took, 0.95);
-        EXPECT_LT(took, 2.0);
+        EXPECT_LT(took, 4.0);
         ASSERT_TRUE(WIFEXITED(st)) << err;
         EXPECT_EQ(WEXITSTATUS(st), 0) << err;
         EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(c.sig) +
@@ -1178,6 +1311,7 @@ stuck:  .long   0x06004100
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(running);
+        fs::remove(dir / "frames");
         fs::remove_all(saves);
         fs::remove_all(state);
         fs::create_directories(saves);
@@ -1220,12 +1354,19 @@ stuck:  .long   0x06004100
             bv_start_step = [](const char *step) {
                 if (!strcmp(step, "run")) std::ofstream(running) << "1";
             };
+            count_frames_in((dir / "frames").string());
             _exit(run({"--disc", "k.cue"}) + 100);
         }
         close(fds[1]);
-        // Nobody reads standard error until the game has ended.
+        // Nobody reads standard error until the game has ended. Its one frame has gone by: the code is
+        // caught; the code that writes has filled the pipe (all but the last line) and waits on it.
         bool started = soon([&] { return fs::exists(running); }, 20000);
-        usleep(300000);
+        started = started && frames_ended_in(dir / "frames", 1);
+        auto pipe_full = [&] {
+            int held = 0;
+            return ioctl(fds[0], FIONREAD, &held) == 0 && held >= fcntl(fds[0], F_GETPIPE_SZ) - PIPE_BUF;
+        };
+        started = started && (!c.writes || soon(pipe_full, 60000));
         uint64_t t0 = sdlx_GetTicksNS();
         kill(pid, SIGTERM);
         int st = 0;
@@ -1242,7 +1383,8 @@ stuck:  .long   0x06004100
             ADD_FAILURE() << "the game went on";
             continue;
         }
-        EXPECT_LT(took, 2.0);
+        // The guard's second, then its end (room for a loaded machine; a game that went on runs past it).
+        EXPECT_LT(took, 4.0);
         EXPECT_EQ(WEXITSTATUS(st), c.status);
         EXPECT_EQ(fs::exists(saves / "port.cfg"), !c.full);
         if (!c.writes) {
@@ -1269,6 +1411,8 @@ std::string exe_of(pid_t pid) {
 // own. Nothing the box started is left behind.
 TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    ASSERT_EQ(access("/usr/bin/xprop", X_OK), 0) << "xprop (x11-utils) is needed";
+    ASSERT_EQ(access("/usr/bin/xwininfo", X_OK), 0) << "xwininfo (x11-utils) is needed";
     fs::create_directories(dir / "empty");
     fs::create_directories(dir / "fake");
     fs::path marker = dir / "zenity.pids";
@@ -1279,7 +1423,6 @@ TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
           << "'\nwait\n";
     }
     fs::permissions(dir / "fake" / "zenity", fs::perms::owner_all);
-    const std::string self = exe_of(getpid());
     std::string path = getenv("PATH") ? getenv("PATH") : "";
     enum shown_by { sdl_box, fake_zenity };
     struct {
@@ -1308,6 +1451,10 @@ TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(marker);
+        // SDL's box names no process: it is told on the screen from the boxes of the tests beside this
+        // one, and of the case before, by a title of its own.
+        const std::string title = "Brimvale HD Remaster (test " + std::to_string(getpid()) + ", case " +
+                                  std::to_string(&c - cases) + ")";
         fflush(stdout);
         fflush(stderr);
         pid_t pid = fork();
@@ -1318,28 +1465,22 @@ TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
             unsetenv("BV_NODIALOGS");
             setenv("PATH", c.path.c_str(), 1);
             if (c.display) setenv("DISPLAY", c.display, 1);
+            bv_error_box_title = title.c_str();
             bv_show_error("[hle] a line", "A box that waits for the player.");
             _exit(7);
         }
-        // The box is up: SDL's own box process (this program, forked) or the fake zenity and its child.
-        std::vector<pid_t> box;
-        bool shown = soon(
-            [&] {
-                box.clear();
-                if (c.box == fake_zenity) {
-                    std::ifstream f(marker);
-                    pid_t a = 0, b = 0;
-                    if (f >> a >> b) box = {a, b};
-                } else {
-                    for (pid_t p : children_of(pid))
-                        if (exe_of(p) == self) box.push_back(p);
-                }
-                return !box.empty();
-            },
-            10000);
-        usleep(300000);
-        bool still_up = shown;
-        for (pid_t p : box) still_up &= kill(p, 0) == 0;
+        // The box is up: SDL's own box shows its window on the screen, naming no process (the zenity copy
+        // SDL falls back to names its own), or the fake zenity has started its child and said so.
+        bool shown = xw::within_a_minute([&] {
+            if (c.box == fake_zenity) {
+                std::ifstream f(marker);
+                pid_t a = 0, b = 0;
+                return f >> a >> b && kill(a, 0) == 0 && kill(b, 0) == 0;
+            }
+            for (const std::string &id : xw::windows_titled(title))
+                if (xw::window_viewable(id) && xw::window_pid(id) == 0) return true;
+            return false;
+        });
         uint64_t t0 = sdlx_GetTicksNS();
         kill(pid, c.sig);
         int st = 0;
@@ -1358,11 +1499,10 @@ TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
             left += " " + std::to_string(p) + " " + exe_of(p);
             kill(p, SIGKILL), waitpid(p, nullptr, 0);
         }
-        EXPECT_TRUE(shown) << "the box never started";
-        EXPECT_TRUE(still_up) << (c.box == sdl_box
-                                      ? "SDL's own box closed by itself: it needs the X server's "
-                                        "core fonts (xfonts-base)"
-                                      : "the zenity box closed by itself");
+        EXPECT_TRUE(shown)
+            << (c.box == sdl_box
+                    ? "SDL's own box never showed: it needs the X server's core fonts (xfonts-base)"
+                    : "the zenity box never started");
         EXPECT_TRUE(ended) << "the game went on waiting for the box";
         EXPECT_LT(took, 1.0);
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 7) << st;

@@ -1,13 +1,17 @@
 // Shared pieces of the launcher tests: a temporary HOME with the XDG folders inside it, files, the
 // records of the echo program, and running a program with its standard error captured.
 #pragma once
+#include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -36,11 +40,12 @@ inline bool exists(const std::string &path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-// A fresh HOME with XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR inside it; the old values come
-// back at the end. The options record is reset too.
+// A fresh HOME with XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR inside it, and a folder for the
+// installation locks (BV_TEST_CERROJOS, in place of /tmp); the old values come back at the end. The
+// options record is reset too.
 struct temp_home {
     temp_dir root{"bv_launcher"};
-    std::string home, data, config, runtime;
+    std::string home, data, config, runtime, locks;
     std::vector<std::pair<std::string, std::string>> saved;
     std::vector<std::string> unset_after;
     temp_home() {
@@ -48,6 +53,8 @@ struct temp_home {
         data = home + "/.local/share";
         config = home + "/.config";
         runtime = root.at("run");
+        locks = root.at("locks");
+        bv_fs_mkdirs(locks.c_str());
         bv_fs_mkdirs(data.c_str());
         bv_fs_mkdirs(config.c_str());
         bv_fs_mkdirs(runtime.c_str());
@@ -56,6 +63,7 @@ struct temp_home {
         set("XDG_DATA_HOME", data);
         set("XDG_CONFIG_HOME", config);
         set("XDG_RUNTIME_DIR", runtime);
+        set("BV_TEST_CERROJOS", locks);
         g_opt = Options();
         g_es = 0;
     }
@@ -125,8 +133,8 @@ struct run_result {
 
 // Starts argv with extra environment entries ("K=V"; "K=" with nothing after '=' removes K) and its
 // standard error in errf; the process id, or -1.
-inline pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes,
-                   const std::string &cwd, const std::string &errf) {
+// This process's environment with the changes made ("K=V"; "K=" removes K), as "K=V" entries.
+inline std::vector<std::string> environment_with(const std::vector<std::string> &env_changes) {
     std::map<std::string, std::string> env;
     for (char **e = environ; *e; ++e) {
         std::string s = *e;
@@ -142,6 +150,12 @@ inline pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::
     }
     std::vector<std::string> envs;
     for (auto &kv : env) envs.push_back(kv.first + "=" + kv.second);
+    return envs;
+}
+
+inline pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes,
+                   const std::string &cwd, const std::string &errf) {
+    const std::vector<std::string> envs = environment_with(env_changes);
     std::vector<char *> a, e;
     for (auto &s : argv) a.push_back(const_cast<char *>(s.c_str()));
     a.push_back(nullptr);
@@ -174,6 +188,58 @@ inline run_result run(const std::vector<std::string> &argv, const std::vector<st
     waitpid(pid, &st, 0);
     r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     r.err = file_text(errf);
+    return r;
+}
+
+// Runs argv as run does, under a size limit for files of limit bytes (RLIMIT_FSIZE, as ulimit -f sets
+// it), with SIGXFSZ at its default action as a shell gives it, whatever this process does with it: a
+// program that does not ignore it ends by it at its first write past the limit. Its standard error is
+// a pipe (a file would be under the limit too). The code is the exit code, or 128 + the signal that
+// ended the program (as a shell shows it).
+inline run_result run_with_file_limit(const std::vector<std::string> &argv,
+                                      const std::vector<std::string> &env_changes, const std::string &cwd,
+                                      rlim_t limit) {
+    run_result r;
+    const std::vector<std::string> envs = environment_with(env_changes);
+    std::vector<char *> a, e;
+    for (auto &s : argv) a.push_back(const_cast<char *>(s.c_str()));
+    a.push_back(nullptr);
+    for (auto &s : envs) e.push_back(const_cast<char *>(s.c_str()));
+    e.push_back(nullptr);
+    int err[2];
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (in < 0 || pipe2(err, O_CLOEXEC) != 0) return r;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        struct sigaction dfl = {};
+        dfl.sa_handler = SIG_DFL;
+        sigaction(SIGXFSZ, &dfl, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        struct rlimit l = {limit, limit};
+        if (dup2(in, 0) < 0 || dup2(err[1], 2) < 0 || setrlimit(RLIMIT_FSIZE, &l) != 0 ||
+            (!cwd.empty() && chdir(cwd.c_str()) != 0))
+            _exit(127);
+        execve(a[0], a.data(), e.data());
+        _exit(127);
+    }
+    close(err[1]);
+    close(in);
+    if (pid > 0) {
+        char buf[4096];
+        for (ssize_t n; (n = read(err[0], buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            r.err.append(buf, (size_t)n);
+        }
+    }
+    close(err[0]);
+    if (pid < 0) return r;
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1;
     return r;
 }
 

@@ -1,7 +1,8 @@
 // The apply-update helper as the real launcher program runs it: replacing files with backups and a
 // journal, the protected names, failures that restore every byte, links that are never written
-// through, the waits for the starter and the game, and runs killed half-way that the next start rolls
-// back.
+// through, the waits for the starter, the game, other launchers and other helpers, an older build that
+// applies nothing, an end mark that does not reach the disk, and runs killed half-way that the next
+// start rolls back.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/install_lock.h"
+#include "launcher/core/process.h"
 #include "launcher/update/update_ops.h"
 #include "update_support.h"
 
@@ -236,14 +238,20 @@ TEST_F(ApplyTest, NoRoomForTheNewFilesIsAFailureThatSaysWhy) {
     EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
 }
 
-// A disk that fills while the files are copied (a tmpfs too small for the new 4 MiB file, the room
-// check played as passed): the old files come back, the helper ends with 1 and the log names the
-// file and the cause as the room check does, with the need (4 MiB and four small files in blocks of
-// 4 KiB, a block for each record: 4,218,880 bytes) and the room the disk has once the run is undone.
+// A disk that fills while the files are copied (the room check played as passed): the old files come
+// back, the helper ends with 1 and the log names the file and the cause as the room check does, with
+// the need (4 MiB and four small files in blocks of 4 KiB, a block for each record: 4,218,880 bytes)
+// and the room the disk has once the run is undone. The disk is a tmpfs with room for the installation
+// (whatever size this build's launcher is) and twice the new 4 MiB file, filled up to half that file
+// once the installation is on it; a disk that did not fill is said so.
 TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
+    const int64_t big = 4 << 20;
+    lc::put(root + "/big.dat", std::string((size_t)big, 'b'));
     std::string disk = h.root.at("disk");
     ASSERT_EQ(bv_fs_mkdirs(disk.c_str()), 1);
-    ASSERT_EQ(run_program({"/bin/mount", "-t", "tmpfs", "-o", "size=12m", "tmpfs", disk}), 0)
+    const int64_t size = bv_fs_size((inst + "/BVLauncher").c_str()) + 2 * big + (1 << 20);
+    ASSERT_EQ(run_program({"/bin/mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size), "tmpfs", disk}),
+              0)
         << "mounting a small tmpfs needs root";
     struct unmount {
         std::string at;
@@ -251,9 +259,21 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     } guard{disk};
     ASSERT_EQ(run_program({"/bin/cp", "-a", inst, disk + "/inst"}), 0);
     inst = disk + "/inst";
-    lc::put(root + "/big.dat", std::string(4u << 20, 'b'));
+    const int64_t room = big / 2, free_then = bv_fs_free_bytes(disk.c_str());
+    ASSERT_GT(free_then, room) << "the installation left too little room on the " << size << "-byte disk";
+    const int fill = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fill, 0);
+    EXPECT_EQ(posix_fallocate(fill, 0, free_then - room), 0);
+    close(fill);
+    const int64_t left = bv_fs_free_bytes(inst.c_str());
+    ASSERT_LT(left, big) << "the disk would not fill: " << left << " bytes are free for the " << big
+                         << "-byte file";
     auto before = lc::tree(inst);
     lc::run_result r = apply({}, {"BV_TEST_LIBRE_BYTES=1000000000"});
+    if (r.code == 0)
+        FAIL() << "the disk did not fill: the " << big << "-byte file went into the " << left
+               << " bytes that were free, and the update was applied\n"
+               << r.err;
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(lc::tree(inst), before);
     char free_text[32];
@@ -266,15 +286,73 @@ TEST_F(ApplyTest, ADiskThatFillsDuringTheCopyIsNamedAsTheCause) {
     EXPECT_EQ(restarts().size(), 1u);
 }
 
+// A size limit for files (ulimit -f) below the new 2 MiB file does not end the helper by its signal:
+// the copy fails, the old files come back, and no temporary is left. The helper runs with SIGXFSZ at
+// its default action, as a shell starts it.
+TEST_F(ApplyTest, ASizeLimitForFilesFailsTheCopyAndRestores) {
+    lc::put(root + "/big.dat", std::string(2u << 20, 'b'));
+    auto before = lc::tree(inst);
+    std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen", root, "--carpeta", inst,
+                                     "--version",      "0.2.0",     "--prueba"};
+    lc::run_result r = lc::run_with_file_limit(argv, env(), "", 1u << 20);
+    EXPECT_EQ(r.code, 1) << "153: ended by SIGXFSZ\n" << r.err;
+    EXPECT_EQ(lc::tree(inst), before);
+    EXPECT_TRUE(lc::contains(log(), "FALLO big.dat")) << log();
+    EXPECT_FALSE(lc::exists(inst + "/big.dat.new"));
+}
+
 // Another launcher at work on the installation when the helper is ready: the helper says so in its
-// log, touches nothing until that one has ended, then installs.
+// log, touches nothing until that one has ended, then installs. So it does whatever its environment:
+// a helper started from cron or ssh (no runtime folder, or another one) finds the same lock.
 TEST_F(ApplyTest, WaitsForAnotherLauncherAtWork) {
-    int other = open(InstallLock::PathFor(inst).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    lc::put(h.root.at("plain"), "x");
+    bv_fs_mkdirs(h.root.at("run2").c_str());
+    struct row {
+        const char *name;
+        std::vector<std::string> env;
+    };
+    const std::vector<row> rows = {
+        {"the same environment", {}},
+        {"no runtime folder", {"XDG_RUNTIME_DIR="}},
+        {"another runtime folder", {"XDG_RUNTIME_DIR=" + h.root.at("run2")}},
+        {"a runtime folder that is a regular file", {"XDG_RUNTIME_DIR=" + h.root.at("plain")}},
+    };
+    for (const row &rw : rows) {
+        SCOPED_TRACE(rw.name);
+        SetUp();
+        int other = open(InstallLock::PathFor(inst).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+        ASSERT_EQ(write(other, "4242\n", 5), 5);
+        auto before = lc::tree(inst);
+        const std::string line =
+            "se espera a otro lanzador que instala o actualiza esta instalacion (pid 4242)";
+        std::map<std::string, std::string> during;
+        lc::run_result r = apply({}, rw.env, [&](pid_t) {
+            for (int i = 0; i < 500 && !lc::contains(log(), line); i++) usleep(10000);
+            usleep(100000);
+            during = lc::tree(inst);
+            close(other);
+        });
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line + "\n")) << r.err;
+        EXPECT_EQ(during, before) << "nothing touched while it waits";
+        EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
+        for (int i = 0; i < 300 && lc::exists(inst + "/update/backup"); i++) usleep(10000);
+        bv_fs_remove_tree(inst.c_str());
+    }
+}
+
+// Another helper applying an update holds the update folder: this one says so with that one's
+// process id, touches nothing until it has ended, then installs.
+TEST_F(ApplyTest, WaitsForAnotherHelperOnTheUpdateFolder) {
+    int other = open((inst + "/update").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-    ASSERT_EQ(write(other, "4242\n", 5), 5);
     auto before = lc::tree(inst);
-    const std::string line = "se espera a otro lanzador que instala o actualiza esta instalacion (pid 4242)";
+    const std::string line =
+        "se espera a otro lanzador que aplica una actualizacion a esta instalacion (pid " +
+        std::to_string(getpid()) + ")";
     std::map<std::string, std::string> during;
     lc::run_result r = apply({}, {}, [&](pid_t) {
         for (int i = 0; i < 500 && !lc::contains(log(), line); i++) usleep(10000);
@@ -286,6 +364,179 @@ TEST_F(ApplyTest, WaitsForAnotherLauncherAtWork) {
     EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line + "\n")) << r.err;
     EXPECT_EQ(during, before) << "nothing touched while it waits";
     EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
+}
+
+// An installation lock that cannot be taken (a folder at its file's name): the helper installs, and
+// its log says in one line that it went on without the lock.
+TEST_F(ApplyTest, AnInstallLockThatCannotBeTakenIsOneLineOfTheLog) {
+    const std::string place = InstallLock::PathFor(inst);
+    ASSERT_EQ(bv_fs_mkdirs(place.c_str()), 1);
+    lc::run_result r = apply();
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string line =
+        "the installation's lock cannot be taken (" + place + ": Is a directory): going on without it";
+    std::vector<std::string> l = lc::lines_of(log());
+    EXPECT_EQ(std::count(l.begin(), l.end(), line), 1) << log();
+    EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line + "\n")) << r.err;
+    EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
+}
+
+// A helper whose build is older than the installed one applies nothing, says so, ends with 4 and
+// starts the launcher again; the same build or a newer one (by the numbers, not the text) installs.
+TEST_F(ApplyTest, AnOlderBuildThanTheInstalledOneAppliesNothing) {
+    struct row {
+        const char *installed, *helper;
+        bool applies;
+    };
+    const std::vector<row> rows = {
+        {"0.3.0", "0.2.0", false}, {"0.10.0", "0.9.0", false}, {"1.0.0", "0.99.99", false},
+        {"0.2.0", "0.2.0", true},  {"0.9.0", "0.10.0", true},  {"0.1.0", "0.2.0", true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::string(r.installed) + " installed, helper of " + r.helper);
+        SetUp();
+        const std::string record = std::string("{\"game\":\"") + r.installed + "\",\"pack\":3}\n";
+        lc::put(inst + "/version.json", record);
+        auto before = lc::tree(inst);
+        unlink(starts.c_str());
+        lc::run_result res = apply({"--version", r.helper});
+        const std::string line = std::string("no se aplica nada: la version instalada ") + r.installed +
+                                 " es posterior a la de esta actualizacion (" + r.helper + ")";
+        EXPECT_EQ(restarts().size(), 1u) << "the launcher started again";
+        if (r.applies) {
+            EXPECT_EQ(res.code, 0) << res.err;
+            EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
+            EXPECT_EQ(file_text(inst + "/version.json"),
+                      std::string("{\"game\":\"") + r.helper + "\",\"pack\":3}\n");
+            EXPECT_FALSE(lc::contains(log(), "no se aplica nada"));
+        } else {
+            EXPECT_EQ(res.code, 4) << res.err;
+            EXPECT_EQ(lc::tree(inst), before);
+            EXPECT_EQ(file_text(inst + "/version.json"), record);
+            EXPECT_TRUE(lc::contains(res.err, "[aplicar] " + line + "\n")) << res.err;
+            EXPECT_EQ(lc::lines_of(log()).back(), line) << log();
+            EXPECT_FALSE(lc::exists(inst + "/update/backup/journal")) << "nothing begun";
+        }
+        for (int i = 0; i < 300 && lc::exists(inst + "/update/backup"); i++) usleep(10000);
+        bv_fs_remove_tree(inst.c_str());
+    }
+}
+
+// Two helpers on one installation at once, one started from a session and one from cron (no runtime
+// folder), with builds 0.3.0 and 0.2.0 of the same files: they take turns, whatever the order the one
+// that comes second after 0.3.0 applies nothing, and the installation ends as 0.3.0 whole.
+TEST_F(ApplyTest, TwoHelpersInTwoEnvironmentsLeaveTheNewerBuildWhole) {
+    const std::string newer = h.root.at("newer");
+    auto reset = [&] {
+        bv_fs_remove_tree(inst.c_str());
+        bv_fs_remove_tree(root.c_str());
+        bv_fs_remove_tree(newer.c_str());
+        bv_fs_remove(starts.c_str());
+        SetUp();
+        bv_fs_remove_tree(root.c_str());
+        // Files of a few MiB, so that the runs overlap.
+        for (int i = 0; i < 6; i++) {
+            const std::string n = "lib/big" + std::to_string(i) + ".so";
+            lc::put(inst + "/" + n, std::string(1 << 20, 'o'));
+            lc::put(root + "/" + n, std::string(1 << 20, '2'));
+            lc::put(newer + "/" + n, std::string(1 << 20, '3'));
+        }
+        for (const std::string &d : {root, newer}) lc::put(d + "/brimvale", "game of " + d, 0755);
+    };
+    for (int round = 0; round < 4; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        reset();
+        auto run_helper = [&](const std::string &from, const char *version,
+                              const std::vector<std::string> &more, const std::string &errf) {
+            std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen",  from,
+                                             "--carpeta",      inst,        "--version", version,
+                                             "--prueba"};
+            return lc::spawn(argv, env(more), "", errf);
+        };
+        const std::string err3 = h.root.at("err3"), err2 = h.root.at("err2");
+        // Either may start first.
+        pid_t a = 0, b = 0;
+        if (round % 2 == 0) {
+            a = run_helper(newer, "0.3.0", {}, err3);
+            b = run_helper(root, "0.2.0", {"XDG_RUNTIME_DIR="}, err2);
+        } else {
+            b = run_helper(root, "0.2.0", {"XDG_RUNTIME_DIR="}, err2);
+            a = run_helper(newer, "0.3.0", {}, err3);
+        }
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        int sa = 0, sb = 0;
+        waitpid(a, &sa, 0);
+        waitpid(b, &sb, 0);
+        ASSERT_TRUE(WIFEXITED(sa) && WIFEXITED(sb));
+        EXPECT_EQ(WEXITSTATUS(sa), 0) << file_text(err3);
+        const int second = WEXITSTATUS(sb);
+        EXPECT_TRUE(second == 0 || second == 4) << file_text(err2);
+        // Both started the launcher again; their clean-ups are over before the tree is looked at.
+        for (int i = 0; i < 300 && restarts().size() < 2; i++) usleep(10000);
+        for (int i = 0; i < 300 && lc::exists(inst + "/update/backup"); i++) usleep(10000);
+        auto now = lc::tree(inst);
+        EXPECT_EQ(now["brimvale"], "file 755 game of " + newer);
+        for (int i = 0; i < 6; i++) {
+            const std::string n = "lib/big" + std::to_string(i) + ".so";
+            const std::string bytes = file_text(inst + "/" + n);
+            EXPECT_TRUE(bytes == std::string(1 << 20, '3')) << n << " begins " << bytes.substr(0, 4);
+        }
+        EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.3.0\",\"pack\":3}\n");
+    }
+}
+
+// The journal's end mark is what makes a run applied. When it cannot be written, or is written but
+// its flush fails (a disk that filled, an I/O error), the helper does not say the update applied: it
+// says why, puts the old build back itself and ends with 1, and the next start finds nothing to undo.
+// When the disk refuses the roll-back's own end mark too, the helper says the next start finishes
+// it, and that start does.
+TEST_F(ApplyTest, AnEndMarkThatDoesNotReachTheDiskUndoesTheRun) {
+    struct row {
+        const char *name, *at;
+        int err, times;
+        const char *cause;
+        bool restored;
+    };
+    const std::vector<row> rows = {
+        {"no room for the mark", "write", ENOSPC, 1, "sin sitio en el disco", true},
+        {"an I/O error at the mark", "write", EIO, 1, "Input/output error", true},
+        {"a mark whose flush fails", "sync", EIO, 1, "Input/output error", true},
+        {"a mark whose flush fails and that cannot be cut away", "sync-cut", EIO, 1, "Input/output error",
+         true},
+        {"a disk that stays full", "write", ENOSPC, 1000, "sin sitio en el disco", false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        const auto old_tree = lc::tree(inst);
+        unlink(starts.c_str());
+        lc::run_result res = apply(
+            {}, {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_PATH=/update/backup/journal",
+                 "LC_FAULT_LINE=OK", "LC_FAULT_AT=" + std::string(r.at),
+                 "LC_FAULT_ERRNO=" + std::to_string(r.err), "LC_FAULT_TIMES=" + std::to_string(r.times)});
+        EXPECT_EQ(res.code, 1) << res.err;
+        EXPECT_FALSE(lc::contains(res.err, "actualizacion aplicada")) << res.err;
+        const std::string line =
+            std::string("FALLO update/backup/journal: la marca de fin no se pudo escribir en el "
+                        "disco (") +
+            r.cause + "): se restaura la version anterior";
+        EXPECT_TRUE(lc::contains(res.err, "[aplicar] " + line + "\n")) << res.err;
+        EXPECT_TRUE(lc::contains(log(), line)) << log();
+        const std::string unfinished = "FALLO la version anterior no se pudo restaurar del todo: el proximo "
+                                       "arranque termina de restaurarla";
+        EXPECT_EQ(lc::contains(log(), unfinished), !r.restored) << log();
+        // The launcher it started again, then the next start: the old build, and nothing more to undo
+        // unless the helper said so.
+        EXPECT_EQ(restarts().size(), 1u);
+        for (int i = 0; i < 300 && lc::exists(inst + "/update/backup"); i++) usleep(10000);
+        EXPECT_EQ(lc::run({inst + "/BVLauncher", "--prueba"}, env()).code, 1) << "no video driver";
+        EXPECT_EQ(lc::tree(inst), old_tree);
+        EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":3}\n");
+        EXPECT_EQ(lc::contains(log(), "FALLO interrumpida"), !r.restored) << log();
+        EXPECT_FALSE(lc::exists(inst + "/update/backup"));
+        bv_fs_remove_tree(inst.c_str());
+    }
 }
 
 // A program running from the install keeps running while its file is replaced (in-place writes
@@ -317,11 +568,12 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     EXPECT_LT(s, 5.0);
     // With --esperar it waits as long as the starter lives.
     SetUp();
+    // The clock starts before the starter's end is set going: the helper cannot end before it.
+    t0 = clk::now();
     std::thread ender([pid] {
         usleep(1500000);
         kill(pid, SIGKILL);
     });
-    t0 = clk::now();
     EXPECT_EQ(apply({"--pid", std::to_string(pid), "--esperar"}, {"BV_TEST_PAUSA_MS=4"}).code, 0);
     s = std::chrono::duration<double>(clk::now() - t0).count();
     ender.join();
@@ -336,7 +588,14 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     char *genv[] = {const_cast<char *>(sleep_env.c_str()), nullptr};
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, (inst + "/brimvale").c_str(), nullptr, nullptr, gargv, genv), 0);
-    usleep(50000);
+    // The game runs once its program has started from the installation (its name is set at the exec).
+    for (auto g0 = clk::now(); !IsGameRunning(inst) && clk::now() - g0 < std::chrono::seconds(60);)
+        usleep(10000);
+    if (!IsGameRunning(inst)) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        FAIL() << "the game never ran";
+    }
     auto before = lc::tree(inst);
     unlink(starts.c_str());
     lc::run_result r = apply();

@@ -15,6 +15,8 @@
 
 #include "launcher/launcher.h"
 #include "lc_support.h"
+#include "common/x_windows.h"
+#include "platform/os/bv_log.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
@@ -364,8 +366,14 @@ TEST(LauncherProgram, NoDisplayIsOneLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
+// Waits (up to a minute: a loaded machine can take long to start the window) for the launcher window
+// whose standard error is in errf to be open and waiting for events, as a test build says there.
+bool window_waits(const std::string &errf) {
+    return lc::wait_for_text(errf, "[launcher] the window is open and waits for events\n", 60000);
+}
+
 // The window on SDL's offscreen driver (no X server needed) ends cleanly on SIGTERM and SIGINT within
-// a second, however long it ran.
+// a second, however long it ran: the signal comes while it waits for events.
 TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
     lc::temp_home h;
     for (int sig : {SIGTERM, SIGINT}) {
@@ -375,7 +383,11 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
             lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
                       {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        if (!window_waits(errf)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << "the window never waited for events: " << file_text(errf);
+        }
         ASSERT_EQ(kill(pid, sig), 0);
         auto t0 = std::chrono::steady_clock::now();
         int st = 0;
@@ -400,18 +412,21 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
 // ends, and the first comes to the front.
 TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
     lc::temp_home h;
-    std::string errf = h.root.at("first.txt");
-    pid_t first =
-        lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
-                  {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+    std::string errf = h.root.at("first.txt"), state = h.root.at("state");
+    pid_t first = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                            {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + state}, "", errf);
     ASSERT_GT(first, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    lc::run_result second =
-        lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba"},
-                {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")});
-    bool raised = lc::wait_for_text(errf, "[launcher] started again: this window comes to the front", 3000);
-    kill(first, SIGTERM);
     int st = 0;
+    // The first holds the lock and answers requests once its window is open.
+    if (!window_waits(errf)) {
+        kill(first, SIGKILL);
+        waitpid(first, &st, 0);
+        FAIL() << "the first window never waited for events: " << file_text(errf);
+    }
+    lc::run_result second = lc::run({"/usr/bin/timeout", "-s", "KILL", "60", BV_TEST_LAUNCHER, "--prueba"},
+                                    {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + state});
+    bool raised = lc::wait_for_text(errf, "[launcher] started again: this window comes to the front", 60000);
+    kill(first, SIGTERM);
     waitpid(first, &st, 0);
     EXPECT_EQ(second.code, 0);
     EXPECT_EQ(second.err, "BVLauncher is already running: its window comes to the front.\n");
@@ -422,7 +437,7 @@ TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
     pid_t again = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
                             {"LANG=C", "SDL_VIDEODRIVER=offscreen"}, "", againf);
     ASSERT_GT(again, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(window_waits(againf)) << file_text(againf);
     EXPECT_EQ(waitpid(again, &st, WNOHANG), 0) << "the window is open: " << file_text(againf);
     kill(again, SIGTERM);
     waitpid(again, &st, 0);
@@ -474,29 +489,33 @@ std::vector<std::pair<pid_t, std::string>> children_of(pid_t pid) {
 // uninstalled and no box left behind.
 TEST(LauncherUninstall, ASignalAtTheQuestionEndsItAndUninstallsNothing) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    ASSERT_EQ(access("/usr/bin/xprop", X_OK), 0) << "xprop (x11-utils) is needed";
+    ASSERT_EQ(access("/usr/bin/xwininfo", X_OK), 0) << "xwininfo (x11-utils) is needed";
     lc::temp_home h;
     const std::string inst = h.root.at("inst");
     ASSERT_TRUE(lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n"));
     ASSERT_TRUE(lc::put(inst + "/brimvale", "#!/bin/sh\n", 0755));
-    const std::string launcher = std::filesystem::canonical(BV_TEST_LAUNCHER).string();
     // Whatever the box leaves behind comes to this process once the launcher has ended.
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(sig));
         std::string errf = h.root.at("err.txt");
-        pid_t pid =
-            lc::spawn({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst},
-                      {"LANG=C", "SDL_VIDEODRIVER=", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+        // The question's title in a test build: the boxes of the tests beside this one, and the one
+        // before, have others.
+        const std::string title = std::string(BV_BOX_TITLE) + " (test " + std::to_string(getpid()) + ", " +
+                                  std::to_string(sig) + ")";
+        pid_t pid = lc::spawn({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst},
+                              {"LANG=C", "SDL_VIDEODRIVER=", "XDG_STATE_HOME=" + h.root.at("state"),
+                               "BV_TEST_BOX_TITLE=" + title},
+                              "", errf);
         ASSERT_GT(pid, 0);
-        // SDL's own box is a forked copy of the launcher.
-        pid_t box = 0;
-        for (int t = 0; t < 10000 && !box; t += 10) {
-            for (auto &c : children_of(pid))
-                if (c.second == launcher) box = c.first;
-            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        bool up = box && kill(box, 0) == 0;
+        // SDL's own box is up: its window shows on the screen, naming no process (the zenity copy SDL
+        // shows when its own box fails names its own).
+        const bool up = xw::within_a_minute([&] {
+            for (const std::string &id : xw::windows_titled(title))
+                if (xw::window_viewable(id) && xw::window_pid(id) == 0) return true;
+            return false;
+        });
         auto t0 = std::chrono::steady_clock::now();
         kill(pid, sig);
         int st = 0;
@@ -596,6 +615,191 @@ TEST(ProgramLogs, LinesGoToTheStateFolderWithTimeStamps) {
         EXPECT_NE(file_text(r.log + ".1").find(r.line), std::string::npos) << "the run before";
         bv_fs_remove_tree((h.home + "/.local/state").c_str());
     }
+}
+
+// The running program's log survives starts that are refused while it runs. A game that runs holds
+// its log and its saves folder (here a child that starts the log and takes the folder's lock, as the
+// game does); two more starts of the real game on that folder are refused, and they move and write
+// nothing of the log: each says so in one line beside its refusal. A launcher window that runs keeps
+// its log through a second window's start (refused before its log starts, with its one line) and an
+// unattended run beside it (which writes no log file and says so).
+TEST(ProgramLogs, StartsRefusedWhileOneRunsLeaveItsLogAlone) {
+    lc::temp_home h;
+    const std::string game = std::string(BV_TEST_PROGRAM_DIR) + "/brimvale";
+    const std::string state = h.root.at("state"), logs = state + "/brimvale", cwd = h.root.at("game");
+    const std::string nope = h.root.at("nope.cue");
+    ASSERT_EQ(bv_fs_mkdirs((cwd + "/saves").c_str()), 1);
+    int ready[2], go[2];
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
+    std::fflush(nullptr);
+    const pid_t running = fork();
+    if (running == 0) {
+        close(ready[0]);
+        close(go[1]);
+        if (!freopen(h.root.at("running.txt").c_str(), "w", stderr)) _exit(9);
+        alarm(60);
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+        if (!bv_log_start("brimvale", nullptr, 0) || bv_fs_lock_folder((cwd + "/saves").c_str()) < 0)
+            _exit(8);
+        std::fprintf(stderr, "[test] the running game's first line\n");
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(7);
+        std::fprintf(stderr, "[test] the running game's last line\n");
+        exit(0);
+    }
+    close(ready[1]);
+    close(go[0]);
+    // The running one ends when the test does, also when it stops early.
+    struct ender {
+        pid_t pid;
+        int go, ready;
+        int end() {
+            if (go >= 0) close(go);
+            if (ready >= 0) close(ready);
+            go = ready = -1;
+            int st = -1;
+            if (pid > 0) waitpid(pid, &st, 0);
+            pid = -1;
+            return st;
+        }
+        ~ender() { end(); }
+    } guard{running, go[1], ready[0]};
+    ASSERT_GT(running, 0);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << file_text(h.root.at("running.txt"));
+    const std::string held = "[log] no log file for this start: another brimvale (process " +
+                             std::to_string(running) + ") runs and writes " + logs +
+                             "/brimvale.log, which is left as it is; the lines are on the terminal only\n";
+    for (int start = 0; start < 2; start++) {
+        SCOPED_TRACE(start);
+        lc::run_result r = lc::run(
+            {game, "--disc", nope},
+            {"XDG_STATE_HOME=" + state, "LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen"}, cwd);
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_EQ(r.err.rfind(held, 0), 0u) << r.err;
+        EXPECT_TRUE(lc::contains(r.err, "[hle] another copy of the game is running on the saves folder"))
+            << r.err;
+    }
+    c = 1;
+    ASSERT_EQ(write(go[1], &c, 1), 1);
+    int st = guard.end();
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+    const std::string log = file_text(logs + "/brimvale.log");
+    EXPECT_TRUE(lc::contains(log, "[test] the running game's first line\n")) << log;
+    EXPECT_TRUE(lc::contains(log, "[test] the running game's last line\n")) << log;
+    EXPECT_FALSE(lc::contains(log, "[hle]")) << log;
+    EXPECT_FALSE(lc::exists(logs + "/brimvale.log.1")) << file_text(logs + "/brimvale.log.1");
+    // Once it has ended, the next start has the log: the ended one's file is the one before.
+    lc::run_result after =
+        lc::run({game, "--disc", nope}, {"XDG_STATE_HOME=" + state, "LANG=C", "BV_NODIALOGS=1"}, cwd);
+    EXPECT_FALSE(lc::contains(after.err, "[log]")) << after.err;
+    EXPECT_EQ(file_text(logs + "/brimvale.log.1"), log);
+
+    // The launcher's window: its log holds its first lines once its lock is taken.
+    const std::string none = h.root.at("none"), first_err = h.root.at("window.txt");
+    const std::vector<std::string> env = {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + state};
+    const pid_t window = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", none}, env, "", first_err);
+    ASSERT_GT(window, 0);
+    const std::string launcher_log = logs + "/BVLauncher.log";
+    const bool up = lc::wait_for_text(launcher_log, "[launcher] disc: ", 30000);
+    lc::run_result second =
+        lc::run({"/usr/bin/timeout", "-s", "KILL", "20", BV_TEST_LAUNCHER, "--prueba"}, env);
+    lc::run_result beside = lc::run({BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", none}, env);
+    kill(window, SIGTERM);
+    waitpid(window, &st, 0);
+    ASSERT_TRUE(up) << file_text(first_err);
+    EXPECT_EQ(second.code, 0);
+    EXPECT_EQ(second.err, "BVLauncher is already running: its window comes to the front.\n");
+    EXPECT_EQ(beside.err.rfind("[log] no log file for this start: another BVLauncher (process " +
+                                   std::to_string(window) + ") runs and writes " + launcher_log +
+                                   ", which is left as it is; the lines are on the terminal only\n",
+                               0),
+              0u)
+        << beside.err;
+    const std::string text = file_text(launcher_log);
+    EXPECT_TRUE(lc::contains(text, "[launcher] arguments: --prueba --carpeta " + none + "\n")) << text;
+    EXPECT_FALSE(lc::contains(text, "--auto-actualizar")) << text;
+    EXPECT_FALSE(lc::exists(launcher_log + ".1")) << file_text(launcher_log + ".1");
+}
+
+// Where no log file can be made, one line on the terminal says why, for both programs: the state
+// folder a regular file, or no path from the root to put it under.
+TEST(ProgramLogs, WithoutAFolderForTheLogOneLineSaysWhy) {
+    lc::temp_home h;
+    const std::string game = std::string(BV_TEST_PROGRAM_DIR) + "/brimvale";
+    const std::string file = h.root.at("state-file"), nope = h.root.at("nope.cue");
+    ASSERT_TRUE(lc::put(file, "not a folder"));
+    const std::string not_a_folder = "[log] no log file: the folder " + file + "/brimvale cannot be made (" +
+                                     file + " is not a folder); going on without one\n";
+    const std::string no_root =
+        "[log] no log file: neither XDG_STATE_HOME nor HOME is a path from the root; going on without one\n";
+    struct row {
+        const char *name;
+        std::vector<std::string> argv, env;
+        std::string line;
+    };
+    const std::vector<std::string> launcher = {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta",
+                                               h.root.at("none")};
+    const std::vector<row> rows = {
+        {"game, XDG_STATE_HOME a file", {game, "--disc", nope}, {"XDG_STATE_HOME=" + file}, not_a_folder},
+        {"launcher, XDG_STATE_HOME a file", launcher, {"XDG_STATE_HOME=" + file}, not_a_folder},
+        {"game, HOME relative", {game, "--disc", nope}, {"XDG_STATE_HOME=", "HOME=home"}, no_root},
+        {"launcher, no HOME", launcher, {"XDG_STATE_HOME=relative", "HOME="}, no_root},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> env = r.env;
+        env.insert(env.end(), {"LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen"});
+        lc::run_result res = lc::run(r.argv, env, h.root.path);
+        EXPECT_EQ(res.err.rfind(r.line, 0), 0u) << res.err;
+        EXPECT_EQ(file_text(file), "not a folder");
+    }
+}
+
+// A size limit for files (ulimit -f) does not end either program by its signal: the write fails, and
+// what stopped says so with the cause. The game, whose settings file past 1 MiB is rewritten at once,
+// says that the settings and the log could not be written and leaves no temporary; an install that
+// cannot copy the launcher (9 MiB, past the 1 MiB limit) names the file and the cause and leaves
+// nothing it made. The programs run with SIGXFSZ at its default action, as a shell starts them.
+TEST(FileSizeLimit, TheWriteFailsWithItsCauseAndLeavesNothingHalfWritten) {
+    lc::temp_home h;
+    const std::string game = std::string(BV_TEST_PROGRAM_DIR) + "/brimvale";
+    const std::string state = h.root.at("state"), cwd = h.root.at("game"), nope = h.root.at("nope.cue");
+    std::string big;
+    while (big.size() <= (1u << 20)) big += "# a comment line to make the file large\n";
+    ASSERT_TRUE(lc::put(cwd + "/saves/port.cfg", big));
+    const std::string limit_why = "(the file would pass the size limit for files)";
+    lc::run_result r = lc::run_with_file_limit(
+        {game, "--disc", nope},
+        {"XDG_STATE_HOME=" + state, "LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen"}, cwd, 200);
+    EXPECT_EQ(r.code, 1) << "153: ended by SIGXFSZ\n" << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[hle] cannot write saves/port.cfg " + limit_why + "\n")) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[log] " + state + "/brimvale/brimvale.log takes no more lines " +
+                                        limit_why + "; they are on the terminal only\n"))
+        << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[disc] cannot open the sheet")) << "the game went on: " << r.err;
+    std::vector<std::string> left;
+    for (const auto &e : std::filesystem::directory_iterator(cwd + "/saves"))
+        left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"port.cfg.too-large"});
+
+    const std::string setup = h.root.at("setup"), inst = h.root.at("inst");
+    ASSERT_EQ(bv_fs_mkdirs(setup.c_str()), 1);
+    ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (setup + "/BVLauncher").c_str()), 1);
+    ASSERT_TRUE(lc::put(setup + "/brimvale", "game", 0755));
+    ASSERT_GT(bv_fs_size((setup + "/BVLauncher").c_str()), 1 << 20);
+    r = lc::run_with_file_limit({setup + "/BVLauncher", "--auto", "--carpeta", inst},
+                                {"XDG_STATE_HOME=" + state, "LANG=C",
+                                 "LANGUAGE=", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=none_such"},
+                                "", 1u << 20);
+    EXPECT_NE(r.code, 0) << r.err;
+    EXPECT_LT(r.code, 128) << "ended by a signal\n" << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "could not copy BVLauncher: the file would pass the size limit for files "
+                                    "(what was copied has been removed)"))
+        << r.err;
+    EXPECT_FALSE(lc::exists(inst + "/BVLauncher.new"));
+    EXPECT_FALSE(lc::exists(inst)) << "the folder the install made is removed";
 }
 
 }  // namespace

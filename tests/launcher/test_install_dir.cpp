@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
 
+#include "common/long_path.h"
 #include "launcher/core/install_dir.h"
+#include "launcher/core/shortcuts.h"
+#include "apply_support.h"
 #include "lc_support.h"
 
 namespace {
@@ -32,6 +35,18 @@ TEST(InstallDir, ResolveInstallDir) {
     lc::put(t.at("inst/brimvale"), "g", 0755);
     lc::put(t.at("emptyfile"), "");
     lc::put(t.at("file"), "data");
+    // Stopped installs of this launcher, and folders of the player's that only look like one.
+    const std::string marker = std::string(kInstallMarkerHead) + "brimvale\n";
+    lc::put(t.at("stopped/" BV_INSTALL_MARKER), marker);
+    lc::put(t.at("stopped/brimvale.new"), "half a program");
+    lc::put(t.at("stopped_in_marker/" BV_INSTALL_MARKER ".new.Ab12Cd"), "");
+    lc::put(t.at("not_ours/" BV_INSTALL_MARKER), "my notes on installing\n");
+    lc::put(t.at("not_ours/brimvale"), "g");
+    lc::put(t.at("linked/brimvale"), "g");
+    ASSERT_EQ(symlink(t.at("stopped/" BV_INSTALL_MARKER).c_str(), t.at("linked/" BV_INSTALL_MARKER).c_str()),
+              0);
+    lc::put(t.at("temp_beside/" BV_INSTALL_MARKER ".new.Ab12Cd"), "");
+    lc::put(t.at("temp_beside/mine.txt"), "x");
     struct row {
         const char *name;
         std::string in, want;
@@ -43,6 +58,13 @@ TEST(InstallDir, ResolveInstallDir) {
              {"installation", t.at("inst"), t.at("inst")},
              {"empty file", t.at("emptyfile"), t.at("emptyfile")},
              {"file with content", t.at("file"), t.at("file/Brimvale HD Remaster")},
+             {"a stopped install", t.at("stopped"), t.at("stopped")},
+             {"stopped while it wrote its marker", t.at("stopped_in_marker"), t.at("stopped_in_marker")},
+             {"a file of the marker's name, not a marker", t.at("not_ours"),
+              t.at("not_ours/Brimvale HD Remaster")},
+             {"the marker a link", t.at("linked"), t.at("linked/Brimvale HD Remaster")},
+             {"a marker's temporary file beside a file of the player's", t.at("temp_beside"),
+              t.at("temp_beside/Brimvale HD Remaster")},
          }) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(ResolveInstallDir(r.in), r.want);
@@ -67,6 +89,108 @@ TEST(InstallDir, InstallationAndContentQueries) {
     EXPECT_FALSE(HasDiscData(t.at("a")));
     EXPECT_TRUE(HasPack(t.at("c")));
     EXPECT_EQ(PackPath(t.at("c")), t.at("c/packs/hd.bvp"));
+}
+
+// datos_anterior comes back only as a real folder holding a disc, and only into a datos that holds
+// nothing (missing or an empty folder); once datos holds a disc, DropPreviousDisc removes it.
+TEST(InstallDir, APreviousDiscComesBackOnlyWhereNoDiscIs) {
+    temp_dir t("bv_launcher_previous");
+    lc::put(t.at("outside/bv.cue"), "not ours");
+    struct row {
+        const char *name;
+        std::function<void(const std::string &)> make;
+        bool back;
+    };
+    auto previous = [](const std::string &d) { lc::put(d + "/datos_anterior/bv.cue", "old sheet"); };
+    const std::vector<row> rows = {
+        {"no datos", previous, true},
+        {"an empty datos folder",
+         [&](const std::string &d) {
+             previous(d);
+             bv_fs_mkdirs((d + "/datos").c_str());
+         },
+         true},
+        {"files in datos but no sheet",
+         [&](const std::string &d) {
+             previous(d);
+             lc::put(d + "/datos/mine.txt", "a file of the player's");
+         },
+         false},
+        {"a disc in datos",
+         [&](const std::string &d) {
+             previous(d);
+             lc::put(d + "/datos/bv.cue", "newer sheet");
+         },
+         false},
+        {"no sheet in datos_anterior",
+         [](const std::string &d) { lc::put(d + "/datos_anterior/track01.iso", "half"); }, false},
+        {"datos_anterior a link",
+         [&](const std::string &d) {
+             bv_fs_mkdirs(d.c_str());
+             ASSERT_EQ(symlink(t.at("outside").c_str(), (d + "/datos_anterior").c_str()), 0);
+         },
+         false},
+    };
+    int n = 0;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string d = t.at("inst" + std::to_string(n++));
+        r.make(d);
+        std::map<std::string, std::string> before = lc::tree(d);
+        EXPECT_EQ(RecoverPreviousDisc(d), r.back);
+        if (r.back) {
+            EXPECT_EQ(file_text(d + "/datos/bv.cue"), "old sheet");
+            EXPECT_FALSE(lc::exists(d + "/datos_anterior"));
+        } else {
+            EXPECT_EQ(lc::tree(d), before);
+        }
+        DropPreviousDisc(d);
+        EXPECT_EQ(lc::exists(d + "/datos_anterior"), !HasDiscData(d) && !r.back) << "dropped beside a disc";
+    }
+    EXPECT_EQ(file_text(t.at("outside/bv.cue")), "not ours");
+}
+
+// The folder's length as the game will see it: absolute, its links followed; refused over the limit
+// and with a name over 255 bytes, with both lengths in the message.
+TEST(InstallDir, FolderPathsLongerThanTheGameHoldsAreRefused) {
+    temp_dir t("bv_launcher_length");
+    const std::string base = long_path(t.path, t.path.size(), false);
+    const std::string at_limit = long_path(base, BV_INSTALL_DIR_MAX, false);
+    // A short link to a real folder that is long: the path the game sees is the long one.
+    const std::string real = long_path(base, BV_INSTALL_DIR_MAX - 10, true);
+    ASSERT_EQ(symlink(real.c_str(), t.at("link").c_str()), 0);
+    const std::string too_long =
+        "The folder's path is 2049 bytes long, and the limit is 2048: choose a folder with a shorter path.";
+    struct row {
+        const char *name;
+        std::string dir, seen, problem;
+    };
+    const std::vector<row> rows = {
+        {"at the limit", at_limit, at_limit, ""},
+        {"at the limit with a separator at the end", at_limit + "/", at_limit, ""},
+        {"one byte over", at_limit + "d", at_limit + "d", too_long},
+        {"over PATH_MAX", long_path(base, 5000, false), long_path(base, 5000, false),
+         "The folder's path is 5000 bytes long, and the limit is 2048: choose a folder with a shorter path."},
+        {"a name of 255 bytes", base + "/" + std::string(255, 'n'), base + "/" + std::string(255, 'n'), ""},
+        {"a name of 256 bytes", base + "/" + std::string(256, 'n'), base + "/" + std::string(256, 'n'),
+         "A name in the folder's path is 256 bytes long, and the limit is 255: choose shorter names."},
+        {"through a link", t.at("link") + "/abcdefghi", real + "/abcdefghi", ""},
+        {"through a link, one byte over", t.at("link") + "/abcdefghij", real + "/abcdefghij", too_long},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(InstallPathSeen(r.dir), r.seen);
+        EXPECT_EQ(InstallFolderProblem(r.dir), r.problem);
+    }
+    g_es = 1;
+    EXPECT_EQ(InstallFolderProblem(at_limit + "d"),
+              "La ruta de la carpeta mide 2049 bytes y el límite es de 2048: elige una carpeta de ruta más "
+              "corta.");
+    g_es = 0;
+    // A relative folder counts from the working folder.
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(InstallPathSeen("no/such/folder"), std::string(cwd) + "/no/such/folder");
 }
 
 TEST(InstallDir, FreeSpace) {

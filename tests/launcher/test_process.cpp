@@ -184,8 +184,11 @@ TEST(GameProcess, EachInstallAnswersForItsOwnGame) {
     fake_game ga(a), gb(b);
     ASSERT_GT(ga.pid, 0);
     ASSERT_GT(gb.pid, 0);
-    // comm is set at the exec; give both a moment to get there.
-    for (int i = 0; i < 100 && !(IsGameRunning(a) && IsGameRunning(b)); i++) usleep(10000);
+    // comm is set at the exec: both run once they have got there.
+    for (auto t0 = std::chrono::steady_clock::now();
+         !(IsGameRunning(a) && IsGameRunning(b)) &&
+         std::chrono::steady_clock::now() - t0 < std::chrono::seconds(60);)
+        usleep(10000);
     EXPECT_TRUE(IsGameRunning(a));
     EXPECT_TRUE(IsGameRunning(b));
     EXPECT_FALSE(IsGameRunning(c)) << "same name, other folder";

@@ -1,8 +1,12 @@
 // Installing the program files from a setup folder.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include "launcher/core/install_dir.h"
 #include "launcher/core/program_copy.h"
+#include "launcher/core/uninstall.h"
+#include "apply_support.h"
 #include "lc_support.h"
 
 namespace {
@@ -189,7 +193,7 @@ TEST_F(CopyTest, Failures) {
     lc::put(t.at("blocker"), "a file where the install folder's parent should be");
     EXPECT_FALSE(CopyProgramFilesFrom(setup, t.at("blocker/inst"), &task));
     bv_task_get(&task, &info);
-    EXPECT_EQ(std::string(info.error), "cannot create the install folder");
+    EXPECT_EQ(std::string(info.error), "cannot create the install folder: Not a directory");
 
     bv_task_reset(&task);
     // A folder in the way of one file: that copy fails and names it; the list is not written.
@@ -280,6 +284,128 @@ TEST_F(CopyTest, AFullDiskIsToldAndTheRunLeavesNothingBehind) {
     EXPECT_FALSE(lc::exists(inst + "/lib")) << "made by the failed run";
     EXPECT_FALSE(lc::exists(inst + "/readme.txt"));
     EXPECT_TRUE(lc::exists(inst + "/update/instalados.txt"));
+}
+
+// The install's own records (its marker first, then the list of its files and version.json) on a disk
+// that is full by then: the run fails naming the file and the cause, and leaves nothing it made.
+int g_writes_left;
+ssize_t write_until_full(int fd, const void *buf, size_t n) {
+    if (g_writes_left-- <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return write(fd, buf, n);
+}
+
+TEST_F(CopyTest, RecordsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
+    g_es = 0;
+    struct row {
+        int writes;  // writes that succeed before the disk is full
+        const char *file;
+    };
+    for (const row &r :
+         {row{0, BV_INSTALL_MARKER}, row{1, "update/instalados.txt"}, row{2, "version.json"}}) {
+        SCOPED_TRACE(r.file);
+        g_writes_left = r.writes;
+        bv_fs_write_fn = write_until_full;
+        bv_task_reset(&task);
+        EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+        bv_fs_write_fn = write;
+        BvTaskInfo info;
+        bv_task_get(&task, &info);
+        EXPECT_EQ(std::string(info.error),
+                  "could not write " + inst + "/" + r.file + ": No space left on device");
+        EXPECT_FALSE(lc::exists(t.at("games"))) << "the folders the run made are gone";
+    }
+}
+
+// An install stopped part-way, by a kill while it wrote its marker, in a file's copy (half the file in
+// "<name>.new") or after a file reached its place and before it was listed: the folder it leaves is
+// recognised as its own and the next run finishes the install there, not one folder deeper, also
+// when the next setup lacks a file the stopped run had copied. The uninstall then leaves nothing of
+// either run.
+int g_kill_at;     // the copy this many files in (from 0) ends in a kill; -1: the marker's first write
+bool g_kill_half;  // in the copy, else once the file is in place
+bool copy_then_die(const std::string &from, const std::string &to) {
+    if (g_kill_at-- == 0) {
+        if (g_kill_half) {
+            std::string bytes = file_text(from);
+            lc::put(to + ".new", bytes.substr(0, bytes.size() / 2));
+        } else {
+            g_real_copy(from, to);
+        }
+        raise(SIGKILL);
+    }
+    return g_real_copy(from, to);
+}
+ssize_t write_then_die(int, const void *, size_t) {
+    raise(SIGKILL);
+    return -1;
+}
+
+TEST_F(CopyTest, AStoppedInstallIsFinishedInItsFolderAndUninstalledWhole) {
+    lc::temp_home h;  // the uninstall's desktop entries, its lock and g_opt
+    g_real_copy = ProgramCopyFile;
+    struct row {
+        const char *name;
+        int kill_at;
+        bool half;
+        bool setup_loses_a_file;
+    };
+    const std::vector<row> rows = {
+        {"killed while it wrote its marker", -1, false, false},
+        {"killed in the first file's copy", 0, true, false},
+        {"killed in the fourth file's copy", 3, true, false},
+        {"killed once the third file was in place", 2, false, false},
+        {"killed once the last file was in place", 7, false, false},
+        {"the next setup lacks a file the stopped run copied", 5, false, true},
+    };
+    int n = 0;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string chosen = t.at("games/Brimvale " + std::to_string(n++));
+        pid_t pid = fork();
+        if (pid == 0) {
+            g_kill_at = r.kill_at;
+            g_kill_half = r.half;
+            if (r.kill_at < 0)
+                bv_fs_write_fn = write_then_die;
+            else
+                ProgramCopyFile = copy_then_die;
+            _exit(CopyProgramFilesFrom(setup, ResolveInstallDir(chosen), &task) ? 0 : 1);
+        }
+        int st = 0;
+        ASSERT_EQ(waitpid(pid, &st, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) << "the first run was not killed";
+        EXPECT_FALSE(lc::tree(chosen).empty());
+        EXPECT_FALSE(IsInstalledDir(chosen));
+        EXPECT_TRUE(IsStoppedInstall(chosen));
+        EXPECT_EQ(ResolveInstallDir(chosen), chosen);
+        if (r.setup_loses_a_file) {
+            ASSERT_TRUE(bv_fs_remove((setup + "/readme.txt").c_str()));
+        }
+        bv_task_reset(&task);
+        EXPECT_TRUE(CopyProgramFilesFrom(setup, ResolveInstallDir(chosen), &task));
+        if (r.setup_loses_a_file) lc::put(setup + "/readme.txt", "en");
+        EXPECT_TRUE(IsInstalledDir(chosen));
+        EXPECT_FALSE(IsStoppedInstall(chosen));
+        EXPECT_FALSE(lc::exists(chosen + "/" BV_INSTALL_NAME)) << "installed one folder deeper";
+        for (const auto &e : lc::tree(chosen, true)) {
+            EXPECT_EQ(e.first.find(".new"), std::string::npos) << e.first;
+            EXPECT_EQ(e.first.find(BV_INSTALL_MARKER), std::string::npos) << e.first;
+        }
+        std::string folder = chosen;
+        const char *argv[] = {"BVLauncher", "--desinstalar-ahora", "--carpeta", folder.c_str(),
+                              "--borrar-partidas"};
+        g_opt.prueba = true;
+        testing::internal::CaptureStderr();
+        int rc = RunUninstallHelper(5, const_cast<char **>(argv));
+        std::string said = testing::internal::GetCapturedStderr();
+        g_opt.prueba = false;
+        EXPECT_EQ(rc, 0) << said;
+        EXPECT_FALSE(lc::exists(chosen)) << said;
+        EXPECT_TRUE(bv_fs_is_dir(t.at("games").c_str()));
+    }
 }
 
 }  // namespace

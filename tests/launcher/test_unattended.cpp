@@ -3,12 +3,15 @@
 // hands a newer build to the helper.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 #include "apply_support.h"
+#include "common/long_path.h"
 #include "launcher/core/install_lock.h"
 #include "launcher/launcher.h"
 #include "tests/hd/pack_writer.h"
@@ -107,6 +110,40 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
                              "X-BV-DisplayVersion=0.1.0"));
 }
 
+// The install folder's length is checked before anything is made: a folder the game could not hold
+// is refused with its length and the limit, and no folder on its way is made (a path over PATH_MAX
+// too); a folder at the limit installs.
+TEST_F(AutoTest, AFolderTooLongForTheGameIsRefusedBeforeAnythingIsMade) {
+    struct row {
+        const char *name;
+        size_t length;
+        int code;
+    };
+    const std::vector<row> rows = {
+        {"one byte over the limit", BV_INSTALL_DIR_MAX + 1, 10},
+        {"over PATH_MAX", 5000, 10},
+        {"at the limit", BV_INSTALL_DIR_MAX, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string dir = long_path(h.root.at("deep"), r.length, false);
+        ASSERT_EQ(dir.size(), r.length);
+        lc::run_result res = launcher({"--auto", "--carpeta", dir});
+        EXPECT_EQ(res.code, r.code) << res.err;
+        if (r.code != 0) {
+            EXPECT_TRUE(lc::contains(res.err, "[auto] carpeta: ERROR The folder's path is " +
+                                                  std::to_string(r.length) +
+                                                  " bytes long, and the limit is 2048: choose a folder "
+                                                  "with a shorter path.\n"))
+                << res.err;
+            EXPECT_FALSE(lc::exists(h.root.at("deep"))) << "a folder was made";
+        } else {
+            EXPECT_EQ(file_text(dir + "/brimvale"), "game");
+            EXPECT_TRUE(IsInstalledDir(dir));
+        }
+    }
+}
+
 // Two launchers on one installation: while another holds the installation's lock the install stops
 // before it makes anything, and the update check before it asks the server, both with 3 and the
 // other's process id; once that one has ended (its file left behind) the install runs.
@@ -117,27 +154,138 @@ TEST_F(AutoTest, ASecondLauncherOnTheSameInstallationStops) {
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     ASSERT_EQ(write(other, "4242\n", 5), 5);
     const std::string busy = "another launcher is installing or updating this installation (pid 4242)";
-    for (const std::string &spelled : {inst, inst + "/"}) {
-        lc::run_result r = launcher({"--auto", "--carpeta", spelled, "--base-url", base});
-        EXPECT_EQ(r.code, 3) << r.err;
-        std::vector<std::string> l = auto_lines(r.err);
-        EXPECT_NE(std::find(l.begin(), l.end(), "[auto] carpeta: ERROR " + busy), l.end()) << r.err;
-        ASSERT_FALSE(l.empty());
-        EXPECT_EQ(l.back(), "[auto] fin: 3");
-        EXPECT_FALSE(lc::exists(inst)) << "nothing made";
+    // The second launcher started in the same session, from cron or ssh (no runtime folder), or with
+    // a runtime folder that is a regular file: the same lock.
+    lc::put(h.root.at("plain"), "x");
+    const std::vector<std::vector<std::string>> envs = {
+        {}, {"XDG_RUNTIME_DIR="}, {"XDG_RUNTIME_DIR=" + h.root.at("plain")}};
+    for (const std::vector<std::string> &more : envs) {
+        SCOPED_TRACE(more.empty() ? "the same environment" : more[0]);
+        for (const std::string &spelled : {inst, inst + "/"}) {
+            lc::run_result r = launcher({"--auto", "--carpeta", spelled, "--base-url", base}, more);
+            EXPECT_EQ(r.code, 3) << r.err;
+            std::vector<std::string> l = auto_lines(r.err);
+            EXPECT_NE(std::find(l.begin(), l.end(), "[auto] carpeta: ERROR " + busy), l.end()) << r.err;
+            ASSERT_FALSE(l.empty());
+            EXPECT_EQ(l.back(), "[auto] fin: 3");
+            EXPECT_FALSE(lc::exists(inst)) << "nothing made";
+        }
     }
     lc::put(inst + "/brimvale", "g", 0755);
     lc::put(inst + "/version.json", "{\"game\":\"0.1.0\"}");
-    w->https1.clear_log();
-    lc::run_result r = launcher({"--auto-actualizar", "--carpeta", inst, "--base-url", base});
-    EXPECT_EQ(r.code, 3) << r.err;
-    EXPECT_TRUE(lc::contains(r.err, "[auto] " + busy + "\n")) << r.err;
-    EXPECT_TRUE(w->https1.log_lines().empty()) << "the server was not asked";
+    for (const std::vector<std::string> &more : envs) {
+        SCOPED_TRACE(more.empty() ? "the same environment" : more[0]);
+        w->https1.clear_log();
+        lc::run_result r = launcher({"--auto-actualizar", "--carpeta", inst, "--base-url", base}, more);
+        EXPECT_EQ(r.code, 3) << r.err;
+        EXPECT_TRUE(lc::contains(r.err, "[auto] " + busy + "\n")) << r.err;
+        EXPECT_TRUE(w->https1.log_lines().empty()) << "the server was not asked";
+    }
+    lc::run_result r;
     close(other);
     bv_fs_remove_tree(inst.c_str());
     r = launcher({"--auto", "--carpeta", inst, "--base-url", base});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(file_text(inst + "/brimvale"), "game");
+}
+
+// Two update checks at once, one from a session and one from cron (no runtime folder): while the
+// first downloads the new build, the second stops with 3 and names the first launcher.
+TEST_F(AutoTest, TwoUpdateChecksAtOnceNameTheLauncherAtWork) {
+    const std::string inst = h.root.at("inst");
+    ASSERT_EQ(bv_fs_mkdirs(inst.c_str()), 1);
+    ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (inst + "/BVLauncher").c_str()), 1);
+    lc::put(inst + "/brimvale", "old", 0755);
+    lc::put(inst + "/version.json", "{\"game\":\"0.2.0\",\"pack\":null}\n");
+    lc::put(h.root.at("src/brimvale"), "new", 0755);
+    const std::string pkg = h.root.at("p.tar.gz");
+    ASSERT_EQ(run_program({BV_TEST_TAR, "czf", pkg, "-C", h.root.at("src"), "."}), 0);
+    const std::string bytes = file_text(pkg);
+    // The first download of the package waits a minute before its bytes; a later one does not.
+    latest("0.3.0", serve("p.tar.gz", bytes) + "?chunk_delay_ms=60000&slow_first=1", bytes);
+    w->https1.clear_log();
+    const std::string first_err = h.root.at("first.err");
+    std::vector<std::string> argv = {
+        setup + "/BVLauncher", "--auto-actualizar", "--carpeta", inst, "--base-url", base};
+    const pid_t first = lc::spawn(argv, env(), "", first_err);
+    ASSERT_GT(first, 0);
+    auto downloading = [&] {
+        for (const std::string &l : w->https1.log_lines())
+            if (lc::contains(l, "p.tar.gz")) return true;
+        return false;
+    };
+    for (int i = 0; i < 1000 && !downloading(); i++) usleep(10000);
+    ASSERT_TRUE(downloading()) << file_text(first_err);
+    lc::run_result second =
+        launcher({"--auto-actualizar", "--carpeta", inst, "--base-url", base}, {"XDG_RUNTIME_DIR="});
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_EQ(second.code, 3) << second.err;
+    EXPECT_EQ(
+        auto_lines(second.err),
+        std::vector<std::string>{"[auto] another launcher is installing or updating this installation (pid " +
+                                 std::to_string(first) + ")"})
+        << second.err;
+}
+
+// An update check while the helper of an earlier update still applies it (it holds the update
+// folder): the check stops with 3, names that process and asks the server nothing.
+TEST_F(AutoTest, AnUpdateCheckWhileAHelperAppliesOneStops) {
+    const std::string inst = h.root.at("inst");
+    lc::put(inst + "/brimvale", "old", 0755);
+    lc::put(inst + "/version.json", "{\"game\":\"0.2.0\",\"pack\":null}\n");
+    lc::put(inst + "/update/staging/root/brimvale", "the helper's new build", 0755);
+    latest("0.3.0", serve("p.tar.gz", "x"), "x");
+    int helper = open((inst + "/update").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(helper, 0);
+    ASSERT_EQ(flock(helper, LOCK_EX | LOCK_NB), 0);
+    const auto before = lc::tree(inst, true);
+    w->https1.clear_log();
+    lc::run_result r = launcher({"--auto-actualizar", "--carpeta", inst, "--base-url", base});
+    close(helper);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_EQ(
+        auto_lines(r.err),
+        std::vector<std::string>{"[auto] another launcher is applying an update to this installation (pid " +
+                                 std::to_string(getpid()) + ")"})
+        << r.err;
+    EXPECT_TRUE(w->https1.log_lines().empty()) << "the server was not asked";
+    EXPECT_EQ(lc::tree(inst, true), before);
+}
+
+// An installation lock that cannot be taken (a folder at its file's name, a file system that cannot
+// lock): the install runs, and one line says it went without the lock, and why.
+TEST_F(AutoTest, AnInstallWithoutItsLockSaysSoInOneLine) {
+    struct row {
+        const char *name;
+        bool folder;
+        std::vector<std::string> env;
+        const char *cause;
+    };
+    const std::vector<row> rows = {
+        {"a folder at the name", true, {}, "Is a directory"},
+        {"no locks on the file system",
+         false,
+         {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_PATH=.lock", "LC_FAULT_AT=flock",
+          "LC_FAULT_ERRNO=" + std::to_string(ENOLCK), "LC_FAULT_TIMES=100"},
+         "No locks available"},
+    };
+    for (const row &rw : rows) {
+        SCOPED_TRACE(rw.name);
+        const std::string inst = h.root.at(std::string("inst ") + rw.name);
+        const std::string place = InstallLock::PathFor(inst);
+        if (rw.folder) {
+            ASSERT_EQ(bv_fs_mkdirs(place.c_str()), 1);
+        }
+        lc::run_result r = launcher({"--auto", "--carpeta", inst, "--base-url", base}, rw.env);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const std::string line = "[auto] the installation's lock cannot be taken (" + place + ": " +
+                                 rw.cause + "): going on without it";
+        std::vector<std::string> l = lc::lines_of(r.err);
+        EXPECT_EQ(std::count(l.begin(), l.end(), line), 1) << r.err;
+        EXPECT_EQ(file_text(inst + "/brimvale"), "game");
+        bv_fs_remove_tree((h.data + "/applications").c_str());
+    }
 }
 
 TEST_F(AutoTest, ExitCodes) {
@@ -275,6 +423,49 @@ TEST_F(AutoTest, ExitCodes) {
         }
         bv_fs_remove_tree((h.data + "/applications").c_str());
         lc::put(setup + "/brimvale", "game", 0755);
+    }
+}
+
+// The pack from the server is installed only when it is newer than the one in place, as the program's
+// build is: an older or equal signed manifest (one served again) fetches nothing, keeps the pack and
+// its record, says both versions and ends as a run with nothing to do; a newer one is installed.
+TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
+    const std::string inst = h.root.at("i");
+    const std::string installed = tw_bytes(tw_build({{"a", random_bytes(5000, 5), false}}, 5));
+    struct Case {
+        const char *what;
+        int server;
+        bool installs;
+        const char *line;
+    } cases[] = {
+        {"an older pack", 3, false, "[auto] pack instalado 5, servidor 3"},
+        {"the same pack", 5, false, "[auto] pack instalado 5, servidor 5"},
+        {"a newer pack", 6, true, "[auto] pack instalado 5, servidor 6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bv_fs_remove_tree(inst.c_str());
+        lc::put(inst + "/brimvale", "g", 0755);
+        lc::put(inst + "/packs/hd.bvp", installed);
+        lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":5}\n");
+        const std::string offered =
+            tw_bytes(tw_build({{"b", random_bytes(6000, (uint32_t)c.server), false}}, (uint32_t)c.server));
+        pack_json(c.server, offered, sha256_hex(offered));
+        w->https1.clear_log();
+        lc::run_result r = launcher({"--auto", "--carpeta", inst, "--pack-servidor", "--base-url", base});
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::vector<std::string> l = auto_lines(r.err);
+        EXPECT_NE(std::find(l.begin(), l.end(), c.line), l.end()) << r.err;
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), "[auto] fin: 0");
+        bool fetched = false;
+        for (const std::string &x : w->https1.log_lines()) fetched |= lc::contains(x, sub + "/hd.bvp ");
+        EXPECT_EQ(fetched, c.installs);
+        EXPECT_EQ(lc::contains(r.err, "[auto] pack: "), c.installs) << "the step runs only for a newer pack";
+        EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == (c.installs ? offered : installed));
+        EXPECT_EQ(file_text(inst + "/version.json"),
+                  "{\"game\":\"0.1.0\",\"pack\":" + std::to_string(c.installs ? c.server : 5) + "}\n");
+        bv_fs_remove_tree((h.data + "/applications").c_str());
     }
 }
 

@@ -8,8 +8,11 @@
 
 #include <dirent.h>
 
+#include <chrono>
+
 #include "launcher/core/install_dir.h"
 #include "launcher/core/install_lock.h"
+#include "launcher/core/process.h"
 #include "launcher/core/shortcuts.h"
 #include "launcher/core/uninstall.h"
 #include "lc_support.h"
@@ -216,8 +219,15 @@ TEST_F(UninstallTest, ConfirmationRefusesWhileTheGameRuns) {
     char *argv[] = {exe.data(), nullptr};
     char *envp[] = {sleep_env.data(), nullptr};
     ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp), 0);
-    for (int i = 0; i < 100 && !IsInstalledDir(inst); i++) usleep(10000);
-    usleep(50000);
+    // The game runs once its program has started from the installation (its name is set at the exec).
+    for (auto t0 = std::chrono::steady_clock::now();
+         !IsGameRunning(inst) && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(60);)
+        usleep(10000);
+    if (!IsGameRunning(inst)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FAIL() << "the game never ran";
+    }
     lc::run_result r = lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba"}, env());
     EXPECT_EQ(r.code, 3) << "the launcher's own folder is the default";
     kill(pid, SIGKILL);

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 
 #include "common/in_time.h"
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
+#include "launcher/core/process.h"
 #include "launcher/update/update_ops.h"
 #include "tests/hd/pack_writer.h"
 #include "update/bv_net.h"
@@ -72,7 +74,11 @@ struct OpsTest : ::testing::Test {
         char *envp[] = {const_cast<char *>(env.c_str()), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, (inst + "/brimvale").c_str(), nullptr, nullptr, argv, envp), 0);
-        usleep(50000);
+        // It runs once its program has started from the installation (its name is set at the exec).
+        for (auto t0 = std::chrono::steady_clock::now();
+             !IsGameRunning(inst) && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(60);)
+            usleep(10000);
+        EXPECT_TRUE(IsGameRunning(inst)) << "the game never ran";
         return pid;
     }
 };
@@ -133,6 +139,49 @@ TEST_F(OpsTest, PackGameVersionTest) {
     EXPECT_TRUE(InstallPackFromServer(m, inst, &task)) << info().error;
     EXPECT_EQ(file_text(inst + "/packs/hd.bvp"), pack);
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":6}\n");
+}
+
+// The server's pack replaces the installed one only when it is newer: an older or equal manifest is
+// refused before anything is fetched, whether the installed version comes from version.json or, with
+// no record, from the pack's own header; without a pack file any version installs.
+TEST_F(OpsTest, ServerPackNotNewerThanTheInstalledOneIsRefused) {
+    const std::string in_place = whole_pack(4096, 5, 4);
+    const std::string refused = "the installed HD pack (version 5) is not older than the server's (version ";
+    struct Case {
+        const char *what;
+        bool pack_file;
+        const char *record;  // the "pack" member of version.json
+        int32_t server;
+        bool installs;
+    } cases[] = {
+        {"older, by the record", true, "5", 3, false},
+        {"equal, by the record", true, "5", 5, false},
+        {"older, by the header", true, "null", 4, false},
+        {"newer", true, "5", 6, true},
+        {"a record without its pack file", false, "5", 3, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bv_fs_remove_tree((inst + "/packs").c_str());
+        if (c.pack_file) lc::put(inst + "/packs/hd.bvp", in_place);
+        lc::put(inst + "/version.json", std::string("{\"game\":\"0.1.0\",\"pack\":") + c.record + "}\n");
+        const std::string offered = whole_pack(4096, (uint32_t)c.server, 10 + (uint32_t)c.server);
+        BvPackManifest m = pack_manifest(offered, c.server, "");
+        w->https1.clear_log();
+        bv_task_reset(&task);
+        EXPECT_EQ(InstallPackFromServer(m, inst, &task), c.installs) << info().error;
+        if (c.installs) {
+            EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == offered);
+            EXPECT_EQ(file_text(inst + "/version.json"),
+                      "{\"game\":\"0.1.0\",\"pack\":" + std::to_string(c.server) + "}\n");
+        } else {
+            EXPECT_EQ(std::string(info().error),
+                      refused + std::to_string(c.server) + "): nothing is installed");
+            EXPECT_TRUE(w->https1.log_lines().empty()) << "nothing was fetched";
+            EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == in_place);
+            EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
+        }
+    }
 }
 
 TEST_F(OpsTest, LocalPackFiles) {

@@ -17,12 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "common/long_path.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "lc_support.h"
 #include "window_support.h"
+#include "common/x_windows.h"
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_net.h"
 
@@ -110,7 +112,7 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
     };
     for (const name_row &n : names) {
         SCOPED_TRACE(n.name);
-        EXPECT_EQ(InstallFolderProblem(n.text) != nullptr, n.bad);
+        EXPECT_EQ(!InstallFolderProblem(n.text).empty(), n.bad);
     }
 }
 
@@ -313,32 +315,88 @@ TEST(LauncherWindow, InstallRoad) {
     EXPECT_TRUE(st.st_mode & S_IXUSR);
     EXPECT_FALSE(lc::exists(target + "/a\nb"));
     EXPECT_TRUE(lc::exists(UninstallEntryPath(want_dir)));
-    ASSERT_TRUE(lc::wait_for(play_log, 5000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The game started by PLAY has written its line (the file is made before the line is in it).
+    ASSERT_TRUE(lc::wait_for_text(play_log, "\n", 60000)) << file_text(play_log);
     EXPECT_EQ(file_text(play_log), want_dir + "\n");
 }
 
+// The folder step refuses a folder the game could not hold, given with --carpeta or put in the field,
+// with its length and the limit and before anything is made; one too long even for the field is
+// refused with its whole length, not cut to a shorter folder.
+TEST(LauncherWindow, FolderStepRefusesAFolderTooLongForTheGame) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    const std::string over = long_path(h.root.at("deep"), BV_INSTALL_DIR_MAX + 1, false);
+    const std::string beyond_the_field = long_path(h.root.at("deep"), 5000, false);
+    g_opt.carpeta = over;
+    std::vector<std::string> errors;
+    ui_script s;
+    // Next, then a wait for its refusal (a click a busy machine let miss is made again).
+    auto refused = [&](const std::string &name) {
+        s.click("Next");
+        auto frames = std::make_shared<int>(0);
+        size_t again = s.last_click, self = s.steps.size();
+        s.add(name, [&, frames, again, self](sdlx_ui *) {
+            if (A->error.empty()) {
+                if (++*frames % 30 == 0) s.again(again, self);
+                return false;
+            }
+            errors.push_back(A->error);
+            A->error.clear();
+            return true;
+        });
+    };
+    s.click("Next");
+    s.wait_page(PAGE_FOLDER);
+    refused("refused from --carpeta");
+    s.add("a folder too long for the field", [&](sdlx_ui *) {
+        SetDirEdit(beyond_the_field);
+        return true;
+    });
+    refused("refused from the field");
+    bool still_folder_page = false;
+    s.add("look", [&](sdlx_ui *) {
+        still_folder_page = A->page == PAGE_FOLDER && A->job == JOB_NONE;
+        return true;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    const std::vector<std::string> want = {
+        "The folder's path is 2049 bytes long, and the limit is 2048: choose a folder with a shorter path.",
+        "The folder's path is 5000 bytes long, and the limit is 2048: choose a folder with a shorter path."};
+    EXPECT_EQ(errors, want);
+    EXPECT_TRUE(still_folder_page);
+    EXPECT_FALSE(lc::exists(h.root.at("deep"))) << "a folder was made";
+}
+
+// Escape and the gamepad's back button go back a page, and do nothing while a job runs. The script
+// waits on what the window does: a press is pushed after a frame, polled by the next one, and that
+// frame shows whether the window had it (the key pressed in ImGui's input, the back button in the
+// frame's events) and what it did with it (the page). A press the window never had (a loaded X server
+// can take the keyboard focus away between the key's events, and ImGui then drops the key) is pushed
+// again; the count of those is printed, not checked.
 TEST(LauncherWindow, BackAndEnding) {
     lc::temp_home h;
     g_opt = Options();
     bv_net_set_base("https://127.0.0.1:9/bv/");
     struct row {
         const char *name;
-        std::function<void(sdlx_ui *)> press;
+        bool pad;  // the gamepad's back button, else the Escape key
         bool with_job;
         int want_page;
     };
     const std::vector<row> rows = {
-        {"Escape goes back", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, false, PAGE_WELCOME},
-        {"gamepad back goes back", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, false, PAGE_WELCOME},
-        {"Escape ignored while a job runs", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, true, PAGE_FOLDER},
-        {"gamepad ignored while a job runs", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, true, PAGE_FOLDER},
+        {"Escape goes back", false, false, PAGE_WELCOME},
+        {"gamepad back goes back", true, false, PAGE_WELCOME},
+        {"Escape ignored while a job runs", false, true, PAGE_FOLDER},
+        {"gamepad ignored while a job runs", true, true, PAGE_FOLDER},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::atomic<bool> body_ended{false};
-        int frames_after = 0;
-        int page = -1;
+        bool pushed = false, had = false;
+        int unseen = 0, page = -1;
         ui_script s;
         s.click("Next");
         s.wait_page(PAGE_FOLDER);
@@ -354,14 +412,15 @@ TEST(LauncherWindow, BackAndEnding) {
             return true;
         });
         s.add("press", [&](sdlx_ui *ui) {
-            r.press(ui);
-            return true;
-        });
-        // A press that goes back is seen when the page changes, however late the loaded machine handles
-        // it; a press that must be ignored is given a good number of frames to show it was not.
-        s.add("settle", [&](sdlx_ui *) {
-            if (r.want_page != PAGE_FOLDER) return A->page == r.want_page || ++frames_after >= 600;
-            return ++frames_after >= 30;
+            if (pushed) {
+                // The frame just drawn polled the press pushed after the one before it.
+                had =
+                    r.pad ? A->back_button : ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+                if (had) return true;
+                ++unseen;
+            }
+            pushed = r.pad ? sdlx_ui_PushGamepadBack() : sdlx_ui_PushKey(ui, 41);
+            return false;
         });
         s.add("close", [&](sdlx_ui *ui) {
             page = A->page;
@@ -370,80 +429,24 @@ TEST(LauncherWindow, BackAndEnding) {
         });
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(s.stuck, "");  // the close request ended the window, not the time limit
+        EXPECT_TRUE(had) << "the window never had the press";
         EXPECT_EQ(page, r.want_page);
         EXPECT_EQ(body_ended.load(), r.with_job);
+        if (unseen)
+            std::printf("[ note ] %s: %d press%s the window never had, pushed again\n", r.name, unseen,
+                        unseen == 1 ? "" : "es");
     }
 }
 
-// The parent of a process, or 0.
-pid_t parent_of(pid_t pid) {
-    std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
-    size_t close = stat.rfind(')');
-    int ppid = 0;
-    char state = 0;
-    if (close == std::string::npos || sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
-        return 0;
-    return (pid_t)ppid;
-}
-
-// The ids of the X windows whose title is title.
-std::vector<std::string> windows_titled(const std::string &title) {
-    std::vector<std::string> ids;
-    FILE *f = popen("/usr/bin/xwininfo -root -tree 2>/dev/null", "r");
-    if (!f) return ids;
-    char line[4096];
-    const std::string quoted = "\"" + title + "\"";
-    while (fgets(line, sizeof line, f)) {
-        std::string l = line;
-        size_t id = l.find("0x");
-        if (id != std::string::npos && l.find(quoted, id) != std::string::npos)
-            ids.push_back(l.substr(id, l.find(' ', id) - id));
-    }
-    pclose(f);
-    return ids;
-}
-
-// The new X windows of the process (or of a process it started) whose title is title: each one's
-// WM_CLASS as xprop prints it ("name", "class"), or "" for a window without one. Other tests' windows on
-// the same display are told apart by their _NET_WM_PID; a window without one (SDL's own message box
-// sets none) counts when it was not there before.
-std::vector<std::string> window_classes(const std::string &title, pid_t owner,
-                                        const std::vector<std::string> &before) {
+// The WM_CLASS of each X window of the title (xprop's "name", "class", or "" for a window without one)
+// that the process owner, or a process it started, says it owns.
+std::vector<std::string> classes_of_windows_of(const std::string &title, pid_t owner) {
     std::vector<std::string> out;
-    char line[4096];
-    for (const std::string &id : windows_titled(title)) {
-        if (std::find(before.begin(), before.end(), id) != before.end()) continue;
-        FILE *p = popen(("/usr/bin/xprop -id " + id + " _NET_WM_PID WM_CLASS 2>/dev/null").c_str(), "r");
-        if (!p) continue;
-        std::string props;
-        while (fgets(line, sizeof line, p)) props += line;
-        pclose(p);
-        size_t at = props.find("_NET_WM_PID(CARDINAL) = ");
-        pid_t pid = at == std::string::npos ? 0 : (pid_t)atoi(props.c_str() + at + 24);
-        if (pid > 0 && pid != owner && parent_of(pid) != owner) continue;
-        size_t eq = props.find("WM_CLASS(STRING) = ");
-        out.push_back(eq == std::string::npos ? "" : props.substr(eq + 19, props.find('\n', eq) - eq - 19));
+    for (const std::string &id : xw::windows_titled(title)) {
+        pid_t pid = xw::window_pid(id);
+        if (pid > 0 && (pid == owner || xw::parent_of(pid) == owner)) out.push_back(xw::window_class(id));
     }
     return out;
-}
-
-// Waits (up to 10 s) while the program runs for its windows of the title, then ends it. With
-// need_class it waits on until every window found has its WM_CLASS: a window can be listed under its
-// title before its class hint is set.
-std::vector<std::string> classes_of_windows_opened_by(const std::vector<std::string> &argv,
-                                                      bool need_class = false) {
-    std::vector<std::string> seen, before = windows_titled(BV_BOX_TITLE);
-    auto unclassed = [&] {
-        return need_class && std::find(seen.begin(), seen.end(), std::string()) != seen.end();
-    };
-    lc::run(argv, {}, "", "", [&](pid_t pid) {
-        for (int i = 0; i < 500 && (seen.empty() || unclassed()); ++i) {
-            usleep(20000);
-            seen = window_classes(BV_BOX_TITLE, pid, before);
-        }
-        kill(pid, SIGTERM);
-    });
-    return seen;
 }
 
 // A dock puts a window under the entry whose StartupWMClass, or else whose file name, is the window's
@@ -462,15 +465,36 @@ TEST(LauncherWindow, EntriesNameTheClassesOfTheWindowsTheyOpen) {
     ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err)) << err;
     std::string menu = StartMenuDir(inst) + "/" BV_LINK_NAME, uninstall = UninstallEntryPath(inst);
 
-    std::vector<std::string> launcher = classes_of_windows_opened_by(
-        {BV_TEST_LAUNCHER, "--salir-tras", "10", "--base-url", "https://127.0.0.1:9/bv/"}, true);
+    // The launcher's window, once it shows with its class (a window can be listed under its title
+    // before its class hint is set). The launcher ends by itself only long after the wait has given up.
+    std::vector<std::string> launcher;
+    lc::run({BV_TEST_LAUNCHER, "--salir-tras", "300", "--base-url", "https://127.0.0.1:9/bv/"}, {}, "", "",
+            [&](pid_t pid) {
+                xw::within_a_minute([&] {
+                    launcher = classes_of_windows_of(BV_BOX_TITLE, pid);
+                    return !launcher.empty() &&
+                           std::find(launcher.begin(), launcher.end(), "") == launcher.end();
+                });
+                kill(pid, SIGTERM);
+            });
     ASSERT_EQ(launcher.size(), 1u);
     EXPECT_EQ(launcher[0], "\"" BV_WM_CLASS "\", \"" BV_WM_CLASS "\"");
     EXPECT_TRUE(file_text(menu).find("\nStartupWMClass=" BV_WM_CLASS "\n") != std::string::npos)
         << file_text(menu);
 
-    std::vector<std::string> box =
-        classes_of_windows_opened_by({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst});
+    // The question, once its windows show. SDL's box names no process: it is told from the boxes of the
+    // tests beside this one on the screen by a title of its own (a test build's).
+    const std::string title = std::string(BV_BOX_TITLE) + " (test " + std::to_string(getpid()) + ")";
+    std::vector<std::string> box;
+    lc::run({BV_TEST_LAUNCHER, "--desinstalar", "--carpeta", inst}, {"BV_TEST_BOX_TITLE=" + title}, "", "",
+            [&](pid_t pid) {
+                xw::within_a_minute([&] {
+                    std::vector<std::string> ids = xw::windows_titled(title);
+                    return !ids.empty() && std::all_of(ids.begin(), ids.end(), xw::window_viewable);
+                });
+                for (const std::string &id : xw::windows_titled(title)) box.push_back(xw::window_class(id));
+                kill(pid, SIGTERM);
+            });
     ASSERT_FALSE(box.empty()) << "the uninstall question did not show";
     for (const std::string &c : box) EXPECT_EQ(c.find(BV_WM_CLASS), std::string::npos) << c;
     std::string text = file_text(uninstall);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -371,6 +372,132 @@ TEST(LogFile, TheFileKeepsItsSize) {
     EXPECT_EQ(unstamped(file_text(log)).rfind(again, 0), 0u) << unstamped(file_text(log)).substr(0, 300);
     EXPECT_EQ(file_text(old + "/keep"), "k");
     close(null);
+}
+
+// One program of a name writes the log at a time. While one runs, another start of the name moves
+// and writes nothing: its lines go to the terminal only, after one line that names the one that runs,
+// whose file keeps all of its lines. A start that got no file (a FIFO at its name) keeps nobody else
+// from the log.
+TEST(LogFile, OneProgramOfANameWritesItAtATime) {
+    temp_dir d{"bv_log"};
+    const std::string state = d.at("state"), log = state + "/brimvale/brimvale.log", err = d.at("stderr");
+    const int null = open("/dev/null", O_WRONLY);
+    ASSERT_GE(null, 0);
+    // A child that starts the log, says it is ready, and ends when told (at the latest when the test ends).
+    struct runner {
+        pid_t pid = -1;
+        int ready = -1, go = -1;
+        void start(const std::string &state, int err_fd, bool want_log) {
+            int r[2], g[2];
+            if (pipe(r) != 0 || pipe(g) != 0) return;
+            fflush(stdout);
+            fflush(stderr);
+            pid = fork();
+            if (pid == 0) {
+                close(r[0]);
+                close(g[1]);
+                if (dup2(err_fd, 2) < 0) _exit(9);
+                alarm(20);
+                setenv("XDG_STATE_HOME", state.c_str(), 1);
+                if (bv_log_start("brimvale", nullptr, 0) != want_log) _exit(8);
+                if (want_log && bv_log_start("brimvale", nullptr, 0)) _exit(6);  // once per process
+                std::fprintf(stderr, "[test] the first one's line\n");
+                char c = 1;
+                if (write(r[1], &c, 1) != 1 || read(g[0], &c, 1) != 1) _exit(7);
+                std::fprintf(stderr, "[test] the first one's last line\n");
+                exit(1);
+            }
+            close(r[1]);
+            close(g[0]);
+            ready = r[0];
+            go = g[1];
+        }
+        bool up() {
+            char c;
+            return ready >= 0 && read(ready, &c, 1) == 1;
+        }
+        int end() {
+            if (go >= 0 && write(go, "g", 1) == 1) {}
+            if (go >= 0) close(go);
+            if (ready >= 0) close(ready);
+            go = ready = -1;
+            const int st = pid > 0 ? status_of(pid) : -1;
+            pid = -1;
+            return st;
+        }
+        ~runner() { end(); }
+    };
+    {
+        runner first;
+        first.start(state, null, true);
+        ASSERT_TRUE(first.up());
+        for (int again = 0; again < 2; again++) {
+            start_result r = start_in_child(state, err);
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err,
+                      "[log] no log file for this start: another brimvale (process " +
+                          std::to_string(first.pid) + ") runs and writes " + log +
+                          ", which is left as it is; the lines are on the terminal only\n[test] a line after "
+                          "the start\n");
+        }
+        EXPECT_EQ(first.end(), 1);
+        EXPECT_EQ(unstamped(file_text(log)),
+                  "[test] the first one's line\n[test] the first one's last line\n");
+        EXPECT_FALSE(bv_fs_exists((log + ".1").c_str()));
+    }
+    // A FIFO at the name, and the last run's name a folder with something in it (nothing is moved).
+    ASSERT_EQ(bv_fs_remove(log.c_str()), 1);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((log + ".1").c_str(), 0700), 0);
+    ASSERT_TRUE(put(log + ".1/keep", "k"));
+    runner without;
+    without.start(state, null, false);
+    ASSERT_TRUE(without.up());
+    ASSERT_EQ(bv_fs_remove(log.c_str()), 1);
+    start_result r = start_in_child(state, err);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(unstamped(file_text(log)), "[test] a line after the start\n");
+    EXPECT_EQ(without.end(), 1);
+    close(null);
+}
+
+// A write the file refuses (here the size limit for files, its signal ignored as the programs do)
+// loses that line in the file, and the terminal is told once with the cause; once the file takes a
+// line again, the next refusal is told again.
+TEST(LogFile, AWriteTheFileRefusesIsToldOnceOnTheTerminal) {
+    temp_dir d{"bv_log"};
+    const std::string state = d.at("state"), log = state + "/brimvale/brimvale.log";
+    int term[2];
+    ASSERT_EQ(pipe(term), 0);
+    pid_t pid = start_logged(state, term[1], [&] {
+        close(term[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit was;
+        if (getrlimit(RLIMIT_FSIZE, &was) != 0) _exit(6);
+        struct rlimit small = was;
+        small.rlim_cur = 40;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(6);
+        std::fputs("[test] 1 fits\n", stderr);            // 24 + 14 bytes
+        std::fputs("[test] 2 past the limit\n", stderr);  // cut after 2 bytes, then refused
+        std::fputs("[test] 3 past the limit\n", stderr);
+        if (setrlimit(RLIMIT_FSIZE, &was) != 0) _exit(6);
+        std::fputs("[test] 4 taken again\n", stderr);
+        small.rlim_cur = file_text(log).size();
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(6);
+        std::fputs("[test] 5 past the limit\n", stderr);
+    });
+    close(term[1]);
+    std::string shown;
+    char buf[4096];
+    for (ssize_t n; (n = read(term[0], buf, sizeof buf)) > 0;) shown.append(buf, (size_t)n);
+    close(term[0]);
+    EXPECT_EQ(status_of(pid), 1);
+    const std::string told =
+        "[log] " + log +
+        " takes no more lines (the file would pass the size limit for files); they are on "
+        "the terminal only\n";
+    EXPECT_EQ(shown, "[test] 1 fits\n[test] 2 past the limit\n" + told +
+                         "[test] 3 past the limit\n[test] 4 taken again\n[test] 5 past the limit\n" + told);
 }
 
 }  // namespace

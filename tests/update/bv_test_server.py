@@ -12,6 +12,10 @@ and has fault modes chosen by the query string of the request:
   redirect=URL       answer 302 to URL
   redirect_self=1    answer 302 to the same (relative) address
   bad_total=1        report a Content-Range total one byte too large
+  range_start=K      answer a range from byte K instead (same length, Content-Range saying so)
+  no_content_range=1 answer a range with 206 but no Content-Range
+  content_range=TEXT answer a range with 206 and this Content-Range
+  extra_bytes=N      answer a range with N bytes more than asked (zeros past the file's end)
   no_length=1        answer 200 without Content-Length (the connection is closed after the body)
 GET /_stats gives counters as JSON, GET /_reset clears them; neither is logged.
 The server stops by itself when its parent goes away or after --lifetime seconds.
@@ -112,11 +116,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if start > end:
                 return self.send_plain(416, b"range")
             code = 206
+            if "range_start" in q:
+                count = end - start
+                start = int(q["range_start"])
+                end = min(start + count, size - 1)
         self.send_response(code)
         length = end - start + 1
-        if code == 206:
+        extra = int(q.get("extra_bytes", "0")) if code == 206 else 0
+        if code == 206 and "content_range" in q:
+            self.send_header("Content-Range", q["content_range"])
+        elif code == 206 and "no_content_range" not in q:
             total = size + 1 if "bad_total" in q else size
-            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, end, total))
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, end + extra, total))
+        length += extra
         if "no_length" in q:
             self.send_header("Connection", "close")
             self.close_connection = True
@@ -140,6 +152,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 if chunk_delay:
                     time.sleep(chunk_delay)
                 data = f.read(min(left, piece))
+                if not data and left <= extra:
+                    data = bytes(min(left, piece))
                 if not data:
                     break
                 if first and corrupt:

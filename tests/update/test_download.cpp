@@ -262,8 +262,61 @@ TEST_F(DownloadTest, RetriesAfterServerErrorsAndRefusesAnotherFile) {
     w->https1.clear_log();
     unlink(dest.c_str());
     ASSERT_EQ(run(1), 0);
-    EXPECT_STREQ(info().error, "the server file is not the one of the manifest");
+    EXPECT_STREQ(info().error,
+                 "the server file is not the one of the manifest; the unfinished download was removed");
     EXPECT_EQ(log_for(sub + "/p0").size(), 1u);
+    EXPECT_FALSE(file_exists(dest + ".part"));
+    EXPECT_FALSE(file_exists(dest + ".part.map"));
+}
+
+// An answer refused for what it holds (to the first of three parts fetched side by side) ends the
+// download at once (no retries) with the reason, and removes the unfinished file and its map, blocks
+// already done too: the next try fetches everything afresh and succeeds once the server answers right.
+TEST_F(DownloadTest, AnswerRefusedForItsContentRemovesTheUnfinishedFile) {
+    const std::string removed = "; the unfinished download was removed";
+    struct Case {
+        const char *what;
+        int64_t size;
+        const char *query;
+        int64_t served;  // bytes the server holds for the part (0: the manifest's size)
+        const char *msg;
+    } cases[] = {
+        {"a range answered from another offset", 100000, "?range_start=1000", 0,
+         "the server answered the byte range from the wrong offset (asked from byte 0, answered from byte "
+         "1000)"},
+        {"the second block answered from the start", 40 * MiB, "?range_start=0", 0,
+         "the server answered the byte range from the wrong offset (asked from byte 33554432, answered from "
+         "byte 0)"},
+        {"a range answered without Content-Range", 100000, "?no_content_range=1", 0,
+         "the server answered the byte range asked from byte 0 without saying from where (Content-Range)"},
+        {"more bytes than asked for", 100000, "?extra_bytes=10", 0,
+         "the server sent more data than was asked for"},
+        {"the whole file, of another size, for a range", 1000, "?ignore_range=1", 1200,
+         "the server file is not the one of the manifest"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        make_parts({c.size, 50000, 50000}, 0, c.query);
+        if (c.served)
+            write_file(w->https1.root + sub + "/p0",
+                       contents[0] + std::string((size_t)(c.served - c.size), 'x'));
+        w->https1.clear_log();
+        ASSERT_EQ(run(3), 0);
+        EXPECT_EQ(info().state, BV_TASK_FAILED);
+        EXPECT_EQ(std::string(info().error), c.msg + removed);
+        EXPECT_FALSE(file_exists(dest + ".part"));
+        EXPECT_FALSE(file_exists(dest + ".part.map"));
+        EXPECT_FALSE(file_exists(dest));
+        size_t blocks = (size_t)bv_dl_blocks(parts.data(), (int)parts.size(), nullptr, 0);
+        EXPECT_LE(log_for(sub).size(), blocks + 1) << "no retries";
+        // The server put right: every block is fetched again.
+        make_parts({c.size, 50000, 50000});
+        w->https1.clear_log();
+        ASSERT_EQ(run(3), 1) << info().error;
+        EXPECT_TRUE(read_file(dest) == whole);
+        EXPECT_EQ(log_for(sub).size(), blocks);
+        unlink(dest.c_str());
+    }
 }
 
 TEST_F(DownloadTest, CancelDuringAPauseEndsQuickly) {

@@ -75,6 +75,67 @@ TEST_F(HttpTest, WholeFileAndRangeFormsReachTheServer) {
     for (size_t i = 0; i < 3; i++) EXPECT_EQ(lines[i], std::string("GET /f.bin ") + cases[i].range);
 }
 
+// An answer that does not fit the range asked for never reaches the sink: a 206 from another offset
+// (or naming none), or a 200 carrying the whole file where it is not the range. A 200 that is exactly
+// the range (from byte 0, the file's whole length) is taken.
+TEST_F(HttpTest, AnswersThatDoNotFitTheRangeAreRefused) {
+    std::string data = put("h.bin", random_bytes(300000, 2));
+    struct Case {
+        const char *query;
+        uint64_t from, to;
+        int status;
+        const char *msg;
+    } cases[] = {
+        {"?range_start=20", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range from the wrong offset (asked from byte 10, answered from byte "
+         "20)"},
+        {"?range_start=0", 100, 0, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range from the wrong offset (asked from byte 100, answered from byte "
+         "0)"},
+        {"?no_content_range=1", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        // Content-Range values of no use: another unit, a signed or no first byte, no end, a first byte past
+        // the 64-bit range.
+        {"?content_range=items%2010-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%20%2B10-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%20-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%2010%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        {"?content_range=bytes%2018446744073709551626-19%2F300000", 10, 19, BV_HTTP_WRONG_RANGE,
+         "the server answered the byte range asked from byte 10 without saying from where (Content-Range)"},
+        // The unit's case and the spaces after it do not matter.
+        {"?content_range=Bytes%20%2010-19%2F300000", 10, 19, 206, ""},
+        {"?ignore_range=1", 10, 19, BV_HTTP_RANGE_IGNORED,
+         "the server ignored the byte range asked for and sent the whole file"},
+        {"?ignore_range=1", 0, 9, BV_HTTP_RANGE_IGNORED,
+         "the server ignored the byte range asked for and sent the whole file"},
+        {"?ignore_range=1", 299990, 0, BV_HTTP_RANGE_IGNORED,
+         "the server ignored the byte range asked for and sent the whole file"},
+        {"?ignore_range=1", 0, 299999, 200, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.query) + " " + std::to_string(c.from) + "-" + std::to_string(c.to));
+        collect col;
+        int status = 0;
+        int64_t total = 0;
+        std::string msg;
+        EXPECT_EQ(
+            get(w->https1.url(std::string("/h.bin") + c.query), c.from, c.to, &col, &status, &total, &msg),
+            c.status > 0 ? 1 : 0);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(msg, c.msg);
+        if (c.status == 200)
+            EXPECT_TRUE(col.body == data);
+        else if (c.status == 206)
+            EXPECT_TRUE(col.body == data.substr(10, 10));
+        else
+            EXPECT_TRUE(col.body.empty()) << col.body.size() << " bytes reached the sink";
+    }
+}
+
 TEST_F(HttpTest, TotalIsZeroWithoutLengthAndPlainHttpToLoopbackWorks) {
     put("g.bin", "hello world");
     collect col;

@@ -165,7 +165,7 @@ void download_failed(bv_upd_row *r) {
 int download_game(void *) {
     bv_upd_row *r = &g_rows[0];
     bv_task_reset(&r->task);
-    char root[1100];
+    char root[4096];
     if (bv_stage_game_update(&r->game, data_dir(), &r->task, root, sizeof root)) {
         char game[64];
         if (!bv_version_json_read(data_dir(), game, sizeof game, nullptr)) {

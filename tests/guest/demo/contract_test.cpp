@@ -437,6 +437,8 @@ const sh2_contract demo_rows[] = {
      .pre = 2,
      .tail_to = 0x06060936,
      .setup = ops_in_r14},
+    {.addr = 0x060610FE},  // the memory source's operations: leaves
+    {.addr = 0x06061102},
     {.addr = 0x06061106, .saves = demo::SAVES_06061106, .setup = ring},
     {.addr = 0x06061108, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 1, .setup = ring},
     {.addr = 0x0606110C, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 2, .setup = preread_chain},
@@ -444,6 +446,7 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061110, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 4, .setup = preread_chain},
     {.addr = 0x06061186, .shape = C_TAIL, .setup = handle},
     {.addr = 0x06061204, .shape = C_TAIL, .setup = handle, .any_miss = true},
+    {.addr = 0x06061220},
     {.addr = 0x06061234, .shape = C_TAIL, .setup = handle},
     {.addr = 0x06061250, .saves = demo::SAVES_06061250, .setup = chunk0, .allow = {k0::F_0601B86C}},
     {.addr = 0x060613F4, .saves = demo::SAVES_060613F4, .setup = chunk0, .allow = {k0::F_0601B86C}},

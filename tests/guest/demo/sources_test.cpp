@@ -134,6 +134,48 @@ TEST(DemoSources, MemoryCreationAndDestruction) {
     EXPECT_EQ(destroyed, (std::vector<uint32_t>{H, H}));
 }
 
+// A memory player's blocking read, set read unit and set transfer mode, reached through the player's
+// calls (which pass the handle on to the operations the creation stored): the read gives 0 bytes, the
+// two settings leave every register and the record as they found them.
+TEST(DemoSources, MemoryOperationsThroughThePlayersCalls) {
+    struct row {
+        const char *name;
+        uint32_t call, r5, r0_in, r0_after;
+    };
+    const row rows[] = {
+        {"blocking read of 4,096 bytes", 0x060610AA, 4096, 0x1234, 0},
+        {"set read unit to 10 sectors", 0x06060E78, 10, 0x1234, 0x1234},
+        {"set transfer mode 1", 0x06061204, 1, 0x1234, 0x1234},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        src t;
+        for (uint32_t k = 0; k < 6; ++k) t.f.put32(PARAMS + 4 * k, 0x06068000 + k);
+        t.f.stub_ret(demo::F_06061878, H);
+        t.f.c.r[4] = PARAMS;
+        t.f.run(0x06060A5A);
+        ASSERT_EQ(t.f.c.r[0], H);
+        const std::vector<uint8_t> record = t.f.get_bytes(S, 448);
+        t.f.calls.clear();
+        t.f.c.r[0] = w.r0_in;
+        t.f.c.r[4] = H;
+        t.f.c.r[5] = w.r5;
+        for (int r = 1; r <= 7; ++r)
+            if (r != 4 && r != 5) t.f.c.r[r] = 0x0A0A0000u + (uint32_t)r;
+        t.f.run(w.call);
+        EXPECT_EQ(gt_hex(t.f.c.r[0]), gt_hex(w.r0_after));
+        EXPECT_EQ(gt_hex(t.f.c.r[4]), gt_hex(H)) << "the operation takes the handle";
+        EXPECT_EQ(t.f.c.r[5], w.r5);
+        for (int r = 1; r <= 7; ++r) {
+            if (r == 4 || r == 5) continue;
+            EXPECT_EQ(gt_hex(t.f.c.r[r]), gt_hex(0x0A0A0000u + (uint32_t)r)) << "R" << r;
+        }
+        EXPECT_EQ(t.f.get_bytes(S, 448), record) << "nothing of the record changes";
+        EXPECT_TRUE(t.f.calls.empty()) << "no further call";
+        EXPECT_TRUE(t.errors.empty());
+    }
+}
+
 TEST(DemoSources, TransferStartsOnlyWholeSectorsIntoContiguousSpace) {
     struct row {
         const char *name;

@@ -154,6 +154,39 @@ TEST(RuntimeShift, LadderEntriesEnteredDirectly) {
     }
 }
 
+// Every entry a count table selects, entered directly with R2 on the stack: the shift of its count, R2
+// popped and the return; T kept where the ladder moves no single bit (the left and logical counts 0, 8,
+// 16 and 24, the arithmetic count 0).
+TEST(RuntimeShift, EveryLadderEntryEnteredDirectly) {
+    const int8_t plain[32] = {14, 12, 10, 8,  6,  4,  2,  0,  32, 30, 28, 26, 24, 22, 20, 18,
+                              52, 50, 48, 46, 44, 42, 40, 38, 64, 62, 60, 58, 72, 86, 98, 108};
+    const int8_t arith_blocks[8] = {0, 12, 34, 54, 72, 88, 102, 114};
+    for (int kind = 0; kind < 3; ++kind)
+        for (uint32_t n = 0; n < 32; ++n) {
+            const uint32_t entry =
+                kind == 0 ? k0::SHL_LADDER + (uint32_t)(int32_t)plain[n]
+                : kind == 1
+                    ? k0::SHLR_LADDER + (uint32_t)(int32_t)plain[n]
+                    : k0::SHAR_LADDER + (uint32_t)(int32_t)(n < 24 ? -4 - 2 * (int)n : arith_blocks[n - 24]);
+            for (uint32_t v : {0x9234567Bu, 0xC3A5F00Fu}) {
+                SCOPED_TRACE(gt_hex(entry) + " by " + std::to_string(n) + " of " + gt_hex(v));
+                guest_fixture f(&m_0krnl_module);
+                f.push_arg(0x0000BEEFu);
+                f.c.r[0] = v;
+                f.c.t = 1;
+                f.run_raw(entry);
+                EXPECT_EQ(f.c.next, SH2_SENTINEL_PR);
+                const uint32_t want = kind == 0 ? v << n : kind == 1 ? v >> n : ref_shar(v, n);
+                EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(want));
+                EXPECT_EQ(f.c.r[2], 0xBEEFu) << "R2 popped";
+                EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+                if ((kind < 2 && n % 8 == 0 && n < 28) || (kind == 2 && n == 0)) {
+                    EXPECT_EQ(f.c.t, 1u) << "T kept";
+                }
+            }
+        }
+}
+
 TEST(RuntimeShift, ConstantCounts) {
     struct {
         uint32_t entry;

@@ -212,6 +212,41 @@ TEST(OptionProfileCursor, Naming) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"sound 0", "sound 0", "sound 1"}));
 }
 
+// 06063760, inside the naming set-up's copy of the key map into the new profile (the prologue's registers,
+// the frame pushed): the profile's fields whatever part of them was written (here in use, the name and
+// three of the map's bytes), the tally cleared, then the position, the key repeat and phase 6; the mode
+// word, written before the point, is not written again.
+TEST(OptionProfileCursor, NamingFromTheKeyMapCopy) {
+    cursor f;
+    for (uint32_t k = 0; k < 8; ++k) f.put8(k0::PAD_KEY_MAP + 8 * PLAYER + k, 0x10 + k);
+    f.put32(k0::PROFILE_STATS + 8 * 5, 0xFFFFFFFF);
+    f.put32(k0::PROFILE_STATS + 8 * 5 + 4, 0xFFFFFFFF);
+    f.at(5, 1, 1);
+    f.put16(T + 8, 0x77);
+    f.put16(T + 12, 2);
+    f.put16(profile(5), 1);
+    for (uint32_t k = 0; k < 3; ++k) f.put16(profile(5) + 2 + 2 * k, 65);
+    for (uint32_t k = 0; k < 3; ++k) f.put8(profile(5) + 10 + k, 0x10 + k);
+    for (uint32_t k = 3; k < 8; ++k) f.put8(profile(5) + 10 + k, 0xEE);
+    for (int n = 14; n >= 8; --n) f.push_arg(f.c.r[n]);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.c.r[14] = T, f.c.r[13] = 0, f.c.r[12] = k0::F_060084E4, f.c.r[11] = 3, f.c.r[10] = 8, f.c.r[9] = 1;
+    f.c.r[8] = k0::PROFILES, f.c.r[7] = 0, f.c.r[6] = 0;
+    EXPECT_EQ(gt_hex(f.run_raw(0x06063760u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(f.get16(profile(5)), 1u);
+    for (uint32_t k = 0; k < 3; ++k) EXPECT_EQ(f.get16(profile(5) + 2 + 2 * k), 65u);
+    EXPECT_EQ(f.get16(profile(5) + 8), 0xFFFFu);
+    for (uint32_t k = 0; k < 8; ++k) EXPECT_EQ(f.get8(profile(5) + 10 + k), 0x10 + k) << k;
+    EXPECT_EQ(f.get32(k0::PROFILE_STATS + 8 * 5), 0u);
+    EXPECT_EQ(f.get32(k0::PROFILE_STATS + 8 * 5 + 4), 0u);
+    EXPECT_EQ(f.get16(T + 12), 0u);
+    EXPECT_EQ(f.phase(), 6u);
+    EXPECT_EQ(f.mode(), 0x77u);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"repeat 32 6 30"}));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+}
+
 TEST(OptionProfileCursor, EraseAndFinish) {
     {
         SCOPED_TRACE("erase opens on keep; A on erase empties the profile");

@@ -20,6 +20,9 @@ TEST(St013Charge, EndAndIdleSteps) {
 TEST(St013Charge, ReleaseFrame) {
     stage_kind2_charge_cases::release_frame(KIND);
 }
+TEST(St013Charge, ReleaseOfANegativeChargeRoundsIt) {
+    stage_kind2_charge_cases::release_of_a_negative_charge(KIND, true);
+}
 TEST(St013Charge, CountdownAndCameraTip) {
     stage_kind2_charge_cases::countdown_and_camera_tip(KIND);
 }

@@ -35,4 +35,8 @@ TEST(St092KindASteps, ModelInnerPoints) {
     stage_kind_a_step_cases::model_inner_points(KIND);
 }
 
+TEST(St092KindASteps, ReactionInnerPoints) {
+    stage_kind_a_step_cases::reaction_inner_points(KIND);
+}
+
 }  // namespace

@@ -160,6 +160,26 @@ TEST(St101KindB, MoveInnerEntries) {
         EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
     }
     {
+        // 0609AD0C, mode 28's trail at its facing store (R4 = the request, R0 = 55, R2 = the facing):
+        // +55 and +46 (the actor's +174), PR and R14 popped, the effect object by the tail jump.
+        guest_fixture f{&st101_module};
+        f.stub(game::F_06077FFC);
+        f.fill(A, A + 440, 0);
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
+        f.put16(A + 174, 0x0123);
+        f.push_arg(14), f.push_arg(0xA5A50001);
+        f.c.r[14] = A, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 55, f.c.r[2] = 1;
+        f.run_raw(0x0609AD0C);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 55), 1u);
+        EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 46), 0x0123u);
+        EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 52), 0xEEu) << "the fields written before";
+        EXPECT_EQ(f.c.r[14], 14u);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_06077FFC));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+    }
+    {
         guest_fixture f{&st101_module};
         f.stub(game::F_0606F434);
         f.fill(A, A + 440, 0);

@@ -291,6 +291,21 @@ TEST(St103Event, HeadEntries) {
         EXPECT_EQ(r.callees()[0], (callee{RESET, 0x06099806}));
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 13u);
     }
+    {  // state 5 at the first fixed actor's store (R0, R3 as stated): the actor loaded again, stored,
+       // then down without a sub-task: revived, scene 14
+        rig r;
+        r.frame();
+        r.f.put32(FRAME + 148, 0xDEAD0000u);
+        r.f.put8(k0::STORY_PARTY + P, 0x80);
+        r.f.put8(B + act::ACTION, 114);
+        r.f.c.r[0] = k0::STORY_ACTORS, r.f.c.r[3] = game::FIXED_SLOTS;
+        r.run(0x06099866);
+        EXPECT_EQ(r.callees()[0], (callee{RESET, 0x06099940}));
+        EXPECT_EQ(r.f.get8(A + act::ACTION), 105u);
+        EXPECT_EQ(r.f.get16(C + 2), 2u);
+        EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 14u);
+        EXPECT_EQ(gt_hex(r.f.get32(REC + 52)), gt_hex(112u));
+    }
     {  // state 5's state word of the task in R2, then slot 7
         rig r;
         r.frame();

@@ -56,7 +56,8 @@ TEST(St112SharedExits, LastStoresThroughR0) {
     }
 }
 
-// The exits that pop a frame and go on in the routine a register holds, or in the sound request.
+// The exits that pop a frame and go on in the routine a register holds, or in the sound request (the
+// actor routine's removal through two of them).
 TEST(St112SharedExits, PopsThenTheRoutineInTheRegister) {
     struct row {
         const char *name;
@@ -67,6 +68,13 @@ TEST(St112SharedExits, PopsThenTheRoutineInTheRegister) {
         uint32_t target;
     };
     const row rows[] = {
+        {"06099482: R8 to R13, then R14 at 0609948E and R2",
+         0x06099482,
+         {14, 13, 12, 11, 10, 9, 8},
+         0,
+         2,
+         game::F_0606AA00},
+        {"0609948E: R14, then R2", 0x0609948E, {14}, 0, 2, game::F_0606AA00},
         {"0609D5C0: the jump through R3", 0x0609D5C0, {}, 0, 3, game::F_0606ACC0},
         {"0609EF50: PR, R8 to R14, then R2",
          0x0609EF50,
@@ -106,7 +114,8 @@ TEST(St112SharedExits, PopsThenTheRoutineInTheRegister) {
     }
 }
 
-// Mode 38's plain return and mode 32's exit: the locals dropped, the frame popped in order, return.
+// The actor routine's common return, mode 38's plain return and mode 32's exit: the locals dropped, the
+// frame popped in order, return.
 TEST(St112SharedExits, PlainReturns) {
     struct row {
         const char *name;
@@ -115,6 +124,7 @@ TEST(St112SharedExits, PlainReturns) {
         uint32_t locals;
     };
     const row rows[] = {
+        {"06099492: MACL, PR, R8 to R14", 0x06099492, {14, 13, 12, 11, 10, 9, 8, 16, 17}, 0},
         {"060A1570: PR, R12, R13, R14", 0x060A1570, {14, 13, 12, 16}, 0},
         {"060A1F70: two words, MACL, PR, R12, R13, R14", 0x060A1F70, {14, 13, 12, 16, 17}, 8},
     };

@@ -133,6 +133,32 @@ TEST(St121ConjurerBlasts, BlastObject) {
     }
 }
 
+// 0609EBF0: the standing blast's object inside its fields (R13 = the object, R14 = the actor, R0 = 180,
+// R3 = 0, the frame pushed): every field from the first, its stat bytes, the sound 32 by a jump.
+TEST(St121ConjurerBlasts, BlastObjectFieldsEntry) {
+    rig r(1, 16, 1);
+    for (uint32_t v : {14u, 13u, 12u, 0x10u}) r.f.push_arg(0x06001200u + v);
+    r.f.c.r[13] = O, r.f.c.r[14] = A, r.f.c.r[0] = 180, r.f.c.r[3] = 0;
+    r.f.run_raw(0x0609EBF0u);
+    EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), gt_hex(0x01000000u - ((64u * 0x110u) << 8)));
+    EXPECT_EQ(r.f.get32(O + act::HEIGHT), 0u);
+    EXPECT_EQ(r.f.get16(O + act::COLOUR), 0x1850u);
+    EXPECT_EQ(r.f.get16(O + act::MODE_TIMER), 64u);
+    EXPECT_EQ(r.f.get16(O + 176), 0u);
+    EXPECT_EQ(r.f.get8(O + 261), 0x61u);
+    EXPECT_EQ(gt_hex(r.f.get32(O + 8)), gt_hex(A));
+    EXPECT_EQ(r.handler, 0u) << "no allocation";
+    const auto t = st121_calls_to(r.f, game::F_0606F434);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(gt_hex(t[0].r[5]), gt_hex(O));
+    EXPECT_GT(t[0].pr, 0x0609EBF0u) << "the stat copy returns past the entry";
+    const auto s = st121_calls_to(r.f, k0::F_060082B4);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].r[4], 32u);
+    EXPECT_EQ(gt_hex(s[0].pr), "06001210") << "a tail call to the caller";
+    EXPECT_EQ(gt_hex(r.f.c.r[13]), "0600120D");
+}
+
 TEST(St121ConjurerBlasts, FullTableOtherTicksAndEnd) {
     struct row {
         const char *name;

@@ -2,6 +2,7 @@
 // the variants it leaves), the special command check, the check routine's order and the motion routine.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/st121/st121.h"
@@ -98,16 +99,30 @@ TEST(St121ConjurerChecks, BasicMovementRules) {
         {"no direction: stand", 0, 22, 0, 0, game::F_0606AA00, 0},
         {"nothing", 0, 16, 0, 0, 0, 0},
     };
+    // From the head, and from 0609F5FC inside the rules (R14 pushed, R5 = the held word, R6 = the facing,
+    // R14 = the action), which runs the rules again from the first.
     for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        rig r;
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put8(A + act::ACTION, w.action);
-        r.f.put8(A + act::FACING, w.facing);
-        r.f.put8(A + act::CROUCH, w.stance);
-        r.run(st121::F_0609F4E2);
-        EXPECT_EQ(r.calls(), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
-        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
+        for (bool inside : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (inside ? ", from 0609F5FC" : ""));
+            rig r;
+            r.f.put16(A + act::HELD, w.held);
+            r.f.put8(A + act::ACTION, w.action);
+            r.f.put8(A + act::FACING, w.facing);
+            r.f.put8(A + act::CROUCH, w.stance);
+            if (inside) {
+                r.f.push_arg(0x0600120Eu);
+                r.f.c.r[4] = A, r.f.c.r[5] = w.held, r.f.c.r[6] = w.facing, r.f.c.r[14] = w.action;
+                const uint32_t next = r.f.run_raw(0x0609F5FCu);
+                EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600120E");
+                if (!w.setter) {
+                    EXPECT_EQ(gt_hex(next), gt_hex(r.f.c.pr));
+                }
+            } else {
+                r.run(st121::F_0609F4E2);
+            }
+            EXPECT_EQ(r.calls(), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+            EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
+        }
     }
 }
 

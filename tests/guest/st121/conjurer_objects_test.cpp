@@ -122,6 +122,27 @@ TEST(St121ConjurerObjects, ConjuredObject) {
     }
 }
 
+// 0609F392: inside the conjured object's fields (R14 = the object, R13 = the actor, the frame pushed):
+// every field from the first, then the sound 31 by a jump; nothing allocated.
+TEST(St121ConjurerObjects, ConjuredObjectFieldsEntry) {
+    rig r(0, 1);
+    for (uint32_t v : {14u, 13u, 0x10u}) r.f.push_arg(0x06001200u + v);
+    r.f.c.r[14] = O, r.f.c.r[13] = A;
+    r.f.run_raw(0x0609F392u);
+    EXPECT_EQ(r.handler, 0u);
+    EXPECT_EQ(gt_hex(r.f.get32(O + act::X)), "01A00000");
+    EXPECT_EQ(r.f.get8(O + act::ACTION), 70u);
+    EXPECT_EQ(r.f.get16(O + act::COLOUR), 0x50u);
+    EXPECT_EQ(r.f.get16(O + act::SCALE), 0x100u);
+    EXPECT_EQ(gt_hex(r.f.get32(O + act::HEIGHT)), "FFF00000");
+    EXPECT_EQ(r.f.get8(O + 261), 0x61u);
+    const auto s = st121_calls_to(r.f, k0::F_060082B4);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].r[4], 31u);
+    EXPECT_EQ(gt_hex(s[0].pr), "06001210") << "a tail call to the caller";
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600120E");
+}
+
 TEST(St121ConjurerObjects, FullTableOtherTicksAndEnds) {
     struct row {
         const char *name;

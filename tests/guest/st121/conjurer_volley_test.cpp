@@ -101,6 +101,34 @@ TEST(St121ConjurerVolley, Projectile) {
     }
 }
 
+// 0609F282: inside the volley effect's fill past the sound (R13 = the actor, R12 = 0, R4 = the request,
+// R2 = 16, the frame pushed): the whole request from its first field, then its spawn by a jump.
+TEST(St121ConjurerVolley, EffectFillEntry) {
+    rig r(3, 0, 1);  // frame 3: the routine fires nothing
+    r.f.calls.clear();
+    r.f.fill(DESC, DESC + 56, 0x22);
+    for (uint32_t v : {14u, 13u, 12u, 0x10u}) r.f.push_arg(0x06001200u + v);
+    r.f.c.r[13] = A, r.f.c.r[12] = 0, r.f.c.r[4] = DESC, r.f.c.r[2] = 16;
+    r.f.run_raw(0x0609F282u);
+    ASSERT_EQ(r.calls(), std::vector<uint32_t>{game::F_06077FFC});
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(DESC));
+    EXPECT_EQ(gt_hex(r.f.calls[0].pr), "06001210") << "a tail call to the caller";
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), "01000000");
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 12)), "00600000");
+    for (uint32_t off : {16u, 20u, 24u, 28u, 32u, 36u}) EXPECT_EQ(r.f.get32(DESC + off), 0u) << off;
+    EXPECT_EQ(r.f.get8(DESC + 52), 16u);
+    EXPECT_EQ(r.f.get16(DESC + 50), 0x1845u);
+    EXPECT_EQ(r.f.get16(DESC + 46), 0x1F4u);
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600120E");
+}
+
+// The projectile's stat copy and the sound 29 return past the projectile's entry 0609F224.
+TEST(St121ConjurerVolley, ReturnsPastTheProjectilesEntry) {
+    rig r(4, 0, 1);
+    EXPECT_GT(st121_calls_to(r.f, game::F_0606F434).at(0).pr, 0x0609F224u);
+    EXPECT_GT(st121_calls_to(r.f, k0::F_060082B4).at(0).pr, 0x0609F224u);
+}
+
 TEST(St121ConjurerVolley, TicksTableAndEnd) {
     struct row {
         const char *name;

@@ -176,4 +176,67 @@ TEST(St121FighterEnd, LinesEntry) {
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
 }
 
+// The spark's place (R0 = the height draw's remainder, the offset across in the local halfword), its spawn
+// past the action byte's draw, and the burst's set-up (R0 = the burst), each with the routine's frame and
+// registers.
+TEST(St121FighterEnd, SparkAndBurstEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"06099AF0: the place, the action draw, the spawn", 0x06099AF0u, 5, {game::F_060780CA}},
+        {"06099B48: the last fields, the spawn", 0x06099B48u, 0x5555, {game::F_060780CA}},
+        {"06099BCA: the burst's clears, fields, stats, sound 24",
+         0x06099BCAu,
+         B,
+         {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+          game::F_0606F434, k0::F_060082B4}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st121_module};
+        actor(f, 0, 0, 1, 0x100);
+        f.fill(D, D + 56, 0x33);
+        f.put8(D + 52, 9);
+        f.random_script({1});
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 0x10u, 0x11u}) f.push_arg(0x06001200u + v);
+        f.push_arg(0x00030000u);  // the local: 3 px across
+        f.c.r[14] = A, f.c.r[13] = w.entry == 0x06099AF0u ? REQ : D, f.c.r[12] = k0::F_06012336;
+        f.c.r[11] = k0::F_0601BBBC, f.c.r[10] = 0, f.c.r[0] = w.r0;
+        const uint32_t next = f.run_raw(w.entry);
+        EXPECT_EQ(called(f), w.calls);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0600120E");
+        for (const call_rec &k : f.calls) EXPECT_NE(gt_hex(k.pr), gt_hex(w.entry)) << "no call returns to it";
+        if (w.entry != 0x06099BCAu) {
+            EXPECT_EQ(gt_hex(next), "06001210");
+            EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(D));
+            EXPECT_GT(f.calls.back().pr, 0x06099B48u) << "the spawn returns past its entry";
+            EXPECT_EQ(f.get8(D + 54), 0u);
+            EXPECT_EQ(f.get16(D + 50), 0x1850u);
+            EXPECT_EQ(f.get8(D + 55), 1u);
+            EXPECT_EQ(f.get16(D + 46), 8u);
+        }
+        if (w.entry == 0x06099AF0u) {
+            EXPECT_EQ(gt_hex(f.get32(D + 4)), gt_hex(X0 - 0x30000u)) << "3 px forward, facing 1";
+            EXPECT_EQ(gt_hex(f.get32(D + 8)), gt_hex(H0 - 0x50000u)) << "5 px up";
+            EXPECT_EQ(f.get8(D + 52), 9u) << "the draw's low bit 1";
+        }
+        if (w.entry == 0x06099B48u) {
+            EXPECT_EQ(gt_hex(f.get32(D + 4)), "33333333") << "the place is behind it";
+            EXPECT_EQ(f.get8(D + 52), 9u);
+        }
+        if (w.entry == 0x06099BCAu) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(B));
+            EXPECT_EQ(f.get8(B + 86), 12u);
+            EXPECT_EQ(gt_hex(f.get32(B + 8)), gt_hex(A));
+            EXPECT_EQ(f.calls.back().r[4], 24u);
+        }
+    }
+}
+
 }  // namespace

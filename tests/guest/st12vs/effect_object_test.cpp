@@ -212,26 +212,45 @@ TEST(St12vsEffect, InnerEntries) {
     }
 }
 
+// A description with a distinct value in every field the spawner copies, and the object's fields after.
+void fill_description(guest_fixture &f) {
+    f.fill(E, E + 256, 0xEE);
+    f.fill(D, D + 56, 0);
+    f.put16(D + 50, 0x1805);
+    f.put32(D + 4, 0x00500000);
+    f.put32(D + 8, 0x00200000);
+    f.put32(D + 12, 0x00C00000);
+    f.put16(D + 42, 0x0180);
+    f.put32(D + 36, 0x00001000);
+    f.put8(D + 52, 11);
+    f.put8(D + 54, 2);
+    f.put8(D + 55, 1);
+    f.put16(D + 44, 0x0123);
+    f.put16(D + 46, 0xFFF0);
+    f.put32(D + 0, 0x060C7000);
+}
+void expect_copied(const guest_fixture &f) {
+    EXPECT_EQ(f.get16(E + obj::COLOUR), 0x1805u);
+    EXPECT_EQ(gt_hex(f.get32(E + obj::X)), "00500000");
+    EXPECT_EQ(gt_hex(f.get32(E + obj::DEPTH)), "00C00000");
+    EXPECT_EQ(f.get16(E + obj::SCALE), 0x0180u);
+    EXPECT_EQ(gt_hex(f.get32(E + obj::VX + 20)), "00001000");
+    EXPECT_EQ(f.get8(E + obj::ANIMATION), 11u);
+    EXPECT_EQ(f.get8(E + obj::BEHAVIOUR), 2u);
+    EXPECT_EQ(f.get8(E + obj::FACING), 1u);
+    EXPECT_EQ(f.get16(E + obj::HEADING), 0x0123u);
+    EXPECT_EQ(f.get16(E + obj::DEPTH_BIAS), 0xFFF0u);
+    EXPECT_EQ(gt_hex(f.get32(E + obj::PARENT)), "060C7000");
+    EXPECT_EQ(f.get16(D + 50), 0x1805u) << "the description is left as it was";
+}
+
 // The spawner: a run of two records in slots 176 to 527 under the handler, the blocks cleared, the
 // description's fields copied; with no free run R0 = 0 and nothing written.
 TEST(St12vsEffect, Spawner) {
     for (uint32_t got : {E, 0u}) {
         SCOPED_TRACE(got ? "allocated" : "no free run");
         rig r;
-        r.f.fill(E, E + 256, 0xEE);
-        r.f.fill(D, D + 56, 0);
-        r.f.put16(D + 50, 0x1805);
-        r.f.put32(D + 4, 0x00500000);
-        r.f.put32(D + 8, 0x00200000);
-        r.f.put32(D + 12, 0x00C00000);
-        r.f.put16(D + 42, 0x0180);
-        r.f.put32(D + 36, 0x00001000);
-        r.f.put8(D + 52, 11);
-        r.f.put8(D + 54, 2);
-        r.f.put8(D + 55, 1);
-        r.f.put16(D + 44, 0x0123);
-        r.f.put16(D + 46, 0xFFF0);
-        r.f.put32(D + 0, 0x060C7000);
+        fill_description(r.f);
         r.f.stub_ret(k0::F_060094F4, 2);
         r.f.stub_ret(k0::F_06009478, got);
         for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
@@ -254,18 +273,25 @@ TEST(St12vsEffect, Spawner) {
         const uint32_t blocks[] = {E, E + obj::ANIM, E + obj::BOXES, E + obj::POS};
         const uint32_t clears[] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(gt_hex(r.calls_to(clears[i])[0].r[4]), gt_hex(blocks[i]));
-        EXPECT_EQ(r.f.get16(E + obj::COLOUR), 0x1805u);
-        EXPECT_EQ(gt_hex(r.f.get32(E + obj::X)), "00500000");
-        EXPECT_EQ(gt_hex(r.f.get32(E + obj::DEPTH)), "00C00000");
-        EXPECT_EQ(r.f.get16(E + obj::SCALE), 0x0180u);
-        EXPECT_EQ(gt_hex(r.f.get32(E + obj::VX + 20)), "00001000");
-        EXPECT_EQ(r.f.get8(E + obj::ANIMATION), 11u);
-        EXPECT_EQ(r.f.get8(E + obj::BEHAVIOUR), 2u);
-        EXPECT_EQ(r.f.get8(E + obj::FACING), 1u);
-        EXPECT_EQ(r.f.get16(E + obj::HEADING), 0x0123u);
-        EXPECT_EQ(r.f.get16(E + obj::DEPTH_BIAS), 0xFFF0u);
-        EXPECT_EQ(gt_hex(r.f.get32(E + obj::PARENT)), "060C7000");
-        EXPECT_EQ(r.f.get16(D + 50), 0x1805u) << "the description is left as it was";
+        expect_copied(r.f);
+    }
+}
+
+// The spawner's tails inside its copies (R13 = the description, R14 = the object, R14, R13 and PR
+// pushed): every field copied, R0 = the object, the frame popped, no call.
+TEST(St12vsEffect, SpawnerTails) {
+    for (uint32_t entry : {0x060A169Cu, 0x060A16CCu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        rig r;
+        fill_description(r.f);
+        for (uint32_t v : {14u, 13u, 0x10u}) r.f.push_arg(0xA5A50000u + v);
+        r.f.c.r[13] = D, r.f.c.r[14] = E;
+        EXPECT_EQ(gt_hex(r.f.run_raw(entry)), "A5A50010");
+        EXPECT_TRUE(r.f.calls.empty());
+        EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(E));
+        EXPECT_EQ(gt_hex(r.f.c.r[13]), "A5A5000D");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+        expect_copied(r.f);
     }
 }
 

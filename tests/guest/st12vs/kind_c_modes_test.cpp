@@ -2,6 +2,7 @@
 // with their effects, and the gauge special of mode 29 with its objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "guest/st12vs/st12vs.h"
@@ -222,16 +223,26 @@ TEST(St12vsKindCModes, Slides) {
     };
     for (const inner &w :
          {inner{0x0609B552u, 3, {STAND}, 7}, inner{0x0609B63Au, 3, {}, 7}, inner{0x0609B5C0u, 5, {FX}, 0},
-          inner{0x0609B6A8u, 13, {FX}, 0}, inner{0x0609B6A8u, 6, {}, 0}}) {
+          inner{0x0609B6A8u, 13, {FX}, 0}, inner{0x0609B6A8u, 6, {}, 0}, inner{0x0609B604u, 5, {FX}, 0},
+          inner{0x0609B604u, 1, {FX}, 0}, inner{0x0609B704u, 13, {FX}, 0}, inner{0x0609B704u, 9, {FX}, 0}}) {
         SCOPED_TRACE(gt_hex(w.entry));
         modes_rig r({STAND, FX});
         r.f.put8(A + act::FRAME, w.frame);
         for (uint32_t v : {0xA5A5000Eu, 0xA5A50010u}) r.f.push_arg(v);
+        r.f.put32(A + act::X, 0x1230000);
+        r.f.put16(A + act::DEPTH_BIAS, 9);
         r.f.c.r[14] = A;
         EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), "A5A50010");
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
         EXPECT_EQ(r.called(), w.calls);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), w.checks);
+        if (w.calls == std::vector<uint32_t>{FX}) {  // the request whole, then the spawn as the tail
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(Q));
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[14]), "A5A5000E") << "the frame popped at the spawn";
+            EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), "01230000");
+            EXPECT_EQ(r.f.get8(Q + 52), 0x41u);
+            EXPECT_EQ(r.f.get16(Q + 46), 9u);
+        }
     }
 }
 
@@ -336,43 +347,90 @@ TEST(St12vsKindCModes, GaugeSpecial) {
     }
 }
 
-// The gauge special's inner entries under its frame and local word (the bonus 8), R14 the actor.
+// The gauge special's inner entries under its frame and local word (the bonus 8), R14 the actor: the
+// preparations' count and allocation returns, the fields from each last block clear's return, and the
+// points inside the fields, which run the fields from their start.
 TEST(St12vsKindCModes, GaugeSpecialInnerEntries) {
+    const uint32_t O1 = 0x060C3000u, O2 = 0x060C3200u, ATTACK = game::F_0607D306, FOLLOW = game::F_0607CBDA;
     struct row {
         uint32_t entry;
         uint8_t frame;
-        std::vector<uint32_t> handlers;
-        uint32_t tail;  // the tail call, 0: a return
+        uint32_t r0, r13;                // the count or the new object; the object in R13
+        std::vector<uint32_t> handlers;  // the allocations made (each answers the next of O1, O2)
+        std::vector<uint32_t> copies;    // the objects whose stats are copied, in order
+        uint32_t tail;                   // the tail call, 0: a return
+        uint32_t linked;                 // the actor's +196 after the run
     };
-    const uint32_t O1 = 0x060C3000u, O2 = 0x060C3200u;
+    // clang-format off
     const row rows[] = {
-        {0x0609B744, 3, {}, game::F_0606C4EC},
-        {0x0609B7B2, 2, {game::F_0607D306, game::F_0607CBDA}, 0},
-        {0x0609B8CA, 2, {}, 0},
-        {0x0609B8CA, 5, {game::F_0607D306}, game::F_0606F434},
-        {0x0609B8E8, 5, {game::F_0607D306}, game::F_0606F434},
+        {0x0609B744, 3, 0, 0, {}, {}, game::F_0606C4EC, 0},
+        {0x0609B7B2, 2, 0, 0, {ATTACK, FOLLOW}, {O1, O2}, 0, O2},
+        {0x0609B7E2, 2, 0, O1, {FOLLOW}, {O1, O2}, 0, O2},
+        {0x0609B80E, 2, 0, O1, {FOLLOW}, {O1, O2}, 0, O2},
+        {0x0609B854, 2, 0, O1, {FOLLOW}, {O2}, 0, O2},
+        {0x0609B858, 2, 3, O1, {FOLLOW}, {O2}, 0, O2},
+        {0x0609B866, 2, O2, 0, {}, {O2}, 0, O2},
+        {0x0609B866, 2, 0, 0, {}, {}, 0, 0},
+        {0x0609B884, 2, 0, O2, {}, {O2}, 0, O2},
+        {0x0609B898, 2, 0, O2, {}, {O2}, 0, O2},
+        {0x0609B8B6, 2, 0, O2, {}, {O2}, 0, O2},
+        {0x0609B8CA, 2, 0, 0, {}, {}, 0, 0},
+        {0x0609B8CA, 5, 0, 0, {ATTACK}, {O1}, game::F_0606F434, 0},
+        {0x0609B8E8, 5, 0, 0, {ATTACK}, {O1}, game::F_0606F434, 0},
+        {0x0609B94C, 5, 0, O2, {}, {O2}, game::F_0606F434, 0},
+        {0x0609B998, 5, 0, O2, {}, {O2}, game::F_0606F434, 0},
+        {0x0609B9A4, 5, 0, O2, {}, {O2}, game::F_0606F434, 0},
     };
+    // clang-format on
+    // Where each preparation's calls return: the count, the allocation and the last block clear.
+    const std::vector<std::pair<uint32_t, uint32_t>> returns = {
+        {0x0609B7B2u, 0x0609B7E2u}, {0x0609B854u, 0x0609B884u}, {0x0609B8E8u, 0x0609B918u}};
     for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry) + " frame " + std::to_string(w.frame));
+        SCOPED_TRACE(gt_hex(w.entry) + " frame " + std::to_string(w.frame) + " R0 " + gt_hex(w.r0));
         modes_rig r({game::F_0606C4EC, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                      game::F_0606CDB8, game::F_0606F434, k0::F_060082B4});
         r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
         std::vector<uint32_t> handlers;
         r.f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[6], 3u) << "the count handed on";
             handlers.push_back(c.r[7]);
-            c.r[0] = handlers.size() == 1 ? O1 : O2;
+            c.r[0] = c.r[7] == FOLLOW ? O2 : O1;
         });
         for (uint32_t o : {O1, O2}) r.f.fill(o, o + 320, 0);
         r.f.put8(A + act::FRAME, w.frame);
         r.f.put16(A + act::SCALE, 0x100);
+        r.f.put16(A + act::SCALE_X, 0x100);
+        r.f.put16(A + act::SCALE_Y, 0x100);
+        r.f.put32(A + act::X, 0x1000000);
+        r.f.put32(A + act::HEIGHT, 0x800000);
         for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x10u, 0x11u}) r.f.push_arg(0xA5A50000u + v);
         r.f.push_arg(0x00080000u);  // the local word: the bonus 8 in its first halfword
         r.f.c.r[14] = A;
+        r.f.c.r[0] = w.r0;
+        r.f.c.r[13] = w.r13 ? w.r13 : 0xA5A5000Du;
         const uint32_t next = r.f.run_raw(w.entry);
         EXPECT_EQ(handlers, w.handlers);
+        std::vector<uint32_t> copies;
         for (const call_rec &k : r.f.calls) {
             EXPECT_NE(gt_hex(k.pr), gt_hex(w.entry))
                 << gt_hex(k.addr) << " returns to the entry: a step run again";
+            if (k.addr == game::F_0606F434) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+                copies.push_back(k.r[5]);
+            }
+        }
+        EXPECT_EQ(copies, w.copies);
+        // Every preparation run from its start returns at the follower's entries and its fields' start.
+        for (const auto &[s, fields] : returns) {
+            if (w.entry > s || s > 0x0609B8E8u) continue;
+            if (s == 0x0609B8E8u && w.frame != 5) continue;
+            if (s != 0x0609B8E8u && w.frame != 2) continue;
+            std::vector<uint32_t> prs;
+            for (const call_rec &k : r.f.calls) prs.push_back(k.pr);
+            auto has = [&](uint32_t a) { return std::find(prs.begin(), prs.end(), a) != prs.end(); };
+            EXPECT_TRUE(has(s + 4)) << gt_hex(s) << ": the count returns 4 bytes on";
+            EXPECT_TRUE(has(s + 0x12)) << gt_hex(s) << ": the allocation returns 0x12 bytes on";
+            EXPECT_TRUE(has(fields)) << gt_hex(s) << ": the last clear returns at the fields";
         }
         if (w.tail == 0) {
             EXPECT_EQ(gt_hex(next), "A5A50010");
@@ -384,8 +442,23 @@ TEST(St12vsKindCModes, GaugeSpecialInnerEntries) {
         }
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
         EXPECT_EQ(gt_hex(r.f.c.macl), "A5A50011") << "MACL back";
-        if (!w.handlers.empty()) {
-            EXPECT_EQ(r.f.get16(O1 + obj::SCALE), 0x108u) << "the bonus from the local word";
+        if (w.frame == 2 && w.tail == 0 && w.entry != 0x0609B8CAu) {
+            EXPECT_EQ(gt_hex(r.f.get32(A + act::STATUS_OBJ)), gt_hex(w.linked));
+        }
+        // The objects' fields, however the entry came to them.
+        for (uint32_t o : copies) {
+            if (o == O2 && w.frame == 2) {
+                EXPECT_EQ(r.f.get16(o + obj::FRAME_TIMER), 0x38u) << "the follower's count";
+                EXPECT_EQ(gt_hex(r.f.get32(o + obj::PARENT)), gt_hex(A));
+                EXPECT_EQ(r.f.get16(o + obj::SCALE), 0x100u) << "the follower: no bonus";
+            } else {
+                EXPECT_EQ(r.f.get16(o + obj::COLOUR), 0x1850u);
+                EXPECT_EQ(r.f.get16(o + obj::SCALE), 0x108u) << "the bonus from the local word";
+                EXPECT_EQ(gt_hex(r.f.get32(o + obj::PARENT)), gt_hex(A));
+                EXPECT_EQ(r.f.get16(o + obj::HEADING), w.frame == 5 ? 0x100u : 0u);
+                EXPECT_EQ(gt_hex(r.f.get32(o + obj::HEIGHT)),
+                          gt_hex(0x800000u - (w.frame == 5 ? 0x400000u : 0x6A0000u)));
+            }
         }
     }
 }

@@ -134,6 +134,29 @@ TEST(St12vsKindE, AttackCheck) {
     }
 }
 
+// Action 161's box from its entries, the check's frame in place (R14, R13, R12, PR and the local), the
+// box's registers not loaded yet: the box's values, its registration, R0 = 1 and the frame popped.
+TEST(St12vsKindE, AttackCheckBoxEntries) {
+    for (uint32_t entry : {0x060A0D06u, 0x060A0D16u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        kind_e_rig r({game::F_0606E0E0});
+        for (uint32_t v : {14u, 13u, 12u, 0x10u, 0x80u}) r.f.push_arg(0xA5A50000u + v);
+        r.f.c.r[14] = A;
+        r.f.c.r[5] = r.f.c.r[6] = r.f.c.r[12] = 0x5555u;
+        EXPECT_EQ(gt_hex(r.f.run_raw(entry)), "A5A50010");
+        ASSERT_EQ(r.called(), std::vector<uint32_t>{game::F_0606E0E0});
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(game::BOX_REQUEST));
+        const uint32_t q = game::BOX_REQUEST, words[] = {8, 0xFFE0, 0, 32, 8, 8, 32, 0, 0};
+        EXPECT_EQ(r.f.get8(q + 4), 184u);
+        EXPECT_EQ(r.f.get8(q + 5), 26u);
+        for (uint32_t i = 0; i < 9; i++) EXPECT_EQ(r.f.get16(q + 6 + 2 * i), words[i]) << i;
+        EXPECT_EQ(r.f.c.r[0], 1u);
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), "A5A5000C");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+    }
+}
+
 TEST(St12vsKindE, BitThreeCheckAndExecutor) {
     struct row {
         const char *name;

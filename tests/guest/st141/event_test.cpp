@@ -320,4 +320,63 @@ TEST(St141Event, ClosingSpawnsSixBeyondTheEdge) {
     EXPECT_EQ(r.f.get8(SUB), 1u);
 }
 
+// The closing handlers' inner entries, each in the routine's frame with its closing registers (R14 = the
+// record, R8 = 2, R9 = 4, R11 = 0, R12 = 1, R13 = 255, R4 = 16, R5 = the exit code, R10 = the queue
+// test): the spawns from the request's fields, the spawning's tail past the centre's move, handler 442's
+// tail and the colour fill, each from its step's start.
+TEST(St141Event, ClosingEntriesInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        size_t spawns;
+        uint32_t centre_after;
+        uint8_t sub_after;
+    };
+    const row rows[] = {
+        {"060997F2: the six spawns, the centre's move, the tail", 0x060997F2u, 6, 0x02800000, 1},
+        {"06099866: the tail past the centre's move", 0x06099866u, 0, 0x01000000, 1},
+        {"0609996C: handler 442's release", 0x0609996Cu, 0, 0x01000000, 6},
+        {"06099AF0: the colour fill from its first entry, exit 0xFE", 0x06099AF0u, 0, 0x01000000, 16},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        event_rig r(3, 2, 5);
+        r.f.put32(CENTRE, 0x01000000);
+        r.f.put32(REC + 76, 0x00400000);
+        r.f.put8(k0::STORY_END, 0);
+        r.f.fill(k0::COLOURS, k0::COLOURS + 4096, 0);
+        r.f.fill(k0::COLOURS + 2048, k0::COLOURS + 4096, 0x52);  // a fill half done
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x30u, 0x77u}) r.f.push_arg(0x06001200u + v);
+        r.f.c.r[14] = REC, r.f.c.r[8] = 2, r.f.c.r[9] = 4, r.f.c.r[11] = 0, r.f.c.r[12] = 1;
+        r.f.c.r[13] = 255, r.f.c.r[4] = 16, r.f.c.r[5] = k0::STORY_END, r.f.c.r[10] = game::F_06064C34;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), "06001230");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600120E");
+        EXPECT_EQ(r.f.get8(SUB), w.sub_after);
+        EXPECT_EQ(gt_hex(r.f.get32(CENTRE)), gt_hex(w.centre_after));
+        const auto spawns = calls_to(r.f, game::F_060620F6);
+        EXPECT_EQ(spawns.size(), w.spawns);
+        for (const call_rec &k : spawns) {
+            EXPECT_GT(k.pr, 0x060997F2u) << "a spawn returns past the spawns' entry";
+            EXPECT_LT(k.pr, 0x06099866u) << "and ahead of the tail's";
+        }
+        if (w.sub_after == 1) {
+            for (uint32_t s = 0; s < 3; ++s) EXPECT_EQ(r.f.get8(STATES + s), 2u);
+            for (uint32_t s = 8; s <= 13; ++s) EXPECT_EQ(r.f.get8(STATES + s), 5u);
+            EXPECT_EQ(r.f.get32(REC + 76), 0u);
+            EXPECT_EQ(gt_hex(r.f.get32(REC + 60)), "00020000");
+        }
+        if (w.sub_after == 6) {
+            EXPECT_EQ(r.f.get32(WORDS + 32), 24u);
+            EXPECT_EQ(r.f.get32(WORDS + 40), 48u);
+            for (uint32_t s = 8; s <= 10; ++s) EXPECT_EQ(r.f.get8(STATES + s), 10u);
+            EXPECT_TRUE(r.f.calls.empty());
+        }
+        if (w.sub_after == 16) {
+            for (uint32_t k = 0; k < 2048; k += 511) EXPECT_EQ(r.f.get16(k0::COLOURS + 2 * k), 0x5210u) << k;
+            EXPECT_EQ(r.f.get16(k0::COLOURS + 2 * 2047), 0x5210u);
+            EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFEu);
+        }
+    }
+}
+
 }  // namespace

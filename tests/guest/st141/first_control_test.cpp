@@ -166,10 +166,10 @@ TEST(St141FirstControl, EntriesInsideTheHandler) {
           {game::F_0606C612, 0x0609BC44u},
           {k0::F_060094F4, 0x0609BC5Eu},
           {k0::F_06009478, 0x0609BC6Au},
-          {game::F_0606CCFC, 0x0609BC7Au},
-          {game::F_0606CD04, 0x0609BC82u},
-          {game::F_0606CD3A, 0x0609BC8Au},
-          {game::F_0606CD5C, 0x0609BC92u}},
+          {game::F_0606CCFC, 0x0609BC76u},
+          {game::F_0606CD04, 0x0609BC7Eu},
+          {game::F_0606CD3A, 0x0609BC86u},
+          {game::F_0606CD5C, 0x0609BC8Eu}},
          [](const guest_fixture &f) {
              EXPECT_EQ(f.get8(A + act::FACING), 1u);
              EXPECT_EQ(f.get8(A + act::ACTION), 3u);
@@ -185,10 +185,10 @@ TEST(St141FirstControl, EntriesInsideTheHandler) {
          64,
          2,
          {{k0::F_06009478, 0x0609BC6Au},
-          {game::F_0606CCFC, 0x0609BC7Au},
-          {game::F_0606CD04, 0x0609BC82u},
-          {game::F_0606CD3A, 0x0609BC8Au},
-          {game::F_0606CD5C, 0x0609BC92u}},
+          {game::F_0606CCFC, 0x0609BC76u},
+          {game::F_0606CD04, 0x0609BC7Eu},
+          {game::F_0606CD3A, 0x0609BC86u},
+          {game::F_0606CD5C, 0x0609BC8Eu}},
          nullptr},
         {"state 19 past the search, an opponent",
          0x0609BD7C,
@@ -246,6 +246,32 @@ TEST(St141FirstControl, EntriesInsideTheHandler) {
         EXPECT_EQ(r.state(), w.state_after);
         EXPECT_EQ(r.order(), w.want);
         if (w.check) w.check(r.f);
+    }
+}
+
+// The marker's fields from the last block clear's return and from inside them (R12 = the marker, the
+// handler's frame and registers): every field, no call, R12 = 0 and the exit.
+TEST(St141FirstControl, MarkerFieldsEntries) {
+    for (uint32_t entry : {0x0609BC8Eu, 0x0609BCC0u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        st052_control_cases::control_rig r(H, 17);
+        r.f.put32(A + act::X, 0x02000000);
+        r.f.put32(A + act::HEIGHT, 0x00800000);
+        r.f.put32(A + act::DEPTH, 0x00120000);
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, RET}) r.f.push_arg(v);
+        r.f.c.r[13] = CTL, r.f.c.r[14] = A, r.f.c.r[12] = OBJ, r.f.c.r[11] = 1, r.f.c.r[9] = 48;
+        r.f.calls.clear();
+        r.f.run_raw(entry);
+        EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(RET));
+        EXPECT_TRUE(r.f.calls.empty());
+        EXPECT_EQ(r.f.get8(OBJ + 91), 60u);
+        EXPECT_EQ(r.f.get16(OBJ + act::COLOUR), 144u);
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), "02000000");
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::HEIGHT)), "00380000");
+        EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::DEPTH)), "00120000");
+        EXPECT_EQ(r.f.get16(OBJ + act::SCALE), 0x100u);
+        EXPECT_EQ(r.f.get16(OBJ + act::DEPTH_BIAS), 4u);
+        EXPECT_EQ(r.f.c.r[12], 12u) << "R12 popped";
     }
 }
 

@@ -59,6 +59,25 @@ TEST(St141ScriptStep, EmptySlotAndRestingStates) {
     }
 }
 
+// 06099B48: the body past the look-up (R14 = the actor, R13 = the record, R12 = the slot, the index and
+// the slot word's address on the stack, T set for an empty slot): -1 on T, else the step as from its head.
+TEST(St141ScriptStep, BodyPastTheLookUp) {
+    for (bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "T set" : "T clear");
+        step_rig r(1, 3, 1);  // restarted from action 1
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x30u}) r.f.push_arg(0x06001200u + v);
+        r.f.push_arg(WORDS + 4);
+        r.f.push_arg(1);
+        r.f.c.r[14] = empty ? 0 : ACTOR, r.f.c.r[13] = REC, r.f.c.r[12] = 1;
+        r.f.c.t = empty;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x06099B48u)), "06001230");
+        EXPECT_EQ(gt_hex(r.f.c.r[0]), empty ? "FFFFFFFF" : "00000001");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "0600120E");
+        EXPECT_EQ(r.count(game::F_0606C5F0), empty ? 0u : 1u);
+        EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), empty ? 1u : 3u);
+    }
+}
+
 TEST(St141ScriptStep, Behaviours) {
     struct row {
         const char *name;

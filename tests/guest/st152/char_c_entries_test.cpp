@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -408,6 +409,175 @@ TEST(St152CharCEntries, FromTheirPoints) {
         g.f.run_raw(w.addr);
         EXPECT_EQ(g.called(), w.calls);
         if (w.check) w.check(g);
+    }
+}
+
+// The action-217 setters write the action, the motion mode and the stance after their resets, in that
+// order, and their variant +148 last; the entries past a reset or the clear too. The actor lies on the bus
+// (outside both RAM banks) so that every store is seen in its order.
+std::vector<std::pair<uint32_t, int>> g_writes;
+constexpr uint32_t BUS_ACTOR = 0x25C00000u;
+void bus_wr(uint32_t a, uint32_t, int size) {
+    if (a >= BUS_ACTOR && a < BUS_ACTOR + 440) g_writes.push_back({a - BUS_ACTOR, size});
+}
+uint32_t bus_rd(uint32_t, int) {
+    return 0;
+}
+
+TEST(St152CharCEntries, VariantWrittenLast) {
+    struct case_row {
+        const char *name;
+        uint32_t addr;
+        bool framed;  // entered inside the frame (R14 and PR pushed, R14 the actor)
+        uint32_t variant;
+    };
+    const case_row rows[] = {
+        {"0609BB3A: variant 0", 0x0609BB3A, false, 0},
+        {"0609BB74: variant 1", 0x0609BB74, false, 1},
+        {"0609BB8A: variant 1 past its reset", 0x0609BB8A, true, 1},
+        {"0609BBC8: variant 2", 0x0609BBC8, false, 2},
+        {"0609BBE6: variant 2 past its clear", 0x0609BBE6, true, 2},
+    };
+    for (const case_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        entry_rig g;
+        g.f.stub_ret(game::F_0606D428, 0);
+        g_writes.clear();
+        const sh2_bus_ops saved = bus;
+        bus = {bus_rd, bus_wr};
+        if (w.framed) {
+            g.frame({14});
+            g.f.c.r[14] = BUS_ACTOR;
+            g.f.run_raw(w.addr);
+        } else {
+            g.f.c.r[4] = BUS_ACTOR;
+            g.f.run(w.addr);
+        }
+        bus = saved;
+        const std::vector<std::pair<uint32_t, int>> want = {
+            {act::ACTION, 1}, {act::MOTION, 1}, {act::CROUCH, 1}, {act::AX, 4}};
+        EXPECT_EQ(g_writes, want);
+    }
+}
+
+// Points that only the module's table names inside the held kind's routines: mode 26 at its burst tests
+// (no X shift from there), mode 29's debris at a piece's +32, mode 32's tail past its allocation, and the
+// second attack selection at slot 8's direction test (R4 = the direction part).
+TEST(St152CharCEntries, TablePointsInsideTheRoutines) {
+    {
+        SCOPED_TRACE("0609BC8E, frame 1 tick 0: the burst tests alone");
+        entry_rig g;
+        g.f.put8(A + act::FRAME, 1);
+        g.f.put32(A + act::X, 0x00400000);
+        g.f.put32(A + act::VX, 0x00600000);
+        g.frame({14, 13, 12, 11, 10, 9, 8}, 2);
+        g.f.c.r[13] = A, g.f.c.r[4] = 1;
+        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609BC8E)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_TRUE(g.called().empty());
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), "00400000");
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+    {
+        SCOPED_TRACE("0609BC8E, frame 1 tick 8: the second burst");
+        entry_rig g;
+        g.f.put8(A + act::FRAME, 1);
+        g.f.put16(A + act::FRAME_TIMER, 8);
+        g.f.put32(A + act::PARAMS, A + 0x200);
+        g.f.put32(A + 0x200 + 24, 0x00300000);
+        g.f.put32(A + 0x200 + 28, 0x00300000);
+        g.f.stub_ret(k0::F_06012336, 0x1234);
+        g.f.stub_ret(k0::F_0601B86C, 3);
+        g.f.stub_ret(k0::F_0601BBE0, 1);
+        g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        g.f.stub(game::F_06077FFC);
+        g.f.stub(k0::F_060082B4);
+        g.frame({14, 13, 12, 11, 10, 9, 8}, 2);
+        g.f.c.r[13] = A, g.f.c.r[4] = 1;
+        g.f.run_raw(0x0609BC8E);
+        EXPECT_EQ(calls_to(g.f, game::F_06077FFC).size(), 6u);
+        ASSERT_FALSE(g.f.calls.empty());
+        EXPECT_EQ(g.f.calls[0].addr, k0::F_06012336);
+        EXPECT_EQ(gt_hex(g.f.calls[0].pr), "0609BCA8");
+        EXPECT_EQ(g.f.calls.back().r[4], 51u);
+    }
+    {
+        SCOPED_TRACE("0609C624: the last piece's +32, its spawn, the sound");
+        entry_rig g;
+        g.f.put16(A + act::SCALE, 0x0120);
+        g.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
+        g.f.stub(game::F_06077FFC);
+        g.f.stub(k0::F_060082B4);
+        g.frame({14, 13, 12, 11, 10, 9, 8}, 0);
+        g.f.push_arg(0);  // MACL
+        g.f.push_arg(1);  // the count: this piece is the last
+        g.f.c.r[13] = game::SPAWN_REQUEST, g.f.c.r[14] = A, g.f.c.r[8] = game::F_06077FFC;
+        g.f.c.r[9] = 0xFF, g.f.c.r[10] = 384, g.f.c.r[11] = 0xFFFFFF40u, g.f.c.r[12] = k0::F_06012336;
+        g.f.c.r[0] = act::SCALE;
+        g.f.run_raw(0x0609C624);
+        EXPECT_EQ(g.called(), (std::vector<uint32_t>{game::F_06077FFC, k0::F_060082B4}));
+        EXPECT_EQ(gt_hex(g.f.get32(game::SPAWN_REQUEST + 32)), "00001200");
+        EXPECT_EQ(gt_hex(g.f.get32(game::SPAWN_REQUEST + 16)), "EEEEEEEE");  // stored before the point
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+        EXPECT_EQ(gt_hex(g.f.calls[0].pr), "0609C62A");
+        EXPECT_EQ(g.f.calls[1].r[4], 40u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+    {
+        SCOPED_TRACE("0609CCB0: the projectile's blocks, kind, action and mode from the allocation on");
+        entry_rig g;
+        g.f.fill(B, B + 440, 0xEE);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC})
+            g.f.stub(a);
+        g.f.stub_ret(k0::F_06012336, 0);
+        g.f.stub_ret(k0::F_0601B86C, 0);
+        g.frame({14, 13, 12}, 0);
+        g.f.push_arg(0);  // MACL
+        g.f.c.r[14] = B, g.f.c.r[13] = A;
+        g.f.run_raw(0x0609CCB0);
+        const std::vector<uint32_t> calls = g.called();
+        ASSERT_GE(calls.size(), 5u);
+        EXPECT_EQ(std::vector<uint32_t>(calls.begin(), calls.begin() + 5),
+                  (std::vector<uint32_t>{game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                                         game::F_0606CD5C, game::F_0606CDB8}));
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(B));
+        EXPECT_EQ(gt_hex(g.f.calls[0].pr), "0609CCB8");
+        EXPECT_EQ(calls.back(), game::F_06077FFC);
+        EXPECT_EQ(g.f.get8(B + obj::KIND), 1u);
+        EXPECT_EQ(g.f.get8(B + obj::ANIMATION), 7u);
+        EXPECT_EQ(g.f.get8(B + act::MOTION), 4u);
+        EXPECT_EQ(g.f.get16(B + obj::COLOUR), 0x40u);
+    }
+    struct sel {
+        const char *name;
+        uint32_t direction;
+        uint8_t slot8, slot9;
+        uint32_t r0;
+        std::vector<uint32_t> calls;
+        uint8_t slot8_after;
+    };
+    const sel sels[] = {
+        {"0609D2FA: no direction, slot 8: action 218", 0, 1, 0, 1, {0x0609BB04u}, 0},
+        {"0609D2FA: a direction keeps slot 8", 0x80, 1, 0, 0, {}, 1},
+        {"0609D2FA: slot 8 not complete: slot 9 decides", 0, 0, 0, 0, {}, 0},
+    };
+    for (const sel &w : sels) {
+        SCOPED_TRACE(w.name);
+        entry_rig g;
+        g.f.put8(A + 322, w.slot8);
+        g.f.put8(A + 326, w.slot9);
+        g.f.put16(A + act::HELD, 0x00F0);  // the direction is R4's, not read again
+        g.f.stub(0x0609BB04u);
+        g.frame({14, 13}, 0);
+        g.f.c.r[14] = A, g.f.c.r[13] = 0, g.f.c.r[4] = w.direction;
+        g.f.run_raw(0x0609D2FA);
+        EXPECT_EQ(g.called(), w.calls);
+        if (!w.calls.empty()) {
+            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(g.f.c.r[0], w.r0);
+        EXPECT_EQ(g.f.get8(A + 322), w.slot8_after);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
     }
 }
 

@@ -170,6 +170,74 @@ TEST(St153CloseRange, RollEntry) {
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
 }
 
+// Entered inside the choice, its frame in place (R14 = A, R13 = B, R9 = 4, R10 = the turn, R11 = 1), R12 and
+// R8 not the distances (the rows take them again), R0 the draw where the entry is a draw's return.
+TEST(St153CloseRange, InnerEntries) {
+    const int32_t F = 100 * U;
+    struct inner {
+        uint32_t entry, r0;
+        row r;
+    };
+    // clang-format off
+    const inner rows[] = {
+        {0x0609BA12, 0, {"0609BA12: depth gate passed, table H near", GROUND, at(0x100000), 0, 0, 1, {1, 1}, 0x80, 4, KEPT, 0, true}},
+        {0x0609BA12, 0, {"0609BA12: too far in depth", GROUND, at(0x100000, F, F, 0x200000), 0, 0, 1, {}, KEPT, KEPT, KEPT, 0, false}},
+        {0x0609BADC, 0, {"0609BADC: action 221 near: the release", GROUND, at(0x700000), 221, 0, 1, {}, KEPT, 0x1000, KEPT, 0, false}},
+        {0x0609BB1C, 0, {"0609BB1C: the coin 0, table T near", GROUND, at(0x100000), 0, 0, 1, {}, 0x20, 1, KEPT, 0, true}},
+        {0x0609BB1C, 1, {"0609BB1C: the coin 1, table H at 0x400000", GROUND, at(0x400000), 0, 0, 1, {}, 0, 4, KEPT, 0, true}},
+        {0x0609BBBA, 0, {"0609BBBA: table H from 0x800000, its draw 0", GROUND, at(0x900000), 0, 0, 1, {0}, KEPT, KEPT, 1, 346, false}},
+        {0x0609BBE6, 0, {"0609BBE6: the far case, its draw 0", GROUND, at(0x1800000), 0, 1, 1, {0}, KEPT, KEPT, 4, 350, false}},
+        {0x0609BC2C, 0, {"0609BC2C: table T at 0x400000", GROUND, at(0x400000), 0, 0, 1, {}, 0x20, 4, KEPT, 0, true}},
+        {0x0609BC5C, 0, {"0609BC5C: table T's far row, its draw 0", GROUND, at(0x900000), 0, 0, 1, {}, KEPT, KEPT, 4, 330, false}},
+        {0x0609BC5C, 1, {"0609BC5C: its draw 1: the approach, nothing", GROUND, at(0x900000), 0, 0, 1, {}, KEPT, KEPT, KEPT, 0, false}},
+        {0x0609BCC0, 0, {"0609BCC0: A grounded, B up, near", GROUND, at(0x500000, F - 0x500000), 0, 0, 1, {}, KEPT, KEPT, 1, 322, false}},
+        {0x0609BCF2, 0, {"0609BCF2: A above B", at(0, F - 0x400000), at(0x100000), 0, 0, 1, {}, 0x20, 1, KEPT, 0, true}},
+        {0x0609BD24, 0, {"0609BD24: both up, B higher", at(0, F - 0x100000), at(0x100000, F - 0x200000), 0, 0, 1, {}, 0, 1, KEPT, 0, true}},
+    };
+    // clang-format on
+    for (const inner &w : rows) {
+        const row &x = w.r;
+        SCOPED_TRACE(x.name);
+        guest_fixture f(&st153_module);
+        f.stub(game::F_0606EEFE);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        std::vector<uint32_t> d = x.draws;
+        d.push_back(0x5555);
+        if (d.size() == 1) f.random_script({d[0]});
+        if (d.size() == 2) f.random_script({d[0], d[1]});
+        if (d.size() == 3) f.random_script({d[0], d[1], d[2]});
+        f.fill(A, A + 440, 0);
+        f.fill(B, B + 440, 0);
+        for (auto [p, s] : {std::pair{A, x.a}, std::pair{B, x.b}}) {
+            f.put32(p + act::X, s.x);
+            f.put32(p + act::HEIGHT, s.h);
+            f.put32(p + act::FLOOR, s.floor);
+            f.put32(p + act::DEPTH, s.z);
+        }
+        f.put8(A + act::ACTION, x.action);
+        f.put8(A + act::FACING, x.facing);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, KEPT);
+        const uint32_t top = f.c.r[15];
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x10u}) f.push_arg(0x06001200u + v);
+        f.push_arg(0);
+        f.c.r[14] = A, f.c.r[13] = B, f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE, f.c.r[11] = 1;
+        f.c.r[12] = f.c.r[8] = 0x77777777u, f.c.r[0] = w.r0;
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), "06001210");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top));
+        EXPECT_EQ(gt_hex(f.c.r[12]), "0600120C");
+        EXPECT_EQ(f.get16(A + act::HELD), x.held);
+        EXPECT_EQ(f.get16(A + act::PRESSED), x.pressed);
+        EXPECT_EQ(f.get16(A + act::CHANGED), x.changed);
+        if (x.flag) {
+            EXPECT_EQ(f.get8(A + x.flag), 1u);
+        }
+        bool turned = false;
+        for (const call_rec &k : f.calls) turned |= k.addr == game::F_0606EEFE;
+        EXPECT_EQ(turned, x.turn);
+        for (const call_rec &k : f.calls) EXPECT_GT(k.pr, w.entry) << "returns past the entry";
+    }
+}
+
 // Entered at the exit (and at table H's way on to it): the turn routine in R10 with A and B, nothing
 // else written, the frame popped (R8 to R14 as pushed) and the return.
 TEST(St153CloseRange, ExitEntries) {

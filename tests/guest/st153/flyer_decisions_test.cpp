@@ -113,6 +113,57 @@ TEST(St153FlyerDecisions, ByPadAndSlots) {
     }
 }
 
+// The special-move decision's two inner entries, its frame and local in place (R12 = 1, R13 = 0, R14 =
+// the actor): 0609D6D2 from its step 2 (the changed word read once; slot 8 lies behind it), 0609D718 at
+// slot 11's bit-1 throw past its facing; the flag consumed, R0, and the calls returning past the entry.
+TEST(St153FlyerDecisions, SpecialMoveInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t changed;
+        uint8_t done;
+        std::vector<uint32_t> calls;
+        uint32_t r0;
+        uint8_t done_after;
+    };
+    const row rows[] = {
+        {"0609D6D2: slot 8 behind it, slot 10 with bit 1", 0x0609D6D2, 1, S8 | S10, {THROW1}, 1, S8},
+        {"0609D6D2: slot 11 with bit 4", 0x0609D6D2, 4, S11, {THROW4}, 1, 0},
+        {"0609D6D2: no change", 0x0609D6D2, 0, S10, {}, 0, S10},
+        {"0609D718: slot 11's throw", 0x0609D718, 1, S11, {THROW1}, 1, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st153_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::CHANGED, w.changed);
+        for (uint32_t i = 0; i < 7; ++i)
+            if (w.done & (1u << i)) f.put8(A + act::COMMANDS + 4 * SLOTS[i] + 2, 1);
+        for (uint32_t t : TARGETS) f.stub(t);
+        const uint32_t sp = f.c.r[15];
+        for (uint32_t v : {0x11110014u, 0x11110013u, 0x11110012u, 0xA5A50001u}) f.push_arg(v);
+        f.push_arg(0);
+        f.c.r[14] = A, f.c.r[12] = 1, f.c.r[13] = 0;
+        f.run_raw(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &k : f.calls) {
+            EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+            EXPECT_GT(k.pr, w.entry) << "returns past the entry";
+        }
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "11110014");
+        for (uint32_t i = 0; i < 7; ++i) {
+            SCOPED_TRACE(SLOTS[i]);
+            EXPECT_EQ(f.get8(A + act::COMMANDS + 4 * SLOTS[i] + 2), (w.done_after >> i) & 1u);
+        }
+    }
+}
+
 // Entered at the ground decision's tail (R5 the held word, R6 the facing, R14 the action, the caller's
 // R14 pushed): only the low walk, stopping and standing up from the low walk remain; the turns and the
 // walk before it are not looked at again.

@@ -168,4 +168,36 @@ TEST(St162KindBSetters, RepeatsAndFlight) {
     }
 }
 
+// 0609B4C0 and 0609B854: the word on the stack popped into R14, then the setter that follows from its
+// start (action 160 at 0609B4C2, action 226 at 0609B856); 0609F066 returns R0 = 0 and nothing else.
+TEST(St162KindBSetters, PoppedWordEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, mode;
+    };
+    const row rows[] = {{"0609B4C0: action 160", 0x0609B4C0u, 160, 31},
+                        {"0609B854: action 226", 0x0609B854u, 226, 47}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        setter_rig r;
+        const uint32_t sp = r.f.c.r[15];
+        r.f.push_arg(0x12345678u);
+        r.f.c.r[4] = A;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(r.f.c.pr));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "12345678");
+        EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), w.mode);
+        ASSERT_FALSE(r.f.calls.empty());
+        EXPECT_EQ(r.f.calls[0].addr, PT);
+        EXPECT_EQ(r.f.calls[0].r[4], A);
+    }
+    guest_fixture f(&st162_module);
+    f.c.r[0] = 0x55;
+    f.run(0x0609F066u);
+    EXPECT_EQ(f.c.r[0], 0u);
+    EXPECT_TRUE(f.calls.empty());
+}
+
 }  // namespace

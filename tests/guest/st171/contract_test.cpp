@@ -289,6 +289,31 @@ void ring_charge_inside(guest_fixture &f) {
     f.c.r[14] = game::SPAWN_REQUEST, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = 42, f.c.r[1] = 19;
     f.put8(CT_ACTOR + act::FRAME, 2);
 }
+// The ring's second copy at its cosine call: R3 = the cosine, R4 = the angle's copy.
+void ring_cosine_call(guest_fixture &f) {
+    ring_charge_inside(f);
+    f.c.r[3] = k0::F_06009772;
+    f.c.r[4] = 170;
+}
+// Inside the hover at the switch to 53's store: R0 = 86, R3 = 53, R12 = 1, R13 = 0, R14 the actor.
+void flight_switch_store(guest_fixture &f) {
+    flight_level(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ACTION, f.c.r[3] = 53, f.c.r[12] = 1, f.c.r[13] = 0;
+}
+// Inside the anchored spray (its two locals): R13 the actor, R14 a child, R12 = 176, R11 the size.
+void spray_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.fill(CT_OBJECT, CT_OBJECT + 320, 0);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_OBJECT, f.c.r[12] = 176, f.c.r[11] = 176;
+}
+// Inside the ground strike and the spray, on frame 1 (no trigger): R14 the actor, R12 = 0, R0 = 84.
+void strike_trigger_inside(guest_fixture &f) {
+    kind_b_actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = 84;
+    f.put8(CT_ACTOR + act::FRAME, 1);
+}
 void type_b_attack_pushed(guest_fixture &f) {
     kind_b_actor(f);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[10] = 1, f.c.r[0] = act::HELD;

@@ -515,6 +515,11 @@ void destructible_debris_inside(guest_fixture &f) {
     destructible_defeat_inside(f);
     f.c.r[4] = game::SPAWN_REQUEST, f.c.r[13] = game::F_060787A4, f.c.r[0] = 54, f.c.r[5] = 50;
 }
+// The defeat's debris height at its remainder: R1 = the second draw.
+void destructible_debris_draw(guest_fixture &f) {
+    destructible_defeat_inside(f);
+    f.c.r[1] = 100;
+}
 void destructible_spark_inside(guest_fixture &f) {
     destructible_full(f);
     f.c.r[15] -= 4;
@@ -906,6 +911,13 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609B898, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_tail},
     {.addr = 0x0609B8A0, .saves = st032::SAVES_060A4654, .setup = tf_late},
     {.addr = 0x0609B8B6, .shape = C_MID, .saves = st032::SAVES_060A4654, .pre = 7, .setup = tf_inside},
+    {.addr = 0x0609B8CA,
+     .shape = C_MID,
+     .saves = st032::SAVES_060A4654,
+     .pre = 7,
+     .setup = tf_inside_free,
+     .allow = {game::F_06063796, k0::F_060093FA, game::F_06061C5E, k0::F_06005D28, game::F_0606C5F0,
+               game::F_0606C612}},
     {.addr = 0x0609B8E8,
      .shape = C_MID,
      .saves = st032::SAVES_060A4654,
@@ -971,6 +983,19 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = act_record,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609BBE6, .saves = DEFEAT_FRAME, .setup = destructible_ended},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {k0::F_0601B7A4, k0::F_060082B4, k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C,
+               game::F_060787A4, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_debris_draw,
+     .allow = {k0::F_0601B86C, k0::F_0601BBBC, game::F_060787A4}},
     {.addr = 0x0609BC8E,
      .shape = C_MID,
      .saves = DEFEAT_FRAME,
@@ -983,6 +1008,13 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 5,
      .setup = destructible_debris_inside,
      .allow = {game::F_060787A4}},
+    {.addr = 0x0609BCF2,
+     .shape = C_MID,
+     .saves = DEFEAT_FRAME,
+     .pre = 5,
+     .setup = destructible_defeat_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609BD24,
      .shape = C_MID,
      .saves = DEFEAT_FRAME,

@@ -110,6 +110,15 @@ void char_b_decide_in(guest_fixture &f) {
     f.c.r[11] = 1, f.c.r[10] = 4, f.c.r[9] = game::F_0606EEFE;
 }
 // Slot 12 completed and button 1 changed: the special-command choices call a setter.
+// Inside kind B's decision at its rule blocks 2 and 3: R14 = A, R13 = O (the same zeroed record), dx =
+// dy = 0, R8 = 1, R9 = 4, R11 = the turn fix, R4 = 0x600000; the locals dir OR 0x20 and dir.
+void char_b_blocks_in(guest_fixture &f) {
+    actor_record(f);
+    f.push_arg(0x40);
+    f.push_arg(0x60);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[10] = 0, f.c.r[8] = 1, f.c.r[9] = 4;
+    f.c.r[11] = game::F_0606EEFE, f.c.r[4] = 0x600000;
+}
 void char_b_slot12(guest_fixture &f) {
     actor_record(f);
     f.put8(CT_ACTOR + act::COMMANDS + 4 * 12 + 2, 1);
@@ -369,6 +378,12 @@ const std::vector<sh2_contract> st211_rows = {
                game::F_060620D0, k0::F_06008714, game::F_06061778}},
     {.addr = 0x060994B4, .saves = LIGHTS, .setup = lights_record, .allow = {k0::F_0601B7A4}},
     {.addr = 0x060994C4,
+     .shape = C_MID,
+     .saves = LIGHTS,
+     .pre = 5,
+     .setup = lights_inside,
+     .allow = {k0::F_0601B7A4}},
+    {.addr = 0x060994FE,
      .shape = C_MID,
      .saves = LIGHTS,
      .pre = 5,

@@ -23,6 +23,29 @@ size_t count(const guest_fixture &f, uint32_t addr) {
     return n;
 }
 
+// The decision's world: the record with A and O, A dx from O on X, the heights over floors at 8.0, A's
+// depth dz, the pad words 0xFFFF (unwritten); the absolute value, the skill roll passed and the turn
+// fix as stubs.
+void decision_world(guest_fixture &f, int32_t dx, int32_t a_h, int32_t o_h, int32_t dz) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub_ret(game::F_0606EF58, 1);
+    f.stub(game::F_0606EEFE);
+    f.fill(C, C + 36, 0);
+    f.fill(A, A + 440, 0);
+    f.fill(O, O + 440, 0);
+    f.put32(C + ctl::ACTOR, A);
+    f.put32(C + ctl::OPPONENT, O);
+    f.put32(A + act::X, (uint32_t)(0x1000000 + dx));
+    f.put32(O + act::X, 0x1000000);
+    f.put32(A + act::FLOOR, 0x800000);
+    f.put32(O + act::FLOOR, 0x800000);
+    f.put32(A + act::HEIGHT, (uint32_t)a_h);
+    f.put32(O + act::HEIGHT, (uint32_t)o_h);
+    f.put32(A + act::DEPTH, (uint32_t)dz);
+    f.put16(A + act::HELD, 0xFFFF);
+    f.put16(A + act::PRESSED, 0xFFFF);
+}
+
 TEST(St211KindBControl, States) {
     struct row {
         const char *name;
@@ -170,23 +193,7 @@ TEST(St211KindBControl, Decision) {
             c.r[0] = draws.empty() ? 0 : draws.front();
             if (!draws.empty()) draws.pop_front();
         });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub_ret(game::F_0606EF58, 1);
-        f.stub(game::F_0606EEFE);
-        f.fill(C, C + 36, 0);
-        f.fill(A, A + 440, 0);
-        f.fill(O, O + 440, 0);
-        f.put32(C + ctl::ACTOR, A);
-        f.put32(C + ctl::OPPONENT, O);
-        f.put32(A + act::X, (uint32_t)(0x1000000 + w.dx));
-        f.put32(O + act::X, 0x1000000);
-        f.put32(A + act::FLOOR, F);
-        f.put32(O + act::FLOOR, F);
-        f.put32(A + act::HEIGHT, (uint32_t)w.a_h);
-        f.put32(O + act::HEIGHT, (uint32_t)w.o_h);
-        f.put32(A + act::DEPTH, (uint32_t)w.dz);
-        f.put16(A + act::HELD, NONE);
-        f.put16(A + act::PRESSED, NONE);
+        decision_world(f, w.dx, w.a_h, w.o_h, w.dz);
         f.c.r[4] = C;
         f.run(DECIDE);
         EXPECT_TRUE(draws.empty()) << "every scripted draw made";
@@ -210,6 +217,61 @@ TEST(St211KindBControl, Decision) {
     f.run(DECIDE);
     EXPECT_EQ(f.calls.size(), 1u);
     EXPECT_EQ(f.get16(A + act::HELD), NONE);
+}
+
+// 0609F224 and 0609F282, inside the decision at its rule blocks 2 and 3 (R14 = A, R13 = O, R12 = dx, R10
+// = dy, R8 = 1, R9 = 4, R11 = the turn fix, R4 = 0x600000; the frame and the locals dir OR 0x20 and dir):
+// each gives what the decision from its head gives where block 1 has not pressed, without a call but
+// the turn fix's.
+TEST(St211KindBControl, DecisionFromItsRuleBlocks) {
+    constexpr int32_t F = 0x800000;
+    struct row {
+        const char *name;
+        int32_t dx, a_h, o_h;
+    };
+    const row rows[] = {
+        {"O in the air, near", 0x100000, F, F - 0x100000},
+        {"O in the air", 0x300000, F, F - 0x700000},
+        {"O high in the air", 0x500000, F, F - 0x700000},
+        {"O in the air, dy exactly 6.0, dx 4.0: nothing", 0x400000, F, F - 0x600000},
+        {"A higher, near", 0x200000, F - 0x400000, F - 0x100000},
+        {"both up, O higher", -0x500000, F - 0x100000, F - 0x600000},
+        {"both on the floor, too far for block 1", 0x700000, F, F},
+    };
+    auto world = [](guest_fixture &f, const row &w) {
+        decision_world(f, w.dx, w.a_h, w.o_h, 0);
+        f.random_script({});
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture h{&st211_module};
+        world(h, w);
+        if (w.a_h == F && w.o_h == F) h.random_script({1});  // block 1's coin, past its bands
+        h.c.r[4] = C;
+        h.run(DECIDE);
+        const size_t fixes = count(h, game::F_0606EEFE);
+        const uint32_t dir = w.dx < 0 ? 0x80u : 0x40u;
+        for (const uint32_t entry : {0x0609F224u, 0x0609F282u}) {
+            SCOPED_TRACE(entry);
+            guest_fixture f{&st211_module};
+            world(f, w);
+            for (int n = 14; n >= 8; --n) f.push_arg(f.c.r[n]);
+            f.push_arg(SH2_SENTINEL_PR);
+            f.push_arg(dir);
+            f.push_arg(dir | 0x20u);
+            f.c.r[14] = A, f.c.r[13] = O, f.c.r[8] = 1, f.c.r[9] = 4, f.c.r[11] = game::F_0606EEFE;
+            f.c.r[12] = (uint32_t)(w.dx < 0 ? -w.dx : w.dx);
+            f.c.r[10] = (uint32_t)(w.a_h > w.o_h ? w.a_h - w.o_h : w.o_h - w.a_h);
+            f.c.r[4] = 0x600000;
+            EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+            EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(h.get16(A + act::HELD)));
+            EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(h.get16(A + act::PRESSED)));
+            EXPECT_EQ(f.calls.size(), fixes) << "the turn fix alone";
+            EXPECT_EQ(count(f, game::F_0606EEFE), fixes);
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+            for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+        }
+    }
 }
 
 }  // namespace

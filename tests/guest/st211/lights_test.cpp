@@ -141,4 +141,30 @@ TEST(St211Lights, InnerEntries) {
     }
 }
 
+// 060994FE, channel 0 past its first entry's writes (the channels' registers, the frame): channel 0 from
+// the frame counter again without its remainder call, whatever part of its writes was made, then
+// channels 1 to 6 (six calls).
+TEST(St211Lights, ChannelZeroFromItsSecondEntry) {
+    for (const uint32_t frame : {0u, 2u, 200u}) {
+        SCOPED_TRACE(frame);
+        lights l;
+        l.f.put32(k0::STORY_FRAMES, frame);
+        for (uint32_t table : {k0::COLOURS_BASE, k0::COLOURS}) l.f.put16(table + 2 * 248, 0x0100);
+        l.f.c.r[4] = k0::COLOURS_BASE, l.f.c.r[5] = k0::COLOURS, l.f.c.r[6] = st211::LIGHT_COLOURS;
+        l.f.c.r[7] = 0, l.f.c.r[13] = 0xFFFA, l.f.c.r[14] = k0::STORY_FRAMES;
+        l.f.c.r[2] = 0xDEAD0002u, l.f.c.r[11] = 0xDEAD0011u, l.f.c.r[12] = 0xDEAD0012u;
+        for (uint32_t v : {0xA5A50014u, 0xA5A50013u, 0xA5A50012u, 0xA5A50011u, 0xA5A50001u}) l.f.push_arg(v);
+        l.f.push_arg(REC);
+        l.f.run_raw(0x060994FE);
+        EXPECT_EQ(gt_hex(l.f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(l.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        const bool all = frame != 2;
+        l.expect_channel(0, all);
+        for (uint32_t k = 1; k < 7; ++k) l.expect_channel(k, frame == 0);
+        size_t rems = 0;
+        for (const call_rec &c : l.f.calls) rems += c.addr == k0::F_0601B7A4;
+        EXPECT_EQ(rems, 6u);
+    }
+}
+
 }  // namespace

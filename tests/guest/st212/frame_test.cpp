@@ -463,6 +463,27 @@ TEST(St212Frame, InnerEntries) {
     }
 }
 
+// 060994FE, group 2 among its stores: its colours from the counter again (no remainder call for it),
+// all six of its stores, then groups 3 to 6; groups 0 and 1 not written.
+TEST(St212Frame, GroupTwoFromItsStores) {
+    for (const uint32_t counter : {530u, 2u}) {
+        SCOPED_TRACE(counter);
+        frame_rig r;
+        r.f.put32(k0::STORY_FRAMES, counter);
+        const uint32_t words[8] = {0x0600E000u, 13, 12, 11, 10, 9, 8, 0x06004440u};
+        for (uint32_t x : words) r.f.push_arg(x);
+        for (int i = 0; i < 5; i++) r.f.push_arg(0xFFFFFFFFu);
+        r.f.c.r[11] = 1, r.f.c.r[12] = 0, r.f.c.r[13] = k0::COLOURS, r.f.c.r[14] = T;
+        r.f.c.r[7] = k0::STORY_FRAMES, r.f.c.r[6] = 0xFFFA, r.f.c.r[4] = r.f.c.r[5] = st212::FLASHES;
+        r.f.c.r[8] = r.f.c.r[9] = r.f.c.r[10] = 0;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x060994FEu)), "06004440");
+        EXPECT_EQ(r.calls_to(k0::F_0601B7A4).size(), 4u);
+        for (uint32_t k = 2; k < 7; k++) r.expect_group(k, k == 2 && counter == 530);
+        EXPECT_EQ(r.f.get16(k0::COLOURS + ENTRY_A), 0xEEEEu) << "group 0 not written";
+        EXPECT_EQ(r.f.get16(k0::COLOURS + ENTRY_A + 2), 0xEEEEu) << "group 1 not written";
+    }
+}
+
 // A script offset the module does not know goes to its address.
 TEST(St212FrameScript, UnknownOffsetGoesToItsAddress) {
     frame_rig r;

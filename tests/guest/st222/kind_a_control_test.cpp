@@ -336,9 +336,9 @@ TEST(St222KindAControl, AuraTaskAndTheStateTest) {
 }
 
 // Kind A's inner entries, each on its routine's frame: the task from its end test (R14 = the record, R13 =
-// A, R12 = 0), its dispatch (R0 = the state, the pads not cleared), its opponent's store (R0 = O); the
-// decisions from the depth gate (R0 = dz), the floor rules and the press's two words (R0 = 418, R1 and
-// R11 the words), with R12 = dx and R11 = dy and the toward word below the frame.
+// A, R12 = 0), its dispatch (R0 = the state, the pads not cleared), state 0's start-up past its reset,
+// its opponent's store (R0 = O); the decisions from the depth gate (R0 = dz), the floor rules and the press's
+// two words (R0 = 418, R1 and R11 the words), with R12 = dx and R11 = dy and the toward word below the frame.
 TEST(St222KindAControl, InnerEntries) {
     using namespace game;
     const std::vector<uint32_t> TASK_FRAME{0x0600E00Eu, 0x0600E00Du, 0x0600E00Cu, 0x06001230u};
@@ -360,6 +360,7 @@ TEST(St222KindAControl, InnerEntries) {
         {"0609BC5C: R0 = 7, the pads kept", 0x0609BC5Cu, false, 7, 0, 0, 0, running_with(put16(A + act::HELD, 0x80)), {}, 0x80, 0, 16},
         {"0609BC5C: R0 = 48: 49 and freed", 0x0609BC5Cu, false, 48, 0, 0, 0, running, {k0::F_060093FA}, 0, 0, 49},
         {"0609BCF2: the opponent stored, the decisions, the guard", 0x0609BCF2u, false, O, 0, 0, 0, running, {DECIDE, F_0606CBF8}, 0, 0, 16},
+        {"0609BC8E: the start-up's stores past the reset, no call", 0x0609BC8Eu, false, 0, 0, 0, 0, then(state(0), then(put32(A + act::VX, 5), then(put32(A + act::VHEIGHT, 6), put8(A + act::ACTION, 3)))), {}, 0, 0, 16},
         {"0609BD7C: dz 0x100001: nothing", 0x0609BD7Cu, true, 0x00100001, 0, 0, 0x200000, apart(0x200000), {}, 0, 0, 0},
         {"0609BD7C: dz 0, both on the floor, dx 0x2FFFFF odd: toward 0x0004", 0x0609BD7Cu, true, 0, 0, 0, 0x2FFFFF, apart(0x2FFFFF), {F_0606EEFE}, 0x80, 4, 0},
         {"0609BDB4: action 221 below 0x800000: the release button", 0x0609BDB4u, true, 0, 0, 0, 0x7FFFFF, then(apart(0x7FFFFF), put8(A + act::ACTION, 221)), {}, 0, 0x1000, 0},
@@ -402,6 +403,12 @@ TEST(St222KindAControl, InnerEntries) {
         }
         if (w.entry == 0x0609BCF2u) {
             EXPECT_EQ(gt_hex(f.get32(REC + ctl::OPPONENT)), gt_hex(O));
+        }
+        if (w.entry == 0x0609BC8Eu) {
+            EXPECT_EQ(f.get8(A + act::ACTION), 16u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+            EXPECT_EQ(f.get32(A + act::VX), 0u);
+            EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
         }
     }
 }

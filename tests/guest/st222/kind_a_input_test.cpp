@@ -116,6 +116,104 @@ TEST(St222KindAInput, MovesFromSequencesAndPads) {
     }
 }
 
+// The inputs' entries inside their tests and the hop's box, each with its routine's frame in place (the
+// command and button inputs: R14 to R11 and PR, the longword, R13 = 0, R12 = R11 = 1; the velocity-keeping
+// input: PR and the kept held word): what runs from there, and what lies behind it.
+TEST(St222KindAInput, EntriesInsideTheTests) {
+    using namespace game;
+    namespace s = st222;
+    const input_case cases[] = {
+        {"slot 8 with 1", 0x0609B9DCu, {322}, 0, 0, 0, 0x0001, {s::F_0609AAF2}, {}, -1, 1},
+        {"slot 1 behind slot 8", 0x0609B9DCu, {294, 322}, 0, 0, 0, 0x0004, {s::F_0609AB84}, {294}, -1, 1},
+        {"slot 8 without its buttons: on to the trigger",
+         0x0609B9DCu,
+         {322, 346},
+         0,
+         0,
+         0,
+         0x1000,
+         {s::F_0609ACC8},
+         {322},
+         0,
+         1},
+        {"slot 10 with 4", 0x0609BA12u, {330}, 0, 0, 0, 0x0004, {s::F_0609AC02}, {}, -1, 1},
+        {"slot 8 behind slot 10", 0x0609BA12u, {322, 330}, 0, 0, 0, 0x0001, {s::F_0609ABCE}, {322}, -1, 1},
+        {"slot 14 behind slot 15", 0x0609BA80u, {346, 350}, 0, 0, 0, 0x0004, {s::F_0609AC64}, {346}, 1, 1},
+        {"the trigger with slot 14", 0x0609BA80u, {346}, 0, 0, 0, 0x1000, {s::F_0609ACC8}, {}, 0, 1},
+        {"nothing from slot 15 on", 0x0609BA80u, {346}, 0, 0, 0, 0x0001, {}, {346}, -1, 0},
+        {"the run from slot 2", 0x0609B7B2u, {298}, 16, 0, 0, 0, {s::F_0609AA0A}, {}, 0, 1},
+        {"the back hop, the run behind", 0x0609B7E2u, {298, 306}, 16, 0, 0, 0, {s::F_0609AA3C}, {298}, -1, 1},
+        {"the button tests", 0x0609B7E2u, {}, 16, 0, 0x0001, 0, {F_0606AF70}, {}, -1, 1},
+        {"the return of 1", 0x0609B80Eu, {298}, 16, 0, 0x0001, 0, {}, {298}, -1, 1},
+        {"the box from its first part", 0x0609B866u, {}, 16, 0, 0, 0, {F_0606E0E0}, {}, -1, 1},
+        {"the box from its second part", 0x0609B884u, {}, 16, 0, 0, 0, {F_0606E0E0}, {}, -1, 1},
+        {"the box from its third part", 0x0609B898u, {}, 16, 0, 0, 0, {F_0606E0E0}, {}, -1, 1},
+        {"low, 4", 0x0609B8B6u, {306}, 16, 0x0060, 0x0004, 0, {F_0606AFD4}, {306}, -1, 1},
+        {"low, 1", 0x0609B8B6u, {}, 16, 0x0020, 0x0001, 0, {F_0606B058}, {}, -1, 1},
+        {"not low: the direction tests behind", 0x0609B8B6u, {}, 16, 0x0080, 0x0001, 0, {}, {}, -1, 0},
+        {"low, the second test", 0x0609B8CAu, {}, 16, 0x0020, 0x0004, 0, {F_0606AFD4}, {}, -1, 1},
+        {"the guard from the kept word", 0x0609B8FEu, {}, 0, 0x0002, 0x0001, 0, {F_0606AED8}, {}, -1, 1},
+        {"button 1 past the guard test", 0x0609B8FEu, {}, 0, 0, 0x0001, 0, {F_0606B100}, {}, -1, 1},
+        {"no button", 0x0609B8FEu, {}, 0, 0, 0x0002, 0, {}, {}, -1, 0},
+        {"low 4 from the kept word", 0x0609B92Au, {}, 0, 0x0020, 0x0004, 0, {F_0606B0DE}, {}, -1, 1},
+        {"upright 4", 0x0609B92Au, {}, 0, 0, 0x0004, 0, {F_0606B0BC}, {}, -1, 1},
+    };
+    for (const input_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&st222_module);
+        f.fill(ACTOR, ACTOR + 440, 0);
+        f.fill(BOX_REQUEST, BOX_REQUEST + 24, 0xEE);
+        for (uint32_t d : k.done) f.put8(ACTOR + d, 1);
+        f.put8(ACTOR + act::ACTION, k.action);
+        f.put8(ACTOR + act::FACING, 5);
+        f.put16(ACTOR + act::PRESSED, k.pressed);
+        f.put16(ACTOR + act::CHANGED, k.changed);
+        for (uint32_t a :
+             {s::F_0609AAF2, s::F_0609AB84, s::F_0609ABCE, s::F_0609AC02, s::F_0609AC36, s::F_0609AC64,
+              s::F_0609ACC8, s::F_0609AA0A, s::F_0609AA3C, F_0606AF70, F_0606AF0C, F_0606AFA2, F_0606B058,
+              F_0606AFD4, F_0606E0E0, F_0606AED8, F_0606B100, F_0606B0BC, F_0606B0DE})
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], ACTOR);
+                c.r[0] = 0;
+            });
+        const bool velocity = k.entry == 0x0609B8FEu || k.entry == 0x0609B92Au;
+        if (velocity) {
+            f.put16(ACTOR + act::HELD, 0x00FF);  // the tests read the kept word, not the actor's
+            f.push_arg(0xA5A50010u);
+            f.push_arg((uint32_t)k.held << 16);
+            f.c.r[4] = ACTOR;
+        } else {
+            f.put16(ACTOR + act::HELD, k.held);
+            for (uint32_t v : {14u, 13u, 12u, 11u, 0x10u}) f.push_arg(0xA5A50000u + v);
+            f.push_arg(0);
+            f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = f.c.r[11] = 1;
+            f.c.r[4] = 0x0D0D0D0Du;
+        }
+        EXPECT_EQ(gt_hex(f.run_raw(k.entry)), "A5A50010");
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) calls.push_back(r.addr);
+        EXPECT_EQ(calls, k.want);
+        EXPECT_EQ(f.c.r[0], k.r0);
+        if (!velocity) {
+            EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+            EXPECT_EQ(gt_hex(f.c.r[11]), "A5A5000B");
+        }
+        for (uint32_t d : k.done) {
+            bool kept = false;
+            for (uint32_t s2 : k.still) kept |= s2 == d;
+            EXPECT_EQ(f.get8(ACTOR + d), kept ? 1u : 0u) << "+" << d;
+        }
+        EXPECT_EQ(f.get8(ACTOR + act::FACING), k.facing < 0 ? 5u : (uint32_t)k.facing);
+        if (!k.want.empty() && k.want.back() == F_0606E0E0) {
+            EXPECT_EQ(f.calls.back().r[5], BOX_REQUEST);
+            EXPECT_EQ(f.get8(BOX_REQUEST + 4), 184u);
+            EXPECT_EQ(f.get8(BOX_REQUEST + 5), 26u);
+            const uint16_t words[] = {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0};
+            for (unsigned i = 0; i < 9; ++i) EXPECT_EQ(f.get16(BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+        }
+    }
+}
+
 // 0609B91A, the velocity-keeping input at its pressed-button tests (PR pushed, the held word kept in the
 // halfword below it, R7 = pressed & 0x0001, R6 = pressed & 0x0004): the held guard is behind it, and the
 // low stance is the kept halfword's 0x0020, not the actor's held word.

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr uint32_t ACTOR = 0x060C1000u, CHILD = 0x060C2000u, D = game::SPAWN_REQUEST,
-                   REQ = game::EFFECT_REQUEST, HEAD = 0x0609C1D4u, THIRD = 0x0609C24Cu;
+                   REQ = game::EFFECT_REQUEST, HEAD = 0x0609C1D4u, THIRD = 0x0609C24Cu,
+                   CHILD_FIELDS = 0x0609C430u;
 const std::vector<uint32_t> RELEASE = {k0::F_060094F4,   k0::F_06009478,   game::F_0606CCFC,
                                        game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                                        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4};
@@ -162,6 +163,29 @@ TEST(St222KindBSparks, Frames) {
          {24},
          {},
          [](guest_fixture &f) { EXPECT_EQ(gt_hex(f.get32(CHILD + 156)), "FFFFFFFF"); }},
+        {"inside the child's fields: every field, its stat bytes, sound 24",
+         CHILD_FIELDS,
+         {},
+         CHILD,
+         [](guest_fixture &f) {
+             frame1(f);
+             f.put8(ACTOR + act::FACING, 1);
+             f.put8(ACTOR + act::BIT, 3);
+         },
+         {game::F_0606F434, k0::F_060082B4},
+         0,
+         {24},
+         {},
+         [](guest_fixture &f) {
+             EXPECT_EQ(f.get8(CHILD + 186), 1u);
+             EXPECT_EQ(f.get8(CHILD + act::ACTION), 12u);
+             EXPECT_EQ(f.get8(CHILD + act::MOTION), 44u);
+             EXPECT_EQ(f.get32(CHILD + act::X), 0x00100000u);
+             EXPECT_EQ(f.get32(CHILD + 156), 16u);
+             EXPECT_EQ(f.get8(CHILD + act::FACING), 1u);
+             EXPECT_EQ(f.get8(CHILD + 261), 254u);
+             EXPECT_EQ(f.get32(CHILD + 8), ACTOR);
+         }},
         {"frame 1 with the task table full: no child, no sound",
          HEAD,
          {},
@@ -242,7 +266,7 @@ TEST(St222KindBSparks, Frames) {
         } else {
             for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 0x06001234u, 0u, 0x5A5A5A5Au}) f.push_arg(v);
             f.c.r[14] = ACTOR;
-            f.c.r[13] = REQ;
+            f.c.r[13] = k.entry == CHILD_FIELDS ? CHILD : REQ;
             f.c.r[10] = 0;
             f.c.pr = 0;
             f.run_raw(k.entry);

@@ -234,3 +234,17 @@ TEST(St231CharDChecks, AirAttacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past the command moves: the kernel's one-instruction return routine, R0 = 0 and nothing else.
+TEST(St231CharDChecks, ZeroReturnPastTheCommandMoves) {
+    guest_fixture f(&st231_module);
+    for (int r = 0; r < 8; ++r) f.c.r[r] = 0xA5A50000u + (uint32_t)r;
+    f.run(0x0609DAE4);
+    EXPECT_EQ(f.c.r[0], 0u);
+    for (int r = 1; r < 8; ++r) EXPECT_EQ(f.c.r[r], 0xA5A50000u + (uint32_t)r) << "R" << r;
+    f.expect_ram_only({});
+}
+
+}  // namespace

@@ -104,9 +104,12 @@ TEST(St232CharCommands, InnerEntries) {
         std::vector<uint32_t> flags;
         uint32_t to, used;
         uint8_t facing;
+        uint16_t changed = 0;
     };
     // clang-format off
     const inner rows[] = {
+        {"the button tests read the changed word and the flags again; slot 10 not looked at", 0x0609B63A, 12, 0, 288, 0, 0x0001, 0, {330, 346}, st232::F_06099C80, 346, 0, 0x0001},
+        {"the subset's 0x0001 tests read the flags again: slot 15; slot 10 not looked at", 0x0609B854, 4, 0, 0, 0, 0, 0, {330, 350}, st232::F_06099C80, 350, 1, 0x0001},
         {"the slot 1 test, R0 = 1", 0x0609B5C0, 12, 1, 0, 0, 0, 0, {294}, game::F_0606C55E, 294, 7},
         {"the slot 12 action", 0x0609B744, 12, 0, 0, 0, 0, 0, {338}, st232::F_06099CF0, 338, 0},
         {"the 0x1000 tests, slot 8 in R4", 0x0609B782, 12, 0, 0, 1, 0x1000, 0, {322}, st232::F_06099DFE, 322, 7},
@@ -124,6 +127,7 @@ TEST(St232CharCommands, InnerEntries) {
         for (uint32_t v : {r14, t.f.c.r[13], t.f.c.r[12], t.f.c.pr}) t.f.push_arg(v);
         for (uint32_t k = 0; k < w.locals; k += 4) t.f.push_arg(0);
         for (uint32_t f : w.flags) t.f.put8(A + f, 1);
+        t.f.put16(A + act::CHANGED, w.changed);
         t.f.c.r[14] = A, t.f.c.r[13] = 0, t.f.c.r[12] = 1;
         t.f.c.r[0] = w.r0, t.f.c.r[3] = w.r3, t.f.c.r[4] = w.r4, t.f.c.r[5] = w.r5, t.f.c.r[6] = w.r6;
         t.f.run_raw(w.entry);

@@ -2,6 +2,7 @@
 // stops and results, and the motion dispatch by mode with the checks' re-run.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -64,21 +65,34 @@ TEST(St232CharFrame, CheckSequence) {
         {"none of the last four: the flags", 0x81, 0, 7, 0, 0, 0, 0, {MOVE}, 0xFFFFFF81},
     };
     // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        frame_run t;
-        t.f.stub_ret(MOVE, w.r_move);
-        t.f.stub_ret(CMD, w.r_cmd);
-        t.f.stub_ret(CMD2, w.r_cmd2);
-        t.f.stub_ret(ATK, w.r_atk);
-        t.f.stub_ret(AIR, w.r_air);
-        t.f.put8(A + act::CHECKS, w.flags);
-        t.f.put8(A + act::REACTION, w.reaction);
-        t.f.run(st232::F_0609B8D8);
-        EXPECT_EQ(t.called(), w.calls);
-        for (const call_rec &r : t.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(t.f.c.r[0]), gt_hex(w.r0));
-    }
+    // From the head, and from 0609B8E8 with the frame (R14, PR) pushed and R14 = the actor: the same
+    // tests from the reaction byte on.
+    for (const row &w : rows)
+        for (uint32_t entry : {st232::F_0609B8D8, 0x0609B8E8u}) {
+            SCOPED_TRACE(std::string(w.name) + " from " + gt_hex(entry));
+            frame_run t;
+            t.f.stub_ret(MOVE, w.r_move);
+            t.f.stub_ret(CMD, w.r_cmd);
+            t.f.stub_ret(CMD2, w.r_cmd2);
+            t.f.stub_ret(ATK, w.r_atk);
+            t.f.stub_ret(AIR, w.r_air);
+            t.f.put8(A + act::CHECKS, w.flags);
+            t.f.put8(A + act::REACTION, w.reaction);
+            if (entry == st232::F_0609B8D8) {
+                t.f.run(entry);
+            } else {
+                t.f.push_arg(0xA5A5000Eu);  // R14
+                t.f.push_arg(0xA5A50010u);  // PR
+                t.f.c.r[14] = A;
+                t.f.c.r[4] = 0;
+                EXPECT_EQ(gt_hex(t.f.run_raw(entry)), "A5A50010");
+                EXPECT_EQ(gt_hex(t.f.c.r[14]), "A5A5000E");
+                EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+            }
+            EXPECT_EQ(t.called(), w.calls);
+            for (const call_rec &r : t.f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(t.f.c.r[0]), gt_hex(w.r0));
+        }
     // A check that clears the flags stops the later ones.
     frame_run t;
     t.f.stub(CMD, [&t](sh2_ctx &c) {

@@ -184,3 +184,21 @@ TEST(St241Frame, InnerEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0609B526, the shared exit: MACL, PR, R12, R13 and R14 popped in this order, back to the popped PR,
+// nothing called or written.
+TEST(St241SharedExit, PopsItsFrameAndReturns) {
+    guest_fixture f{&st241_module};
+    for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, 0x06001234u, 0x4D4D4D4Du}) f.push_arg(v);
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609B526u)), "06001234");
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.c.r[14]), "0E0E0E0E");
+    EXPECT_EQ(gt_hex(f.c.r[13]), "0D0D0D0D");
+    EXPECT_EQ(gt_hex(f.c.r[12]), "0C0C0C0C");
+    EXPECT_EQ(gt_hex(f.c.macl), "4D4D4D4D");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+}
+
+}  // namespace

@@ -421,4 +421,66 @@ TEST(St242KindAChargedBurst, EntriesInside) {
     }
 }
 
+// The entries inside an object's place, with the frame in place as above, R11 = the object and the
+// body's sine 100 and cosine 200 in its locals (body 2 keeps them the other way round), R0 not the
+// quotient: X, height and depth as far as each entry reaches, the speeds, then the rest of the ring.
+TEST(St242KindAChargedBurst, EntriesInsideThePlace) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int body;                   // 1 to 4
+        bool x, height, depth, vx;  // O1's fields written
+        size_t divisions;           // the run-time divisions made
+    };
+    const row rows[] = {
+        {"0609B6A8: the first object from its X", 0x0609B6A8, 1, true, true, true, true, 4},
+        {"0609B80E: the second from its X", 0x0609B80E, 2, true, true, true, true, 4},
+        {"0609B854: the second from its height", 0x0609B854, 2, false, true, true, true, 3},
+        {"0609B858: the second from its depth offset", 0x0609B858, 2, false, false, true, true, 3},
+        {"0609B866: the second inside its depth", 0x0609B866, 2, false, false, true, true, 2},
+        {"0609B884: the second inside its speeds", 0x0609B884, 2, false, false, false, true, 2},
+        {"0609B94C: the third from its X", 0x0609B94C, 3, true, true, true, true, 4},
+        {"0609B9DC: the third from its height", 0x0609B9DC, 3, false, true, true, true, 3},
+        {"0609BA12: the third inside its speeds", 0x0609BA12, 3, false, false, false, true, 2},
+        {"0609BADC: the fourth from its X", 0x0609BADC, 4, true, true, true, true, 4},
+        {"0609BB1C: the fourth from its height", 0x0609BB1C, 4, false, true, true, true, 3},
+        {"0609BB8A: the fourth inside its depth", 0x0609BB8A, 4, false, false, true, true, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        burst_rig h;
+        h.f.fill(O1, O1 + 0x140, 0xEE);
+        h.f.put8(A + act::FRAME, 4);
+        h.f.put8(A + act::FACING, 1);
+        for (int k = 0; k < 7; ++k) h.f.push_arg(0xA5A50000u + k);
+        h.f.push_arg(0x06001230u);
+        h.f.push_arg(0x00000777u);
+        for (int k = 0; k < 4; ++k) h.f.push_arg(0);
+        const uint32_t sp = h.f.c.r[15];
+        h.f.put16(sp + 0, (uint32_t)(64 * (w.body - 1)));
+        h.f.put16(sp + 4, (uint32_t)(w.body - 1));
+        h.f.put16(sp + (w.body == 2 ? 12 : 8), 100);  // the sine
+        h.f.put16(sp + (w.body == 2 ? 8 : 12), 200);  // the cosine
+        h.f.c.r[14] = A, h.f.c.r[10] = 0x1840, h.f.c.r[11] = O1, h.f.c.r[12] = 0;
+        h.f.c.r[13] = 256, h.f.c.r[8] = 72, h.f.c.r[9] = 528;
+        h.f.c.r[0] = 0x5555u;
+        EXPECT_EQ(gt_hex(h.f.run_raw(w.entry)), "06001230");
+        EXPECT_EQ(gt_hex(h.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(calls_to(h.f, k0::F_06009478).size(), (size_t)(16 - w.body)) << "the rest of the ring";
+        EXPECT_EQ(calls_to(h.f, k0::F_0601B6A0).size(), w.divisions)
+            << "the place's divisions still ahead, then the size's two";
+        for (const call_rec &r : calls_to(h.f, k0::F_0601B6A0))
+            EXPECT_GT(r.pr, w.entry) << "a division ahead of the entry returns past it";
+        EXPECT_EQ(gt_hex(h.f.get32(O1 + obj::X)),
+                  w.x ? gt_hex(0x00640000u - 0x001C0000u + 18u * 100u) : "EEEEEEEE");
+        EXPECT_EQ(gt_hex(h.f.get32(O1 + obj::HEIGHT)), w.height ? "00C80000" : "EEEEEEEE");
+        EXPECT_EQ(gt_hex(h.f.get32(O1 + obj::DEPTH)),
+                  w.depth ? gt_hex(0x00100000u - 18u * 200u) : "EEEEEEEE");
+        EXPECT_EQ(h.f.get32(O1 + obj::VX), w.vx ? 0u : 0xEEEEEEEEu);
+        EXPECT_EQ(h.f.get8(O1 + obj::FACING), 1u);
+        EXPECT_EQ(h.f.get16(O1 + obj::SCALE), 9u);
+        EXPECT_EQ(calls_to(h.f, game::F_0606F434).size(), 1u);
+    }
+}
+
 }  // namespace

@@ -94,6 +94,27 @@ TEST(St242KindAMoves, RisingAttack) {
             EXPECT_EQ(f.get16(q + 16), 0xEEEEu) << "the rest as the last user left it";
         }
     }
+    // 0609AC66: inside the rise's X update, facing 1: X = R6 + R2 - the X speed (its R6 kept as the new X),
+    // then the height, the landing test and the end test.
+    for (uint8_t end : {0, 1}) {
+        SCOPED_TRACE(end ? "0609AC66, the end" : "0609AC66");
+        guest_fixture g(&st242_module);
+        g.stub(game::F_0606AA00);
+        g.fill(A, A + 440, 0);
+        g.put32(A + act::X, 0x777777);
+        g.put32(A + act::HEIGHT, 0x400000);
+        g.put32(A + act::FLOOR, 0x500000);
+        g.put32(A + act::VX, 0x4C000);
+        g.put32(A + act::VHEIGHT, (uint32_t)-0x60000);
+        g.put32(A + act::AHEIGHT, 0x4000u);
+        g.put8(A + act::ANIM_END, end);
+        g.c.r[4] = A, g.c.r[6] = 0xC0000, g.c.r[2] = 0x40000;
+        g.run(0x0609AC66);
+        EXPECT_EQ(gt_hex(g.get32(A + act::X)), gt_hex(0x100000u - 0x4C000u));
+        EXPECT_EQ(gt_hex(g.c.r[6]), gt_hex(0x100000u - 0x4C000u));
+        EXPECT_EQ(gt_hex(g.get32(A + act::HEIGHT)), gt_hex(0x400000u - 0x5C000u));
+        EXPECT_EQ(g.calls.size(), end ? 1u : 0u);
+    }
     // 0609AD0C: the dust from R5.
     guest_fixture f(&st242_module);
     f.stub(game::F_0607862C);

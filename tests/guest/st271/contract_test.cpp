@@ -67,6 +67,15 @@ void satellite_modes(guest_fixture &f) {
     f.c.r[14] = CT_SAT;
     f.c.r[0] = 6;
 }
+// The same at the volley (R14 the satellite) and at the odd reaction's call (R3 the reaction).
+void satellite_volley(guest_fixture &f) {
+    satellite_tail(f);
+    f.c.r[14] = CT_SAT;
+}
+void satellite_odd_call(guest_fixture &f) {
+    satellite_volley(f);
+    f.c.r[3] = st271::F_060A5D5C;
+}
 // At the draw's last bound with the screen Y off the bottom: no draw.
 void satellite_low_edge(guest_fixture &f) {
     satellite_tail(f);
@@ -207,6 +216,16 @@ void homing_exit(guest_fixture &f) {
     f.c.r[1] = st271::F_060A5B9E;
 }
 
+// The homing attack's flight inside its frame and three words: R14 the running satellite, R3 its
+// height, R12 the request.
+void satellite_homing_trail(guest_fixture &f) {
+    satellite_running(f);
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 12; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[14] = CT_SAT;
+    f.c.r[3] = 0;
+    f.c.r[12] = game::SPAWN_REQUEST;
+}
 // A fighter A actor of zeros, R4 = the actor.
 void fighter(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 448, 0);
@@ -749,6 +768,40 @@ void ground_crouch_pair(guest_fixture &f) {
     f.c.r[4] = 0, f.c.r[11] = 1, f.c.r[13] = 0;
     f.c.t = 1;
 }
+// The special-command decision inside its frame and four locals (zeros): R1, R5, R6, R7 the completed
+// bytes (0), R4 = 0 the changed word, R12 = 1, R13 = 0, R14 the actor.
+void special_inside(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 16;
+    for (uint32_t k = 0; k < 16; k += 4) f.put32(f.c.r[15] + k, 0);
+    f.c.r[1] = f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.r[4] = 0, f.c.r[12] = 1, f.c.r[13] = 0;
+}
+// The missile action inside its frame and word (0): R8 .. R12 as its head sets them, R14 the actor; at
+// the second missile's fields also R13 a zeroed missile.
+void missile_in(guest_fixture &f) {
+    fighter_in(f);
+    f.push_arg(0);
+    f.c.r[8] = k0::F_060094F4, f.c.r[9] = 176, f.c.r[10] = k0::F_06009478, f.c.r[11] = 320, f.c.r[12] = 528;
+}
+void missile_fields_in(guest_fixture &f) {
+    missile_in(f);
+    f.fill(CT_SAT, CT_SAT + 320, 0);
+    f.c.r[13] = CT_SAT;
+}
+// Kind 3BCC's ending burst inside its frame and word: R10 = 0, R11 = the absolute value, R12 = the random
+// routine, R14 the actor (frame 0).
+void burst_in(guest_fixture &f) {
+    fighter_in(f);
+    f.push_arg(0);
+    f.c.r[10] = 0, f.c.r[11] = k0::F_0601BBBC, f.c.r[12] = k0::F_06012336;
+}
+// Kind 3BCC's swing inside its frame on frame 1: R12 = 0, R13 the description, R14 the actor.
+void swing_frame_1(guest_fixture &f) {
+    fighter_in(f);
+    f.put8(CT_ACT + act::FRAME, 1);
+    f.c.r[12] = 0, f.c.r[13] = game::SPAWN_REQUEST;
+}
 void air_four_clear(guest_fixture &f) {
     fighter(f);
     f.push_arg(0);
@@ -1251,6 +1304,7 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A3850,
      .pre = 2,
      .setup = fighter_airborne_in},
+    {.addr = 0x060A3A6E, .shape = C_MID, .saves = st271::SAVES_060A3A6E, .pre = 6},
     {.addr = 0x060A3AA4,
      .saves = st271::SAVES_060A3AA4,
      .setup = fighter_airborne,
@@ -1380,6 +1434,7 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = cpu_switch,
      .allow = {game::F_0606CBF8}},
     {.addr = 0x060A18A2, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
+    {.addr = 0x060A18C8, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_switch},
     {.addr = 0x060A18CE, .shape = C_MID, .saves = vs::SAVES_060C8006, .pre = 8, .setup = cpu_landing},
     {.addr = 0x060A197A, .saves = vs::SAVES_060C8246, .setup = cpu_world},
     {.addr = 0x060A19AA, .shape = C_MID, .saves = vs::SAVES_060C8246, .pre = 8, .setup = cpu_ground_in},
@@ -1791,6 +1846,12 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 6,
      .setup = satellite_carry_in,
      .allow = {k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6550,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_in,
+     .allow = {k0::F_0601B7A4, game::F_060780CA}},
     {.addr = 0x060A658C,
      .shape = C_MID,
      .saves = st271::SAVES_060A640E,
@@ -1804,6 +1865,12 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite_carry_in,
      .allow = {k0::F_0601B7A4, game::F_060780CA}},
     {.addr = 0x060A65F6,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A640E,
+     .pre = 6,
+     .setup = satellite_carry_trail,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x060A6630,
      .shape = C_MID,
      .saves = st271::SAVES_060A640E,
      .pre = 6,
@@ -1860,6 +1927,12 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = st271::SAVES_060A6AE0,
      .setup = satellite,
      .allow = {game::F_0606EA28, k0::F_0601B7A4, game::F_060780CA}},
+    {.addr = 0x060A6D60,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6AE0,
+     .pre = 6,
+     .setup = satellite_homing_trail,
+     .allow = {k0::F_0601B7A4, game::F_060780CA, game::F_0606E4F8, game::F_0606E338}},
     {.addr = 0x060A6DF2,
      .shape = C_TAIL,
      .saves = st271::SAVES_060A6DF2,
@@ -1878,6 +1951,19 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = satellite_running,
      .allow = {k0::F_0601B6A0, k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, game::F_06077FFC,
                game::F_0606D66E, game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
+    {.addr = 0x060A7034,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_volley,
+     .allow = {k0::F_060082B4, game::F_060783EC}},
+    {.addr = 0x060A713E,
+     .shape = C_MID,
+     .saves = st271::SAVES_060A6EBC,
+     .pre = 8,
+     .setup = satellite_odd_call,
+     .allow = {k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, game::F_06077FFC, game::F_0606D66E,
+               game::F_0606D6DE, game::F_0606D782, game::F_0606D2BC}},
     {.addr = 0x060A72A2,
      .shape = C_MID,
      .saves = st271::SAVES_060A6EBC,

@@ -1,6 +1,6 @@
 // Tails that pop their caller's frame: five this stage shares with other stages (a setter's speed
-// stores and floor store, two checks' result 0, the long rush's body) and three of its own (the far band's
-// press, the store-and-jump, the satellites' mode-set stores).
+// stores and floor store, two checks' result 0, the long rush's body) and four of its own (the far band's
+// press, the store-and-jump, the epilogue of six words, the satellites' mode-set stores).
 #include <gtest/gtest.h>
 
 #include "guest/st271/st271.h"
@@ -110,6 +110,32 @@ TEST(St271SharedTails, OwnTailsStoreThenPopTheirCallersFrame) {
             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0xEEEEu) << "the tail leaves +180";
         }
     }
+}
+
+// 060A3A6E, the epilogue of six words (VS.BIN's 0609E7D0 code): the top word into R14, then MACL, PR,
+// R12, R13 and R14 in this order, and the return to the popped PR; nothing else changes.
+TEST(St271SharedTails, EpilogueOfSixWords) {
+    guest_fixture f{&st271_module};
+    f.fill(A, A + 448, 0xEE);
+    const uint32_t sp = f.c.r[15];
+    f.push_arg(0xA5A5000Eu);  // R14, the caller's
+    f.push_arg(0xA5A5000Du);  // R13
+    f.push_arg(0xA5A5000Cu);  // R12
+    f.push_arg(SH2_SENTINEL_PR);
+    f.push_arg(0xA5A50011u);  // MACL
+    f.push_arg(0xA5A5001Eu);  // the word popped first
+    f.c.r[14] = A;
+    f.c.r[0] = 0x77;
+    f.c.pr = 0x0F0F0F0Fu;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A3A6Eu)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp)) << "six words popped";
+    EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E") << "the last pop wins";
+    EXPECT_EQ(gt_hex(f.c.r[13]), "A5A5000D");
+    EXPECT_EQ(gt_hex(f.c.r[12]), "A5A5000C");
+    EXPECT_EQ(gt_hex(f.c.macl), "A5A50011");
+    EXPECT_EQ(gt_hex(f.c.r[0]), "00000077");
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.get32(A + 136)), "EEEEEEEE");
 }
 
 // The rush's spawn tail (the opposite facing and word +174 after the record's other fields) and the long

@@ -21,6 +21,11 @@ TEST(St272Destructible, MainStepEffectsAndDestruction) {
     stage_destructible_cases::defeat(K);
     stage_destructible_cases::defeat_shot(K);
 }
+// 060A30C8, the burst's spark from its position (R3 = its X, R4 = H, R0 = 124, R13 = the spawn request,
+// R11 and R12 the absolute value and random routines; the motion step's frame with its local).
+TEST(St272Destructible, SparkFromItsPosition) {
+    stage_destructible_cases::further_entries(K, {st032::F_060A4DA8});
+}
 // 060A2FBA, past the first ratio (R10 = the divisor 5, R13 = the bolt request, R0 = 168, R3 = +168 x
 // 0xC00): the upper point from R3 x 8, two bolt rolls over R10, then the spark roll; no spark, GAME.BIN's
 // step as the tail with the frame popped.

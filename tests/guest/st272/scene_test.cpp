@@ -108,17 +108,17 @@ TEST(St272Scene, LightsFollowTheFrameCounter) {
     }
 }
 
-// Inside the hook: light 2 on, the lit branch of light 4 or 5 whatever the counter says, the lights
-// after it by the counter; the lights before it are left alone.
+// Inside the hook: light 0's end (all of its stores, from the counter, without its remainder call), light 2
+// on, the lit branch of light 4 or 5 whatever the counter says, the lights after it by the counter; the
+// lights before it are left alone.
 TEST(St272Scene, InnerEntriesRunTheLightsFromTheirOwnPoint) {
     struct row {
         uint32_t entry;
         int32_t counter;
         uint32_t lit, calls;
     } rows[] = {
-        {0x060994FEu, 0, 0x7C, 5},
-        {0x0609956Cu, 7, 0x10, 2},
-        {0x0609956Cu, 1311, 0x30, 2},
+        {0x060994C4u, 0, 0x7F, 6}, {0x060994C4u, 200, 0x01, 6}, {0x060994C4u, 7, 0, 6},
+        {0x060994FEu, 0, 0x7C, 5}, {0x0609956Cu, 7, 0x10, 2},   {0x0609956Cu, 1311, 0x30, 2},
         {0x06099594u, 7, 0x20, 1},
     };
     for (const row &w : rows) {
@@ -140,6 +140,36 @@ TEST(St272Scene, InnerEntriesRunTheLightsFromTheirOwnPoint) {
         EXPECT_EQ(r.f.c.pr, 0x06000100u);
         EXPECT_EQ(r.f.c.r[14], 14u);
         EXPECT_EQ(r.f.c.r[8], 8u);
+    }
+}
+
+// 0609996C, step 8 past its queue test (the hook's frame and registers): the step's stores whatever
+// part of them the guest made (none here, or all but the step), the queue not asked again, the frame
+// popped.
+TEST(St272Scene, StepEightFromItsStores) {
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made);
+        hook_rig r(1, 8);
+        r.queue = 0xFFFF;  // not asked
+        if (made) {
+            r.f.put32(REC + 80, 16), r.f.put32(REC + 84, 0), r.f.put32(REC + 88, 4);
+            for (int s : {0, 1, 2}) r.f.put8(REC + 12 + s, 14);
+        }
+        r.f.c.r[14] = REC, r.f.c.r[13] = 0, r.f.c.r[10] = 1, r.f.c.r[11] = 0x04000000u;
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x06000100u}) r.f.push_arg(v);
+        r.f.c.r[15] -= 8;
+        r.f.run_raw(0x0609996Cu);
+        EXPECT_TRUE(r.f.calls.empty());
+        EXPECT_EQ(r.cnt(0), 16u);
+        EXPECT_EQ(r.cnt(1), 0u);
+        EXPECT_EQ(r.cnt(2), 4u);
+        for (int s : {0, 1, 2}) EXPECT_EQ(r.cmd(s), 14u) << s;
+        EXPECT_EQ(r.cmd(9), 15u);
+        EXPECT_EQ(r.timer(), 128u);
+        EXPECT_EQ(r.step(), 9u);
+        EXPECT_EQ(r.f.c.pr, 0x06000100u);
+        EXPECT_EQ(r.f.c.r[14], 14u);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
     }
 }
 

@@ -64,6 +64,39 @@ TEST(St272SpriteEffect, Spawner) {
     }
 }
 
+// 060A28DE, the spawner's tail among its copies (R13 = the description, R14 = the effect; R14, R13 and PR
+// pushed): the effect as the spawner leaves it, whether none or part of the copies were made, no call,
+// R0 = the effect, the frame popped.
+TEST(St272SpriteEffect, SpawnerTail) {
+    guest_fixture h{&st272_module};
+    h.stub_ret(k0::F_060094F4, 2);
+    h.stub_ret(k0::F_06009478, O);
+    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) h.stub(a);
+    h.fill(O, O + 212, 0);
+    for (uint32_t k = 0; k < 56; ++k) h.put8(Q + k, (uint8_t)(k + 1));
+    h.c.r[4] = Q;
+    h.run(0x060A283Cu);
+    const std::vector<uint8_t> made = h.get_bytes(O, 212);
+    for (const uint32_t done : {0u, 150u}) {
+        SCOPED_TRACE(done);
+        guest_fixture f{&st272_module};
+        f.fill(O, O + 212, 0);
+        for (uint32_t k = 0; k < done; ++k) f.put8(O + k, made[k]);
+        for (uint32_t k = 0; k < 56; ++k) f.put8(Q + k, (uint8_t)(k + 1));
+        f.push_arg(0x0E0E0E0Eu);
+        f.push_arg(0x0D0D0D0Du);
+        f.push_arg(0x06001234u);
+        f.c.r[13] = Q, f.c.r[14] = O;
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A28DEu)), "06001234");
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.get_bytes(O, 212), made);
+        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(O));
+        EXPECT_EQ(gt_hex(f.c.r[14]), "0E0E0E0E");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "0D0D0D0D");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+}
+
 // The handler by task state: the set-up waits while the effects are frozen; a playing frame is drawn
 // only strictly inside the widened screen; the angle mirrored for any facing; the frame the animation
 // ends is not drawn; a finishing effect becomes state 3; state 3 is drawn once more and freed.

@@ -272,6 +272,41 @@ TEST(St281SlotScript, FinalRun) {
     }
 }
 
+// 06099BCA, the final run's speed among its stores past the stop, inside the step's frame (R14 pushed,
+// then R13 to R8, PR and the script index; R12 = the slot, R13 = the record, R14 = the actor, R9 = 0):
+// the run's three stores, R0 = the slot's state, the frame popped.
+TEST(St281SlotScript, FinalRunFromItsStores) {
+    struct row {
+        const char *name;
+        uint8_t action, facing;
+        uint32_t speed;  // what the guest's earlier stores had left, or not yet
+    } rows[] = {
+        {"none made yet", 16, 1, 0x00010000},
+        {"action and facing made", 23, 0, 0x00010000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        script_rig r(0);
+        r.f.put8(ACTOR + act::ACTION, w.action);
+        r.f.put8(ACTOR + act::FACING, w.facing);
+        r.f.put32(ACTOR + act::VX, w.speed);
+        r.f.put8(REC + 12, 10);
+        for (int n = 14; n >= 8; --n) r.f.push_arg(r.f.c.r[n]);
+        r.f.push_arg(r.f.c.pr);
+        r.f.push_arg(2);  // the script index
+        r.f.c.r[12] = 0, r.f.c.r[11] = 0, r.f.c.r[13] = REC, r.f.c.r[14] = ACTOR;
+        r.f.c.r[9] = 0, r.f.c.r[10] = 1, r.f.c.r[8] = k0::ZFX2_SHADOW;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x06099BCAu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_TRUE(r.f.calls.empty());
+        EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 23u);
+        EXPECT_EQ(r.f.get8(ACTOR + act::FACING), 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::VX)), "00040000");
+        EXPECT_EQ(r.f.c.r[0], 10u);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(r.f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    }
+}
+
 // The per-frame routine with the slot scripts stubbed: each call logs its slot and index and answers
 // the state `slot8` for slot 8.
 struct flow_rig {

@@ -135,6 +135,39 @@ TEST(St281FlyerShared, TwoPhaseBurstStepTwoTest) {
     }
 }
 
+// 0609F5FC: the two-phase burst among its second missile's fields (R13 = the missile, R14 = the flyer,
+// the frame pushed; R11 and R12 whatever): the missile's fields as the head writes them, whether none or
+// some were written before, then the stats' copy by the tail jump (R4 = the flyer, R5 = the missile).
+TEST(St281FlyerShared, TwoPhaseBurstSecondMissileFields) {
+    using namespace stage_kind_e_release_cases;
+    const stage_held_at H{&st281_module, 0x4E64};
+    release_rig h(H, 3, 0);
+    h.allocs = {OBJ1, OBJ2};
+    h.f.put8(A + act::FACING, 1);
+    h.run();
+    const std::vector<uint8_t> second = h.f.get_bytes(OBJ2, 320);
+    for (const bool some_made : {false, true}) {
+        SCOPED_TRACE(some_made);
+        release_rig r(H, 3, 0);
+        r.f.put8(A + act::FACING, 1);
+        if (some_made)
+            for (uint32_t k = 0; k < 140; ++k) r.f.put8(OBJ2 + k, second[k]);
+        for (int n : {14, 13, 12, 11}) r.f.push_arg(r.f.c.r[n]);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0x5555);  // MACL
+        r.f.c.r[13] = OBJ2, r.f.c.r[14] = A, r.f.c.r[11] = 0x11111111u, r.f.c.r[12] = 0x22222222u;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609F5FCu)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(r.f.get_bytes(OBJ2, 320), second);
+        ASSERT_EQ(r.f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(game::F_0606F434));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(OBJ2));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        for (int n = 11; n <= 14; ++n) EXPECT_EQ(gt_hex(r.f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+        EXPECT_EQ(r.f.c.macl, 0x5555u);
+    }
+}
+
 // 0609F282: the carried child's fields past its clears (R13 = the child, R2 = its colour, R14 = the flyer,
 // R14, R13, PR and MACL pushed): the fields, the stat copy, then the hold of step 1 when the link is set.
 TEST(St281FlyerShared, CarriedChildFieldsEntry) {

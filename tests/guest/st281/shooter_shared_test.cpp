@@ -3,6 +3,9 @@
 // choosers and computer control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "guest/st071/st071.h"
 #include "guest/st281/module.h"
 #include "stage/slide_fighter_choosers_cases.h"
@@ -133,6 +136,98 @@ TEST(St281ShooterControl, TaskAtTheEventTest) {
         EXPECT_EQ(g.f.get16(SF_TASK + ctl::RETARGET), flag ? 5u : 4u);
         EXPECT_EQ(g.called().empty(), flag != 0);
     }
+}
+
+// 0609DF96: the control task at its push of PR, with R14, R13 and R12 pushed by its head (R4 = the
+// record): the same run as from the head, 0609DF8E: the pads cleared, the steering of state 16, the
+// same calls; the frame popped to the caller's registers.
+TEST(St281ShooterControl, TaskFromItsPrPush) {
+    auto run = [](uint32_t entry) {
+        slide_rig g(ST281);
+        g.stubs({game::F_0606C70E, game::F_0606CBF8, game::F_0606ECF2});
+        g.f.stub_ret(game::F_0606EA28, 0);
+        g.f.put8(k0::STORY_EVENT, 0);
+        g.f.fill(SF_TASK, SF_TASK + 36, 0);
+        g.f.put16(SF_TASK + ctl::STATE, 16);
+        g.f.put16(SF_TASK + ctl::RETARGET, 5);
+        g.f.put32(SF_TASK + ctl::ACTOR, SF_ACTOR);
+        g.f.put16(SF_ACTOR + act::HELD, 0x1234);
+        g.f.put16(SF_ACTOR + 0, 4);  // a live run, not going away
+        g.f.put16(SF_ACTOR + act::STATE, 1);
+        const uint32_t sp = g.f.c.r[15];
+        if (entry == 0x0609DF96u) {
+            for (int n = 14; n >= 12; --n) g.f.push_arg(g.f.c.r[n]);
+            g.f.c.r[14] = g.f.c.r[13] = g.f.c.r[12] = 0xA5A5A5A5u;
+        }
+        g.f.c.r[4] = SF_TASK;
+        EXPECT_EQ(gt_hex(g.f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(sp));
+        for (int n = 12; n <= 14; ++n) EXPECT_EQ(gt_hex(g.f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+        return std::make_pair(g.called(), g.f.get_bytes(SF_TASK, 36));
+    };
+    const auto head = run(0x0609DF8Eu);
+    EXPECT_FALSE(head.first.empty());
+    const auto inner = run(0x0609DF96u);
+    EXPECT_EQ(inner.first.size(), head.first.size());
+    EXPECT_EQ(inner.first, head.first);
+    EXPECT_EQ(inner.second, head.second);
+}
+
+// 0609D4C8: mode 26 at its effects' X (R0 = 124, R2 = the fighter's X, R3 = the forward offset, R4 =
+// the spawn request, R13 = the fighter; R14, R13, PR and MACL pushed): the request as the head fills
+// it, the four effects and sound 21, the frame popped.
+TEST(St281Shooter, LowShotFromItsEffects) {
+    constexpr uint32_t F = 0x060C1000u, O = 0x060C4000u, Q = game::SPAWN_REQUEST;
+    auto world = [&](guest_fixture &f) {
+        f.fill(F, F + 440, 0);
+        f.fill(O, O + 320, 0x5A);
+        f.fill(Q, Q + 56, 0xCC);
+        f.put32(F + act::X, 0x01000000u);
+        f.put32(F + act::HEIGHT, 0x00800000u);
+        f.put32(F + act::DEPTH, 0x00200000u);
+        f.put16(F + act::SCALE, 0x0120);
+        f.put16(F + act::SCALE_X, 0x0100);
+        f.put16(F + act::DEPTH_BIAS, 9);
+        f.put8(F + act::FACING, 1);
+        f.put8(F + act::FRAME, 2);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, O);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_060783EC, k0::F_060082B4})
+            f.stub(a);
+    };
+    auto names = [](const guest_fixture &f) {
+        std::vector<uint32_t> v;
+        for (const call_rec &k : f.calls) v.push_back(k.addr);
+        return v;
+    };
+    guest_fixture h(&st281_module);
+    world(h);
+    h.c.r[4] = F;
+    h.run(0x0609D3A6u);
+    const std::vector<uint32_t> all = names(h);
+    const auto cleared = std::find(all.begin(), all.end(), game::F_0606CDB8);
+    ASSERT_NE(cleared, all.end());
+    const std::vector<uint32_t> tail(cleared + 1, all.end());
+    ASSERT_EQ(tail.size(), 5u);
+    const std::vector<uint8_t> request = h.get_bytes(Q, 56);
+    const uint32_t x_offset = 0x01000000u - h.get32(Q + 4);  // the forward offset the head used
+
+    guest_fixture f(&st281_module);
+    world(f);
+    f.c.macl = 0x4D41434Cu;
+    for (int n = 14; n >= 13; --n) f.push_arg(f.c.r[n]);
+    f.push_arg(f.c.pr);
+    f.push_arg(f.c.macl);
+    f.c.r[13] = F, f.c.r[0] = act::X, f.c.r[2] = 0x01000000u, f.c.r[3] = x_offset, f.c.r[4] = Q;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609D4C8u)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(names(f), tail);
+    EXPECT_EQ(f.calls.back().r[4], 21u);
+    EXPECT_EQ(f.get_bytes(Q, 56), request);
+    EXPECT_EQ(gt_hex(f.get16(O + act::SCALE)), gt_hex(0x5A5Au));  // the child is not touched
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (int n = 13; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D41434Cu));
 }
 
 // 0609D8A0: mode 29's end inside its frame (R14, R13, PR, MACL, then P): P dropped, the frame popped,

@@ -501,6 +501,7 @@ const std::vector<sh2_contract> st282_rows = {
     EVENT_MID(0x060994C4, event_playing, game::F_060621BC, game::F_0606261A, game::F_060626F0),
     EVENT_MID(0x0609956C, event_closing, 0),
     EVENT_MID(0x06099594, event_closing, 0),
+    EVENT_MID(0x06099670, event_closing, game::F_06062BC4),
     EVENT_MID(0x060997F2, closing_8, game::F_06063760, game::F_06063796, game::F_060635E0, game::F_06062452),
     EVENT_MID(0x0609996C, opening_at, 0),
     EVENT_MID(0x06099A48, opening_at, 0),

@@ -123,6 +123,38 @@ TEST(St282Scenes, TheWatchForTheLastOpponent) {
 
 // One closing frame per row: the state, what the tests see (GAME.BIN's answers, the script results, the
 // timer), the state after and the timer after.
+// 06099670, the closing scene's state 1 past its test (R3 = 15, R5 = the depth; the routine's registers and
+// frame): slot 7's word and command (whether or not already stored), the move's call, the timer, state 2;
+// the test not made again; the frame popped.
+TEST(St282Scenes, ClosingStateOneFromItsStores) {
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        scene_rig r(2, 1, 4);
+        r.all_stand = 1;  // not asked
+        r.f.put32(CAM + cam::EDGE_L, 0x02000000);
+        r.f.put32(REC + 108, stored ? 0 : OBJ);
+        r.f.put8(REC + 12 + 7, stored ? 15 : 0);
+        for (int n = 14; n >= 8; --n) r.f.push_arg(r.f.c.r[n]);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0), r.f.push_arg(0);  // the two locals
+        r.f.c.r[14] = REC, r.f.c.r[13] = 0, r.f.c.r[12] = CAM, r.f.c.r[11] = 1,
+        r.f.c.r[10] = k0::STORY_ACTORS;
+        r.f.c.r[9] = game::SPAWN, r.f.c.r[8] = 2, r.f.c.r[3] = 15, r.f.c.r[5] = 0x00C00000;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x06099670u)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_TRUE(calls_to(r.f, game::F_060624B0).empty());
+        EXPECT_EQ(r.command(7), 15);
+        EXPECT_EQ(r.f.get32(REC + 108), 0u);
+        const auto m = calls_to(r.f, game::F_06062BC4);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(gt_hex(m[0].r[4]), "00C00000");
+        EXPECT_EQ(gt_hex(m[0].r[5]), "00C00000");
+        EXPECT_EQ(r.f.get32(REC + 52), 64u);
+        EXPECT_EQ(r.state(), 2);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(r.f.c.r[n]), gt_hex(GT_CANARY + n)) << n;
+    }
+}
+
 TEST(St282Scenes, ClosingStates) {
     struct row {
         const char *name;

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -450,8 +451,10 @@ inline void more_inner_entries(const stage_held_at &K) {
 // registers each names with its frame built, R14 = the actor, R12 = 0: the debris past its X (R5 = H =
 // 50, +4 left as it was), its +54 from R12 by R0, the shot past its first block reset, from its depth
 // (its X and height left as they were), from +148 (its other speeds left), the spark's position from R3
-// and R4 with the action draw after it, and its action from R1.
-inline void further_entries(const stage_held_at &K) {
+// and R4 with the action draw after it, and its action from R1; the debris height's draw modulo 48 from
+// R1 (no draw made again), and the shot's frame-1 test (the shot made). `only`, when given, names the
+// entries a module has of these.
+inline void further_entries(const stage_held_at &K, std::vector<uint32_t> only = {}) {
     constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u, REQ = game::SPAWN_REQUEST;
     struct row {
         const char *name;
@@ -512,15 +515,38 @@ inline void further_entries(const stage_held_at &K) {
          },
          {},
          {SPARK, game::F_0606943C}},
+        {"the debris height's draw modulo 48 from R1",
+         st032::F_060A4A10,
+         6,
+         [](sh2_ctx &c) { c.r[1] = 100; },
+         {},
+         debris},
+        {"the frame-0 branch: the burst's every-fourth-tick test, the debris",
+         st032::F_060A49E0,
+         6,
+         [](sh2_ctx &c) { c.r[12] = 0xDEADu; },
+         {1, 100},
+         {k0::F_060082B4, DEBRIS, DEBRIS, DEBRIS}},
+        {"the shot's frame-1 test",
+         st032::F_060A4AA6,
+         6,
+         [](sh2_ctx &) {},
+         {},
+         {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+          game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     };
     for (const row &w : rows) {
+        if (!only.empty() && std::find(only.begin(), only.end(), w.entry) == only.end()) continue;
         SCOPED_TRACE(w.name);
         guest_fixture f(K.m);
         scripted s{w.draws};
         actor(f, s, 1000, 1000, w.frame_words == 10 ? 0 : 17);
         f.put16(A + act::STATE, 1);
         f.put8(A + act::ANIM_END, w.entry == st032::F_060A499A ? 1 : 0);
-        f.put8(A + act::FRAME, w.entry == st032::F_060A4A42 || w.entry == st032::F_060A4A74 ? 0 : 1);
+        f.put8(A + act::FRAME, w.entry == st032::F_060A4A42 || w.entry == st032::F_060A4A74 ||
+                                       w.entry == st032::F_060A4A10 || w.entry == st032::F_060A49E0
+                                   ? 0
+                                   : 1);
         f.fill(SHOT, SHOT + 320, 0xEE);
         const uint32_t top = f.c.r[15];
         if (w.frame_words == 10) {
@@ -582,6 +608,25 @@ inline void further_entries(const stage_held_at &K) {
             EXPECT_EQ(f.get8(REQ + 52), 4u);
             EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), "EEEEEEEE");
+            break;
+        case st032::F_060A4A10: {
+            // H = 100 % 48 + 48 = 52 units up by the Y scale 3; the remainder's argument is R1.
+            EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(0x00300000u - ((52u * 3u) << 8)));
+            EXPECT_EQ(f.get8(REQ + 52), 66u);
+            size_t mods = 0;
+            for (const call_rec &c : f.calls)
+                if (c.addr == k0::F_0601B86C) {
+                    ++mods;
+                    EXPECT_EQ(c.r[1], 100u);
+                    EXPECT_EQ(c.r[0], 48u);
+                }
+            EXPECT_EQ(mods, 1u);
+            break;
+        }
+        case st032::F_060A4AA6: EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(SHOT)); break;
+        case st032::F_060A49E0:
+            EXPECT_EQ(f.get8(REQ + 54), 0u) << "R12 = 0 again";
+            EXPECT_EQ(f.get8(REQ + 52), 66u);
             break;
         default: break;
         }

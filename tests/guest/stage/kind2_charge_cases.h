@@ -230,6 +230,17 @@ inline void release_frame(const stage_held_at &kind) {
     }
 }
 
+// The release frame with a negative charge -0x40001: the countdown is the charge shifted down by 18 bits,
+// rounded toward zero first where the module's copy rounds (-1), else as it is (-2); the frame's count
+// then lowers it once and moves the animation on.
+inline void release_of_a_negative_charge(const stage_held_at &kind, bool rounds) {
+    charge k(kind, 5, 0, 0xFFFBFFFFu);
+    k.run();
+    EXPECT_EQ(k.f.get16(A + 180), rounds ? 0xFFFEu : 0xFFFDu);
+    EXPECT_EQ(k.f.get8(A + 87), 6u);
+    EXPECT_EQ(gt_hex(k.f.get32(A + 152)), gt_hex((uint32_t)((int32_t)0xFFFBFFFFu / 8)));
+}
+
 inline void countdown_and_camera_tip(const stage_held_at &kind) {
     constexpr uint32_t N = 0x060C3000u;
     struct {

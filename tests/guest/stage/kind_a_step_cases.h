@@ -149,7 +149,8 @@ inline void reaction_step(const stage_held_at &kind) {
         EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "by a jump";
         EXPECT_EQ(gt_hex(r.f.calls.back().r[3]), gt_hex(w.to)) << "through R3";
         if (w.brake) {
-            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(kind.at(0x0609B920u)));
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(kind.at(0x0609B92Eu)))
+                << "past the step's inner points";
         }
     }
 }
@@ -246,6 +247,49 @@ inline void model_inner_points(const stage_held_at &kind) {
         EXPECT_EQ(v, w.calls);
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
         EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x14141414u));
+    }
+}
+
+// The model's points inside the reaction step's tests, its frame pushed (R14 = the actor): the tests from
+// their start, the same call when they pass; past the call, action 192 fails them and nothing is called
+// twice.
+inline void reaction_inner_points(const stage_held_at &kind) {
+    struct row {
+        const char *name;
+        uint32_t at;
+        uint8_t action, reaction;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"0609B91A: braking with button 4", 0x0609B91Au, 97, 0, {game::F_0606B144, game::F_06069540}},
+        {"0609B91A: action 95, no brake", 0x0609B91Au, 95, 0, {game::F_06069540}},
+        {"0609B92A: braking with button 4", 0x0609B92Au, 98, 0, {game::F_0606B144, game::F_06069540}},
+        {"0609B92A: past the call, action 192", 0x0609B92Au, 192, 0, {game::F_06069540}},
+        {"0609B92A: its own reaction 184", 0x0609B92Au, 96, 184, {game::F_0606B144, kind.at(LANDING)}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(kind);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::REACTION, w.reaction);
+        r.f.put32(A + act::AX, 0xFFFFFFFFu);
+        r.f.put16(A + act::PRESSED, 4);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[15] -= 8;
+        r.f.put32(r.f.c.r[15], SH2_SENTINEL_PR);  // PR below R14
+        r.f.put32(r.f.c.r[15] + 4, 0x14141414u);
+        r.f.c.r[14] = A;
+        r.f.c.r[4] = 0x44444444u;
+        r.f.run_raw(kind.at(w.at));
+        std::vector<uint32_t> v;
+        for (const call_rec &c : r.f.calls) {
+            v.push_back(c.addr);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
+        }
+        EXPECT_EQ(v, w.calls);
+        EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the end by a jump";
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x14141414u));
     }

@@ -716,6 +716,44 @@ inline void inner_points(const sh2_module *mod, uint32_t shift, holder_points ow
              EXPECT_EQ(r.count(k0::F_06009478), 0u);
              EXPECT_EQ(r.f.get32(O + 8), A);
          }},
+        {"shot: inside the even-tick test, past the sound", 0x0609F290u, FIGHTER_B, true, 0, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x77, c.r[12] = 0x77, c.r[13] = 0x77;  // the constants are set again
+             r.draws = {0x00600000u, 0x00600000u, 0x00600000u};
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(k0::F_060082B4), 0u) << "the sound lies before";
+             EXPECT_EQ(r.count(k0::F_0601B7A4), 1u) << "the parity test";
+             ASSERT_EQ(r.particles.size(), 1u);
+             for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(r.f.get32(SPAWN + o), 0u) << "R12 = 0";
+             EXPECT_EQ(r.particles[0].pattern, 0x1840u);
+             EXPECT_EQ(r.glows.size(), 1u);
+         }},
+        {"shot: frame 1's glow", 0x0609F4A4u, FIGHTER_B, true, 1, 3,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x77, c.r[12] = 0x77, c.r[13] = 0x77;
+         },
+         [](charged_rig &r) {
+             ASSERT_EQ(r.glows.size(), 1u);
+             EXPECT_EQ(r.glows[0].pattern, 0x1840u);
+             EXPECT_EQ(r.glows[0].action, 11u);
+             EXPECT_EQ(r.count(k0::F_06009478), 0u);
+         }},
+        {"shot: inside the projectile's fields", 0x0609F668u, FIGHTER_B, true, 5, 0,
+         [](charged_rig &r) {
+             sh2_ctx &c = r.f.c;
+             c.r[11] = 0x77, c.r[12] = 0x77, c.r[13] = O;
+         },
+         [](charged_rig &r) {
+             EXPECT_EQ(r.count(game::F_0606CDB8), 0u) << "the clears lie before";
+             EXPECT_EQ(r.f.get8(O + act::ACTION), 11u);
+             EXPECT_EQ(r.f.get16(O + act::COLOUR), 0x1840u);
+             EXPECT_EQ(r.f.get32(O + act::VDEPTH), 0u);
+             EXPECT_EQ(r.f.get32(O + 8), A);
+             EXPECT_EQ(r.count(game::F_0606F434), 1u);
+         }},
     };
     for (const row &w : rows) {
         if (w.own != MODEL_POINTS && w.own != own) continue;

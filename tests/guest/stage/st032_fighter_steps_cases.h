@@ -137,7 +137,8 @@ inline void attack_step(const stage_held_at &H) {
         for (uint32_t at : w.kept) EXPECT_EQ(f.get8(A + at), 1u) << at;
         if (w.calls.size() == 2) {
             EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
-            EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(H.at(0x0609CEC4)));
+            EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(H.at(0x0609CEBA)))
+                << "ahead of the low direction's tests";
             const uint32_t b = game::BOX_REQUEST;
             EXPECT_EQ(f.get8(b + 4), 184u);
             EXPECT_EQ(f.get8(b + 5), 26u);

@@ -548,6 +548,8 @@ inline void end_path_entries(const stage_transform &k) {
          [](sh2_ctx &c) { c.r[13] = P; },
          {game::F_0606C5F0, game::F_0606C612}},
         {"the closing stores alone", st032::F_060A4700, 2, [](sh2_ctx &) {}, {}},
+        {"past the first ramp's return, R3 and R5 loaded again", st032::F_060A467E, 2,
+         [](sh2_ctx &c) { c.r[3] = 0xDEAD0003u, c.r[5] = 0xDEAD0005u; }, with({game::F_06063796})},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);

@@ -75,8 +75,9 @@ TEST(TvsKindA1056Frame, RunnerModesAndRerun) {
     }
 }
 
-// The runner's listed inner entries: 060A10D8 pops PR and R14 and returns; 060A1086 and 060A10AC (return
-// points of the mode calls) and 060A1078 lie between the held runner's points and run interpreted.
+// The runner's listed inner entries: 060A10D8 pops PR and R14 and returns; 060A1086 and 060A10AC, the
+// return points of the calls of modes 26 and 30, branch to the +274 step and the return, as 060A108E
+// (mode 27's) begins it; 060A1078 lies in the mode compares and runs interpreted.
 TEST(TvsKindA1056Frame, RunnerInnerEntries) {
     guest_fixture f(&tvs_module);
     f.push_arg(0x06071234u);
@@ -86,7 +87,26 @@ TEST(TvsKindA1056Frame, RunnerInnerEntries) {
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     EXPECT_TRUE(f.calls.empty());
 
-    expect_interpreted({0x060A1078, 0x060A1086, 0x060A10AC});
+    for (uint32_t entry : {0x060A1086u, 0x060A10ACu, 0x060A108Eu}) {
+        for (uint8_t rerun : {1, 0, 2}) {
+            SCOPED_TRACE(testing::Message() << gt_hex(entry) << " +274 = " << int(rerun));
+            guest_fixture g(&tvs_module);
+            g.stub(INPUT, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
+            g.put8(A + 274, rerun);
+            g.push_arg(0x06071234u);
+            g.push_arg(0x06075678u);
+            g.c.r[14] = A;
+            EXPECT_EQ(g.run_raw(entry), 0x06075678u);
+            EXPECT_EQ(g.c.r[14], 0x06071234u);
+            EXPECT_EQ(g.c.r[15], GT_STACK_TOP);
+            EXPECT_EQ(addrs(g), rerun == 1 ? std::vector<uint32_t>{INPUT} : std::vector<uint32_t>{});
+            if (rerun == 1 && !g.calls.empty()) {
+                EXPECT_EQ(g.calls[0].pr, 0x060A10D2u);
+            }
+            EXPECT_EQ(g.get8(A + 274), rerun == 1 ? 0u : rerun);
+        }
+    }
+    expect_interpreted({0x060A1078});
 }
 
 // The reaction step loads +275 into R0 and jumps to the shared reaction dispatch with R4 and PR as the

@@ -365,4 +365,77 @@ TEST(TvsKindA5622Mode47, DelaySlotEntries) {
     }
 }
 
+// Points the listing names inside the ring's scattered effect and the release's last fields. 060A40CC and
+// 060A4424 follow the +8 store of copies 0 and 2 (R1 = 19; +4 and +8 kept as found); 060A425E is copy 1's
+// random y call (the centre taken again from its start) and 060A4262 its return (R0 the draw, the centre
+// pushed); 060A4B48 and 060A4CD4 begin +261 and +8 of release copies 1 and 2 (R5 the child); 060A4FC2 lies
+// in copy R's zeroes, which it stores again from their start.
+TEST(TvsKindA5622Mode47, ListedPointsInsideSteps) {
+    constexpr uint32_t CH = GT_SCRATCH + 0x3000;
+    constexpr uint32_t CENTRE = Y - 0x3000u * 0x100u;  // the scattered effect's y centre at scale 0x100
+    for (uint32_t at : {0x060A40CCu, 0x060A4424u}) {
+        SCOPED_TRACE(gt_hex(at));
+        rig g(2, 8);
+        const uint16_t counter = at == 0x060A40CC ? 0 : 2;
+        g.enter_inside(counter, (uint16_t)(170 * counter), REQ);
+        g.f.c.r[1] = 19;
+        g.run_inside(at);
+        ASSERT_EQ(g.scatter.size(), (size_t)(6 - counter));
+        EXPECT_EQ(g.ring.size(), (size_t)(5 - counter));
+        EXPECT_EQ(g.order.front(), SCATTER);
+        EXPECT_EQ(gt_hex(g.scatter[0].x), gt_hex(0xAAAAAAAAu));  // +4 as the request held it
+        EXPECT_EQ(g.scatter[0].owner, ME);
+        EXPECT_EQ(g.scatter[0].size, 64u);
+        EXPECT_EQ(g.scatter[0].action, 17u);
+    }
+    for (uint32_t at : {0x060A425Eu, 0x060A4262u}) {
+        SCOPED_TRACE(gt_hex(at));
+        rig g(2, 8);
+        g.enter_inside(1, 170, REQ);
+        if (at == 0x060A4262) {
+            g.f.push_arg(CENTRE);
+            g.f.c.r[0] = 0x00123456u;
+        } else {
+            g.f.c.r[0] = 0x0BAD0000u;
+            g.f.random_script({0x00123456u, 0x7FFFFFFF, 0x123456, 0x7FFFFFFF, 0x123456, 0x7FFFFFFF, 0x123456,
+                               0x7FFFFFFF, 0x123456, 0x7FFFFFFF});
+        }
+        g.run_inside(at);
+        ASSERT_EQ(g.scatter.size(), 5u);
+        EXPECT_EQ(g.ring.size(), 4u);
+        EXPECT_EQ(gt_hex(g.scatter[0].x), gt_hex(0xAAAAAAAAu));
+        EXPECT_EQ(gt_hex(g.scatter[0].y), gt_hex(CENTRE + 0x123456u - 0x200000u));
+        EXPECT_EQ(g.f.draws(), at == 0x060A4262 ? 8 : 9);
+    }
+    for (uint32_t at : {0x060A4B48u, 0x060A4CD4u}) {
+        SCOPED_TRACE(gt_hex(at));
+        rig g(3, 0);
+        const uint16_t counter = at == 0x060A4B48 ? 1 : 2;
+        g.f.put8(ME + 261, 0x5C);
+        g.enter_inside(counter, (uint16_t)(170 * counter), CH);
+        g.f.c.r[5] = CH;
+        g.run_inside(at);
+        EXPECT_EQ(g.f.get8(CH + 261), 0x5Cu);
+        EXPECT_EQ(gt_hex(g.f.get32(CH + 8)), gt_hex(ME));
+        ASSERT_FALSE(g.f.calls.empty());
+        EXPECT_EQ(g.f.calls[0].addr, COPY);
+        EXPECT_EQ(g.f.calls[0].r[4], ME);
+        EXPECT_EQ(g.f.calls[0].r[5], CH);
+        EXPECT_EQ(g.children.size(), (size_t)(5 - counter));
+        EXPECT_EQ(g.sounds, std::vector<uint32_t>((size_t)(6 - counter), 29u));
+    }
+    {
+        SCOPED_TRACE("060A4FC2");
+        rig g(3, 0);
+        g.f.fill(CH, CH + 0x120, 0x77);
+        g.enter_inside(4, 680, CH);
+        g.run_inside(0x060A4FC2);
+        for (uint32_t off : {136u, 140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(g.f.get32(CH + off), 0u) << off;
+        EXPECT_EQ(g.f.get8(CH + act::FACING), 0u);
+        EXPECT_EQ(g.f.get16(CH + act::DEPTH_BIAS), 41u);
+        EXPECT_EQ(g.children.size(), 1u);
+        EXPECT_EQ(g.sounds, std::vector<uint32_t>(2, 29u));
+    }
+}
+
 }  // namespace

@@ -287,7 +287,7 @@ TEST(TvsKindC8ca0Beams, Mode40Release) {
             EXPECT_EQ(g.f.get16(O1 + 160), 0x1840u);
             EXPECT_EQ(g.f.get16(O1 + 164), (uint32_t)((int32_t)r.charge / C / 256) & 0xFFFFu);
             EXPECT_EQ(g.f.get16(O1 + 180), 0x100u);
-            EXPECT_EQ(g.to(ATTRS)[0].pr, 0x060C7E48u);
+            EXPECT_EQ(g.to(ATTRS)[0].pr, 0x060C7E30u);
         }
         const bool held = made || r.timer != 0;
         EXPECT_EQ(g.f.get32(F + 12), held ? O1 : 0u);

@@ -221,7 +221,7 @@ TEST(TvsKindC8ca0Modes, Mode32) {
             EXPECT_EQ(g.f.get16(o + 164), (C / 4u) * 3u);
             EXPECT_EQ(g.f.get32(o + 152), 23u);
             ASSERT_EQ(g.to(ATTRS).size(), 1u);
-            EXPECT_EQ(g.to(ATTRS)[0].pr, 0x060C7568u);
+            EXPECT_EQ(g.to(ATTRS)[0].pr, 0x060C75F4u);
         }
         EXPECT_EQ(g.f.get32(F + 144), PZ - 0x00180000u);
     }

@@ -10,6 +10,7 @@
 #include "harness/guest_fixture.h"
 #include "kernel_arith.h"
 #include "runtime/sh2_unit.h"
+#include "step_restarts.h"
 
 namespace {
 
@@ -187,4 +188,90 @@ TEST(TvsKindD9038Cpu, LastPieces) {
         EXPECT_EQ(f.c.r[14], 0x100Eu);
         EXPECT_EQ(f.get16(O + 418), 0x20u);
     }
+}
+
+namespace {
+
+// The two pad steps entered inside their steps: the frame on the stack (R14 first, down to R8, then PR,
+// then the close-combat step's two longs), O and E in R14 and R13, the distances in their registers.
+void pad_mid(guest_fixture &f, bool close, bool chance) {
+    tvs_stub_arith(f);
+    f.stub_ret(CHANCE, chance ? 0x101u : 0x100u);
+    f.stub(TURN);
+    f.random_script({0x21, 0x40, 0x13, 0x20, 0x35, 0x02});
+    f.put32(C + 8, O);
+    f.put32(C + 16, E);
+    const int32_t floor = 500 * U;
+    f.put32(O + 120, floor);
+    f.put32(E + 120, floor);
+    f.put32(E + 124, 1000 * U);
+    f.put32(O + 124, 1100 * U);
+    f.put32(E + 128, floor - 100 * U);
+    f.put32(O + 128, floor);
+    f.put32(E + 132, 0x300000);
+    f.put32(O + 132, 0x380000);
+    f.put8(O + 86, 10);
+    f.put16(O + 246, 100);
+    f.put16(O + 248, 100);
+    for (int r = 14; r >= 8; --r) f.push_arg(0x1000u + (uint32_t)r);
+    f.push_arg(SH2_SENTINEL_PR);
+    if (close) {
+        f.push_arg(0x80000);  // |dz| (8.0): the second long
+        f.push_arg(0x40);     // the toward bit
+    }
+    f.c.pr = 0x0BADBAD0;
+    f.c.r[14] = O;
+    f.c.r[13] = E;
+    f.c.r[12] = 100 * U;
+    if (close) {
+        f.c.r[8] = 100 * U;
+        f.c.r[9] = 4;
+        f.c.r[10] = TURN;
+        f.c.r[11] = 1;
+        f.c.r[0] = 132;
+    } else {
+        f.c.r[11] = 100 * U;
+        f.c.r[8] = 0x80000;
+        f.c.r[10] = 4;
+        f.c.r[9] = 0x600000;
+    }
+}
+
+}  // namespace
+
+// Points listed inside the close-combat step's steps run the step again from its start: the depth
+// difference from 0609F7E8 (R0 = 132), R9 and the toward bit from past the depth's store (the start's
+// run makes its absolute value's call first), the raised press's stores from 0609F9DC.
+TEST(TvsKindD9038Cpu, CloseCombatStepPoints) {
+    for (bool chance : {true, false}) {
+        SCOPED_TRACE(chance);
+        expect_same_as_start(&tvs_module, 0x0609F7EC, 0x0609F7E8, 0,
+                             [chance](guest_fixture &f, bool) { pad_mid(f, true, chance); });
+        for (uint32_t entry : {0x0609F7F6u, 0x0609F7F8u, 0x0609F7FCu})
+            expect_same_as_start(&tvs_module, entry, 0x0609F7E8, 1,
+                                 [chance](guest_fixture &f, bool) { pad_mid(f, true, chance); });
+    }
+    expect_same_as_start(&tvs_module, 0x0609F9E8, 0x0609F9DC, 0,
+                         [](guest_fixture &f, bool) { pad_mid(f, true, true); });
+}
+
+// Points listed inside the keep-range step's far height band run it again from 0609FD78 (the OR of the
+// same bit is made again); 0609FE1C is the branch to the stop after PR's pop, R5 = R13 in its slot.
+TEST(TvsKindD9038Cpu, KeepRangeStepPoints) {
+    for (int32_t oy : {-200, 200}) {
+        SCOPED_TRACE(oy);
+        for (uint32_t entry : {0x0609FD84u, 0x0609FD8Au, 0x0609FD8Cu, 0x0609FD90u, 0x0609FD98u})
+            expect_same_as_start(&tvs_module, entry, 0x0609FD78, 0, [oy](guest_fixture &f, bool) {
+                pad_mid(f, false, true);
+                f.put32(O + 128, (uint32_t)(500 + oy) * U);
+                f.c.r[11] = 200 * U;
+                f.put16(O + 418, 0x0040);
+            });
+    }
+    expect_same_as_start(&tvs_module, 0x0609FE1C, 0x0609FE44, 0, [](guest_fixture &f, bool at_start) {
+        pad_mid(f, false, true);
+        f.c.r[15] += 4;  // PR popped
+        f.c.pr = SH2_SENTINEL_PR;
+        f.c.r[5] = at_start ? E : 0x0BAD0005u;
+    });
 }

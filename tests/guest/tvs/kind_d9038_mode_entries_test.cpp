@@ -95,9 +95,11 @@ TEST(TvsKindD9038Entries, PartlyPoppedExits) {
     }
 }
 
-// One listed entry of each routine that lies between the held body's points: no row, interpreted.
+// Listed entries that lie between the held body's points where no step can be run again without a
+// call or a store of another value (0609C906 and 0609D16E now run their piece again: their own test):
+// no row, interpreted.
 TEST(TvsKindD9038Entries, ResumedSteps) {
-    expect_interpreted({0x0609C906, 0x0609D068, 0x0609D16E, 0x0609D1EC, 0x0609D592, 0x0609D696, 0x0609D80A});
+    expect_interpreted({0x0609D068, 0x0609D1EC, 0x0609D592, 0x0609D696, 0x0609D80A});
 }
 
 // The listed entries between the routines' points have no row: they run interpreted.

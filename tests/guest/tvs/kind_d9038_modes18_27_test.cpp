@@ -163,10 +163,10 @@ TEST(TvsKindD9038Charge, Sparks) {
     }
 }
 
-// Entries inside the pushes push the rest and run the whole step; one inside the frame resumes its
-// step (the sound's).
+// The entry inside the sound's step (its call or delay slot, not known) has no row; the two inside the
+// pushes are rows (their own test).
 TEST(TvsKindD9038Charge, ResumedEntries) {
-    expect_interpreted({0x0609C432, 0x0609C436, 0x0609C4B4});
+    expect_interpreted({0x0609C4B4});
 }
 
 // The listed entries between the routines' points have no row: they run interpreted.

@@ -12,6 +12,7 @@
 #include "interpreted.h"
 #include "kernel_arith.h"
 #include "runtime/sh2_unit.h"
+#include "step_restarts.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void runner_rig(guest_fixture &f, uint8_t mode) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsKindD9038Runner, InterpretedBetweenPoints) {
-    expect_interpreted({0x0609F47C, 0x0609F486, 0x0609F508, 0x0609F596});
+    expect_interpreted({0x0609F47C, 0x0609F486, 0x0609F55A});
 }
 
 }  // namespace
@@ -243,12 +244,31 @@ TEST(TvsKindD9038Runner, ResumedEntries) {
         uint8_t rerun;
         std::vector<uint32_t> want;
     };
-    expect_interpreted({0x0609F4EA, 0x0609F4FC, 0x0609F598});  // between the held runner's points
     const row rows[] = {
         {"0609F396: the rest of the frame, then the dispatch", 0x0609F396, 2, 0, {MODES[0]}},
         {"0609F592: the shared step's call", 0x0609F592, 6, 0, {COMMON}},
         {"0609F4F8: the offset-98 stub's call", 0x0609F4F8, 6, 0, {MODES[2]}},
         {"0609F520: the offset-138 stub, R3 loaded", 0x0609F520, 6, 0, {MODES[6]}},
+        // The stubs at 0609F496 + their offset: each calls its routine, then the re-run step.
+        {"0609F502: the offset-108 stub", 0x0609F502, 6, 1, {MODES[3], INPUT}},
+        {"0609F50C: the offset-118 stub", 0x0609F50C, 6, 1, {MODES[4], INPUT}},
+        {"0609F534: the offset-158 stub", 0x0609F534, 6, 1, {MODES[8], INPUT}},
+        {"0609F552: the offset-188 stub", 0x0609F552, 6, 1, {MODES[11], INPUT}},
+        // A stub's branch to the re-run step (its call's return point), and the re-run step itself.
+        {"0609F4EA: the offset-78 stub's branch", 0x0609F4EA, 6, 1, {INPUT}},
+        {"0609F4F4: the offset-88 stub's branch", 0x0609F4F4, 6, 1, {INPUT}},
+        {"0609F508: the offset-108 stub's branch", 0x0609F508, 6, 1, {INPUT}},
+        {"0609F512: the offset-118 stub's branch", 0x0609F512, 6, 1, {INPUT}},
+        {"0609F56C: the offset-208 stub's branch", 0x0609F56C, 6, 1, {INPUT}},
+        {"0609F598: the re-run step", 0x0609F598, 6, 1, {INPUT}},
+        // A call's slot alone: R4 = R14 (the fighter, checked by the input's stub), then the re-run step.
+        {"0609F4FC: the offset-98 stub's slot", 0x0609F4FC, 6, 1, {INPUT}},
+        {"0609F524: the offset-138 stub's slot", 0x0609F524, 6, 1, {INPUT}},
+        {"0609F560: the offset-198 stub's slot", 0x0609F560, 6, 1, {INPUT}},
+        {"0609F574: the offset-218 stub's slot", 0x0609F574, 6, 1, {INPUT}},
+        {"0609F596: the shared call's slot", 0x0609F596, 6, 1, {INPUT}},
+        // The offset-244 stub's last slot runs on into the shared step's stub.
+        {"0609F590: on into the offset-252 stub", 0x0609F590, 6, 0, {COMMON}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -260,6 +280,7 @@ TEST(TvsKindD9038Runner, ResumedEntries) {
         for (int i = 0; i < r.pushed; ++i)
             f.push_arg(REGS[i] == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + REGS[i]);
         if (r.pushed == 6) f.c.r[14] = F;
+        if (r.pushed == 6) f.c.r[4] = 0x0BAD0004u;  // the slots' entries set R4 = R14 themselves
         f.c.r[0] = 263;
         const uint32_t next = f.run_raw(r.entry);
         EXPECT_EQ(called(f), r.want);
@@ -267,5 +288,88 @@ TEST(TvsKindD9038Runner, ResumedEntries) {
         EXPECT_EQ(next, SH2_SENTINEL_PR);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         for (int i = 0; i < r.pushed && REGS[i] != SH2_PR; ++i) EXPECT_EQ(f.c.r[REGS[i]], 0x1000u + REGS[i]);
+    }
+    // A slot's entry leaves R4 = R14 (the fighter) also when the re-run step calls nothing.
+    for (uint32_t entry : {0x0609F4FCu, 0x0609F524u, 0x0609F560u, 0x0609F574u, 0x0609F596u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        runner_rig(f, 17);
+        for (uint32_t v : {0x100Eu, 0x100Du, 0x100Cu, 0x100Bu, 0x100Au, SH2_SENTINEL_PR}) f.push_arg(v);
+        f.c.r[14] = F;
+        f.c.r[4] = 0x0BAD0004u;
+        f.run_raw(entry);
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(F));
+    }
+}
+
+// The stubs' calls return to the branch after their slot: 10-byte stubs (the callee's address loaded,
+// the call, its slot) at their start + 6, the 8-byte stubs of offsets 228, 236 and 244 (the call by
+// displacement, its slot) at their start + 4; the shared step's stub returns into the re-run step.
+TEST(TvsKindD9038Runner, StubReturnPoints) {
+    for (int i = 0; i < 19; ++i) {
+        SCOPED_TRACE(OFFSETS[i]);
+        guest_fixture f(&tvs_module);
+        runner_rig(f, (uint8_t)(17 + i));
+        f.run(RUNNER);
+        ASSERT_EQ(f.calls.size(), 1u);
+        const uint32_t stub = 0x0609F496u + (uint32_t)OFFSETS[i];
+        const bool short_stub = OFFSETS[i] >= 228 && OFFSETS[i] <= 244;
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(stub + (short_stub ? 4u : 6u)));
+    }
+}
+
+// The second line's request, entered at the points listed inside it: the request is filled again from
+// its start (after the second chance's test), as the entry before it does once its absolute value has
+// passed; then the colour's draw, the two lines, the dispatch and the re-run step as usual.
+TEST(TvsKindD9038Runner, SecondLineRequestPoints) {
+    for (uint32_t entry : {0x0609F438u, 0x0609F43Eu, 0x0609F440u, 0x0609F44Au, 0x0609F450u}) {
+        expect_same_as_start(&tvs_module, entry, 0x0609F418u, 1, [](guest_fixture &f, bool at_start) {
+            runner_rig(f, 18);
+            f.put16(F + 242, 0);
+            f.put16(F + 168, 0x180);
+            f.put32(F + 124, 0x00100000);
+            f.put32(F + 128, 0x00900000);
+            f.put32(F + 132, 0x00300000);
+            f.put8(F + 274, 1);
+            f.fill(LINE_REQUEST, LINE_REQUEST + 28, 0x5A);
+            f.random_script({11});
+            static const uint8_t REGS[6] = {14, 13, 12, 11, 10, SH2_PR};
+            for (uint8_t r : REGS) f.push_arg(r == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + r);
+            f.c.r[14] = F;
+            f.c.r[10] = k0::F_06012336;
+            f.c.r[11] = LINE;
+            f.c.r[12] = k0::F_0601BBBC;
+            f.c.r[13] = LINE_REQUEST;
+            f.c.r[0] = 0;                 // the second chance's draw, for the start's absolute value
+            if (!at_start) f.c.r[4] = 0;  // as that absolute value's call left it
+        });
+    }
+}
+
+// The reaction step at the points listed inside its tests: they run again from the 9999 stores (both
+// words pushed) and from the reaction byte's read.
+TEST(TvsKindD9038Runner, ReactionTestPoints) {
+    const struct {
+        uint32_t entry, start;
+        uint8_t action, reaction;
+    } rows[] = {{0x0609F622, 0x0609F604, 97, 0},
+                {0x0609F630, 0x0609F604, 98, 184},
+                {0x0609F622, 0x0609F604, 99, 0},
+                {0x0609F63C, 0x0609F636, 10, 184},
+                {0x0609F63C, 0x0609F636, 10, 3}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << int(r.action) << " " << int(r.reaction));
+        expect_same_as_start(&tvs_module, r.entry, r.start, 0, [&r](guest_fixture &f, bool) {
+            for (uint32_t a : {RISE, OWN_REACTION, SHARED_REACTION}) f.stub(a);
+            f.put8(F + 86, r.action);
+            f.put8(F + 275, r.reaction);
+            f.put32(F + 148, 0xFFFFFFFFu);
+            f.put16(F + 420, 0x0004);
+            f.push_arg(0x1000u + 14);
+            f.push_arg(SH2_SENTINEL_PR);
+            f.c.r[14] = F;
+            f.c.r[4] = F;
+        });
     }
 }

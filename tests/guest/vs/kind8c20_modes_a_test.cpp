@@ -559,6 +559,37 @@ TEST(VsKind8C20Modes, LineColumnsEdges) {
     }
 }
 
+// The end stands the fighter through the shared tail at 060955D4: the frame popped but for R14, R2 = the
+// standing routine, then R14 popped and the jump to R2 (R4 = the fighter).
+TEST(VsKind8C20Modes, LineColumnsEndThroughTheSharedTail) {
+    {
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, 4, 0);
+        f.put8(A + act::ANIM_END, 1);
+        f.run(vs::F_060955A4);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(vs::F_0606BAF8));
+        EXPECT_EQ(gt_hex(f.calls[0].r[2]), gt_hex(vs::F_0606BAF8));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+    }
+    {
+        guest_fixture f(&vs_module);
+        f.stub(vs::F_0606BAF8);
+        const uint32_t sp = f.c.r[15];
+        f.push_arg(0xA5A5000Eu);  // R14
+        f.c.r[2] = vs::F_0606BAF8;
+        f.c.r[4] = A;
+        f.run_raw(0x060955D4);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(vs::F_0606BAF8));
+        EXPECT_EQ(gt_hex(f.calls[0].r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(f.calls[0].r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+    }
+}
+
 // ---- Mode 29
 
 // The point E 12.0 ahead and 72.0 up at size 1.0 (here 2.0 up): the effect and three jagged lines sized

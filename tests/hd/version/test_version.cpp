@@ -136,6 +136,8 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         {"entry data past the index", "entry_past_index", true, 0, false, old_record.c_str()},
         {"name past the name table", "name_past_table", true, 0, false, old_record.c_str()},
         {"more entries than the index holds", "too_many_entries", true, 0, false, old_record.c_str()},
+        // A pending pack older than the one in place (a newer one installed since it was fetched).
+        {"older than the pack in place", "older", true, 0, false, old_record.c_str()},
     };
     auto damaged = [](const std::string &kind) {
         tw_pack p = tw_build({{"new", "new", true}, {"two", "second file", false}}, 9);
@@ -163,6 +165,7 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
             std::string bytes = kind == "new"     ? new_pack
                                 : kind == "bad"   ? "XVPK" + new_pack.substr(4)
                                 : kind == "short" ? new_pack.substr(0, 60)
+                                : kind == "older" ? tw_bytes(tw_build({{"new", "new", true}}, 2))
                                                   : damaged(kind);
             ASSERT_TRUE(tw_write_file(pending, bytes));
         }

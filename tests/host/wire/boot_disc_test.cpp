@@ -421,7 +421,8 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
 namespace {
 
 // A slow drive: every read of a track file waits 10 ms and returns at most 16 sectors. The first read
-// leaves the file slow_reading, so that the test knows the check has begun.
+// that starts past the first 16 sectors (the check looks at the first sector alone before its digest
+// of the whole track) leaves the file slow_reading, so that the test knows the digest is under way.
 std::string slow_reading;
 struct slow_track {
     int fd;
@@ -429,7 +430,7 @@ struct slow_track {
 };
 ssize_t slow_read(void *cookie, char *buf, size_t n) {
     slow_track *t = (slow_track *)cookie;
-    if (!slow_reading.empty()) {
+    if (!slow_reading.empty() && t->at >= 16 * 2048) {
         std::ofstream(slow_reading) << "1";
         slow_reading.clear();
     }
@@ -511,8 +512,7 @@ TEST_F(BootDisc, ASignalDuringTheDiscCheckEndsTheGameAtOnceWithoutAWindow) {
         }
         close(fds[1]);
         bool reads = false;
-        for (int ms = 0; ms < 10000 && !(reads = fs::exists(reading)); ms += 10) usleep(10000);
-        usleep(300000);  // the digest is under way
+        for (int ms = 0; ms < 60000 && !(reads = fs::exists(reading)); ms += 10) usleep(10000);
         const auto t0 = std::chrono::steady_clock::now();
         kill(pid, sig);
         int st = 0;
@@ -521,7 +521,7 @@ TEST_F(BootDisc, ASignalDuringTheDiscCheckEndsTheGameAtOnceWithoutAWindow) {
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
         const std::string err = read_all(fds[0]);
-        ASSERT_TRUE(reads) << "the check never read the disc: " << err;
+        ASSERT_TRUE(reads) << "the check never began its digest of the disc: " << err;
         ASSERT_TRUE(ended) << "the game went on for 3 s after the signal: " << err;
         EXPECT_LT(took, 1.0) << err;
         ASSERT_TRUE(WIFEXITED(st)) << err;

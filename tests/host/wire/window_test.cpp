@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,12 +58,17 @@ TEST(GameWindow, CarriesTheEntriesClassAndTheProgramsIcon) {
     sdlx_window *w = sdlx_CreateWindow(title.c_str(), 64, 64, 0);
     ASSERT_NE(w, nullptr) << sdlx_GetError();
     bv_window_made(w);
-    sdlx_event e;
-    for (int i = 0; i < 20; ++i) {
+    // Until the X server has the window's class and icon (the events are taken meanwhile, which sends
+    // SDL's requests on), for up to a minute: a loaded machine can be slow to get there.
+    std::string props;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    do {
+        sdlx_event e;
         while (sdlx_PollEvent(&e)) {}
-        usleep(10000);
-    }
-    std::string props = run_out("/usr/bin/xprop -name '" + title + "' WM_CLASS _NET_WM_ICON 2>&1");
+        props = run_out("/usr/bin/xprop -name '" + title + "' WM_CLASS _NET_WM_ICON 2>&1");
+    } while ((props.find("WM_CLASS(STRING) = ") == std::string::npos ||
+              props.find("Icon (16 x 16)") == std::string::npos) &&
+             std::chrono::steady_clock::now() < until);
     sdlx_DestroyWindow(w);
     sdlx_Quit();
     unsetenv("SDL_VIDEODRIVER");

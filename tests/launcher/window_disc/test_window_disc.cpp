@@ -1,6 +1,7 @@
 // The launcher window's disc page on a small synthetic disc of the test's own facts: refused images,
-// imports with and without all their music, the no-music popup, a cancelled import, and the previous
-// disc data kept aside and brought back.
+// imports with and without all their music, the no-music popup, a cancelled import, the disc data in
+// place and in use until a new import has succeeded, and a disc an older launcher left aside brought
+// back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -101,9 +102,9 @@ struct DiscPage : ::testing::Test {
         g_opt.carpeta = inst;
     }
     void TearDown() override { bv_disc_facts_use(nullptr); }
-    bool old_data_back() {
+    bool old_data_in_place() {
         return file_text(inst + "/datos/old.txt") == "previous import" &&
-               !lc::exists(inst + "/datos_anterior");
+               file_text(inst + "/datos/bv.cue") == "old sheet" && !lc::exists(inst + "/datos_anterior");
     }
 };
 
@@ -139,16 +140,16 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
             no_job[i] = A->job == JOB_NONE && !A->nomusic_request;
         });
     }
-    // "Choose another image" puts the data aside; picking a sheet without its .bin files in the
-    // picker brings it back.
-    bool aside = false;
+    // "Choose another image" leaves the disc data in place and in use while the picker is open (a
+    // launcher ended then leaves it so); picking a sheet without its .bin files changes nothing.
+    bool in_place = false;
     step(s, "start in the images", [&] {
         A->disc_image = images + "/full.cue";
         A->error.clear();
     });
     s.click("Choose another image (.cue)...");
     wait_until(s, "picker", [&] {
-        aside = lc::exists(inst + "/datos_anterior/old.txt") && !lc::exists(inst + "/datos");
+        in_place = old_data_in_place();
         return PickerOpen() && find_button("nobin.cue") && !find_button("lone.iso");
     });
     s.click("nobin.cue");
@@ -157,27 +158,23 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
         picked_error = A->error;
         return !PickerOpen() && !picked_error.empty();
     });
-    // Cancelling the picker after "Choose another image" brings the data back too.
-    bool aside_again = false;
+    // Cancelling the picker after "Choose another image" leaves it too.
+    bool in_place_again = false;
     s.click("Choose another image (.cue)...");
     wait_until(s, "picker again", [&] {
-        aside_again = lc::exists(inst + "/datos_anterior/old.txt");
+        in_place_again = old_data_in_place();
         return PickerOpen() && find_button("Cancel");
     });
-    // A partial folder in datos' place (no sheet) goes when the old data comes back.
-    step(s, "partial data", [&] { lc::put(inst + "/datos/partial.txt", "half an import"); });
     s.click("Cancel");
-    bool back_after_cancel = false;
+    bool in_place_after_cancel = false;
     wait_until(s, "cancelled", [&] {
-        back_after_cancel = !PickerOpen() && old_data_back() && !lc::exists(inst + "/datos/partial.txt");
-        return back_after_cancel;
+        in_place_after_cancel = old_data_in_place() && drawn("The disc data is already in the game folder.");
+        return !PickerOpen();
     });
-    // The data put aside while the desktop's dialog is still open comes back with the page's Back.
-    step(s, "aside", [&] { std::rename((inst + "/datos").c_str(), (inst + "/datos_anterior").c_str()); });
     s.click("Back");
     s.wait_page(PAGE_LAUNCHER);
-    bool back_after_back = false;
-    step(s, "after Back", [&] { back_after_back = old_data_back(); });
+    bool in_place_after_back = false;
+    step(s, "after Back", [&] { in_place_after_back = old_data_in_place(); });
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.stuck, "");
     for (size_t i = 0; i < rows.size(); i++) {
@@ -185,11 +182,11 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
         EXPECT_EQ(errors[i], rows[i].error);
         EXPECT_TRUE(no_job[i]);
     }
-    EXPECT_TRUE(aside);
+    EXPECT_TRUE(in_place);
     EXPECT_EQ(picked_error, rows[1].error);
-    EXPECT_TRUE(aside_again);
-    EXPECT_TRUE(back_after_cancel);
-    EXPECT_TRUE(back_after_back);
+    EXPECT_TRUE(in_place_again);
+    EXPECT_TRUE(in_place_after_cancel);
+    EXPECT_TRUE(in_place_after_back);
     EXPECT_EQ(lc::tree(inst), before);
 }
 
@@ -224,7 +221,8 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         // Given directly, the image is the first one: "Choose the image" is offered without disc data.
         if (r.how == DIRECT) bv_fs_remove_tree((inst + "/datos").c_str());
         std::string popup_text, ok_line, error, image;
-        bool ok_green = false, aside = r.how == DIRECT, back = false;
+        // The old data stays in place while the picker is open.
+        bool ok_green = false, in_place = r.how == DIRECT, back = false;
         ui_script s;
         s.click("Disc");
         s.wait_page(PAGE_DISC);
@@ -244,7 +242,7 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
             });
             s.click("Choose another image (.cue)...");
             wait_until(s, "picker", [&] {
-                aside = lc::exists(inst + "/datos_anterior/old.txt") && !lc::exists(inst + "/datos");
+                in_place = old_data_in_place();
                 return PickerOpen() && find_button("short.cue");
             });
             if (r.how == PICKER) {
@@ -276,11 +274,11 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
             image = A->disc_image;
             return r.how == CANCEL ? !error.empty() : t != nullptr;
         });
-        step(s, "after", [&] { back = old_data_back(); });
+        step(s, "after", [&] { back = old_data_in_place(); });
         if (r.how == CANCEL) s.click("Cancel");  // the picker, still open
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(s.stuck, "");
-        EXPECT_TRUE(aside);
+        EXPECT_TRUE(in_place);
         if (r.how == DIRECT) {
             EXPECT_TRUE(main_button);
         }
@@ -301,6 +299,45 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         std::string sheet = file_text(inst + "/datos/bv.cue");
         EXPECT_NE(sheet.find("TRACK 02"), std::string::npos);
         EXPECT_NE(sheet.find(r.sheet_track), std::string::npos);
+    }
+}
+
+// A disc an older launcher set aside as datos_anterior while a new image was being chosen, and ended
+// then, comes back when the launcher opens the installation, when datos is missing or an empty folder;
+// beside a disc in datos it stays until a new import has succeeded.
+TEST_F(DiscPage, ADiscLeftAsideByAnOlderLauncherComesBack) {
+    struct row {
+        const char *name;
+        const char *datos;  // "missing", "empty" or "disc"
+        bool back;
+    };
+    const std::vector<row> rows = {
+        {"no datos", "missing", true},
+        {"an empty datos folder", "empty", true},
+        {"a disc in datos", "disc", false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        bv_fs_remove_tree((inst + "/datos").c_str());
+        bv_fs_remove_tree((inst + "/datos_anterior").c_str());
+        lc::put(inst + "/datos_anterior/bv.cue", "old sheet");
+        lc::put(inst + "/datos_anterior/old.txt", "previous import");
+        if (std::string(r.datos) == "empty") bv_fs_mkdirs((inst + "/datos").c_str());
+        if (std::string(r.datos) == "disc") lc::put(inst + "/datos/bv.cue", "newer sheet");
+        bool shown = false;
+        ui_script s;
+        s.click("Disc");
+        s.wait_page(PAGE_DISC);
+        step(s, "look", [&] { shown = drawn("The disc data is already in the game folder."); });
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(s.stuck, "");
+        EXPECT_TRUE(shown);
+        if (r.back) {
+            EXPECT_TRUE(old_data_in_place());
+        } else {
+            EXPECT_EQ(file_text(inst + "/datos/bv.cue"), "newer sheet");
+            EXPECT_EQ(file_text(inst + "/datos_anterior/old.txt"), "previous import");
+        }
     }
 }
 

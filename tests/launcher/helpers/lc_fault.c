@@ -1,0 +1,103 @@
+// A disk that refuses one write, loaded into a program under test through LD_PRELOAD: a write of the
+// line LC_FAULT_LINE (its bytes and a line feed) to a file whose path ends in LC_FAULT_PATH fails
+// with LC_FAULT_ERRNO (LC_FAULT_AT=write), or goes through and the next flush of that file fails
+// with it (LC_FAULT_AT=sync, data that never reached the disk), up to LC_FAULT_TIMES times (1 unless
+// told), and with LC_FAULT_AT=sync-cut the next cut of that file (ftruncate) fails too; or a file system that
+// cannot lock: an flock of such a file fails (LC_FAULT_AT=flock). The program's own children start
+// without it.
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+static ssize_t (*real_write)(int, const void *, size_t);
+static int (*real_fsync)(int);
+static int (*real_fdatasync)(int);
+static int (*real_flock)(int, int);
+static int (*real_ftruncate)(int, off_t);
+static const char *fault_path, *fault_line;
+static int fault_errno, fault_at_sync, fault_at_flock, fault_cut, fault_left;
+static int pending_fd = -1;  // the file whose next flush fails
+static int cut_fd = -1;      // the file whose cuts fail
+
+__attribute__((constructor)) static void lc_fault_init(void) {
+    real_write = (ssize_t(*)(int, const void *, size_t))dlsym(RTLD_NEXT, "write");
+    real_fsync = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    real_fdatasync = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
+    real_flock = (int (*)(int, int))dlsym(RTLD_NEXT, "flock");
+    real_ftruncate = (int (*)(int, off_t))dlsym(RTLD_NEXT, "ftruncate");
+    fault_path = getenv("LC_FAULT_PATH");
+    fault_line = getenv("LC_FAULT_LINE");
+    const char *e = getenv("LC_FAULT_ERRNO");
+    const char *at = getenv("LC_FAULT_AT");
+    const char *times = getenv("LC_FAULT_TIMES");
+    fault_errno = e ? atoi(e) : EIO;
+    fault_cut = at && strcmp(at, "sync-cut") == 0;
+    fault_at_sync = fault_cut || (at && strcmp(at, "sync") == 0);
+    fault_at_flock = at && strcmp(at, "flock") == 0;
+    fault_left = times ? atoi(times) : 1;
+    unsetenv("LD_PRELOAD");
+}
+
+static int fd_matches(int fd) {
+    if (!fault_path || fault_left <= 0) return 0;
+    char link[64], target[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n <= 0) return 0;
+    target[n] = 0;
+    size_t want = strlen(fault_path);
+    return (size_t)n >= want && strcmp(target + n - want, fault_path) == 0;
+}
+
+ssize_t write(int fd, const void *buf, size_t count) {
+    if (fault_line && !fault_at_flock && count == strlen(fault_line) + 1 &&
+        memcmp(buf, fault_line, count - 1) == 0 && ((const char *)buf)[count - 1] == '\n' && fd_matches(fd)) {
+        fault_left--;
+        if (!fault_at_sync) {
+            errno = fault_errno;
+            return -1;
+        }
+        pending_fd = fd;
+        if (fault_cut) cut_fd = fd;
+    }
+    return real_write(fd, buf, count);
+}
+
+static int flush_fails(int fd) {
+    if (fd != pending_fd) return 0;
+    pending_fd = -1;
+    errno = fault_errno;
+    return 1;
+}
+
+int fsync(int fd) {
+    return flush_fails(fd) ? -1 : real_fsync(fd);
+}
+
+int fdatasync(int fd) {
+    return flush_fails(fd) ? -1 : real_fdatasync(fd);
+}
+
+int flock(int fd, int operation) {
+    if (fault_at_flock && fd_matches(fd)) {
+        fault_left--;
+        errno = fault_errno;
+        return -1;
+    }
+    return real_flock(fd, operation);
+}
+
+int ftruncate(int fd, off_t length) {
+    if (fd == cut_fd) {
+        cut_fd = -1;
+        errno = fault_errno;
+        return -1;
+    }
+    return real_ftruncate(fd, length);
+}
