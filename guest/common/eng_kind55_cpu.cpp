@@ -155,11 +155,12 @@ bool standing(uint32_t a) {
 // done flag, then +422; only slot 14 then turns). Every turn returns at 060A9778. Inside the frame with
 // the decision's registers: 060A9342 the distances (R0 = 124, R12 the absolute value), 060A949C the air
 // cases, 060A94FE the ground tactics' draw (R3 the random routine), 060A971A the done flag at R6 + 2 on T
-// (slot 12), else R5 + 2 (slot 13), then +422 = 4.
+// (slot 12), else R5 + 2 (slot 13), then +422 = 4; 060A93B2 the first roll of slot 14 after its draw (R0
+// the number, R3 the absolute value, R4 = 15); 060A95EE the even draw's slot 9 (R12 = 1), then +422 = 4.
 SH2_BODY(eng_060A9318, vs::F_060A9318, vs::F_060A9342, vs::F_060A934E, vs::F_060A935C, vs::F_060A93BC,
          vs::F_060A942E, vs::F_060A946C, vs::F_060A949C, vs::F_060A94FE, vs::F_060A9542, vs::F_060A9556,
          vs::F_060A95F8, vs::F_060A966A, vs::F_060A96C4, vs::F_060A96D2, vs::F_060A971A, vs::F_060A9742,
-         vs::F_060A974A, vs::F_060A976A)
+         vs::F_060A974A, vs::F_060A976A, vs::F_060A93B2, vs::F_060A95EE)
 void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A9342)
         goto e9342;
@@ -197,6 +198,10 @@ void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e974a;
     else if (entry == vs::F_060A976A)
         goto e976a;
+    else if (entry == vs::F_060A93B2)
+        goto e93b2;
+    else if (entry == vs::F_060A95EE)
+        goto e95ee;
     push_saves(c, SD);
     c->r[15] -= 12;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -235,7 +240,12 @@ e935c:
     if (!((int32_t)c->r[6] < 0x100000 && standing(c->r[14]))) goto both_standing;
     // 4a
     if (PAD_DX_R13 < (int32_t)c->r[8]) {
-        ROLL(img(m, 0x060A93A4u), img(m, 0x060A93ACu));
+        c->r[3] = k0::F_0601BBBC;
+        c->r[4] = 15;
+        GRANDOM(c, img(m, vs::F_060A93B2));
+    e93b2:  // the draw in R0, its low four bits through the absolute value
+        c->r[4] &= c->r[0];
+        GCALL(c, c->r[3], img(m, 0x060A93B6u));
         c->t = c->r[0] == 0;
         c->r[0] = DONE(14);
         if (c->t) goto e93bc;
@@ -336,7 +346,12 @@ even:
         goto press;
     }
     if (PAD_UDX_R13 < 0x1000000u) {
-        wr8(c->r[14] + (rd8(c->r[14] + act::FACING) == 0 ? DONE(8) : DONE(9)), c->r[12]);
+        if (rd8(c->r[14] + act::FACING) == 0) {
+            wr8(c->r[14] + DONE(8), c->r[12]);
+            goto e95f8;
+        }
+    e95ee:  // slot 9 (facing not 0), then +422 = 4
+        wr8(c->r[14] + DONE(9), c->r[12]);
         goto e95f8;
     }
     if (PAD_UDX_R13 < 0x2000000u) {

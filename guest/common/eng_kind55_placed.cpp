@@ -62,9 +62,9 @@ void column_x(sh2_ctx *c) {
     c->r[4] += rd32(c->r[14] + c->r[0]);
 }
 
-// A segment's record from +4 on: R4 = X, R5 = Y, R12 the offset, L = +152; the start 2L lower than the
-// end, the colour R9.
-void segment(sh2_ctx *c) {
+// A segment's record from +4 to +16 (R3 = z): R4 = X, R5 = Y, R12 the offset, L = +152; the start 2L
+// lower than the end.
+void segment_head(sh2_ctx *c) {
     c->r[5] -= c->r[12];
     c->r[0] = act::AHEIGHT;
     wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
@@ -74,6 +74,11 @@ void segment(sh2_ctx *c) {
     wr32(c->r[13] + 12, c->r[4]);
     c->r[0] = act::AHEIGHT;
     wr32(c->r[13] + 16, c->r[5] - rd32(c->r[14] + c->r[0]));
+}
+
+// The whole record: +20 = z, the colour R9.
+void segment(sh2_ctx *c) {
+    segment_head(c);
     wr32(c->r[13] + 20, c->r[3]);
     c->r[0] = c->r[9];
     wr16(c->r[13] + 24, c->r[0]);
@@ -223,12 +228,14 @@ eC4C:
 // 060A7F1E the allocation (R0 = the records, R4 = 176, R5 = 528, R7 the handler); 060A7F5E, 060A7F68,
 // 060A7FB4, 060A7FC4 the spawn's fields (R2 = word +166 and R3 = facing; R2 = x, R13 = the spawn; R0 =
 // 174, R2 = 512; R0 = 259, R4 = the fighter, R5 = the spawn). 060A7FE2 is the slot of the closing jump
-// (R14 popped) run on into the return: 44 bytes off the stack.
+// (R14 popped) run on into the return: 44 bytes off the stack. TVS.BIN's copy lists three more: 060A7E4C
+// the third segment's +20 from R3 = z, the colour and the draw, R12 advanced in the call's slot;
+// 060A7E58 that draw's return, the count on; 060A7F48 the fifth set-up call (the fourth's return).
 SH2_BODY(eng_060A7CB4, vs::F_060A7CB4, vs::F_060A7CC8, vs::F_060A7D28, vs::F_060A7D2A, vs::F_060A7D6C,
          vs::F_060A7D9E, vs::F_060A7DB6, vs::F_060A7DCC, vs::F_060A7DDE, vs::F_060A7DEC, vs::F_060A7E06,
          vs::F_060A7E0C, vs::F_060A7E10, vs::F_060A7E1C, vs::F_060A7E78, vs::F_060A7EB8, vs::F_060A7EBE,
          vs::F_060A7EF4, vs::F_060A7F1C, vs::F_060A7F1E, vs::F_060A7F5E, vs::F_060A7F68, vs::F_060A7FB4,
-         vs::F_060A7FC4, vs::F_060A7FE2)
+         vs::F_060A7FC4, vs::F_060A7FE2, vs::F_060A7E4C, vs::F_060A7E58, vs::F_060A7F48)
 void eng_060A7CB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A7CC8) goto eCC8;
     if (entry == vs::F_060A7D28) goto eD28;
@@ -246,6 +253,9 @@ void eng_060A7CB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A7E78) goto eE78;
     if (entry == vs::F_060A7EB8) goto eEB8;
     if (entry == vs::F_060A7EBE) goto eEBE;
+    if (entry == vs::F_060A7E4C) goto eE4C;
+    if (entry == vs::F_060A7E58) goto eE58;
+    if (entry == vs::F_060A7F48) goto eF48;
     if (entry == vs::F_060A7EF4) goto eEF4;
     if (entry == vs::F_060A7F1C) goto eF1C;
     if (entry == vs::F_060A7F1E) goto eF1E;
@@ -354,11 +364,16 @@ eE1C:
     c->r[0] = act::HEIGHT;
     c->r[5] = rd32(c->r[14] + c->r[0]) - c->macl;
     wr32(c->r[13] + 0, c->r[4]);
-    segment(c);
+    segment_head(c);
+eE4C:  // +20 from R3 = z, the colour, the draw (R12 advanced in its slot)
+    wr32(c->r[13] + 20, c->r[3]);
+    c->r[0] = c->r[9];
+    wr16(c->r[13] + 24, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL(c, c->r[8], img(m, 0x060A7E4Cu));
-    count_up(c);
     c->r[12] += c->r[11];
+    GCALL(c, c->r[8], img(m, vs::F_060A7E58));
+eE58:
+    count_up(c);
     c->r[0] = act::FACING;
     c->r[4] = ((uint32_t)rds8(c->r[14] + c->r[0]) << 1) - 1u;
     c->r[0] = act::SCALE_X;
@@ -413,9 +428,10 @@ eF1E:
     c->r[4] = c->r[13] + 100;
     GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060A7F44u));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A7F4Eu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, vs::F_060A7F48));
+eF48:
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7F58u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7F50u));
     c->r[2] = 0x1870;
     c->r[0] = act::COLOUR;
     wr16(c->r[13] + c->r[0], c->r[2]);

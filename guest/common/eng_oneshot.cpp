@@ -191,12 +191,13 @@ void eng_060A97A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // accelerations, the action +52, +54 -> +196, the facing +55, the angle +44 -> +176, +46 -> +174 and the
 // owner; R0 = the object, or 0 when no run was free (nothing else done then). Inner entries: 060A999C
 // the allocation with R0 = the record count; 060A9A26 the copies from +20 on (R0 = 136); 060A9A3A the
-// rest from R2 = request +32 (R0 = 148).
-SH2_BODY(eng_060A998E, vs::F_060A998E, vs::F_060A999C, vs::F_060A9A26, vs::F_060A9A3A)
+// rest from R2 = request +32 (R0 = 148); 060A9A58 the facing's store from R2 = request byte +55 on.
+SH2_BODY(eng_060A998E, vs::F_060A998E, vs::F_060A999C, vs::F_060A9A26, vs::F_060A9A3A, vs::F_060A9A58)
 void eng_060A998E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A999C) goto e99C;
     if (entry == vs::F_060A9A26) goto eA26;
     if (entry == vs::F_060A9A3A) goto eA3A;
+    if (entry == vs::F_060A9A58) goto eA58;
     push_saves(c, S_SPAWN);
     c->r[13] = c->r[4];
     c->r[4] = 212;
@@ -240,7 +241,9 @@ eA3A:
     wr32(c->r[14] + c->r[0] + 8, rd32(c->r[13] + 36));
     wr8(c->r[14] + obj::ANIMATION, rd8(c->r[13] + 52));
     wr8(c->r[14] + obj::BEHAVIOUR, rd8(c->r[13] + 54));
-    wr8(c->r[14] + obj::FACING, rd8(c->r[13] + 55));
+    c->r[2] = (uint32_t)rds8(c->r[13] + 55);  // the facing passes through R2
+eA58:
+    wr8(c->r[14] + obj::FACING, c->r[2]);
     wr16(c->r[14] + obj::HEADING, rd16(c->r[13] + 44));
     wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[13] + 46));
     wr32(c->r[14] + obj::PARENT, rd32(c->r[13]));

@@ -6587,6 +6587,7 @@ constexpr uint32_t F_060A998E = 0x060A998Eu;  // spawner of the one-shot animati
 constexpr uint32_t F_060A999C = 0x060A999Cu;  // one-shot spawner: the allocation (R0 = the record count)
 constexpr uint32_t F_060A9A26 = 0x060A9A26u;  // one-shot spawner: the speeds from +20 on (R0 = 136)
 constexpr uint32_t F_060A9A3A = 0x060A9A3Au;  // one-shot spawner: the rest from R2 = request +32 (R0 = 148)
+constexpr uint32_t F_060A9A58 = 0x060A9A58u;  // one-shot spawner: the facing's store from R2, on
 
 // The type-57 companion object: its mode switches, its two hit reactions and its hover, volley and
 // strike modes.
@@ -6682,6 +6683,8 @@ constexpr uint32_t F_060A9318 = 0x060A9318u;  // types 55/57 computer decision
 constexpr uint32_t F_060A9342 = 0x060A9342u;  // types 55/57 computer decision: dx (R0 = 124, R12 = abs)
 constexpr uint32_t F_060A934E = 0x060A934Eu;  // types 55/57 computer decision: dy (R0 = 128)
 constexpr uint32_t F_060A935C = 0x060A935Cu;  // types 55/57 computer decision: dz (R0 = 132, R3 = B's z)
+constexpr uint32_t F_060A93B2 =
+    0x060A93B2u;  // types 55/57 decision: the first roll of slot 14 after its draw
 constexpr uint32_t F_060A93BC = 0x060A93BCu;  // types 55/57 computer decision: slot 14 with 0x1000 (R0 = 346)
 constexpr uint32_t F_060A942E = 0x060A942Eu;  // types 55/57 computer decision: the window 176..208 (R3)
 constexpr uint32_t F_060A946C = 0x060A946Cu;  // types 55/57 computer decision: the roll of 304..336
@@ -6689,6 +6692,7 @@ constexpr uint32_t F_060A949C = 0x060A949Cu;  // types 55/57 computer decision: 
 constexpr uint32_t F_060A94FE = 0x060A94FEu;  // types 55/57 computer decision: the ground draw (R3 = random)
 constexpr uint32_t F_060A9542 = 0x060A9542u;  // types 55/57 computer decision: odd draw from 128.0 on
 constexpr uint32_t F_060A9556 = 0x060A9556u;  // types 55/57 computer decision: slot 10 or 11 by R0, then 1
+constexpr uint32_t F_060A95EE = 0x060A95EEu;  // types 55/57 decision: the even draw's slot 9, then +422 = 4
 constexpr uint32_t F_060A95F8 = 0x060A95F8u;  // types 55/57 computer decision: the third pad word 4
 constexpr uint32_t F_060A966A = 0x060A966Au;  // types 55/57 computer decision: slot 9, then 1
 constexpr uint32_t F_060A971A = 0x060A971Au;  // types 55/57 computer decision: slot R6 on T, else R5; then 4
@@ -7700,4 +7704,7 @@ constexpr uint32_t F_060A7594 = 0x060A7594u;  // types 55/57 slide: from the act
 constexpr uint32_t F_060A77E0 =
     0x060A77E0u;  // types 55/57 after-image leap: the y step (R0 = 152, R3 = +152)
 constexpr uint32_t F_060A7100 = 0x060A7100u;  // types 55/57 launch: the object's facing on (R0 = 187)
+constexpr uint32_t F_060A7E4C = 0x060A7E4Cu;  // types 55/57 line column: the third segment's +20 from R3 = z
+constexpr uint32_t F_060A7E58 = 0x060A7E58u;  // types 55/57 line column: the third segment's count
+constexpr uint32_t F_060A7F48 = 0x060A7F48u;  // types 55/57 line column: the spawn's fifth set-up call
 }  // namespace vs

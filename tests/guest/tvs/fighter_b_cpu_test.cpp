@@ -326,4 +326,69 @@ TEST(TvsFighterBCpu, Outcomes) {
     }
 }
 
+// The first roll of slot 14 makes its draw with PR at 060A978A, the point listed after it; entered there
+// with the number in R0 (R3 the absolute value, R4 = 15) the low four bits decide slot 14's request. The
+// even draw's slot-9 point 060A99C6 marks slot 9 whatever the facing, then +422 = 4 and no turn. Both
+// inside the decision's frame (the eight saves, then dy, the direction and the direction + 0x20).
+TEST(TvsFighterBCpu, ListedInnerEntries) {
+    {
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, 1);
+        uint32_t pr = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            if (!pr) pr = c.pr;
+            c.r[0] = 0x10;
+        });
+        put_pair(f, {0x100000, 0, 0, 0});
+        f.run(0x060A96F0u);
+        EXPECT_EQ(gt_hex(pr), gt_hex(0x060A978Au));
+    }
+    const struct {
+        const char *name;
+        uint32_t entry, r0;
+        uint8_t facing;
+        uint16_t held, pressed, changed;
+        uint32_t flag;
+        bool turned;
+    } cases[] = {
+        {"roll wins", 0x060A978Au, 0x30, 0, K, K, 0x1000, S14, true},
+        {"roll fails: on to the ground tactics", 0x060A978Au, 0x31, 0, 0x80, 4, K, 0, true},
+        {"slot 9, facing 1", 0x060A99C6u, 0, 1, K, K, 4, S9, false},
+        {"slot 9, facing 0", 0x060A99C6u, 0, 0, K, K, 4, S9, false},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(k0::F_06012336, 1);  // the ground tactics' draw: odd
+        put_pair(f, {0x100000, 0, 0, 0, k.facing});
+        const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u, 0xB0B0B0B0u,
+                                  0xA0A0A0A0u, 0x90909090u, 0x80808080u, SH2_SENTINEL_PR};
+        for (uint32_t v : saved) f.push_arg(v);
+        for (uint32_t v : {0xA0u, 0x80u, 0u}) f.push_arg(v);
+        f.c.r[14] = ME;
+        f.c.r[11] = OP;
+        f.c.r[13] = 0x100000;
+        f.c.r[8] = 0x800000;
+        f.c.r[9] = 4;
+        f.c.r[10] = TURN;
+        f.c.r[12] = 1;
+        f.c.r[0] = k.r0;
+        f.c.r[3] = k0::F_0601BBBC;
+        f.c.r[4] = 15;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(f.c.r[14 - i], saved[i]);
+        EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(k.held));
+        EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(k.pressed));
+        EXPECT_EQ(gt_hex(f.get16(ME + act::CHANGED)), gt_hex(k.changed));
+        for (uint32_t s = 8; s <= 14; ++s)
+            EXPECT_EQ(f.get8(ME + 290 + 4 * s), 290 + 4 * s == k.flag ? 1u : 0u) << "slot " << s;
+        bool turned = false;
+        for (const call_rec &c : f.calls) turned |= c.addr == TURN;
+        EXPECT_EQ(turned, k.turned);
+    }
+}
+
 }  // namespace

@@ -57,12 +57,6 @@ TEST(TvsFighterBEntries, ResumedTails) {
     }
 }
 
-// 060A9E30: the sprite spawn from the facing byte on: the task's remaining fields from the request, R0 =
-// the task, the frame popped.
-TEST(TvsFighterBEntries, SpriteSpawnLastStep) {
-    expect_interpreted({0x060A9E30});
-}
-
 // 060A7262: the paired spawn from its frame-8/10 test, on the frame in R4 (R0 as the caller left it):
 // frames 8 and 10 at tick 0 spawn the pair, the second by the tail call; others return.
 TEST(TvsFighterBEntries, PairedSpawnFrameTest) {

@@ -356,4 +356,97 @@ TEST(TvsFighterBPlaced, SpawnerOnTick16) {
     }
 }
 
+// The column's listed points: each pass's third draw returns at 060A8230 with R12 already advanced, the
+// spawn's fourth set-up call at 060A8320 and its fifth at 060A8328. Entered inside the frame (nine saves
+// and the counter): 060A8224 finishes the third line's record from R3 = z and draws it, then the rest
+// of the column; 060A8230 counts the third line and draws the rest; 060A8320 makes the fifth set-up
+// call on R13 and the spawn's fields, ending in the tail call.
+TEST(TvsFighterBPlaced, ColumnListedEntries) {
+    {
+        guest_fixture f(&tvs_module);
+        stub_all(f, NEW);
+        std::vector<uint32_t> r12;
+        f.stub(0x06071270u, [&](sh2_ctx &c) { r12.push_back(c.r[12]); });
+        put_fighter(f, 1, 16, 0);
+        f.c.r[4] = A;
+        f.run(0x060A808Cu);
+        ASSERT_EQ(r12.size(), 16u);
+        for (size_t i = 2; i < 16; i += 4) {
+            EXPECT_EQ(f.calls[i].pr, 0x060A8230u) << i;
+            EXPECT_EQ(r12[i], (uint32_t)(i + 1) * 0x200000u) << i;  // advanced before the draw
+            EXPECT_EQ(r12[i - 1], (uint32_t)(i - 1) * 0x200000u) << i;
+        }
+        EXPECT_EQ(f.calls[16 + 5].pr, 0x060A8320u);
+        EXPECT_EQ(f.calls[16 + 6].pr, 0x060A8328u);
+    }
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint16_t count;
+        uint32_t r12;
+        size_t draws;
+    } cases[] = {
+        {"third line's +20", 0x060A8224u, 2, 0x400000, 14},
+        {"third line's count", 0x060A8230u, 2, 0x600000, 13},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f, NEW);
+        std::vector<std::vector<uint32_t>> seen;
+        f.stub(0x06071270u, [&](sh2_ctx &c) {
+            std::vector<uint32_t> v;
+            for (uint32_t o = 0; o < 24; o += 4) v.push_back(f.get32(LINE + o));
+            v.push_back(f.get16(LINE + 24));
+            v.push_back(c.r[12]);
+            seen.push_back(v);
+        });
+        put_fighter(f, 1, 9, 0);
+        f.fill(LINE, LINE + 28, 0xEE);
+        for (int i = 0; i < 9; ++i) f.push_arg(0x80808080u + i);
+        f.push_arg((uint32_t)k.count << 16);
+        f.c.r[14] = A;
+        f.c.r[8] = 0x06071270u;
+        f.c.r[9] = 0x1854;
+        f.c.r[10] = 0x5600;
+        f.c.r[11] = 0x200000;
+        f.c.r[12] = k.r12;
+        f.c.r[13] = LINE;
+        f.c.r[3] = 0x00330000;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        ASSERT_EQ(seen.size(), k.draws);
+        if (k.entry == 0x060A8224u) {
+            const std::vector<uint32_t> first = {0xEEEEEEEEu, 0xEEEEEEEEu, 0xEEEEEEEEu, 0xEEEEEEEEu,
+                                                 0xEEEEEEEEu, 0x00330000u, 0x1854u,     0x600000u};
+            EXPECT_EQ(seen[0], first);
+        }
+        // The fourth line next, 32.0 x 3 above the base (L = 0), then the passes from k = 4.
+        const uint32_t base = Y0 - 86u * 0x100u * 0x100u;
+        const std::vector<uint32_t> &fourth = seen[k.draws - 13];
+        EXPECT_EQ(fourth[1], base - 3 * 0x200000u);
+        EXPECT_EQ(fourth[2], Z0);
+        EXPECT_EQ(seen.back()[1], base - 15 * 0x200000u);
+    }
+    {
+        SCOPED_TRACE("fifth set-up call");
+        guest_fixture f(&tvs_module);
+        stub_all(f, NEW);
+        put_fighter(f, 1, 16, 0);
+        f.fill(NEW, NEW + 384, 0xEE);
+        for (int i = 0; i < 8; ++i) f.push_arg(0x80808080u + i);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0);
+        f.c.r[14] = A;
+        f.c.r[13] = NEW;
+        f.run_raw(0x060A8320u);
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{0x0606E288u, 0x06070904u}));
+        EXPECT_EQ(f.calls[0].r[4], NEW + 196);
+        EXPECT_EQ(f.calls[1].r[4], A);
+        EXPECT_EQ(f.calls[1].r[5], NEW);
+        EXPECT_EQ(f.get16(NEW + act::COLOUR), 0x1870u);
+        EXPECT_EQ(f.get32(NEW + act::X), X0 + 0x400000u);
+    }
+}
+
 }  // namespace

@@ -77,4 +77,29 @@ TEST(TvsFighterBSpriteSpawn, SpawnerWithoutRoom) {
     f.expect_ram_only({});
 }
 
+// From the facing's store: the byte in R2 (not the request's +55) goes to +187, then the angle, +174 and
+// the owner; nothing before them is copied, R0 = the object and the frame is popped.
+TEST(TvsFighterBSpriteSpawn, FromTheFacingStore) {
+    guest_fixture f(&tvs_module);
+    f.fill(O, O + 256, 0x5A);
+    for (uint32_t i = 0; i < 56; ++i) f.put8(REQ + i, 0x10 + i);
+    f.push_arg(0x0E0E0E0Eu);
+    f.push_arg(0x0D0D0D0Du);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.c.r[2] = 0xFFFFFF83u;
+    f.c.r[13] = REQ;
+    f.c.r[14] = O;
+    f.run_raw(0x060A9E30u);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.c.r[0], O);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+    EXPECT_EQ(f.c.r[13], 0x0D0D0D0Du);
+    EXPECT_EQ(f.get8(O + 187), 0x83u);
+    EXPECT_EQ(f.get16(O + 176), f.get16(REQ + 44));
+    EXPECT_EQ(f.get16(O + 174), f.get16(REQ + 46));
+    EXPECT_EQ(f.get32(O + 8), f.get32(REQ + 0));
+    f.expect_ram_only({{O + 8, O + 12}, {O + 174, O + 178}, {O + 187, O + 188}});
+}
+
 }  // namespace
