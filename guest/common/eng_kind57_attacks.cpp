@@ -68,10 +68,24 @@ void leave(sh2_ctx *c) {
 // at the shot's run (R0 the count, R4 / R5 the range, R13 the angle, the cosine and sine words in the
 // first two longs); 060AA1C2 at its x speed (R5 = sine x 6144, R13 the shot); 060AA252 at its y speed's
 // store (R0 the speed, R1 = 140, R4 = 0x100); 060AA2D4 at the timer step (R0 = 180).
+// TVS.BIN's copy lists more: 060A9F66 the aim from R2 = the opponent's x and R4 = d (the aim x, then d
+// kept again at the third long); 060AA050 the approach test on T (phase 0), a distance too far going on
+// to the attack's phase test; 060AA098 that phase test, the timer's parity on; 060AA0B6 the trail request
+// from +12 (R4 the request); 060AA168 the shot from its second reset (R13 the shot; the first returns
+// there); 060AA1B2 the speeds from R0 = the sine (R4 = 1); 060AA28E the scale's store from R0 at R5 + R1
+// (R1 = 164, R5 the shot) to the end.
 SH2_BODY(eng_060A9EC2, vs::F_060A9EC2, vs::F_060A9ECE, vs::F_060A9F58, vs::F_060A9FAE, vs::F_060AA0C2,
-         vs::F_060AA14A, vs::F_060AA1C2, vs::F_060AA252, vs::F_060AA2D4)
+         vs::F_060AA14A, vs::F_060AA1C2, vs::F_060AA252, vs::F_060AA2D4, vs::F_060A9F66, vs::F_060AA050,
+         vs::F_060AA098, vs::F_060AA0B6, vs::F_060AA168, vs::F_060AA1B2, vs::F_060AA28E)
 void eng_060A9EC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t h;
+    if (entry == vs::F_060A9F66) goto e9F66;
+    if (entry == vs::F_060AA050) goto eA050;
+    if (entry == vs::F_060AA098) goto eA098;
+    if (entry == vs::F_060AA0B6) goto eA0B6;
+    if (entry == vs::F_060AA168) goto eA168;
+    if (entry == vs::F_060AA1B2) goto eA1B2;
+    if (entry == vs::F_060AA28E) goto eA28E;
     if (entry == vs::F_060A9ECE) goto e9ECE;
     if (entry == vs::F_060A9F58) goto e9F58;
     if (entry == vs::F_060A9FAE) goto e9FAE;
@@ -121,10 +135,13 @@ e9F58:
     GCALL(c, c->r[3], img(m, 0x060A9F5Cu));
     c->r[4] = c->r[0];
     GCALL(c, c->r[12], img(m, 0x060A9F62u));
-    wr32(c->r[15] + 8, c->r[0]);
-    wr32(c->r[15], rd32(c->r[13] + act::X));
+    c->r[4] = c->r[0];
+    c->r[2] = rd32(c->r[13] + act::X);
+e9F66:
+    wr32(c->r[15] + 8, c->r[4]);
+    wr32(c->r[15], c->r[2]);
     h = rd32(rd32(c->r[13] + act::PARAMS) + 28);
-    wr32(c->r[15] + 4, k57::aim_height(rd32(c->r[13] + act::HEIGHT), h, c->r[0], 0));
+    wr32(c->r[15] + 4, k57::aim_height(rd32(c->r[13] + act::HEIGHT), h, c->r[4], 0));
     wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
     c->r[0] = act::VDEPTH;
@@ -138,24 +155,29 @@ e9FAE:
     k57::steer_axis(c, act::DEPTH, c->r[7], act::VDEPTH, k57::AZ);
     c->r[0] = act::PHASE;
     c->r[0] = rd8(c->r[14] + c->r[0]);
-    if (c->r[0] == 0) {
+    c->t = c->r[0] == 0;
+eA050:
+    if (c->t) {
         c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
         GCALL(c, c->r[12], img(m, 0x060A9FFAu));
-        if ((int32_t)c->r[0] >= 0x800000) goto done;
+        if ((int32_t)c->r[0] >= 0x800000) goto eA098;
         c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
         GCALL(c, c->r[12], img(m, 0x060AA00Eu));
-        if ((int32_t)c->r[0] >= 0x800000) goto done;
+        if ((int32_t)c->r[0] >= 0x800000) goto eA098;
         c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
         GCALL(c, c->r[12], img(m, 0x060AA022u));
-        if ((int32_t)c->r[0] >= 0x800000) goto done;
+        if ((int32_t)c->r[0] >= 0x800000) goto eA098;
         wr8(c->r[14] + act::PHASE, 1);
         wr16(c->r[14] + act::MODE_TIMER, c->r[11]);
         goto done;
     }
+eA098:  // the phase read again: only phase 1 attacks (a phase-0 approach still too far returns here)
+    c->r[0] = rd8(c->r[14] + act::PHASE);
     if (c->r[0] != 1) goto done;
     GREMAINDER(c, timer(c), 2, img(m, 0x060AA0A6u));
     if (c->r[0] == 0) {
         c->r[4] = bss(m, vs::SPAWN_REQUEST);
+    eA0B6:
         wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
         c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE);
         c->r[3] = c->r[11];
@@ -187,22 +209,25 @@ eA14A:
     c->r[4] = 0x36;
     GCALL(c, k0::F_060082B4, img(m, 0x060AA15Eu));
     c->r[4] = c->r[13];
-    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060AA166u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, vs::F_060AA168));
+eA168:
     c->r[4] = c->r[13] + 76;
-    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060AA16Eu));
+    GCALL(c, img(m, vs::F_0606DDFC), img(m, 0x060AA170u));
     c->r[4] = c->r[13] + 100;
-    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AA176u));
+    GCALL(c, img(m, vs::F_0606DE32), img(m, 0x060AA178u));
     c->r[4] = c->r[13] + 120;
-    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AA17Eu));
+    GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060AA180u));
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060AA186u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060AA188u));
     c->r[4] = 1;
     wr8(c->r[13] + act::KIND, c->r[4]);
     wr8(c->r[13] + act::ACTION, c->r[4]);
     wr8(c->r[13] + act::MOTION, 10);
     wr16(c->r[13] + act::COLOUR, 0x1840);
     for (uint32_t k = 0; k < 3; ++k) wr32(c->r[13] + act::X + 4 * k, rd32(c->r[14] + act::X + 4 * k));
-    c->r[5] = (uint32_t)(int32_t)rds16(c->r[15] + 4) * 6144u;
+    c->r[0] = (uint32_t)(int32_t)rds16(c->r[15] + 4);
+eA1B2:
+    c->r[5] = c->r[0] * 6144u;
     c->r[0] = act::FACING;
 eA1C2:
     c->r[1] = c->r[5];
@@ -225,7 +250,10 @@ eA252:
     c->r[1] = (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) * 384u;
     c->r[0] = c->r[4];
     GCALL(c, k0::F_0601B6A0, img(m, 0x060AA28Au));
-    wr16(c->r[13] + act::SCALE, c->r[0]);
+    c->r[1] = act::SCALE;
+    c->r[5] = c->r[13];
+eA28E:
+    wr16(c->r[5] + c->r[1], c->r[0]);
     wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
     wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[4] = c->r[14];
@@ -256,10 +284,22 @@ done:
 // the trail's +52 (R0 = 52, R3 = 11, R4 the request); 060AA540 with R13 the new object or 0; 060AA58A at
 // its fields from +164 (R0 = 164, R2 = 64, R3 = 512, R5 = R13); 060AA5E6 at the gauge's store (R0 = 246,
 // R2 the new value, R4 the owner).
+// TVS.BIN's copy lists four more: 060AA2F2 after the pushes of R14 and R13 (R14 the companion, R0 =
+// 187); 060AA304 the nearest opponent's call's slot (R0 the opponent; R4 = R14 there, rewritten before
+// it is read), the call returning two bytes on; 060AA436 the z steering from R0 = 132 (R4 the z speed,
+// R10 its step, R5 / R6 = 2.0 / -2.0, R7 the opponent's z); 060AA4BE the exit of a phase other than 1.
 SH2_BODY(eng_060AA2EA, vs::F_060AA2EA, vs::F_060AA33E, vs::F_060AA3EC, vs::F_060AA428, vs::F_060AA470,
-         vs::F_060AA48E, vs::F_060AA4EC, vs::F_060AA540, vs::F_060AA58A, vs::F_060AA5E6)
+         vs::F_060AA48E, vs::F_060AA4EC, vs::F_060AA540, vs::F_060AA58A, vs::F_060AA5E6, vs::F_060AA2F2,
+         vs::F_060AA304, vs::F_060AA436, vs::F_060AA4BE)
 void eng_060AA2EA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t h;
+    if (entry == vs::F_060AA2F2) goto eA2F2;
+    if (entry == vs::F_060AA304) {
+        c->r[4] = c->r[14];
+        goto eA306;
+    }
+    if (entry == vs::F_060AA436) goto eA436;
+    if (entry == vs::F_060AA4BE) goto eA4BE;
     if (entry == vs::F_060AA33E) goto eA33E;
     if (entry == vs::F_060AA3EC) goto eA3EC;
     if (entry == vs::F_060AA428) goto eA428;
@@ -269,14 +309,18 @@ void eng_060AA2EA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060AA540) goto eA540;
     if (entry == vs::F_060AA58A) goto eA58A;
     if (entry == vs::F_060AA5E6) goto eA5E6;
-    push_saves(c, S);
-    c->r[15] -= 12;
+    push(c, c->r[14]);
+    push(c, c->r[13]);
     c->r[14] = c->r[4];
-    c->r[11] = 0;
     c->r[0] = act::FACING;
+eA2F2:
+    push_saves(c, S, 2);
+    c->r[15] -= 12;
+    c->r[11] = 0;
     wr8(c->r[14] + c->r[0], c->r[11]);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060AA300u));
+    GCALL(c, img(m, vs::F_0606FB20), img(m, 0x060AA306u));
+eA306:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         back_to_hover(c, m);
@@ -334,9 +378,11 @@ eA3EC:
 eA428:
     wr32(c->r[14] + act::VHEIGHT, c->r[4]);
 z_axis:
-    c->t = (int32_t)rd32(c->r[14] + act::DEPTH) >= (int32_t)c->r[7];
     c->r[4] = rd32(c->r[14] + act::VDEPTH);
     c->r[10] = rd32(c->r[14] + k57::AZ);
+    c->r[0] = act::DEPTH;
+eA436:
+    c->t = (int32_t)rd32(c->r[14] + c->r[0]) >= (int32_t)c->r[7];
     if (!(c->t ? (int32_t)c->r[4] > (int32_t)c->r[6] : (int32_t)c->r[4] < (int32_t)c->r[5])) goto approach;
     c->r[4] = c->t ? c->r[4] - c->r[10] : c->r[4] + c->r[10];
     c->r[0] = act::VDEPTH;
@@ -359,7 +405,11 @@ approach:
         wr16(c->r[14] + act::MODE_TIMER, c->r[11]);
         goto done;
     }
-    if (c->r[0] != 1) goto done;
+    if (c->r[0] != 1) {
+    eA4BE:
+        leave(c);
+        return;
+    }
     GREMAINDER(c, timer(c), 2, img(m, 0x060AA4C6u));
     if (c->r[0] == 0) {
         c->r[4] = bss(m, vs::SPAWN_REQUEST);

@@ -21,8 +21,6 @@ const sh2_saves &S = vs::SAVES_06085142;   // R14, PR
 const sh2_saves &SR = vs::SAVES_060A9BA2;  // R14, R13, PR, MACL
 const sh2_saves &SH = vs::SAVES_060A9CF4;  // R14, R13, R12, PR; then three longs
 
-constexpr uint32_t SLOT255_SWITCH = 0x060A9B6Eu;  // the slot-255 switch, reached only by hover's branch
-
 // The switches' stores from the mode on: R0 = 263, R3 = the mode, R2 = the acceleration of all three
 // axes (+156, +152, +148 in that order), R4 = 0 for +272 and, unless the switch keeps it, the attack
 // phase +282. Then PR and R14 popped and the return.
@@ -99,11 +97,17 @@ void eng_060A9B16(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 060A9B86: the slot-255 switch (mode 4, accelerations 0x8000) from its mode store: R0 = 263, R2 =
-// 0x8000, R3 = 4, R4 = 0, R14 the companion, R14 and PR pushed. Its head has no entry: hover mode runs
-// it in place. 060A9B9A is its last store, +282 from R0 = 282.
-// 060A9B80 (TVS.BIN's) is three instructions before: from R0 = 180, +212 = R4 first.
-SH2_BODY(eng_060A9B86, vs::F_060A9B86, vs::F_060A9B9A, vs::F_060A9B80)
-void eng_060A9B86(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
+// 0x8000, R3 = 4, R4 = 0, R14 the companion, R14 and PR pushed. Hover mode runs its head in place.
+// 060A9B9A is its last store, +282 from R0 = 282.
+// 060A9B80 (TVS.BIN's) is three instructions before: from R0 = 180, +212 = R4 first. 060A9B6C (TVS.BIN's)
+// is the head itself, the companion in R4, as the other switches' heads; the speed clear returns at
+// 060A9B76, five instructions before 060A9B80.
+SH2_BODY(eng_060A9B86, vs::F_060A9B86, vs::F_060A9B9A, vs::F_060A9B80, vs::F_060A9B6C)
+void eng_060A9B86(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A9B6C) {
+        mode_switch(c, m, img(m, vs::F_060A9B6C), 4, 0x8000, false, false);
+        return;
+    }
     if (entry == vs::F_060A9B80) {
         c->r[0] += 32;
         wr32(c->r[14] + c->r[0], c->r[4]);
@@ -122,10 +126,13 @@ void eng_060A9B86(sh2_ctx *c, const sh2_reloc *, uint32_t entry) {
 // cleared, the weight's accelerations set; with f = ((strength << 16) / 6) / 256 (each time afresh) the
 // x speed -(f x (+148 / 64)) and the y speed -(f x (+152 / 64)); knock-back mode 5, +272 cleared. Every
 // division through the kernel's, R4 = 0x100, R5 = 6, R6 = 64 its divisors, R13 = 0. 060A9BEC is the
-// return from +148 / 64 (R0) with f in R2.
-SH2_BODY(eng_060A9BA2, vs::F_060A9BA2, vs::F_060A9BEC)
+// return from +148 / 64 (R0) with f in R2. 060A9BD6 (TVS.BIN's) is the first division's return, the
+// quotient in R0: the second from there, the division's address taken again for it (R3 is not among
+// the registers the point is entered with).
+SH2_BODY(eng_060A9BA2, vs::F_060A9BA2, vs::F_060A9BEC, vs::F_060A9BD6)
 void eng_060A9BA2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A9BEC) goto x_speed;
+    if (entry == vs::F_060A9BD6) goto second;
     push_saves(c, SR);
     c->r[3] = img(m, vs::F_0606D70A);
     c->r[14] = c->r[4];
@@ -142,10 +149,12 @@ void eng_060A9BA2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[6] = 64;
     c->r[1] = rd8(c->r[14] + act::STRENGTH) << 16;
     c->r[0] = c->r[5];
-    GCALL(c, c->r[3], img(m, 0x060A9BD0u));
+    GCALL(c, c->r[3], img(m, vs::F_060A9BD6));
+second:
     c->r[1] = c->r[0];
+    c->r[3] = k0::F_0601B6A0;
     c->r[0] = c->r[4];
-    GCALL(c, c->r[3], img(m, 0x060A9BD8u));
+    GCALL(c, c->r[3], img(m, 0x060A9BDEu));
     c->r[2] = c->r[0];
     c->r[1] = rd32(c->r[14] + act::AX);
     c->r[0] = c->r[6];
@@ -248,11 +257,17 @@ stores:
 // 252 to 254 by a call, 255 by running the slot-255 switch in place after this routine's frame is
 // popped, so that its return is the caller's. 060A9D2C goes on at the lengths (R0 = |dz|), 060A9D48 at
 // the distance's absolute value (R0), 060A9D4E with R4 = d, 060A9D58 with R0 = 208, R2 = 0 and the owner's
-// x kept, 060A9E6A at the switch on T (the gauge test).
+// x kept, 060A9E6A at the switch on T (the gauge test). TVS.BIN's copy lists three more: 060A9D72 the
+// aim y from R1 = the owner's y - h / 2, R2 = -64.0 and R4 = d >> 1 (d / 8 the two shifts left), then
+// the move and the steering; 060A9DEA the raised y speed's store (R0 = 140, R4; R5 / R6 = 2.0 / -2.0
+// and R7 the owner's z for the z axis); 060A9E7A the volley switch's return, slot 253 to 255 read anew.
 SH2_BODY(eng_060A9CF4, vs::F_060A9CF4, vs::F_060A9D2C, vs::F_060A9D48, vs::F_060A9D4E, vs::F_060A9D58,
-         vs::F_060A9E6A)
+         vs::F_060A9E6A, vs::F_060A9D72, vs::F_060A9DEA, vs::F_060A9E7A)
 void eng_060A9CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    uint32_t h, d, y;
+    uint32_t h;
+    if (entry == vs::F_060A9D72) goto e9D72;
+    if (entry == vs::F_060A9DEA) goto e9DEA;
+    if (entry == vs::F_060A9E7A) goto e9E7A;
     if (entry == vs::F_060A9D2C) goto e9D2C;
     if (entry == vs::F_060A9D48) goto e9D48;
     if (entry == vs::F_060A9D4E) goto e9D4E;
@@ -300,32 +315,61 @@ e9D4E:
 e9D58:
     wr32(c->r[15] + 8, c->r[4]);
     h = rd32(rd32(c->r[13] + c->r[0]) + 28);
-    d = c->r[4];
-    y = k57::aim_height(rd32(c->r[13] + act::HEIGHT), h, d, 0x400000u);
-    wr32(c->r[15] + 4, y);
+    c->r[1] = rd32(c->r[13] + act::HEIGHT) - (uint32_t)((int32_t)h / 2);
+    c->r[2] = 0xFFC00000u;
+    c->r[4] = (uint32_t)((int32_t)c->r[4] >> 1);
+e9D72:
+    // aim y = the owner's y - h / 2 - d / 8 - 64.0 (d, an absolute value, shifted right three times)
+    wr32(c->r[15] + 4, c->r[1] - (uint32_t)((int32_t)c->r[4] >> 2) + c->r[2]);
     k57::integrate(c);
+    c->r[5] = k57::LIMIT;
+    c->r[6] = 0u - k57::LIMIT;
+    c->r[7] = rd32(c->r[13] + act::DEPTH);
     k57::steer_axis(c, act::X, rd32(c->r[15]), act::VX, act::AX);
-    k57::steer_axis(c, act::HEIGHT, rd32(c->r[15] + 4), act::VHEIGHT, act::AHEIGHT);
-    k57::steer_axis(c, act::DEPTH, rd32(c->r[13] + act::DEPTH), act::VDEPTH, k57::AZ);
+    c->r[4] = rd32(c->r[14] + act::VHEIGHT);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[15] + 4)) {
+        if ((int32_t)c->r[4] < (int32_t)c->r[5]) {
+            c->r[4] += rd32(c->r[14] + act::AHEIGHT);
+            c->r[0] = act::VHEIGHT;
+        e9DEA:
+            wr32(c->r[14] + c->r[0], c->r[4]);
+        }
+    } else if ((int32_t)c->r[4] > (int32_t)c->r[6]) {
+        c->r[4] -= rd32(c->r[14] + act::AHEIGHT);
+        wr32(c->r[14] + act::VHEIGHT, c->r[4]);
+    }
+    c->r[4] = rd32(c->r[14] + act::VDEPTH);
+    if ((int32_t)rd32(c->r[14] + act::DEPTH) < (int32_t)c->r[7]) {
+        if ((int32_t)c->r[4] < (int32_t)c->r[5]) {
+            c->r[4] += rd32(c->r[14] + k57::AZ);
+            wr32(c->r[14] + act::VDEPTH, c->r[4]);
+        }
+    } else if ((int32_t)c->r[4] > (int32_t)c->r[6]) {
+        c->r[4] -= rd32(c->r[14] + k57::AZ);
+        wr32(c->r[14] + act::VDEPTH, c->r[4]);
+    }
     if (rds8(k0::STORY_EVENT) != 0) goto leave;
     GRANDOM_MOD_ABS(c, 768, img(m, 0x060A9E4Au), img(m, 0x060A9E54u), img(m, 0x060A9E5Au));
     if (c->r[0] != 0) goto leave;
     c->t = (int32_t)rds16(c->r[13] + act::GAUGE) > 0;
 e9E6A:
     if (!c->t) goto leave;
+    // The slot is read afresh before each test; the switches leave it, so at most one matches.
     c->r[0] = act::ACTION;
     c->r[0] = rd8(c->r[14] + c->r[0]);
     c->r[4] = c->r[14];
-    if (c->r[0] == 252) {
-        GCALL(c, img(m, vs::F_060A9AAA), img(m, 0x060A9E7Cu));
-    } else if (c->r[0] == 253) {
+    if (c->r[0] == 252) GCALL(c, img(m, vs::F_060A9AAA), img(m, vs::F_060A9E7A));
+e9E7A:
+    c->r[0] = rd8(c->r[14] + act::ACTION);
+    c->r[4] = c->r[14];
+    if (c->r[0] == 253) {
         GCALL(c, img(m, vs::F_060A9AE0), img(m, 0x060A9E88u));
     } else if (c->r[0] == 254) {
         GCALL(c, img(m, vs::F_060A9B16), img(m, 0x060A9E94u));
     } else if (c->r[0] == 255) {
         c->r[15] += 12;
         pop_saves(c, SH);
-        mode_switch(c, m, img(m, SLOT255_SWITCH), 4, 0x8000, false, false);
+        mode_switch(c, m, img(m, vs::F_060A9B6C), 4, 0x8000, false, false);
         return;
     }
 leave:

@@ -6599,9 +6599,11 @@ constexpr uint32_t F_060A9B16 = 0x060A9B16u;  // companion mode switch: mode 3 (
 constexpr uint32_t F_060A9AF6 = 0x060A9AF6u;  // companion mode-2 switch: the stores from the +212 one
 constexpr uint32_t F_060A9B80 = 0x060A9B80u;  // companion mode-4 switch: from R0 = 180, the +212 store on
 constexpr uint32_t F_060A9B2E = 0x060A9B2Eu;  // companion mode-3 switch: the stores from R0 = 212
+constexpr uint32_t F_060A9B6C = 0x060A9B6Cu;  // companion mode-4 switch (slot 255): its head (R4)
 constexpr uint32_t F_060A9B86 = 0x060A9B86u;  // companion mode-4 switch (slot 255): the stores from R0 = 263
 constexpr uint32_t F_060A9B9A = 0x060A9B9Au;  // companion mode-4 switch: +282 from R0 = 282, frame popped
 constexpr uint32_t F_060A9BA2 = 0x060A9BA2u;  // companion hit reaction, even code: launched toward -x
+constexpr uint32_t F_060A9BD6 = 0x060A9BD6u;  // companion even reaction: the second division from R0
 constexpr uint32_t F_060A9BEC = 0x060A9BECu;  // companion even reaction: the speeds from R0 = +148 / 64
 constexpr sh2_saves SAVES_060A9BA2{14, 13, SH2_PR, SH2_MACL};  // both hit reactions
 constexpr uint32_t F_060A9C36 = 0x060A9C36u;  // companion: R14 popped in a return's slot, on into 060A9C38
@@ -6614,24 +6616,38 @@ constexpr uint32_t F_060A9D2C = 0x060A9D2Cu;  // companion hover: the lengths fr
 constexpr uint32_t F_060A9D48 = 0x060A9D48u;  // companion hover: |R0| as the distance
 constexpr uint32_t F_060A9D4E = 0x060A9D4Eu;  // companion hover: the owner's x kept, R4 = the distance
 constexpr uint32_t F_060A9D58 = 0x060A9D58u;  // companion hover: hover point, steering and the chance
+constexpr uint32_t F_060A9D72 = 0x060A9D72u;  // companion hover: the aim y from R1, R2 = -64.0, R4 = d >> 1
+constexpr uint32_t F_060A9DEA = 0x060A9DEAu;  // companion hover: the raised y speed R4 stored at +R0, z on
 constexpr uint32_t F_060A9E6A = 0x060A9E6Au;  // companion hover: the switch by slot on T (gauge > 0)
+constexpr uint32_t F_060A9E7A = 0x060A9E7Au;  // companion hover: after the volley switch, slots 253 to 255
 constexpr sh2_saves SAVES_060A9CF4{14, 13, 12, SH2_PR};  // and three longs
 constexpr uint32_t F_060A9EC2 = 0x060A9EC2u;             // companion mode 1: volley over the nearest opponent
 constexpr uint32_t F_060A9ECE = 0x060A9ECEu;             // companion volley: R14 to R11 pushed, R0 = 187
 constexpr uint32_t F_060A9F58 = 0x060A9F58u;             // companion volley: the second length through R3
+constexpr uint32_t F_060A9F66 = 0x060A9F66u;  // companion volley: the aim from R2 = the target x, R4 = d
 constexpr uint32_t F_060A9FAE = 0x060A9FAEu;  // companion volley: z step from R0 = 144, steering on
+constexpr uint32_t F_060AA050 = 0x060AA050u;  // companion volley: the approach test on T (phase 0)
+constexpr uint32_t F_060AA098 = 0x060AA098u;  // companion volley: the attack from the phase test on
+constexpr uint32_t F_060AA0B6 = 0x060AA0B6u;  // companion volley: the trail request from +12 (R4 the request)
 constexpr uint32_t F_060AA0C2 = 0x060AA0C2u;  // companion volley: the trail request from +42 on
 constexpr uint32_t F_060AA14A = 0x060AA14Au;  // companion volley: the shot's record run (R0 the count)
+constexpr uint32_t F_060AA168 = 0x060AA168u;  // companion volley: the shot from its second reset (R13)
+constexpr uint32_t F_060AA1B2 = 0x060AA1B2u;  // companion volley: the shot's speeds from R0 = the sine
 constexpr uint32_t F_060AA1C2 = 0x060AA1C2u;  // companion volley: the shot's speeds from R5 = sine x 6144
 constexpr uint32_t F_060AA252 = 0x060AA252u;  // companion volley: the shot's y speed R0 stored at +R1
+constexpr uint32_t F_060AA28E = 0x060AA28Eu;  // companion volley: the shot's scale R0 stored at R5 + R1
 constexpr uint32_t F_060AA2D4 = 0x060AA2D4u;  // companion volley: timer + 1 (R0 = 180), frame popped
 constexpr sh2_saves SAVES_060A9EC2{14, 13, 12, 11, 10, SH2_PR};  // and three longs; also strike mode's
 constexpr uint32_t F_060AA2EA = 0x060AA2EAu;  // companion mode 2: strike over the nearest opponent
+constexpr uint32_t F_060AA2F2 = 0x060AA2F2u;  // companion strike: R14, R13 pushed, R0 = 187, the frame on
+constexpr uint32_t F_060AA304 = 0x060AA304u;  // companion strike: the nearest opponent R0, in the call's slot
 constexpr uint32_t F_060AA33E = 0x060AA33Eu;  // companion strike: distances and steering (R13 the target)
 constexpr uint32_t F_060AA3EC = 0x060AA3ECu;  // companion strike: the x steering on T (x >= aim)
 constexpr uint32_t F_060AA428 = 0x060AA428u;  // companion strike: the y speed R4 stored
+constexpr uint32_t F_060AA436 = 0x060AA436u;  // companion strike: the z steering from R0 = 132, R4 the speed
 constexpr uint32_t F_060AA470 = 0x060AA470u;  // companion strike: the z speed R4 stored at +R0
 constexpr uint32_t F_060AA48E = 0x060AA48Eu;  // companion strike: the depth half of the approach test
+constexpr uint32_t F_060AA4BE = 0x060AA4BEu;  // companion strike: the exit of a phase other than 1
 constexpr uint32_t F_060AA4EC = 0x060AA4ECu;  // companion strike: the trail request from +52 on
 constexpr uint32_t F_060AA540 = 0x060AA540u;  // companion strike: the strike object R13 (or 0) kept
 constexpr uint32_t F_060AA58A = 0x060AA58Au;  // companion strike: the object's fields from +164 on

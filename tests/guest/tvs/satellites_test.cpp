@@ -103,11 +103,13 @@ TEST(TvsSatelliteSetter, Fields) {
         const char *name;
         uint32_t entry, head;
         uint8_t mode, phase;
+        uint32_t step;
     } cases[] = {
-        {"mode 0", SET0, SET0, 0, 1},
-        {"mode 1", SET1, SET1, 1, 0},
-        {"mode 2", SET2, SET2, 2, 0},
-        {"mode 3", SET3, SET3, 3, 0},
+        {"mode 0", SET0, SET0, 0, 1, 0x2000},
+        {"mode 1", SET1, SET1, 1, 0, 0x2000},
+        {"mode 2", SET2, SET2, 2, 0, 0x2000},
+        {"mode 3", SET3, SET3, 3, 0, 0x2000},
+        {"mode 4 from its head", 0x060A9F44u, 0x060A9F44u, 4, 0, 0x8000},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -127,7 +129,7 @@ TEST(TvsSatelliteSetter, Fields) {
         EXPECT_EQ(f.calls[0].pr, k.head + 0x0Au);
         EXPECT_EQ(f.get8(A + act::MOTION), k.mode);
         for (uint32_t o = act::VX; o <= act::VDEPTH; o += 4) EXPECT_EQ(f.get32(A + o), 0u) << o;
-        for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x2000u) << o;
+        for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), k.step) << o;
         EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0u);
         EXPECT_EQ(f.get32(A + act::CARRY), 0u);
         EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
@@ -210,6 +212,9 @@ TEST(TvsSatelliteReaction, Launch) {
         EXPECT_EQ(f.calls[1].addr, WEIGHT);
         EXPECT_EQ(f.calls[1].r[4], A);
         EXPECT_EQ(count(f, k0::F_0601B6A0), 6u);
+        if (k.entry == EVEN) {
+            EXPECT_EQ(first(f, k0::F_0601B6A0)->pr, 0x060A9FAEu);
+        }
         EXPECT_EQ(f.get32(A + act::VX), k.vx);
         EXPECT_EQ(f.get32(A + act::VHEIGHT), k.vy);
         EXPECT_EQ(f.get32(A + act::AX), k.ax);
@@ -233,7 +238,7 @@ TEST(TvsSatelliteHover, AttackSwitch) {
         uint32_t setter, pr;  // 0: none
         size_t draws;
     } cases[] = {
-        {"252", 252, 0, 1, 768, SET1, 0x060AA254u, 1},
+        {"252", 252, 0, 1, 768, SET1, 0x060AA252u, 1},
         {"253", 253, 0, 5, 0, SET2, 0x060AA260u, 1},
         {"254", 254, 0, 5, 1536, SET3, 0x060AA26Cu, 1},
         {"remainder 1", 252, 0, 5, 769, 0, 0, 1},
@@ -271,6 +276,7 @@ TEST(TvsSatelliteHover, AttackSwitch) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->r[4], A);
     EXPECT_EQ(c->r[15], GT_STACK_TOP - 8);
+    EXPECT_EQ(c->pr, 0x060A9F4Eu);
     EXPECT_EQ(f.get8(A + act::MOTION), 4u);
     for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x8000u) << o;
     EXPECT_EQ(f.get8(A + act::PHASE), 0u);
@@ -389,7 +395,7 @@ TEST(TvsSatelliteAttack, RotatingSpawn) {
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->r[7], SHOT);
     EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 54u);
-    for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(first(f, RESETS[i])->pr, 0x060AA53Eu + 8 * i) << i;
+    for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(first(f, RESETS[i])->pr, 0x060AA540u + 8 * i) << i;
     EXPECT_EQ(f.get8(NEW + act::KIND), 1u);
     EXPECT_EQ(f.get8(NEW + act::ACTION), 1u);
     EXPECT_EQ(f.get8(NEW + act::MOTION), 10u);
@@ -532,9 +538,318 @@ TEST(TvsSatelliteAttack, ResumedEntries) {
     }
 }
 
+// The listed points inside the hover and the attacks, entered with the routine's frame (its saves, then
+// three longs) and the registers listed with each; R3 holds garbage, as none of them takes it.
+TEST(TvsSatelliteAttack, ListedPoints) {
+    constexpr uint32_t HL = GT_STACK_TOP - 28;  // the hover's three longs under its four saves
+    constexpr uint32_t AL = GT_STACK_TOP - 36;  // the attacks' under their six
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        int saves;
+        void (*prep)(guest_fixture &);
+        void (*check)(const guest_fixture &);
+    } cases[] = {
+        {"hover: the aim y from R1, R2 and d >> 1", 0x060AA14Au, 4,
+         [](guest_fixture &f) {
+             f.put32(HL, 0x00640001);  // aim x one unit right of the satellite
+             f.put32(A + act::HEIGHT, 0x0075FFFF);
+             f.c.r[1] = 0x00B80000;  // the owner's y - 16.0
+             f.c.r[2] = 0xFFC00000u;
+             f.c.r[4] = 0x00080000;  // d = 16.0, shifted once
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(gt_hex(f.get32(HL + 4)), gt_hex(0x00760000u));
+             EXPECT_EQ(f.get32(A + act::VX), 0x2000u);
+             EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x2000u) << "one unit above the aim: raised";
+             EXPECT_EQ(f.get32(A + act::VDEPTH), 0xFFFFE000u);
+             EXPECT_EQ(count(f, k0::F_06012336), 0u);
+         }},
+        {"hover: the raised y speed's store, then z from R5 to R7", 0x060AA1C2u, 4,
+         [](guest_fixture &f) {
+             f.put32(A + act::VX, 0x5000);
+             f.c.r[0] = 140;
+             f.c.r[4] = 0x00012000;
+             f.c.r[5] = 0x20000;
+             f.c.r[6] = 0xFFFE0000u;
+             f.c.r[7] = 0x00320001;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x12000u);
+             EXPECT_EQ(f.get32(A + act::VDEPTH), 0x2000u);
+             EXPECT_EQ(f.get32(A + act::VX), 0x5000u);
+             EXPECT_EQ(f.get32(A + act::X), 0x00640000u) << "moved before the point";
+         }},
+        {"hover: after the mode-1 setter, slot 254", 0x060AA252u, 4,
+         [](guest_fixture &f) { f.put8(A + act::ACTION, 254); },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(count(f, SET1) + count(f, SET2), 0u);
+             ASSERT_EQ(count(f, SET3), 1u);
+             EXPECT_EQ(first(f, SET3)->r[4], A);
+             EXPECT_EQ(first(f, SET3)->pr, 0x060AA26Cu);
+         }},
+        {"hover: after the mode-1 setter, slot 252", 0x060AA252u, 4, [](guest_fixture &) {},
+         [](const guest_fixture &f) { EXPECT_EQ(count(f, SET1) + count(f, SET2) + count(f, SET3), 0u); }},
+        {"hover: after the mode-1 setter, slot 255", 0x060AA252u, 4,
+         [](guest_fixture &f) { f.put8(A + act::ACTION, 255); },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get8(A + act::MOTION), 4u);
+             EXPECT_EQ(f.get32(A + act::AX), 0x8000u);
+             ASSERT_NE(first(f, CLEAR), nullptr);
+             EXPECT_EQ(first(f, CLEAR)->r[15], GT_STACK_TOP - 8);
+         }},
+        {"mode 1: the aim from R2 and R4 = d", 0x060AA33Eu, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 2);
+             f.c.r[2] = 0x01900000;
+             f.c.r[4] = LEN;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get32(AL), 0x01900000u);
+             EXPECT_EQ(gt_hex(f.get32(AL + 4)), gt_hex(0x00B60000u));
+             EXPECT_EQ(f.get32(AL + 8), LEN);
+             EXPECT_EQ(f.get32(A + act::VX), 0x2000u);
+             EXPECT_EQ(f.get32(A + act::VHEIGHT), 0xFFFFE000u);
+             EXPECT_EQ(count(f, k0::F_060115A6), 0u);
+         }},
+        {"mode 1: the approach on T, 127.5 away", 0x060AA428u, 6,
+         [](guest_fixture &f) {
+             f.put32(A + act::X, 0x01900000 - 0x7F8000);
+             f.c.t = 1;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get8(A + act::PHASE), 1u);
+             EXPECT_EQ(count(f, k0::F_0601BBBC), 3u);
+         }},
+        {"mode 1: the approach with T clear", 0x060AA428u, 6,
+         [](guest_fixture &f) {
+             f.put32(A + act::X, 0x01900000 - 0x7F8000);
+             f.c.t = 0;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+             EXPECT_EQ(count(f, k0::F_0601BBBC), 0u);
+         }},
+        {"mode 1: the approach on T, 128.0 away", 0x060AA428u, 6,
+         [](guest_fixture &f) {
+             f.put32(A + act::X, 0x01900000 - 0x800000);
+             f.put16(A + act::MODE_TIMER, 5);
+             f.c.t = 1;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 5u);
+             EXPECT_EQ(f.get16(OWNER + act::GAUGE), 100u);
+         }},
+        {"mode 1: the attack, odd t", 0x060AA470u, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 1);
+             f.put16(A + act::MODE_TIMER, 3);
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(count(f, EFFECT) + count(f, k0::F_06009478), 0u);
+             EXPECT_EQ(f.get16(OWNER + act::GAUGE), 99u);
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 4u);
+         }},
+        {"mode 1: the attack, phase 2", 0x060AA470u, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 2);
+             f.put16(A + act::MODE_TIMER, 3);
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get16(OWNER + act::GAUGE), 100u);
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 3u);
+         }},
+        {"mode 1: the trail request from +12", 0x060AA48Eu, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 1);
+             f.put16(A + act::MODE_TIMER, 2);
+             f.c.r[4] = REQ;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get32(REQ + 12), 0x00320000u);
+             EXPECT_EQ(f.get16(REQ + 42), 0x80u);
+             EXPECT_EQ(f.get8(REQ + 52), 11u);
+             EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+             EXPECT_EQ(count(f, EFFECT), 1u);
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 3u);
+         }},
+        {"mode 1: the moving object after its first reset", 0x060AA540u, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 1);
+             f.put16(A + act::MODE_TIMER, 36);
+             f.put16(AL, 0x20);      // C
+             f.put16(AL + 4, 0x40);  // S
+             f.c.r[13] = NEW;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(count(f, RESETS[0]), 0u);
+             ASSERT_NE(first(f, RESETS[1]), nullptr);
+             EXPECT_EQ(first(f, RESETS[1])->r[4], NEW + 76);
+             EXPECT_EQ(first(f, RESETS[1])->pr, 0x060AA548u);
+             EXPECT_EQ(f.get8(NEW + act::KIND), 1u);
+             EXPECT_EQ(f.get32(NEW + act::X), 0x00640000u);
+             EXPECT_EQ(f.get32(NEW + act::VX), 0x600u);
+             EXPECT_EQ(f.get32(NEW + act::VHEIGHT), 0xFFFFFD00u);
+             EXPECT_EQ(f.get16(NEW + act::SCALE), 0x180u);
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 37u);
+         }},
+        {"mode 1: the moving object's speeds from R0 = S", 0x060AA58Au, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 1);
+             f.put16(A + act::MODE_TIMER, 36);
+             f.put16(AL, 0x20);
+             f.c.r[0] = 0x40;
+             f.c.r[4] = 1;
+             f.c.r[13] = NEW;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get32(NEW + act::VX), 0x600u);
+             EXPECT_EQ(f.get32(NEW + act::VHEIGHT), 0xFFFFFD00u);
+             EXPECT_EQ(f.get8(NEW + act::KIND), 0u) << "set before the point";
+             EXPECT_EQ(f.get16(NEW + act::SCALE), 0x180u);
+             ASSERT_NE(first(f, ATTRS), nullptr);
+             EXPECT_EQ(first(f, ATTRS)->r[5], NEW);
+         }},
+        {"mode 1: the moving object's scale from R0", 0x060AA666u, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 1);
+             f.put16(A + act::MODE_TIMER, 36);
+             f.put8(A + act::BIT, 3);
+             f.c.r[0] = 0x155;
+             f.c.r[1] = 164;
+             f.c.r[5] = NEW;
+             f.c.r[13] = NEW;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get16(NEW + act::SCALE), 0x155u);
+             EXPECT_EQ(f.get8(NEW + act::BIT), 3u);
+             EXPECT_EQ(f.get32(NEW + act::VX), 0u);
+             ASSERT_NE(first(f, ATTRS), nullptr);
+             EXPECT_EQ(first(f, ATTRS)->r[4], A);
+             EXPECT_EQ(first(f, ATTRS)->r[5], NEW);
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 37u);
+             EXPECT_EQ(f.get16(OWNER + act::GAUGE), 99u);
+         }},
+        {"mode 2: after the nearest opponent's call", 0x060AA6DCu, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 2);
+             f.put8(A + act::FACING, 1);
+             f.c.r[0] = FOE;
+             f.c.r[13] = 0;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(count(f, NEAREST), 0u);
+             EXPECT_EQ(f.get8(A + act::FACING), 1u) << "cleared before the point";
+             EXPECT_EQ(gt_hex(f.get32(AL + 4)), gt_hex(0x00560000u));
+             EXPECT_EQ(f.get32(A + act::VX), 0x2000u);
+         }},
+        {"mode 2: no opponent after the call", 0x060AA6DCu, 6, [](guest_fixture &f) { f.c.r[0] = 0; },
+         [](const guest_fixture &f) {
+             ASSERT_NE(first(f, SET0), nullptr);
+             EXPECT_EQ(first(f, SET0)->r[4], A);
+             EXPECT_EQ(first(f, SET0)->r[15], GT_STACK_TOP);
+             EXPECT_EQ(count(f, k0::F_0601BBBC), 0u);
+         }},
+        {"mode 2: the z steering from R0 = 132", 0x060AA80Eu, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 2);
+             f.c.r[0] = 132;
+             f.c.r[4] = 0x1000;
+             f.c.r[5] = 0x20000;
+             f.c.r[6] = 0xFFFE0000u;
+             f.c.r[7] = 0x00320001;
+             f.c.r[10] = 0x3000;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::VDEPTH), 0x4000u);
+             EXPECT_EQ(f.get32(A + act::VX), 0u);
+             EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
+         }},
+        {"mode 2: the exit of a phase not 1", 0x060AA896u, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 1);
+             f.put16(A + act::MODE_TIMER, 2);
+         },
+         [](const guest_fixture &f) {
+             EXPECT_TRUE(f.calls.empty());
+             EXPECT_EQ(f.get16(A + act::MODE_TIMER), 2u);
+             EXPECT_EQ(f.get16(OWNER + act::GAUGE), 100u);
+         }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 252);
+        f.put8(k0::STORY_EVENT, 1);
+        frame(f, k.saves, 3);
+        f.c.r[14] = A;
+        f.c.r[13] = k.saves == 4 ? OWNER : FOE;
+        f.c.r[12] = k0::F_0601BBBC;
+        f.c.r[11] = 0;
+        f.c.r[3] = 0xDEAD0000u;
+        k.prep(f);
+        f.calls.clear();
+        EXPECT_EQ(f.run_raw(k.entry), 0x0A000010u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+        k.check(f);
+    }
+}
+
+// Mode 2 from after its first two pushes (R14 the satellite, R0 = 187): the rest of the frame, the facing
+// cleared, the nearest opponent's call returning two bytes past its slot; the even reaction from its first
+// quotient in R0 (R4, R5, R6 the divisors, R13 = 0; R3 garbage): the rest of both speeds and mode 5.
+TEST(TvsSatelliteAttack, ListedHeadPoints) {
+    {
+        guest_fixture f(&tvs_module);
+        world(f, 253);
+        f.put8(A + act::PHASE, 2);
+        f.put8(A + act::FACING, 1);
+        f.push_arg(0x0A00000Eu);
+        f.push_arg(0x0A00000Du);
+        f.c.r[14] = A;
+        f.c.r[0] = 187;
+        EXPECT_EQ(f.run_raw(0x060AA6CAu), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+        EXPECT_EQ(f.c.r[13], 0x0A00000Du);
+        EXPECT_EQ(f.get8(A + act::FACING), 0u);
+        ASSERT_NE(first(f, NEAREST), nullptr);
+        EXPECT_EQ(first(f, NEAREST)->r[4], A);
+        EXPECT_EQ(first(f, NEAREST)->pr, 0x060AA6DEu);
+        EXPECT_EQ(first(f, NEAREST)->r[15], GT_STACK_TOP - 36);
+        EXPECT_EQ(f.get32(A + act::VX), 0x2000u);
+    }
+    {
+        guest_fixture f(&tvs_module);
+        world(f, 254);
+        f.put8(A + act::STRENGTH, 6);
+        f.put32(A + act::AX, 0x6000);
+        f.put32(A + act::AHEIGHT, 0x9000);
+        for (uint32_t v : {0x0A00000Eu, 0x0A00000Du, 0x0A000010u, 0x0A00000Fu}) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = 0x10000;  // (6 << 16) / 6
+        f.c.r[3] = 0xDEAD0000u;
+        f.c.r[4] = 256;
+        f.c.r[5] = 6;
+        f.c.r[6] = 64;
+        EXPECT_EQ(f.run_raw(0x060A9FAEu), 0x0A000010u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+        EXPECT_EQ(f.c.macl, 0x0A00000Fu);
+        EXPECT_EQ(count(f, k0::F_0601B6A0), 5u);
+        EXPECT_EQ(count(f, CLEAR) + count(f, WEIGHT), 0u);
+        EXPECT_EQ(f.get32(A + act::VX), 0xFFFE8000u);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), 0xFFFDC000u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 5u);
+    }
+}
+
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsSatelliteSetter, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A9E6A, 0x060A9FAE, 0x060AA14A, 0x060AA252, 0x060AA4EC, 0x060AA896});
+    expect_interpreted({0x060A9E6A, 0x060AA3EC, 0x060AA4EC});
 }
 
 }  // namespace

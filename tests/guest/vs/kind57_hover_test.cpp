@@ -156,7 +156,7 @@ TEST(VsCompanionHover, Chance) {
             EXPECT_EQ(c->r[4], A);
             if (k.mode == 4) {
                 EXPECT_EQ(c->r[15], GT_STACK_TOP - 8) << "hover's frame popped, the switch's own pushed";
-                EXPECT_EQ(c->pr, 0x060A9B78u);
+                EXPECT_EQ(c->pr, 0x060A9B76u);
             } else {
                 EXPECT_EQ(c->r[15], GT_STACK_TOP - 28) << "a call under hover's frame";
             }
