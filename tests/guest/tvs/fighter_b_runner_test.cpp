@@ -445,6 +445,84 @@ TEST(TvsFighterBRunner, BurstEntries) {
     }
 }
 
+// 060A8C96 fills the burst's request from +16 on (the position already copied: +4 to +12 stay as found)
+// and spawns it; kind 55 then goes on with the sparks' tests and the motion step.
+TEST(TvsFighterBRunner, BurstRequestFromItsSpeeds) {
+    guest_fixture f(&tvs_module);
+    rig(f, 55);
+    runner_frame(f);
+    f.put16(F + 164, 0x0180);
+    f.put16(F + 160, 0x1230);
+    f.put16(F + 174, 7);
+    f.put8(F + 187, 1);
+    for (uint32_t off = 0; off < 56; off += 4) f.put32(REQ + off, 0xA5A5A5A5u);
+    const uint32_t next = f.run_raw(0x060A8C96);
+    expect_frame_back(f, next);
+    for (uint32_t off : {4u, 8u, 12u}) EXPECT_EQ(gt_hex(f.get32(REQ + off)), gt_hex(0xA5A5A5A5u)) << off;
+    EXPECT_EQ(gt_hex(f.get32(REQ + 16)), gt_hex(0xFFFE0000u));
+    EXPECT_EQ(gt_hex(f.get32(REQ + 20)), gt_hex(0xFFFF0000u));
+    for (uint32_t off : {24u, 28u, 32u, 36u}) EXPECT_EQ(f.get32(REQ + off), 0u) << off;
+    EXPECT_EQ(f.get16(REQ + 40), 0xA5A5u);  // not written
+    EXPECT_EQ(f.get16(REQ + 42), 0x0180u);
+    EXPECT_EQ(f.get16(REQ + 44), 0u);
+    EXPECT_EQ(f.get16(REQ + 46), 7u);
+    EXPECT_EQ(f.get16(REQ + 50), 0x1230u);
+    EXPECT_EQ(f.get8(REQ + 52), 255u);
+    EXPECT_EQ(f.get8(REQ + 55), 1u);
+    EXPECT_EQ(f.get32(REQ + 0), F);
+    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{SPAWN, COMMON}));
+    EXPECT_EQ(f.calls[0].r[4], REQ);
+}
+
+// The first satellite's listed points after its speeds, in the runner's frame with R11 its run: 060A8E2C
+// stores the accelerations (+156 and +152 again with the same 0x2000, then +148) and the copies, 060A8E30
+// the copies from +187 on, 060A8E48 those from +258 on. The speeds stay as found; each then tries the
+// other satellites (no run free) and goes on with the sparks' tests and the motion step.
+TEST(TvsFighterBRunner, FirstSatelliteLastSteps) {
+    constexpr uint32_t O = GT_SCRATCH + 0x800, MARK = 0xA5A5A5A5u;
+    const struct {
+        uint32_t entry;
+        bool accel, head;  // the accelerations, the copies before +258
+    } cases[] = {
+        {0x060A8E2Cu, true, true},
+        {0x060A8E30u, false, true},
+        {0x060A8E48u, false, false},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(gt_hex(k.entry));
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.stub_ret(k0::F_06009478, 0);
+        runner_frame(f);
+        f.put16(F + 164, 0x0180);
+        f.put16(F + 174, 7);
+        f.put8(F + 187, 1);
+        f.put8(F + 258, 0x58);
+        f.put8(F + 259, 0x59);
+        f.put8(F + 261, 0x61);
+        f.put8(F + 265, 0x13);
+        for (uint32_t off = 120; off < 272; off += 4) f.put32(O + off, MARK);
+        f.put32(O + 8, MARK);
+        f.c.r[11] = O;
+        f.c.r[1] = 0x0BADu;
+        f.c.r[3] = 0x0BADu;
+        const uint32_t next = f.run_raw(k.entry);
+        expect_frame_back(f, next);
+        for (uint32_t off : {136u, 140u, 144u}) EXPECT_EQ(f.get32(O + off), MARK) << off;
+        for (uint32_t off : {148u, 152u, 156u})
+            EXPECT_EQ(gt_hex(f.get32(O + off)), gt_hex(k.accel ? 0x2000u : MARK)) << off;
+        EXPECT_EQ(f.get8(O + 187), k.head ? 0u : 0xA5u);
+        EXPECT_EQ(f.get16(O + 174), k.head ? 7u : 0xA5A5u);
+        EXPECT_EQ(f.get16(O + 164), k.head ? 0x0180u : 0xA5A5u);
+        EXPECT_EQ(f.get8(O + 259), k.head ? 0x59u : 0xA5u);
+        EXPECT_EQ(f.get8(O + 258), 0x58u);
+        EXPECT_EQ(f.get8(O + 261), 0x61u);
+        EXPECT_EQ(f.get8(O + 265), (0x13u >> 2) + 1);
+        EXPECT_EQ(f.get32(O + 8), F);
+        EXPECT_EQ(addrs(f).back(), COMMON);
+    }
+}
+
 // 060A95CA, reaction 184's jump: R4 = R14, R14 and PR popped, on to the starter 184/2.
 TEST(TvsFighterBFirstStep, ReactionJump) {
     guest_fixture f(&tvs_module);
