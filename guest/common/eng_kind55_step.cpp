@@ -276,7 +276,7 @@ constexpr inner_entry INNER[] = {
     {vs::F_060A8D70, 2, C_LAST},    {vs::F_060A8DFC, 3, C_XSHIFT}, {vs::F_060A8E02, 3, C_X},
     {vs::F_060A8E2C, 3, C_YSHIFT},  {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X},
     {vs::F_060A8E4C, 3, C_SPEED_Y}, {vs::F_060A8A54, 0, C_ACCEL},   {vs::F_060A8A58, 0, C_COPIES},
-    {vs::F_060A8A70, 0, C_COPY258},
+    {vs::F_060A8A70, 0, C_COPY258}, {vs::F_060A8E64, 3, C_COPIES},  {vs::F_060A8E7E, 3, C_SIDE},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.
@@ -323,7 +323,8 @@ owner:
 
 // The ground sparkle: less than 64.0 above the floor, action 16 or more, points not negative, every
 // fourth tick: an effect at a random point within 80 pixels of the feet, rising.
-bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
+bool sparkle(sh2_ctx *c, const sh2_reloc *m, bool keep = false) {
+    if (keep) goto kept;
     c->r[2] = f32(c, act::FLOOR) - 0x400000u;
     c->r[3] = f32(c, act::HEIGHT);
     if (!((int32_t)c->r[3] > (int32_t)c->r[2])) return true;
@@ -332,31 +333,33 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)f16(c, act::POINTS) < 0) return true;
     c->r[1] = f16(c, act::TICKS);
     c->r[0] = 4;
-    GCALL_BOOL(c, k0::F_0601B7A4, img(m, 0x060A8E8Eu));
+    GCALL_BOOL(c, k0::F_0601B7A4, img(m, 0x060A8EB8u));
     if (c->r[0] != 0) return true;
-    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8E96u));
+    // The sparkle's work lies past the motion mode's read (060A8EBC), which the failed tests reach.
+    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8F26u));
     c->r[4] = c->r[0] & 0x3FFu;
-    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8E9Eu));
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, vs::F_060A8F30));
+kept:  // R0 = the angle, as the absolute value returns it
     c->r[11] = c->r[0];
     c->r[4] = c->r[11];
-    GCALL_BOOL(c, c->r[8], img(m, 0x060A8EA4u));
+    GCALL_BOOL(c, c->r[8], img(m, 0x060A8F36u));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = c->r[11];
-    GCALL_BOOL(c, c->r[9], img(m, 0x060A8EACu));
+    GCALL_BOOL(c, c->r[9], img(m, 0x060A8F3Cu));
     wr16(c->r[15], c->r[0]);
-    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8EB4u));
+    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8F44u));
     c->r[1] = c->r[0];
     c->r[0] = 80;
-    GCALL_BOOL(c, k0::F_0601B86C, img(m, 0x060A8EBCu));
+    GCALL_BOOL(c, k0::F_0601B86C, img(m, 0x060A8F4Eu));
     c->r[4] = c->r[0];
-    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8EC4u));
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8F56u));
     c->r[1] = 0x4000;
-    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8ECCu));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8F5Eu));
     c->r[11] = c->r[0];
     q16(c, 42, c->r[10]);
     c->r[1] = (uint32_t)rds16(c->r[15] + 4);
     c->r[0] = c->r[11];
-    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8ED8u));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8F6Eu));
     c->r[1] = c->r[0];
     c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
     c->r[3] = f32(c, act::X) + (c->macl << 8);
@@ -364,7 +367,7 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     q32(c, 8, f32(c, act::HEIGHT));
     c->r[1] = (uint32_t)rds16(c->r[15]);
     c->r[0] = c->r[11];
-    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8EF0u));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8F94u));
     c->r[1] = c->r[0];
     c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
     c->r[3] = f32(c, act::DEPTH) - (c->macl << 8);
@@ -383,7 +386,7 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     q8(c, 55, rd8(c->r[14] + c->r[0]));
     q16(c, 46, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(m, vs::F_060790F4), img(m, 0x060A8F2Au));
+    GCALL_BOOL(c, img(m, vs::F_060790F4), img(m, 0x060A8FDAu));
     return true;
 }
 
@@ -405,7 +408,8 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
 // the burst's request from +16 on (the position copied); for the first companion 060A8A54 its listed
 // +148 point, run from the accelerations' start (+156 and +152 stored again with the same 0x2000),
 // 060A8A58 the copies from the fighter from +187 on, 060A8A70 the same copies from +258's (its R0
-// loaded again).
+// loaded again); for the fourth 060A8E64 its copies from +187 on, 060A8E7E those from +261 on; 060A8F30
+// the sparkle from the angle's keeping in R11 (R0 the absolute value's result), past the mode's read.
 SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060A8924, vs::F_060A8986,
          vs::F_060A8A38, vs::F_060A8A74, vs::F_060A8A94, vs::F_060A8ADE, vs::F_060A8AEA, vs::F_060A8AF8,
          vs::F_060A8B06, vs::F_060A8B44, vs::F_060A8B58, vs::F_060A8BF0, vs::F_060A8C0A, vs::F_060A8C96,
@@ -413,7 +417,7 @@ SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060
          vs::F_060A8E48, vs::F_060A8E4C, vs::F_060A907C, vs::F_060A90EA, vs::F_060A9102, vs::F_060A9128,
          vs::F_060A9138, vs::F_060A8EBC, vs::F_060A8FE4, vs::F_060A8FF0, vs::F_060A9094, vs::F_060A897E,
          vs::F_060A8980, vs::F_060A8B12, vs::F_060A8C42, vs::F_060A88BE, vs::F_060A8A54, vs::F_060A8A58,
-         vs::F_060A8A70)
+         vs::F_060A8A70, vs::F_060A8E64, vs::F_060A8E7E, vs::F_060A8F30)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
     if (entry == vs::F_060A8EBC) goto e8EBC;
@@ -434,6 +438,10 @@ void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A88E4 || entry == vs::F_060A88EC || entry == vs::F_060A88BE) {
         if (!burst_request(c, m, entry == vs::F_060A88E4 ? 1 : entry == vs::F_060A88EC ? 2 : 3)) return;
         goto kind;
+    }
+    if (entry == vs::F_060A8F30) {
+        if (!sparkle(c, m, true)) return;
+        goto e8EBC;
     }
     for (const inner_entry &e : INNER)
         if (entry == e.entry) {

@@ -6560,7 +6560,10 @@ constexpr uint32_t F_060A897E = 0x060A897Eu;     // types 55/57 burst: the first
 constexpr uint32_t F_060A8980 = 0x060A8980u;     // types 55/57 burst: the first companion's x step (R0 = 166)
 constexpr uint32_t F_060A8B12 = 0x060A8B12u;     // types 55/57 burst: the second companion's x step
 constexpr uint32_t F_060A8C42 = 0x060A8C42u;     // types 55/57 burst: the third companion's fifth reset
+constexpr uint32_t F_060A8E64 = 0x060A8E64u;     // types 55/57 burst: the fourth companion's copies (+187 on)
+constexpr uint32_t F_060A8E7E = 0x060A8E7Eu;     // types 55/57 burst: the fourth companion's +261 on
 constexpr uint32_t F_060A8EBC = 0x060A8EBCu;     // types 55/57 motion step: the mode's read and the switch
+constexpr uint32_t F_060A8F30 = 0x060A8F30u;     // types 55/57 sparkle: the angle kept in R11 (R0 = it)
 constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;     // types 55/57 motion step: the switch on R0
 constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;     // types 55/57 motion step: the table's read on R0
 constexpr uint32_t F_060A9094 = 0x060A9094u;     // types 55/57 motion step: block 144's return
