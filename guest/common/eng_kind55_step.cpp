@@ -275,8 +275,8 @@ constexpr inner_entry INNER[] = {
     {vs::F_060A8BF0, 1, C_LEVEL},   {vs::F_060A8C0A, 2, C_ALLOC},  {vs::F_060A8C96, 2, C_Y},
     {vs::F_060A8D70, 2, C_LAST},    {vs::F_060A8DFC, 3, C_XSHIFT}, {vs::F_060A8E02, 3, C_X},
     {vs::F_060A8E2C, 3, C_YSHIFT},  {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X},
-    {vs::F_060A8E4C, 3, C_SPEED_Y}, {vs::F_060A8A54, 0, C_ACCEL},   {vs::F_060A8A58, 0, C_COPIES},
-    {vs::F_060A8A70, 0, C_COPY258}, {vs::F_060A8E64, 3, C_COPIES},  {vs::F_060A8E7E, 3, C_SIDE},
+    {vs::F_060A8E4C, 3, C_SPEED_Y}, {vs::F_060A8A54, 0, C_ACCEL},  {vs::F_060A8A58, 0, C_COPIES},
+    {vs::F_060A8A70, 0, C_COPY258}, {vs::F_060A8E64, 3, C_COPIES}, {vs::F_060A8E7E, 3, C_SIDE},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.

@@ -32,8 +32,9 @@ const sh2_saves &S_SPAWN = vs::SAVES_060790F4;   // R14, R13, PR
 // mirrored angle from R4 = +176. Further points (for copies that enter them): 060A97AE pushes MACL
 // and switches on the state (R14 the object, the other four saves pushed); 060A97C2 the states other
 // than 0 and 1 (R0 the state, T = it is 2); 060A985E the second scaled size from R0; 060A9880 the move
-// by the speeds once the end test has passed; 060A98D0 the frame decode through R3; 060A9970 after state 3's draw (MACL popped); 060A9976 the rest popped and the free.
-// `wide_y` widens the screen test's upper edge (y > -64 - w) as it does the sides.
+// by the speeds once the end test has passed; 060A98D0 the frame decode through R3; 060A9970 after state 3's
+// draw (MACL popped); 060A9976 the rest popped and the free. `wide_y` widens the screen test's upper edge (y
+// > -64 - w) as it does the sides.
 void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y);
 void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y) {
     if (entry == vs::F_060A97AE) goto e7AE;

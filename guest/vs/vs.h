@@ -6488,7 +6488,7 @@ constexpr uint32_t F_060A8924 = 0x060A8924u;  // types 55/57 companion 1: the te
 constexpr uint32_t F_060A8986 = 0x060A8986u;  // types 55/57 companion 1: the x division through R2
 constexpr uint32_t F_060A8A38 = 0x060A8A38u;  // types 55/57 companion 1: the speeds (R0 the sine)
 constexpr uint32_t F_060A8A54 = 0x060A8A54u;  // types 55/57 companion 1: the accelerations from +156 on
-constexpr uint32_t F_060A8A58 = 0x060A8A58u;  // types 55/57 companion 1: the copies from the fighter (+187 on)
+constexpr uint32_t F_060A8A58 = 0x060A8A58u;  // types 55/57 companion 1: the copies from +187 on
 constexpr uint32_t F_060A8A70 = 0x060A8A70u;  // types 55/57 companion 1: the copies, entered at +258
 constexpr uint32_t F_060A8A74 = 0x060A8A74u;  // types 55/57 companion 1: +261 on (R0 = 258)
 constexpr uint32_t F_060A8A94 = 0x060A8A94u;  // types 55/57 companion 2: the count (R4 = 320)

@@ -479,8 +479,8 @@ TEST(TvsFighterBRunner, SatelliteLastSteps) {
         uint32_t entry;
         bool accel, head, at258;  // the accelerations, the copies before +258, +258's
     } cases[] = {
-        {0x060A8E2Cu, true, true, true},   {0x060A8E30u, false, true, true},
-        {0x060A8E48u, false, false, true}, {0x060A923Cu, false, true, true},
+        {0x060A8E2Cu, true, true, true},    {0x060A8E30u, false, true, true},
+        {0x060A8E48u, false, false, true},  {0x060A923Cu, false, true, true},
         {0x060A9256u, false, false, false},
     };
     for (const auto &k : cases) {
