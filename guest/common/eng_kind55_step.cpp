@@ -63,6 +63,9 @@ enum stage : uint32_t {
     C_SPEED,    // R0 = the sine, R1 = R11 + 136, R4 = the cosine << 2
     C_SPEED_X,  // R0 = the sine << 3, R1 = R11 + 136
     C_SPEED_Y,  // R4 = the cosine << 3: +140 on to +258 (R1 = R11 + 136 again)
+    C_ACCEL,    // the accelerations from +156 on (R1 = R11 + 136 and R3 = 0x2000 loaded again)
+    C_COPIES,   // the copies from the fighter: +187 = 0 on
+    C_COPY258,  // the copies from +258's (R0 = 258 loaded again)
     C_SIDE,     // R0 = 258: +261, then R2 = the level byte
     C_LEVEL,    // R2 = the fighter's level byte
     C_LAST,     // R0 = 265, R2 = the companion's level: +265, the owner
@@ -131,6 +134,9 @@ bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
     case C_SPEED: goto speed;
     case C_SPEED_X: goto speed_x;
     case C_SPEED_Y: goto speed_y;
+    case C_ACCEL: c->r[1] = c->r[11] + act::VX; goto accel;
+    case C_COPIES: goto copies;
+    case C_COPY258: goto copy258;
     case C_SIDE: goto side;
     case C_LEVEL: goto level;
     case C_LAST: goto last;
@@ -225,10 +231,12 @@ speed_y:
     c->r[1] = c->r[11] + act::VX;
     wr32(c->r[1] + 4, (uint32_t) - (int32_t)c->r[4]);
     wr32(c->r[1] + 8, c->r[12]);
+accel:  // +156 and +152 stored again with the same 0x2000 from the first companion's listed +148 point
     c->r[3] = 0x2000;
     wr32(c->r[1] + 20, c->r[3]);
     wr32(c->r[1] + 16, c->r[3]);
     wr32(c->r[1] + 12, c->r[3]);
+copies:
     c->r[0] = act::FACING;
     wr8(c->r[11] + c->r[0], c->r[12]);
     c->r[0] = act::DEPTH_BIAS;
@@ -237,6 +245,7 @@ speed_y:
     wr16(c->r[11] + c->r[0], rd16(c->r[14] + c->r[0]));
     c->r[0] = act::BIT;
     wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
+copy258:
     c->r[0] = act::SLOT;
     wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
 side:
@@ -266,7 +275,8 @@ constexpr inner_entry INNER[] = {
     {vs::F_060A8BF0, 1, C_LEVEL},   {vs::F_060A8C0A, 2, C_ALLOC},  {vs::F_060A8C96, 2, C_Y},
     {vs::F_060A8D70, 2, C_LAST},    {vs::F_060A8DFC, 3, C_XSHIFT}, {vs::F_060A8E02, 3, C_X},
     {vs::F_060A8E2C, 3, C_YSHIFT},  {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X},
-    {vs::F_060A8E4C, 3, C_SPEED_Y},
+    {vs::F_060A8E4C, 3, C_SPEED_Y}, {vs::F_060A8A54, 0, C_ACCEL},  {vs::F_060A8A58, 0, C_COPIES},
+    {vs::F_060A8A70, 0, C_COPY258}, {vs::F_060A8E64, 3, C_COPIES}, {vs::F_060A8E7E, 3, C_SIDE},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.
@@ -278,13 +288,15 @@ bool companions(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
 
 // The burst's request: a one-shot animation object of action 255 at the fighter, moving back and up.
 // `from` 1 is the facing's store (R0 = 187), 2 the words +46 and +44 and the owner (R0 = 55, R4 = the
-// record), each with the fields before it written.
+// record), 3 the fields from +16 on (the position written), each with the fields before it written.
 bool burst_request(sh2_ctx *c, const sh2_reloc *m, int from) {
     if (from == 1) goto facing;
     if (from == 2) goto owner;
+    if (from == 3) goto speeds;
     q32(c, 4, f32(c, act::X));
     q32(c, 8, f32(c, act::HEIGHT));
     q32(c, 12, f32(c, act::DEPTH));
+speeds:
     q32(c, 16, 0xFFFE0000u);
     q32(c, 20, 0xFFFF0000u);
     q32(c, 36, c->r[12]);
@@ -311,7 +323,8 @@ owner:
 
 // The ground sparkle: less than 64.0 above the floor, action 16 or more, points not negative, every
 // fourth tick: an effect at a random point within 80 pixels of the feet, rising.
-bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
+bool sparkle(sh2_ctx *c, const sh2_reloc *m, bool keep = false) {
+    if (keep) goto kept;
     c->r[2] = f32(c, act::FLOOR) - 0x400000u;
     c->r[3] = f32(c, act::HEIGHT);
     if (!((int32_t)c->r[3] > (int32_t)c->r[2])) return true;
@@ -320,31 +333,33 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)f16(c, act::POINTS) < 0) return true;
     c->r[1] = f16(c, act::TICKS);
     c->r[0] = 4;
-    GCALL_BOOL(c, k0::F_0601B7A4, img(m, 0x060A8E8Eu));
+    GCALL_BOOL(c, k0::F_0601B7A4, img(m, 0x060A8EB8u));
     if (c->r[0] != 0) return true;
-    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8E96u));
+    // The sparkle's work lies past the motion mode's read (060A8EBC), which the failed tests reach.
+    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8F26u));
     c->r[4] = c->r[0] & 0x3FFu;
-    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8E9Eu));
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, vs::F_060A8F30));
+kept:  // R0 = the angle, as the absolute value returns it
     c->r[11] = c->r[0];
     c->r[4] = c->r[11];
-    GCALL_BOOL(c, c->r[8], img(m, 0x060A8EA4u));
+    GCALL_BOOL(c, c->r[8], img(m, 0x060A8F36u));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = c->r[11];
-    GCALL_BOOL(c, c->r[9], img(m, 0x060A8EACu));
+    GCALL_BOOL(c, c->r[9], img(m, 0x060A8F3Cu));
     wr16(c->r[15], c->r[0]);
-    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8EB4u));
+    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8F44u));
     c->r[1] = c->r[0];
     c->r[0] = 80;
-    GCALL_BOOL(c, k0::F_0601B86C, img(m, 0x060A8EBCu));
+    GCALL_BOOL(c, k0::F_0601B86C, img(m, 0x060A8F4Eu));
     c->r[4] = c->r[0];
-    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8EC4u));
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8F56u));
     c->r[1] = 0x4000;
-    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8ECCu));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8F5Eu));
     c->r[11] = c->r[0];
     q16(c, 42, c->r[10]);
     c->r[1] = (uint32_t)rds16(c->r[15] + 4);
     c->r[0] = c->r[11];
-    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8ED8u));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8F6Eu));
     c->r[1] = c->r[0];
     c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
     c->r[3] = f32(c, act::X) + (c->macl << 8);
@@ -352,7 +367,7 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     q32(c, 8, f32(c, act::HEIGHT));
     c->r[1] = (uint32_t)rds16(c->r[15]);
     c->r[0] = c->r[11];
-    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8EF0u));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8F94u));
     c->r[1] = c->r[0];
     c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
     c->r[3] = f32(c, act::DEPTH) - (c->macl << 8);
@@ -371,7 +386,7 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
     q8(c, 55, rd8(c->r[14] + c->r[0]));
     q16(c, 46, c->r[12]);
     c->r[4] = c->r[13];
-    GCALL_BOOL(c, img(m, vs::F_060790F4), img(m, 0x060A8F2Au));
+    GCALL_BOOL(c, img(m, vs::F_060790F4), img(m, 0x060A8FDAu));
     return true;
 }
 
@@ -389,14 +404,20 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
 // mode's read and the switch; 060A8FE4 the switch on R0 = the mode (sign-extended); 060A8FF0 the table's
 // read on R0 = mode - 5 (below 37); 060A9094 the return of block 144's call (then the re-run test);
 // 060A897E and 060A8980 the first companion's x step (run from its start: loads and a product, no
-// call yet; 060A8980 with R0 = 166), 060A8B12 the second's, 060A8C42 the third's fifth reset.
+// call yet; 060A8980 with R0 = 166), 060A8B12 the second's, 060A8C42 the third's fifth reset; 060A88BE
+// the burst's request from +16 on (the position copied); for the first companion 060A8A54 its listed
+// +148 point, run from the accelerations' start (+156 and +152 stored again with the same 0x2000),
+// 060A8A58 the copies from the fighter from +187 on, 060A8A70 the same copies from +258's (its R0
+// loaded again); for the fourth 060A8E64 its copies from +187 on, 060A8E7E those from +261 on; 060A8F30
+// the sparkle from the angle's keeping in R11 (R0 the absolute value's result), past the mode's read.
 SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060A8924, vs::F_060A8986,
          vs::F_060A8A38, vs::F_060A8A74, vs::F_060A8A94, vs::F_060A8ADE, vs::F_060A8AEA, vs::F_060A8AF8,
          vs::F_060A8B06, vs::F_060A8B44, vs::F_060A8B58, vs::F_060A8BF0, vs::F_060A8C0A, vs::F_060A8C96,
          vs::F_060A8D70, vs::F_060A8D8E, vs::F_060A8DFC, vs::F_060A8E02, vs::F_060A8E2C, vs::F_060A8E30,
          vs::F_060A8E48, vs::F_060A8E4C, vs::F_060A907C, vs::F_060A90EA, vs::F_060A9102, vs::F_060A9128,
          vs::F_060A9138, vs::F_060A8EBC, vs::F_060A8FE4, vs::F_060A8FF0, vs::F_060A9094, vs::F_060A897E,
-         vs::F_060A8980, vs::F_060A8B12, vs::F_060A8C42)
+         vs::F_060A8980, vs::F_060A8B12, vs::F_060A8C42, vs::F_060A88BE, vs::F_060A8A54, vs::F_060A8A58,
+         vs::F_060A8A70, vs::F_060A8E64, vs::F_060A8E7E, vs::F_060A8F30)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
     if (entry == vs::F_060A8EBC) goto e8EBC;
@@ -414,9 +435,13 @@ void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A9102) goto load;
     if (entry == vs::F_060A9138) goto check;
     if (entry == vs::F_060A8D8E) goto sparkle_on;
-    if (entry == vs::F_060A88E4 || entry == vs::F_060A88EC) {
-        if (!burst_request(c, m, entry == vs::F_060A88E4 ? 1 : 2)) return;
+    if (entry == vs::F_060A88E4 || entry == vs::F_060A88EC || entry == vs::F_060A88BE) {
+        if (!burst_request(c, m, entry == vs::F_060A88E4 ? 1 : entry == vs::F_060A88EC ? 2 : 3)) return;
         goto kind;
+    }
+    if (entry == vs::F_060A8F30) {
+        if (!sparkle(c, m, true)) return;
+        goto e8EBC;
     }
     for (const inner_entry &e : INNER)
         if (entry == e.entry) {

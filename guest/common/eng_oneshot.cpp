@@ -31,9 +31,10 @@ const sh2_saves &S_SPAWN = vs::SAVES_060790F4;   // R14, R13, PR
 // R5 = the speed); 060A98BE y from R2 (R0 = 128); 060A98D6 the draw step (R0 = 187); 060A9924 the
 // mirrored angle from R4 = +176. Further points (for copies that enter them): 060A97AE pushes MACL
 // and switches on the state (R14 the object, the other four saves pushed); 060A97C2 the states other
-// than 0 and 1 (R0 the state, T = it is 2); 060A985E the second scaled size from R0; 060A98D0 the frame
-// decode through R3; 060A9970 after state 3's draw (MACL popped); 060A9976 the rest popped and the free.
-// `wide_y` widens the screen test's upper edge (y > -64 - w) as it does the sides.
+// than 0 and 1 (R0 the state, T = it is 2); 060A985E the second scaled size from R0; 060A9880 the move
+// by the speeds once the end test has passed; 060A98D0 the frame decode through R3; 060A9970 after state 3's
+// draw (MACL popped); 060A9976 the rest popped and the free. `wide_y` widens the screen test's upper edge (y
+// > -64 - w) as it does the sides.
 void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y);
 void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y) {
     if (entry == vs::F_060A97AE) goto e7AE;
@@ -46,6 +47,7 @@ void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wi
     if (entry == vs::F_060A9816) goto e816;
     if (entry == vs::F_060A9828) goto e828;
     if (entry == vs::F_060A9874) goto e874;
+    if (entry == vs::F_060A9880) goto e880;
     if (entry == vs::F_060A98B0) goto e8B0;
     if (entry == vs::F_060A98BE) goto e8BE;
     if (entry == vs::F_060A98D6) goto e8D6;
@@ -129,6 +131,7 @@ e874:
         wr16(c->r[14] + obj::STATE, 3);
         goto out;
     }
+e880:  // the move: x along the facing, y and z by the speeds
     c->r[0] = obj::X;
     c->r[4] = rd32(c->r[14] + c->r[0]);
     c->r[5] = rd32(c->r[14] + obj::VX);

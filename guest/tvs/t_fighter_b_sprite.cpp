@@ -6,7 +6,8 @@
 
 // Fighter B's effect sprite task's handler: VS.BIN's one-shot animation object 0x3D8 higher, run under the
 // map with its screen test widened at the top as at the sides (y > -64 - w), which VS.BIN's copy does not do;
-// so TVS.BIN enters the shared routine with that choice instead of holding the body. 060A9D2C is the visible
+// so TVS.BIN enters the shared routine with that choice instead of holding the body. 060A9C58 is the move
+// by the speeds after the end test (R14 the task, the five saves pushed). 060A9D2C is the visible
 // case's tail: PR and R12 to R14 popped (MACL already), on to the draw routine in R3. TVS.BIN's listed
 // entries between the bodies' points have no row: they run interpreted.
 void eng_oneshot_handler(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
@@ -33,6 +34,9 @@ SH2_ENTRY void tvs_060A9BEC(sh2_ctx *c) {
 }
 SH2_ENTRY void tvs_060A9C36(sh2_ctx *c) {
     handler(c, vs::F_060A985E);
+}
+SH2_ENTRY void tvs_060A9C58(sh2_ctx *c) {
+    handler(c, vs::F_060A9880);
 }
 SH2_ENTRY void tvs_060A9CA8(sh2_ctx *c) {
     handler(c, vs::F_060A98D0);

@@ -6481,11 +6481,15 @@ constexpr uint32_t F_060A7C3A = 0x060A7C3Au;  // types 55/57 placed shot: the sh
 constexpr uint32_t F_060A7C4C = 0x060A7C4Cu;  // types 55/57 placed shot: the shot +174 on, the attribute copy
 constexpr uint32_t F_060A7C4E = 0x060A7C4Eu;  // types 55/57 placed shot: the fields from +174's read
 constexpr uint32_t F_060A7CB4 = 0x060A7CB4u;  // types 55/57 motion routine: the line column
+constexpr uint32_t F_060A88BE = 0x060A88BEu;  // types 55/57 burst: the request from +16 on (x, y, z written)
 constexpr uint32_t F_060A88E4 = 0x060A88E4u;  // types 55/57 burst: the request's facing (R0 = 187)
 constexpr uint32_t F_060A88EC = 0x060A88ECu;  // types 55/57 burst: +46, +44, the owner (R0 = 55)
 constexpr uint32_t F_060A8924 = 0x060A8924u;  // types 55/57 companion 1: the test on T (R11 the run)
 constexpr uint32_t F_060A8986 = 0x060A8986u;  // types 55/57 companion 1: the x division through R2
 constexpr uint32_t F_060A8A38 = 0x060A8A38u;  // types 55/57 companion 1: the speeds (R0 the sine)
+constexpr uint32_t F_060A8A54 = 0x060A8A54u;  // types 55/57 companion 1: the accelerations from +156 on
+constexpr uint32_t F_060A8A58 = 0x060A8A58u;  // types 55/57 companion 1: the copies from +187 on
+constexpr uint32_t F_060A8A70 = 0x060A8A70u;  // types 55/57 companion 1: the copies, entered at +258
 constexpr uint32_t F_060A8A74 = 0x060A8A74u;  // types 55/57 companion 1: +261 on (R0 = 258)
 constexpr uint32_t F_060A8A94 = 0x060A8A94u;  // types 55/57 companion 2: the count (R4 = 320)
 constexpr uint32_t F_060A8ADE = 0x060A8ADEu;  // types 55/57 companion 2: its slot from R3
@@ -6556,7 +6560,10 @@ constexpr uint32_t F_060A897E = 0x060A897Eu;     // types 55/57 burst: the first
 constexpr uint32_t F_060A8980 = 0x060A8980u;     // types 55/57 burst: the first companion's x step (R0 = 166)
 constexpr uint32_t F_060A8B12 = 0x060A8B12u;     // types 55/57 burst: the second companion's x step
 constexpr uint32_t F_060A8C42 = 0x060A8C42u;     // types 55/57 burst: the third companion's fifth reset
+constexpr uint32_t F_060A8E64 = 0x060A8E64u;     // types 55/57 burst: the fourth companion's copies (+187 on)
+constexpr uint32_t F_060A8E7E = 0x060A8E7Eu;     // types 55/57 burst: the fourth companion's +261 on
 constexpr uint32_t F_060A8EBC = 0x060A8EBCu;     // types 55/57 motion step: the mode's read and the switch
+constexpr uint32_t F_060A8F30 = 0x060A8F30u;     // types 55/57 sparkle: the angle kept in R11 (R0 = it)
 constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;     // types 55/57 motion step: the switch on R0
 constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;     // types 55/57 motion step: the table's read on R0
 constexpr uint32_t F_060A9094 = 0x060A9094u;     // types 55/57 motion step: block 144's return
@@ -6576,6 +6583,7 @@ constexpr uint32_t F_060A9816 = 0x060A9816u;  // one-shot object: the set-up's b
 constexpr uint32_t F_060A9828 = 0x060A9828u;  // one-shot object: the set-up's last stores (R0 = 172)
 constexpr uint32_t F_060A985E = 0x060A985Eu;  // one-shot object: the second size from R0, then the advance
 constexpr uint32_t F_060A9874 = 0x060A9874u;  // one-shot object: after the frame advance, the end test
+constexpr uint32_t F_060A9880 = 0x060A9880u;  // one-shot object: the move by the speeds after the end test
 constexpr uint32_t F_060A98B0 = 0x060A98B0u;  // one-shot object: x against the speed (R4 = x, R5 = speed)
 constexpr uint32_t F_060A98BE = 0x060A98BEu;  // one-shot object: y from R2, then z and the frame decode
 constexpr uint32_t F_060A98D0 = 0x060A98D0u;  // one-shot object: the frame decode through R3

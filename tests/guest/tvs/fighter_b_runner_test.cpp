@@ -308,12 +308,6 @@ TEST(TvsFighterBRunner, BurstAndSatellites) {
     }
 }
 
-// A listed entry inside the burst resumes the routine: 060A923C finishes satellite 4 from its y speed
-// (R1 = its speeds, R4 = the cosine << 3) and goes on with the sparks and the dispatch.
-TEST(TvsFighterBRunner, ResumedBurstEntry) {
-    expect_interpreted({0x060A923C});
-}
-
 // The first per-frame routine: +250 and +252 = 9999; the break-out of actions 96..98 with a negative x
 // acceleration and button 0x04 new; reaction 184 goes to the starter, any other to the common dispatch.
 TEST(TvsFighterBFirstStep, BreakOutAndReaction) {
@@ -443,6 +437,118 @@ TEST(TvsFighterBRunner, BurstEntries) {
         }
         EXPECT_EQ(addrs(f).back(), COMMON);
     }
+}
+
+// 060A8C96 fills the burst's request from +16 on (the position already copied: +4 to +12 stay as found)
+// and spawns it; kind 55 then goes on with the sparks' tests and the motion step.
+TEST(TvsFighterBRunner, BurstRequestFromItsSpeeds) {
+    guest_fixture f(&tvs_module);
+    rig(f, 55);
+    runner_frame(f);
+    f.put16(F + 164, 0x0180);
+    f.put16(F + 160, 0x1230);
+    f.put16(F + 174, 7);
+    f.put8(F + 187, 1);
+    for (uint32_t off = 0; off < 56; off += 4) f.put32(REQ + off, 0xA5A5A5A5u);
+    const uint32_t next = f.run_raw(0x060A8C96);
+    expect_frame_back(f, next);
+    for (uint32_t off : {4u, 8u, 12u}) EXPECT_EQ(gt_hex(f.get32(REQ + off)), gt_hex(0xA5A5A5A5u)) << off;
+    EXPECT_EQ(gt_hex(f.get32(REQ + 16)), gt_hex(0xFFFE0000u));
+    EXPECT_EQ(gt_hex(f.get32(REQ + 20)), gt_hex(0xFFFF0000u));
+    for (uint32_t off : {24u, 28u, 32u, 36u}) EXPECT_EQ(f.get32(REQ + off), 0u) << off;
+    EXPECT_EQ(f.get16(REQ + 40), 0xA5A5u);  // not written
+    EXPECT_EQ(f.get16(REQ + 42), 0x0180u);
+    EXPECT_EQ(f.get16(REQ + 44), 0u);
+    EXPECT_EQ(f.get16(REQ + 46), 7u);
+    EXPECT_EQ(f.get16(REQ + 50), 0x1230u);
+    EXPECT_EQ(f.get8(REQ + 52), 255u);
+    EXPECT_EQ(f.get8(REQ + 55), 1u);
+    EXPECT_EQ(f.get32(REQ + 0), F);
+    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{SPAWN, COMMON}));
+    EXPECT_EQ(f.calls[0].r[4], REQ);
+}
+
+// The satellites' listed points after their speeds, in the runner's frame with R11 the run: for the
+// first, 060A8E2C stores the accelerations (+156 and +152 again with the same 0x2000, then +148) and the
+// copies, 060A8E30 the copies from +187 on, 060A8E48 those from +258 on; for the fourth, 060A923C the
+// copies from +187 on and 060A9256 those from +261 on. The speeds stay as found; each then tries the
+// satellites after it (no run free) and goes on with the sparks' tests and the motion step.
+TEST(TvsFighterBRunner, SatelliteLastSteps) {
+    constexpr uint32_t O = GT_SCRATCH + 0x800, MARK = 0xA5A5A5A5u;
+    const struct {
+        uint32_t entry;
+        bool accel, head, at258;  // the accelerations, the copies before +258, +258's
+    } cases[] = {
+        {0x060A8E2Cu, true, true, true},    {0x060A8E30u, false, true, true},
+        {0x060A8E48u, false, false, true},  {0x060A923Cu, false, true, true},
+        {0x060A9256u, false, false, false},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(gt_hex(k.entry));
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.stub_ret(k0::F_06009478, 0);
+        runner_frame(f);
+        f.put16(F + 164, 0x0180);
+        f.put16(F + 174, 7);
+        f.put8(F + 187, 1);
+        f.put8(F + 258, 0x58);
+        f.put8(F + 259, 0x59);
+        f.put8(F + 261, 0x61);
+        f.put8(F + 265, 0x13);
+        for (uint32_t off = 120; off < 272; off += 4) f.put32(O + off, MARK);
+        f.put32(O + 8, MARK);
+        f.c.r[11] = O;
+        f.c.r[1] = 0x0BADu;
+        f.c.r[3] = 0x0BADu;
+        const uint32_t next = f.run_raw(k.entry);
+        expect_frame_back(f, next);
+        for (uint32_t off : {136u, 140u, 144u}) EXPECT_EQ(f.get32(O + off), MARK) << off;
+        for (uint32_t off : {148u, 152u, 156u})
+            EXPECT_EQ(gt_hex(f.get32(O + off)), gt_hex(k.accel ? 0x2000u : MARK)) << off;
+        EXPECT_EQ(f.get8(O + 187), k.head ? 0u : 0xA5u);
+        EXPECT_EQ(f.get16(O + 174), k.head ? 7u : 0xA5A5u);
+        EXPECT_EQ(f.get16(O + 164), k.head ? 0x0180u : 0xA5A5u);
+        EXPECT_EQ(f.get8(O + 259), k.head ? 0x59u : 0xA5u);
+        EXPECT_EQ(f.get8(O + 258), k.at258 ? 0x58u : 0xA5u);
+        EXPECT_EQ(f.get8(O + 261), 0x61u);
+        EXPECT_EQ(f.get8(O + 265), (0x13u >> 2) + 1);
+        EXPECT_EQ(f.get32(O + 8), F);
+        EXPECT_EQ(addrs(f).back(), COMMON);
+    }
+}
+
+// 060A9308, the spark from the keeping of its angle (R0, the absolute value's result) in R11: the sine
+// and the cosine of that angle, then the radius draw and the rest as from the tests; the calls return
+// at the points of the block's layout, the angle's step after the motion mode's read (060A9294).
+TEST(TvsFighterBRunner, SparkFromItsAngle) {
+    guest_fixture f(&tvs_module);
+    rig(f);
+    runner_frame(f);
+    f.put16(k0::SINE + 2 * 100, 0x4000);
+    f.put16(k0::SINE + 2 * 356, 0x2000);
+    f.put16(F + 164, 0x100);
+    f.put8(F + 187, 1);
+    f.random_script({79});
+    f.c.r[0] = 100;
+    const uint32_t next = f.run_raw(0x060A9308);
+    expect_frame_back(f, next);
+    EXPECT_EQ(f.draws(), 1);
+    // r = 79: q = 207, dx = 0x4000 / 207 = 79, dz = 0x2000 / 207 = 39.
+    EXPECT_EQ(f.get32(REQ + 4), 0x00640000u + ((79u * 0x100) << 8));
+    EXPECT_EQ(f.get32(REQ + 12), 0x00140000u - ((39u * 0x100) << 8));
+    EXPECT_EQ(f.get8(REQ + 52), 75u);
+    ASSERT_EQ(addrs(f), (std::vector<uint32_t>{SPARK, COMMON}));
+    std::vector<uint32_t> prs;
+    for (const call_rec &c : f.calls) prs.push_back(c.pr);
+    EXPECT_EQ(f.calls[0].addr, k0::F_06009764);
+    EXPECT_EQ(f.calls[0].r[4], 100u);
+    EXPECT_EQ(f.calls[1].addr, k0::F_06009772);
+    EXPECT_EQ(f.calls[1].r[4], 100u);
+    const std::vector<uint32_t> want = {0x060A930Eu, 0x060A9314u, 0x060A931Cu, 0x060A9326u, 0x060A932Eu,
+                                        0x060A9336u, 0x060A9346u, 0x060A936Cu, 0x060A93B2u, 0x060A950Cu};
+    prs.resize(want.size());
+    EXPECT_EQ(prs, want);
 }
 
 // 060A95CA, reaction 184's jump: R4 = R14, R14 and PR popped, on to the starter 184/2.

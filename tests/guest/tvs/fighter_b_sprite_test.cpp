@@ -102,4 +102,37 @@ TEST(TvsFighterBSpriteSpawn, FromTheFacingStore) {
     f.expect_ram_only({{O + 8, O + 12}, {O + 174, O + 178}, {O + 187, O + 188}});
 }
 
+// 060A9C58, the handler's move once the end test has passed (R14 the task, its five saves pushed): x by
+// the x speed along the facing (against it for facing 1), y and z by theirs, then the frame's decode.
+// Off screen, nothing is drawn and the saves come back.
+TEST(TvsFighterBSpriteHandler, MoveAfterTheEndTest) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : {0x0606EBAEu, 0x0606E78Cu, k0::F_0600F0A8}) f.stub(a);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+        f.put32(O + 124, 0x00640000);
+        f.put32(O + 136, 0x00018000);
+        f.put32(O + 128, 0x00C80000);
+        f.put32(O + 140, 0xFFFF0000u);
+        f.put32(O + 132, 0x00140000);
+        f.put32(O + 144, 0x00020000);
+        f.put8(O + 187, facing);
+        f.put16(O + 28, 1000);  // off screen
+        f.c.r[14] = O;
+        f.c.r[13] = 0;
+        f.c.r[12] = 0x100;
+        const uint32_t next = f.run_raw(0x060A9C58);
+        EXPECT_EQ(next, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        EXPECT_EQ(f.c.macl, 0x4D4Du);
+        EXPECT_EQ(gt_hex(f.get32(O + 124)), gt_hex(facing ? 0x00628000u : 0x00658000u));
+        EXPECT_EQ(gt_hex(f.get32(O + 128)), gt_hex(0x00C70000u));
+        EXPECT_EQ(gt_hex(f.get32(O + 132)), gt_hex(0x00160000u));
+        ASSERT_EQ(addrs(f), (std::vector<uint32_t>{0x0606EBAEu, 0x0606E78Cu}));
+        EXPECT_EQ(f.calls[0].r[4], O + 76);
+    }
+}
+
 }  // namespace
