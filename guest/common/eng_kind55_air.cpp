@@ -72,10 +72,37 @@ void land(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
 // 3 x MACL (MACL = s x scale), 060A73FA the request from +12 on (R0 = 128), 060A7446 the second request's
 // +46 from R3; 060A7490 y on R0 = 140 (the y speed stored), 060A74A6 the falling acceleration R1 at +R0;
 // 060A74D8 the landing choice on R0 = the action's low byte (R4 the action, signed); 060A74E6 the call of
-// standing through R3.
+// standing through R3. TVS.BIN's copy lists thirteen more, inside the frame with R14 the fighter:
+// 060A73B0 the frame and timer tests; 060A73D0, 060A73D2, 060A73EE and 060A7428 lie in the effects'
+// request before its first call (the product, +4, +8 on, +55 on): each runs the request from its start
+// (loads, products and the same stores again); 060A745A and 060A7460 x for facing set and for facing 0
+// after the step's reads; 060A748E the y speed's sum from its reads, then y on; 060A74DC the second
+// action test (R0 the action); 060A74E4 standing's call; 060A74E8, the call's slot alone, R4 = the
+// fighter and R2 = 1 without the call; 060A74EC +274 = R2 and +273 = 7; 060A74F6 the byte R3 at the
+// fighter + R0, then the landing.
 SH2_BODY(eng_060A73A4, vs::F_060A73A4, vs::F_060A73CA, vs::F_060A73DE, vs::F_060A73FA, vs::F_060A7446,
-         vs::F_060A7490, vs::F_060A74A6, vs::F_060A74D8, vs::F_060A74E6)
+         vs::F_060A7490, vs::F_060A74A6, vs::F_060A74D8, vs::F_060A74E6, vs::F_060A73B0, vs::F_060A73D0,
+         vs::F_060A73D2, vs::F_060A73EE, vs::F_060A7428, vs::F_060A745A, vs::F_060A7460, vs::F_060A748E,
+         vs::F_060A74DC, vs::F_060A74E4, vs::F_060A74E8, vs::F_060A74EC, vs::F_060A74F6)
 void eng_060A73A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A73B0) goto tests;
+    if (entry == vs::F_060A73D0 || entry == vs::F_060A73D2 || entry == vs::F_060A73EE ||
+        entry == vs::F_060A7428)
+        goto request;
+    if (entry == vs::F_060A745A || entry == vs::F_060A7460) goto flight;
+    if (entry == vs::F_060A748E) goto vy;
+    if (entry == vs::F_060A74DC) goto e4DC;
+    if (entry == vs::F_060A74E4) goto stand;
+    if (entry == vs::F_060A74E8) {  // the call's slot alone: R4 = the fighter, then the re-run's R2
+        c->r[4] = c->r[14];
+        c->r[2] = 1;
+        goto e4EC;
+    }
+    if (entry == vs::F_060A74EC) goto e4EC;
+    if (entry == vs::F_060A74F6) {  // the byte R3 at the fighter + R0, then the landing
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        goto landing;
+    }
     if (entry == vs::F_060A73CA) goto e3CA;
     if (entry == vs::F_060A73DE) goto e3DE;
     if (entry == vs::F_060A73FA) goto e3FA;
@@ -86,8 +113,10 @@ void eng_060A73A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A74E6) goto e4E6;
     push_saves(c, SL);
     c->r[14] = c->r[4];
+tests:
     c->r[0] = act::FRAME;
     if (rd8(c->r[14] + c->r[0]) != 1 || rds16(c->r[14] + act::FRAME_TIMER) != 0) goto flight;
+request:  // the effects' request from its start (060A73D0 .. 060A7428: no call made yet)
     c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[4] = 0;
     c->r[0] = act::FACING;
@@ -141,12 +170,19 @@ e446:
     wr16(c->r[13] + 46, c->r[3]);
     c->r[4] = c->r[13];
     GCALL(c, img(m, vs::F_060791C2), img(m, 0x060A7450u));
-flight:
+flight:  // the step's reads; 060A745A and 060A7460 then take their facing's path
     c->r[0] = act::VX;
     c->r[4] = rd32(c->r[14] + c->r[0]);
     c->r[0] = act::FACING;
     c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
-    step_x(c);
+    c->r[0] = act::X;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    if (entry == vs::F_060A7460 || (entry != vs::F_060A745A && c->r[3] == 0))
+        c->r[2] += c->r[4];
+    else
+        c->r[2] -= c->r[4];
+    wr32(c->r[14] + c->r[0], c->r[2]);
+vy:  // the y speed's sum from its reads (060A748E stores it)
     step_vy(c);
 e490:
     step_y(c);
@@ -171,16 +207,21 @@ jump:
     c->r[4] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->r[0] = c->r[4] & 0xFFu;
 e4D8:
-    if (c->r[0] != 60 && c->r[0] != 117) {
+    if (c->r[0] == 60) goto stand;
+e4DC:  // the second action test, on R0
+    if (c->r[0] != 117) {
+    landing:
         c->r[4] = c->r[14];
         pop_saves(c, SL);
         GJUMP(c, img(m, vs::F_0606BDB8));
     }
+stand:
     c->r[3] = img(m, vs::F_0606BAF8);
 e4E6:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A74EAu));
     c->r[2] = 1;
+e4EC:  // +274 = R2, +273 = 7
     c->r[0] = act::RERUN;
     wr8(c->r[14] + c->r[0], c->r[2]);
     c->r[2] = 7;

@@ -167,10 +167,16 @@ stop:
 // contact byte; 060A7682 the cut's stores (R3 = 10); 060A769E the braking speed from R3; 060A76A4 the braking
 // acceleration from R2; 060A76AC the slide step (R4 = x); 060A76AE the same from R0 = 136; 060A76BC, the
 // branch's slot alone, R4 + R5 and then the facing-set path; 060A76BE x = R4 - R5 (R0 = 124); 060A76C4 y on
-// (R0 = 140).
+// (R0 = 140). TVS.BIN's copy lists three more, inside the frame with R14 the fighter and R13 = 0:
+// 060A7654 the steady stage from the frame's read (a read only); 060A7664 frame 9 from its read; 060A76F0
+// the end test.
 SH2_BODY(eng_060A7644, vs::F_060A7644, vs::F_060A766C, vs::F_060A767C, eng::F_060A7682, vs::F_060A769E,
-         vs::F_060A76A4, vs::F_060A76AC, vs::F_060A76AE, vs::F_060A76BC, vs::F_060A76BE, vs::F_060A76C4)
+         vs::F_060A76A4, vs::F_060A76AC, vs::F_060A76AE, vs::F_060A76BC, vs::F_060A76BE, vs::F_060A76C4,
+         vs::F_060A7654, vs::F_060A7664, vs::F_060A76F0)
 void eng_060A7644(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A7654) goto e654;
+    if (entry == vs::F_060A7664) goto e664;
+    if (entry == vs::F_060A76F0) goto e6F0;
     if (entry == vs::F_060A766C) goto e66C;
     if (entry == vs::F_060A767C) goto e67C;
     if (entry == eng::F_060A7682) goto e682;
@@ -184,6 +190,7 @@ void eng_060A7644(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
+e654:  // the bound and the frame read again: a read only
     c->r[0] = act::FRAME;
     if (rd8(c->r[14] + c->r[0]) < 9) {
         c->r[3] = 0x40000;
@@ -192,6 +199,7 @@ void eng_060A7644(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[0] = act::AX;
         wr32(c->r[14] + c->r[0], c->r[13]);
     }
+e664:  // frame 9 from the frame's read
     c->r[0] = act::FRAME;
     c->t = rd8(c->r[14] + c->r[0]) == 9;
 e66C:
@@ -262,6 +270,7 @@ e6C4:
         c->r[0] = act::AX;
         wr32(c->r[14] + c->r[0], c->r[13]);
     }
+e6F0:  // the end test
     c->r[0] = act::ANIM_END;
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];

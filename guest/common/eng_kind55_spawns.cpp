@@ -45,10 +45,17 @@ uint32_t word_times(sh2_ctx *c, uint32_t f, uint32_t off, uint32_t k) {
 // 060A6E6A +46 on (R0 = 55); 060A6E86 frames 8 and 10 (R4 the frame); 060A6E92 the timer test;
 // 060A6E96 the tick test on R3 (the tick, signed); 060A6EBC the children (R1 = x, R2 = side x +166 x
 // 6144); 060A6F1C the pops and the jump; 060A6F26, the jump's slot alone, pops R14 and then the whole
-// frame.
+// frame. TVS.BIN's copy lists five more, inside the frame with R14 the fighter and R13 the request:
+// 060A6E3E (request +32 on) and 060A6E5E (+50 on) run the common fields from +12, stores of the values
+// already there; 060A6E80 (frame 6) and 060A6E8A (frames 8 and 10) run the frame tests from the frame's
+// read, tests only; 060A6EC4 the first child from its y on (+4 stored).
 SH2_BODY(eng_060A6DF2, vs::F_060A6DF2, vs::F_060A6E06, vs::F_060A6E6A, vs::F_060A6E86, vs::F_060A6E92,
-         vs::F_060A6E96, vs::F_060A6EBC, vs::F_060A6F1C, vs::F_060A6F26)
+         vs::F_060A6E96, vs::F_060A6EBC, vs::F_060A6F1C, vs::F_060A6F26, vs::F_060A6E3E, vs::F_060A6E5E,
+         vs::F_060A6E80, vs::F_060A6E8A, vs::F_060A6EC4)
 void eng_060A6DF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A6E3E || entry == vs::F_060A6E5E) goto fields;
+    if (entry == vs::F_060A6E80 || entry == vs::F_060A6E8A) goto frames;
+    if (entry == vs::F_060A6EC4) goto eC4;
     if (entry == vs::F_060A6E06) goto standing;
     if (entry == vs::F_060A6E6A) goto e6A;
     if (entry == vs::F_060A6E86) goto e86;
@@ -68,6 +75,7 @@ void eng_060A6DF2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, S_MACL);
         goto standing;
     }
+fields:  // the common fields from +12 (060A6E3E and 060A6E5E re-store +12 on: the same values)
     c->r[0] = act::DEPTH;
     wr32(c->r[13] + 12, rd32(c->r[14] + c->r[0]));
     c->r[2] = 0;
@@ -86,6 +94,7 @@ e6A:
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[13] + 46, rd16(c->r[14] + c->r[0]));
     wr32(c->r[13], c->r[14]);
+frames:  // the frame tests from the frame's read (060A6E80, 060A6E8A: tests only, no store yet)
     c->r[0] = act::FRAME;
     c->r[4] = rd8(c->r[14] + c->r[0]);
     c->r[0] = c->r[4];
@@ -105,6 +114,7 @@ e96:
     c->r[4] = c->r[13];
 eBC:
     wr32(c->r[13] + 4, c->r[1] - c->r[2]);
+eC4:  // the first child's y, +44 and its call, then the second child
     c->r[0] = act::HEIGHT;
     c->r[1] = rd32(c->r[14] + c->r[0]) - word_times(c, c->r[14], act::SCALE_Y, 0x3C00);
     wr32(c->r[13] + 8, c->r[1]);
@@ -252,10 +262,18 @@ void low_stance(sh2_ctx *c, const sh2_reloc *m, uint32_t fighter) {
 // straight to the end test. Inner entries: 060A7042 the frame test (R3 the timer); 060A7074 the resets
 // from the animation block's (R4 the object, R2 the routine); 060A70BA x from R1 - MACL x R3 on (R4 =
 // 0); 060A70DC +92 from R1, +182 from R2 on; 060A70F4 +148, +144, +140 from R4; 060A70FE the facing;
-// 060A7100 its store (R0 = 187); 060A7108 +174 from R1 on.
+// 060A7100 its store (R0 = 187); 060A7108 +174 from R1 on. TVS.BIN's copy lists four more, inside the
+// frame with R13 the fighter and R14 the object: 060A706E the return of the first set-up call, the
+// second call's set-up on; 060A70B8 (x and y) and 060A70CE (z on) run the object's fields from their
+// start, stores of the values already there and no call; 060A710E the contact and stat bytes from their
+// reads, the copy and the end test.
 SH2_BODY(eng_060A7034, vs::F_060A7034, vs::F_060A7042, vs::F_060A7074, vs::F_060A70BA, vs::F_060A70DC,
-         vs::F_060A70F4, vs::F_060A70FE, vs::F_060A7100, vs::F_060A7108)
+         vs::F_060A70F4, vs::F_060A70FE, vs::F_060A7100, vs::F_060A7108, vs::F_060A706E, vs::F_060A70B8,
+         vs::F_060A70CE, vs::F_060A710E)
 void eng_060A7034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A706E) goto e06E;
+    if (entry == vs::F_060A70B8 || entry == vs::F_060A70CE) goto fields;
+    if (entry == vs::F_060A710E) goto e10E;
     if (entry == vs::F_060A7042) goto e42;
     if (entry == vs::F_060A7074) goto e74;
     if (entry == vs::F_060A70BA) goto eBA;
@@ -282,7 +300,8 @@ e42:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto end;
     c->r[4] = c->r[14];
-    GCALL(c, img(m, vs::F_0606DDF4), img(m, 0x060A7070u));
+    GCALL(c, img(m, vs::F_0606DDF4), img(m, vs::F_060A706E));
+e06E:  // the second set-up call: R2 the routine, R4 = the object + 76
     c->r[2] = img(m, vs::F_0606DDFC);
     c->r[4] = c->r[14];
 e74:
@@ -294,6 +313,7 @@ e74:
     GCALL(c, img(m, vs::F_0606DE54), img(m, 0x060A7088u));
     c->r[4] = c->r[14] + 196;
     GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7090u));
+fields:  // the object's fields from their start (060A70B8, 060A70CE: the same values again)
     c->r[4] = 0;
     c->r[0] = act::KIND;
     wr8(c->r[14] + c->r[0], c->r[4]);
@@ -350,6 +370,7 @@ e100:
     c->r[1] = (uint32_t)rds16(c->r[13] + c->r[0]);
 e108:
     wr16(c->r[14] + c->r[0], c->r[1]);
+e10E:  // the contact and stat bytes from their reads, the copy, the end test
     c->r[0] = act::BIT;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     c->r[0] = act::SAVED_SIDE;
@@ -376,11 +397,21 @@ end:
 // first x (MACL = side x +166); 060A7236 its y (R3 the offset, R0 = 128); 060A7242 its call; 060A7258
 // the second x from MACL (R0 = 124); 060A7262 from R1 = x, R2 = 3 x MACL on. In TVS.BIN's copy 060A7252,
 // 060A7254 and 060A7260 lie in the second object's request before its call: each runs that request from
-// its start (loads and products only, no call yet).
+// its start (loads and products only, no call yet). It lists six more, inside the frame with R14 the
+// fighter and R13 the request: 060A71C4 +50 on; 060A71EE the frame-4 test, run from the frame's read
+// (tests only); 060A7208, 060A720C, 060A721C and 060A7228 lie in the first object's request before its
+// call (the facing, the product, x, y): each runs that request from its start (loads, products and the
+// same x again).
 SH2_BODY(eng_060A713E, vs::F_060A713E, vs::F_060A71B2, vs::F_060A71EC, vs::F_060A71F0, vs::F_060A71F4,
          vs::F_060A7216, vs::F_060A7236, vs::F_060A7242, vs::F_060A7258, vs::F_060A7262, vs::F_060A7252,
-         vs::F_060A7254, vs::F_060A7260)
+         vs::F_060A7254, vs::F_060A7260, vs::F_060A71C4, vs::F_060A71EE, vs::F_060A7208, vs::F_060A720C,
+         vs::F_060A721C, vs::F_060A7228)
 void eng_060A713E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == vs::F_060A71C4) goto e1C4;
+    if (entry == vs::F_060A71EE) goto frames;
+    if (entry == vs::F_060A7208 || entry == vs::F_060A720C || entry == vs::F_060A721C ||
+        entry == vs::F_060A7228)
+        goto first;
     if (entry == vs::F_060A7252 || entry == vs::F_060A7254 || entry == vs::F_060A7260) goto second;
     if (entry == vs::F_060A71B2) goto eB2;
     if (entry == vs::F_060A71EC) goto eEC;
@@ -408,6 +439,7 @@ eB2:
     wr16(c->r[13] + 42, rd16(c->r[14] + c->r[0]));
     c->r[3] = 254;
     wr8(c->r[13] + 52, c->r[3]);
+e1C4:  // +50 from +162, +55, +46, the owner, then the frame tests
     c->r[0] = act::BASE_COLOUR;
     c->r[3] = (rd16(c->r[14] + c->r[0]) + 16u) | 0x1800u;
     wr16(c->r[13] + 50, c->r[3]);
@@ -416,6 +448,7 @@ eB2:
     c->r[0] = act::DEPTH_BIAS;
     wr16(c->r[13] + 46, rd16(c->r[14] + c->r[0]));
     wr32(c->r[13], c->r[14]);
+frames:  // the frame tests from the frame's read (060A71EE: tests only)
     c->r[0] = act::FRAME;
     c->r[0] = rd8(c->r[14] + c->r[0]);
     c->r[4] = c->r[0];
@@ -430,6 +463,7 @@ eF4:
 timer:
     c->r[0] = act::FRAME_TIMER;
     if (rds16(c->r[14] + c->r[0]) != 0) goto leave;
+first:  // the first object's request from its start (060A7208 .. 060A7228: no call made yet)
     side_times(c, c->r[14], act::SCALE_X);
     c->r[4] = c->r[13];
 e216:

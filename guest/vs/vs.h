@@ -6308,10 +6308,17 @@ constexpr uint32_t F_060A6D62 = 0x060A6D62u;  // types 55/57 fan throw: the laun
 constexpr uint32_t F_060A6D8A = 0x060A6D8Au;  // types 55/57 fan mode: the launch effect's bytes
 constexpr uint32_t F_060A6DF2 = 0x060A6DF2u;  // types 55/57 motion routine: frame-keyed spawns
 constexpr uint32_t F_060A6E06 = 0x060A6E06u;  // types 55/57 child pair: standing (MACL popped)
+constexpr uint32_t F_060A6E3E =
+    0x060A6E3Eu;  // types 55/57 child pair: the common fields from +12 (request +32 on)
+constexpr uint32_t F_060A6E5E = 0x060A6E5Eu;  // types 55/57 child pair: the common fields from +12 (+50 on)
 constexpr uint32_t F_060A6E6A = 0x060A6E6Au;  // types 55/57 child pair: +46, +0, frames 4 and 6
+constexpr uint32_t F_060A6E80 =
+    0x060A6E80u;  // types 55/57 child pair: the frame tests from the read (frame 6)
 constexpr uint32_t F_060A6E86 = 0x060A6E86u;  // types 55/57 child pair: frames 8 and 10 (R4 the frame)
+constexpr uint32_t F_060A6E8A = 0x060A6E8Au;  // types 55/57 child pair: the frame tests from the read (8, 10)
 constexpr uint32_t F_060A6E92 = 0x060A6E92u;  // types 55/57 child pair: the timer test
 constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // types 55/57 child pair: the children (R1 = x, R2)
+constexpr uint32_t F_060A6EC4 = 0x060A6EC4u;  // types 55/57 child pair: the first child from its y on
 constexpr uint32_t F_060A6F1C = 0x060A6F1Cu;  // types 55/57 child pair: the jump to the spawner
 constexpr uint32_t F_060A6F26 = 0x060A6F26u;  // types 55/57 child pair: the jump's slot alone, R14 popped
 constexpr uint32_t F_060A6F32 = 0x060A6F32u;  // types 55/57 motion routine: frame-keyed spawns
@@ -6326,18 +6333,30 @@ constexpr uint32_t F_060A6FE2 = 0x060A6FE2u;  // types 55/57 effect pair A: +55,
 constexpr uint32_t F_060A7006 = 0x060A7006u;  // types 55/57 effect pair A: the second +46, the jump
 constexpr uint32_t F_060A7034 = 0x060A7034u;  // types 55/57 motion routine: standing spawns
 constexpr uint32_t F_060A7042 = 0x060A7042u;  // types 55/57 launch: frame 4 (R3 the timer)
+constexpr uint32_t F_060A706E =
+    0x060A706Eu;  // types 55/57 launch: the first set-up call's return, the second call
 constexpr uint32_t F_060A7074 = 0x060A7074u;  // types 55/57 launch: the resets through R2 on
+constexpr uint32_t F_060A70B8 = 0x060A70B8u;  // types 55/57 launch: the fields from their start (x and y)
 constexpr uint32_t F_060A70BA = 0x060A70BAu;  // types 55/57 launch: x = R1 - MACL x R3 on
+constexpr uint32_t F_060A70CE = 0x060A70CEu;  // types 55/57 launch: the fields from their start (z on)
 constexpr uint32_t F_060A70DC = 0x060A70DCu;  // types 55/57 launch: +92 = R1, +182 = R2 on
 constexpr uint32_t F_060A70F4 = 0x060A70F4u;  // types 55/57 launch: +148, +144, +140 from R4
 constexpr uint32_t F_060A70FE = 0x060A70FEu;  // types 55/57 launch: the facing, +174 read
 constexpr uint32_t F_060A7108 = 0x060A7108u;  // types 55/57 launch: +174 = R1 on
+constexpr uint32_t F_060A710E = 0x060A710Eu;  // types 55/57 launch: +259, +261, the copy and the end test
 constexpr uint32_t F_060A713E = 0x060A713Eu;  // types 55/57 motion routine: standing spawns
 constexpr uint32_t F_060A71B2 = 0x060A71B2u;  // types 55/57 twin spawn: +42 from +R0 on
+constexpr uint32_t F_060A71C4 = 0x060A71C4u;  // types 55/57 twin spawn: +50 on, the frame tests
 constexpr uint32_t F_060A71EC = 0x060A71ECu;  // types 55/57 twin spawn: frame 4 (R0 the frame)
+constexpr uint32_t F_060A71EE =
+    0x060A71EEu;  // types 55/57 twin spawn: the frame tests from the read (frame 4)
 constexpr uint32_t F_060A71F0 = 0x060A71F0u;  // types 55/57 twin spawn: frame 4 on T
 constexpr uint32_t F_060A71F4 = 0x060A71F4u;  // types 55/57 twin spawn: frames 6 and 8
+constexpr uint32_t F_060A7208 = 0x060A7208u;  // types 55/57 twin spawn: the first request (the facing)
+constexpr uint32_t F_060A720C = 0x060A720Cu;  // types 55/57 twin spawn: the first request (the product)
 constexpr uint32_t F_060A7216 = 0x060A7216u;  // types 55/57 twin spawn: the first x (MACL)
+constexpr uint32_t F_060A721C = 0x060A721Cu;  // types 55/57 twin spawn: the first request (x)
+constexpr uint32_t F_060A7228 = 0x060A7228u;  // types 55/57 twin spawn: the first request (y, +44, the call)
 constexpr uint32_t F_060A7236 = 0x060A7236u;  // types 55/57 twin spawn: the first y (R3), +44
 constexpr uint32_t F_060A7242 = 0x060A7242u;  // types 55/57 twin spawn: the first call
 constexpr uint32_t F_060A7252 = 0x060A7252u;  // types 55/57 twin spawn: the second request (+166)
@@ -6357,19 +6376,33 @@ constexpr uint32_t F_060A7346 = 0x060A7346u;  // types 55/57 effect pair B: +42 
 constexpr uint32_t F_060A734A = 0x060A734Au;  // types 55/57 effect pair B: +52 = R2 on
 constexpr uint32_t F_060A7356 = 0x060A7356u;  // types 55/57 effect pair B: +55, +46, the effects
 constexpr uint32_t F_060A73A4 = 0x060A73A4u;  // types 55/57 motion routine: airborne
+constexpr uint32_t F_060A73B0 = 0x060A73B0u;  // types 55/57 leap attack: the frame and timer tests
 constexpr uint32_t F_060A73CA =
     0x060A73CAu;  // types 55/57 leap attack: the sign from R3 = 2 x facing, the scale product
+constexpr uint32_t F_060A73D0 =
+    0x060A73D0u;  // types 55/57 leap attack: the request from its start (the product)
+constexpr uint32_t F_060A73D2 = 0x060A73D2u;  // types 55/57 leap attack: the request from its start (+4)
 constexpr uint32_t F_060A73DE =
     0x060A73DEu;  // types 55/57 leap attack: the request x and y (R1 = x, R3 = 3 x MACL)
+constexpr uint32_t F_060A73EE = 0x060A73EEu;  // types 55/57 leap attack: the request from its start (+8 on)
 constexpr uint32_t F_060A73FA =
     0x060A73FAu;  // types 55/57 leap attack: the first effect request from +12 on (R0 = 128, R4 = 0)
+constexpr uint32_t F_060A7428 = 0x060A7428u;  // types 55/57 leap attack: the request from its start (+55 on)
 constexpr uint32_t F_060A7446 =
     0x060A7446u;  // types 55/57 leap attack: the second effect request from +46 (R3)
+constexpr uint32_t F_060A745A = 0x060A745Au;  // types 55/57 leap attack: x minus the speed (facing set) on
+constexpr uint32_t F_060A7460 = 0x060A7460u;  // types 55/57 leap attack: x plus the speed (facing 0) on
+constexpr uint32_t F_060A748E = 0x060A748Eu;  // types 55/57 leap attack: the y speed from its sum on
 constexpr uint32_t F_060A7490 =
     0x060A7490u;  // types 55/57 leap attack: y, the fall, the jump and the landing (R0 = 140)
 constexpr uint32_t F_060A74A6 =
     0x060A74A6u;  // types 55/57 leap attack: the falling acceleration from R1 at +R0
+constexpr uint32_t F_060A74DC = 0x060A74DCu;  // types 55/57 leap attack: the second action test (R0)
+constexpr uint32_t F_060A74E4 = 0x060A74E4u;  // types 55/57 leap attack: standing's call
 constexpr uint32_t F_060A74E6 = 0x060A74E6u;  // types 55/57 leap attack: standing through R3, then the re-run
+constexpr uint32_t F_060A74E8 = 0x060A74E8u;  // types 55/57 leap attack: the call's slot alone, R2 = 1
+constexpr uint32_t F_060A74EC = 0x060A74ECu;  // types 55/57 leap attack: +274 = R2, +273 = 7
+constexpr uint32_t F_060A74F6 = 0x060A74F6u;  // types 55/57 leap attack: byte R3 at +R0, the landing
 constexpr uint32_t F_060A7510 = 0x060A7510u;  // types 55/57 motion routine: dash
 constexpr uint32_t F_060A7520 = 0x060A7520u;  // types 55/57 after-images: the end's pops and jump
 constexpr uint32_t F_060A754A = 0x060A754Au;  // types 55/57 after-images: frames 0..2 (R3, R2 = 2)
@@ -6382,6 +6415,8 @@ constexpr uint32_t F_060A75F4 = 0x060A75F4u;  // types 55/57 after-images: y + R
 constexpr uint32_t F_060A7600 = 0x060A7600u;  // types 55/57 after-images: x speed + R3, the stop
 constexpr uint32_t F_060A760E = 0x060A760Eu;  // types 55/57 after-images: the absolute value's slot alone
 constexpr uint32_t F_060A7644 = 0x060A7644u;  // types 55/57 motion routine: dash
+constexpr uint32_t F_060A7654 = 0x060A7654u;  // types 55/57 dash: the steady stage from the frame's read
+constexpr uint32_t F_060A7664 = 0x060A7664u;  // types 55/57 dash: frame 9 from the frame's read
 constexpr uint32_t F_060A766C = 0x060A766Cu;  // types 55/57 dash: frame 9 on T
 constexpr uint32_t F_060A767C = 0x060A767Cu;  // types 55/57 dash: the cut (R0 the contacts)
 constexpr uint32_t F_060A769E = 0x060A769Eu;  // types 55/57 dash: the braking speed from R3
@@ -6391,6 +6426,7 @@ constexpr uint32_t F_060A76AE = 0x060A76AEu;  // types 55/57 dash: the slide ste
 constexpr uint32_t F_060A76BC = 0x060A76BCu;  // types 55/57 dash: the branch's slot alone
 constexpr uint32_t F_060A76BE = 0x060A76BEu;  // types 55/57 dash: x = R4 - R5 (facing set)
 constexpr uint32_t F_060A76C4 = 0x060A76C4u;  // types 55/57 dash: y on, the end test (R0 = 140)
+constexpr uint32_t F_060A76F0 = 0x060A76F0u;  // types 55/57 dash: the end test
 constexpr uint32_t F_060A772C = 0x060A772Cu;  // types 55/57 motion routine: airborne
 constexpr uint32_t F_060A7734 = 0x060A7734u;  // types 55/57 after-image leap: the frame test
 constexpr uint32_t F_060A773E =

@@ -240,6 +240,90 @@ TEST(TvsFighterBAir, LeapAttackEffects) {
     }
 }
 
+// The leap attack's listed points in its frame (R14, R13, PR, MACL) with R14 the fighter, 40.0 above
+// the ground at 1.0 per frame forward and 2.0 down (0.25 more each frame): 060A7788 from the frame
+// tests; 060A77A8 to 060A7800 the effects whatever the frame; 060A7832 / 060A7838 x minus / plus the
+// speed whatever the facing; 060A7866 y only; on the ground the action tests, standing and its re-run
+// bytes, the landing.
+TEST(TvsFighterBAir, LeapAttackListedEntries) {
+    constexpr uint32_t X0 = 0x00640000, Y0 = GROUND - 0x280000;
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame, facing;
+        bool ground;
+        uint32_t r0, r2, r3;
+        size_t effects;
+        uint32_t x, y;  // after the call (0: unchanged)
+        std::vector<uint32_t> calls;
+        uint8_t rerun, checks;
+    } cases[] = {
+        {"060A7788 frame 1", 0x060A7788u, 1, 0, false, 0, 0, 0, 2, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A7788 frame 2", 0x060A7788u, 2, 0, false, 0, 0, 0, 0, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A77A8", 0x060A77A8u, 2, 0, false, 0, 0, 0, 2, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A77AA", 0x060A77AAu, 2, 0, false, 0, 0, 0, 2, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A77C6", 0x060A77C6u, 2, 0, false, 0, 0, 0, 2, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A7800", 0x060A7800u, 2, 0, false, 0, 0, 0, 2, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A7832 facing 0", 0x060A7832u, 1, 0, false, 0, 0, 0, 0, X0 - 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A7838 facing 1", 0x060A7838u, 1, 1, false, 0, 0, 0, 0, X0 + 0x10000, Y0 + 0x24000, {}, 0, 0},
+        {"060A7866", 0x060A7866u, 1, 0, false, 0, 0, 0, 0, X0, Y0 + 0x24000, {}, 0, 0},
+        {"060A78B4 117", 0x060A78B4u, 1, 0, true, 117, 0, 0, 0, X0, GROUND, {0x0606BED0u}, 1, 7},
+        {"060A78B4 60", 0x060A78B4u, 1, 0, true, 60, 0, 0, 0, X0, GROUND, {0x0606C190u}, 0, 0},
+        {"060A78BC", 0x060A78BCu, 1, 0, true, 0, 0, 0, 0, X0, GROUND, {0x0606BED0u}, 1, 7},
+        {"060A78C0", 0x060A78C0u, 1, 0, true, 0, 5, 0, 0, X0, GROUND, {}, 1, 7},
+        {"060A78C4 R2 = 5", 0x060A78C4u, 1, 0, true, 0, 5, 0, 0, X0, GROUND, {}, 5, 7},
+        {"060A78CE", 0x060A78CEu, 1, 0, true, 300, 0, 0x42, 0, X0, GROUND, {0x0606C190u}, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        std::vector<seen> log;
+        record_requests(f, log);
+        put_fighter(f, k.frame);
+        f.put16(A + act::FRAME_TIMER, 0);
+        f.put8(A + act::FACING, k.facing);
+        f.put32(A + act::VX, 0x10000);
+        f.put32(A + act::VHEIGHT, 0x20000);
+        f.put32(A + act::AHEIGHT, 0x4000);
+        if (k.ground) f.put32(A + act::HEIGHT, GROUND);
+        f.fill(REQ, REQ + 56, 0xEE);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[0] = k.r0;
+        f.c.r[2] = k.r2;
+        f.c.r[3] = k.r3;
+        f.run_raw(k.entry);
+        ASSERT_EQ(log.size(), k.effects);
+        for (const seen &v : log) {
+            EXPECT_EQ(w32(v, 4), X0 + 0x300000u);
+            EXPECT_EQ(w32(v, 8), Y0 - 0x3C0000u);
+            EXPECT_EQ(w16(v, 50), 0x1850u);
+        }
+        if (k.effects) {
+            EXPECT_EQ(log[0].addr, 0x060794CCu);
+            EXPECT_EQ(log[1].addr, 0x0607959Au);
+        }
+        EXPECT_EQ(f.get32(A + act::X), k.x);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), k.y);
+        std::vector<uint32_t> others;  // the calls past the effects
+        for (size_t i = k.effects; i < f.calls.size(); ++i) {
+            others.push_back(f.calls[i].addr);
+            EXPECT_EQ(f.calls[i].r[4], A);
+        }
+        EXPECT_EQ(others, k.calls);
+        if (!k.calls.empty() && k.calls.back() == 0x0606C190u) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
+        } else {
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        }
+        EXPECT_EQ(f.get8(A + act::RERUN), k.rerun);
+        EXPECT_EQ(f.get8(A + act::CHECKS), k.checks);
+        EXPECT_EQ(f.get8(A + 300), k.entry == 0x060A78CEu ? 0x42u : 0u);
+    }
+}
+
 // The after-image leap: an after-image in frames 0 to 2 when the counter +180 is a multiple of 3
 // (signed remainder), the counter advanced in every frame.
 TEST(TvsFighterBAir, AfterImages) {

@@ -233,6 +233,48 @@ TEST(TvsFighterBDash, DashSpeedsByFrame) {
     }
 }
 
+// The dash's listed points in its frame (R14, R13, PR) with R14 the fighter and R13 = 0: 060A7A2C from
+// the steady stage, 060A7A3C from the fast stage's test (frames below 9 keep their speed), 060A7AC8
+// only the end test (no motion).
+TEST(TvsFighterBDash, DashListedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame, end;
+        uint32_t moved, vx_after;
+        bool stands;
+    } cases[] = {
+        {"060A7A2C frame 3", 0x060A7A2Cu, 3, 0, 0x40000, 0x40000, false},
+        {"060A7A2C frame 9", 0x060A7A2Cu, 9, 1, 0x100000, 0x100000, true},
+        {"060A7A3C frame 3", 0x060A7A3Cu, 3, 0, 0x20000, 0x20000, false},
+        {"060A7A3C frame 9", 0x060A7A3Cu, 9, 0, 0x100000, 0x100000, false},
+        {"060A7AC8 end", 0x060A7AC8u, 9, 1, 0, 0x20000, true},
+        {"060A7AC8 no end", 0x060A7AC8u, 3, 0, 0, 0x20000, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_callees(f);
+        put_fighter(f, k.frame, 2, 0);
+        f.put8(A + act::ANIM_END, k.end);
+        f.put32(A + act::VX, 0x20000);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR}) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.get32(A + act::X), X + k.moved);
+        EXPECT_EQ(f.get32(A + act::VX), k.vx_after);
+        EXPECT_EQ(count(f, 0x0606BED0u), k.stands ? 1u : 0u);
+        if (k.stands) {
+            EXPECT_EQ(f.calls.back().r[4], A);
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
+        } else {
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        }
+    }
+}
+
 // From the braking start at 8.0 the speed is 0.75 after the 29th slide step and is then cleared; the
 // fighter moves 8.0 + 7.75 + ... + 1.0 on the way (facing 1: toward -x).
 TEST(TvsFighterBDash, DashBrakesToAStop) {

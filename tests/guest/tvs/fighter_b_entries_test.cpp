@@ -57,12 +57,6 @@ TEST(TvsFighterBEntries, ResumedTails) {
     }
 }
 
-// 060A7262: the paired spawn from its frame-8/10 test, on the frame in R4 (R0 as the caller left it):
-// frames 8 and 10 at tick 0 spawn the pair, the second by the tail call; others return.
-TEST(TvsFighterBEntries, PairedSpawnFrameTest) {
-    expect_interpreted({0x060A7262});
-}
-
 // Entries that lie in a routine's first step run it from its head: with the animation's end flag set
 // each makes the same calls (address, return point, R4) as the head does.
 TEST(TvsFighterBEntries, FirstStepEntriesRunTheHead) {
@@ -157,7 +151,7 @@ TEST(TvsFighterBEntries, SharedTails) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsFighterBEntries, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A7216, 0x060A7788, 0x060A7A2C, 0x060A96C4});
+    expect_interpreted({0x060A96C4});
 }
 
 }  // namespace

@@ -183,6 +183,84 @@ TEST(TvsFighterBSpawns, TwinSecondObjectEntries) {
     }
 }
 
+// The child pair's and the twin spawn's listed points, in the frame (R14, R13, PR, MACL) with R13 the
+// request: from the common fields (all of them, or from +50 on), from the frame tests (the fields left
+// alone), or inside the first object's request (the pair made whatever the frame). A 060A729C entry
+// finds the first x already stored.
+TEST(TvsFighterBSpawns, PairListedEntries) {
+    enum { NONE, ALL, FROM50 };
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        int16_t timer;
+        int fields;
+        bool made;
+    } cases[] = {
+        {"060A7216 frame 4", 0x060A7216u, 4, 0, ALL, true},
+        {"060A7216 frame 5", 0x060A7216u, 5, 0, ALL, false},
+        {"060A7236 frame 10", 0x060A7236u, 10, 0, ALL, true},
+        {"060A7258 frame 6", 0x060A7258u, 6, 0, NONE, true},
+        {"060A7258 frame 6 tick 1", 0x060A7258u, 6, 1, NONE, false},
+        {"060A7262 frame 8", 0x060A7262u, 8, 0, NONE, true},
+        {"060A7262 frame 10", 0x060A7262u, 10, 0, NONE, true},
+        {"060A7262 frame 9", 0x060A7262u, 9, 0, NONE, false},
+        {"060A729C", 0x060A729Cu, 7, 3, NONE, true},
+        {"060A759C frame 2", 0x060A759Cu, 2, 0, FROM50, true},
+        {"060A759C frame 3", 0x060A759Cu, 3, 0, FROM50, false},
+        {"060A75C6 frame 4", 0x060A75C6u, 4, 0, NONE, true},
+        {"060A75C6 frame 5", 0x060A75C6u, 5, 0, NONE, false},
+        {"060A75E0", 0x060A75E0u, 3, 1, NONE, true},
+        {"060A75E4", 0x060A75E4u, 3, 1, NONE, true},
+        {"060A75F4", 0x060A75F4u, 3, 1, NONE, true},
+        {"060A7600", 0x060A7600u, 3, 1, NONE, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        const bool twin = k.entry >= 0x060A7516u;
+        guest_fixture f(&tvs_module);
+        std::vector<seen> log;
+        watch(f, log);
+        put_fighter(f, k.frame, k.timer, 0);
+        if (k.entry == 0x060A729Cu) f.put32(REQ + 4, 0x11111111u);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[13] = REQ;
+        f.run_raw(k.entry);
+        if (k.fields == ALL) expect_common(f, 0);
+        if (k.fields != ALL) {
+            EXPECT_EQ(f.get32(REQ + 12), 0xEEEEEEEEu);
+        }
+        if (k.fields == FROM50) {
+            EXPECT_EQ(f.get16(REQ + 42), 0xEEEEu);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+            EXPECT_EQ(f.get8(REQ + 55), 0u);
+            EXPECT_EQ(f.get16(REQ + 46), 7u);
+            EXPECT_EQ(f.get32(REQ), A);
+        }
+        if (k.fields == NONE) {
+            EXPECT_EQ(f.get16(REQ + 50), 0xEEEEu);
+        }
+        if (!k.made) {
+            EXPECT_TRUE(log.empty());
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+            continue;
+        }
+        ASSERT_EQ(log.size(), 2u);
+        const uint32_t x1 = k.entry == 0x060A729Cu ? 0x11111111u : twin ? X - 0x40000u : X + 0x180000u;
+        EXPECT_EQ(log[0].x, x1);
+        EXPECT_EQ(log[0].y, twin ? Y - 0x180000u : Y - 0x3C0000u);
+        EXPECT_EQ(log[0].pr, twin ? 0x060A7620u : 0x060A72BCu);
+        EXPECT_EQ(log[1].x, twin ? X + 0x180000u : X + 0x300000u);
+        EXPECT_EQ(log[1].y, twin ? Y - 0x180000u : Y - 0x3E0000u);
+        EXPECT_EQ(log[1].pr, SH2_SENTINEL_PR);
+        for (const seen &v : log) {
+            EXPECT_EQ(v.r4, REQ);
+            EXPECT_EQ(v.w44, 255u);
+        }
+    }
+}
+
 // The scaled width and height words place the objects, and the colour word is (+162 + 16) | 0x1800 in
 // 16 bits: the addition carries before the OR.
 TEST(TvsFighterBSpawns, ObjectPairsScaleAndColour) {
@@ -511,6 +589,77 @@ TEST(TvsFighterBSpawns, NoLaunch) {
         EXPECT_EQ(f.run(0x060A740Cu), SH2_SENTINEL_PR);
         EXPECT_EQ(f.calls.size(), k.calls);
         f.expect_ram_only({});
+    }
+}
+
+// The launch's listed points in its frame (R14, R13, PR, MACL) with R13 the fighter and R14 the object:
+// 060A7446 from the second set-up call (the head's first call returns there), 060A7490 and 060A74A6
+// the object's fields from their start, 060A74E6 only the contact and stat bytes; each then copies
+// the attributes and returns (no end).
+TEST(TvsFighterBSpawns, LaunchListedEntries) {
+    {
+        guest_fixture f(&tvs_module);
+        stub_launch(f, OBJ);
+        put_fighter(f, 4, 0, 0);
+        f.c.r[4] = A;
+        f.run(0x060A740Cu);
+        ASSERT_GE(f.calls.size(), 3u);
+        EXPECT_EQ(f.calls[2].addr, 0x0606E1CCu);
+        EXPECT_EQ(f.calls[2].pr, 0x060A7446u);
+    }
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        size_t resets;  // set-up calls made before the copy
+        bool fields;
+    } cases[] = {
+        {"060A7446", 0x060A7446u, 4, true},
+        {"060A7490", 0x060A7490u, 0, true},
+        {"060A74A6", 0x060A74A6u, 0, true},
+        {"060A74E6", 0x060A74E6u, 0, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_launch(f, OBJ);
+        put_fighter(f, 2, 3, 1);
+        f.put8(A + act::BIT, 5);
+        f.put8(A + act::SAVED_SIDE, 6);
+        f.fill(OBJ, OBJ + 320, 0xEE);
+        for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, SH2_SENTINEL_PR, 0x4D4Du}) f.push_arg(v);
+        f.c.r[13] = A;
+        f.c.r[14] = OBJ;
+        EXPECT_EQ(f.run_raw(k.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        ASSERT_EQ(f.calls.size(), k.resets + 1);
+        const uint32_t resets[][2] = {{0x0606E1D4u, OBJ + 76},
+                                      {0x0606E20Au, OBJ + 100},
+                                      {0x0606E22Cu, OBJ + 120},
+                                      {0x0606E288u, OBJ + 196}};
+        for (size_t i = 0; i < k.resets; ++i) {
+            EXPECT_EQ(f.calls[i].addr, resets[i][0]) << i;
+            EXPECT_EQ(f.calls[i].r[4], resets[i][1]) << i;
+        }
+        EXPECT_EQ(f.calls.back().addr, 0x06070904u);
+        EXPECT_EQ(f.calls.back().r[4], A);
+        EXPECT_EQ(f.calls.back().r[5], OBJ);
+        EXPECT_EQ(f.get8(OBJ + act::BIT), 5u);
+        EXPECT_EQ(f.get8(OBJ + act::SAVED_SIDE), 6u);
+        if (!k.fields) {
+            EXPECT_EQ(f.get8(OBJ + act::KIND), 0xEEu);
+            EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 0xEEEEu);
+            continue;
+        }
+        EXPECT_EQ(f.get8(OBJ + act::KIND), 0u);
+        EXPECT_EQ(f.get8(OBJ + act::ACTION), 66u);
+        EXPECT_EQ(f.get32(OBJ + act::X), X - 0x380000u);
+        EXPECT_EQ(f.get32(OBJ + act::HEIGHT), Y);
+        EXPECT_EQ(f.get32(OBJ + act::DEPTH), Z);
+        EXPECT_EQ(f.get32(OBJ + act::VX), 0x80000u);
+        EXPECT_EQ(f.get16(OBJ + act::SCALE), 0x200u);
+        EXPECT_EQ(f.get32(OBJ + 140), 0u);
+        EXPECT_EQ(f.get8(OBJ + act::FACING), 1u);
+        EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 7u);
     }
 }
 
