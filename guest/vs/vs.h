@@ -6278,7 +6278,8 @@ constexpr uint32_t F_060A6742 = 0x060A6742u;  // types 55/57 jump mode: action 2
 constexpr uint32_t F_060A6766 = 0x060A6766u;  // types 55/57 jump mode: action 27 from the first y on
 constexpr uint32_t F_060A67EA = 0x060A67EAu;  // types 55/57 jump mode: action 28 from the first y on
 constexpr uint32_t F_060A67F4 = 0x060A67F4u;  // types 55/57 jump mode: action 28's first spawn
-constexpr uint32_t F_060A67FA = 0x060A67FAu;  // types 55/57 jump mode: action 28, R0 = 187 after its first spawn
+constexpr uint32_t F_060A67FA =
+    0x060A67FAu;  // types 55/57 jump mode: action 28, R0 = 187 after its first spawn
 constexpr uint32_t F_060A67FC = 0x060A67FCu;  // types 55/57 jump mode: action 28's second member
 constexpr uint32_t F_060A6832 = 0x060A6832u;  // types 55/57 jump mode: action 29 after its sound
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // types 55/57 jump mode: action 29 from the first y on

@@ -496,10 +496,10 @@ TEST(TvsFighterBTrailFan, ListedGroundEntries) {
     struct row {
         const char *name;
         uint32_t entry;
-        size_t pre;     // words of the frame already pushed
+        size_t pre;  // words of the frame already pushed
         uint32_t spawner;
         size_t spawns;
-        uint32_t x4;    // the spawned request's +4 (the trail's one piece)
+        uint32_t x4;  // the spawned request's +4 (the trail's one piece)
     } rows[] = {
         {"060A6D62: from R13's push", 0x060A6D62, 1, 0x060798BCu, 2, 0},
         {"060A6E06: facing 0, the store of x", 0x060A6E06, 4, 0x060798BCu, 0, 0},
@@ -565,14 +565,42 @@ TEST(TvsFighterBTrailFan, ListedThrowEntries) {
         uint32_t obj_y, obj_z, obj_vx, obj_ax;
         uint16_t obj_174, obj_scale;
     } rows[] = {
-        {"060A6F3C: from R13's push", 0x060A6F3C, {SIN, NEW, E1CC, E1D4, E20A, E22C, E288, COPY, SND, FX}, y,
-         0x00140000, s << 5, 0, 8, 0xFF80},
-        {"060A6F70: the angle", 0x060A6F70, {SIN, NEW, E1CC, E1D4, E20A, E22C, E288, COPY, SND, FX}, y,
-         0x00140000, s << 5, 0, 8, 0xFF80},
-        {"060A6FC4: the second set-up call", 0x060A6FC4, {E1D4, E20A, E22C, E288, COPY, SND, FX}, y, 0x00140000,
-         s << 5, 0, 8, 0xFF80},
-        {"060A6FCE: the third set-up call on", 0x060A6FCE, {E20A, E22C, E288, COPY, SND, FX}, y, 0x00140000,
-         s << 5, 0, 8, 0xFF80},
+        {"060A6F3C: from R13's push",
+         0x060A6F3C,
+         {SIN, NEW, E1CC, E1D4, E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A6F70: the angle",
+         0x060A6F70,
+         {SIN, NEW, E1CC, E1D4, E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A6FC4: the second set-up call",
+         0x060A6FC4,
+         {E1D4, E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A6FCE: the third set-up call on",
+         0x060A6FCE,
+         {E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
         {"060A7042: the object's y", 0x060A7042, {COPY, SND, FX}, y, 0x00140000, s << 5, 0, 8, 0xFF80},
         {"060A7074: z on", 0x060A7074, {COPY, SND, FX}, P, 0x00140000, s << 5, 0, 8, 0xFF80},
         {"060A70F4: x acceleration", 0x060A70F4, {COPY, SND, FX}, P, P, P, 0, 8, 0xFF80},
@@ -637,7 +665,8 @@ TEST(TvsFighterBTrailFan, ThrowReturnPoints) {
     f.run(0x060A6F38u);
     std::vector<std::pair<uint32_t, uint32_t>> prs;
     for (const call_rec &c : f.calls)
-        if (c.addr == 0x0606E1CCu || c.addr == 0x0606E1D4u || c.addr == 0x06070904u) prs.push_back({c.addr, c.pr});
+        if (c.addr == 0x0606E1CCu || c.addr == 0x0606E1D4u || c.addr == 0x06070904u)
+            prs.push_back({c.addr, c.pr});
     EXPECT_EQ(prs, (std::vector<std::pair<uint32_t, uint32_t>>{
                        {0x0606E1CCu, 0x060A6FC4u}, {0x0606E1D4u, 0x060A6FCEu}, {0x06070904u, 0x060A712Eu}}));
 }
