@@ -288,15 +288,16 @@ uint32_t k55_member_x(sh2_ctx *c, uint32_t shift, bool plus) {
 // (the return of the further jump's call); 060A6934 the stores of +274 and +273 after the stand, then the
 // return; 060A66D2 MACL's push and R14 = R4 (the other seven words pushed); 060A66D4 the frame test
 // (R14 the fighter; R13, R12 and R9 loaded again with their values); 060A66E0 the frame timer's
-// remainder; 060A6710 the fill from +54 = 1 on; 060A67F4 action 28's first spawn (R4 the request, +24 =
-// R12 stored again); 060A67FA its second member from R0 = 187 (the first spawn returns there); 060A6832
-// action 29 after its sound (the request returns there); 060A68AC action 29's second member from +4 =
-// X (the first spawn returns there).
+// remainder; 060A6710 the fill from +54 = 1 on; 060A6792 action 27's second member (listed inside its x,
+// run from the first spawn's return: nothing before the point in that member is more than a read); 060A67F4
+// action 28's first spawn (R4 the request, +24 = R12 stored again); 060A67FA its second member from R0 = 187
+// (the first spawn returns there); 060A6832 action 29 after its sound (the request returns there); 060A68AC
+// action 29's second member from +4 = X (the first spawn returns there).
 SH2_BODY(eng_060A66C0, vs::F_060A66C0, vs::F_060A66F8, vs::F_060A6700, vs::F_060A6716, vs::F_060A6720,
          vs::F_060A6742, vs::F_060A6766, vs::F_060A67EA, vs::F_060A67FC, vs::F_060A6884, vs::F_060A6888,
          vs::F_060A68D2, vs::F_060A68FE, vs::F_060A690E, vs::F_060A6910, vs::F_060A690A, vs::F_060A6934,
          vs::F_060A66D2, vs::F_060A66D4, vs::F_060A66E0, vs::F_060A6710, vs::F_060A67F4, vs::F_060A67FA,
-         vs::F_060A6832, vs::F_060A68AC)
+         vs::F_060A6832, vs::F_060A68AC, vs::F_060A6792)
 void eng_060A66C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A690A) goto ground;
     if (entry == vs::F_060A6934) goto e934;
@@ -315,6 +316,7 @@ void eng_060A66C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A690E) goto e90E;
     if (entry == vs::F_060A6910) goto e910;
     if (entry == vs::F_060A66D2) goto e6D2;
+    if (entry == vs::F_060A6792) goto e792;
     if (entry == vs::F_060A66D4) goto e6D4;
     if (entry == vs::F_060A66E0) goto e6E0;
     if (entry == vs::F_060A6710) goto e710;
@@ -377,6 +379,8 @@ e766:
     wr32(c->r[13] + 24, c->r[12]);
     c->r[4] = c->r[13];
     GCALL(c, c->r[11], img(m, 0x060A6780u));
+e792:  // the second member from the first spawn's return: its reads of the facing, the width and x (and
+       // the +4 store, should the point lie past it) give the same values again
     c->r[2] = (uint32_t)rds8(c->r[14] + act::FACING) << 1;
     wr32(c->r[13] + 4, k55_member_x(c, 11, false));
     wr32(c->r[13] + 16, 0x10000);

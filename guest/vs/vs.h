@@ -6276,6 +6276,7 @@ constexpr uint32_t F_060A6716 = 0x060A6716u;  // types 55/57 jump mode: the fill
 constexpr uint32_t F_060A6720 = 0x060A6720u;  // types 55/57 jump mode: the fill from the facing (R3)
 constexpr uint32_t F_060A6742 = 0x060A6742u;  // types 55/57 jump mode: action 27's first member
 constexpr uint32_t F_060A6766 = 0x060A6766u;  // types 55/57 jump mode: action 27 from the first y on
+constexpr uint32_t F_060A6792 = 0x060A6792u;  // types 55/57 jump mode: action 27's second member
 constexpr uint32_t F_060A67EA = 0x060A67EAu;  // types 55/57 jump mode: action 28 from the first y on
 constexpr uint32_t F_060A67F4 = 0x060A67F4u;  // types 55/57 jump mode: action 28's first spawn
 constexpr uint32_t F_060A67FA =

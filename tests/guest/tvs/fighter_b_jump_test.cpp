@@ -273,9 +273,10 @@ TEST(TvsFighterBJump, GroundTestEntries) {
 // The jump mode's listed points of its burst, entered in its frame (R14 to R9 and PR pushed, MACL too
 // from 060A6AAC on) with the mode's registers (R13 the request, R12 = 0, R11 the spawner, R10 the sound
 // request, R9 = 2.0, R4 the request): from MACL's push (R4 the fighter), from the frame test (the other
-// registers not yet loaded), from the remainder (frame 1 bursts all the same), from +54's store, from
-// action 28's first spawn and its second member, from action 29 after its sound and its second member.
-// Each burst member is seen by its x (+4) and x speed (+16); X = 100.0, facing 0, 8.0 a width unit.
+// registers not yet loaded), from the remainder (frame 1 bursts all the same), from +54's store, action
+// 27's second member, from action 28's first spawn and its second member, from action 29 after its sound and
+// its second member. Each burst member is seen by its x (+4) and x speed (+16); X = 100.0, facing 0, 8.0 a
+// width unit.
 TEST(TvsFighterBJump, ListedBurstEntries) {
     struct spawn {
         uint32_t x, vx;
@@ -293,6 +294,7 @@ TEST(TvsFighterBJump, ListedBurstEntries) {
         {"060A6AAC: another frame", 0x060A6AAC, 28, 1, false, {}},
         {"060A6AB8: the remainder", 0x060A6AB8, 29, 1, true, {{X - 2 * D, 0}, {X, 0x8000}}},
         {"060A6AE8: from +54", 0x060A6AE8, 27, 1, true, {{X - D, 0xFFFF0000u}, {X + D, 0x10000}}},
+        {"060A6B6A: action 27's second member", 0x060A6B6A, 27, 1, false, {{X + D, 0x10000}}},
         {"060A6BCC: action 28's first spawn", 0x060A6BCC, 28, 1, false, {{FILL, FILL}, {X + D, 0xFFFF0000u}}},
         {"060A6BD2: action 28's second member", 0x060A6BD2, 28, 1, false, {{X + D, 0xFFFF0000u}}},
         {"060A6C0A: action 29 after its sound", 0x060A6C0A, 29, 1, false, {{X - 2 * D, 0}, {X, 0x8000}}},
