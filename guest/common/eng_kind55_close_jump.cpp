@@ -12,6 +12,7 @@ namespace {
 
 const sh2_saves &SC = vs::SAVES_0606D354;  // R14, R13, R12, R11, R10, PR, MACL; then the offset word
 const sh2_saves &SJ = vs::SAVES_060A33CE;  // R14, R13, R12, R11, R10, R9, PR, MACL
+constexpr sh2_saves SJ_PR{14, 13, 12, 11, 10, 9, SH2_PR};  // its first seven, MACL pushed apart
 
 uint32_t k55_muls(sh2_ctx *c, uint32_t a, uint32_t b) {
     c->macl = (uint32_t)((int32_t)a * (int32_t)b);
@@ -285,10 +286,18 @@ uint32_t k55_member_x(sh2_ctx *c, uint32_t shift, bool plus) {
 // 060A68FE the jump test on R3 = +278; 060A690E the landing's y (R4 = ground); 060A6910 the test (R3 =
 // y, R4 = ground). Further points of TVS.BIN's copy: 060A690A the ground test from the ground's read
 // (the return of the further jump's call); 060A6934 the stores of +274 and +273 after the stand, then the
-// return.
+// return; 060A66D2 MACL's push and R14 = R4 (the other seven words pushed); 060A66D4 the frame test
+// (R14 the fighter; R13, R12 and R9 loaded again with their values); 060A66E0 the frame timer's
+// remainder; 060A6710 the fill from +54 = 1 on; 060A6792 action 27's second member (listed inside its x,
+// run from the first spawn's return: nothing before the point in that member is more than a read); 060A67F4
+// action 28's first spawn (R4 the request, +24 = R12 stored again); 060A67FA its second member from R0 = 187
+// (the first spawn returns there); 060A6832 action 29 after its sound (the request returns there); 060A68AC
+// action 29's second member from +4 = X (the first spawn returns there).
 SH2_BODY(eng_060A66C0, vs::F_060A66C0, vs::F_060A66F8, vs::F_060A6700, vs::F_060A6716, vs::F_060A6720,
          vs::F_060A6742, vs::F_060A6766, vs::F_060A67EA, vs::F_060A67FC, vs::F_060A6884, vs::F_060A6888,
-         vs::F_060A68D2, vs::F_060A68FE, vs::F_060A690E, vs::F_060A6910, vs::F_060A690A, vs::F_060A6934)
+         vs::F_060A68D2, vs::F_060A68FE, vs::F_060A690E, vs::F_060A6910, vs::F_060A690A, vs::F_060A6934,
+         vs::F_060A66D2, vs::F_060A66D4, vs::F_060A66E0, vs::F_060A6710, vs::F_060A67F4, vs::F_060A67FA,
+         vs::F_060A6832, vs::F_060A68AC, vs::F_060A6792)
 void eng_060A66C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A690A) goto ground;
     if (entry == vs::F_060A6934) goto e934;
@@ -306,13 +315,26 @@ void eng_060A66C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A68FE) goto e8FE;
     if (entry == vs::F_060A690E) goto e90E;
     if (entry == vs::F_060A6910) goto e910;
-    push_saves(c, SJ);
+    if (entry == vs::F_060A66D2) goto e6D2;
+    if (entry == vs::F_060A6792) goto e792;
+    if (entry == vs::F_060A66D4) goto e6D4;
+    if (entry == vs::F_060A66E0) goto e6E0;
+    if (entry == vs::F_060A6710) goto e710;
+    if (entry == vs::F_060A67F4) goto e7F4;
+    if (entry == vs::F_060A67FA) goto e7FA;
+    if (entry == vs::F_060A6832) goto e832;
+    if (entry == vs::F_060A68AC) goto e8AC;
+    push_saves(c, SJ_PR);
+e6D2:
+    push(c, c->macl);
     c->r[14] = c->r[4];
+e6D4:
     c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[12] = 0;
     c->r[9] = 0x20000;
     c->r[0] = act::FRAME;
     if (rd8(c->r[14] + c->r[0]) != 0) goto move;
+e6E0:
     c->r[0] = act::FRAME_TIMER;
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + c->r[0]), 4, img(m, 0x060A66EEu));
     if (c->r[0] != 0) goto move;
@@ -327,6 +349,7 @@ e700:
     c->r[10] = k0::F_060082B4;
     c->r[11] = img(m, vs::F_060790F4);
     wr8(c->r[13] + 52, c->r[2]);
+e710:
     wr8(c->r[13] + 54, 1);
     c->r[2] = 0x1840;
 e716:
@@ -356,6 +379,8 @@ e766:
     wr32(c->r[13] + 24, c->r[12]);
     c->r[4] = c->r[13];
     GCALL(c, c->r[11], img(m, 0x060A6780u));
+e792:  // the second member from the first spawn's return: its reads of the facing, the width and x (and
+       // the +4 store, should the point lie past it) give the same values again
     c->r[2] = (uint32_t)rds8(c->r[14] + act::FACING) << 1;
     wr32(c->r[13] + 4, k55_member_x(c, 11, false));
     wr32(c->r[13] + 16, 0x10000);
@@ -378,8 +403,10 @@ e7EA:
     wr32(c->r[4] + 12, rd32(c->r[14] + c->r[0]));
     wr32(c->r[4] + 16, c->r[2]);
     wr32(c->r[4] + 20, c->r[9]);
+e7F4:
     wr32(c->r[4] + 24, c->r[12]);
-    GCALL(c, c->r[11], img(m, 0x060A67F8u));
+    GCALL(c, c->r[11], img(m, vs::F_060A67FA));
+e7FA:
     c->r[0] = act::FACING;
 e7FC:
     c->r[2] = (uint32_t)rds8(c->r[14] + c->r[0]) << 1;
@@ -391,7 +418,8 @@ test29:
     c->r[0] = act::ACTION;
     if (rd8(c->r[14] + c->r[0]) != 29) goto move;
     c->r[4] = 54;
-    GCALL(c, c->r[10], img(m, 0x060A6830u));
+    GCALL(c, c->r[10], img(m, vs::F_060A6832));
+e832:
     c->r[4] = c->r[13];
     c->r[2] = (uint32_t)rds8(c->r[14] + act::FACING) << 1;
     wr32(c->r[4] + 4, k55_member_x(c, 12, true));
@@ -407,7 +435,8 @@ e888:
     wr32(c->r[4] + 16, c->r[12]);
     wr32(c->r[4] + 20, c->r[9]);
     wr32(c->r[4] + 24, c->r[12]);
-    GCALL(c, c->r[11], img(m, 0x060A68A8u));
+    GCALL(c, c->r[11], img(m, vs::F_060A68AC));
+e8AC:
     wr32(c->r[13] + 4, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 16, 0x8000);
     c->r[4] = c->r[13];

@@ -51,16 +51,22 @@ uint32_t k55_half(uint32_t s) {
 // animation's end standing (0606BAF8), +274 = 1, +273 = 7. Inner entries (frame pushed): 060A69D2 the
 // rest of the pair (R2 = 0x1840, +4..+12 filled); 060A6A1E the move (R0 = 136); 060A6A2A x += R4 with
 // facing 0 (R0 = 124, R4 the x speed); in TVS.BIN's copy 060A6A50 the call of the stand and 060A6A56 the
-// two stores after it (their values loaded again), then the return.
+// two stores after it (their values loaded again), then the return; 060A698A the rest of the prologue
+// from R13's push (R14 pushed, R4 the fighter); 060A6A2E the facing-0 branch from the store of x (the
+// branch's read of x and the speed, which change nothing, run again).
 SH2_BODY(eng_060A6988, vs::F_060A6988, vs::F_060A69D2, vs::F_060A6A1E, vs::F_060A6A2A, vs::F_060A6A50,
-         vs::F_060A6A56)
+         vs::F_060A6A56, vs::F_060A698A, vs::F_060A6A2E)
 void eng_060A6988(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A6A50) goto eA50;
     if (entry == vs::F_060A6A56) goto eA54;
     if (entry == vs::F_060A69D2) goto e9D2;
     if (entry == vs::F_060A6A1E) goto eA1E;
     if (entry == vs::F_060A6A2A) goto eA2A;
-    push_saves(c, SP);
+    if (entry == vs::F_060A698A) goto e98A;
+    if (entry == vs::F_060A6A2E) goto eA2E;
+    push(c, c->r[14]);
+e98A:
+    push_saves(c, SP, 1);
     c->r[14] = c->r[4];
     c->r[13] = bss(m, vs::SPAWN_REQUEST);
     c->r[0] = act::FRAME_TIMER;
@@ -93,6 +99,8 @@ eA1E:
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
         goto speed;
     }
+eA2E:  // the facing-0 branch: x and the speed read again up to the store
+    c->r[4] = rd32(c->r[14] + act::VX);
     c->r[0] = act::X;
 eA2A:
     wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[4]);
@@ -117,11 +125,15 @@ speed:
 // action 66, +54 = 0, colour 0x1840, the facing, +174 - 1; then the ground move. Inner entries (frame
 // pushed): 060A6AAA the sound's return; 060A6AAC the fill (R4 the request); 060A6AB8 from R2 = the side,
 // R3 = the width; 060A6ABE the +4 store (R3 = x, MACL the product); 060A6AE8 from +16 (R0 = 132, R1 =
-// 0x10000).
+// 0x10000). TVS.BIN's copy lists three more, after the sound: 060A6AAE (after the sound request) and
+// 060A6ABA (from the request's x) run the fill from the sound's return, whose loads and product before
+// them change nothing; 060A6AE4 the speeds from R1 = 0x10000 on (R4 the request; +24 and +20 stored
+// again with the same value).
 SH2_BODY(eng_060A6A6A, vs::F_060A6A6A, vs::F_060A6AAA, vs::F_060A6AAC, vs::F_060A6AB8, eng::F_060A6ABE,
-         vs::F_060A6AE8)
+         vs::F_060A6AE8, vs::F_060A6AAE, vs::F_060A6ABA, vs::F_060A6AE4)
 void eng_060A6A6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == vs::F_060A6AAA) goto eAAA;
+    if (entry == vs::F_060A6AAA || entry == vs::F_060A6AAE || entry == vs::F_060A6ABA) goto eAAA;
+    if (entry == vs::F_060A6AE4) goto eAE4;
     if (entry == vs::F_060A6AAC) goto eAAC;
     if (entry == vs::F_060A6AB8) goto eAB8;
     if (entry == eng::F_060A6ABE) goto eABE;
@@ -151,6 +163,7 @@ eABE:
     k55_mul(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y), 0x3400);
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
     wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+eAE4:
     c->r[1] = 0x10000;
     wr32(c->r[4] + 24, c->r[1]);
     wr32(c->r[4] + 20, c->r[1]);
@@ -184,9 +197,17 @@ eAE8:
 // division's slot alone (R2 the y so far, R4 = 256 stands for the quotient); 060A6D40 from +259 on
 // (R0 = 182); 060A6D5C the sound's return; 060A6D62 the launch effect (R0 = 124, R3 = the object's x,
 // R4 the request, R12 = 0). Further points of TVS.BIN's copy: 060A6B7A the frame test (R1 = the timer);
-// 060A6D8A the launch effect's bytes on (R4 the request, R12 = 0).
+// 060A6D8A the launch effect's bytes on (R4 the request, R12 = 0); 060A6B64 from R13's push (R14
+// pushed; TVS.BIN's copy pushes R13 there, so the two loads of R0 and R3 follow it); 060A6B98 the angle
+// (R13 the fighter; a read of the counter and facing done before it changes nothing); 060A6BEC and
+// 060A6BF6 the second set-up call and the third to fifth (R14 the object; the first two return there);
+// 060A6C6A the y; 060A6C9C from z to the y acceleration (the absolute value's call after z); 060A6D1C
+// the x acceleration (R12 = 0 again) and facing; 060A6D26 +174; 060A6D30 from the scale to the
+// attribute copy; 060A6D56 the sound request (the copy returns there).
 SH2_BODY(eng_060A6B60, vs::F_060A6B60, vs::F_060A6B6A, vs::F_060A6BCC, vs::F_060A6BD2, vs::F_060A6C0A,
-         vs::F_060A6C84, vs::F_060A6D40, vs::F_060A6D5C, vs::F_060A6D62, vs::F_060A6B7A, vs::F_060A6D8A)
+         vs::F_060A6C84, vs::F_060A6D40, vs::F_060A6D5C, vs::F_060A6D62, vs::F_060A6B7A, vs::F_060A6D8A,
+         vs::F_060A6B64, vs::F_060A6B98, vs::F_060A6BEC, vs::F_060A6BF6, vs::F_060A6C6A, vs::F_060A6C9C,
+         vs::F_060A6D1C, vs::F_060A6D26, vs::F_060A6D30, vs::F_060A6D56)
 void eng_060A6B60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A6B7A) goto eB7A;
     if (entry == vs::F_060A6D8A) goto eD8A;
@@ -204,7 +225,21 @@ void eng_060A6B60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A6D40) goto eD40;
     if (entry == vs::F_060A6D5C) goto eD5C;
     if (entry == vs::F_060A6D62) goto eD62;
+    if (entry == vs::F_060A6B64) goto eB64;
+    if (entry == vs::F_060A6B98) goto eB98;
+    if (entry == vs::F_060A6BEC) goto eBEC;
+    if (entry == vs::F_060A6BF6) goto eBF6;
+    if (entry == vs::F_060A6C6A) goto eC6A;
+    if (entry == vs::F_060A6C9C) goto eC9C;
+    if (entry == vs::F_060A6D1C) {
+        c->r[12] = 0;
+        goto eD1C;
+    }
+    if (entry == vs::F_060A6D26) goto eD26;
+    if (entry == vs::F_060A6D30) goto eD30;
+    if (entry == vs::F_060A6D56) goto eD56;
     push(c, c->r[14]);
+eB64:
     push(c, c->r[13]);
     push(c, c->r[12]);
     c->r[0] = act::FRAME_TIMER;
@@ -218,6 +253,7 @@ eB7A:
     if (rd8(c->r[13] + act::FRAME) != 2) goto end;
     GREMAINDER(c, c->r[1], 2, img(m, 0x060A6B86u));
     if (c->r[0] != 0) goto end;
+eB98:
     // The direction: 416 - 64 k, mirrored by the facing; R14 holds the angle over the two calls.
     c->r[14] = 416u - ((uint32_t)rds16(c->r[13] + act::MODE_TIMER) << 6);
     if (rd8(c->r[13] + act::FACING) != 0) c->r[14] = 1024u - c->r[14];
@@ -237,7 +273,13 @@ eBD2:
     GCALL(c, k0::F_06009478, img(m, 0x060A6BDAu));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto count;
-    ENG_RESET_BLOCKS(14, true, img(m, 0x060A6BEAu));
+    GCALL_ARGS(c, img(m, vs::F_0606DDF4), img(m, vs::F_060A6BEC), c->r[14]);
+eBEC:
+    GCALL_ARGS(c, img(m, vs::F_0606DDFC), img(m, vs::F_060A6BF6), c->r[14] + obj::ANIM);
+eBF6:
+    GCALL_ARGS(c, img(m, vs::F_0606DE32), img(m, 0x060A6BFEu), c->r[14] + obj::BOXES);
+    GCALL_ARGS(c, img(m, vs::F_0606DE54), img(m, 0x060A6C04u), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(m, vs::F_0606DEB0), img(m, vs::F_060A6C0A), c->r[14] + obj::STATE_BLOCK);
 eC0A:
     wr8(c->r[14] + obj::KIND, 1);
     wr8(c->r[14] + obj::ANIMATION, 11);
@@ -251,6 +293,7 @@ eC0A:
     c->r[3] = ((uint32_t)rds8(c->r[13] + act::FACING) << 1) - 1u;
     k55_mul(c, c->r[3], (uint32_t)rds16(c->r[13] + act::SCALE_X));
     wr32(c->r[14] + obj::X, c->r[2] - c->macl * 10240u);
+eC6A:
     // y: Y - height x 0x4400 - ((height x cosine) / 256) x 64; the divisor goes to R0 in the call's slot.
     k55_mul(c, (uint32_t)rds16(c->r[13] + act::SCALE_Y), 0x4400);
     c->r[2] = rd32(c->r[13] + act::HEIGHT) - c->macl;
@@ -261,18 +304,22 @@ eC0A:
 eC86:
     c->r[2] -= c->r[0] << 6;
     wr32(c->r[14] + obj::HEIGHT, c->r[2]);
+eC9C:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
-    GABS(c, c->r[12] << 5, img(m, 0x060A6C9Au));
+    GABS(c, c->r[12] << 5, img(m, 0x060A6CB0u));
     wr32(c->r[14] + obj::VX, c->r[0]);
     wr32(c->r[14] + obj::VHEIGHT, (uint32_t) - (int32_t)(c->r[11] << 5));
     c->r[12] = 0;
     wr32(c->r[14] + obj::VDEPTH, c->r[12]);
     wr32(c->r[14] + obj::ADEPTH, c->r[12]);
     wr32(c->r[14] + obj::AHEIGHT, c->r[12]);
+eD1C:
     wr32(c->r[14] + obj::AX, c->r[12]);
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
+eD26:
     wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) + 1);
+eD30:
     wr16(c->r[14] + obj::SCALE, k55_half((uint32_t)rds16(c->r[13] + act::SCALE)));
     c->r[0] = obj::LIFE;
     wr16(c->r[14] + c->r[0], 16);
@@ -282,7 +329,8 @@ eD40:
     c->r[0] = act::SAVED_SIDE;
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     wr32(c->r[14] + obj::PARENT, c->r[13]);
-    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, 0x060A6D54u), c->r[13], c->r[14]);
+    GCALL_ARGS(c, img(m, vs::F_0607052C), img(m, vs::F_060A6D56), c->r[13], c->r[14]);
+eD56:
     GCALL_ARGS(c, k0::F_060082B4, img(m, vs::F_060A6D5C), 22);
 eD5C:
     c->r[4] = bss(m, vs::SPAWN_REQUEST);

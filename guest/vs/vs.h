@@ -6266,16 +6266,26 @@ constexpr uint32_t F_060A6574 = 0x060A6574u;  // types 55/57 closing mode: the c
 constexpr uint32_t F_060A65B4 = 0x060A65B4u;  // types 55/57 closing mode: the child's state block on
 constexpr uint32_t F_060A65E0 = 0x060A65E0u;  // types 55/57 closing mode: the child's fields from y on
 constexpr uint32_t F_060A66C0 = 0x060A66C0u;  // types 55/57 motion routine: the jump with bursts
+constexpr uint32_t F_060A66D2 = 0x060A66D2u;  // types 55/57 jump mode: MACL pushed, R14 = R4
+constexpr uint32_t F_060A66D4 = 0x060A66D4u;  // types 55/57 jump mode: the frame test (R14)
+constexpr uint32_t F_060A66E0 = 0x060A66E0u;  // types 55/57 jump mode: the frame timer's remainder
 constexpr uint32_t F_060A66F8 = 0x060A66F8u;  // types 55/57 jump mode: the burst's request fill
 constexpr uint32_t F_060A6700 = 0x060A6700u;  // types 55/57 jump mode: the fill from the scale (R0 = 164)
+constexpr uint32_t F_060A6710 = 0x060A6710u;  // types 55/57 jump mode: the fill from +54 = 1
 constexpr uint32_t F_060A6716 = 0x060A6716u;  // types 55/57 jump mode: the fill from the colour (R2)
 constexpr uint32_t F_060A6720 = 0x060A6720u;  // types 55/57 jump mode: the fill from the facing (R3)
 constexpr uint32_t F_060A6742 = 0x060A6742u;  // types 55/57 jump mode: action 27's first member
 constexpr uint32_t F_060A6766 = 0x060A6766u;  // types 55/57 jump mode: action 27 from the first y on
+constexpr uint32_t F_060A6792 = 0x060A6792u;  // types 55/57 jump mode: action 27's second member
 constexpr uint32_t F_060A67EA = 0x060A67EAu;  // types 55/57 jump mode: action 28 from the first y on
+constexpr uint32_t F_060A67F4 = 0x060A67F4u;  // types 55/57 jump mode: action 28's first spawn
+constexpr uint32_t F_060A67FA =
+    0x060A67FAu;  // types 55/57 jump mode: action 28, R0 = 187 after its first spawn
 constexpr uint32_t F_060A67FC = 0x060A67FCu;  // types 55/57 jump mode: action 28's second member
+constexpr uint32_t F_060A6832 = 0x060A6832u;  // types 55/57 jump mode: action 29 after its sound
 constexpr uint32_t F_060A6884 = 0x060A6884u;  // types 55/57 jump mode: action 29 from the first y on
 constexpr uint32_t F_060A6888 = 0x060A6888u;  // types 55/57 jump mode: action 29 from R3 = 16 x height
+constexpr uint32_t F_060A68AC = 0x060A68ACu;  // types 55/57 jump mode: action 29's second member
 constexpr uint32_t F_060A68D2 = 0x060A68D2u;  // types 55/57 jump mode: the fall (R2 speed, R3 gravity)
 constexpr uint32_t F_060A68FE = 0x060A68FEu;  // types 55/57 jump mode: another jump on R3 = +278
 constexpr uint32_t F_060A690A = 0x060A690Au;  // types 55/57 jump mode: the ground test from the ground's read
@@ -6285,24 +6295,39 @@ constexpr uint32_t F_060A6934 = 0x060A6934u;  // types 55/57 jump mode: +274 and
 constexpr uint32_t F_060A694A = 0x060A694Au;  // types 55/57 jump mode: R11..R14 popped, on through R3
 constexpr uint32_t F_060A6958 = 0x060A6958u;  // types 55/57 jump mode: R9..R14 popped, the return
 constexpr uint32_t F_060A6988 = 0x060A6988u;  // types 55/57 motion routine: ground move with a trail
+constexpr uint32_t F_060A698A = 0x060A698Au;  // types 55/57 spread mode: the prologue from R13
 constexpr uint32_t F_060A69D2 = 0x060A69D2u;  // types 55/57 spread mode: the rest of the pair (R2 colour)
 constexpr uint32_t F_060A6A1E = 0x060A6A1Eu;  // types 55/57 spread mode: the move (R0 = 136)
 constexpr uint32_t F_060A6A2A = 0x060A6A2Au;  // types 55/57 spread mode: x += R4 (facing 0)
+constexpr uint32_t F_060A6A2E = 0x060A6A2Eu;  // types 55/57 spread mode: facing 0, the store of x
 constexpr uint32_t F_060A6A50 = 0x060A6A50u;  // types 55/57 paired spread: the stand's call
 constexpr uint32_t F_060A6A56 = 0x060A6A56u;  // types 55/57 paired spread: +274 and +273 after the stand
 constexpr uint32_t F_060A6A6A = 0x060A6A6Au;  // types 55/57 motion routine: ground move with a trail
 constexpr uint32_t F_060A6AAA = 0x060A6AAAu;  // types 55/57 trail mode: after the sound request
 constexpr uint32_t F_060A6AAC = 0x060A6AACu;  // types 55/57 trail mode: the request in R4
+constexpr uint32_t F_060A6AAE = 0x060A6AAEu;  // types 55/57 trail mode: after the sound (the fill)
 constexpr uint32_t F_060A6AB8 = 0x060A6AB8u;  // types 55/57 trail mode: the fill (R2 sign, R3 width)
+constexpr uint32_t F_060A6ABA = 0x060A6ABAu;  // types 55/57 trail mode: the request's x
+constexpr uint32_t F_060A6AE4 = 0x060A6AE4u;  // types 55/57 trail mode: the speeds from R1 = 0x10000
 constexpr uint32_t F_060A6AE8 = 0x060A6AE8u;  // types 55/57 trail mode: the fill from +16 (R1) on
 constexpr uint32_t F_060A6B60 = 0x060A6B60u;  // types 55/57 motion routine: the fan throw
+constexpr uint32_t F_060A6B64 = 0x060A6B64u;  // types 55/57 fan throw: the prologue from R13
 constexpr uint32_t F_060A6B6A = 0x060A6B6Au;  // types 55/57 fan throw: the prologue's second half
 constexpr uint32_t F_060A6B7A = 0x060A6B7Au;  // types 55/57 fan mode: the frame test (R1 = the timer)
+constexpr uint32_t F_060A6B98 = 0x060A6B98u;  // types 55/57 fan throw: the angle (R13)
 constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // types 55/57 fan throw: the record count's slot alone
 constexpr uint32_t F_060A6BD2 = 0x060A6BD2u;  // types 55/57 fan throw: the allocation (R0 the count)
+constexpr uint32_t F_060A6BEC = 0x060A6BECu;  // types 55/57 fan throw: the second set-up call
+constexpr uint32_t F_060A6BF6 = 0x060A6BF6u;  // types 55/57 fan throw: the third set-up call on
 constexpr uint32_t F_060A6C0A = 0x060A6C0Au;  // types 55/57 fan throw: the thrown object's fields
+constexpr uint32_t F_060A6C6A = 0x060A6C6Au;  // types 55/57 fan throw: the object's y
 constexpr uint32_t F_060A6C84 = 0x060A6C84u;  // types 55/57 fan throw: the second division's slot alone
+constexpr uint32_t F_060A6C9C = 0x060A6C9Cu;  // types 55/57 fan throw: the object's z on
+constexpr uint32_t F_060A6D1C = 0x060A6D1Cu;  // types 55/57 fan throw: x acceleration and facing
+constexpr uint32_t F_060A6D26 = 0x060A6D26u;  // types 55/57 fan throw: the object's +174
+constexpr uint32_t F_060A6D30 = 0x060A6D30u;  // types 55/57 fan throw: the scale on
 constexpr uint32_t F_060A6D40 = 0x060A6D40u;  // types 55/57 fan throw: the last fields (R0 = 182)
+constexpr uint32_t F_060A6D56 = 0x060A6D56u;  // types 55/57 fan throw: the sound request (22)
 constexpr uint32_t F_060A6D5C = 0x060A6D5Cu;  // types 55/57 fan throw: after the sound request
 constexpr uint32_t F_060A6D62 = 0x060A6D62u;  // types 55/57 fan throw: the launch effect (R3 = x)
 constexpr uint32_t F_060A6D8A = 0x060A6D8Au;  // types 55/57 fan mode: the launch effect's bytes

@@ -270,4 +270,107 @@ TEST(TvsFighterBJump, GroundTestEntries) {
     }
 }
 
+// The jump mode's listed points of its burst, entered in its frame (R14 to R9 and PR pushed, MACL too
+// from 060A6AAC on) with the mode's registers (R13 the request, R12 = 0, R11 the spawner, R10 the sound
+// request, R9 = 2.0, R4 the request): from MACL's push (R4 the fighter), from the frame test (the other
+// registers not yet loaded), from the remainder (frame 1 bursts all the same), from +54's store, action
+// 27's second member, from action 28's first spawn and its second member, from action 29 after its sound and
+// its second member. Each burst member is seen by its x (+4) and x speed (+16); X = 100.0, facing 0, 8.0 a
+// width unit.
+TEST(TvsFighterBJump, ListedBurstEntries) {
+    struct spawn {
+        uint32_t x, vx;
+    };
+    constexpr uint32_t X = 0x00640000, D = 0x80000, FILL = 0x77777777u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, frame;
+        bool sound;
+        std::vector<spawn> spawns;
+    } rows[] = {
+        {"060A6AAA: MACL's push", 0x060A6AAA, 27, 0, true, {{X - D, 0xFFFF0000u}, {X + D, 0x10000}}},
+        {"060A6AAC: the frame test", 0x060A6AAC, 28, 0, true, {{X - D, 0xFFFE0000u}, {X + D, 0xFFFF0000u}}},
+        {"060A6AAC: another frame", 0x060A6AAC, 28, 1, false, {}},
+        {"060A6AB8: the remainder", 0x060A6AB8, 29, 1, true, {{X - 2 * D, 0}, {X, 0x8000}}},
+        {"060A6AE8: from +54", 0x060A6AE8, 27, 1, true, {{X - D, 0xFFFF0000u}, {X + D, 0x10000}}},
+        {"060A6B6A: action 27's second member", 0x060A6B6A, 27, 1, false, {{X + D, 0x10000}}},
+        {"060A6BCC: action 28's first spawn", 0x060A6BCC, 28, 1, false, {{FILL, FILL}, {X + D, 0xFFFF0000u}}},
+        {"060A6BD2: action 28's second member", 0x060A6BD2, 28, 1, false, {{X + D, 0xFFFF0000u}}},
+        {"060A6C0A: action 29 after its sound", 0x060A6C0A, 29, 1, false, {{X - 2 * D, 0}, {X, 0x8000}}},
+        {"060A6C84: action 29's second member", 0x060A6C84, 29, 1, false, {{X, 0x8000}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        spawn_log s;
+        jump_rig(f, s, r.action, 0);
+        f.put8(A + act::FRAME, r.frame);
+        f.fill(REQ, REQ + 56, 0x77);
+        for (uint32_t k = 14; k >= 9; --k) f.push_arg(0x0E0E0E00u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        if (r.entry == 0x060A6AAAu) {
+            f.c.r[4] = A;
+            f.c.r[14] = GT_CANARY + 14;
+        } else {
+            f.push_arg(0x4D4D);
+            f.c.r[14] = A;
+            const bool loaded = r.entry != 0x060A6AACu;  // the frame test comes before the loads
+            f.c.r[13] = loaded ? REQ : GT_CANARY + 13;
+            f.c.r[12] = loaded ? 0 : GT_CANARY + 12;
+            f.c.r[9] = loaded ? 0x20000 : GT_CANARY + 9;
+            f.c.r[11] = 0x060794CCu;
+            f.c.r[10] = k0::F_060082B4;
+            f.c.r[4] = REQ;
+        }
+        f.c.macl = 0x4D4D;
+        EXPECT_EQ(f.run_raw(r.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (uint32_t k = 9; k <= 14; ++k) EXPECT_EQ(f.c.r[k], 0x0E0E0E00u + k) << "R" << k;
+        EXPECT_EQ(f.c.macl, 0x4D4Du);
+        std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), r.sound ? 1 : 0);
+        ASSERT_EQ(s.reqs.size(), r.spawns.size());
+        for (size_t i = 0; i < r.spawns.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(gt_hex(spawn_log::l(s.reqs[i], 4)), gt_hex(r.spawns[i].x));
+            EXPECT_EQ(gt_hex(spawn_log::l(s.reqs[i], 16)), gt_hex(r.spawns[i].vx));
+            if (r.spawns[0].x != FILL && r.spawns.size() == 2) {  // a whole pair: +20 and +24 too
+                EXPECT_EQ(spawn_log::l(s.reqs[i], 20), 0x20000u);
+                EXPECT_EQ(spawn_log::l(s.reqs[i], 24), 0u);
+            }
+        }
+        if (r.entry == 0x060A6AE8u) {  // the fill before +54 is not made again
+            EXPECT_EQ(f.get32(REQ + 28), FILL);
+            EXPECT_EQ(f.get8(REQ + 52), 0x77u);
+            EXPECT_EQ(f.get8(REQ + 54), 1u);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+        }
+        EXPECT_EQ(f.get32(A + act::X), 0x00670000u);  // the flight goes on
+    }
+}
+
+// The burst's calls return at the points listed after them: action 28's first spawn at 060A6BD2,
+// action 29's sound at 060A6C0A and its first spawn at 060A6C84.
+TEST(TvsFighterBJump, BurstReturnPoints) {
+    for (uint8_t action : {28, 29}) {
+        SCOPED_TRACE((int)action);
+        guest_fixture f(&tvs_module);
+        spawn_log s;
+        jump_rig(f, s, action, 0);
+        f.run(0x060A6A98u);
+        std::vector<uint32_t> prs;
+        for (const call_rec &c : f.calls)
+            if (c.addr == 0x060794CCu || c.addr == k0::F_060082B4) prs.push_back(c.pr);
+        ASSERT_EQ(prs.size(), 3u);
+        if (action == 28) {
+            EXPECT_EQ(gt_hex(prs[1]), gt_hex(0x060A6BD2u));
+        }
+        if (action == 29) {
+            EXPECT_EQ(gt_hex(prs[0]), gt_hex(0x060A6C0Au));
+            EXPECT_EQ(gt_hex(prs[1]), gt_hex(0x060A6C84u));
+        }
+    }
+}
+
 }  // namespace

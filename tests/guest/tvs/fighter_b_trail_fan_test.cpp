@@ -487,4 +487,188 @@ TEST(TvsFighterBTrailFan, EndStands) {
     }
 }
 
+// The ground modes' listed points, entered in their frames: the pair mode from R13's push (R14 pushed,
+// R4 the fighter: the pair, the move, every word back) and its facing-0 x store (R4 not the speed: the
+// speed is read again); the trail mode after its sound and from the request's x (R4 not the request:
+// the fill from the sound's return, no second sound) and from the speeds (R4 the request; its x as
+// found).
+TEST(TvsFighterBTrailFan, ListedGroundEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        size_t pre;  // words of the frame already pushed
+        uint32_t spawner;
+        size_t spawns;
+        uint32_t x4;  // the spawned request's +4 (the trail's one piece)
+    } rows[] = {
+        {"060A6D62: from R13's push", 0x060A6D62, 1, 0x060798BCu, 2, 0},
+        {"060A6E06: facing 0, the store of x", 0x060A6E06, 4, 0x060798BCu, 0, 0},
+        {"060A6E86: after the sound", 0x060A6E86, 3, 0x06079C74u, 1, 0x00640000u + 0x100u * 2048},
+        {"060A6E92: from the request's x", 0x060A6E92, 3, 0x06079C74u, 1, 0x00640000u + 0x100u * 2048},
+        {"060A6EBC: from the speeds", 0x060A6EBC, 3, 0x06079C74u, 1, 0x77777777u},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        stub_arith(f);
+        std::vector<std::vector<uint8_t>> reqs;
+        log_spawns(f, r.spawner, reqs);
+        f.stub(k0::F_060082B4, spend);
+        put_fighter(f, 0);
+        f.put16(A + act::FRAME_TIMER, 8);
+        f.fill(REQ, REQ + 56, 0x77);
+        const uint32_t frame[] = {0x0E0E0E0Eu, r.pre == 3 ? SH2_SENTINEL_PR : 0x0D0D0D0Du,
+                                  r.pre == 3 ? 0x4D4Du : SH2_SENTINEL_PR, 0x4D4Du};
+        for (size_t i = 0; i < r.pre; ++i) f.push_arg(frame[i]);
+        f.c.r[13] = 0x0D0D0D0Du;
+        f.c.macl = 0x4D4D;
+        f.c.r[14] = r.pre == 1 ? GT_CANARY + 14 : A;
+        f.c.r[4] = r.entry == 0x060A6EBCu ? REQ : r.pre == 1 ? A : 0x00012345u;
+        f.c.r[0] = 124;
+        EXPECT_EQ(f.run_raw(r.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        EXPECT_EQ(f.c.r[13], 0x0D0D0D0Du);
+        EXPECT_EQ(f.c.macl, 0x4D4Du);
+        std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), 0);
+        ASSERT_EQ(reqs.size(), r.spawns);
+        if (r.spawner == 0x06079C74u) {
+            EXPECT_EQ(gt_hex(be32(reqs[0], 4)), gt_hex(r.x4));
+            for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(be32(reqs[0], o), 0x10000u);
+            EXPECT_EQ(reqs[0][52], 66u);
+        } else if (r.spawns == 2) {
+            EXPECT_EQ(be32(reqs[0], 4), 0x00640000u - 0x140000u);
+            EXPECT_EQ(be32(reqs[1], 4), 0x00640000u + 0x140000u);
+        }
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(0x00670000u));
+        EXPECT_EQ(f.get32(A + act::VX), 0x00028000u);
+    }
+}
+
+// The fan throw's listed points, entered in its frame (R14 to R11, PR, MACL; R13 the owner, R12 the
+// sine, R11 the cosine, R14 the object from the set-up on) on frame 2 at timer 0 with +180 = 2 (angle
+// 288): from R13's push (R14 pushed, R4 the owner), the angle, the second and the third set-up calls,
+// the object's y, z on, x acceleration and facing (R12 not yet 0), +174, the scale on, the sound.
+// Each runs on to the effect, the counter and the return; the object's fields before the point stay.
+TEST(TvsFighterBTrailFan, ListedThrowEntries) {
+    constexpr uint32_t E1CC = 0x0606E1CCu, E1D4 = 0x0606E1D4u, E20A = 0x0606E20Au, E22C = 0x0606E22Cu,
+                       E288 = 0x0606E288u, COPY = 0x06070904u, FX = 0x060794CCu;
+    constexpr uint32_t SND = k0::F_060082B4, SIN = k0::F_06009764, NEW = k0::F_06009478, P = 0x77777777u;
+    // sine(288) = 0x3B21 and cosine = -0x187E in the rig's table; width 0x100, height 0x200
+    const uint32_t s = (uint32_t)(int32_t)sine(288), co = (uint32_t)(int32_t)sine(288 + 256);
+    const uint32_t y = 0x00A00000u - 0x200u * 0x4400u - (uint32_t)(((int32_t)(co * 0x200u) / 256) * 64);
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<uint32_t> calls;
+        uint32_t obj_y, obj_z, obj_vx, obj_ax;
+        uint16_t obj_174, obj_scale;
+    } rows[] = {
+        {"060A6F3C: from R13's push",
+         0x060A6F3C,
+         {SIN, NEW, E1CC, E1D4, E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A6F70: the angle",
+         0x060A6F70,
+         {SIN, NEW, E1CC, E1D4, E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A6FC4: the second set-up call",
+         0x060A6FC4,
+         {E1D4, E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A6FCE: the third set-up call on",
+         0x060A6FCE,
+         {E20A, E22C, E288, COPY, SND, FX},
+         y,
+         0x00140000,
+         s << 5,
+         0,
+         8,
+         0xFF80},
+        {"060A7042: the object's y", 0x060A7042, {COPY, SND, FX}, y, 0x00140000, s << 5, 0, 8, 0xFF80},
+        {"060A7074: z on", 0x060A7074, {COPY, SND, FX}, P, 0x00140000, s << 5, 0, 8, 0xFF80},
+        {"060A70F4: x acceleration", 0x060A70F4, {COPY, SND, FX}, P, P, P, 0, 8, 0xFF80},
+        {"060A70FE: +174", 0x060A70FE, {COPY, SND, FX}, P, P, P, P, 8, 0xFF80},
+        {"060A7108: the scale on", 0x060A7108, {COPY, SND, FX}, P, P, P, P, 0x7777, 0xFF80},
+        {"060A712E: the sound", 0x060A712E, {SND, FX}, P, P, P, P, 0x7777, 0x7777},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        fan_rig g;
+        fan_setup(f, g, 0);
+        f.put16(A + act::FRAME_TIMER, 0);
+        f.put16(A + act::MODE_TIMER, 2);
+        f.fill(OBJ, OBJ + 320, 0x77);
+        f.put16(OBJ + act::COLOUR, 0x1840);
+        for (uint32_t k = 14; k >= 11; --k) f.push_arg(0x0E0E0E00u + k);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x4D4D);
+        f.c.macl = 0x4D4D;
+        f.c.r[13] = A;
+        f.c.r[14] = OBJ;
+        f.c.r[12] = s;
+        f.c.r[11] = co;
+        if (r.entry == 0x060A6F3Cu) {
+            for (int i = 0; i < 5; ++i) f.c.r[15] += 4;  // only R14 pushed
+            f.c.r[4] = A;
+            f.c.r[13] = 0x0E0E0E0Du;
+            f.c.r[12] = 0x0E0E0E0Cu;
+            f.c.r[11] = 0x0E0E0E0Bu;
+            f.c.r[14] = GT_CANARY + 14;
+        }
+        if (r.entry == 0x060A6F70u) f.c.r[14] = f.c.r[12] = f.c.r[11] = GT_CANARY;
+        if (r.entry >= 0x060A70F4u) f.c.r[12] = r.entry == 0x060A70F4u ? 0x00C0FFEEu : 0;  // 0 from +144 on
+        EXPECT_EQ(f.run_raw(r.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (uint32_t k = 11; k <= 14; ++k) EXPECT_EQ(f.c.r[k], 0x0E0E0E00u + k) << "R" << k;
+        std::vector<uint32_t> v;
+        for (uint32_t a : addrs(f))
+            if (a != k0::F_06009772 && a != k0::F_060094F4 && a != k0::F_0601B6A0 && a != k0::F_0601BBBC &&
+                a != k0::F_0601B7A4)
+                v.push_back(a);
+        EXPECT_EQ(v, r.calls);
+        EXPECT_EQ(gt_hex(f.get32(OBJ + obj::HEIGHT)), gt_hex(r.obj_y));
+        EXPECT_EQ(gt_hex(f.get32(OBJ + obj::DEPTH)), gt_hex(r.obj_z));
+        EXPECT_EQ(gt_hex(f.get32(OBJ + obj::VX)), gt_hex(r.obj_vx));
+        EXPECT_EQ(gt_hex(f.get32(OBJ + obj::AX)), gt_hex(r.obj_ax));
+        EXPECT_EQ(f.get16(OBJ + obj::DEPTH_BIAS), r.obj_174);
+        EXPECT_EQ(f.get16(OBJ + obj::SCALE), r.obj_scale);
+        ASSERT_EQ(g.effects.size(), 1u);
+        for (uint32_t o : {16u, 20u, 24u, 28u, 32u, 36u}) EXPECT_EQ(be32(g.effects[0], o), 0u);  // R12 = 0
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 3u);
+    }
+}
+
+// The fan throw's set-up calls and the attribute copy return at the points listed after them.
+TEST(TvsFighterBTrailFan, ThrowReturnPoints) {
+    guest_fixture f(&tvs_module);
+    fan_rig g;
+    fan_setup(f, g, 0);
+    f.put16(A + act::FRAME_TIMER, 0);
+    f.run(0x060A6F38u);
+    std::vector<std::pair<uint32_t, uint32_t>> prs;
+    for (const call_rec &c : f.calls)
+        if (c.addr == 0x0606E1CCu || c.addr == 0x0606E1D4u || c.addr == 0x06070904u)
+            prs.push_back({c.addr, c.pr});
+    EXPECT_EQ(prs, (std::vector<std::pair<uint32_t, uint32_t>>{
+                       {0x0606E1CCu, 0x060A6FC4u}, {0x0606E1D4u, 0x060A6FCEu}, {0x06070904u, 0x060A712Eu}}));
+}
+
 }  // namespace
