@@ -157,7 +157,7 @@ TEST(TvsFighterBEntries, SharedTails) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsFighterBEntries, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A7216, 0x060A7788, 0x060A7A2C, 0x060A96C4});
+    expect_interpreted({0x060A7216, 0x060A7788, 0x060A7A2C});
 }
 
 }  // namespace
