@@ -64,16 +64,21 @@ void column_x(sh2_ctx *c) {
 
 // A segment's record from +4 to +16 (R3 = z): R4 = X, R5 = Y, R12 the offset, L = +152; the start 2L
 // lower than the end.
-void segment_head(sh2_ctx *c) {
-    c->r[5] -= c->r[12];
-    c->r[0] = act::AHEIGHT;
-    wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
+// From +8: R3 = z into +8, +12 = X, +16 = the lower end (R5 the base less the offset).
+void segment_from_z(sh2_ctx *c) {
     c->r[0] = act::DEPTH;
     c->r[3] = rd32(c->r[14] + c->r[0]);
     wr32(c->r[13] + 8, c->r[3]);
     wr32(c->r[13] + 12, c->r[4]);
     c->r[0] = act::AHEIGHT;
     wr32(c->r[13] + 16, c->r[5] - rd32(c->r[14] + c->r[0]));
+}
+
+void segment_head(sh2_ctx *c) {
+    c->r[5] -= c->r[12];
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
+    segment_from_z(c);
 }
 
 // The whole record: +20 = z, the colour R9.
@@ -388,12 +393,7 @@ eE30:  // +4 from R5 = the base less the offset, R4 = X
     c->r[0] = act::AHEIGHT;
     wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
 eE36:  // +8 = z (R3), +12 = X, +16 the lower end
-    c->r[0] = act::DEPTH;
-    c->r[3] = rd32(c->r[14] + c->r[0]);
-    wr32(c->r[13] + 8, c->r[3]);
-    wr32(c->r[13] + 12, c->r[4]);
-    c->r[0] = act::AHEIGHT;
-    wr32(c->r[13] + 16, c->r[5] - rd32(c->r[14] + c->r[0]));
+    segment_from_z(c);
 eE4C:  // +20 from R3 = z, the colour, the draw (R12 advanced in its slot)
     wr32(c->r[13] + 20, c->r[3]);
     c->r[0] = c->r[9];

@@ -391,7 +391,6 @@ TEST(TvsFighterBCpu, ListedInnerEntries) {
     }
 }
 
-
 // The controller's listed points, inside its frame (R14 = the task, R13 = the fighter, R12 = 0): the
 // decision returns at 060A96C4; 060A95F8 is the gone test on R3 = 2 and R4 = 48 (the state test before
 // it not made again: a state of 50 with the fighter gone goes to 48 and on to the free), 060A966A stores
@@ -449,6 +448,7 @@ TEST(TvsFighterBCpu, ControllerListedPoints) {
         EXPECT_EQ(called_except_random(f), k.called);
         for (const call_rec &c : f.calls)
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(c.addr == RESET || c.addr == NEAR ? ME : CTL)) << gt_hex(c.addr);
+        ASSERT_FALSE(f.calls.empty());
         const call_rec &last = f.calls.back();
         if (last.addr == GUARD || last.addr == FREE) {
             EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
@@ -494,14 +494,41 @@ TEST(TvsFighterBCpu, DecisionListedPoints) {
     } cases[] = {
         {"176..208 roll wins", 0x060A9816u, {0xC00000, 0, 0, 0}, 0x7FF0, {}, K, K, 1, S14, true},
         {"the slot before it", 0x060A9814u, {0xC00000, 0, 0, 0}, 0x7FF0, {}, K, K, 1, S14, true},
-        {"176..208 roll fails: the odd table", 0x060A9816u, {0xC00000, 0, 0, 0}, 0x7FF1, {1}, K, K, 4, S10, false},
+        {"176..208 roll fails: the odd table",
+         0x060A9816u,
+         {0xC00000, 0, 0, 0},
+         0x7FF1,
+         {1},
+         K,
+         K,
+         4,
+         S10,
+         false},
         {"+422 = R12, the turn", 0x060A9828u, {0xC00000, 0, 0, 0}, 422, {}, K, K, 1, 0, true},
-        {"air cases: action 221", 0x060A9874u, {0x100000, 0, 0x100000, 0, 0, 221}, 0, {}, 0x20, K, K, 0, false},
+        {"air cases: action 221",
+         0x060A9874u,
+         {0x100000, 0, 0x100000, 0, 0, 221},
+         0,
+         {},
+         0x20,
+         K,
+         K,
+         0,
+         false},
         {"air cases: slot 8", 0x060A9874u, {0x100000, 0, 0, 0x700000}, 0, {}, K, K, 1, S8, false},
         {"ground draw odd, 72.0", 0x060A98D6u, {0x480000, F16, 0, 0}, 0, {1}, 0, 1, K, 0, true},
         {"ground draw even, 208.0", 0x060A98D6u, {0xD00000, F16, 0, 0}, 0, {2}, K, K, 4, S8, false},
         {"odd pair, 144.0: slot 10", 0x060A9924u, {0x900000, F16, 0, 0}, 0, {}, K, K, 1, S10, false},
-        {"odd pair, 144.0 facing 1: slot 11", 0x060A9924u, {0x900000, F16, 0, 0, 1}, 0, {}, K, K, 1, S11, false},
+        {"odd pair, 144.0 facing 1: slot 11",
+         0x060A9924u,
+         {0x900000, F16, 0, 0, 1},
+         0,
+         {},
+         K,
+         K,
+         1,
+         S11,
+         false},
         {"odd pair, 208.0: slot 10 with 4", 0x060A9924u, {0xD00000, F16, 0, 0}, 0, {}, K, K, 4, S10, false},
         {"A standing, B high", 0x060A9A26u, {0x100000, F16, 0, 0x700000, 1}, 0, {}, K, K, 1, S9, false},
         {"A standing, B standing: nothing", 0x060A9A26u, {0x100000, F16, 0, 0}, 0, {}, K, K, K, 0, false},

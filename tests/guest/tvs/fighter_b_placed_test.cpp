@@ -482,7 +482,7 @@ TEST(TvsFighterBPlaced, ColumnThirdLineEntries) {
         put_fighter(f, 1, 9, 0);
         f.put32(A + act::AHEIGHT, L);
         f.fill(LINE, LINE + 28, 0xEE);
-        const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u, 0xB0B0B0B0u, 0xA0A0A0A0u,
+        const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u,     0xB0B0B0B0u, 0xA0A0A0A0u,
                                   0x90909090u, 0x80808080u, SH2_SENTINEL_PR, 0x4D4D4D4Du};
         for (uint32_t v : saved) f.push_arg(v);
         f.push_arg(2u << 16);
@@ -514,7 +514,7 @@ TEST(TvsFighterBPlaced, ColumnThirdLineEntries) {
 // +259 on (the earlier ones left as they were, a stale R2 not stored) and end in the attribute copy's
 // tail call with R4 = the fighter and R5 = the spawn.
 TEST(TvsFighterBPlaced, ColumnGrowTestAndSpawnFields) {
-    const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u, 0xB0B0B0B0u, 0xA0A0A0A0u,
+    const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u,     0xB0B0B0B0u, 0xA0A0A0A0u,
                               0x90909090u, 0x80808080u, SH2_SENTINEL_PR, 0x4D4D4D4Du};
     auto frame = [&](guest_fixture &f) {
         for (uint32_t v : saved) f.push_arg(v);
@@ -532,7 +532,7 @@ TEST(TvsFighterBPlaced, ColumnGrowTestAndSpawnFields) {
             int16_t tick;
             uint32_t l;
             bool spawn;
-        } ticks[] = {{0, 0x120000, false}, {7, 0x120000, false}, {8, 0x100000, false},
+        } ticks[] = {{0, 0x120000, false}, {7, 0x120000, false},  {8, 0x100000, false},
                      {16, 0x100000, true}, {17, 0x0F0000, false}, {-1, 0x120000, false}};
         for (const auto &k : ticks) {
             SCOPED_TRACE(testing::Message() << gt_hex(entry) << " tick " << k.tick);
@@ -554,12 +554,23 @@ TEST(TvsFighterBPlaced, ColumnGrowTestAndSpawnFields) {
         uint32_t off, size, value;
     };
     const Field fields[] = {
-        {act::COLOUR, 2, 0x1870},       {act::X, 4, X0 + 0x400000u}, {act::HEIGHT, 4, Y0 - 0x2000000u},
-        {act::DEPTH, 4, Z0},            {156, 4, 0},                 {152, 4, 0},
-        {148, 4, 0},                    {144, 4, 0},                 {140, 4, 0},
-        {136, 4, 0},                    {act::FACING, 1, 0},         {act::DEPTH_BIAS, 2, 8},
-        {act::SCALE, 2, 0x200},         {act::MODE_TIMER, 2, 192},   {act::BIT, 1, 3},
-        {act::SAVED_SIDE, 1, 5},        {8, 4, A},
+        {act::COLOUR, 2, 0x1870},
+        {act::X, 4, X0 + 0x400000u},
+        {act::HEIGHT, 4, Y0 - 0x2000000u},
+        {act::DEPTH, 4, Z0},
+        {156, 4, 0},
+        {152, 4, 0},
+        {148, 4, 0},
+        {144, 4, 0},
+        {140, 4, 0},
+        {136, 4, 0},
+        {act::FACING, 1, 0},
+        {act::DEPTH_BIAS, 2, 8},
+        {act::SCALE, 2, 0x200},
+        {act::MODE_TIMER, 2, 192},
+        {act::BIT, 1, 3},
+        {act::SAVED_SIDE, 1, 5},
+        {8, 4, A},
     };
     const struct {
         uint32_t entry;
@@ -583,7 +594,7 @@ TEST(TvsFighterBPlaced, ColumnGrowTestAndSpawnFields) {
         EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         for (size_t i = 0; i < std::size(fields); ++i) {
             const Field &d = fields[i];
-            const uint32_t got = d.size == 4 ? f.get32(NEW + d.off)
+            const uint32_t got = d.size == 4   ? f.get32(NEW + d.off)
                                  : d.size == 2 ? f.get16(NEW + d.off)
                                                : f.get8(NEW + d.off);
             const uint32_t untouched = d.size == 4 ? 0xEEEEEEEEu : d.size == 2 ? 0xEEEEu : 0xEEu;
