@@ -342,7 +342,7 @@ both_standing:
         }
     }
 ground_draw:
-    GRANDOM(c, img(m, 0x060A94B8u));
+    GRANDOM(c, img(m, 0x060A9502u));  // the draw through R3 that starts 060A94FE
     if ((c->r[0] & 1u) == 0) goto even;
     if (PAD_DX_R13 < 0x400000) {
         c->r[1] = PAD_DIR_SP4;

@@ -463,12 +463,20 @@ TEST(TvsFighterBCpu, ControllerListedPoints) {
 
 // More of the decision's listed points, inside its frame (the eight saves, then dy, the direction and
 // the direction + 0x20; R13 = dx). The roll of 176..208 draws with PR at 060A9816 and takes the number
-// from R0 there (060A9814, the slot before, the same); 060A9828 stores +422 = R12 and turns; 060A9874
-// is the air cases from their start; 060A98D6 the ground draw and its parity; 060A9924 the odd draw's
-// slot pair from R4 / R5 + 40, tested on R3 = 192.0; 060A9A26 the near air case with A standing;
-// 060A9A3A its request by the facing; 060A9B2E the press's +420 = R12 after +418 and the turn.
+// from R0 there, and the ground draw, the call that 060A98D6 starts with, returns past its slot (060A9814,
+// the slot before, the same); 060A9828 stores +422 = R12 and turns; 060A9874 is the air cases from their
+// start; 060A98D6 the ground draw and its parity; 060A9924 the odd draw's slot pair from R4 / R5 + 40, tested
+// on R3 = 192.0; 060A9A26 the near air case with A standing; 060A9A3A its request by the facing; 060A9B2E the
+// press's +420 = R12 after +418 and the turn.
 TEST(TvsFighterBCpu, DecisionListedPoints) {
-    {
+    const struct {
+        place at;
+        uint32_t pr, flag;
+    } draws_from_head[] = {
+        {{0xC00000, 0, 0, 0}, 0x060A9816u, S14},   // the roll of 176..208
+        {{0xD00000, F16, 0, 0}, 0x060A98DAu, S8},  // the ground draw: past the call and its slot
+    };
+    for (const auto &k : draws_from_head) {
         guest_fixture f(&tvs_module);
         f.stub(TURN);
         f.stub_ret(CHANCE, 1);
@@ -477,10 +485,10 @@ TEST(TvsFighterBCpu, DecisionListedPoints) {
             prs.push_back(c.pr);
             c.r[0] = 0;
         });
-        put_pair(f, {0xC00000, 0, 0, 0});
+        put_pair(f, k.at);
         f.run(0x060A96F0u);
-        EXPECT_EQ(prs, std::vector<uint32_t>{0x060A9816u});
-        EXPECT_EQ(f.get8(ME + S14), 1u);
+        EXPECT_EQ(prs, std::vector<uint32_t>{k.pr});
+        EXPECT_EQ(f.get8(ME + k.flag), 1u);
     }
     const struct {
         const char *name;
