@@ -32,21 +32,32 @@ void task_leave(sh2_ctx *c) {
 // had the pad words cleared. 060A923C is the pad clear; 060A9256 the end states on R0 = the state (T =
 // state 48); 060A92CA the countdown's store after a new target's draw (R0 the random number, R2 = 0x4FF);
 // 060A92EA the jump to the guard reaction (R4 = the task, the frame popped).
-SH2_BODY(eng_060A9206, vs::F_060A9206, vs::F_060A923C, vs::F_060A9256, vs::F_060A92CA, vs::F_060A92EA)
+// TVS.BIN's copy lists four more: 060A9220 the gone test (R3 = 2, R4 = 48, R12 = 0), then on as from
+// the head; 060A9292 the countdown's store of R0 - 1 (R0 the count, above 0); 060A92EC the decision's
+// return, on to the guard reaction; 060A92FA state + 1 (48 to 49) and the free.
+SH2_BODY(eng_060A9206, vs::F_060A9206, vs::F_060A923C, vs::F_060A9256, vs::F_060A92CA, vs::F_060A92EA,
+         vs::F_060A9220, vs::F_060A9292, vs::F_060A92EC, vs::F_060A92FA)
 void eng_060A9206(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A923C) goto clear;
     if (entry == vs::F_060A9256) goto ends;
-    if (entry == vs::F_060A92EA) goto guard;
+    if (entry == vs::F_060A92EA || entry == vs::F_060A92EC) goto guard;
     if (entry == vs::F_060A92CA) goto countdown;
+    if (entry == vs::F_060A9220) goto gone_test;
+    if (entry == vs::F_060A9292) goto count_down;
+    if (entry == vs::F_060A92FA) goto next_state;
     push_saves(c, ST);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < 48 &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, 48);
+    c->r[4] = 48;
+    if (rd16(c->r[14] + ctl::STATE) >= c->r[4]) goto hold_test;
+    c->r[3] = 2;
+gone_test:  // R3 = 2, R4 = 48: a fighter whose task state is R3 or more, or whose run is freed, is gone
+    if (rd16(c->r[13] + act::STATE) >= c->r[3] || rd16(c->r[13] + act::RUN) == 0) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
         goto state_switch;
     }
+hold_test:
     if (rd8(k0::STORY_EVENT) != 0) return task_leave(c);
 clear:
     wr16(c->r[13] + act::HELD, c->r[12]);
@@ -64,6 +75,11 @@ ends:
     } else if (c->r[0] != 49) {
         return task_leave(c);
     }
+    goto free_task;
+next_state:  // state + 1 (48 becomes 49), read afresh
+    c->r[0] = rd16(c->r[14] + ctl::STATE) + 1u;
+    wr16(c->r[14] + ctl::STATE, c->r[0]);
+free_task:
     // The task frees itself; the free routine returns to the task runner.
     c->pr = pop(c);
     c->r[12] = pop(c);
@@ -89,6 +105,7 @@ start:
 run:
     c->r[0] = (uint32_t)rds16(c->r[14] + ctl::RETARGET);
     if ((int32_t)c->r[0] > 0) {
+    count_down:  // R0 = the count, above 0
         wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
     } else {
         c->r[4] = c->r[13];
@@ -109,7 +126,7 @@ run:
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return task_leave(c);
     c->r[4] = c->r[14];
-    GCALL(c, img(m, vs::F_060A9318), img(m, vs::F_060A92EA));
+    GCALL(c, img(m, vs::F_060A9318), img(m, vs::F_060A92EC));
 guard:
     c->r[4] = c->r[14];
     pop_saves(c, ST);
@@ -156,11 +173,16 @@ bool standing(uint32_t a) {
 // the decision's registers: 060A9342 the distances (R0 = 124, R12 the absolute value), 060A949C the air
 // cases, 060A94FE the ground tactics' draw (R3 the random routine), 060A971A the done flag at R6 + 2 on T
 // (slot 12), else R5 + 2 (slot 13), then +422 = 4; 060A93B2 the first roll of slot 14 after its draw (R0
-// the number, R3 the absolute value, R4 = 15); 060A95EE the even draw's slot 9 (R12 = 1), then +422 = 4.
+// the number, R3 the absolute value, R4 = 15); 060A95EE the even draw's slot 9 (R12 = 1), then +422 = 4;
+// 060A943E the roll of 176..208 after its draw (R0 the number; 060A943C the slot before it adds nothing),
+// 060A9450 that roll's +422 = R12 (R0 = 422) and the turn; 060A954C the odd draw's slot pair (R3 =
+// 192.0, R4 = A + 332, R5 = A + 288, 40 added to R5); 060A964E the air case with A standing (R4 = B's
+// y), 060A9662 its slot 8 or 9 and +422 = 1; 060A9756 +420 = R12 after +418 = 0 (R0 = 418), the turn.
 SH2_BODY(eng_060A9318, vs::F_060A9318, vs::F_060A9342, vs::F_060A934E, vs::F_060A935C, vs::F_060A93BC,
          vs::F_060A942E, vs::F_060A946C, vs::F_060A949C, vs::F_060A94FE, vs::F_060A9542, vs::F_060A9556,
          vs::F_060A95F8, vs::F_060A966A, vs::F_060A96C4, vs::F_060A96D2, vs::F_060A971A, vs::F_060A9742,
-         vs::F_060A974A, vs::F_060A976A, vs::F_060A93B2, vs::F_060A95EE)
+         vs::F_060A974A, vs::F_060A976A, vs::F_060A93B2, vs::F_060A95EE, vs::F_060A943C, vs::F_060A943E,
+         vs::F_060A9450, vs::F_060A954C, vs::F_060A964E, vs::F_060A9662, vs::F_060A9756)
 void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A9342)
         goto e9342;
@@ -202,6 +224,18 @@ void eng_060A9318(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e93b2;
     else if (entry == vs::F_060A95EE)
         goto e95ee;
+    else if (entry == vs::F_060A943C || entry == vs::F_060A943E)
+        goto e943e;
+    else if (entry == vs::F_060A9450)
+        goto e9450;
+    else if (entry == vs::F_060A954C)
+        goto e954c;
+    else if (entry == vs::F_060A964E)
+        goto e964e;
+    else if (entry == vs::F_060A9662)
+        goto e9662;
+    else if (entry == vs::F_060A9756)
+        goto e9756;
     push_saves(c, SD);
     c->r[15] -= 12;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -268,10 +302,20 @@ e_4b:
 e942e:
     // 4c
     if ((int32_t)c->r[3] < PAD_DX_R13 && PAD_DX_R13 < 0xD00000) {
-        ROLL(img(m, 0x060A9440u), img(m, 0x060A9448u));
+        c->r[3] = k0::F_0601BBBC;
+        c->r[4] = 15;
+        GRANDOM(c, img(m, vs::F_060A943E));
+    e943e:  // the draw in R0 (060A943C, the slot before, adds nothing): R4 = its low four bits, absolute
+        c->r[4] = 15;
+        c->r[4] &= c->r[0];
+        GCALL(c, k0::F_0601BBBC, img(m, 0x060A9448u));
         if (c->r[0] == 0) {
-            c->r[1] = 1;
-            goto slot14;
+            c->r[0] = DONE(14);
+            wr8(c->r[14] + c->r[0], c->r[12]);
+            c->r[0] = act::CHANGED;
+        e9450:  // +422 = R12 (R0 = 422), then the turn
+            wr16(c->r[14] + c->r[0], c->r[12]);
+            goto turn;
         }
     }
     // 4d
@@ -298,7 +342,7 @@ both_standing:
         }
     }
 ground_draw:
-    GRANDOM(c, img(m, 0x060A94B8u));
+    GRANDOM(c, img(m, 0x060A9502u));  // the draw through R3 that starts 060A94FE
     if ((c->r[0] & 1u) == 0) goto even;
     if (PAD_DX_R13 < 0x400000) {
         c->r[1] = PAD_DIR_SP4;
@@ -317,9 +361,12 @@ e9542:
         c->r[2] = c->r[12];
         goto press;
     }
-    if (PAD_DX_R13 < 0xC00000) {
-        c->r[4] += c->r[14] + 44u;
-        c->r[5] = c->r[4] - 4u;
+    c->r[3] = 0xC00000;
+    c->r[5] = c->r[4] + c->r[14];
+    c->r[4] = c->r[5] + 44u;
+e954c:  // R4 = A + 332, R5 = A + 288 made A + 328; the test on R3 = 192.0 (a pure test, made again if made)
+    c->r[5] += 40u;
+    if (PAD_DX_R13 < (int32_t)c->r[3]) {
         c->r[0] = rd8(c->r[14] + act::FACING);
     e9556:
         if (c->r[0] == 0)
@@ -366,13 +413,18 @@ air:
         wr16(c->r[14] + act::HELD, AY <= BY ? 0x20u : 0x10u);
         return decide_leave(c);
     }
-    if (standing(c->r[14]) && BY < (int32_t)rd32(c->r[11] + act::FLOOR) && PAD_DX_R13 < (int32_t)c->r[8] &&
-        PAD_DY_SP0 > 0x600000) {
+    if (!standing(c->r[14])) goto above;
+    c->r[4] = BY;
+e964e:  // A standing, R4 = B's y: B in the air, near and well above or below
+    if ((int32_t)rd32(c->r[11] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::FLOOR) &&
+        PAD_DX_R13 < (int32_t)c->r[8] && PAD_DY_SP0 > 0x600000) {
+    e9662:  // slot 8 or 9 by the facing, then +422 = 1
         if (rd8(c->r[14] + act::FACING) != 0) goto e966a;
         wr8(c->r[14] + DONE(8), c->r[12]);
         wr16(c->r[14] + act::CHANGED, c->r[12]);
         return decide_leave(c);
     }
+above:
     if (!(AY < BY)) goto below;
     // 6c: A above B.
     if (PAD_DX_R13 < 0x500000 && PAD_DY_SP0 < 0x500000) {
@@ -410,9 +462,12 @@ e974a:
     c->r[0] = act::HELD;
     if (PAD_DX_R13 < (int32_t)c->r[3]) {
         if (PAD_DY_SP0 < (int32_t)c->r[3]) {
-            c->r[1] = 0;
-            c->r[2] = c->r[12];
-            goto press;
+            c->r[2] = 0;
+            wr16(c->r[14] + c->r[0], c->r[2]);
+        e9756:  // +420 = R12 (R0 = 418), then the turn
+            c->r[0] += 2;
+            wr16(c->r[14] + c->r[0], c->r[12]);
+            goto turn;
         }
         if (PAD_DY_SP0 < (int32_t)c->r[8]) goto e976a;
         return decide_leave(c);

@@ -64,16 +64,21 @@ void column_x(sh2_ctx *c) {
 
 // A segment's record from +4 to +16 (R3 = z): R4 = X, R5 = Y, R12 the offset, L = +152; the start 2L
 // lower than the end.
-void segment_head(sh2_ctx *c) {
-    c->r[5] -= c->r[12];
-    c->r[0] = act::AHEIGHT;
-    wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
+// From +8: R3 = z into +8, +12 = X, +16 = the lower end (R5 the base less the offset).
+void segment_from_z(sh2_ctx *c) {
     c->r[0] = act::DEPTH;
     c->r[3] = rd32(c->r[14] + c->r[0]);
     wr32(c->r[13] + 8, c->r[3]);
     wr32(c->r[13] + 12, c->r[4]);
     c->r[0] = act::AHEIGHT;
     wr32(c->r[13] + 16, c->r[5] - rd32(c->r[14] + c->r[0]));
+}
+
+void segment_head(sh2_ctx *c) {
+    c->r[5] -= c->r[12];
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
+    segment_from_z(c);
 }
 
 // The whole record: +20 = z, the colour R9.
@@ -230,12 +235,18 @@ eC4C:
 // 174, R2 = 512; R0 = 259, R4 = the fighter, R5 = the spawn). 060A7FE2 is the slot of the closing jump
 // (R14 popped) run on into the return: 44 bytes off the stack. TVS.BIN's copy lists three more: 060A7E4C
 // the third segment's +20 from R3 = z, the colour and the draw, R12 advanced in the call's slot;
-// 060A7E58 that draw's return, the count on; 060A7F48 the fifth set-up call (the fourth's return).
+// 060A7E58 that draw's return, the count on; 060A7F48 the fifth set-up call (the fourth's return); and
+// nine further: 060A7E22 the third segment's +0 and base (R4 = X), 060A7E30 its +4 (R5 = the base less
+// the offset), 060A7E36 its +8 to +16; 060A7EE0 and 060A7EE4 the grow test, before and after its two
+// loads; 060A7F50 the fifth set-up call's return, the fields from +160; 060A7F92 and 060A7F9A the
+// spawn's zeros from +148 and from +144; 060A7FBE bytes +259, +261 and the owner (R4, R5).
 SH2_BODY(eng_060A7CB4, vs::F_060A7CB4, vs::F_060A7CC8, vs::F_060A7D28, vs::F_060A7D2A, vs::F_060A7D6C,
          vs::F_060A7D9E, vs::F_060A7DB6, vs::F_060A7DCC, vs::F_060A7DDE, vs::F_060A7DEC, vs::F_060A7E06,
          vs::F_060A7E0C, vs::F_060A7E10, vs::F_060A7E1C, vs::F_060A7E78, vs::F_060A7EB8, vs::F_060A7EBE,
          vs::F_060A7EF4, vs::F_060A7F1C, vs::F_060A7F1E, vs::F_060A7F5E, vs::F_060A7F68, vs::F_060A7FB4,
-         vs::F_060A7FC4, vs::F_060A7FE2, vs::F_060A7E4C, vs::F_060A7E58, vs::F_060A7F48)
+         vs::F_060A7FC4, vs::F_060A7FE2, vs::F_060A7E4C, vs::F_060A7E58, vs::F_060A7F48, vs::F_060A7E22,
+         vs::F_060A7E30, vs::F_060A7E36, vs::F_060A7EE0, vs::F_060A7EE4, vs::F_060A7F50, vs::F_060A7F92,
+         vs::F_060A7F9A, vs::F_060A7FBE)
 void eng_060A7CB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A7CC8) goto eCC8;
     if (entry == vs::F_060A7D28) goto eD28;
@@ -256,6 +267,15 @@ void eng_060A7CB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A7E4C) goto eE4C;
     if (entry == vs::F_060A7E58) goto eE58;
     if (entry == vs::F_060A7F48) goto eF48;
+    if (entry == vs::F_060A7E22) goto eE22;
+    if (entry == vs::F_060A7E30) goto eE30;
+    if (entry == vs::F_060A7E36) goto eE36;
+    if (entry == vs::F_060A7EE0) goto eEE0;
+    if (entry == vs::F_060A7EE4) goto eEE4;
+    if (entry == vs::F_060A7F50) goto eF50;
+    if (entry == vs::F_060A7F92) goto eF92;
+    if (entry == vs::F_060A7F9A) goto eF9A;
+    if (entry == vs::F_060A7FBE) goto eFBE;
     if (entry == vs::F_060A7EF4) goto eEF4;
     if (entry == vs::F_060A7F1C) goto eF1C;
     if (entry == vs::F_060A7F1E) goto eF1E;
@@ -361,10 +381,19 @@ eE10:
     c->r[0] = act::SCALE_Y;
 eE1C:
     muls(c, (uint32_t)rds16(c->r[14] + c->r[0]), c->r[10]);
-    c->r[0] = act::HEIGHT;
-    c->r[5] = rd32(c->r[14] + c->r[0]) - c->macl;
+    goto third_base;
+eE22:  // +0 = X and the base from the start of that store: the product word +168 x R10 is formed again
+       // (MACL only, which the frame restores; no call made since the last)
+    muls(c, (uint32_t)rds16(c->r[14] + act::SCALE_Y), c->r[10]);
+third_base:
     wr32(c->r[13] + 0, c->r[4]);
-    segment_head(c);
+    c->r[0] = act::HEIGHT;
+    c->r[5] = rd32(c->r[14] + c->r[0]) - c->macl - c->r[12];
+eE30:  // +4 from R5 = the base less the offset, R4 = X
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[13] + 4, c->r[5] + rd32(c->r[14] + c->r[0]));
+eE36:  // +8 = z (R3), +12 = X, +16 the lower end
+    segment_from_z(c);
 eE4C:  // +20 from R3 = z, the colour, the draw (R12 advanced in its slot)
     wr32(c->r[13] + 20, c->r[3]);
     c->r[0] = c->r[9];
@@ -402,6 +431,8 @@ eEBE:
         wr32(c->r[13] + 0, c->r[4]);
         goto eD6C;
     }
+eEE0:  // the grow test: R0 = 84 and the bound 8 loaded; from eEE4 they are loaded again (nothing else
+eEE4:  // seen: two constants into scratch registers the test overwrites before any call)
     c->r[0] = act::FRAME_TIMER;
     if ((int32_t)rds16(c->r[14] + c->r[0]) < 8)
         wr32(c->r[14] + act::AHEIGHT, rd32(c->r[14] + act::AHEIGHT) + 0x20000u);
@@ -431,7 +462,8 @@ eF1E:
     GCALL(c, img(m, vs::F_0606DE54), img(m, vs::F_060A7F48));
 eF48:
     c->r[4] = c->r[13] + 196;
-    GCALL(c, img(m, vs::F_0606DEB0), img(m, 0x060A7F50u));
+    GCALL(c, img(m, vs::F_0606DEB0), img(m, vs::F_060A7F50));
+eF50:  // the fields from +160 on (R13 = the spawn, R14 = the fighter)
     c->r[2] = 0x1870;
     c->r[0] = act::COLOUR;
     wr16(c->r[13] + c->r[0], c->r[2]);
@@ -453,7 +485,14 @@ eF68:
     c->r[0] = act::DEPTH;
     wr32(c->r[13] + c->r[0], rd32(c->r[14] + c->r[0]));
     c->r[2] = 0;
-    for (uint32_t o = act::MOTION_WORD; o >= act::VX; o -= 4) wr32(c->r[13] + o, c->r[2]);
+    wr32(c->r[13] + act::MOTION_WORD, c->r[2]);
+    wr32(c->r[13] + act::MOTION_WORD - 4, c->r[2]);
+eF92:  // +148 = 0 on; the zero is loaded again (R2, which the body overwrites before it is seen)
+    c->r[2] = 0;
+    wr32(c->r[13] + act::MOTION_WORD - 8, c->r[2]);
+eF9A:  // +144 to +136 = 0, then the facing, +174, +164 and +180
+    c->r[2] = 0;
+    for (uint32_t o = act::MOTION_WORD - 12; o >= act::VX; o -= 4) wr32(c->r[13] + o, c->r[2]);
     c->r[0] = act::FACING;
     wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
     c->r[0] = act::DEPTH_BIAS;
@@ -467,6 +506,7 @@ eFB4:
     c->r[2] = 192;
     c->r[0] = act::MODE_TIMER;
     wr16(c->r[5] + c->r[0], c->r[2]);
+eFBE:  // bytes +259 and +261 and the owner from R4 = the fighter, R5 = the spawn, then the tail
     c->r[0] = act::BIT;
     wr8(c->r[5] + c->r[0], rd8(c->r[4] + c->r[0]));
 eFC4:

@@ -6760,10 +6760,14 @@ constexpr uint32_t COMPANION_GRAPHICS = 0x060DFD40u;  // companions' graphics se
 
 // Types 55/57 played by the computer: the controller task and its decision routine.
 constexpr uint32_t F_060A9206 = 0x060A9206u;  // types 55/57 computer controller: the task handler
+constexpr uint32_t F_060A9220 = 0x060A9220u;  // types 55/57 computer controller: the gone test (R3 = 2)
 constexpr uint32_t F_060A923C = 0x060A923Cu;  // types 55/57 computer controller: the pad clear, the switch
 constexpr uint32_t F_060A9256 = 0x060A9256u;  // types 55/57 computer controller: the end states (T = 48)
 constexpr uint32_t F_060A92CA = 0x060A92CAu;  // types 55/57 computer controller: the new countdown's store
+constexpr uint32_t F_060A9292 = 0x060A9292u;  // types 55/57 computer controller: the countdown's R0 - 1
 constexpr uint32_t F_060A92EA = 0x060A92EAu;  // types 55/57 computer controller: on to the guard reaction
+constexpr uint32_t F_060A92EC = 0x060A92ECu;  // types 55/57 computer controller: the decision's return
+constexpr uint32_t F_060A92FA = 0x060A92FAu;  // types 55/57 computer controller: state + 1, then the free
 constexpr uint32_t F_060A9318 = 0x060A9318u;  // types 55/57 computer decision
 constexpr uint32_t F_060A9342 = 0x060A9342u;  // types 55/57 computer decision: dx (R0 = 124, R12 = abs)
 constexpr uint32_t F_060A934E = 0x060A934Eu;  // types 55/57 computer decision: dy (R0 = 128)
@@ -6772,19 +6776,26 @@ constexpr uint32_t F_060A93B2 =
     0x060A93B2u;  // types 55/57 decision: the first roll of slot 14 after its draw
 constexpr uint32_t F_060A93BC = 0x060A93BCu;  // types 55/57 computer decision: slot 14 with 0x1000 (R0 = 346)
 constexpr uint32_t F_060A942E = 0x060A942Eu;  // types 55/57 computer decision: the window 176..208 (R3)
+constexpr uint32_t F_060A943C = 0x060A943Cu;  // types 55/57 decision: the slot before that roll's return
+constexpr uint32_t F_060A943E = 0x060A943Eu;  // types 55/57 decision: the 176..208 roll after its draw (R0)
+constexpr uint32_t F_060A9450 = 0x060A9450u;  // types 55/57 decision: slot 14's +422 = R12 (R0 = 422)
 constexpr uint32_t F_060A946C = 0x060A946Cu;  // types 55/57 computer decision: the roll of 304..336
 constexpr uint32_t F_060A949C = 0x060A949Cu;  // types 55/57 computer decision: the air cases
 constexpr uint32_t F_060A94FE = 0x060A94FEu;  // types 55/57 computer decision: the ground draw (R3 = random)
 constexpr uint32_t F_060A9542 = 0x060A9542u;  // types 55/57 computer decision: odd draw from 128.0 on
+constexpr uint32_t F_060A954C = 0x060A954Cu;  // types 55/57 decision: R5 + 40 and the 192.0 test (R3)
 constexpr uint32_t F_060A9556 = 0x060A9556u;  // types 55/57 computer decision: slot 10 or 11 by R0, then 1
 constexpr uint32_t F_060A95EE = 0x060A95EEu;  // types 55/57 decision: the even draw's slot 9, then +422 = 4
 constexpr uint32_t F_060A95F8 = 0x060A95F8u;  // types 55/57 computer decision: the third pad word 4
+constexpr uint32_t F_060A964E = 0x060A964Eu;  // types 55/57 decision: A standing, B's y in R4
+constexpr uint32_t F_060A9662 = 0x060A9662u;  // types 55/57 decision: slot 8 or 9 by facing, then 1
 constexpr uint32_t F_060A966A = 0x060A966Au;  // types 55/57 computer decision: slot 9, then 1
 constexpr uint32_t F_060A971A = 0x060A971Au;  // types 55/57 computer decision: slot R6 on T, else R5; then 4
 constexpr uint32_t F_060A96C4 = 0x060A96C4u;  // types 55/57 computer decision: above, the 128.0 box on T
 constexpr uint32_t F_060A96D2 = 0x060A96D2u;  // types 55/57 computer decision: above, the falling slots
 constexpr uint32_t F_060A9742 = 0x060A9742u;  // types 55/57 computer decision: below in the air, on T
 constexpr uint32_t F_060A974A = 0x060A974Au;  // types 55/57 computer decision: below, within R3 (80.0)
+constexpr uint32_t F_060A9756 = 0x060A9756u;  // types 55/57 decision: +420 = R12 (R0 = 418), the turn
 constexpr uint32_t F_060A976A = 0x060A976Au;  // types 55/57 computer decision: press 4 alone (R0 = 418)
 constexpr uint32_t F_060AB37A = 0x060AB37Au;  // type 8AA0 starter 23/19
 constexpr uint32_t F_060AB3AC = 0x060AB3ACu;  // type 8AA0 starter 24/19
@@ -7790,6 +7801,15 @@ constexpr uint32_t F_060A77E0 =
     0x060A77E0u;  // types 55/57 after-image leap: the y step (R0 = 152, R3 = +152)
 constexpr uint32_t F_060A7100 = 0x060A7100u;  // types 55/57 launch: the object's facing on (R0 = 187)
 constexpr uint32_t F_060A7E4C = 0x060A7E4Cu;  // types 55/57 line column: the third segment's +20 from R3 = z
+constexpr uint32_t F_060A7E22 = 0x060A7E22u;  // types 55/57 line column: the third segment's +0 and base
+constexpr uint32_t F_060A7E30 = 0x060A7E30u;  // types 55/57 line column: the third segment's +4 (R5 = base)
+constexpr uint32_t F_060A7E36 = 0x060A7E36u;  // types 55/57 line column: the third segment's +8 to +16
 constexpr uint32_t F_060A7E58 = 0x060A7E58u;  // types 55/57 line column: the third segment's count
 constexpr uint32_t F_060A7F48 = 0x060A7F48u;  // types 55/57 line column: the spawn's fifth set-up call
+constexpr uint32_t F_060A7EE0 = 0x060A7EE0u;  // types 55/57 line column: the grow test (R0 = 84, bound 8)
+constexpr uint32_t F_060A7EE4 = 0x060A7EE4u;  // types 55/57 line column: the grow test, its loads made
+constexpr uint32_t F_060A7F50 = 0x060A7F50u;  // types 55/57 line column: the spawn's fields from +160
+constexpr uint32_t F_060A7F92 = 0x060A7F92u;  // types 55/57 line column: the spawn's zeros from +148
+constexpr uint32_t F_060A7F9A = 0x060A7F9Au;  // types 55/57 line column: the spawn's zeros from +144 on
+constexpr uint32_t F_060A7FBE = 0x060A7FBEu;  // types 55/57 line column: +259, +261, the owner (R4, R5)
 }  // namespace vs

@@ -391,4 +391,205 @@ TEST(TvsFighterBCpu, ListedInnerEntries) {
     }
 }
 
+// The controller's listed points, inside its frame (R14 = the task, R13 = the fighter, R12 = 0): the
+// decision returns at 060A96C4; 060A95F8 is the gone test on R3 = 2 and R4 = 48 (the state test before
+// it not made again: a state of 50 with the fighter gone goes to 48 and on to the free), 060A966A stores
+// R0 - 1 as the countdown and runs the target's input, the nearest opponent, the decision and the
+// guard; 060A96C4 jumps to the guard; 060A96D2 adds 1 to the state and frees the task.
+TEST(TvsFighterBCpu, ControllerListedPoints) {
+    {
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : {INPUT, GUARD}) f.stub(a);
+        uint32_t pr = 0;
+        f.stub(DECIDE, [&](sh2_ctx &c) { pr = c.pr; });
+        f.stub_ret(NEAR, OP);
+        put_task(f, 16, 5, 1, 1);
+        f.c.r[4] = CTL;
+        f.run(0x060A95DEu);
+        EXPECT_EQ(gt_hex(pr), gt_hex(0x060A96C4u));
+    }
+    struct Case {
+        const char *name;
+        uint32_t entry, r0;
+        uint16_t state, me_state;
+        uint16_t state_after;
+        int16_t timer_after;
+        bool pads_cleared;
+        std::vector<uint32_t> called;
+    } cases[] = {
+        {"gone test, fighter alive: stands it", 0x060A95F8u, 0, 0, 1, 16, 0, true, {RESET}},
+        {"gone test, fighter ended", 0x060A95F8u, 0, 16, 2, 49, 9, false, {FREE}},
+        {"gone test past the state test", 0x060A95F8u, 0, 50, 2, 49, 9, false, {FREE}},
+        {"countdown from R0", 0x060A966Au, 5, 16, 1, 16, 4, false, {INPUT, NEAR, DECIDE, GUARD}},
+        {"on to the guard", 0x060A96C4u, 0, 16, 1, 16, 9, false, {GUARD}},
+        {"state 48 + 1", 0x060A96D2u, 0, 48, 1, 49, 9, false, {FREE}},
+        {"state 16 + 1", 0x060A96D2u, 0, 16, 1, 17, 9, false, {FREE}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : {RESET, INPUT, DECIDE, GUARD, FREE})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x0600DEADu; });
+        f.stub_ret(NEAR, OP);
+        put_task(f, k.state, 9, k.me_state, 1);
+        const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u, SH2_SENTINEL_PR};
+        for (uint32_t v : saved) f.push_arg(v);
+        f.c.r[14] = CTL;
+        f.c.r[13] = ME;
+        f.c.r[12] = 0;
+        f.c.r[3] = 2;
+        f.c.r[4] = 48;
+        f.c.r[0] = k.r0;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.get16(CTL + ctl::STATE), k.state_after);
+        EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), k.timer_after);
+        for (uint32_t off : {act::HELD, act::PRESSED, act::CHANGED})
+            EXPECT_EQ(f.get16(ME + off), k.pads_cleared ? 0u : PADS) << off;
+        EXPECT_EQ(called_except_random(f), k.called);
+        for (const call_rec &c : f.calls)
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(c.addr == RESET || c.addr == NEAR ? ME : CTL)) << gt_hex(c.addr);
+        ASSERT_FALSE(f.calls.empty());
+        const call_rec &last = f.calls.back();
+        if (last.addr == GUARD || last.addr == FREE) {
+            EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(last.r[15], GT_STACK_TOP);
+            EXPECT_EQ(last.r[14], saved[0]);
+            EXPECT_EQ(last.r[12], saved[2]);
+        } else {
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        }
+    }
+}
+
+// More of the decision's listed points, inside its frame (the eight saves, then dy, the direction and
+// the direction + 0x20; R13 = dx). The roll of 176..208 draws with PR at 060A9816 and takes the number
+// from R0 there, and the ground draw, the call that 060A98D6 starts with, returns past its slot (060A9814,
+// the slot before, the same); 060A9828 stores +422 = R12 and turns; 060A9874 is the air cases from their
+// start; 060A98D6 the ground draw and its parity; 060A9924 the odd draw's slot pair from R4 / R5 + 40, tested
+// on R3 = 192.0; 060A9A26 the near air case with A standing; 060A9A3A its request by the facing; 060A9B2E the
+// press's +420 = R12 after +418 and the turn.
+TEST(TvsFighterBCpu, DecisionListedPoints) {
+    const struct {
+        place at;
+        uint32_t pr, flag;
+    } draws_from_head[] = {
+        {{0xC00000, 0, 0, 0}, 0x060A9816u, S14},   // the roll of 176..208
+        {{0xD00000, F16, 0, 0}, 0x060A98DAu, S8},  // the ground draw: past the call and its slot
+    };
+    for (const auto &k : draws_from_head) {
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, 1);
+        std::vector<uint32_t> prs;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            prs.push_back(c.pr);
+            c.r[0] = 0;
+        });
+        put_pair(f, k.at);
+        f.run(0x060A96F0u);
+        EXPECT_EQ(prs, std::vector<uint32_t>{k.pr});
+        EXPECT_EQ(f.get8(ME + k.flag), 1u);
+    }
+    const struct {
+        const char *name;
+        uint32_t entry;
+        place at;
+        uint32_t r0;
+        std::vector<uint32_t> draws;
+        uint16_t held, pressed, changed;
+        uint32_t flag;
+        bool turned;
+    } cases[] = {
+        {"176..208 roll wins", 0x060A9816u, {0xC00000, 0, 0, 0}, 0x7FF0, {}, K, K, 1, S14, true},
+        {"the slot before it", 0x060A9814u, {0xC00000, 0, 0, 0}, 0x7FF0, {}, K, K, 1, S14, true},
+        {"176..208 roll fails: the odd table",
+         0x060A9816u,
+         {0xC00000, 0, 0, 0},
+         0x7FF1,
+         {1},
+         K,
+         K,
+         4,
+         S10,
+         false},
+        {"+422 = R12, the turn", 0x060A9828u, {0xC00000, 0, 0, 0}, 422, {}, K, K, 1, 0, true},
+        {"air cases: action 221",
+         0x060A9874u,
+         {0x100000, 0, 0x100000, 0, 0, 221},
+         0,
+         {},
+         0x20,
+         K,
+         K,
+         0,
+         false},
+        {"air cases: slot 8", 0x060A9874u, {0x100000, 0, 0, 0x700000}, 0, {}, K, K, 1, S8, false},
+        {"ground draw odd, 72.0", 0x060A98D6u, {0x480000, F16, 0, 0}, 0, {1}, 0, 1, K, 0, true},
+        {"ground draw even, 208.0", 0x060A98D6u, {0xD00000, F16, 0, 0}, 0, {2}, K, K, 4, S8, false},
+        {"odd pair, 144.0: slot 10", 0x060A9924u, {0x900000, F16, 0, 0}, 0, {}, K, K, 1, S10, false},
+        {"odd pair, 144.0 facing 1: slot 11",
+         0x060A9924u,
+         {0x900000, F16, 0, 0, 1},
+         0,
+         {},
+         K,
+         K,
+         1,
+         S11,
+         false},
+        {"odd pair, 208.0: slot 10 with 4", 0x060A9924u, {0xD00000, F16, 0, 0}, 0, {}, K, K, 4, S10, false},
+        {"A standing, B high", 0x060A9A26u, {0x100000, F16, 0, 0x700000, 1}, 0, {}, K, K, 1, S9, false},
+        {"A standing, B standing: nothing", 0x060A9A26u, {0x100000, F16, 0, 0}, 0, {}, K, K, K, 0, false},
+        {"request, facing 0", 0x060A9A3Au, {0x100000, F16, 0, 0}, 0, {}, K, K, 1, S8, false},
+        {"request, facing 1", 0x060A9A3Au, {0x100000, F16, 0, 0, 1}, 0, {}, K, K, 1, S9, false},
+        {"+420 = R12, the turn", 0x060A9B2Eu, {0x100000, F16, 0x100000, 0x200000}, 418, {}, K, 1, K, 0, true},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        std::vector<uint32_t> draws = k.draws;
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            c.r[0] = next < draws.size() ? draws[next] : 0xDEAD;
+            ++next;
+        });
+        put_pair(f, k.at);
+        const int32_t dy = k.at.ay - k.at.by;
+        const uint32_t dir = k.at.dx > 0 ? 0x80u : 0x40u;
+        const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u, 0xB0B0B0B0u,
+                                  0xA0A0A0A0u, 0x90909090u, 0x80808080u, SH2_SENTINEL_PR};
+        for (uint32_t v : saved) f.push_arg(v);
+        for (uint32_t v : {dir + 0x20u, dir, (uint32_t)(dy < 0 ? -dy : dy)}) f.push_arg(v);
+        f.c.r[14] = ME;
+        f.c.r[11] = OP;
+        f.c.r[13] = (uint32_t)(k.at.dx < 0 ? -k.at.dx : k.at.dx);
+        f.c.r[8] = 0x800000;
+        f.c.r[9] = 4;
+        f.c.r[10] = TURN;
+        f.c.r[12] = 1;
+        f.c.r[0] = k.r0;
+        f.c.r[3] = k.entry == 0x060A98D6u ? k0::F_06012336 : 0xC00000u;
+        f.c.r[4] = k.entry == 0x060A9924u ? ME + 332 : 0x0BADu;
+        f.c.r[5] = k.entry == 0x060A9924u ? ME + 288 : 0x0BADu;
+        f.run_raw(k.entry);
+        EXPECT_EQ(next, draws.size());
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(f.c.r[14 - i], saved[i]);
+        EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(k.held));
+        EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(k.pressed));
+        EXPECT_EQ(gt_hex(f.get16(ME + act::CHANGED)), gt_hex(k.changed));
+        for (uint32_t s = 8; s <= 14; ++s)
+            EXPECT_EQ(f.get8(ME + 290 + 4 * s), 290 + 4 * s == k.flag ? 1u : 0u) << "slot " << s;
+        bool turned = false;
+        for (const call_rec &c : f.calls) {
+            if (c.addr != TURN) continue;
+            turned = true;
+            EXPECT_EQ(c.r[4], ME);
+            EXPECT_EQ(c.r[5], OP);
+        }
+        EXPECT_EQ(turned, k.turned);
+    }
+}
+
 }  // namespace

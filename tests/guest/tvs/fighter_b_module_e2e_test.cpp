@@ -288,7 +288,7 @@ TEST(TvsFighterBModuleEndToEnd, Kind57BurstSatellitesAndController) {
     f.put16(P + 246, 100);
     const uint32_t ground = f.get32(P + 120);
     const uint32_t PICK = 0x06070242, TIMER = 0x060A9682, STEER1 = 0x0606DC0E, STEER2 = 0x0606DC18,
-                   CHANCE = 0x06070432, NEAR = 0x060A978A, PARITY = 0x060A9890, GUARD = 0x0606E0FE;
+                   CHANCE = 0x06070432, NEAR = 0x060A978A, PARITY = 0x060A98DA, GUARD = 0x0606E0FE;
     // Per frame: the draws' values, whether the fighter stands on the ground, the draws made (by their
     // return points), the pads and slot 14's flag written, then the action that the fighter's input
     // routine starts from them (check flags 0x07).

@@ -449,4 +449,158 @@ TEST(TvsFighterBPlaced, ColumnListedEntries) {
     }
 }
 
+// The column's third line inside a pass, entered inside the frame (nine saves and the counter at 2):
+// 060A81FA stores +0 = R4 and forms the base again (a stale MACL does not reach the record), 060A8208
+// takes the base less the offset from R5, 060A820E stores +8 to +16 from R4 and R5; each then finishes
+// the record, draws it with R12 advanced and draws the column's remaining twelve lines.
+TEST(TvsFighterBPlaced, ColumnThirdLineEntries) {
+    constexpr uint32_t L = 0x30000, R4 = 0x00123400, R12 = 0x400000;
+    const uint32_t base = Y0 - 0x5600u * 0x100u - R12;
+    const uint32_t R5 = 0x00456700;
+    constexpr uint32_t E = 0xEEEEEEEEu;
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        std::vector<uint32_t> first;  // the record at the first draw: +0 ... +20, +24, then R12
+    } cases[] = {
+        {"+0 and the base", 0x060A81FAu, {R4, base + L, Z0, R4, base - L, Z0, 0x1854, R12 + 0x200000}},
+        {"+4 from R5", 0x060A8208u, {E, R5 + L, Z0, R4, R5 - L, Z0, 0x1854, R12 + 0x200000}},
+        {"+8 to +16", 0x060A820Eu, {E, E, Z0, R4, R5 - L, Z0, 0x1854, R12 + 0x200000}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_all(f, NEW);
+        std::vector<std::vector<uint32_t>> seen;
+        f.stub(0x06071270u, [&](sh2_ctx &c) {
+            std::vector<uint32_t> v;
+            for (uint32_t o = 0; o < 24; o += 4) v.push_back(f.get32(LINE + o));
+            v.push_back(f.get16(LINE + 24));
+            v.push_back(c.r[12]);
+            seen.push_back(v);
+        });
+        put_fighter(f, 1, 9, 0);
+        f.put32(A + act::AHEIGHT, L);
+        f.fill(LINE, LINE + 28, 0xEE);
+        const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u,     0xB0B0B0B0u, 0xA0A0A0A0u,
+                                  0x90909090u, 0x80808080u, SH2_SENTINEL_PR, 0x4D4D4D4Du};
+        for (uint32_t v : saved) f.push_arg(v);
+        f.push_arg(2u << 16);
+        f.c.r[14] = A;
+        f.c.r[8] = 0x06071270u;
+        f.c.r[9] = 0x1854;
+        f.c.r[10] = 0x5600;
+        f.c.r[11] = 0x200000;
+        f.c.r[12] = R12;
+        f.c.r[13] = LINE;
+        f.c.r[4] = R4;
+        f.c.r[5] = R5;
+        f.c.r[3] = 0x00330000;
+        f.c.r[0] = 0x77;
+        f.c.macl = 0x01010101u;
+        f.run_raw(k.entry);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(f.c.r[14 - i], saved[i]) << "R" << 14 - i;
+        EXPECT_EQ(f.c.macl, 0x4D4D4D4Du);
+        ASSERT_EQ(seen.size(), 14u);
+        EXPECT_EQ(seen[0], k.first);
+        EXPECT_EQ(seen.back()[1], Y0 - 0x560000u - 15 * 0x200000u + L);
+    }
+}
+
+// The grow test and the spawn's fields, inside the frame. 060A82B8 and 060A82BC (before and after the
+// test's two loads, R0 left stale) grow L below tick 8, keep it to 16 and shrink it after, and spawn on
+// tick 16. 060A8328, 060A836A, 060A8372 and 060A8396 write the spawn's fields from +160, +148, +144 and
+// +259 on (the earlier ones left as they were, a stale R2 not stored) and end in the attribute copy's
+// tail call with R4 = the fighter and R5 = the spawn.
+TEST(TvsFighterBPlaced, ColumnGrowTestAndSpawnFields) {
+    const uint32_t saved[] = {0xE0E0E0E0u, 0xD0D0D0D0u, 0xC0C0C0C0u,     0xB0B0B0B0u, 0xA0A0A0A0u,
+                              0x90909090u, 0x80808080u, SH2_SENTINEL_PR, 0x4D4D4D4Du};
+    auto frame = [&](guest_fixture &f) {
+        for (uint32_t v : saved) f.push_arg(v);
+        f.push_arg(16u << 16);
+        f.c.r[14] = A;
+        f.c.r[0] = 0x77;
+        f.c.r[2] = 0x5555u;
+    };
+    auto restored = [&](guest_fixture &f) {
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(f.c.r[14 - i], saved[i]) << "R" << 14 - i;
+    };
+    for (uint32_t entry : {0x060A82B8u, 0x060A82BCu}) {
+        const struct {
+            int16_t tick;
+            uint32_t l;
+            bool spawn;
+        } ticks[] = {{0, 0x120000, false}, {7, 0x120000, false},  {8, 0x100000, false},
+                     {16, 0x100000, true}, {17, 0x0F0000, false}, {-1, 0x120000, false}};
+        for (const auto &k : ticks) {
+            SCOPED_TRACE(testing::Message() << gt_hex(entry) << " tick " << k.tick);
+            guest_fixture f(&tvs_module);
+            stub_all(f, NEW);
+            put_fighter(f, 1, k.tick, 0);
+            f.put32(A + act::AHEIGHT, 0x100000);
+            frame(f);
+            f.run_raw(entry);
+            restored(f);
+            EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), gt_hex(k.l));
+            if (k.spawn)
+                expect_creation(f, 0x0607D396u);
+            else
+                EXPECT_TRUE(f.calls.empty());
+        }
+    }
+    struct Field {
+        uint32_t off, size, value;
+    };
+    const Field fields[] = {
+        {act::COLOUR, 2, 0x1870},
+        {act::X, 4, X0 + 0x400000u},
+        {act::HEIGHT, 4, Y0 - 0x2000000u},
+        {act::DEPTH, 4, Z0},
+        {156, 4, 0},
+        {152, 4, 0},
+        {148, 4, 0},
+        {144, 4, 0},
+        {140, 4, 0},
+        {136, 4, 0},
+        {act::FACING, 1, 0},
+        {act::DEPTH_BIAS, 2, 8},
+        {act::SCALE, 2, 0x200},
+        {act::MODE_TIMER, 2, 192},
+        {act::BIT, 1, 3},
+        {act::SAVED_SIDE, 1, 5},
+        {8, 4, A},
+    };
+    const struct {
+        uint32_t entry;
+        size_t from;
+    } entries[] = {{0x060A8328u, 0}, {0x060A836Au, 6}, {0x060A8372u, 7}, {0x060A8396u, 14}};
+    for (const auto &k : entries) {
+        SCOPED_TRACE(gt_hex(k.entry));
+        guest_fixture f(&tvs_module);
+        stub_all(f, NEW);
+        put_fighter(f, 1, 16, 0);
+        f.fill(NEW, NEW + 320, 0xEE);
+        frame(f);
+        f.c.r[13] = NEW;
+        f.c.r[4] = A;
+        f.c.r[5] = NEW;
+        f.run_raw(k.entry);
+        restored(f);
+        ASSERT_EQ(addrs(f), std::vector<uint32_t>{0x06070904u});
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].r[5], NEW);
+        EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            const Field &d = fields[i];
+            const uint32_t got = d.size == 4   ? f.get32(NEW + d.off)
+                                 : d.size == 2 ? f.get16(NEW + d.off)
+                                               : f.get8(NEW + d.off);
+            const uint32_t untouched = d.size == 4 ? 0xEEEEEEEEu : d.size == 2 ? 0xEEEEu : 0xEEu;
+            EXPECT_EQ(gt_hex(got), gt_hex(i < k.from ? untouched : d.value)) << "+" << d.off;
+        }
+    }
+}
+
 }  // namespace
