@@ -62,9 +62,7 @@ void column_x(sh2_ctx *c) {
     c->r[4] += rd32(c->r[14] + c->r[0]);
 }
 
-// A segment's record from +4 to +16 (R3 = z): R4 = X, R5 = Y, R12 the offset, L = +152; the start 2L
-// lower than the end.
-// From +8: R3 = z into +8, +12 = X, +16 = the lower end (R5 the base less the offset).
+// A segment's record from +8: R3 = z into +8, +12 = X, +16 = the lower end (R5 the base less the offset).
 void segment_from_z(sh2_ctx *c) {
     c->r[0] = act::DEPTH;
     c->r[3] = rd32(c->r[14] + c->r[0]);
@@ -74,6 +72,8 @@ void segment_from_z(sh2_ctx *c) {
     wr32(c->r[13] + 16, c->r[5] - rd32(c->r[14] + c->r[0]));
 }
 
+// A segment's record from +4 to +16 (R3 = z): R4 = X, R5 = Y, R12 the offset, L = +152; the start 2L
+// lower than the end.
 void segment_head(sh2_ctx *c) {
     c->r[5] -= c->r[12];
     c->r[0] = act::AHEIGHT;
