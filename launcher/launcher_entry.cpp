@@ -168,7 +168,8 @@ const char *question_title(void) {
 
 int RunUninstallConfirmation(void) {
     std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
-    if (!IsInstalledDir(folder)) return 2;
+    // An uninstall stopped part-way is finished by running it again.
+    if (!IsInstalledDir(folder) && !IsStoppedUninstall(folder)) return 2;
     if (!sdlx_Init(SDLX_INIT_VIDEO)) return 1;
     int answer = 1;  // test mode: uninstall and keep the saves, without asking
     if (!g_opt.prueba) {

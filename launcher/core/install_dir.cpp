@@ -138,12 +138,14 @@ bool IsInstalledDir(const std::string &dir) {
 }
 
 const char *const kInstallMarkerHead = "# BVLauncher: instalación sin terminar / install not finished\n";
+const char *const kUninstallMarkerHead =
+    "# BVLauncher: desinstalación sin terminar / uninstall not finished\n";
 
 namespace {
 
 // The marker's text when the file at path is a marker: a regular file (not a link) that begins with
 // the head line.
-bool read_marker(const std::string &path, std::string *text) {
+bool read_marker(const std::string &path, const char *head, std::string *text) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     uint64_t size = 0;
@@ -151,15 +153,29 @@ bool read_marker(const std::string &path, std::string *text) {
     if (!bytes) return false;
     std::string t(bytes, static_cast<size_t>(size));
     std::free(bytes);
-    if (t.rfind(kInstallMarkerHead, 0) != 0) return false;
-    if (text) *text = t.substr(std::strlen(kInstallMarkerHead));
+    if (t.rfind(head, 0) != 0) return false;
+    if (text) *text = t.substr(std::strlen(head));
     return true;
+}
+
+// The usable names of a marker's lines.
+std::vector<std::string> marker_names(const std::string &text) {
+    std::vector<std::string> names;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t e = text.find('\n', p);
+        if (e == std::string::npos) e = text.size();
+        std::string line = text.substr(p, e - p);
+        if (RelPathUsable(line)) names.push_back(line);
+        p = e + 1;
+    }
+    return names;
 }
 
 }  // namespace
 
 bool IsStoppedInstall(const std::string &dir) {
-    if (read_marker(PathJoin(dir, BV_INSTALL_MARKER), nullptr)) return true;
+    if (read_marker(PathJoin(dir, BV_INSTALL_MARKER), kInstallMarkerHead, nullptr)) return true;
     // Stopped while the marker was written: only its temporary files are there.
     struct scan {
         const std::string *dir;
@@ -203,18 +219,19 @@ void RemoveStaleTemps(const std::string &dir, const char *prefix) {
 }
 
 std::vector<std::string> StoppedInstallNames(const std::string &dir) {
-    std::vector<std::string> names;
     std::string text;
-    if (!read_marker(PathJoin(dir, BV_INSTALL_MARKER), &text)) return names;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t e = text.find('\n', p);
-        if (e == std::string::npos) e = text.size();
-        std::string line = text.substr(p, e - p);
-        if (RelPathUsable(line)) names.push_back(line);
-        p = e + 1;
-    }
-    return names;
+    if (!read_marker(PathJoin(dir, BV_INSTALL_MARKER), kInstallMarkerHead, &text)) return {};
+    return marker_names(text);
+}
+
+bool IsStoppedUninstall(const std::string &dir) {
+    return read_marker(PathJoin(dir, BV_UNINSTALL_MARKER), kUninstallMarkerHead, nullptr);
+}
+
+std::vector<std::string> StoppedUninstallNames(const std::string &dir) {
+    std::string text;
+    if (!read_marker(PathJoin(dir, BV_UNINSTALL_MARKER), kUninstallMarkerHead, &text)) return {};
+    return marker_names(text);
 }
 
 bool HasDiscData(const std::string &dir) {
@@ -251,7 +268,7 @@ bool HasPack(const std::string &dir) {
 std::string ResolveInstallDir(const std::string &path) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0) return path;
-    if (IsInstalledDir(path) || IsStoppedInstall(path)) return path;
+    if (IsInstalledDir(path) || IsStoppedInstall(path) || IsStoppedUninstall(path)) return path;
     if (S_ISREG(st.st_mode) && st.st_size == 0) return path;
     if (S_ISDIR(st.st_mode)) {
         DIR *d = opendir(path.c_str());

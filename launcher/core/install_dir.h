@@ -42,6 +42,15 @@ extern const char *const kInstallMarkerHead;
 bool IsStoppedInstall(const std::string &dir);
 // The names the marker of a stopped install lists; empty without a marker.
 std::vector<std::string> StoppedInstallNames(const std::string &dir);
+// The marker the uninstall writes into the install folder before it removes anything, and removes
+// last. Its first line is kUninstallMarkerHead; the names the uninstall removes follow, one a line.
+#define BV_UNINSTALL_MARKER "desinstalando.txt"
+extern const char *const kUninstallMarkerHead;
+// An uninstall stopped part-way: the folder holds its marker (a regular file that begins with the head
+// line), whatever else the uninstall had removed by then.
+bool IsStoppedUninstall(const std::string &dir);
+// The names the marker of a stopped uninstall lists; empty without a marker.
+std::vector<std::string> StoppedUninstallNames(const std::string &dir);
 // Removes the regular files directly in dir whose names begin with prefix: the temporary files of a
 // write that was stopped ("version.json.new." and the like).
 void RemoveStaleTemps(const std::string &dir, const char *prefix);
@@ -56,8 +65,8 @@ void DropPreviousDisc(const std::string &dir);
 std::string PackPath(const std::string &dir);
 bool HasPack(const std::string &dir);
 // The folder an install into path uses: path itself when it is missing, an empty folder or file, an
-// installation or a stopped install of this launcher; else the folder BV_INSTALL_NAME inside it (a
-// folder of the player's own is never installed into).
+// installation, a stopped install or a stopped uninstall of this launcher; else the folder BV_INSTALL_NAME
+// inside it (a folder of the player's own is never installed into).
 std::string ResolveInstallDir(const std::string &path);
 // The install folder's path as the programs inside it will see theirs: absolute (a relative one from
 // the working folder), with the links of its existing part followed and the rest as given, without a

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -86,6 +87,36 @@ bool IsGameRunning(const std::string &install_dir) {
     }
     closedir(d);
     return running;
+}
+
+uint32_t HelperPauseMs(void) {
+#ifdef BV_TEST_BUILD
+    if (const char *s = std::getenv("BV_TEST_PAUSA_MS")) return static_cast<uint32_t>(std::atoi(s));
+#endif
+    return 500;
+}
+
+bool WaitForGame(const std::string &install_dir, const char *box_text) {
+    int pauses = 0, limit = 120;
+    while (IsGameRunning(install_dir)) {
+        usleep(HelperPauseMs() * 1000u);
+        if (++pauses < limit) continue;
+        const sdlx_messagebox_button buttons[] = {
+            {SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, L("Reintentar", "Retry")},
+            {SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, L("Cancelar", "Cancel")},
+        };
+        sdlx_messagebox_data box = {};
+        box.flags = SDLX_MESSAGEBOX_WARNING;
+        box.title = BV_BOX_TITLE;
+        box.message = box_text;
+        box.numbuttons = 2;
+        box.buttons = buttons;
+        int answer = 0;
+        if (!sdlx_ShowMessageBox(&box, &answer) || answer != 1) return false;
+        pauses = 0;
+        limit = 119;
+    }
+    return true;
 }
 
 bool LaunchDetached(const std::string &program, const std::vector<std::string> &args,

@@ -10,6 +10,13 @@
 // True when a running process is the game program of this install folder (one whose program file
 // cannot be checked counts as this install's game).
 bool IsGameRunning(const std::string &install_dir);
+// Waits while the game runs from the install folder: after a minute of pauses (HelperPauseMs) a box
+// with box_text asks to close it, Retry or Cancel. True once the game has ended, false when the user
+// gave up or no box could be shown.
+bool WaitForGame(const std::string &install_dir, const char *box_text);
+// The pause between tries and between checks for the game, in milliseconds (500; test builds may
+// shorten it through BV_TEST_PAUSA_MS).
+uint32_t HelperPauseMs(void);
 // Starts the program with the arguments and working folder without waiting; true when it started.
 bool LaunchDetached(const std::string &program, const std::vector<std::string> &args, const std::string &cwd);
 bool LaunchGame(const std::string &install_dir, std::string *err);

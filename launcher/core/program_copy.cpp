@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -15,6 +16,7 @@
 #include "launcher/core/options.h"
 #include "launcher/core/uninstall.h"
 #include "platform/fs/bv_fs.h"
+#include "platform/text/bv_text.h"
 #include "update/bv_download.h"
 
 namespace {
@@ -34,33 +36,51 @@ bool top_level_match(const std::string &name) {
     return n == "bvlauncher" || n == "brimvale" || n == "icon.png" || n == "leeme.txt" || n == "readme.txt";
 }
 
+// The names in a folder, sorted; false in *ok when it cannot be opened or read to its end (errno then
+// tells why).
 std::vector<std::string> sorted_children(const std::string &dir, bool *ok) {
     std::vector<std::string> names;
     DIR *d = opendir(dir.c_str());
     *ok = d != nullptr;
     if (!d) return names;
-    while (struct dirent *e = readdir(d)) {
+    for (;;) {
+        errno = 0;
+        struct dirent *e = readdir(d);
+        if (!e) {
+            *ok = errno == 0;
+            break;
+        }
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names.emplace_back(e->d_name);
     }
+    const int err = errno;
     closedir(d);
+    errno = err;
     std::sort(names.begin(), names.end());
     return names;
 }
 
-// Regular files below a folder, entered without following links.
+// The folder that could not be listed, with its cause, for the failure's text.
+std::string unlisted(const std::string &dir) {
+    return dir + ": " + std::strerror(errno ? errno : EIO);
+}
+
+// Regular files below a folder, entered without following links. A folder that cannot be listed is
+// named in *problem (the first one met).
 void walk_regular(const std::string &dir, const std::string &rel, int depth,
-                  std::vector<std::pair<std::string, std::string>> *out) {
+                  std::vector<std::pair<std::string, std::string>> *out, std::string *problem) {
     if (depth > kMaxLicenseDepth) return;
     bool ok = false;
-    for (const std::string &n : sorted_children(dir, &ok)) {
+    const std::vector<std::string> names = sorted_children(dir, &ok);
+    if (!ok && problem->empty()) *problem = unlisted(dir);
+    for (const std::string &n : names) {
         std::string p = PathJoin(dir, n);
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) continue;
         if (S_ISREG(st.st_mode))
             out->emplace_back(p, rel + "/" + n);
         else if (S_ISDIR(st.st_mode))
-            walk_regular(p, rel + "/" + n, depth + 1, out);
+            walk_regular(p, rel + "/" + n, depth + 1, out, problem);
     }
 }
 
@@ -167,11 +187,20 @@ struct made_by_run {
 bool (*ProgramCopyFile)(const std::string &from, const std::string &to) = copy_program_file;
 
 std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir) {
+    std::string problem;
+    return ProgramCopyList(setup_dir, &problem);
+}
+
+std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir,
+                                                                 std::string *problem) {
     std::vector<std::pair<std::string, std::string>> list;
+    problem->clear();
     bool ok = false;
     // Files beside the launcher count by what they are, also through a link (a link is copied as the
     // file it names); folders below are entered only when they are real folders.
-    for (const std::string &n : sorted_children(setup_dir, &ok)) {
+    const std::vector<std::string> top = sorted_children(setup_dir, &ok);
+    if (!ok) *problem = unlisted(setup_dir);
+    for (const std::string &n : top) {
         std::string p = PathJoin(setup_dir, n);
         if (top_level_match(n) && IsRegularFile(p)) list.emplace_back(p, n);
     }
@@ -182,15 +211,26 @@ std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::stri
         if (lstat(d.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
         if (std::strcmp(sub, "lib") == 0) {
             // The bundled libraries sit directly in lib/.
-            for (const std::string &n : sorted_children(d, &ok)) {
+            const std::vector<std::string> libs = sorted_children(d, &ok);
+            if (!ok && problem->empty()) *problem = unlisted(d);
+            for (const std::string &n : libs) {
                 std::string p = PathJoin(d, n);
                 if (IsRegularFile(p)) list.emplace_back(p, std::string("lib/") + n);
             }
         } else {
-            walk_regular(d, sub, 0, &list);
+            walk_regular(d, sub, 0, &list, problem);
         }
     }
     return list;
+}
+
+bool ProgramFileName(const std::string &rel) {
+    if (!RelPathUsable(rel)) return false;
+    const size_t slash = rel.find('/');
+    if (slash == std::string::npos) return top_level_match(rel);
+    const std::string first = rel.substr(0, slash);
+    if (first == "lib") return rel.find('/', slash + 1) == std::string::npos;
+    return first == "LICENSES";
 }
 
 std::vector<std::string> ReadInstalledList(const std::string &install_dir) {
@@ -228,6 +268,13 @@ bool CopyProgramFiles(const std::string &install_dir, BvTask *task) {
 }
 
 bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &install_dir, BvTask *task) {
+    // What an uninstall stopped part-way left goes first (the saves stay), so the install starts from
+    // the same folder an uninstall run again would leave. Not when the setup runs from that folder:
+    // its own files are there.
+    if (IsStoppedUninstall(install_dir) && !same_folder(setup_dir, install_dir)) {
+        const std::string note = StoppedUninstallNote(RemoveInstallation(install_dir, false, false));
+        std::fprintf(stderr, "[launcher] %s: %s\n", bv_text_shown(install_dir).c_str(), note.c_str());
+    }
     made_by_run made;
     if (int e = made.mkdirs(install_dir)) {
         // The parents it made on the way go too.
@@ -244,7 +291,17 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
                              "brimvale is missing next to the setup (unpack the whole package)"));
         return false;
     }
-    std::vector<std::pair<std::string, std::string>> list = ProgramCopyList(setup_dir);
+    std::string unreadable;
+    std::vector<std::pair<std::string, std::string>> list = ProgramCopyList(setup_dir, &unreadable);
+    if (!unreadable.empty()) {
+        // An install from a part of the setup would leave a folder without its program.
+        made.undo();
+        const std::string msg = std::string(L("no se pueden leer los ficheros del asistente en ",
+                                              "the setup's files cannot be read in ")) +
+                                unreadable;
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
     int64_t total = 0;
     std::vector<int64_t> sizes;
     for (const auto &e : list) {
@@ -294,7 +351,11 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
     // was writing: a run stopped from here on leaves a folder that the next one recognises as its own
     // and finishes, and whose files all end up listed for the uninstall.
     const std::string marker = PathJoin(install_dir, BV_INSTALL_MARKER);
-    const std::vector<std::string> earlier = StoppedInstallNames(install_dir);
+    // Only the names this install writes count: a marker edited by hand (or damaged) names nothing
+    // else into the list the uninstall deletes from.
+    std::vector<std::string> earlier;
+    for (const std::string &n : StoppedInstallNames(install_dir))
+        if (ProgramFileName(n)) earlier.push_back(n);
     std::set<std::string> marked(earlier.begin(), earlier.end());
     for (const auto &e : list) marked.insert(e.second);
     std::string marker_text = kInstallMarkerHead;
@@ -371,7 +432,8 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
         bv_task_fail(task, msg.c_str());
         return false;
     }
-    // The install is complete: no longer a stopped one.
+    // The install is complete: no longer a stopped one (nor a stopped uninstall).
     bv_fs_remove(marker.c_str());
+    if (IsStoppedUninstall(install_dir)) bv_fs_remove(PathJoin(install_dir, BV_UNINSTALL_MARKER).c_str());
     return true;
 }

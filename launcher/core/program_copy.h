@@ -22,6 +22,13 @@ extern bool (*ProgramCopyFile)(const std::string &from, const std::string &to);
 // A-Z lower-cased) and the regular files of lib/ (a link to a regular file counts as that file), and
 // every regular file below LICENSES, where links are neither followed nor copied.
 std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir);
+// The same; a folder of the setup that cannot be listed (the setup folder, lib/ or one below LICENSES)
+// is named in *problem with the cause, else *problem is empty.
+std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir,
+                                                                 std::string *problem);
+// True for a destination name the program copy can write: one of the top-level names above, a file
+// directly in lib/, or one below LICENSES.
+bool ProgramFileName(const std::string &rel);
 
 // Adds names to update/instalados.txt of the install folder: the file ends up sorted by byte value,
 // without empty lines or duplicates. False when it could not be written.

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "launcher/core/install_dir.h"
@@ -128,6 +130,100 @@ bool DeleteListedNoFollow(const std::string &install_dir, const std::string &rel
     return ok;
 }
 
+bool InSavesFolder(const std::string &rel) {
+    size_t p = 0;
+    for (;;) {
+        const size_t slash = rel.find('/', p);
+        const std::string part = rel.substr(p, slash == std::string::npos ? std::string::npos : slash - p);
+        if (!part.empty() && part != ".") return part == "saves";
+        if (slash == std::string::npos) return false;
+        p = slash + 1;
+    }
+}
+
+namespace {
+
+// The names directly in a folder, sorted.
+std::vector<std::string> top_entries(const std::string &folder) {
+    std::vector<std::string> names;
+    bv_fs_enumerate(
+        folder.c_str(),
+        [](void *user, const char *, const char *name) -> int {
+            static_cast<std::vector<std::string> *>(user)->push_back(name);
+            return BV_FS_ENUM_CONTINUE;
+        },
+        &names);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveInstallation(const std::string &folder, bool delete_saves,
+                                            bool desktop_entries) {
+    const std::vector<std::string> before = top_entries(folder);
+    // In byte order, as the list file keeps them: a folder's name before the names inside it.
+    std::set<std::string> listed;
+    for (const std::string &line : ReadInstalledList(folder))
+        if (InstalledLineUsable(line) && !InSavesFolder(line)) listed.insert(line);
+    // A repair stopped part-way names in its marker what it was writing: only the program's own names.
+    for (const std::string &line : StoppedInstallNames(folder))
+        if (ProgramFileName(line)) listed.insert(line);
+    // What an uninstall stopped before this one was removing.
+    for (const std::string &line : StoppedUninstallNames(folder))
+        if (InstalledLineUsable(line) && !InSavesFolder(line)) listed.insert(line);
+
+    const std::string marker = PathJoin(folder, BV_UNINSTALL_MARKER);
+    std::string text = kUninstallMarkerHead;
+    for (const std::string &rel : listed) text += rel + "\n";
+    if (bv_fs_save(marker.c_str(), text.data(), text.size()) != 1) {
+        // The uninstall goes on (it frees the room a full disk lacks); stopped now, it could not be
+        // finished by a run of its own.
+        const std::string cause = std::strerror(errno ? errno : EIO);
+        std::fprintf(stderr, "[desinstalar] %s%s (%s)\n", L("no se pudo escribir ", "could not write "),
+                     bv_text_shown(marker).c_str(), cause.c_str());
+    }
+    if (desktop_entries) {
+        RemoveShortcuts(folder);
+        UnregisterUninstall(folder);
+    }
+    for (const std::string &rel : listed) {
+        DeleteListedNoFollow(folder, rel);
+        // The copy of a file that a stopped install or update left half done.
+        DeleteListedNoFollow(folder, rel + ".new");
+    }
+    bv_fs_remove(PathJoin(folder, "version.json").c_str());
+    // The marker of a stopped install and the temporary files of the install's own records.
+    bv_fs_remove(PathJoin(folder, BV_INSTALL_MARKER).c_str());
+    for (const char *temp : {BV_INSTALL_MARKER ".new.", "version.json.new."}) RemoveStaleTemps(folder, temp);
+    // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.
+    for (const char *d :
+         {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})
+        bv_fs_remove_tree(PathJoin(folder, d).c_str());
+    if (delete_saves) bv_fs_remove_tree(PathJoin(folder, "saves").c_str());
+    // The uninstall is done: its marker goes last, with what a write of it stopped left.
+    struct stat st;
+    if (lstat(marker.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bv_fs_remove(marker.c_str());
+    const std::string temp = marker + ".new";
+    if (lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bv_fs_remove(temp.c_str());
+
+    const std::vector<std::string> after = top_entries(folder);
+    std::vector<std::string> removed;
+    for (const std::string &n : before)
+        if (n != BV_UNINSTALL_MARKER && !std::binary_search(after.begin(), after.end(), n))
+            removed.push_back(n);
+    return removed;
+}
+
+std::string StoppedUninstallNote(const std::vector<std::string> &removed) {
+    std::string names;
+    for (const std::string &n : removed) names += (names.empty() ? "" : ", ") + bv_text_shown(n);
+    if (names.empty()) names = L("nada más", "nothing more");
+    return std::string(L("Se ha terminado una desinstalación que se detuvo a medias; se ha quitado: ",
+                         "An uninstall that stopped part-way was finished; removed: ")) +
+           names + ".";
+}
+
 std::string UninstallReport(const std::string &folder, const std::string &link_target, bool delete_saves) {
     std::string place = link_target.empty() ? folder : link_target;
     struct stat st;
@@ -191,7 +287,8 @@ int RunUninstallHelper(int argc, char **argv) {
         else if (a == "--carpeta" && i + 1 < argc)
             folder = argv[++i];
     }
-    if (folder.empty() || !IsInstalledDir(folder)) return 2;
+    if (folder.empty() || !(IsInstalledDir(folder) || IsStoppedUninstall(folder))) return 2;
+    const bool stopped = IsStoppedUninstall(folder);
     // Captured before anything is deleted: the helper removes its own folder last.
     std::string self_dir = ExeDir();
     std::string target;
@@ -200,33 +297,28 @@ int RunUninstallHelper(int argc, char **argv) {
         std::free(real);
     }
     if (pid != 0) WaitProcessExit(pid, kWaitMs);
+    // The game still running from the installation ends first, as for an update.
+    if (IsGameRunning(folder)) {
+        std::fprintf(stderr, "[desinstalar] %s\n",
+                     L("el juego sigue abierto desde esta instalación: se espera a que termine",
+                       "the game is still running from this installation: waiting for it to end"));
+        if (!WaitForGame(folder, L("Cierra Brimvale para terminar la desinstalación.",
+                                   "Close Brimvale to finish uninstalling."))) {
+            const std::string said =
+                std::string(L("No se ha desinstalado nada: el juego sigue abierto desde ",
+                              "Nothing was uninstalled: the game is still running from ")) +
+                bv_text_shown(folder);
+            std::fprintf(stderr, "[desinstalar] %s\n", said.c_str());
+            if (!g_opt.prueba)
+                sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, said.c_str(), nullptr);
+            return 3;
+        }
+    }
     // An install or update of another launcher on this installation ends first.
     InstallLock lock(folder, "[desinstalar] ");
     lock.Wait("[desinstalar] ", 500);
 
-    std::vector<std::string> listed;
-    for (const std::string &line : ReadInstalledList(folder))
-        if (InstalledLineUsable(line)) listed.push_back(line);
-    // A repair stopped part-way names in its marker what it was writing.
-    for (const std::string &line : StoppedInstallNames(folder))
-        if (InstalledLineUsable(line)) listed.push_back(line);
-
-    RemoveShortcuts(folder);
-    UnregisterUninstall(folder);
-    for (const std::string &rel : listed) {
-        DeleteListedNoFollow(folder, rel);
-        // The copy of a file that a stopped install or update left half done.
-        DeleteListedNoFollow(folder, rel + ".new");
-    }
-    bv_fs_remove(PathJoin(folder, "version.json").c_str());
-    // The marker of a stopped install and the temporary files of the install's own records.
-    bv_fs_remove(PathJoin(folder, BV_INSTALL_MARKER).c_str());
-    for (const char *temp : {BV_INSTALL_MARKER ".new.", "version.json.new."}) RemoveStaleTemps(folder, temp);
-    // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.
-    for (const char *d :
-         {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})
-        bv_fs_remove_tree(PathJoin(folder, d).c_str());
-    if (delete_saves) bv_fs_remove_tree(PathJoin(folder, "saves").c_str());
+    const std::vector<std::string> removed = RemoveInstallation(folder, delete_saves, true);
     // An install folder that is a link: its contents went through the link; the emptied folder it
     // names goes, then the link.
     struct stat st;
@@ -236,11 +328,18 @@ int RunUninstallHelper(int argc, char **argv) {
     } else {
         rmdir(folder.c_str());
     }
-    std::string report = UninstallReport(folder, linked ? target : "", delete_saves);
+    const std::string report = UninstallReport(folder, linked ? target : "", delete_saves);
+    std::string shown = report;
+    if (stopped) {
+        // A run that finishes another one says what that one had left.
+        const std::string note = StoppedUninstallNote(removed);
+        std::fprintf(stderr, "[desinstalar] %s\n", note.c_str());
+        shown = note + "\n" + report;
+    }
     // The report goes to the log whether or not the box can show.
     std::fprintf(stderr, "[desinstalar] %s\n", report.c_str());
     if (!g_opt.prueba)
-        sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr);
+        sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, shown.c_str(), nullptr);
 
     // A running program may remove its own file here, so the helper's folder goes last, and only a
     // private helper folder of this user.

@@ -192,31 +192,6 @@ int take_update_lock(const std::string &folder, uint32_t pause) {
     return lock;
 }
 
-// Step 5: 1 when the game has ended, 0 when the user gave up (or no box could be shown).
-bool wait_for_game(const std::string &folder) {
-    int pauses = 0, limit = 120;
-    while (IsGameRunning(folder)) {
-        pause_ms(HelperPauseMs());
-        if (++pauses < limit) continue;
-        const sdlx_messagebox_button buttons[] = {
-            {SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, L("Reintentar", "Retry")},
-            {SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, L("Cancelar", "Cancel")},
-        };
-        sdlx_messagebox_data box = {};
-        box.flags = SDLX_MESSAGEBOX_WARNING;
-        box.title = BV_BOX_TITLE;
-        box.message =
-            L("Cierra Brimvale para terminar la actualización.", "Close Brimvale to finish the update.");
-        box.numbuttons = 2;
-        box.buttons = buttons;
-        int answer = 0;
-        if (!sdlx_ShowMessageBox(&box, &answer) || answer != 1) return false;
-        pauses = 0;
-        limit = 119;
-    }
-    return true;
-}
-
 // Steps 9 and 11: every package file replaced with a backup and a journal line first, then the
 // records. False with the error text when a file could not be backed up or replaced; *full names the
 // one whose write found the disk full.
@@ -338,7 +313,8 @@ int RunApplyHelper(int argc, char **argv) {
     int lock = take_update_lock(a.carpeta, pause);
 
     WaitProcessExit(a.pid, a.esperar ? 2147483647u : 120u * pause);
-    if (!wait_for_game(a.carpeta)) {
+    if (!WaitForGame(a.carpeta, L("Cierra Brimvale para terminar la actualización.",
+                                  "Close Brimvale to finish the update."))) {
         Log("cancelada: el juego sigue abierto");
         if (lock >= 0) close(lock);
         return 3;

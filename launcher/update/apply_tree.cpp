@@ -15,6 +15,7 @@
 
 #include "launcher/core/install_dir.h"
 #include "launcher/core/install_lock.h"
+#include "launcher/core/process.h"
 #include "launcher/update/apply_internal.h"
 #include "launcher/update/update_ops.h"
 
@@ -182,13 +183,6 @@ int TargetState(int dir_fd, const std::string &rel) {
     int r = fstatat(p, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 1 : (errno == ENOENT ? 0 : -1);
     close(p);
     return r;
-}
-
-uint32_t HelperPauseMs(void) {
-#ifdef BV_TEST_BUILD
-    if (const char *s = std::getenv("BV_TEST_PAUSA_MS")) return static_cast<uint32_t>(std::atoi(s));
-#endif
-    return 500;
 }
 
 bool CopyWithRetry(int from_dir, int to_dir, const std::string &rel, bool via_new) {

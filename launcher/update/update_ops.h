@@ -52,9 +52,6 @@ bool Protected(const std::string &rel);
 // the target in place (backups only, flushed too). Up to 20 tries with a pause between them; on
 // failure errno is the last try's (ENOSPC for a full disk).
 bool CopyWithRetry(int from_dir, int to_dir, const std::string &rel, bool via_new);
-// The pause between tries and between checks for the game, in milliseconds (500; test builds may
-// shorten it through BV_TEST_PAUSA_MS).
-uint32_t HelperPauseMs(void);
 // Undoes an apply run whose journal (update/backup/journal) has no end mark: backed-up files are put
 // back, new ones deleted, and the journal ended. 1 rolled back, 0 nothing to do (no journal or an
 // ended one), -1 the restore did not complete (the backup must stay). The caller holds the lock.

@@ -97,6 +97,28 @@ TEST_F(CopyTest, ReinstallKeepsUserDataAndMergesTheList) {
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
 }
 
+// The marker of a stopped run names what that run was writing; an install run again lists only those
+// of its names that the program copy itself writes, so a marker edited by hand (or damaged) puts
+// nothing else (the saves above all) into the list the uninstall deletes from.
+TEST_F(CopyTest, AStoppedRunsMarkerCarriesOverOnlyTheProgramsNames) {
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    lc::put(inst + "/saves/BRIMVALE_01.bin", "slot");
+    lc::put(inst + "/mine.txt", "mine");
+    lc::put(inst + "/" BV_INSTALL_MARKER,
+            std::string(kInstallMarkerHead) +
+                "saves/BRIMVALE_01.bin\nsaves/BRIMVALE_01.dir\nmine.txt\ndatos/bv.cue\nlib/sub/x.so\n"
+                "LICENSES/old.txt\nlib/libold.so.2\nBVLAUNCHER\n");
+    bv_task_reset(&task);
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"BVLAUNCHER", "BVLauncher", "LEEME.txt", "LICENSES/b.txt",
+                                        "LICENSES/old.txt", "LICENSES/x/a.txt", "brimvale", "icon.png",
+                                        "lib/libfoo.so.1", "lib/libold.so.2", "readme.txt"}));
+    EXPECT_EQ(file_text(inst + "/saves/BRIMVALE_01.bin"), "slot");
+    EXPECT_EQ(file_text(inst + "/mine.txt"), "mine");
+    EXPECT_FALSE(lc::exists(inst + "/" BV_INSTALL_MARKER));
+}
+
 TEST_F(CopyTest, SetupFolderIsTheInstallFolder) {
     ASSERT_TRUE(CopyProgramFilesFrom(setup, setup, &task));
     BvTaskInfo info;

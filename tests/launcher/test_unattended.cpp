@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "apply_support.h"
 #include "common/long_path.h"
@@ -286,6 +287,46 @@ TEST_F(AutoTest, AnInstallWithoutItsLockSaysSoInOneLine) {
         EXPECT_EQ(file_text(inst + "/brimvale"), "game");
         bv_fs_remove_tree((h.data + "/applications").c_str());
     }
+}
+
+// A setup whose files cannot all be listed (a folder another user shares at mode 0311, a damaged
+// disk): the install fails with the folder and the cause, leaves no folder and no desktop entries, and
+// once the setup can be read the install goes into the folder asked for.
+TEST_F(AutoTest, ASetupThatCannotBeListedFailsAndLeavesNothing) {
+    lc::put(setup + "/lib/libx.so.1", "lib");
+    struct row {
+        const char *name;
+        const char *at;
+        std::string folder;
+        int err;
+    };
+    const std::vector<row> rows = {
+        {"the setup folder cannot be opened", "opendir", setup, EACCES},
+        {"its listing breaks", "readdir", setup, EIO},
+        {"lib cannot be listed", "readdir", setup + "/lib", EIO},
+    };
+    const std::string inst = h.root.at("games/Brimvale");
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        lc::run_result res =
+            launcher({"--auto", "--carpeta", inst},
+                     {std::string("LD_PRELOAD=") + BV_TEST_FAULT, std::string("LC_FAULT_AT=") + r.at,
+                      "LC_FAULT_PATH=" + r.folder.substr(h.root.path.size()),
+                      "LC_FAULT_ERRNO=" + std::to_string(r.err), "LC_FAULT_TIMES=100"});
+        EXPECT_EQ(res.code, 10) << res.err;
+        std::vector<std::string> l = auto_lines(res.err);
+        EXPECT_TRUE(lc::contains(res.err, "[auto] programa: ERROR the setup's files cannot be read in " +
+                                              r.folder + ": " + std::strerror(r.err) + "\n"))
+            << res.err;
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), "[auto] fin: 10");
+        EXPECT_FALSE(lc::exists(h.root.at("games"))) << "the run left a folder";
+        EXPECT_FALSE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop"));
+    }
+    lc::run_result res = launcher({"--auto", "--carpeta", inst});
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_EQ(file_text(inst + "/brimvale"), "game");
+    EXPECT_EQ(file_text(inst + "/lib/libx.so.1"), "lib");
 }
 
 TEST_F(AutoTest, ExitCodes) {

@@ -12,9 +12,11 @@
 
 #include "launcher/core/install_dir.h"
 #include "launcher/core/install_lock.h"
+#include "launcher/core/program_copy.h"
 #include "launcher/core/process.h"
 #include "launcher/core/shortcuts.h"
 #include "launcher/core/uninstall.h"
+#include "apply_support.h"
 #include "lc_support.h"
 
 namespace {
@@ -181,6 +183,169 @@ TEST_F(UninstallTest, ListedNamesNeverReachOutside) {
     EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
     EXPECT_EQ(file_text(h.root.at("games/other.txt")), "neighbour");
     EXPECT_FALSE(lc::exists(inst)) << "the link went as a link, then the empty folder";
+}
+
+// The saves stay when they are kept, whatever the lists name: the installed-files list, a stopped
+// install's marker and a stopped uninstall's, edited by hand or damaged, in any spelling of the path.
+TEST_F(UninstallTest, KeptSavesStayWhateverAListNames) {
+    const std::map<std::string, std::string> saves = {{"saves/BRIMVALE_01.bin", "slot"},
+                                                      {"saves/BRIMVALE_01.dir", "dir"},
+                                                      {"saves/slot1.sav", "save"},
+                                                      {"saves/slot1.sav.new", "half"},
+                                                      {"saves/sub/x.bin", "x"}};
+    for (const auto &f : saves) lc::put(inst + "/" + f.first, f.second);
+    list("BVLauncher\nbrimvale\nicon.png\nsaves/BRIMVALE_01.bin\n./saves/BRIMVALE_01.dir\nsaves//slot1.sav\n"
+         "saves/sub/x.bin\nsaves/sub\nsaves\n");
+    lc::put(inst + "/" BV_INSTALL_MARKER,
+            std::string(kInstallMarkerHead) +
+                "saves/BRIMVALE_01.bin\nsaves/BRIMVALE_01.dir\nsaves/slot1.sav\n");
+    lc::put(inst + "/" BV_UNINSTALL_MARKER, std::string(kUninstallMarkerHead) + "saves/BRIMVALE_01.dir\n");
+    lc::run_result r = lc::run(
+        {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"}, env());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "Your saves were kept in:\n" + inst + "\n")) << r.err;
+    expect_program_gone();
+    std::map<std::string, std::string> left;
+    for (const auto &e : lc::tree(inst, true))
+        if (e.second != "dir") left[e.first] = e.second.substr(e.second.rfind(' ') + 1);
+    EXPECT_EQ(left, (std::map<std::string, std::string>{{"saves/BRIMVALE_01.bin", "slot"},
+                                                        {"saves/BRIMVALE_01.dir", "dir"},
+                                                        {"saves/slot1.sav", "save"},
+                                                        {"saves/slot1.sav.new", "half"},
+                                                        {"saves/sub/x.bin", "x"}}));
+}
+
+// An uninstall killed part-way (a logout, a power cut) right after it removed one thing: the folder is
+// recognised as a stopped uninstall (an install there is not put one folder deeper), and the uninstall
+// run again finishes it, leaving only the saves and naming what it removed; or an install into the
+// folder finishes it first and installs whole in the folder itself.
+TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
+    struct row {
+        const char *killed_after;  // the last thing the first run removed
+        bool then_install;         // finished by an install, else by the uninstall run again
+    };
+    const std::vector<row> rows = {{"BVLauncher", false},   {"brimvale", false}, {"version.json", false},
+                                   {"datos", false},        {"update", false},   {"brimvale", true},
+                                   {"datos_anterior", true}};
+    const std::string setup = h.root.at("setup");
+    lc::put(setup + "/brimvale", "new game", 0755);
+    lc::put(setup + "/BVLauncher", "new launcher", 0755);
+    lc::put(setup + "/readme.txt", "en");
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::string(r.killed_after) + (r.then_install ? ", then an install" : ""));
+        SetUp();
+        std::vector<std::string> fault = env();
+        fault.insert(fault.end(),
+                     {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=kill-after-remove",
+                      std::string("LC_FAULT_PATH=") + r.killed_after});
+        lc::run_result res = lc::run(
+            {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
+            fault);
+        ASSERT_EQ(res.code, -1) << "the first run was not killed: " << res.err;
+        ASSERT_FALSE(lc::exists(inst + "/" + r.killed_after));
+        EXPECT_TRUE(IsStoppedUninstall(inst));
+        EXPECT_EQ(ResolveInstallDir(inst), inst);
+        // What the stopped run left besides the saves and its marker, which the next run names.
+        std::string names;
+        for (const auto &e : lc::tree(inst, true))
+            if (e.first.find('/') == std::string::npos && e.first != "saves" &&
+                e.first != BV_UNINSTALL_MARKER)
+                names += (names.empty() ? "" : ", ") + e.first;
+        ASSERT_FALSE(names.empty());
+        const std::string note = "An uninstall that stopped part-way was finished; removed: " + names + ".";
+        if (r.then_install) {
+            BvTask task;
+            bv_task_init(&task);
+            testing::internal::CaptureStderr();
+            const bool ok = CopyProgramFilesFrom(setup, ResolveInstallDir(inst), &task);
+            const std::string said = testing::internal::GetCapturedStderr();
+            bv_task_free(&task);
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(said, "[launcher] " + inst + ": " + note + "\n");
+            std::map<std::string, std::string> t = lc::tree(inst);
+            std::vector<std::string> top;
+            for (const auto &e : t)
+                if (e.first.find('/') == std::string::npos) top.push_back(e.first);
+            EXPECT_EQ(top, (std::vector<std::string>{"BVLauncher", "brimvale", "packs", "readme.txt", "saves",
+                                                     "version.json"}));
+            EXPECT_EQ(file_text(inst + "/brimvale"), "new game");
+            EXPECT_EQ(ReadInstalledList(inst),
+                      (std::vector<std::string>{"BVLauncher", "brimvale", "readme.txt"}));
+            EXPECT_FALSE(IsStoppedUninstall(inst));
+        } else {
+            res = lc::run(
+                {BV_TEST_LAUNCHER, "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
+                env());
+            EXPECT_EQ(res.code, 0) << res.err;
+            EXPECT_EQ(res.err,
+                      "[desinstalar] " + note +
+                          "\n[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept "
+                          "in:\n" +
+                          inst + "\n");
+            expect_program_gone();
+            EXPECT_EQ(lc::tree(inst, true), (std::map<std::string, std::string>{
+                                                {"saves", "dir"}, {"saves/slot1.sav", "file 644 save"}}));
+        }
+        bv_fs_remove_tree(inst.c_str());
+    }
+}
+
+// The game still running from the installation: the helper says it waits, removes nothing meanwhile,
+// and uninstalls once the game has ended; a game that is never closed (and no box to ask) leaves the
+// installation whole, with a line that says so.
+TEST_F(UninstallTest, TheHelperWaitsForTheGame) {
+    const std::string exe = inst + "/brimvale";
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "the game is closed" : "the game stays open");
+        SetUp();
+        ASSERT_EQ(bv_fs_copy(BV_TEST_ECHO, exe.c_str()), 1);
+        pid_t game = 0;
+        std::string sleep_env = "BV_ECHO_SLEEP_MS=60000";
+        std::string exe_arg = exe;
+        char *argv[] = {exe_arg.data(), nullptr};
+        char *envp[] = {sleep_env.data(), nullptr};
+        ASSERT_EQ(posix_spawn(&game, exe.c_str(), nullptr, nullptr, argv, envp), 0);
+        for (auto t0 = std::chrono::steady_clock::now();
+             !IsGameRunning(inst) && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(60);)
+            usleep(10000);
+        ASSERT_TRUE(IsGameRunning(inst));
+        std::vector<std::string> e = env();
+        e.push_back(closed ? "BV_TEST_PAUSA_MS=50" : "BV_TEST_PAUSA_MS=1");
+        std::string seen;
+        lc::run_result r = lc::run(
+            {BV_TEST_LAUNCHER, "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"}, e, "",
+            errf, [&](pid_t) {
+                if (!closed) return;
+                for (int i = 0; i < 6000 && !lc::contains(file_text(errf), "waiting for it to end"); i++)
+                    usleep(10000);
+                seen = file_text(errf);
+                EXPECT_TRUE(lc::exists(inst + "/version.json")) << "nothing removed while the game runs";
+                EXPECT_TRUE(lc::exists(inst + "/datos/bv.cue"));
+                kill(game, SIGKILL);
+                waitpid(game, nullptr, 0);
+            });
+        const std::string waiting =
+            "[desinstalar] the game is still running from this installation: waiting for it to end\n";
+        if (closed) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(seen, waiting);
+            expect_program_gone();
+        } else {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            EXPECT_EQ(r.code, 3);
+            // The box's own program may add lines of its own (no display to open).
+            std::string said;
+            for (const std::string &l : lc::lines_of(r.err))
+                if (l.rfind("[desinstalar]", 0) == 0) said += l + "\n";
+            EXPECT_EQ(said, waiting +
+                                "[desinstalar] Nothing was uninstalled: the game is still running from " +
+                                inst + "\n");
+            EXPECT_TRUE(IsInstalledDir(inst));
+            EXPECT_TRUE(lc::exists(inst + "/datos/bv.cue"));
+            EXPECT_FALSE(IsStoppedUninstall(inst));
+        }
+    }
 }
 
 TEST_F(UninstallTest, DeleteListedNoFollow) {

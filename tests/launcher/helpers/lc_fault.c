@@ -3,12 +3,18 @@
 // with LC_FAULT_ERRNO (LC_FAULT_AT=write), or goes through and the next flush of that file fails
 // with it (LC_FAULT_AT=sync, data that never reached the disk), up to LC_FAULT_TIMES times (1 unless
 // told), and with LC_FAULT_AT=sync-cut the next cut of that file (ftruncate) fails too; or a file system that
-// cannot lock: an flock of such a file fails (LC_FAULT_AT=flock). The program's own children start
-// without it.
+// cannot lock: an flock of such a file fails (LC_FAULT_AT=flock); or a folder that cannot be listed:
+// an opendir of a path ending in LC_FAULT_PATH fails (LC_FAULT_AT=opendir), or a readdir of such a
+// folder fails once it has given two entries (LC_FAULT_AT=readdir, a damaged disk); or a program
+// killed part-way: it ends by SIGKILL right after it has removed a file or folder whose path ends in
+// the component(s) LC_FAULT_PATH (LC_FAULT_AT=kill-after-remove; unlink, unlinkat, rmdir, remove).
+// The program's own children start without it.
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,8 +26,16 @@ static int (*real_fsync)(int);
 static int (*real_fdatasync)(int);
 static int (*real_flock)(int, int);
 static int (*real_ftruncate)(int, off_t);
+static int (*real_unlink)(const char *);
+static int (*real_unlinkat)(int, const char *, int);
+static int (*real_rmdir)(const char *);
+static int (*real_remove)(const char *);
+static DIR *(*real_opendir)(const char *);
+static struct dirent *(*real_readdir)(DIR *);
+static struct dirent64 *(*real_readdir64)(DIR *);
 static const char *fault_path, *fault_line;
-static int fault_errno, fault_at_sync, fault_at_flock, fault_cut, fault_left;
+static int fault_errno, fault_at_sync, fault_at_flock, fault_cut, fault_left, fault_at_opendir,
+    fault_at_readdir, fault_kill;
 static int pending_fd = -1;  // the file whose next flush fails
 static int cut_fd = -1;      // the file whose cuts fail
 
@@ -31,6 +45,13 @@ __attribute__((constructor)) static void lc_fault_init(void) {
     real_fdatasync = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
     real_flock = (int (*)(int, int))dlsym(RTLD_NEXT, "flock");
     real_ftruncate = (int (*)(int, off_t))dlsym(RTLD_NEXT, "ftruncate");
+    real_unlink = (int (*)(const char *))dlsym(RTLD_NEXT, "unlink");
+    real_unlinkat = (int (*)(int, const char *, int))dlsym(RTLD_NEXT, "unlinkat");
+    real_rmdir = (int (*)(const char *))dlsym(RTLD_NEXT, "rmdir");
+    real_remove = (int (*)(const char *))dlsym(RTLD_NEXT, "remove");
+    real_opendir = (DIR * (*)(const char *)) dlsym(RTLD_NEXT, "opendir");
+    real_readdir = (struct dirent * (*)(DIR *)) dlsym(RTLD_NEXT, "readdir");
+    real_readdir64 = (struct dirent64 * (*)(DIR *)) dlsym(RTLD_NEXT, "readdir64");
     fault_path = getenv("LC_FAULT_PATH");
     fault_line = getenv("LC_FAULT_LINE");
     const char *e = getenv("LC_FAULT_ERRNO");
@@ -40,6 +61,9 @@ __attribute__((constructor)) static void lc_fault_init(void) {
     fault_cut = at && strcmp(at, "sync-cut") == 0;
     fault_at_sync = fault_cut || (at && strcmp(at, "sync") == 0);
     fault_at_flock = at && strcmp(at, "flock") == 0;
+    fault_at_opendir = at && strcmp(at, "opendir") == 0;
+    fault_at_readdir = at && strcmp(at, "readdir") == 0;
+    fault_kill = at && strcmp(at, "kill-after-remove") == 0;
     fault_left = times ? atoi(times) : 1;
     unsetenv("LD_PRELOAD");
 }
@@ -56,8 +80,9 @@ static int fd_matches(int fd) {
 }
 
 ssize_t write(int fd, const void *buf, size_t count) {
-    if (fault_line && !fault_at_flock && count == strlen(fault_line) + 1 &&
-        memcmp(buf, fault_line, count - 1) == 0 && ((const char *)buf)[count - 1] == '\n' && fd_matches(fd)) {
+    if (fault_line && !fault_at_flock && !fault_at_opendir && !fault_at_readdir && !fault_kill &&
+        count == strlen(fault_line) + 1 && memcmp(buf, fault_line, count - 1) == 0 &&
+        ((const char *)buf)[count - 1] == '\n' && fd_matches(fd)) {
         fault_left--;
         if (!fault_at_sync) {
             errno = fault_errno;
@@ -100,4 +125,64 @@ int ftruncate(int fd, off_t length) {
         return -1;
     }
     return real_ftruncate(fd, length);
+}
+
+DIR *opendir(const char *name) {
+    if (fault_at_opendir && fault_path && fault_left > 0) {
+        size_t n = strlen(name), want = strlen(fault_path);
+        if (n >= want && strcmp(name + n - want, fault_path) == 0) {
+            fault_left--;
+            errno = fault_errno;
+            return NULL;
+        }
+    }
+    return real_opendir(name);
+}
+
+// A listing of the folder breaks after its first two entries.
+static int readdir_fails(DIR *d) {
+    static int seen_fd = -1, given = 0;
+    if (!fault_at_readdir || !fd_matches(dirfd(d))) return 0;
+    if (dirfd(d) != seen_fd) {
+        seen_fd = dirfd(d);
+        given = 0;
+    }
+    if (given++ < 2) return 0;
+    fault_left--;
+    seen_fd = -1;
+    errno = fault_errno;
+    return 1;
+}
+
+struct dirent *readdir(DIR *d) {
+    return readdir_fails(d) ? NULL : real_readdir(d);
+}
+
+struct dirent64 *readdir64(DIR *d) {
+    return readdir_fails(d) ? NULL : real_readdir64(d);
+}
+
+// After a removal that succeeded: the kill when the path ends in the chosen component(s).
+static int removed(int rc, const char *path) {
+    if (rc != 0 || !fault_kill || !fault_path) return rc;
+    size_t n = strlen(path), want = strlen(fault_path);
+    if (n >= want && strcmp(path + n - want, fault_path) == 0 && (n == want || path[n - want - 1] == '/'))
+        kill(getpid(), SIGKILL);
+    return rc;
+}
+
+int unlink(const char *path) {
+    return removed(real_unlink(path), path);
+}
+
+int unlinkat(int dir_fd, const char *path, int flags) {
+    return removed(real_unlinkat(dir_fd, path, flags), path);
+}
+
+int rmdir(const char *path) {
+    return removed(real_rmdir(path), path);
+}
+
+int remove(const char *path) {
+    return removed(real_remove(path), path);
 }
