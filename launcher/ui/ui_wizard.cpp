@@ -72,6 +72,13 @@ void PageFolder(void) {
         Text(kGold, "%s",
              L("Ahí hay una instalación que se detuvo a medias: se termina en esa carpeta.",
                "An install that stopped part-way is there: it is finished in that folder."));
+    else if (IsStoppedUninstall(target))
+        Text(
+            kGold, "%s",
+            L("Ahí hay una desinstalación que se detuvo a medias: se termina (tus partidas se quedan) y se "
+              "instala en esa carpeta.",
+              "An uninstall that stopped part-way is there: it is finished (your saves stay) and the game is "
+              "installed in that folder."));
     if (A->job == JOB_COPY) {
         if (running) Progress();
         if (JobEnded()) {
