@@ -220,19 +220,21 @@ TEST_F(UninstallTest, KeptSavesStayWhateverAListNames) {
 // run again finishes it, leaving only the saves and naming what it removed; or an install into the
 // folder finishes it first and installs whole in the folder itself.
 TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
+    enum finish { kAgain, kConfirmation, kInstall };
     struct row {
         const char *killed_after;  // the last thing the first run removed
-        bool then_install;         // finished by an install, else by the uninstall run again
+        finish by;                 // the helper run again, the uninstall asked for again, an install there
     };
-    const std::vector<row> rows = {{"BVLauncher", false},   {"brimvale", false}, {"version.json", false},
-                                   {"datos", false},        {"update", false},   {"brimvale", true},
-                                   {"datos_anterior", true}};
+    const std::vector<row> rows = {{"BVLauncher", kAgain},   {"brimvale", kAgain},
+                                   {"version.json", kAgain}, {"datos", kAgain},
+                                   {"update", kAgain},       {"version.json", kConfirmation},
+                                   {"brimvale", kInstall},   {"datos_anterior", kInstall}};
     const std::string setup = h.root.at("setup");
     lc::put(setup + "/brimvale", "new game", 0755);
     lc::put(setup + "/BVLauncher", "new launcher", 0755);
     lc::put(setup + "/readme.txt", "en");
     for (const row &r : rows) {
-        SCOPED_TRACE(std::string(r.killed_after) + (r.then_install ? ", then an install" : ""));
+        SCOPED_TRACE(std::string(r.killed_after) + " by " + std::to_string(r.by));
         SetUp();
         std::vector<std::string> fault = env();
         fault.insert(fault.end(),
@@ -253,7 +255,7 @@ TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
                 names += (names.empty() ? "" : ", ") + e.first;
         ASSERT_FALSE(names.empty());
         const std::string note = "An uninstall that stopped part-way was finished; removed: " + names + ".";
-        if (r.then_install) {
+        if (r.by == kInstall) {
             BvTask task;
             bv_task_init(&task);
             testing::internal::CaptureStderr();
@@ -273,9 +275,17 @@ TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
                       (std::vector<std::string>{"BVLauncher", "brimvale", "readme.txt"}));
             EXPECT_FALSE(IsStoppedUninstall(inst));
         } else {
-            res = lc::run(
-                {BV_TEST_LAUNCHER, "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
-                env());
+            if (r.by == kAgain) {
+                res = lc::run(
+                    {BV_TEST_LAUNCHER, "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
+                    env());
+            } else {
+                // The launcher of the setup (the installed one is gone) starts a helper of its own.
+                res = lc::run({BV_TEST_LAUNCHER, "--desinstalar", "--prueba", "--carpeta", inst}, env(), "",
+                              errf);
+                ASSERT_EQ(res.code, 0) << res.err;
+                res.err = wait_helper();
+            }
             EXPECT_EQ(res.code, 0) << res.err;
             EXPECT_EQ(res.err,
                       "[desinstalar] " + note +
