@@ -144,6 +144,83 @@ TEST_F(AutoTest, AFolderTooLongForTheGameIsRefusedBeforeAnythingIsMade) {
     }
 }
 
+// The built game installed in a folder at the length limit finds itself there: --version reads the
+// installation's version.json, a disc that cannot be used names this installation's launcher (from
+// another working folder too), and a start finds the imported disc and moves the pending pack into
+// place with its version recorded.
+TEST_F(AutoTest, TheGameInAFolderAtTheLimitFindsItsFiles) {
+    ASSERT_EQ(
+        bv_fs_copy((std::string(BV_TEST_PROGRAM_DIR) + "/brimvale").c_str(), (setup + "/brimvale").c_str()),
+        1);
+    const std::string dir = long_path(h.root.at("deep"), BV_INSTALL_DIR_MAX, false);
+    ASSERT_EQ(dir.size(), BV_INSTALL_DIR_MAX);
+    lc::run_result r = launcher({"--auto", "--carpeta", dir});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(lc::put(dir + "/version.json", "{\"game\":\"0.1.7\",\"pack\":2}\n"));
+    const std::string elsewhere = h.home;
+    const std::vector<std::string> game_env = {"LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen",
+                                               "BV_PACK=", "XDG_STATE_HOME=" + h.root.at("state")};
+    std::vector<std::string> game_env_dummy = game_env;
+    game_env_dummy.push_back("SDL_VIDEODRIVER=dummy");
+    r = lc::run({"/bin/sh", "-c", "exec \"$0\" --version >&2", dir + "/brimvale"}, game_env, elsewhere);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "brimvale 0.1.7\n");
+
+    // The menu entry the install made, or without it the launcher in this folder.
+    for (const std::string &data : {h.data, h.root.at("no-entries")}) {
+        SCOPED_TRACE(data);
+        std::vector<std::string> e = game_env;
+        e.push_back("XDG_DATA_HOME=" + data);
+        r = lc::run({dir + "/brimvale", "--disc", h.root.at("none.cue")}, e, elsewhere);
+        EXPECT_EQ(r.code, 1) << r.err;
+        const std::string hint = data == h.data
+                                     ? "the \"Brimvale HD Remaster\" entry of your applications menu"
+                                     : "BVLauncher in " + dir;
+        EXPECT_TRUE(lc::contains(r.err, "or import it with " + hint + "\n")) << r.err;
+    }
+
+    // An imported disc of the supported one's size and name with a kernel file (the check of an imported
+    // disc reads no more), and a pending pack newer than the installed one. Without a renderer (the
+    // dummy video driver) the start ends after the pack's set-up.
+    const std::string image = dir + "/datos/track01.iso";
+    ASSERT_TRUE(lc::put(dir + "/datos/bv.cue",
+                        "FILE \"track01.iso\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 "
+                        "00:00:00\n"));
+    std::string sectors(19 * 2048, '\0');
+    sectors.replace(0, 31, "KELDAR SYSTEM  QT-40712  V1.002");
+    char *pvd = &sectors[16 * 2048];
+    std::memcpy(pvd,
+                "\x01"
+                "CD001",
+                6);
+    pvd[156] = 34;                       // the root folder's record
+    pvd[156 + 2] = 18;                   // at sector 18
+    pvd[156 + 10 + 1] = 2048 >> 8;       // 2,048 bytes long
+    char *kernel = &sectors[18 * 2048];  // its one entry
+    kernel[0] = 33 + 11 + 1;
+    kernel[2] = 17;  // at sector 17
+    kernel[10] = 4;  // 4 bytes long
+    kernel[32] = 11;
+    std::memcpy(kernel + 33, "0KRNL.BIN;1", 11);
+    sectors.replace(17 * 2048, 4, "krnl");
+    ASSERT_TRUE(lc::put(image, sectors));
+    ASSERT_EQ(truncate(image.c_str(), 32934 * 2048), 0);
+    const std::string old_pack = tw_bytes(tw_build({{"a", random_bytes(500, 1), false}}, 2));
+    const std::string new_pack = tw_bytes(tw_build({{"a", random_bytes(500, 2), false}}, 6));
+    ASSERT_TRUE(lc::put(dir + "/packs/hd.bvp", old_pack));
+    ASSERT_TRUE(lc::put(dir + "/packs/hd_nuevo.bvp", new_pack));
+    r = lc::run({"/usr/bin/timeout", "-s", "KILL", "120", dir + "/brimvale"}, game_env_dummy, dir);
+    EXPECT_TRUE(lc::contains(r.err, "[hle] disc: " + dir + "/datos/bv.cue (the imported disc)\n")) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[bvpack] new pack moved into place\n[bvpack] " + dir +
+                                        "/packs/hd.bvp: HD pack v6, 1 files (no sprites)\n"))
+        << r.err;
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[hle] no renderer could start")) << r.err;
+    EXPECT_EQ(file_text(dir + "/packs/hd.bvp"), new_pack);
+    EXPECT_FALSE(lc::exists(dir + "/packs/hd_nuevo.bvp"));
+    EXPECT_EQ(file_text(dir + "/version.json"), "{\"game\":\"0.1.7\",\"pack\":6}\n");
+}
+
 // Two launchers on one installation: while another holds the installation's lock the install stops
 // before it makes anything, and the update check before it asks the server, both with 3 and the
 // other's process id; once that one has ended (its file left behind) the install runs.
