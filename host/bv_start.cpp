@@ -72,6 +72,8 @@ std::string bv_wrap_text(const std::string &text, size_t width) {
 std::string bv_launcher_hint(const char *program_dir) {
     std::string dir = program_dir ? program_dir : "";
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    // No folder known: nothing to name, and no menu entry can be told to be this folder's.
+    if (dir.empty()) return "BVLauncher";
     // Built by scripts/run.sh: the program folder is <tree>/<build folder>/program.
     std::string tree = dir;
     for (int up = 0; up < 2 && !tree.empty(); ++up) {
@@ -108,7 +110,10 @@ std::string bv_launcher_hint(const char *program_dir) {
 }
 
 static std::string bv_launcher_here(void) {
-    return bv_launcher_hint(bv_path_data_dir());
+    // A folder too long to be the game's data folder is still where the program is.
+    const char *dir = bv_path_data_dir();
+    if (!*dir && sdlx_GetBasePath()) dir = sdlx_GetBasePath();
+    return bv_launcher_hint(dir);
 }
 
 std::string bv_disc_error_box(const std::string &said) {

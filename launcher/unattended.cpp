@@ -51,8 +51,9 @@ int update_mode(BvTask *task) {
     }
     // Held until the build is handed to the update helper, which takes it in its turn.
     InstallLock lock(folder, "[auto] ");
-    if (lock.Busy()) {
-        std::fprintf(stderr, "[auto] %s\n", bv_text_shown(lock.BusyText()).c_str());
+    if (lock.Busy() || lock.Refused()) {
+        std::fprintf(stderr, "[auto] %s\n",
+                     bv_text_shown(lock.Refused() ? lock.Refusal() : lock.BusyText()).c_str());
         return 3;
     }
     // A helper of another launcher still applying its update holds the update folder.
@@ -87,8 +88,9 @@ int install_mode(BvTask *task) {
     }
     // Every step below, to the uninstall entry, runs under the installation's lock.
     InstallLock lock(folder, "[auto] ");
-    if (lock.Busy()) {
-        std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", bv_text_shown(lock.BusyText()).c_str());
+    if (lock.Busy() || lock.Refused()) {
+        std::fprintf(stderr, "[auto] carpeta: ERROR %s\n",
+                     bv_text_shown(lock.Refused() ? lock.Refusal() : lock.BusyText()).c_str());
         return 3;
     }
     if (!RunTask(

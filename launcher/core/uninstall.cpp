@@ -248,8 +248,8 @@ std::string UninstallReport(const std::string &folder, const std::string &link_t
 bool StartUninstall(const std::string &install_dir, bool delete_saves, std::string *err) {
     // The helper takes the lock in its turn, once this launcher has ended.
     InstallLock lock(install_dir);
-    if (lock.Busy()) {
-        if (err) *err = lock.BusyText();
+    if (lock.Busy() || lock.Refused()) {
+        if (err) *err = lock.Refused() ? lock.Refusal() : lock.BusyText();
         return false;
     }
     std::string dir = MakeHelperFolder();
@@ -317,6 +317,13 @@ int RunUninstallHelper(int argc, char **argv) {
     // An install or update of another launcher on this installation ends first.
     InstallLock lock(folder, "[desinstalar] ");
     lock.Wait("[desinstalar] ", 500);
+    if (lock.Refused()) {
+        std::fprintf(stderr, "[desinstalar] %s\n", bv_text_shown(lock.Refusal()).c_str());
+        if (!g_opt.prueba)
+            sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE,
+                                      bv_text_shown(lock.Refusal()).c_str(), nullptr);
+        return 3;
+    }
 
     const std::vector<std::string> removed = RemoveInstallation(folder, delete_saves, true);
     // An install folder that is a link: its contents went through the link; the emptied folder it

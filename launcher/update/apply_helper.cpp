@@ -326,6 +326,18 @@ int RunApplyHelper(int argc, char **argv) {
             pid_text(install_lock.Holder()));
         while (!install_lock.Retry()) pause_ms(pause);
     }
+    if (install_lock.Refused()) {
+        Log("cancelada: " + install_lock.Refusal());
+        if (!g_opt.prueba) {
+            const std::string text = std::string(L("No se pudo instalar la actualización (",
+                                                   "The update could not be installed (")) +
+                                     bv_text_shown(install_lock.Refusal()) + ").";
+            sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
+        }
+        if (lock >= 0) close(lock);
+        LaunchDetached(PathJoin(a.carpeta, BV_LAUNCHER_EXE), PassThroughArgs(), a.carpeta);
+        return 3;
+    }
     if (!install_lock.Problem().empty()) Log(install_lock.Problem());
 
     test_free_bytes();

@@ -212,22 +212,16 @@ int sdlx_GetNumLogicalCPUCores(void) {
 // ---- Paths ----------------------------------------------------------------------------------------
 
 const char *sdlx_GetBasePath(void) {
-    // SDL3 hands out a string the caller keeps; SDL2 allocates a new one on every call.
-    static char base[1024];
-    static int state;  // 0 not asked, 1 known, 2 unknown
-    if (state == 0) {
-        state = 2;
+    // SDL3 hands out a string the caller keeps; SDL2 allocates a new one on every call. The first one
+    // is kept for the program's life whatever its length: the program's folder may be as long as any
+    // install folder, and its users (the data folder, the launcher hint) apply their own limits.
+    static const char *base = [] {
         char *p = SDL_GetBasePath();
-        if (p) {
-            size_t n = strlen(p);
-            if (n > 0 && n < sizeof base) {
-                memcpy(base, p, n + 1);
-                state = 1;
-            }
-            SDL_free(p);
-        }
-    }
-    return state == 1 ? base : nullptr;
+        if (p && *p) return (const char *)p;
+        SDL_free(p);
+        return (const char *)nullptr;
+    }();
+    return base;
 }
 
 char *sdlx_GetPrefPath(const char *org, const char *app) {

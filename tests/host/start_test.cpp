@@ -1668,6 +1668,9 @@ TEST(ErrorBox, LauncherHintByWhereTheProgramIs) {
     fs::path other = t / "Other";
     fs::create_directories(other);
     EXPECT_EQ(bv_launcher_hint(other.c_str()), "BVLauncher in " + other.string());
+    // No folder known: no entry is this folder's, and no folder is named.
+    EXPECT_EQ(bv_launcher_hint(""), "BVLauncher");
+    EXPECT_EQ(bv_launcher_hint(nullptr), "BVLauncher");
     if (old_data.empty())
         unsetenv("XDG_DATA_HOME");
     else

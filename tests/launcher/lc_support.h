@@ -54,7 +54,9 @@ struct temp_home {
         config = home + "/.config";
         runtime = root.at("run");
         locks = root.at("locks");
-        bv_fs_mkdirs(locks.c_str());
+        // With this user's folder of locks in it, as the first launcher leaves it.
+        bv_fs_mkdirs((locks + "/brimvale-" + std::to_string(getuid())).c_str());
+        chmod((locks + "/brimvale-" + std::to_string(getuid())).c_str(), 0700);
         bv_fs_mkdirs(data.c_str());
         bv_fs_mkdirs(config.c_str());
         bv_fs_mkdirs(runtime.c_str());

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -379,6 +380,24 @@ TEST_F(ApplyTest, AnInstallLockThatCannotBeTakenIsOneLineOfTheLog) {
     EXPECT_EQ(std::count(l.begin(), l.end(), line), 1) << log();
     EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line + "\n")) << r.err;
     EXPECT_EQ(lc::tree(inst)["brimvale"], "file 755 new game");
+}
+
+// Another user's folder where this user's folder of installation locks goes: the helper applies
+// nothing, its log names the folder and its owner, it ends with 3 and starts the launcher again.
+TEST_F(ApplyTest, AnotherUsersLockFolderCancelsTheUpdate) {
+    const std::string folder = InstallLock::FolderPath();
+    bv_fs_remove_tree(folder.c_str());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0) << "making a folder of another user needs root";
+    auto before = lc::tree(inst);
+    lc::run_result r = apply();
+    EXPECT_EQ(r.code, 3) << r.err;
+    const std::string line =
+        "cancelada: the installation's lock cannot be taken: " + folder + " is a folder of user 65534 (";
+    EXPECT_TRUE(lc::contains(log(), line)) << log();
+    EXPECT_TRUE(lc::contains(r.err, "[aplicar] " + line)) << r.err;
+    EXPECT_EQ(restarts().size(), 1u) << "the launcher started again";
+    EXPECT_EQ(lc::tree(inst), before) << "nothing applied";
 }
 
 // A helper whose build is older than the installed one applies nothing, says so, ends with 4 and

@@ -1,10 +1,12 @@
 // The installation's lock: a second taker finds it busy and learns the holder's process id, by any
 // spelling of the folder and whatever its environment; released, or left by a process that is gone,
-// it never blocks; one that cannot be taken is one line; a helper waits for it; a window job on a held
+// it never blocks; one that cannot be taken is one line; nothing of another user ends it; launchers of
+// earlier builds and this one exclude each other; a helper waits for it; a window job on a held
 // installation ends with the text and never runs.
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -138,8 +141,9 @@ TEST(InstallLock, AHelperWaitsForIt) {
     EXPECT_FALSE(lock.Busy());
     EXPECT_EQ(err, "[helper] " + std::string(kBusy) + " (pid 4242): waiting for it to finish\n");
     ends.join();
-    // Every try of the wait let its descriptor go: only the one that holds the lock stays.
-    EXPECT_EQ(open_descriptors(), open_before + 1);
+    // Every try of the wait let its descriptors go: only the two that hold the lock stay (its file and
+    // the one earlier builds lock).
+    EXPECT_EQ(open_descriptors(), open_before + 2);
     // A lock that is free is taken without a word.
     InstallLock free_one(h.root.at("else"));
     testing::internal::CaptureStderr();
@@ -183,15 +187,176 @@ TEST(InstallLock, OneLockWhateverTheEnvironment) {
         EXPECT_TRUE(second.Busy());
         EXPECT_EQ(second.Holder(), getpid());
     }
-    // Outside the tests the place is /tmp, with the user's id and the folder's key in the name.
+    // Outside the tests the place is the user's folder in /tmp, named with the user's id, and the
+    // folder's key names the file; earlier builds' file has both in its name directly in /tmp.
     unsetenv("BV_TEST_CERROJOS");
-    const std::string real = InstallLock::PathFor(inst);
-    const std::string head = "/tmp/brimvale-instalacion-" + std::to_string(getuid()) + "-";
+    const std::string real = InstallLock::PathFor(inst), older = InstallLock::OlderPathFor(inst);
+    const std::string folder = "/tmp/brimvale-" + std::to_string(getuid());
+    EXPECT_EQ(InstallLock::FolderPath(), folder);
+    const std::string head = folder + "/instalacion-";
     EXPECT_EQ(real.rfind(head, 0), 0u) << real;
     EXPECT_EQ(real.size(), head.size() + 16 + 5) << real;
     EXPECT_EQ(real.substr(real.size() - 5), ".lock");
+    EXPECT_EQ(older, "/tmp/brimvale-instalacion-" + std::to_string(getuid()) + "-" +
+                         real.substr(head.size(), 16) + ".lock");
     setenv("XDG_RUNTIME_DIR", h.runtime.c_str(), 1);
+    setenv("TMPDIR", h.root.at("other").c_str(), 1);
     EXPECT_EQ(InstallLock::PathFor(inst), real);
+    EXPECT_EQ(InstallLock::OlderPathFor(inst), older);
+}
+
+// Only this user can make the lock's folder and files: whatever another user puts in its way (a
+// folder, a file or a link at the folder's name, a file or a folder at the lock file's name; anyone
+// can work out these names) refuses the lock with the thing and its owner named, and the work must not
+// go on: a window job fails with the text, a helper stops waiting. A link at the folder's name is
+// refused whoever made it. Another user's file at the name earlier builds lock in /tmp is passed over:
+// the lock holds, and a second taker finds it busy. The folder is made private when missing or open.
+TEST(InstallLock, NothingOfAnotherUserEndsIt) {
+    lc::temp_home h;
+    const std::string inst = h.root.at("inst");
+    const std::string folder = InstallLock::FolderPath(), file = InstallLock::PathFor(inst);
+    const uid_t other = 65534;
+    const struct passwd *pw = getpwuid(other);
+    ASSERT_NE(pw, nullptr) << "no user 65534 on this machine";
+    const std::string them = "user 65534 (" + std::string(pw->pw_name) + ")";
+    auto owned_by_them = [&](const std::string &p) { return lchown(p.c_str(), other, other) == 0; };
+    const std::string mine = h.root.at("mine");
+    bv_fs_mkdirs(mine.c_str());
+    struct row {
+        const char *name;
+        std::function<bool()> plant;
+        std::string path, what;
+    };
+    const std::string not_folder = ", not a folder of this user's own",
+                      not_file = ", not a file of this user's own";
+    const std::vector<row> rows = {
+        {"another user's folder at the folder's name",
+         [&] { return mkdir(folder.c_str(), 0700) == 0 && owned_by_them(folder); }, folder,
+         "a folder of " + them + not_folder},
+        {"another user's link at the folder's name",
+         [&] { return symlink(mine.c_str(), folder.c_str()) == 0 && owned_by_them(folder); }, folder,
+         "a symbolic link of " + them + not_folder},
+        {"this user's link at the folder's name", [&] { return symlink(mine.c_str(), folder.c_str()) == 0; },
+         folder, "a symbolic link of this user" + not_folder},
+        {"another user's file at the folder's name",
+         [&] { return lc::put(folder, "") && owned_by_them(folder); }, folder,
+         "a regular file of " + them + not_folder},
+        {"another user's empty file at the lock file's name",
+         [&] { return mkdir(folder.c_str(), 0700) == 0 && lc::put(file, "") && owned_by_them(file); }, file,
+         "a regular file of " + them + not_file},
+        {"another user's folder at the lock file's name",
+         [&] {
+             return mkdir(folder.c_str(), 0700) == 0 && mkdir(file.c_str(), 0700) == 0 && owned_by_them(file);
+         },
+         file, "a folder of " + them + not_file},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        bv_fs_remove_tree(folder.c_str());
+        ASSERT_TRUE(r.plant()) << "making a file of another user needs root";
+        struct stat planted;
+        ASSERT_EQ(lstat(r.path.c_str(), &planted), 0);
+        const std::string refusal = "the installation's lock cannot be taken: " + r.path + " is " + r.what +
+                                    "; nothing is done, as with it another user could have two launchers "
+                                    "work on this installation at once (have it removed and try again)";
+        const size_t open_before = open_descriptors();
+        testing::internal::CaptureStderr();
+        {
+            InstallLock lock(inst, "[auto] ");
+            EXPECT_TRUE(lock.Refused());
+            EXPECT_FALSE(lock.Busy());
+            EXPECT_EQ(lock.Refusal(), refusal);
+            EXPECT_EQ(lock.Problem(), "") << "never going on without it";
+            EXPECT_TRUE(lock.Retry()) << "nothing to wait for";
+            EXPECT_TRUE(lock.Refused());
+            lock.Wait("[helper] ", 5);
+            BvTask task;
+            bv_task_init(&task);
+            EXPECT_FALSE(lock.Claim(&task));
+            BvTaskInfo info;
+            bv_task_get(&task, &info);
+            EXPECT_EQ(std::string(info.error), refusal);
+            bv_task_free(&task);
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller says it";
+        EXPECT_EQ(open_descriptors(), open_before) << "no descriptor left open";
+        struct stat after;
+        ASSERT_EQ(lstat(r.path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, planted.st_uid) << "left as it was";
+        EXPECT_EQ(after.st_mode, planted.st_mode) << "left as it was";
+        EXPECT_EQ(after.st_ino, planted.st_ino) << "left as it was";
+    }
+    g_es = 1;
+    EXPECT_EQ(InstallLock(inst).Refusal(),
+              "no se puede tomar el cerrojo de la instalación: " + file +
+                  " es una carpeta del usuario 65534 (" + pw->pw_name +
+                  "), no un fichero propio de este usuario; no se hace nada, porque con eso otro usuario "
+                  "podría hacer que dos lanzadores trabajen a la vez en esta instalación (haz que lo quiten "
+                  "y vuelve a intentarlo)");
+    g_es = 0;
+
+    // No folder yet: it is made, this user's own and private; one left open is made private.
+    for (mode_t mode : {0u, 0777u}) {
+        SCOPED_TRACE(mode);
+        bv_fs_remove_tree(folder.c_str());
+        if (mode) {
+            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        }
+        InstallLock lock(inst);
+        EXPECT_FALSE(lock.Refused()) << lock.Refusal();
+        EXPECT_TRUE(lock.Problem().empty()) << lock.Problem();
+        struct stat st;
+        ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_EQ(st.st_uid, getuid());
+        EXPECT_EQ(file_text(file), std::to_string(getpid()) + "\n");
+    }
+
+    // The issue of earlier builds: an empty file of another user at their name.
+    const std::string older = InstallLock::OlderPathFor(inst);
+    ASSERT_TRUE(lc::put(older, "") && owned_by_them(older));
+    InstallLock first(inst);
+    EXPECT_FALSE(first.Busy());
+    EXPECT_FALSE(first.Refused()) << first.Refusal();
+    EXPECT_TRUE(first.Problem().empty()) << first.Problem();
+    InstallLock second(inst);
+    EXPECT_TRUE(second.Busy());
+    EXPECT_EQ(second.Holder(), getpid());
+    EXPECT_EQ(file_text(older), "") << "another user's file is left alone";
+}
+
+// Launchers of earlier builds lock a file directly in /tmp: one of them at work keeps this build's
+// launchers out, naming it, and this build's launcher at work holds that file too, so that one of
+// them started meanwhile finds it busy.
+TEST(InstallLock, LaunchersOfEarlierBuildsAndThisOneExcludeEachOther) {
+    lc::temp_home h;
+    const std::string inst = h.root.at("inst"), older = InstallLock::OlderPathFor(inst);
+    {
+        int earlier = open(older.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(earlier, 0);
+        ASSERT_EQ(flock(earlier, LOCK_EX | LOCK_NB), 0);
+        ASSERT_EQ(pwrite(earlier, "4242\n", 5, 0), 5);
+        InstallLock lock(inst);
+        EXPECT_TRUE(lock.Busy());
+        EXPECT_EQ(lock.Holder(), 4242);
+        InstallLock next(inst);
+        EXPECT_TRUE(next.Busy()) << "the one that found it busy holds nothing";
+        EXPECT_EQ(next.Holder(), 4242);
+        close(earlier);
+        EXPECT_TRUE(lock.Retry());
+        EXPECT_FALSE(lock.Busy());
+        int later = open(older.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(later, 0);
+        EXPECT_NE(flock(later, LOCK_EX | LOCK_NB), 0) << "an earlier build finds this one at work";
+        EXPECT_EQ(file_text(older), std::to_string(getpid()) + "\n");
+        close(later);
+    }
+    int later = open(older.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(later, 0);
+    EXPECT_EQ(flock(later, LOCK_EX | LOCK_NB), 0) << "released with the lock";
+    close(later);
 }
 
 // A lock file that cannot be made or locked (a folder, a FIFO or a link at its name): the work goes on

@@ -3,8 +3,10 @@
 // hands a newer build to the helper.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +145,162 @@ TEST_F(AutoTest, AFolderTooLongForTheGameIsRefusedBeforeAnythingIsMade) {
             EXPECT_TRUE(IsInstalledDir(dir));
         }
     }
+}
+
+// The built game installed in a folder at the length limit finds itself there: --version reads the
+// installation's version.json, a disc that cannot be used names this installation's launcher (from
+// another working folder too), and a start finds the imported disc and moves the pending pack into
+// place with its version recorded.
+TEST_F(AutoTest, TheGameInAFolderAtTheLimitFindsItsFiles) {
+    ASSERT_EQ(
+        bv_fs_copy((std::string(BV_TEST_PROGRAM_DIR) + "/brimvale").c_str(), (setup + "/brimvale").c_str()),
+        1);
+    const std::string dir = long_path(h.root.at("deep"), BV_INSTALL_DIR_MAX, false);
+    ASSERT_EQ(dir.size(), BV_INSTALL_DIR_MAX);
+    lc::run_result r = launcher({"--auto", "--carpeta", dir});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(lc::put(dir + "/version.json", "{\"game\":\"0.1.7\",\"pack\":2}\n"));
+    const std::string elsewhere = h.home;
+    const std::vector<std::string> game_env = {"LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen",
+                                               "BV_PACK=", "XDG_STATE_HOME=" + h.root.at("state")};
+    std::vector<std::string> game_env_dummy = game_env;
+    game_env_dummy.push_back("SDL_VIDEODRIVER=dummy");
+    r = lc::run({"/bin/sh", "-c", "exec \"$0\" --version >&2", dir + "/brimvale"}, game_env, elsewhere);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "brimvale 0.1.7\n");
+
+    // The menu entry the install made, or without it the launcher in this folder.
+    for (const std::string &data : {h.data, h.root.at("no-entries")}) {
+        SCOPED_TRACE(data);
+        std::vector<std::string> e = game_env;
+        e.push_back("XDG_DATA_HOME=" + data);
+        r = lc::run({dir + "/brimvale", "--disc", h.root.at("none.cue")}, e, elsewhere);
+        EXPECT_EQ(r.code, 1) << r.err;
+        const std::string hint = data == h.data
+                                     ? "the \"Brimvale HD Remaster\" entry of your applications menu"
+                                     : "BVLauncher in " + dir;
+        EXPECT_TRUE(lc::contains(r.err, "or import it with " + hint + "\n")) << r.err;
+    }
+
+    // An imported disc of the supported one's size and name with a kernel file (the check of an imported
+    // disc reads no more), and a pending pack newer than the installed one. Without a renderer (the
+    // dummy video driver) the start ends after the pack's set-up.
+    const std::string image = dir + "/datos/track01.iso";
+    ASSERT_TRUE(lc::put(dir + "/datos/bv.cue",
+                        "FILE \"track01.iso\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 "
+                        "00:00:00\n"));
+    std::string sectors(19 * 2048, '\0');
+    sectors.replace(0, 31, "KELDAR SYSTEM  QT-40712  V1.002");
+    char *pvd = &sectors[16 * 2048];
+    std::memcpy(pvd,
+                "\x01"
+                "CD001",
+                6);
+    pvd[156] = 34;                       // the root folder's record
+    pvd[156 + 2] = 18;                   // at sector 18
+    pvd[156 + 10 + 1] = 2048 >> 8;       // 2,048 bytes long
+    char *kernel = &sectors[18 * 2048];  // its one entry
+    kernel[0] = 33 + 11 + 1;
+    kernel[2] = 17;  // at sector 17
+    kernel[10] = 4;  // 4 bytes long
+    kernel[32] = 11;
+    std::memcpy(kernel + 33, "0KRNL.BIN;1", 11);
+    sectors.replace(17 * 2048, 4, "krnl");
+    ASSERT_TRUE(lc::put(image, sectors));
+    ASSERT_EQ(truncate(image.c_str(), 32934 * 2048), 0);
+    const std::string old_pack = tw_bytes(tw_build({{"a", random_bytes(500, 1), false}}, 2));
+    const std::string new_pack = tw_bytes(tw_build({{"a", random_bytes(500, 2), false}}, 6));
+    ASSERT_TRUE(lc::put(dir + "/packs/hd.bvp", old_pack));
+    ASSERT_TRUE(lc::put(dir + "/packs/hd_nuevo.bvp", new_pack));
+    r = lc::run({"/usr/bin/timeout", "-s", "KILL", "120", dir + "/brimvale"}, game_env_dummy, dir);
+    EXPECT_TRUE(lc::contains(r.err, "[hle] disc: " + dir + "/datos/bv.cue (the imported disc)\n")) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[bvpack] new pack moved into place\n[bvpack] " + dir +
+                                        "/packs/hd.bvp: HD pack v6, 1 files (no sprites)\n"))
+        << r.err;
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[hle] no renderer could start")) << r.err;
+    EXPECT_EQ(file_text(dir + "/packs/hd.bvp"), new_pack);
+    EXPECT_FALSE(lc::exists(dir + "/packs/hd_nuevo.bvp"));
+    EXPECT_EQ(file_text(dir + "/version.json"), "{\"game\":\"0.1.7\",\"pack\":6}\n");
+}
+
+// Another local user cannot switch the installation's lock off. An empty file of another user at the
+// name earlier builds lock in /tmp (anyone can work out that name): two installs at once still
+// exclude each other, the second stopping with 3 and naming the first. Another user's folder where
+// this user's folder of locks goes: the install and the update check stop with 3, naming it and its
+// owner, make nothing and ask the server nothing.
+TEST_F(AutoTest, AnotherUsersFileNeverLetsTwoInstallsRunAtOnce) {
+    const std::string inst = h.root.at("inst"), planted = InstallLock::OlderPathFor(inst);
+    ASSERT_TRUE(lc::put(planted, ""));
+    ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0) << "making a file of another user needs root";
+    const struct passwd *pw = getpwuid(65534);
+    ASSERT_NE(pw, nullptr) << "no user 65534 on this machine";
+    // The first install's pack comes slowly: it is at work while the second starts.
+    const std::string pack = tw_bytes(tw_build({{"a", random_bytes(5000, 4), false}}, 3));
+    const std::string sha = sha256_hex(pack);
+    const std::string part = "{\"url\":\"" + serve("hd.bvp", pack) + "?chunk_delay_ms=60000\",\"sha256\":\"" +
+                             sha + "\",\"size\":" + std::to_string(pack.size()) + "}";
+    publish("pack.json", "{\"schema\":1,\"version\":3,\"file\":\"hd.bvp\",\"sha256\":\"" + sha +
+                             "\",\"size\":" + std::to_string(pack.size()) + ",\"min_game\":\"\",\"parts\":[" +
+                             part + "]}");
+    w->https1.clear_log();
+    const std::string first_err = h.root.at("first.err");
+    const pid_t first =
+        lc::spawn({setup + "/BVLauncher", "--auto", "--carpeta", inst, "--pack-servidor", "--base-url", base},
+                  env(), "", first_err);
+    ASSERT_GT(first, 0);
+    auto downloading = [&] {
+        for (const std::string &l : w->https1.log_lines())
+            if (lc::contains(l, "hd.bvp")) return true;
+        return false;
+    };
+    for (int i = 0; i < 3000 && !downloading(); i++) usleep(10000);
+    const bool at_work = downloading();
+    lc::run_result second = launcher({"--auto", "--carpeta", inst, "--base-url", base});
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_TRUE(at_work) << file_text(first_err);
+    EXPECT_EQ(second.code, 3) << second.err;
+    std::vector<std::string> l = auto_lines(second.err);
+    EXPECT_NE(
+        std::find(l.begin(), l.end(),
+                  "[auto] carpeta: ERROR another launcher is installing or updating this installation (pid " +
+                      std::to_string(first) + ")"),
+        l.end())
+        << second.err;
+    EXPECT_FALSE(lc::contains(file_text(first_err) + second.err, "going on without it"))
+        << file_text(first_err) << second.err;
+    EXPECT_EQ(file_text(planted), "") << "another user's file is left alone";
+
+    const std::string folder = InstallLock::FolderPath();
+    bv_fs_remove_tree(folder.c_str());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    const std::string refusal =
+        "the installation's lock cannot be taken: " + folder + " is a folder of user 65534 (" + pw->pw_name +
+        "), not a folder of this user's own; nothing is done, as with it another user "
+        "could have two launchers work on this installation at once (have it removed "
+        "and try again)";
+    const std::string fresh = h.root.at("fresh");
+    lc::run_result r = launcher({"--auto", "--carpeta", fresh, "--base-url", base});
+    EXPECT_EQ(r.code, 3) << r.err;
+    l = auto_lines(r.err);
+    EXPECT_NE(std::find(l.begin(), l.end(), "[auto] carpeta: ERROR " + refusal), l.end()) << r.err;
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back(), "[auto] fin: 3");
+    EXPECT_FALSE(lc::exists(fresh)) << "nothing made";
+    const std::string installed = h.root.at("installed");
+    lc::put(installed + "/brimvale", "g", 0755);
+    lc::put(installed + "/version.json", "{\"game\":\"0.1.0\"}");
+    latest("0.3.0", serve("p.tar.gz", "x"), "x");
+    w->https1.clear_log();
+    r = launcher({"--auto-actualizar", "--carpeta", installed, "--base-url", base});
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_EQ(auto_lines(r.err), std::vector<std::string>{"[auto] " + refusal}) << r.err;
+    EXPECT_TRUE(w->https1.log_lines().empty()) << "the server was not asked";
+    struct stat st;
+    ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u) << "left as it was";
 }
 
 // Two launchers on one installation: while another holds the installation's lock the install stops

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -441,6 +442,28 @@ TEST_F(UninstallTest, AnotherLauncherAtWorkIsWaitedFor) {
                                      "installation (pid 4242): waiting for it to finish\n"))
         << waited;
     expect_program_gone();
+}
+
+// Another user's folder where this user's folder of installation locks goes: the confirmation
+// prepares no helper, and a helper already started stops with 3 and the refusal, naming the folder and
+// its owner; neither deletes anything.
+TEST_F(UninstallTest, AnotherUsersLockFolderStopsIt) {
+    const std::string folder = InstallLock::FolderPath();
+    bv_fs_remove_tree(folder.c_str());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0) << "making a folder of another user needs root";
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba", "--carpeta", inst}, env());
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(helper_folders(h.runtime).empty()) << "no helper was prepared";
+    r = lc::run({inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
+                env());
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_TRUE(lc::contains(r.err, "[desinstalar] the installation's lock cannot be taken: " + folder +
+                                        " is a folder of user 65534 ("))
+        << r.err;
+    for (const char *n :
+         {"BVLauncher", "brimvale", "version.json", "datos/bv.cue", "packs/hd.bvp", "saves/slot1.sav"})
+        EXPECT_TRUE(lc::exists(inst + "/" + n)) << n << ": nothing deleted";
 }
 
 TEST_F(UninstallTest, HelperFolderIsPrivate) {
