@@ -260,7 +260,10 @@ TEST(TvsFighterBRunner, BurstAndSatellites) {
         f.put16(k0::SINE + 2 * 384, 0x2D41);
         f.put16(k0::SINE + 2 * 640, (uint16_t)-0x2D41);
         const uint32_t runs[] = {GT_SCRATCH + 0x800, GT_SCRATCH + 0xA00, 0, 0};
-        for (uint32_t r : {runs[0], runs[1]}) f.fill(r, r + 320, 0xA5);  // the runs as a freed task left them
+        // The runs as a freed task left them, and the five block resets stood in for (they are tested
+        // on their own): every field below is the satellite set-up's own store.
+        for (uint32_t r : {runs[0], runs[1]}) f.fill(r, r + 320, 0xA5);
+        for (uint32_t a : {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u}) f.stub(a);
         int n = 0;
         f.stub(k0::F_06009478, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 176u);
