@@ -409,9 +409,9 @@ TEST(TvsFighterBRunner, MotionStepEntries) {
 
 // The listed points inside the burst's satellites, in the runner's frame with R11 the satellite's run:
 // 060A8D56, 060A8D58 and 060A8D70 run the first satellite's x step from its start (R4 the cosine, the
-// sine in the second scratch word), 060A8EEA the second's; 060A901A makes the third's fifth reset and goes on with its
-// set-up. Each finishes its satellite, tries the next ones (no run free) and goes on with the sparks'
-// tests and the motion step.
+// sine in the second scratch word), 060A8EEA the second's; 060A901A makes the third's fifth reset and goes on
+// with its set-up. Each finishes its satellite, tries the next ones (no run free) and goes on with the
+// sparks' tests and the motion step.
 TEST(TvsFighterBRunner, BurstEntries) {
     constexpr uint32_t O = GT_SCRATCH + 0x800;
     for (uint32_t entry : {0x060A8D56u, 0x060A8D58u, 0x060A8D70u, 0x060A8EEAu, 0x060A901Au}) {

@@ -146,7 +146,8 @@ TEST(TvsFighterAChoice, Outcomes) {
         std::vector<uint32_t> draws = r.draws;
         size_t next = 0;
         // Every draw is counted, so a draw the row does not list fails it.
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
+        f.stub(k0::F_06012336,
+               [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
         put_pair(f, r.at);
         f.run(CHOICE);
         EXPECT_EQ(next, draws.size());
@@ -325,7 +326,8 @@ TEST(TvsFighterAChoice, InnerEntries) {
         std::vector<uint32_t> draws = r.o.draws;
         size_t next = 0;
         // Every draw is counted, so a draw the row does not list fails it.
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
+        f.stub(k0::F_06012336,
+               [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
         put_pair(f, r.o.at);
         for (uint32_t k = 14; k >= 8; --k) f.push_arg(0x0E0E0E00u + k);
         f.push_arg(CALLER);
