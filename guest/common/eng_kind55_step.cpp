@@ -277,6 +277,7 @@ constexpr inner_entry INNER[] = {
     {vs::F_060A8E2C, 3, C_YSHIFT},  {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X},
     {vs::F_060A8E4C, 3, C_SPEED_Y}, {vs::F_060A8A54, 0, C_ACCEL},  {vs::F_060A8A58, 0, C_COPIES},
     {vs::F_060A8A70, 0, C_COPY258}, {vs::F_060A8E64, 3, C_COPIES}, {vs::F_060A8E7E, 3, C_SIDE},
+    {vs::F_060A8998, 0, C_XSTEP},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.
@@ -404,7 +405,10 @@ kept:  // R0 = the angle, as the absolute value returns it
 // mode's read and the switch; 060A8FE4 the switch on R0 = the mode (sign-extended); 060A8FF0 the table's
 // read on R0 = mode - 5 (below 37); 060A9094 the return of block 144's call (then the re-run test);
 // 060A897E and 060A8980 the first companion's x step (run from its start: loads and a product, no
-// call yet; 060A8980 with R0 = 166), 060A8B12 the second's, 060A8C42 the third's fifth reset; 060A88BE
+// call yet; 060A8980 with R0 = 166), 060A8998 the same step past its division's return, before the x
+// store (run from the step's start too: before the point the step only loads, multiplies and calls the
+// kernel's divide, whose only effect is on registers, so the division made again changes nothing),
+// 060A8B12 the second's, 060A8C42 the third's fifth reset; 060A88BE
 // the burst's request from +16 on (the position copied); for the first companion 060A8A54 its listed
 // +148 point, run from the accelerations' start (+156 and +152 stored again with the same 0x2000),
 // 060A8A58 the copies from the fighter from +187 on, 060A8A70 the same copies from +258's (its R0
@@ -417,7 +421,7 @@ SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060
          vs::F_060A8E48, vs::F_060A8E4C, vs::F_060A907C, vs::F_060A90EA, vs::F_060A9102, vs::F_060A9128,
          vs::F_060A9138, vs::F_060A8EBC, vs::F_060A8FE4, vs::F_060A8FF0, vs::F_060A9094, vs::F_060A897E,
          vs::F_060A8980, vs::F_060A8B12, vs::F_060A8C42, vs::F_060A88BE, vs::F_060A8A54, vs::F_060A8A58,
-         vs::F_060A8A70, vs::F_060A8E64, vs::F_060A8E7E, vs::F_060A8F30)
+         vs::F_060A8A70, vs::F_060A8E64, vs::F_060A8E7E, vs::F_060A8F30, vs::F_060A8998)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
     if (entry == vs::F_060A8EBC) goto e8EBC;

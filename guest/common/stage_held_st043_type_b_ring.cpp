@@ -160,6 +160,8 @@ enum launch_step {
     N_ANGLE,         // the loop's angle update and test after body D (R3 = the step's angle)
     N_SINE,          // the sine call's return point (R0 = the sine, R14 = the angle)
     N_HEIGHT_RET,    // the height division's return point (R0 = the quotient, R2 = the centre height)
+    N_X_STEP,        // the X from its operands' loads (the action, the mode and +160 stored)
+    N_SIZE_STEP,     // the scale's two divisions from their start (the draw order stored)
 };
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
@@ -205,6 +207,8 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     case N_ANGLE: wr16(c->r[15] + L_ANGLE, c->r[3] + c->r[9]); goto tested;
     case N_SINE: goto sine_back;
     case N_HEIGHT_RET: goto height_back;
+    case N_X_STEP: goto x_step;
+    case N_SIZE_STEP: goto biased;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -259,6 +263,7 @@ type_done:
     wr8(o + c->r[0], c->r[8]);
     wr8(o + obj::STEP, c->r[3]);
     wr16(o + obj::COLOUR, c->r[10]);
+x_step:
     c->r[4] = (uint32_t)rds16(c->r[13] + act::SCALE_X);
     c->r[3] = rd32(c->r[13] + act::X) - c->r[12];
     c->r[0] = (uint32_t)local16(c, L_SINE);
@@ -889,6 +894,21 @@ void stg_060A32F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A34CE, st043::F_060A34CE)
 void stg_060A34CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 4, N_CLEARED2);
+}
+// 060A2F22: body A's X stored and its height begun, past the X division's return (060A2F14) and its
+// product by 384. The X step before the point only loads the sine local, +166 and X - R12, multiplies
+// and calls the kernel's divide, which changes nothing but registers, and stores nothing: the row runs
+// the step from its start, the division made again, and stores the same X.
+SH2_BODY(stg_060A2F22, st043::F_060A2F22)
+void stg_060A2F22(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_X_STEP);
+}
+// 060A2F9C: body A's second scale division, past the first one's return (060A2F9A). The scale step
+// before the point is the first division of +156 by +164, with nothing stored: the row runs the step
+// from its start, both divisions made (the kernel's divide, whose only effect is on registers).
+SH2_BODY(stg_060A2F9C, st043::F_060A2F9C)
+void stg_060A2F9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_SIZE_STEP);
 }
 // 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
 SH2_BODY(stg_060A2F40, st043::F_060A2F40)

@@ -657,11 +657,14 @@ constexpr uint32_t F_060A2ED2 =
     0x060A2ED2u;  // the launch's first body after its second block service (R14 the child)
 constexpr uint32_t F_060A2EEC =
     0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
+constexpr uint32_t F_060A2F22 = 0x060A2F22u;  // the launch: body A's X store, run from the X step's start
 constexpr uint32_t F_060A2F2E =
     0x060A2F2Eu;  // the ring move's launch: body A's height offset from R3 = R4 = +168
 constexpr uint32_t F_060A2F40 =
     0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
 constexpr uint32_t F_060A2F4E = 0x060A2F4Eu;  // body A's height division's return point
+constexpr uint32_t F_060A2F9C = 0x060A2F9Cu;  // the launch: body A's second scale division, run from
+                                              // the scale step's start
 constexpr uint32_t F_060A2FA2 =
     0x060A2FA2u;  // case 256: the first body from the child's scale word on (R0 = the size word)
 constexpr uint32_t F_060A2FBA =

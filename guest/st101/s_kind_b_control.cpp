@@ -498,3 +498,14 @@ epilogue:
     pop_saves(c, st101::SAVES_0609B838);
     RTS(c);
 }
+
+// 0609BD24: the height rules past their first row (R1 = 80.0 and R2 = 48.0, that row's limits). Every
+// action of the first row ends the routine, so the point is that row's failed test; the row runs the
+// height rules from their start instead (the heights loaded, the higher test and the first row's two
+// distance tests again: loads and compares only, no call, draw or store), which fail there as they did
+// and go on with the second row.
+SH2_ENTRY void st101_0609BD24(sh2_ctx *c) {
+    c->r[2] = rd32(c->r[14] + act::HEIGHT);
+    c->r[3] = rd32(c->r[11] + act::HEIGHT);
+    st101_kind_b_choice(c, 0x0609BCC0u);
+}

@@ -128,6 +128,7 @@ constexpr uint32_t F_060A0848 = 0x060A0848u;  // the second control task's move 
 constexpr uint32_t F_060A0B34 =
     0x060A0B34u;  //   its rules past the floor tests (R14 = A, R13 = O, R12 = dx, R8 = dh)
 constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
+constexpr uint32_t F_060A0C62 = 0x060A0C62u;  // the beam-charging fighter: its ground attack (action 161)
 constexpr uint32_t F_060A0C94 = 0x060A0C94u;  // the beam-charging fighter: the airborne shot (action 176)
 constexpr uint32_t F_060A0CB6 = 0x060A0CB6u;  // the beam-charging fighter: the charged beam (action 216)
 constexpr uint32_t F_060A1F8A = 0x060A1F8Au;  // the beam-charging fighter: the airborne check
@@ -202,6 +203,7 @@ constexpr sh2_saves SAVES_060A1CB0{14,
                                    SH2_PR};  // the beam fighter's recognisers, checks, motion and pre-steps
 constexpr sh2_saves SAVES_060A21F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its controller and choice (3 words)
 constexpr sh2_saves SAVES_060A1CD2{14};              // the beam fighter's ground check: the caller's R14
+constexpr sh2_saves SAVES_060A1E6E{14, 13, SH2_PR};  // the beam fighter's button check, then a word
 constexpr sh2_saves SAVES_060A1F88{14};              // the R14 that 060A1F88 pops before the airborne check
 constexpr sh2_saves SAVES_060A1F8A{SH2_PR};          // the beam fighter's airborne check, then a word
 constexpr sh2_saves SAVES_060A2036{14, 13, SH2_PR};  // its command check

@@ -6619,6 +6619,7 @@ constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: cal
 constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: call through R3, block 234
 constexpr uint32_t F_060A897E = 0x060A897Eu;     // types 55/57 burst: the first companion's x step
 constexpr uint32_t F_060A8980 = 0x060A8980u;     // types 55/57 burst: the first companion's x step (R0 = 166)
+constexpr uint32_t F_060A8998 = 0x060A8998u;     // types 55/57 burst: inside the first companion's x step
 constexpr uint32_t F_060A8B12 = 0x060A8B12u;     // types 55/57 burst: the second companion's x step
 constexpr uint32_t F_060A8C42 = 0x060A8C42u;     // types 55/57 burst: the third companion's fifth reset
 constexpr uint32_t F_060A8E64 = 0x060A8E64u;     // types 55/57 burst: the fourth companion's copies (+187 on)

@@ -1,5 +1,6 @@
 // The orb ring's release (the launch of the charged ring, frame 3) entered at the points of its copies
-// that a call or a stated register set fixes: the first orb's height division's return, the first
+// that a call or a stated register set fixes, or that run their step again from its start: the first
+// orb's X and its scale (each division made again), the first orb's height division's return, the first
 // copy's loop step, the second orb's height from its load, the fourth copy's sine return and the
 // remainder loop past its second block service. Each run goes on through the copies that follow (every
 // later allocation finds no room) and removes the frame.
@@ -28,6 +29,30 @@ TEST(St093GaugeRingLaunch, ReleaseAtItsPoints) {
          {DIV, DIV, STATS, SOUND, SINE, COSINE, COUNT, ALLOC},
          {},
          {{act::HEIGHT, 0x00500000u - 0x10u * 384u}, {act::DEPTH, D0}, {act::SCALE, 0x30}, {8, A}}},
+        {"060A18CE the first orb's X from its step's start (R0 past the division, made again)",
+         0x060A18CEu,
+         0,
+         3,
+         0,
+         {{0, 0x0BADu}, {2, DIV}, {3, X0}, {4, 0x0100}},
+         5,
+         {DIV, DIV, DIV, DIV, STATS, SOUND, SINE, COSINE, COUNT, ALLOC},
+         {},
+         {{act::X, X0 + 0x40u * 384u},
+          {act::HEIGHT, BASE - Q384},
+          {act::DEPTH, D0},
+          {act::SCALE, 0x30},
+          {8, A}}},
+        {"060A1948 the first orb's scale from its step's start (R0 = a stale quotient, both divisions made)",
+         0x060A1948u,
+         0,
+         3,
+         0,
+         {{0, 0x1234u}, {1, 0x0BADu}},
+         5,
+         {DIV, DIV, STATS, SOUND, SINE, COSINE, COUNT, ALLOC},
+         {},
+         {{act::X, 0}, {act::HEIGHT, 0}, {act::SCALE, 0x30}, {182, 64}, {8, A}}},
         {"060A1974 the first copy's loop step: the second position next",
          0x060A1974u,
          0,

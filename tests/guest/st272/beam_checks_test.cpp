@@ -1,5 +1,5 @@
-// The beam-charging fighter's command and airborne checks: which action each starts from the pad words
-// and the completed flags, R0, the flag consumed and the facing set.
+// The beam-charging fighter's button, command and airborne checks: which action each starts from the pad
+// words and the completed flags, R0, the attack box, the flag consumed and the facing set.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,12 +9,61 @@
 
 namespace {
 
-constexpr uint32_t A = 0x060C1000u, BEAM = 0x060A0CB6u, SHOT = 0x060A0C94u;
+constexpr uint32_t A = 0x060C1000u, BEAM = 0x060A0CB6u, SHOT = 0x060A0C94u, GROUND = 0x060A0C62u;
 
 std::vector<uint32_t> called(const guest_fixture &f) {
     std::vector<uint32_t> v;
     for (const call_rec &c : f.calls) v.push_back(c.addr);
     return v;
+}
+
+// The held direction (held & 0x00F0) and the newly pressed 0x0001, else 0x0004, pick the attack; only
+// the own attack with a horizontal direction held appends the box (actor, request) after it.
+TEST(St272BeamChecks, ButtonCheck) {
+    constexpr uint32_t BOX = game::F_0606E0E0;
+    struct row {
+        const char *name;
+        uint16_t held, pressed;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"nothing held, 0x0005: action 162", 0x0000, 0x0005, {game::F_0606AF70}},
+        {"nothing held, 0x0004: action 160", 0x0000, 0x0004, {game::F_0606AF0C}},
+        {"nothing held, nothing pressed", 0x0000, 0x0000, {}},
+        {"toward 0x0080, 0x0004: the own attack and its box", 0x0080, 0x0004, {GROUND, BOX}},
+        {"away 0x0040, 0x0004, low bits held too: the own attack and its box", 0x004F, 0x0004, {GROUND, BOX}},
+        {"0x0040, 0x0001: action 162", 0x0040, 0x0001, {game::F_0606AF70}},
+        {"0x0020, 0x0004: action 160, not the own attack", 0x0020, 0x0004, {game::F_0606AF0C}},
+        {"0x0020, 0x0001: action 170", 0x0020, 0x0001, {game::F_0606B058}},
+        {"0x00A0, 0x0004: the own attack without a box", 0x00A0, 0x0004, {GROUND}},
+        {"0x0060, 0x0001: action 170", 0x0060, 0x0001, {game::F_0606B058}},
+        {"0x00C0, 0x0004: nothing", 0x00C0, 0x0004, {}},
+        {"0x0010, 0x0001: nothing", 0x0010, 0x0001, {}},
+        {"0x0080, 0x0002: nothing", 0x0080, 0x0002, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st272_module);
+        for (uint32_t s : {game::F_0606AF70, game::F_0606AF0C, game::F_0606B058, GROUND, BOX}) f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x5A);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(0x060A1E6Eu);
+        EXPECT_EQ(called(f), w.calls);
+        EXPECT_EQ(f.c.r[0], w.calls.empty() ? 0u : 1u);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
+        const bool box = w.calls.size() == 2;
+        if (box) {
+            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+        }
+        const int16_t words[9] = {8, -32, 0, 32, 8, 8, 32, 0, 0};
+        EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), box ? 184u : 0x5Au);
+        EXPECT_EQ(f.get8(game::BOX_REQUEST + 5), box ? 26u : 0x5Au);
+        for (uint32_t i = 0; i < 9; ++i)
+            EXPECT_EQ(f.get16(game::BOX_REQUEST + 6 + 2 * i), box ? (uint16_t)words[i] : 0x5A5Au) << i;
+        EXPECT_EQ(f.get32(game::BOX_REQUEST), 0x5A5A5A5Au) << "bytes +0..+3 not written";
+    }
 }
 
 TEST(St272BeamChecks, AirborneCheck) {

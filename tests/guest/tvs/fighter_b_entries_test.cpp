@@ -151,7 +151,7 @@ TEST(TvsFighterBEntries, SharedTails) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsFighterBEntries, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A8D70, 0x060A974A, 0x060A976A});
+    expect_interpreted({0x060A974A, 0x060A976A});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "harness/guest_fixture.h"
 #include "interpreted.h"
 #include "runtime/sh2_unit.h"
+#include "step_restarts.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ TEST(TvsFighterBRunner, SparkPlacement) {
 }
 
 // The burst on frame 3's first tick of action 3: the effect request and its spawn, then for kind 57 four
-// satellites, here with two free runs: satellites 1 and 2 (actions 252, 253) are made, 3 and 4 not.
+// satellites, here with two free runs (their bytes left from an earlier task): satellites 1 and 2
+// (actions 252, 253) are made with every field written, 3 and 4 not.
 TEST(TvsFighterBRunner, BurstAndSatellites) {
     for (uint8_t kind : {55, 57}) {
         SCOPED_TRACE(kind);
@@ -258,6 +260,10 @@ TEST(TvsFighterBRunner, BurstAndSatellites) {
         f.put16(k0::SINE + 2 * 384, 0x2D41);
         f.put16(k0::SINE + 2 * 640, (uint16_t)-0x2D41);
         const uint32_t runs[] = {GT_SCRATCH + 0x800, GT_SCRATCH + 0xA00, 0, 0};
+        // The runs as a freed task left them, and the five block resets stood in for (they are tested
+        // on their own): every field below is the satellite set-up's own store.
+        for (uint32_t r : {runs[0], runs[1]}) f.fill(r, r + 320, 0xA5);
+        for (uint32_t a : {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u}) f.stub(a);
         int n = 0;
         f.stub(k0::F_06009478, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 176u);
@@ -402,13 +408,13 @@ TEST(TvsFighterBRunner, MotionStepEntries) {
 }
 
 // The listed points inside the burst's satellites, in the runner's frame with R11 the satellite's run:
-// 060A8D56 and 060A8D58 run the first satellite's x step from its start (R4 the cosine, the sine in the
-// second scratch word), 060A8EEA the second's; 060A901A makes the third's fifth reset and goes on with its
-// set-up. Each finishes its satellite, tries the next ones (no run free) and goes on with the sparks'
-// tests and the motion step.
+// 060A8D56, 060A8D58 and 060A8D70 run the first satellite's x step from its start (R4 the cosine, the
+// sine in the second scratch word), 060A8EEA the second's; 060A901A makes the third's fifth reset and goes on
+// with its set-up. Each finishes its satellite, tries the next ones (no run free) and goes on with the
+// sparks' tests and the motion step.
 TEST(TvsFighterBRunner, BurstEntries) {
     constexpr uint32_t O = GT_SCRATCH + 0x800;
-    for (uint32_t entry : {0x060A8D56u, 0x060A8D58u, 0x060A8EEAu, 0x060A901Au}) {
+    for (uint32_t entry : {0x060A8D56u, 0x060A8D58u, 0x060A8D70u, 0x060A8EEAu, 0x060A901Au}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&tvs_module);
         rig(f);
@@ -437,6 +443,30 @@ TEST(TvsFighterBRunner, BurstEntries) {
         }
         EXPECT_EQ(addrs(f).back(), COMMON);
     }
+}
+
+// 060A8D70, inside the first satellite's x step past its division, runs the step from its start
+// (060A8D56): entered with the registers the step leaves there (R0 the shifted quotient, R2 the divide,
+// R3 the fighter's x, R5 = +166), it makes the same calls, the same stores and the same way out.
+TEST(TvsFighterBRunner, SatelliteXPastItsDivision) {
+    constexpr uint32_t O = GT_SCRATCH + 0x800;
+    expect_same_as_start(&tvs_module, 0x060A8D70u, 0x060A8D56u, 0, [](guest_fixture &f, bool at_start) {
+        rig(f);
+        f.stub_ret(k0::F_06009478, 0);  // no run for the satellites after this one
+        f.put16(F + 166, 16);
+        f.put16(F + 168, 32);
+        runner_frame(f);
+        wr16(GT_STACK_TOP - 9 * 4 - 8 + 4, 0x2D41);  // the sine
+        f.c.r[11] = O;
+        f.c.r[4] = 0x2D41;  // the cosine, sign-extended
+        if (!at_start) {
+            f.c.r[0] = ((0x2D41u * 16u) / 256u) << 4;
+            f.c.r[1] = 0x2D41u * 16u;
+            f.c.r[2] = k0::F_0601B6A0;
+            f.c.r[3] = 0x00640000u;
+            f.c.r[5] = 16;
+        }
+    });
 }
 
 // 060A8C96 fills the burst's request from +16 on (the position already copied: +4 to +12 stay as found)

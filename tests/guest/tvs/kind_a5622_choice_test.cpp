@@ -145,7 +145,9 @@ TEST(TvsFighterAChoice, Outcomes) {
         f.stub_ret(CHANCE, r.chance);
         std::vector<uint32_t> draws = r.draws;
         size_t next = 0;
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        // Every draw is counted, so a draw the row does not list fails it.
+        f.stub(k0::F_06012336,
+               [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
         put_pair(f, r.at);
         f.run(CHOICE);
         EXPECT_EQ(next, draws.size());
@@ -323,7 +325,9 @@ TEST(TvsFighterAChoice, InnerEntries) {
         f.stub(TURN);
         std::vector<uint32_t> draws = r.o.draws;
         size_t next = 0;
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        // Every draw is counted, so a draw the row does not list fails it.
+        f.stub(k0::F_06012336,
+               [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
         put_pair(f, r.o.at);
         for (uint32_t k = 14; k >= 8; --k) f.push_arg(0x0E0E0E00u + k);
         f.push_arg(CALLER);

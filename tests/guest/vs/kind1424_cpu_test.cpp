@@ -317,7 +317,9 @@ TEST(VsKind1424CpuChooser, Outcomes) {
         f.stub_ret(CHANCE, r.chance);
         std::vector<uint32_t> draws = r.draws;
         size_t next = 0;
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        // Every draw is counted, so a draw the row does not list fails it.
+        f.stub(k0::F_06012336,
+               [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next] : 0xDEAD, ++next; });
         put_pair(f, r.at);
         f.run(vs::F_060A55E2);
         EXPECT_EQ(next, draws.size());
