@@ -95,6 +95,7 @@ int install_mode(BvTask *task) {
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
         return 10;
     RecoverPreviousDisc(folder);
+    DropStoppedImport(folder);
     if (!g_opt.disco.empty() && !HasDiscData(folder)) {
         int32_t tracks = 0, code = 0;
         bool ok = RunTask(

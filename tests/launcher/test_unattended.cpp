@@ -110,6 +110,35 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
                              "X-BV-DisplayVersion=0.1.0"));
 }
 
+// A disc replacement stopped after the exchange leaves the earlier disc in datos_importando: the next
+// install run removes it with one line (and the run after says nothing), but not while an import of
+// another program holds that folder; the disc in use stays.
+TEST_F(AutoTest, WhatAStoppedDiscImportLeftGoesAtTheNextRun) {
+    const std::string inst = h.root.at("i"), tmp = inst + "/datos_importando";
+    lc::put(inst + "/brimvale", "g", 0755);
+    lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    lc::put(inst + "/datos/bv.cue", "new disc");
+    lc::put(tmp + "/bv.cue", "earlier disc");
+    lc::put(tmp + "/track01.iso", std::string(300000, 'o'));
+    const std::string line =
+        "[disc] removed " + tmp + " (0.3 MB), left by an import that was stopped before it ended";
+    int held = bv_fs_lock_folder(tmp.c_str());
+    ASSERT_GE(held, 0);
+    lc::run_result r = launcher({"--auto", "--carpeta", inst});
+    bv_fs_unlock_folder(held);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(lc::contains(r.err, "[disc] removed")) << r.err;
+    EXPECT_EQ(file_text(tmp + "/bv.cue"), "earlier disc") << "an import at work keeps its folder";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        r = launcher({"--auto", "--carpeta", inst});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(lc::contains(r.err, line), run == 0) << r.err;
+        EXPECT_FALSE(lc::exists(tmp));
+        EXPECT_EQ(file_text(inst + "/datos/bv.cue"), "new disc");
+    }
+}
+
 // The install folder's length is checked before anything is made: a folder the game could not hold
 // is refused with its length and the limit, and no folder on its way is made (a path over PATH_MAX
 // too); a folder at the limit installs.
