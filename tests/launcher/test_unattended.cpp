@@ -457,7 +457,8 @@ TEST_F(AutoTest, ExitCodes) {
 
 // The pack from the server is installed only when it is newer than the one in place, as the program's
 // build is: an older or equal signed manifest (one served again) fetches nothing, keeps the pack and
-// its record, says both versions and ends as a run with nothing to do; a newer one is installed.
+// its record, says both versions and ends as a run with nothing to do; a newer one is installed. A
+// pack in place that the game would not open is none, whatever its record says: it is replaced.
 TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
     const std::string inst = h.root.at("i");
     const std::string installed = tw_bytes(tw_build({{"a", random_bytes(5000, 5), false}}, 5));
@@ -466,16 +467,28 @@ TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
         int server;
         bool installs;
         const char *line;
+        const char *damage = nullptr;  // how the pack in place is damaged (its record still says 5)
     } cases[] = {
         {"an older pack", 3, false, "[auto] pack instalado 5, servidor 3"},
         {"the same pack", 5, false, "[auto] pack instalado 5, servidor 5"},
         {"a newer pack", 6, true, "[auto] pack instalado 5, servidor 6"},
+        // A pack the game would not open counts as none: the server's goes in, whatever its version.
+        {"the same pack over one cut to half", 5, true, "[auto] pack instalado dañado, servidor 5", "cut"},
+        {"an older pack over one with its index overwritten", 3, true,
+         "[auto] pack instalado dañado, servidor 3", "index"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         bv_fs_remove_tree(inst.c_str());
         lc::put(inst + "/brimvale", "g", 0755);
-        lc::put(inst + "/packs/hd.bvp", installed);
+        std::string in_place = installed;
+        if (c.damage && std::string(c.damage) == "cut") in_place.resize(in_place.size() / 2);
+        if (c.damage && std::string(c.damage) == "index") {
+            uint64_t at = 0;
+            for (int i = 7; i >= 0; --i) at = at << 8 | static_cast<uint8_t>(in_place[48 + i]);
+            for (size_t i = at; i < in_place.size(); ++i) in_place[i] = '\xff';
+        }
+        lc::put(inst + "/packs/hd.bvp", in_place);
         lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":5}\n");
         const std::string offered =
             tw_bytes(tw_build({{"b", random_bytes(6000, (uint32_t)c.server), false}}, (uint32_t)c.server));
@@ -492,6 +505,7 @@ TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
         EXPECT_EQ(fetched, c.installs);
         EXPECT_EQ(lc::contains(r.err, "[auto] pack: "), c.installs) << "the step runs only for a newer pack";
         EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == (c.installs ? offered : installed));
+        EXPECT_EQ(lc::contains(r.err, "packs/hd.bvp está dañado (el juego no lo abre)"), c.damage != nullptr);
         EXPECT_EQ(file_text(inst + "/version.json"),
                   "{\"game\":\"0.1.0\",\"pack\":" + std::to_string(c.installs ? c.server : 5) + "}\n");
         bv_fs_remove_tree((h.data + "/applications").c_str());
