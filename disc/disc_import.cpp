@@ -372,6 +372,11 @@ int32_t make_import_folder(const fs::path &tmp, const fs::path &dest, int *lock)
                     ec.message().c_str());
             return BV_DISC_ERR_WRITE;
         }
+        // What could not be removed (a file of another user in it) is never carried into datos.
+        if (!fs::is_empty(tmp, ec) || ec) {
+            fprintf(stderr, "[disc] cannot empty %s\n", bv_text_shown(tmp.string()).c_str());
+            return BV_DISC_ERR_WRITE;
+        }
         const int fd = bv_fs_lock_folder(tmp.c_str());
         if (fd < 0 && cannot_lock(errno)) return 0;
         struct stat held, st;

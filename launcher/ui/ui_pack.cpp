@@ -2,7 +2,6 @@
 // wizard and from the launcher page.
 #include <sys/stat.h>
 
-#include "hd/bvpack.h"
 #include "launcher/core/options.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
@@ -52,7 +51,7 @@ bool PackDamaged(const std::string &dir) {
         seen.ino = st.st_ino;
         seen.size = st.st_size;
         seen.mtime = st.st_mtim;
-        seen.damaged = bvpack_check(path.c_str(), nullptr) != 0;
+        InstalledPackVersion(dir, &seen.damaged);
     }
     return seen.damaged;
 }
