@@ -58,6 +58,14 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
 // or EOPNOTSUPP, the earlier import goes aside as dest + "_anterior" between two renames instead.
 // Tests put their own in place.
 extern int (*bv_disc_exchange)(const char *a, const char *b);
+// While an import writes dest + "_importando" it holds that folder's lock (bv_fs_lock_folder); a run
+// that was stopped (killed, a power cut) leaves it unlocked: what it was writing, or, stopped between
+// the exchange that puts a new disc in place and the removal of the old one, the whole earlier disc.
+// Removes such a leftover folder (never a link, never dest itself) with one line on standard error
+// naming it and its size: 1 removed, 0 nothing there (or not a folder), -1 left alone because an
+// import holds it, -2 left alone because its file system cannot lock (no one can tell whether an
+// import writes it). The game's and the launcher's start-ups call it; every import does first.
+int bv_disc_drop_stopped_import(const char *dest);
 // How many of tracks 1 to 99 of the image are audio tracks, or -1 when it cannot be opened.
 int32_t bv_disc_image_audio_tracks(const char *image_path);
 // The quick look at an image before anything is asked about it: BV_DISC_ERR_EMPTY_SHEET for a sheet

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -296,6 +297,101 @@ int32_t move_into_place(const fs::path &tmp, const fs::path &dest) {
     return 0;
 }
 
+// The bytes of the regular files below a folder (links are not followed).
+int64_t tree_bytes(const fs::path &dir) {
+    std::error_code ec;
+    int64_t total = 0;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (fs::is_regular_file(it->symlink_status(e2))) {
+            const uintmax_t n = it->file_size(e2);
+            if (!e2) total += static_cast<int64_t>(n);
+        }
+    }
+    return total;
+}
+
+bool cannot_lock(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL;
+}
+
+// bv_disc_drop_stopped_import on the destination as given (no separator at its end).
+int drop_stopped(const std::string &dest) {
+    const std::string tmp = dest + "_importando";
+    struct stat st;
+    if (lstat(tmp.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+    // The lock tells a running import (it holds its folder's lock until it ends) from a stopped one.
+    const int fd = bv_fs_lock_folder(tmp.c_str());
+    if (fd < 0) return errno == EWOULDBLOCK ? -1 : cannot_lock(errno) ? -2 : 0;
+    // Still the folder that was locked (not a link put in its place since).
+    struct stat held;
+    const bool same = fstat(fd, &held) == 0 && lstat(tmp.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                      st.st_dev == held.st_dev && st.st_ino == held.st_ino;
+    if (!same) {
+        bv_fs_unlock_folder(fd);
+        return 0;
+    }
+    char mb[32];
+    bv_fs_megabytes(mb, sizeof mb, tree_bytes(u8p(tmp)), 1);
+    const int gone = bv_fs_remove_tree(tmp.c_str());
+    const int e = errno;
+    bv_fs_unlock_folder(fd);
+    if (!gone) {
+        fprintf(stderr, "[disc] cannot remove %s (%s), left by an import that was stopped: %s\n",
+                bv_text_shown(tmp).c_str(), mb, strerror(e));
+        return 0;
+    }
+    fprintf(stderr, "[disc] removed %s (%s), left by an import that was stopped before it ended\n",
+            bv_text_shown(tmp).c_str(), mb);
+    return 1;
+}
+
+// Makes the import's folder tmp (for dest) empty and takes its lock into *lock (-1 where the file
+// system cannot lock). 0, or BV_DISC_ERR_WRITE with its line when another import writes there or the
+// folder cannot be made.
+int32_t make_import_folder(const fs::path &tmp, const fs::path &dest, int *lock) {
+    *lock = -1;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int left = drop_stopped(dest.string());
+        std::error_code ec;
+        if (left == -1) {
+            fprintf(stderr, "[disc] another import is writing %s: this one stops\n",
+                    bv_text_shown(tmp.string()).c_str());
+            return BV_DISC_ERR_WRITE;
+        }
+        // Without locks nobody can tell a running import: the folder is taken, as it always was; a
+        // file or a link in its place goes (a link as a link).
+        if (left == -2)
+            fs::remove_all(tmp, ec);
+        else
+            bv_fs_remove(tmp.c_str());
+        ec.clear();
+        fs::create_directories(tmp, ec);
+        if (ec) {
+            fprintf(stderr, "[disc] cannot create %s: %s\n", bv_text_shown(tmp.string()).c_str(),
+                    ec.message().c_str());
+            return BV_DISC_ERR_WRITE;
+        }
+        // What could not be removed (a file of another user in it) is never carried into datos.
+        if (!fs::is_empty(tmp, ec) || ec) {
+            fprintf(stderr, "[disc] cannot empty %s\n", bv_text_shown(tmp.string()).c_str());
+            return BV_DISC_ERR_WRITE;
+        }
+        const int fd = bv_fs_lock_folder(tmp.c_str());
+        if (fd < 0 && cannot_lock(errno)) return 0;
+        struct stat held, st;
+        if (fd >= 0 && fstat(fd, &held) == 0 && lstat(tmp.c_str(), &st) == 0 && st.st_dev == held.st_dev &&
+            st.st_ino == held.st_ino) {
+            *lock = fd;
+            return 0;
+        }
+        // Another program's start-up took the new folder away in that moment: once more.
+        bv_fs_unlock_folder(fd);
+    }
+    fprintf(stderr, "[disc] cannot hold %s for the import\n", bv_text_shown(tmp.string()).c_str());
+    return BV_DISC_ERR_WRITE;
+}
+
 int sector0_has_ids(const disc_image *img, const disc_track *t, const bv_disc_facts *f) {
     uint8_t s0[2048];
     if (disc_read_data(img, t, 0, 1, s0) != 0) return 0;
@@ -311,8 +407,11 @@ void room_line(const char *lead) {
 }
 
 // *full receives the file whose write found the disk full (the result is then BV_DISC_ERR_NO_ROOM).
+// *owned is set once tmp is this import's folder (its lock in *lock, -1 without one): the caller
+// removes it on failure and lets the lock go at the end.
 int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, bv_disc_progress_fn progress,
-                    void *user, int32_t *audio_tracks, const bv_disc_facts *facts, std::string *full) {
+                    void *user, int32_t *audio_tracks, const bv_disc_facts *facts, std::string *full,
+                    bool *owned, int *lock) {
     const disc_track *t1 = disc_track_get(img, 1);
     if (!t1 || t1->audio || t1->length != facts->data_sectors) {
         fprintf(stderr, "[disc] track 1 is not a data track of exactly %u sectors\n", facts->data_sectors);
@@ -358,14 +457,8 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
         }
     }
     if (rc == 0) {
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-        if (!ec) fs::create_directories(tmp, ec);
-        if (ec) {
-            fprintf(stderr, "[disc] cannot create %s: %s\n", bv_text_shown(tmp.string()).c_str(),
-                    ec.message().c_str());
-            rc = BV_DISC_ERR_WRITE;
-        }
+        rc = make_import_folder(tmp, dest, lock);
+        *owned = rc == 0;
     }
     int32_t audio = 0;
     for (int i = 0; rc == 0 && i < img->ntracks; i++) {
@@ -393,8 +486,12 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
     std::string d(dest);
     while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
     fs::path destp = u8p(d), tmp = u8p(d + "_importando");
+    // What a stopped import left goes first (not a folder another import holds).
+    drop_stopped(d);
     disc_image *img = nullptr;
     std::string full;
+    bool owned = false;
+    int lock = -1;
     int32_t rc;
     if (!image_path || !ends_with_cue(image_path)) {
         rc = BV_DISC_ERR_NOT_CUE;
@@ -403,14 +500,16 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
     } else if (disc_open(img, image_path) != 0) {
         rc = BV_DISC_ERR_OPEN;
     } else {
-        rc = import_body(img, tmp, destp, progress, user, audio_tracks, facts, &full);
+        rc = import_body(img, tmp, destp, progress, user, audio_tracks, facts, &full, &owned, &lock);
         disc_close(img);
     }
     free(img);
-    if (rc != 0) {
+    // Only this import's own folder: one another import holds stays.
+    if (rc != 0 && owned) {
         std::error_code ec;
         fs::remove_all(tmp, ec);
     }
+    bv_fs_unlock_folder(lock);
     if (!full.empty()) {
         // The disk filled after the room check (another program took the room): the room free now that
         // the copied files are gone, with the same need as the check.
@@ -425,6 +524,13 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
 int32_t bv_disc_import(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
                        int32_t *audio_tracks) {
     return bv_disc_import_ex(image_path, dest, progress, user, audio_tracks, &bv_disc_supported);
+}
+
+int bv_disc_drop_stopped_import(const char *dest) {
+    if (!dest || !*dest) return 0;
+    std::string d(dest);
+    while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
+    return drop_stopped(d);
 }
 
 int32_t bv_disc_image_audio_tracks(const char *image_path) {

@@ -24,6 +24,9 @@ struct bv_host_ops_table {
     // The player's text for an import's code when it says more than the usual box (the room the
     // disc needed and found), or null.
     const char *(*disc_import_text)(int code);
+    // Removes what a stopped import left beside dest (dest + "_importando", unless an import at work
+    // holds it), saying so: 1 when it removed something.
+    int (*disc_drop_stopped_import)(const char *dest);
     // HD pack.
     int (*apply_pending_pack)(const char *data_dir);  // 1 when a new pack was moved into place
     int (*pack_mount)(const char *path);              // 0 on success

@@ -9,6 +9,9 @@ static int ops_disc_import(const char *, const char *, int (*)(void *, uint64_t,
 static const char *ops_disc_import_text(int) {
     return nullptr;
 }
+static int ops_disc_drop_stopped_import(const char *) {
+    return 0;
+}
 static int ops_apply_pending_pack(const char *) {
     return 0;
 }
@@ -72,6 +75,7 @@ bv_host_ops_table bv_host_ops;
 void bv_host_ops_neutral(void) {
     bv_host_ops.disc_import = ops_disc_import;
     bv_host_ops.disc_import_text = ops_disc_import_text;
+    bv_host_ops.disc_drop_stopped_import = ops_disc_drop_stopped_import;
     bv_host_ops.apply_pending_pack = ops_apply_pending_pack;
     bv_host_ops.pack_mount = ops_pack_mount;
     bv_host_ops.pack_present = ops_pack_present;

@@ -661,6 +661,9 @@ int bv_main(int argc, char **argv) {
         char datos[PATH_MAX];
         snprintf(datos, sizeof datos, "%sdatos", bv_path_data_dir());
         snprintf(cue, sizeof cue, "%s/bv.cue", datos);
+        // An import stopped part-way (the launcher's, or this program's first-start one) leaves its
+        // folder beside datos, the earlier disc when it stopped just after the new one went in.
+        if (bv_host_ops.disc_drop_stopped_import) bv_host_ops.disc_drop_stopped_import(datos);
         if (!bv_fs_is_file(cue)) bv_datos_bring_back(datos);
         if (!bv_fs_is_file(cue)) {
             bv_step("import");

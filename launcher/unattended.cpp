@@ -97,6 +97,7 @@ int install_mode(BvTask *task) {
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
         return 10;
     RecoverPreviousDisc(folder);
+    DropStoppedImport(folder);
     if (!g_opt.disco.empty() && !HasDiscData(folder)) {
         int32_t tracks = 0, code = 0;
         bool ok = RunTask(
@@ -127,9 +128,17 @@ int install_mode(BvTask *task) {
         }
         // As for the program: both versions, and the pack installed only when the server's is newer
         // (an older manifest served again installs nothing).
-        const int32_t have = InstalledPackVersion(folder);
+        bool damaged = false;
+        const int32_t have = InstalledPackVersion(folder, &damaged);
+        // A damaged pack counts as none: the server's pack goes in its place, whatever its version.
+        if (damaged)
+            std::fprintf(stderr, "[auto] %s está dañado (el juego no lo abre): se instala el del servidor\n",
+                         bv_text_shown(PackPath(folder)).c_str());
         std::fprintf(stderr, "[auto] pack instalado %s, servidor %d\n",
-                     have < 0 ? "ninguno" : std::to_string(have).c_str(), m.version);
+                     damaged    ? "dañado"
+                     : have < 0 ? "ninguno"
+                                : std::to_string(have).c_str(),
+                     m.version);
         if (m.version > have &&
             !RunTask(
                 "pack", [&](BvTask *t) { return InstallPackFromServer(m, folder, t); }, task))

@@ -25,9 +25,10 @@ int bv_apply_pending_pack(const char *folder) {
         return 0;
     }
     // A pending pack older than the pack in place (a newer one was installed meanwhile, by the launcher)
-    // would undo that install: it goes, and the pack in place and its record stay.
-    int in_place = 0;
-    if (bv_bvp_header(dest, &in_place) && in_place > version) {
+    // would undo that install: it goes, and the pack in place and its record stay. A pack in place that
+    // would not open (cut short, its index overwritten) is no pack: any pending one takes its place.
+    uint32_t in_place = 0;
+    if (bvpack_check(dest, &in_place) == 0 && static_cast<int>(in_place) > version) {
         bv_fs_remove(pending);
         return 0;
     }

@@ -275,6 +275,7 @@ void bv_host_wire(void) {
     bv_window_made = bv_wire_window_icon;
     bv_host_ops.disc_import = wire_disc_import;
     bv_host_ops.disc_import_text = wire_disc_import_text;
+    bv_host_ops.disc_drop_stopped_import = bv_disc_drop_stopped_import;
     bv_host_ops.apply_pending_pack = bv_apply_pending_pack;
     bv_host_ops.pack_mount = bvpack_mount;
     bv_host_ops.pack_present = bvpack_present;

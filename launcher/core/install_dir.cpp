@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "disc/bv_disc.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/text/bv_text.h"
 #include "update/bv_net.h"
@@ -255,6 +256,10 @@ bool RecoverPreviousDisc(const std::string &dir) {
 
 void DropPreviousDisc(const std::string &dir) {
     if (HasDiscData(dir)) bv_fs_remove_tree(PathJoin(dir, "datos_anterior").c_str());
+}
+
+bool DropStoppedImport(const std::string &dir) {
+    return !dir.empty() && bv_disc_drop_stopped_import(PathJoin(dir, "datos").c_str()) == 1;
 }
 
 std::string PackPath(const std::string &dir) {

@@ -62,6 +62,10 @@ bool HasDiscData(const std::string &dir);
 bool RecoverPreviousDisc(const std::string &dir);
 // Once datos holds a disc: a datos_anterior left beside it (the disc before it) goes.
 void DropPreviousDisc(const std::string &dir);
+// A disc import that was stopped leaves datos_importando behind (the earlier disc, when it stopped
+// between the exchange and the removal of the old one): it goes with one line, unless an import of
+// another program holds it (bv_disc_drop_stopped_import). True when something was removed.
+bool DropStoppedImport(const std::string &dir);
 std::string PackPath(const std::string &dir);
 bool HasPack(const std::string &dir);
 // The folder an install into path uses: path itself when it is missing, an empty folder or file, an

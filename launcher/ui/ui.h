@@ -152,6 +152,10 @@ void PageWelcome(void);
 void PageFolder(void);
 void PageDisc(void);
 void PagePack(void);
+// True when the install folder's packs/hd.bvp is there but the game would not open it (cut short, its
+// index overwritten): no installed pack, whatever version.json records. The answer is kept while the
+// file stays the same one, so a frame pays one stat for it.
+bool PackDamaged(const std::string &dir);
 void PageShortcuts(void);
 void PageFinish(void);
 void PageLauncher(void);

@@ -93,12 +93,14 @@ void updates_rows(int32_t P, int32_t G, bool no_build, const BvGameManifest &M, 
         Text(kDim, "%s %s", L("Pack HD: no se pudo comprobar", "HD pack: could not check"),
              L("(sin conexión)", "(no connection)"));
     } else if (P == MF_RECEIVED) {
-        if (A->installed.pack < V) {
+        // A pack the game would not open counts as none, whatever version.json records.
+        const int32_t have = PackDamaged(A->install_dir) ? -1 : A->installed.pack;
+        if (have < V) {
             if (!N.empty() && bv_version_newer(N.c_str(), A->installed.game.c_str())) {
                 Text(kDim, "%s %d %s %s.", L("Pack HD", "HD pack"), V, L("necesita el juego", "needs game"),
                      N.c_str());
             } else {
-                bool none = A->installed.pack < 0;
+                bool none = have < 0;
                 Text(kOk, "%s %d (%s)",
                      none ? L("Pack HD disponible: versión", "HD pack available: version")
                           : L("Pack HD nuevo: versión", "New HD pack: version"),
@@ -171,7 +173,10 @@ void PageLauncher(void) {
     ImGui::PushFont(g_font_title);
     Text(kGold, "%s", BV_INSTALL_NAME);
     ImGui::PopFont();
-    if (A->installed.pack >= 0)
+    if (PackDamaged(A->install_dir))
+        Text(kDim, "%s %s   -   %s %s", L("Juego", "Game"), A->installed.game.c_str(),
+             L("Pack HD", "HD pack"), L("dañado (instálalo de nuevo)", "damaged (install it again)"));
+    else if (A->installed.pack >= 0)
         Text(kDim, "%s %s   -   %s %d", L("Juego", "Game"), A->installed.game.c_str(),
              L("Pack HD", "HD pack"), A->installed.pack);
     else

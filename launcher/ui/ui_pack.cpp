@@ -1,5 +1,7 @@
 // The HD pack page: what the update server offers and its download and install as a job, in the
 // wizard and from the launcher page.
+#include <sys/stat.h>
+
 #include "launcher/core/options.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
@@ -23,7 +25,36 @@ void start_pack_job(void) {
     });
 }
 
+const char *msg_pack_damaged(void) {
+    return L("El pack HD de esta carpeta está dañado (el juego no puede abrirlo): instálalo de nuevo.",
+             "The HD pack in this folder is damaged (the game cannot open it): install it again.");
+}
+
 }  // namespace
+
+bool PackDamaged(const std::string &dir) {
+    static struct {
+        std::string path;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = -1;
+        timespec mtime{};
+        bool damaged = false;
+    } seen;
+    const std::string path = PackPath(dir);
+    struct stat st;
+    if (!HasPack(dir) || stat(path.c_str(), &st) != 0) return false;
+    if (seen.path != path || seen.dev != st.st_dev || seen.ino != st.st_ino || seen.size != st.st_size ||
+        seen.mtime.tv_sec != st.st_mtim.tv_sec || seen.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+        seen.path = path;
+        seen.dev = st.st_dev;
+        seen.ino = st.st_ino;
+        seen.size = st.st_size;
+        seen.mtime = st.st_mtim;
+        InstalledPackVersion(dir, &seen.damaged);
+    }
+    return seen.damaged;
+}
 
 void PagePack(void) {
     float s = g_scale;
@@ -59,7 +90,9 @@ void PagePack(void) {
         V = A->pack_manifest.version;
         Z = A->pack_manifest.size;
     }
-    bool present = A->pack_installed_now || (wizard && HasPack(A->install_dir));
+    // A pack the game would not open is none: the page offers the download again and says why.
+    const bool damaged = !A->pack_installed_now && PackDamaged(A->install_dir);
+    bool present = A->pack_installed_now || (wizard && HasPack(A->install_dir) && !damaged);
     // Without the server nothing can be downloaded: the wizard's choice moves to Not now once (the
     // player may choose Download again and Retry).
     // A failure is counted by its ask, not by seeing the page's state change: an ask that fails before
@@ -79,7 +112,9 @@ void PagePack(void) {
     } else if (present) {
         Text(kOk, "%s %d.", L("Pack HD instalado: versión", "HD pack installed: version"), A->installed.pack);
     } else {
-        if (!wizard && HasPack(A->install_dir))
+        if (damaged)
+            Text(kBad, "%s", msg_pack_damaged());
+        else if (!wizard && HasPack(A->install_dir))
             Text(kDim, "%s %d.", L("Pack HD instalado ahora: versión", "HD pack installed now: version"),
                  A->installed.pack);
         if (A->focus_request && A->pack_choice == 0) {

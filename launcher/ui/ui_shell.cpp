@@ -321,6 +321,7 @@ int RunUi(void) {
         app.page = PAGE_LAUNCHER;
         CleanupUpdateLeftovers(candidate);
         RecoverPreviousDisc(candidate);
+        DropStoppedImport(candidate);
         bv_apply_pending_pack(candidate.c_str());
         app.installed = Installed();
         ReadVersionJson(candidate, &app.installed);

@@ -154,7 +154,7 @@ void PageFinish(void) {
     Gap(6);
     Text(kDim, "%s", A->install_dir.c_str());
     Gap(6);
-    if (HasPack(A->install_dir))
+    if (HasPack(A->install_dir) && !PackDamaged(A->install_dir))
         Text(kOk, "%s", L("Pack HD: instalado.", "HD pack: installed."));
     else
         Text(kDim, "%s",

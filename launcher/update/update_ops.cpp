@@ -122,8 +122,15 @@ bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, Bv
     return true;
 }
 
-int32_t InstalledPackVersion(const std::string &install_dir) {
+int32_t InstalledPackVersion(const std::string &install_dir, bool *damaged) {
+    if (damaged) *damaged = false;
     if (!HasPack(install_dir)) return -1;
+    // The record says which pack was installed, not that the file is still whole: a pack the game
+    // would not open (its line says why) is no installed pack.
+    if (bvpack_check(PackPath(install_dir).c_str(), nullptr) != 0) {
+        if (damaged) *damaged = true;
+        return -1;
+    }
     Installed inst;
     if (ReadVersionJson(install_dir, &inst) && inst.pack >= 0) return inst.pack;
     int32_t version = -1;

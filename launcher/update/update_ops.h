@@ -16,9 +16,11 @@ bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, Bv
 // Downloads and installs the server's pack; refused (nothing fetched) when the installed pack is as new
 // or newer (InstalledPackVersion), so a replayed older manifest never takes the place of a newer pack.
 bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task);
-// The content version of the installed HD pack: -1 without a pack file; else version.json's record,
-// or the pack's header when the record names none (-1 when neither does).
-int32_t InstalledPackVersion(const std::string &install_dir);
+// The content version of the installed HD pack: -1 without a pack file, and -1 for a pack file that
+// fails the check the game makes when it opens it (header and index: one cut short or overwritten),
+// then with *damaged set (may be null), so that any pack of the server takes its place; else
+// version.json's record, or the pack's header when the record names none (-1 when neither does).
+int32_t InstalledPackVersion(const std::string &install_dir, bool *damaged = nullptr);
 // Copies a local pack through "<packs/hd.bvp>.part" and a rename.
 bool InstallPackFromFile(const std::string &source, const std::string &install_dir, BvTask *task);
 // Test support: the in-kernel copy of a local pack (copy_file_range of up to n bytes from in to out at

@@ -4,7 +4,9 @@
 #include <errno.h>
 #include <signal.h>
 #include <string.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -274,6 +276,86 @@ TEST(DiscImport, AnEarlierImportIsReplacedOnlyWhenTheNewOneIsComplete) {
     bv_disc_exchange = real;
     EXPECT_FALSE(file_exists(dest + "_anterior"));
     EXPECT_TRUE(file_exists(dest + "/bv.cue"));
+}
+
+// A replacement that ends right after the exchange, before the earlier disc is removed (a kill, a power
+// cut at that point).
+int exchange_then_end(const char *a, const char *b) {
+    if (renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE) == 0) _exit(0);
+    return -1;
+}
+
+// Such a replacement leaves the earlier disc whole in datos_importando. The next start's clean-up or
+// the next import removes it, saying so once; never while an import holds the folder, never through a
+// link in its place, and never the live datos.
+TEST(DiscImport, WhatAStoppedReplacementLeftGoesOnce) {
+    small_disc d("imp_stopped");
+    const std::string dest = d.dir + "/install/datos", tmp = dest + "_importando";
+    const std::string removed =
+        "[disc] removed " + tmp + " (0.1 MB), left by an import that was stopped before it ended\n";
+    auto stopped_replacement = [&] {
+        run("rm -rf '" + dest + "' '" + tmp + "'");
+        make_old_dest(dest);
+        write_bytes(dest + "/track01.iso", std::vector<uint8_t>(100000, 1));
+        pid_t pid = fork();
+        if (pid == 0) {
+            bv_disc_exchange = exchange_then_end;
+            bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts);
+            _exit(3);
+        }
+        int st = 0;
+        waitpid(pid, &st, 0);
+        return WIFEXITED(st) && WEXITSTATUS(st) == 0 && state_of(tmp).old_kept &&
+               file_exists(dest + "/bv.cue");
+    };
+    auto new_disc_whole = [&] {
+        return file_exists(dest + "/bv.cue") &&
+               read_bytes(dest + "/track01.iso") == read_bytes(d.dir + "/data.iso");
+    };
+
+    ASSERT_TRUE(stopped_replacement()) << "the earlier disc is left beside the new one";
+    // An import at work holds its folder: it stays.
+    int held = bv_fs_lock_folder(tmp.c_str());
+    ASSERT_GE(held, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_drop_stopped_import(dest.c_str()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(state_of(tmp).old_kept);
+    // Nor does another import take it: it stops with its line and leaves that folder alone.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts),
+              BV_DISC_ERR_WRITE);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[disc] another import is writing " + tmp),
+              std::string::npos);
+    EXPECT_TRUE(state_of(tmp).old_kept);
+    EXPECT_TRUE(new_disc_whole());
+    bv_fs_unlock_folder(held);
+    // Left by a run that is gone: removed with one line, then nothing more to say.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_drop_stopped_import((dest + "/").c_str()), 1);
+    EXPECT_EQ(bv_disc_drop_stopped_import(dest.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), removed);
+    EXPECT_FALSE(file_exists(tmp));
+    EXPECT_TRUE(new_disc_whole());
+
+    // The next import removes it first, with the same line, and goes on.
+    ASSERT_TRUE(stopped_replacement());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(removed, 0), 0u) << err;
+    EXPECT_EQ(err.find(removed, 1), std::string::npos) << err;
+    EXPECT_FALSE(file_exists(tmp));
+    EXPECT_TRUE(new_disc_whole());
+
+    // A link in its place is no import's folder: it stays, and so does what it leads to.
+    run("rm -rf '" + tmp + "'");
+    ASSERT_EQ(symlink(dest.c_str(), tmp.c_str()), 0);
+    EXPECT_EQ(bv_disc_drop_stopped_import(dest.c_str()), 0);
+    EXPECT_TRUE(new_disc_whole());
+    struct stat st;
+    EXPECT_EQ(lstat(tmp.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 // The room is looked at before anything is read or written: the four track files in whole blocks of

@@ -113,6 +113,35 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
                              "X-BV-DisplayVersion=0.1.0"));
 }
 
+// A disc replacement stopped after the exchange leaves the earlier disc in datos_importando: the next
+// install run removes it with one line (and the run after says nothing), but not while an import of
+// another program holds that folder; the disc in use stays.
+TEST_F(AutoTest, WhatAStoppedDiscImportLeftGoesAtTheNextRun) {
+    const std::string inst = h.root.at("i"), tmp = inst + "/datos_importando";
+    lc::put(inst + "/brimvale", "g", 0755);
+    lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    lc::put(inst + "/datos/bv.cue", "new disc");
+    lc::put(tmp + "/bv.cue", "earlier disc");
+    lc::put(tmp + "/track01.iso", std::string(300000, 'o'));
+    const std::string line =
+        "[disc] removed " + tmp + " (0.3 MB), left by an import that was stopped before it ended";
+    int held = bv_fs_lock_folder(tmp.c_str());
+    ASSERT_GE(held, 0);
+    lc::run_result r = launcher({"--auto", "--carpeta", inst});
+    bv_fs_unlock_folder(held);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(lc::contains(r.err, "[disc] removed")) << r.err;
+    EXPECT_EQ(file_text(tmp + "/bv.cue"), "earlier disc") << "an import at work keeps its folder";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        r = launcher({"--auto", "--carpeta", inst});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(lc::contains(r.err, line), run == 0) << r.err;
+        EXPECT_FALSE(lc::exists(tmp));
+        EXPECT_EQ(file_text(inst + "/datos/bv.cue"), "new disc");
+    }
+}
+
 // The install folder's length is checked before anything is made: a folder the game could not hold
 // is refused with its length and the limit, and no folder on its way is made (a path over PATH_MAX
 // too); a folder at the limit installs.
@@ -627,7 +656,8 @@ TEST_F(AutoTest, ExitCodes) {
 
 // The pack from the server is installed only when it is newer than the one in place, as the program's
 // build is: an older or equal signed manifest (one served again) fetches nothing, keeps the pack and
-// its record, says both versions and ends as a run with nothing to do; a newer one is installed.
+// its record, says both versions and ends as a run with nothing to do; a newer one is installed. A
+// pack in place that the game would not open is none, whatever its record says: it is replaced.
 TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
     const std::string inst = h.root.at("i");
     const std::string installed = tw_bytes(tw_build({{"a", random_bytes(5000, 5), false}}, 5));
@@ -636,16 +666,28 @@ TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
         int server;
         bool installs;
         const char *line;
+        const char *damage = nullptr;  // how the pack in place is damaged (its record still says 5)
     } cases[] = {
         {"an older pack", 3, false, "[auto] pack instalado 5, servidor 3"},
         {"the same pack", 5, false, "[auto] pack instalado 5, servidor 5"},
         {"a newer pack", 6, true, "[auto] pack instalado 5, servidor 6"},
+        // A pack the game would not open counts as none: the server's goes in, whatever its version.
+        {"the same pack over one cut to half", 5, true, "[auto] pack instalado dañado, servidor 5", "cut"},
+        {"an older pack over one with its index overwritten", 3, true,
+         "[auto] pack instalado dañado, servidor 3", "index"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         bv_fs_remove_tree(inst.c_str());
         lc::put(inst + "/brimvale", "g", 0755);
-        lc::put(inst + "/packs/hd.bvp", installed);
+        std::string in_place = installed;
+        if (c.damage && std::string(c.damage) == "cut") in_place.resize(in_place.size() / 2);
+        if (c.damage && std::string(c.damage) == "index") {
+            uint64_t at = 0;
+            for (int i = 7; i >= 0; --i) at = at << 8 | static_cast<uint8_t>(in_place[48 + i]);
+            for (size_t i = at; i < in_place.size(); ++i) in_place[i] = '\xff';
+        }
+        lc::put(inst + "/packs/hd.bvp", in_place);
         lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":5}\n");
         const std::string offered =
             tw_bytes(tw_build({{"b", random_bytes(6000, (uint32_t)c.server), false}}, (uint32_t)c.server));
@@ -662,6 +704,7 @@ TEST_F(AutoTest, ServerPackNotNewerThanTheInstalledOneIsLeftAlone) {
         EXPECT_EQ(fetched, c.installs);
         EXPECT_EQ(lc::contains(r.err, "[auto] pack: "), c.installs) << "the step runs only for a newer pack";
         EXPECT_TRUE(file_text(inst + "/packs/hd.bvp") == (c.installs ? offered : installed));
+        EXPECT_EQ(lc::contains(r.err, "packs/hd.bvp está dañado (el juego no lo abre)"), c.damage != nullptr);
         EXPECT_EQ(file_text(inst + "/version.json"),
                   "{\"game\":\"0.1.0\",\"pack\":" + std::to_string(c.installs ? c.server : 5) + "}\n");
         bv_fs_remove_tree((h.data + "/applications").c_str());

@@ -176,6 +176,8 @@ TEST(LauncherWindow, OpeningPage) {
     lc::put(half + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
     std::string inst = make_install(h, "inst");
     lc::put(inst + "/packs/hd_nuevo.bvp", "not a pack yet");
+    // The earlier disc a replacement stopped after its exchange left behind.
+    lc::put(inst + "/datos_importando/bv.cue", "earlier disc");
     struct row {
         const char *name;
         std::string carpeta;
@@ -214,6 +216,8 @@ TEST(LauncherWindow, OpeningPage) {
     }
     // The wizard leaves the pending pack alone; the launcher page took it (here a broken file).
     EXPECT_FALSE(lc::exists(inst + "/packs/hd_nuevo.bvp") && lc::exists(inst + "/packs/hd.bvp"));
+    // And removed what the stopped import left.
+    EXPECT_FALSE(lc::exists(inst + "/datos_importando"));
 }
 
 TEST(LauncherWindow, InstallRoad) {

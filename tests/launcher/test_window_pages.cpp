@@ -357,6 +357,19 @@ TEST_F(ServerPages, LauncherPageRows) {
          {{"HD pack: could not check (no connection)", &kDim}, {"Game: new version 0.1.1", &kOk}},
          {"Update the game", "Check again"},
          {}},
+        // Last, as it leaves its pack: one cut to half is none, whatever version.json records.
+        {"a damaged pack recorded as 1, and pack 1",
+         [](ServerPages *t) {
+             t->latest("0.1.0", 1000);
+             t->pack(1, "0.1.0");
+             std::string b = tw_bytes(tw_build({{"a", random_bytes(5000, 3), false}}, 1));
+             lc::put(t->inst + "/packs/hd.bvp", b.substr(0, b.size() / 2));
+         },
+         "1",
+         false,
+         {{"HD pack available: version 1 (", &kOk}, {"HD pack damaged (install it again)", &kDim}},
+         {"Install the HD pack"},
+         {}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -678,9 +691,12 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         std::string green;
         bool download_again = false;  // Download chosen again once the server could not be reached
         std::string why = "";         // the line above the dimmed button
+        bool damaged = false;         // the pack there is cut to half (its record still says 3)
     };
     const std::vector<row> rows = {
         {"a pack already there", true, false, "Next", "HD pack installed: version 3."},
+        // A pack the game would not open is none: the download is offered again and the page says why.
+        {"a damaged pack there", true, false, "Next", "", false, "", true},
         {"not now, without a server", false, true, "Next", ""},
         // Offline, Download gives way to Not now; chosen again, the dimmed button says why.
         {"download chosen, without a server", false, false, "Next", ""},
@@ -694,13 +710,17 @@ TEST(LauncherWindow, PackPageInTheWizard) {
             make_install(h, std::string("inst_") + (r.has_pack ? "p" : "n") + (r.not_now ? "l" : "d"));
         if (r.has_pack) {
             bv_fs_mkdirs((inst + "/packs").c_str());
-            ASSERT_TRUE(tw_write(inst + "/packs/hd.bvp", tw_build({{"a", "x", false}}, 3)));
+            ASSERT_TRUE(
+                tw_write(inst + "/packs/hd.bvp", tw_build({{"a", std::string(4000, 'x'), false}}, 3)));
+            if (r.damaged) {
+                ASSERT_EQ(truncate((inst + "/packs/hd.bvp").c_str(), 2000), 0);
+            }
             lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":3}\n");
         }
         g_opt.carpeta = inst;
         g_opt.asistente = true;
         bool label_enabled = false;
-        std::string green, why;
+        std::string green, why, bad;
         int choice = -1;
         int page = -1;
         ui_script s;
@@ -726,6 +746,8 @@ TEST(LauncherWindow, PackPageInTheWizard) {
             green = t && same_colour(t->colour, kOk) ? t->text : "";
             const UiText *w = find_text("No connection to the server");
             why = w && same_colour(w->colour, kDim) ? w->text : "";
+            const UiText *b = find_text("The HD pack in this folder is damaged");
+            bad = b && same_colour(b->colour, kBad) ? b->text : "";
         });
         if (r.label == "Next") {
             s.click("Next");
@@ -739,7 +761,11 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         EXPECT_EQ(label_enabled, r.label == "Next");
         EXPECT_EQ(green, r.green);
         EXPECT_EQ(why, r.why);
-        if (!r.has_pack) {
+        EXPECT_EQ(bad,
+                  r.damaged
+                      ? "The HD pack in this folder is damaged (the game cannot open it): install it again."
+                      : "");
+        if (!r.has_pack || r.damaged) {
             EXPECT_EQ(choice, r.download_again ? 0 : 2);
         }
         if (r.label == "Next") {

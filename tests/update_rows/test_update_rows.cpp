@@ -199,6 +199,20 @@ TEST_F(RowsTest, PackRow) {
         {"installed pack as new", "0.1.0",
          [](RowsTest *r) { write_file(r->data + "/version.json", "{\"game\":\"0.1.0\",\"pack\":4}\n"); },
          BV_UPD_CURRENT},
+        {"the same pack recorded, its file whole", "",
+         [&](RowsTest *r) {
+             bv_fs_mkdirs((r->data + "/packs").c_str());
+             write_file(r->data + "/packs/hd.bvp", pack);
+         },
+         BV_UPD_CURRENT},
+        // A pack that would not open is none, whatever the record says.
+        {"the same pack recorded, its file cut to half", "",
+         [&](RowsTest *r) {
+             write_file(r->data + "/version.json", "{\"game\":\"0.1.0\",\"pack\":4}\n");
+             bv_fs_mkdirs((r->data + "/packs").c_str());
+             write_file(r->data + "/packs/hd.bvp", pack.substr(0, pack.size() / 2));
+         },
+         BV_UPD_AVAILABLE},
         {"older pack in the header", "",
          [&](RowsTest *r) {
              unlink((r->data + "/version.json").c_str());

@@ -139,12 +139,15 @@ int check_pack(void *) {
             int installed = -1;
             char game[64];
             bv_version_json_read(data_dir(), game, sizeof game, &installed);
-            if (installed < 0) {
-                char path[4096];
-                int v = 0;
-                if (bv_fs_join(path, sizeof path, data_dir(), "packs/hd.bvp") && bv_bvp_header(path, &v))
-                    installed = v;
-            }
+            char path[4096];
+            const bool joined = bv_fs_join(path, sizeof path, data_dir(), "packs/hd.bvp");
+            int v = 0;
+            // A pack file that would not open (cut short, its index overwritten) is none, whatever the
+            // record says: the server's pack is offered again.
+            if (joined && bv_fs_exists(path) && bvpack_check(path, nullptr) != 0)
+                installed = -1;
+            else if (installed < 0 && joined && bv_bvp_header(path, &v))
+                installed = v;
             set(r, installed < r->pack.version ? BV_UPD_AVAILABLE : BV_UPD_CURRENT, version, "");
         }
     }

@@ -114,7 +114,7 @@ TEST(PackHeader, MagicAndWholeHeader) {
 }
 
 TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
-    const std::string old_pack = tw_bytes(tw_build({{"old", "old", false}}, 3));
+    const std::string old_pack = tw_bytes(tw_build({{"old", std::string(4000, 'o'), false}}, 3));
     const std::string new_pack = tw_bytes(tw_build({{"new", "new", true}}, 9));
     const std::string old_record = "{\"game\":\"1.4.0\",\"pack\":3}\n";
     const struct {
@@ -124,6 +124,7 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         int result;
         bool moved;
         const char *record_after;
+        const char *in_place = nullptr;  // the pack in place: null a sound one, else how it is damaged
     } cases[] = {
         {"good", "new", true, 1, true, "{\"game\":\"1.4.0\",\"pack\":9}\n"},
         {"good, no version.json", "new", false, 1, true, "{\"game\":\"0.1.0\",\"pack\":9}\n"},
@@ -138,6 +139,21 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         {"more entries than the index holds", "too_many_entries", true, 0, false, old_record.c_str()},
         // A pending pack older than the one in place (a newer one installed since it was fetched).
         {"older than the pack in place", "older", true, 0, false, old_record.c_str()},
+        // A pack in place that would not open is no pack: even an older pending one replaces it.
+        {"older than a pack in place cut to half", "older", true, 1, true,
+         "{\"game\":\"1.4.0\",\"pack\":2}\n", "cut"},
+        {"older than a pack in place with its index overwritten", "older", true, 1, true,
+         "{\"game\":\"1.4.0\",\"pack\":2}\n", "index"},
+    };
+    // The pack in place, damaged as a disk or a cut copy would: its header (and content version) whole.
+    auto in_place = [&](const char *kind) {
+        if (!kind) return old_pack;
+        std::string b = old_pack;
+        if (std::string(kind) == "cut") return b.substr(0, b.size() / 2);
+        uint64_t at = 0;
+        for (int i = 7; i >= 0; --i) at = at << 8 | static_cast<uint8_t>(b[48 + i]);
+        for (size_t i = at; i < b.size(); ++i) b[i] = '\xff';
+        return b;
     };
     auto damaged = [](const std::string &kind) {
         tw_pack p = tw_build({{"new", "new", true}, {"two", "second file", false}}, 9);
@@ -155,23 +171,25 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         SCOPED_TRACE(c.label);
         temp_dir d{"bvversion_test"};
         ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);
-        ASSERT_TRUE(tw_write_file(d.at("packs/hd.bvp"), old_pack));
+        const std::string before = in_place(c.in_place);
+        ASSERT_TRUE(tw_write_file(d.at("packs/hd.bvp"), before));
         if (c.record) {
             ASSERT_TRUE(tw_write_file(d.at("version.json"), old_record));
         }
         std::string pending = d.at("packs/hd_nuevo.bvp");
+        std::string bytes;
         if (c.pending) {
             std::string kind = c.pending;
-            std::string bytes = kind == "new"     ? new_pack
-                                : kind == "bad"   ? "XVPK" + new_pack.substr(4)
-                                : kind == "short" ? new_pack.substr(0, 60)
-                                : kind == "older" ? tw_bytes(tw_build({{"new", "new", true}}, 2))
-                                                  : damaged(kind);
+            bytes = kind == "new"     ? new_pack
+                    : kind == "bad"   ? "XVPK" + new_pack.substr(4)
+                    : kind == "short" ? new_pack.substr(0, 60)
+                    : kind == "older" ? tw_bytes(tw_build({{"new", "new", true}}, 2))
+                                      : damaged(kind);
             ASSERT_TRUE(tw_write_file(pending, bytes));
         }
         EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), c.result);
         EXPECT_EQ(bv_fs_exists(pending.c_str()), 0);
-        EXPECT_EQ(file_text(d.at("packs/hd.bvp")), c.moved ? new_pack : old_pack);
+        EXPECT_EQ(file_text(d.at("packs/hd.bvp")), c.moved ? bytes : before);
         EXPECT_EQ(file_text(d.at("version.json")), c.record || c.moved ? c.record_after : "<none>");
     }
 }

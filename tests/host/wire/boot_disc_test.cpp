@@ -9,6 +9,7 @@
 #include "machine/hle.h"
 #include "machine/hle_file.h"
 #include "machine/hle_save.h"
+#include "platform/fs/bv_fs.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
 #include "guest/bv_modules.h"
@@ -292,6 +293,62 @@ TEST_F(BootDisc, FirstStartImportsTheChosenDiscAndBootsFromTheCopy) {
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 0) << err;
     EXPECT_EQ(err.find("[disc] import"), std::string::npos) << err;
+}
+
+// An import over an earlier one that ends right after the exchange (a kill, a power cut at that point),
+// before the earlier disc is removed.
+int exchange_then_end(const char *a, const char *b) {
+    if (renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE) == 0) _exit(0);
+    return -1;
+}
+
+// Such a replacement leaves the earlier disc in datos_importando: the next start removes it with one
+// line and plays the new disc, and the start after says nothing; a start while an import holds that
+// folder leaves it alone.
+TEST_F(BootDisc, AStartRemovesWhatAStoppedDiscReplacementLeft) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    make_disc(3);
+    if (HasFatalFailure()) return;
+    const std::string datos = (dir / "datos").string(), tmp = datos + "_importando";
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(bv_disc_import_ex(cue.c_str(), datos.c_str(), nullptr, nullptr, nullptr, &facts), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        bv_disc_exchange = exchange_then_end;
+        bv_disc_import_ex(cue.c_str(), datos.c_str(), nullptr, nullptr, nullptr, &facts);
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the replacement reached its exchange";
+    ASSERT_TRUE(fs::exists(tmp + "/bv.cue"));
+    bv_ask_disc = ask_cancel;
+    unsetenv("BV_DISC");
+    setenv("BV_FRAMES", "100", 1);
+
+    const int held = bv_fs_lock_folder(tmp.c_str());
+    ASSERT_GE(held, 0);
+    testing::internal::CaptureStderr();
+    int rc = run(false);
+    std::string err = testing::internal::GetCapturedStderr();
+    bv_fs_unlock_folder(held);
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_TRUE(fs::exists(tmp + "/bv.cue")) << "an import at work keeps its folder";
+    EXPECT_EQ(err.find("[disc] removed"), std::string::npos) << err;
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        testing::internal::CaptureStderr();
+        rc = run(false);
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0) << err;
+        EXPECT_EQ(err.find("[disc] removed " + tmp + " (") != std::string::npos, start == 0) << err;
+        EXPECT_FALSE(fs::exists(tmp));
+        EXPECT_TRUE(fs::exists(dir / "datos" / "track01.iso"));
+        EXPECT_EQ(bv_frame.frame, 3u) << err;
+    }
 }
 
 TEST_F(BootDisc, FirstStartWithTheChoiceCancelledEndsWithOne) {
