@@ -86,6 +86,58 @@ TEST_F(Saves, StatusNumbers) {
     }
 }
 
+// A full device has no room left: the free size is 0, never a negative number read as a huge one,
+// also when saves copied in by hand take more blocks than the device has.
+TEST_F(Saves, AFullDeviceHasNoFreeRoom) {
+    const std::string d = std::string(hle_save_dir) + "/";
+    struct row {
+        const char *name;
+        uint32_t size;  // one save of that many bytes
+        bool copied;    // and a copy of its files as the writer's next name for it
+        uint32_t free_size, free_blocks;
+    };
+    const row rows[] = {
+        {"one block left", 509 * 58 - 30, false, 28, 1},
+        {"every block taken", 510 * 58 - 30, false, 0, 0},
+        {"more blocks taken than the device has", 510 * 58 - 30, true, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(call(kesp_format, 0).r[0], KESP_OK);
+        ASSERT_EQ(write("BRIMVALE_01", r.size, 1), 0u);
+        if (r.copied) {
+            write_bytes(d + "BRIMVALE_01~2.bin", read_bytes(d + "BRIMVALE_01.bin"));
+            write_bytes(d + "BRIMVALE_01~2.dir", read_bytes(d + "BRIMVALE_01.dir"));
+        }
+        EXPECT_EQ(stat(0), (std::vector<uint32_t>{0x8000, 512, 64, r.free_size, r.free_blocks, 0}));
+        // The free size is what still fits, and one byte more does not.
+        EXPECT_EQ(write("BRIMVALE_02", r.free_size + 1, 2), KESP_NOT_ENOUGH);
+        if (r.free_size) {
+            EXPECT_EQ(write("BRIMVALE_02", r.free_size, 2), KESP_OK);
+        }
+    }
+}
+
+// The services that only answer: each returns 0 in R0 to its caller, from the slot the install fills.
+TEST_F(Saves, TheServicesThatOnlyAnswerReturnZero) {
+    hle_save_install();
+    struct row {
+        const char *name;
+        int service;
+    };
+    const row rows[] = {
+        {"select partition", KESP_SVC_PARTITION}, {"verify", KESP_SVC_VERIFY},
+        {"set the date", KESP_SVC_SET_DATE},      {"first reserved", KESP_SVC_RESERVED0},
+        {"last reserved", KESP_SVC_RESERVED11},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        sh2_fn fn = sh2_slot_fn(hle_bios_kesp_service(r.service));
+        ASSERT_NE(fn, nullptr);
+        EXPECT_EQ(call(fn, 0, 1, 2, 3).r[0], 0u);
+    }
+}
+
 TEST_F(Saves, WriteReadDirAndDelete) {
     EXPECT_EQ(read("BRIMVALE_01"), 1u);  // missing: 1, so the kernel loads defaults
     put_name(NAME, "");
