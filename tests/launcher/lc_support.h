@@ -1,6 +1,7 @@
 // Shared pieces of the launcher tests: a temporary HOME with the XDG folders inside it, files, the
 // records of the echo program, and running a program with its standard error captured.
 #pragma once
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -38,6 +39,16 @@ inline bool put(const std::string &path, const std::string &data, mode_t mode = 
 inline bool exists(const std::string &path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
+}
+
+// The number of descriptors open in this process.
+inline size_t open_descriptors() {
+    size_t n = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (readdir(d)) n++;
+        closedir(d);
+    }
+    return n;
 }
 
 // A fresh HOME with XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR inside it, and a folder for the

@@ -558,6 +558,64 @@ TEST_F(ApplyTest, AnEndMarkThatDoesNotReachTheDiskUndoesTheRun) {
     }
 }
 
+// A write that fails on the way, a journal line or a record: the run fails with the file it was at,
+// every byte comes back and the launcher is started again.
+TEST_F(ApplyTest, AJournalLineOrRecordThatCannotBeWrittenFailsTheRun) {
+    struct row {
+        const char *name, *path, *line;
+        const char *error;  // the text between "FALLO " and ": se restaura"
+    };
+    const std::vector<row> rows = {
+        {"a replaced file's line", "/update/backup/journal", "B brimvale", "backup brimvale"},
+        {"a new folder's line", "/update/backup/journal", "D extra", "extra/a.txt"},
+        {"a new file's line", "/update/backup/journal", "N extra/b.txt", "extra/b.txt"},
+        {"version.json", "/version.json.new.*", "{\"game\":\"0.2.0\",\"pack\":3}", "version.json"},
+        {"the list of installed files", "/update/instalados.txt.new.*",
+         "BVLauncher\nbrimvale\nextra/a.txt\nextra/b.txt\nlib/libx.so.1\nreadme.txt",
+         "update/instalados.txt"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        bv_fs_remove_tree(inst.c_str());
+        SetUp();
+        const auto before = lc::tree(inst);
+        unlink(starts.c_str());
+        lc::run_result res =
+            apply({}, {std::string("LD_PRELOAD=") + BV_TEST_FAULT, std::string("LC_FAULT_PATH=") + r.path,
+                       std::string("LC_FAULT_LINE=") + r.line, "LC_FAULT_AT=write", "LC_FAULT_ERRNO=5"});
+        EXPECT_EQ(res.code, 1) << res.err;
+        EXPECT_TRUE(
+            lc::contains(log(), std::string("FALLO ") + r.error + ": se restaura la version anterior"))
+            << log();
+        EXPECT_EQ(lc::tree(inst), before);
+        EXPECT_EQ(restarts().size(), 1u);
+    }
+}
+
+// A package deeper than the walk goes (64 folders) is refused whole, by the folder where the walk
+// stopped.
+TEST_F(ApplyTest, APackageTooDeepIsRefusedByItsFolder) {
+    std::string deep;
+    for (int i = 0; i < 65; i++) deep += i ? "/d" : "d";
+    lc::put(root + "/" + deep + "/d/f", "deep");
+    const auto before = lc::tree(inst);
+    lc::run_result r = apply();
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(lc::contains(log(), "FALLO " + deep + ": se restaura la version anterior")) << log();
+    EXPECT_EQ(lc::tree(inst), before);
+}
+
+// A backup left by an earlier run that ended (no journal) goes before this run backs anything up:
+// a folder of it where a replaced file's copy goes is not in the way.
+TEST_F(ApplyTest, ABackupLeftByAnEarlierRunIsNotInTheWay) {
+    bv_fs_mkdirs((inst + "/update/backup/brimvale/inner").c_str());
+    lc::put(inst + "/update/backup/lib", "a file where a folder goes");
+    lc::run_result r = apply();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(file_text(inst + "/brimvale"), "new game");
+    EXPECT_EQ(file_text(inst + "/lib/libx.so.1"), "new lib");
+}
+
 // A program running from the install keeps running while its file is replaced (in-place writes
 // of a running program fail; a rename never does).
 TEST_F(ApplyTest, RunningProgramIsReplacedThroughTheRename) {
@@ -624,6 +682,86 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     EXPECT_EQ(lc::tree(inst), before);
     EXPECT_TRUE(lc::contains(log(), "cancelada: el juego sigue abierto"));
     EXPECT_TRUE(restarts(300).empty()) << "no launcher started";
+}
+
+// A game started from the installation (the echo program as its program, sleeping), once it runs;
+// 0 when it never ran.
+pid_t start_game(const std::string &inst) {
+    if (bv_fs_copy(BV_TEST_ECHO, (inst + "/brimvale").c_str()) != 1) return 0;
+    std::string sleep_env = "BV_ECHO_SLEEP_MS=60000";
+    char *gargv[] = {const_cast<char *>("brimvale"), nullptr};
+    char *genv[] = {const_cast<char *>(sleep_env.c_str()), nullptr};
+    pid_t game = 0;
+    if (posix_spawn(&game, (inst + "/brimvale").c_str(), nullptr, nullptr, gargv, genv) != 0) return 0;
+    for (auto g0 = clk::now(); !IsGameRunning(inst) && clk::now() - g0 < std::chrono::seconds(60);)
+        usleep(10000);
+    if (IsGameRunning(inst)) return game;
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    return 0;
+}
+
+void end_game(pid_t game) {
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+}
+
+// While the game runs the helper looks again after each pause, and asks the player to close it only
+// after 120 pauses (a minute at the real pause): here no box can be shown, so the run ends with 3, no
+// sooner than 120 pauses after it began. A game closed during the pauses lets the update go on with no
+// box.
+TEST_F(ApplyTest, TheCloseTheGameBoxComesOnlyAfterAMinuteOfPauses) {
+    pid_t game = start_game(inst);
+    ASSERT_NE(game, 0) << "the game never ran";
+    auto t0 = clk::now();
+    lc::run_result r = apply({}, {"BV_TEST_PAUSA_MS=20"});
+    const double s = std::chrono::duration<double>(clk::now() - t0).count();
+    end_game(game);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_GE(s, 120 * 0.020) << "the box came before 120 pauses";
+    EXPECT_TRUE(lc::contains(log(), "cancelada: el juego sigue abierto"));
+
+    bv_fs_remove_tree(inst.c_str());
+    SetUp();
+    game = start_game(inst);
+    ASSERT_NE(game, 0) << "the game never ran";
+    const std::string start = "== 0.2.0: " + root + " -> " + inst;
+    r = apply({}, {"BV_TEST_PAUSA_MS=50"}, [&](pid_t) {
+        // The helper has begun its waits; the game is closed well within its 120 pauses.
+        lc::wait_for_text(inst + "/update/update.log", start, 60000);
+        end_game(game);
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(file_text(inst + "/brimvale"), "new game");
+    EXPECT_FALSE(lc::contains(log(), "cancelada"));
+}
+
+// The update folder's lock is let go before the launcher is started again, so the started launcher's
+// clean-up finds it free: the helper, held at its end until the started program has looked (the
+// echo program in the launcher's place), still lives when it looks. So after an update, and after an
+// older build that applies nothing.
+TEST_F(ApplyTest, TheUpdateFolderIsFreeWhenTheLauncherStartsAgain) {
+    struct row {
+        const char *name;
+        const char *installed;
+        int code;
+    };
+    const std::vector<row> rows = {{"an update applied", "0.1.0", 0}, {"an older build", "0.3.0", 4}};
+    for (const row &rw : rows) {
+        SCOPED_TRACE(rw.name);
+        bv_fs_remove_tree(inst.c_str());
+        SetUp();
+        ASSERT_EQ(bv_fs_copy(BV_TEST_ECHO, (inst + "/BVLauncher").c_str()), 1);
+        lc::put(inst + "/version.json", std::string("{\"game\":\"") + rw.installed + "\",\"pack\":3}\n");
+        const std::string record = h.root.at("restart.rec");
+        bv_fs_remove(record.c_str());
+        lc::run_result r = apply({}, {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=hold-end",
+                                      "LC_FAULT_UNTIL=" + record, "BV_ECHO_OUT=" + record,
+                                      "BV_ECHO_LOCK=" + inst + "/update"});
+        EXPECT_EQ(r.code, rw.code) << r.err;
+        ASSERT_TRUE(lc::wait_for(record, 60000)) << "the launcher was not started";
+        EXPECT_EQ(lc::echo_values(record, "lock"), std::vector<std::string>{"free"});
+    }
 }
 
 // A helper killed at any point leaves a journal; the next start (the launcher's clean-up, or the next

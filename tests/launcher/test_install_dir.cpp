@@ -217,6 +217,106 @@ TEST(InstallDir, DefaultInstallDirFollowsXdgDataHome) {
     EXPECT_EQ(DefaultInstallDir(), h.home + "/.local/share/Brimvale HD Remaster");
 }
 
+// An absolute XDG_DATA_HOME is where the default folder goes (the fixture's own value is the fallback's,
+// so it is set elsewhere here); without one the fallback under HOME holds.
+TEST(InstallDir, DefaultInstallDirIsUnderAnAbsoluteXdgDataHome) {
+    lc::temp_home h;
+    const std::string elsewhere = h.root.at("elsewhere/share");
+    struct row {
+        const char *name;
+        bool set;
+        std::string value, want;
+    };
+    const std::vector<row> rows = {
+        {"absolute", true, elsewhere, elsewhere + "/Brimvale HD Remaster"},
+        {"ending in a separator", true, elsewhere + "/", elsewhere + "/Brimvale HD Remaster"},
+        {"the root", true, "/", "/Brimvale HD Remaster"},
+        {"unset", false, "", h.home + "/.local/share/Brimvale HD Remaster"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.set)
+            h.set("XDG_DATA_HOME", r.value);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(DefaultInstallDir(), r.want);
+    }
+}
+
+// Each folder on the way is opened without following a link and its descriptor let go once the next
+// one is open, on every path out: the parent comes back (the only descriptor left open), or nothing
+// does with the cause in errno.
+TEST(InstallDir, OpenParentNoFollowKeepsOnlyTheParentOpen) {
+    temp_dir t("bv_launcher_parent");
+    bv_fs_mkdirs(t.at("a/b/c").c_str());
+    lc::put(t.at("file"), "x");
+    ASSERT_EQ(symlink(t.at("a").c_str(), t.at("link").c_str()), 0);
+    ASSERT_EQ(symlink(t.at("a/b").c_str(), t.at("a/inner").c_str()), 0);
+    const int top = open(t.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(top, 0);
+    struct row {
+        const char *rel;
+        bool create;
+        const char *parent;  // the folder opened, relative to the top; null: refused with err
+        int err;             // 0: any cause
+    };
+    const std::vector<row> rows = {
+        {"x", false, "", 0},
+        {"a/b/c/x", false, "a/b/c", 0},
+        {"a/b/c/x", true, "a/b/c", 0},
+        {"a/new/newer/x", false, nullptr, ENOENT},
+        {"a/new/newer/x", true, "a/new/newer", 0},
+        {"link/b/x", true, nullptr, 0},
+        {"a/inner/c/x", true, nullptr, 0},
+        {"a/b/c/x/y", false, nullptr, ENOENT},
+        {"file/x", true, nullptr, 0},
+        {"a/../x", false, nullptr, EINVAL},
+        {"", false, nullptr, EINVAL},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::string(r.rel) + (r.create ? " (folders made)" : ""));
+        const size_t before = lc::open_descriptors();
+        std::string leaf;
+        errno = 0;
+        const int fd = OpenParentNoFollow(top, r.rel, r.create, &leaf);
+        const int err = errno;
+        if (r.parent) {
+            ASSERT_GE(fd, 0) << strerror(err);
+            struct stat got, want;
+            ASSERT_EQ(fstat(fd, &got), 0);
+            ASSERT_EQ(stat((t.path + "/" + r.parent).c_str(), &want), 0);
+            EXPECT_TRUE(got.st_dev == want.st_dev && got.st_ino == want.st_ino) << "not " << r.parent;
+            EXPECT_EQ(leaf, "x");
+            EXPECT_EQ(lc::open_descriptors(), before + 1);
+            close(fd);
+        } else {
+            EXPECT_LT(fd, 0);
+            if (r.err) {
+                EXPECT_EQ(err, r.err) << strerror(err);
+            }
+        }
+        EXPECT_EQ(lc::open_descriptors(), before) << "a descriptor was left open";
+    }
+    close(top);
+
+    // The check for links on the way lets go of what it opened too, whatever it finds.
+    struct check {
+        std::string dir;
+        const char *rel;
+        bool none;
+    };
+    for (const check &c : std::vector<check>{{t.path, "a/b/c/x", true},
+                                             {t.path, "a/none/x", true},
+                                             {t.path, "link/b/x", false},
+                                             {t.path, "a/inner/x", false},
+                                             {t.at("missing"), "a/x", true}}) {
+        SCOPED_TRACE(c.dir + " " + c.rel);
+        const size_t before = lc::open_descriptors();
+        EXPECT_EQ(NoLinkOnTheWay(c.dir, c.rel), c.none);
+        EXPECT_EQ(lc::open_descriptors(), before) << "a descriptor was left open";
+    }
+}
+
 TEST(InstallDir, ExePathIsThisProgram) {
     std::string p = ExePath();
     EXPECT_EQ(p.substr(p.rfind('/') + 1), "test_launcher");

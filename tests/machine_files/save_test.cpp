@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "common/in_time.h"
 #include "machine_files/machine_files.h"
@@ -86,6 +87,58 @@ TEST_F(Saves, StatusNumbers) {
     }
 }
 
+// A full device has no room left: the free size is 0, never a negative number read as a huge one,
+// also when saves copied in by hand take more blocks than the device has.
+TEST_F(Saves, AFullDeviceHasNoFreeRoom) {
+    const std::string d = std::string(hle_save_dir) + "/";
+    struct row {
+        const char *name;
+        uint32_t size;  // one save of that many bytes
+        bool copied;    // and a copy of its files as the writer's next name for it
+        uint32_t free_size, free_blocks;
+    };
+    const row rows[] = {
+        {"one block left", 509 * 58 - 30, false, 28, 1},
+        {"every block taken", 510 * 58 - 30, false, 0, 0},
+        {"more blocks taken than the device has", 510 * 58 - 30, true, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(call(kesp_format, 0).r[0], KESP_OK);
+        ASSERT_EQ(write("BRIMVALE_01", r.size, 1), 0u);
+        if (r.copied) {
+            write_bytes(d + "BRIMVALE_01~2.bin", read_bytes(d + "BRIMVALE_01.bin"));
+            write_bytes(d + "BRIMVALE_01~2.dir", read_bytes(d + "BRIMVALE_01.dir"));
+        }
+        EXPECT_EQ(stat(0), (std::vector<uint32_t>{0x8000, 512, 64, r.free_size, r.free_blocks, 0}));
+        // The free size is what still fits, and one byte more does not.
+        EXPECT_EQ(write("BRIMVALE_02", r.free_size + 1, 2), KESP_NOT_ENOUGH);
+        if (r.free_size) {
+            EXPECT_EQ(write("BRIMVALE_02", r.free_size, 2), KESP_OK);
+        }
+    }
+}
+
+// The services that only answer: each returns 0 in R0 to its caller, from the slot the install fills.
+TEST_F(Saves, TheServicesThatOnlyAnswerReturnZero) {
+    hle_save_install();
+    struct row {
+        const char *name;
+        int service;
+    };
+    const row rows[] = {
+        {"select partition", KESP_SVC_PARTITION}, {"verify", KESP_SVC_VERIFY},
+        {"set the date", KESP_SVC_SET_DATE},      {"first reserved", KESP_SVC_RESERVED0},
+        {"last reserved", KESP_SVC_RESERVED11},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        sh2_fn fn = sh2_slot_fn(hle_bios_kesp_service(r.service));
+        ASSERT_NE(fn, nullptr);
+        EXPECT_EQ(call(fn, 0, 1, 2, 3).r[0], 0u);
+    }
+}
+
 TEST_F(Saves, WriteReadDirAndDelete) {
     EXPECT_EQ(read("BRIMVALE_01"), 1u);  // missing: 1, so the kernel loads defaults
     put_name(NAME, "");
@@ -120,6 +173,80 @@ TEST_F(Saves, WriteReadDirAndDelete) {
     EXPECT_EQ(call(kesp_delete, 0, NAME).r[0], 0u);
     EXPECT_EQ(read("BRIM.b"), 1u);
     EXPECT_FALSE(file_exists(std::string(hle_save_dir) + "/BRIM__.bin"));
+}
+
+// Devices 1 and 2 are absent and a save that is not there cannot be deleted: each answers 1 and no
+// save is touched.
+TEST_F(Saves, AbsentDevicesAndSavesAnswerOne) {
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 7), 0u);
+    struct row {
+        const char *name;
+        std::function<uint32_t()> op;
+    };
+    const std::vector<row> rows = {
+        {"format device 1", [] { return call(kesp_format, 1).r[0]; }},
+        {"format device 2", [] { return call(kesp_format, 2).r[0]; }},
+        {"delete on device 1",
+         [] {
+             put_name(NAME, "BRIMVALE_01");
+             return call(kesp_delete, 1, NAME).r[0];
+         }},
+        {"delete a save that is not there",
+         [] {
+             put_name(NAME, "BRIMVALE_02");
+             return call(kesp_delete, 0, NAME).r[0];
+         }},
+        {"read on device 1",
+         [] {
+             put_name(NAME, "BRIMVALE_01");
+             return call(kesp_read, 1, NAME, 0x06078000u).r[0];
+         }},
+        {"write on device 1", [] { return call(kesp_write, 1, DIRREC, DATA, 0).r[0]; }},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        prepare("BRIMVALE_01", 20, 9);
+        EXPECT_EQ(r.op(), KESP_NO_DEVICE);
+        ASSERT_EQ(read("BRIMVALE_01"), 0u);
+        EXPECT_EQ(read_back(1160), test_pattern(1160, 7));
+    }
+}
+
+// A saves folder removed while the game runs is made again by the next save.
+TEST_F(Saves, AWriteMakesTheSavesFolderAgain) {
+    run(std::string("rm -rf '") + hle_save_dir + "'");
+    ASSERT_FALSE(file_exists(hle_save_dir));
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 3), 0u);
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    EXPECT_EQ(read_back(1160), test_pattern(1160, 3));
+}
+
+// The date service writes the local time as the clock's record: seconds, minutes, hours and day in
+// BCD, then the weekday (high nibble) with the month (low nibble), then the year's last two digits
+// and its century in BCD.
+TEST_F(Saves, TheDateIsTheLocalTimeInTheClocksRecord) {
+    constexpr uint32_t REC = 0x06075500u;
+    auto bcd = [](int v) { return (uint32_t)((v / 10) << 4 | v % 10); };
+    for (int tries = 0; tries < 5; tries++) {
+        for (uint32_t i = 0; i < 8; i++) hle_raw_wr(REC + i, 0xEE, 1);
+        const time_t before = time(nullptr);
+        EXPECT_EQ(call(kesp_get_date, 0, REC).r[0], 0u);
+        if (time(nullptr) != before) continue;  // the second changed meanwhile
+        struct tm t;
+        ASSERT_NE(localtime_r(&before, &t), nullptr);
+        const int year = t.tm_year + 1900;
+        const uint32_t want[8] = {bcd(t.tm_sec % 60),
+                                  bcd(t.tm_min),
+                                  bcd(t.tm_hour),
+                                  bcd(t.tm_mday),
+                                  (uint32_t)(t.tm_wday << 4 | (t.tm_mon + 1)),
+                                  bcd(year % 100),
+                                  bcd(year / 100 % 100),
+                                  0xEE};
+        for (uint32_t i = 0; i < 8; i++) EXPECT_EQ(hle_raw_rd(REC + i, 1), want[i]) << i;
+        return;
+    }
+    FAIL() << "the second changed at every try";
 }
 
 // Guest names that map to the same file name keep their own saves.

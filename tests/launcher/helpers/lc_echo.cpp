@@ -1,8 +1,10 @@
 // A small program the launcher tests start: it records what it was started with (arguments, working
-// folder, open descriptors, parent, session) into the file named by BV_ECHO_OUT, then may sleep
-// (BV_ECHO_SLEEP_MS) and ends with BV_ECHO_EXIT. Records are "key=value" and end with a NUL byte.
+// folder, open descriptors, parent, session, and whether the folder BV_ECHO_LOCK names is locked by
+// another process) into the file named by BV_ECHO_OUT, then may sleep (BV_ECHO_SLEEP_MS) and ends with
+// BV_ECHO_EXIT. Records are "key=value" and end with a NUL byte.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,6 +36,13 @@ int main(int argc, char **argv) {
             add("fd", e->d_name);
         }
         closedir(d);
+    }
+    // A folder's lock (flock) as another process holding it leaves it: "free", "held", or "?" when the
+    // folder cannot be opened.
+    if (const char *lock = std::getenv("BV_ECHO_LOCK")) {
+        int fd = open(lock, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        add("lock", fd < 0 ? "?" : flock(fd, LOCK_EX | LOCK_NB) == 0 ? "free" : "held");
+        if (fd >= 0) close(fd);
     }
     char in[4096];
     ssize_t n = readlink("/proc/self/fd/0", in, sizeof in - 1);

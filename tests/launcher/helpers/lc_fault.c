@@ -1,5 +1,6 @@
 // A disk that refuses one write, loaded into a program under test through LD_PRELOAD: a write of the
-// line LC_FAULT_LINE (its bytes and a line feed) to a file whose path ends in LC_FAULT_PATH fails
+// line LC_FAULT_LINE (its bytes and a line feed) to a file whose path ends in LC_FAULT_PATH (a "*" at
+// its end stands for the rest of the last name: a temporary file's own ending) fails
 // with LC_FAULT_ERRNO (LC_FAULT_AT=write), or goes through and the next flush of that file fails
 // with it (LC_FAULT_AT=sync, data that never reached the disk), up to LC_FAULT_TIMES times (1 unless
 // told), and with LC_FAULT_AT=sync-cut the next cut of that file (ftruncate) fails too; or a file system that
@@ -7,8 +8,10 @@
 // an opendir of a path ending in LC_FAULT_PATH fails (LC_FAULT_AT=opendir), or a readdir of such a
 // folder fails once it has given two entries (LC_FAULT_AT=readdir, a damaged disk); or a program
 // killed part-way: it ends by SIGKILL right after it has removed a file or folder whose path ends in
-// the component(s) LC_FAULT_PATH (LC_FAULT_AT=kill-after-remove; unlink, unlinkat, rmdir, remove).
-// The program's own children start without it.
+// the component(s) LC_FAULT_PATH (LC_FAULT_AT=kill-after-remove; unlink, unlinkat, rmdir, remove);
+// or a program slow to end: at its end it waits (up to a minute) until the file LC_FAULT_UNTIL is
+// there, everything it holds still open (LC_FAULT_AT=hold-end). The program's own children start
+// without it.
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -36,6 +39,7 @@ static struct dirent64 *(*real_readdir64)(DIR *);
 static const char *fault_path, *fault_line;
 static int fault_errno, fault_at_sync, fault_at_flock, fault_cut, fault_left, fault_at_opendir,
     fault_at_readdir, fault_kill;
+static char *hold_until;     // the file the end waits for
 static int pending_fd = -1;  // the file whose next flush fails
 static int cut_fd = -1;      // the file whose cuts fail
 
@@ -65,7 +69,13 @@ __attribute__((constructor)) static void lc_fault_init(void) {
     fault_at_readdir = at && strcmp(at, "readdir") == 0;
     fault_kill = at && strcmp(at, "kill-after-remove") == 0;
     fault_left = times ? atoi(times) : 1;
+    const char *until = getenv("LC_FAULT_UNTIL");
+    if (at && strcmp(at, "hold-end") == 0 && until) hold_until = strdup(until);
     unsetenv("LD_PRELOAD");
+}
+
+__attribute__((destructor)) static void lc_fault_end(void) {
+    for (int i = 0; hold_until && i < 6000 && access(hold_until, F_OK) != 0; i++) usleep(10000);
 }
 
 static int fd_matches(int fd) {
@@ -76,6 +86,13 @@ static int fd_matches(int fd) {
     if (n <= 0) return 0;
     target[n] = 0;
     size_t want = strlen(fault_path);
+    if (want && fault_path[want - 1] == '*') {
+        char head[4096];
+        snprintf(head, sizeof head, "%.*s", (int)(want - 1), fault_path);
+        for (const char *p = strstr(target, head); p; p = strstr(p + 1, head))
+            if (!strchr(p + want - 1, '/')) return 1;
+        return 0;
+    }
     return (size_t)n >= want && strcmp(target + n - want, fault_path) == 0;
 }
 
