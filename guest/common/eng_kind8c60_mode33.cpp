@@ -101,6 +101,9 @@ struct blk_entry {
     uint8_t block;  // 0..2
     blk_label at;
 };
+// The returns of block two's first set-up call (its delay slot is 06099FF0) and of block three's count,
+// allocation and second set-up call (0609A164, 0609A170, 0609A188) are entered by TVS.BIN only: each goes
+// on from the return point with the registers the call leaves.
 // clang-format off
 const blk_entry BLOCK_ENTRIES[] = {
     {vs::F_06099E50, 0, L_COUNT},      {vs::F_06099E56, 0, L_COUNT_RET},  {vs::F_06099E5E, 0, L_ALLOC_DS},
