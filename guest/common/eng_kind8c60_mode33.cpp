@@ -101,6 +101,9 @@ struct blk_entry {
     uint8_t block;  // 0..2
     blk_label at;
 };
+// The returns of block two's first set-up call (its delay slot is 06099FF0) and of block three's count,
+// allocation and second set-up call (0609A164, 0609A170, 0609A188) are entered by TVS.BIN only: each goes
+// on from the return point with the registers the call leaves.
 // clang-format off
 const blk_entry BLOCK_ENTRIES[] = {
     {vs::F_06099E50, 0, L_COUNT},      {vs::F_06099E56, 0, L_COUNT_RET},  {vs::F_06099E5E, 0, L_ALLOC_DS},
@@ -116,7 +119,7 @@ const blk_entry BLOCK_ENTRIES[] = {
     {vs::F_06099FB0, 0, L_ADV1},       {vs::F_06099FB4, 0, L_ADV2},       {vs::F_06099FBA, 0, L_ADV3},
     {vs::F_06099FBE, 0, L_SIN_RET},    {vs::F_06099FC8, 0, L_COS_RET},
     {vs::F_06099FD0, 1, L_COUNT0},     {vs::F_06099FD6, 1, L_COUNT_RET},  {vs::F_06099FE4, 1, L_ALLOC_RET},
-    {vs::F_06099FF0, 1, L_SETUP1_DS},  {vs::F_0609A00E, 1, L_SETUP5},     {vs::F_0609A014, 1, L_TYPE},
+    {vs::F_06099FF0, 1, L_SETUP1_DS},  {vs::F_06099FF2, 1, L_AFTER_DDF4},  {vs::F_0609A00E, 1, L_SETUP5},     {vs::F_0609A014, 1, L_TYPE},
     {vs::F_0609A01C, 1, L_MODE},       {vs::F_0609A076, 1, L_UP},         {vs::F_0609A08C, 1, L_MDIV},
     {vs::F_0609A094, 1, L_MDIV_RET},   {vs::F_0609A098, 1, L_X1},         {vs::F_0609A0A2, 1, L_X1B},
     {vs::F_0609A0A6, 1, L_X1C},        {vs::F_0609A0AE, 1, L_X2_DS},      {vs::F_0609A0B4, 1, L_X2_RET},
@@ -126,8 +129,8 @@ const blk_entry BLOCK_ENTRIES[] = {
     {vs::F_0609A10A, 1, L_W174},       {vs::F_0609A120, 1, L_SC3},        {vs::F_0609A124, 1, L_259A},
     {vs::F_0609A126, 1, L_259},        {vs::F_0609A12C, 1, L_261},        {vs::F_0609A13E, 1, L_ADV0},
     {vs::F_0609A152, 1, L_SIN_RET},    {vs::F_0609A158, 1, L_COS_RET},
-    {vs::F_0609A15C, 2, L_COUNT0},     {vs::F_0609A160, 2, L_COUNT},      {vs::F_0609A166, 2, L_AFTER_COUNT},
-    {vs::F_0609A16A, 2, L_ALLOC},      {vs::F_0609A184, 2, L_SETUP2},     {vs::F_0609A186, 2, L_SETUP3},
+    {vs::F_0609A15C, 2, L_COUNT0},     {vs::F_0609A160, 2, L_COUNT},      {vs::F_0609A164, 2, L_COUNT_RET},  {vs::F_0609A166, 2, L_AFTER_COUNT},
+    {vs::F_0609A16A, 2, L_ALLOC},      {vs::F_0609A170, 2, L_ALLOC_RET},      {vs::F_0609A184, 2, L_SETUP2},     {vs::F_0609A186, 2, L_SETUP3},     {vs::F_0609A188, 2, L_SETUP3},
     {vs::F_0609A18E, 2, L_SETUP4},     {vs::F_0609A196, 2, L_SETUP5},     {vs::F_0609A1B2, 2, L_W160},
     {vs::F_0609A1B8, 2, L_UP},         {vs::F_0609A1BC, 2, L_SHL},        {vs::F_0609A1C0, 2, L_MDIV},
     {vs::F_0609A1CA, 2, L_X1},         {vs::F_0609A230, 2, L_X2},         {vs::F_0609A254, 2, L_Y},
@@ -183,7 +186,9 @@ SH2_BODY(eng_06099AF0, vs::F_06099AF0, vs::F_06099AFC, vs::F_06099B36, vs::F_060
          vs::F_0609A340, vs::F_0609A348, vs::F_0609A34A, vs::F_0609A364, vs::F_0609A368, vs::F_0609A370,
          vs::F_0609A372, vs::F_0609A378, vs::F_0609A388, vs::F_0609A38C, vs::F_0609A3E0, vs::F_0609A3E8,
          vs::F_0609A3FC, vs::F_0609A3FE, vs::F_0609A40A, vs::F_0609A40C, vs::F_0609A41A, vs::F_0609A43E,
-         vs::F_0609A440, vs::F_0609A448, vs::F_0609A450, vs::F_0609A45A, vs::F_0609A460)
+         vs::F_0609A440, vs::F_0609A448, vs::F_0609A450, vs::F_0609A45A, vs::F_0609A460, vs::F_06099E0C,
+         vs::F_06099E4A, vs::F_06099FF2, vs::F_0609A164, vs::F_0609A170, vs::F_0609A188, vs::F_0609A434,
+         vs::F_0609A43C)
 void eng_06099AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t b = 0;  // the spawn block of the first three being run
     blk_label at = L_COUNT;
@@ -238,10 +243,12 @@ void eng_06099AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_06099DF4) goto effect_colour;
     if (entry == vs::F_06099DFE) goto effect_facing;
     if (entry == vs::F_06099E08) goto effect_spawn;
+    if (entry == vs::F_06099E0C) goto effect_call;
     if (entry == vs::F_06099E0E) goto effect_bias;
     if (entry == vs::F_06099E14) goto ring_test;
     if (entry == vs::F_06099E18) goto leave;
     if (entry == vs::F_06099E2A) goto ring;
+    if (entry == vs::F_06099E4A) goto ring_cosine;
     if (entry == vs::F_0609A2EA) goto b4_count;
     if (entry == vs::F_0609A2F8) goto b4_alloc;
     if (entry == vs::F_0609A304) goto b4_norun;
@@ -267,6 +274,8 @@ void eng_06099AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609A40A) goto b4_speed_offset;
     if (entry == vs::F_0609A40C) goto b4_speeds;
     if (entry == vs::F_0609A41A) goto b4_scale;
+    if (entry == vs::F_0609A434) goto b4_scale_quotient;
+    if (entry == vs::F_0609A43C) goto b4_scale_done;
     if (entry == vs::F_0609A43E) goto b4_attr_object;
     if (entry == vs::F_0609A440) goto b4_scale_store;
     if (entry == vs::F_0609A448) goto b4_259;
@@ -513,6 +522,8 @@ effect_facing:
 effect_spawn:
     c->r[2] -= 1;
     c->r[0] = 46;
+    // 06099E0C, the spawn's call through R3: its delay slot is 06099E0E's store of R2 at R4 + R0.
+effect_call:
     wr16(c->r[4] + c->r[0], c->r[2]);
     GCALL(c, c->r[3], img(m, 0x06099E10u));
     c->r[2] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
@@ -540,6 +551,9 @@ ring_sines:
     wr16(c->r[15] + 8, c->r[0]);
     c->r[4] = angle(c);
     GCALL(c, k0::F_06009772, img(m, 0x06099E4Au));
+    // 06099E4A, the cosine's return, which the loop's end reaches through these calls too (with R8 and
+    // R9 already 72 and 528): the cosine stored, then the loads for block one.
+ring_cosine:
     wr16(c->r[15] + 12, c->r[0]);
     c->r[3] = k0::F_060094F4;
     c->r[4] = 320;
@@ -888,9 +902,11 @@ b4_scale:
     c->r[0] = (uint32_t)rds16(c->r[14] + act::SCALE);
     c->r[1] = rd32(c->r[1]);
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609A434u));
+b4_scale_quotient:  // 0609A434: the charge / scale back in R0, divided by R13
     c->r[1] = c->r[0];
     c->r[0] = c->r[13];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609A43Cu));
+b4_scale_done:  // 0609A43C: the scale word in R0
     c->r[1] = 164;
 b4_attr_object:
     c->r[5] = c->r[11];

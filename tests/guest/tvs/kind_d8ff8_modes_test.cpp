@@ -371,4 +371,99 @@ TEST(TvsKindD8ff8Modes, ClosingPiecesPopAndLeave) {
     }
 }
 
+// Mode 33's points past a call of the charge effect and of the ring, entered in the mode's frame (R8 to
+// R14 and PR, MACL, then the angle, counter, sine and cosine words): each goes on from its instruction with
+// the registers as it finds them, and the ring's blocks after it run out the loop (the counter is set so
+// the loop test after block four ends it) and leave through the epilogue.
+TEST(TvsKindD8ff8Modes, ChargeAndRingPointsGoOnFromTheirInstruction) {
+    constexpr uint32_t SPAWN_BALL = 0x0607959A, DIVIDE = 0x0601B6A0, SINE = 0x06009764, COSINE = 0x06009772;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t counter;
+        uint32_t r0, r4, alloc;              // alloc: the run the allocator hands out (0: none free)
+        uint32_t first, first_r4, first_pr;  // the first callee, its R4 and return point
+    } rows[] = {
+        {"the ball's spawn call, its slot's +46 store", 0x0609A1E4, 0, 46, REQ, 0, SPAWN_BALL, REQ,
+         0x0609A1E8},
+        {"the cosine's return: stored, block one's count", 0x0609A222, 12, 0x0777, 0, 0, COUNT, 320,
+         0x0609A22E},
+        {"block two's first set-up back", 0x0609A3CA, 13, 0, OBJ, 0, INIT[1], OBJ + 76, 0x0609A3D2},
+        {"block three's count back", 0x0609A53C, 14, 3, 0, 0, ALLOC, 176, 0x0609A548},
+        {"block three's run back", 0x0609A548, 14, OBJ, 0, OBJ, INIT[0], OBJ, 0x0609A558},
+        {"block three's run back, none", 0x0609A548, 14, 0, 0, 0, SINE, (0x40u + 64u) & 1023u, 0x0609A6B6},
+        {"block three's third set-up", 0x0609A560, 14, 0, 0, OBJ, INIT[2], OBJ + 100, 0x0609A568},
+        {"block four's first scale quotient", 0x0609A80C, 15, 0x9000, 0, OBJ, DIVIDE, 0, 0x0609A814},
+        {"block four's scale", 0x0609A814, 15, 0x55, 0, OBJ, ATTRS, F, 0x0609A82E},
+    };
+    for (const row &k : rows) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        uint32_t cosine_at_count = 0;
+        f.stub(DIVIDE,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub_ret(SINE, 0);
+        f.stub_ret(COSINE, 0);
+        f.stub(COUNT, [&](sh2_ctx &c) {
+            if (!cosine_at_count) cosine_at_count = f.get16(c.r[15] + 12) | 0x10000u;
+            c.r[0] = 3;
+        });
+        f.stub_ret(ALLOC, k.alloc);
+        for (uint32_t a : INIT) f.stub(a);
+        f.stub(ATTRS);
+        f.stub(SPAWN_BALL);
+        f.put16(F + 84, 1);  // the frame timer: the mode's step leaves after the charge effect
+        for (int i = 0; i < 7; ++i) f.push_arg(0x0E0E0E0E);  // R14 .. R8 as the caller's
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0);                          // MACL
+        f.push_arg(0);                          // cosine
+        f.push_arg(0);                          // sine
+        f.push_arg((uint32_t)k.counter << 16);  // counter word
+        f.push_arg(0x0040u << 16);              // angle word
+        f.c.r[0] = k.r0;
+        f.c.r[2] = 0x1234;
+        f.c.r[3] = SPAWN_BALL;
+        f.c.r[4] = k.r4;
+        f.c.r[8] = 72;
+        f.c.r[9] = 528;
+        f.c.r[10] = 0x1840;
+        f.c.r[11] = OBJ;
+        f.c.r[12] = 0;
+        f.c.r[13] = 256;
+        f.c.r[14] = F;
+        EXPECT_EQ(f.run_raw(k.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0E0E0E0Eu);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, k.first);
+        EXPECT_EQ(f.calls[0].r[4], k.first_r4);
+        EXPECT_EQ(f.calls[0].pr, k.first_pr);
+        if (k.entry == 0x0609A1E4) {
+            EXPECT_EQ(f.get16(REQ + 46), 0x1234u);
+            EXPECT_EQ(f.calls.size(), 1u);
+        }
+        if (k.entry == 0x0609A222) {
+            EXPECT_EQ(cosine_at_count, 0x10777u) << "the cosine stored before block one's count";
+        }
+        if (k.entry == 0x0609A53C) {
+            EXPECT_EQ(f.calls[0].r[5], 528u);
+            EXPECT_EQ(f.calls[0].r[6], 3u);
+            EXPECT_EQ(f.calls[0].r[7], 0x0607CABAu);
+        }
+        if (k.first == INIT[0] || k.first == INIT[1] || k.first == INIT[2]) {
+            EXPECT_EQ(f.get8(OBJ + 86), 72u);
+            EXPECT_EQ(f.get8(OBJ + 263), 6u);
+        }
+        if (k.entry == 0x0609A80C) {
+            EXPECT_EQ(f.calls[0].r[1], 0x9000u);
+            EXPECT_EQ(f.calls[0].r[0], 256u);
+            EXPECT_EQ(f.get16(OBJ + 164), 0x90u);
+        }
+        if (k.entry == 0x0609A814) {
+            EXPECT_EQ(f.calls[0].r[5], OBJ);
+            EXPECT_EQ(f.get16(OBJ + 164), 0x55u);
+        }
+    }
+}
+
 }  // namespace
