@@ -8,7 +8,8 @@
 
 // Fighter kind D9038's command routine, movement chooser and ground attack chooser: VS.BIN's kind 9B480
 // routines 0x3D8 lower, held in bodies.inc. 0609EC44 is the command routine's last delay slot (R4 = R14, then
-// the pops and the return), 0609EF94 the ground attack chooser's common exit with R0 as found. TVS.BIN's
+// the pops and the return), 0609EF94 the ground attack chooser's common exit with R0 as found. Its delay
+// slots 0609EBFA (the common call's) and 0609EC04 (slot 8's) are points of the held body. TVS.BIN's other
 // listed entries between the bodies' points have no row: they run interpreted.
 
 namespace {

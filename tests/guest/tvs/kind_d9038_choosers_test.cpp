@@ -95,6 +95,54 @@ TEST(TvsKindD9038Command, InnerEntries) {
     }
 }
 
+// The two delay slots before the slots' matcher calls (the common call's, R14 = R4; slot 8's, R4 = R14):
+// entered inside the frame, each skips its own call and runs the slots after it, every matcher call
+// with R4 = the fighter, its table, its slot and its own return point.
+TEST(TvsKindD9038Command, DelaySlotEntries) {
+    const std::pair<uint32_t, uint32_t> tables[] = {{0x060D7BBC, 8},  {0x060D7C6A, 9},  {0x060D7C28, 10},
+                                                    {0x060D7C40, 11}, {0x060D7E02, 12}, {0x060D7E1A, 13},
+                                                    {0x060D7F2E, 14}, {0x060D7F4C, 15}, {0x060D7BBC, 16}};
+    struct {
+        uint32_t entry;
+        uint32_t r4, r14;  // as found: the fighter in the register the delay slot copies
+        size_t from;       // the first slot called (index into tables)
+    } rows[] = {
+        {0x0609EBFA, F, 0x5A5A5A5A, 0},
+        {0x0609EC04, 0x5A5A5A5A, F, 1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        guest_fixture f(&tvs_module);
+        f.stub(COMMON);
+        f.stub(MATCH, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
+        f.push_arg(0x1014);
+        f.push_arg(0x1013);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[3] = COMMON;
+        f.c.r[4] = r.r4;
+        f.c.r[5] = 0x060D7BBC;
+        f.c.r[6] = 8;
+        f.c.r[13] = MATCH;
+        f.c.r[14] = r.r14;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(SH2_SENTINEL_PR));
+        f.expect_ram_only({});
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(f.c.r[14], 0x1014u);
+        EXPECT_EQ(f.c.r[13], 0x1013u);
+        ASSERT_EQ(f.calls.size(), 9 - r.from);
+        for (size_t i = 0; i < f.calls.size(); ++i) {
+            const call_rec &k = f.calls[i];
+            const size_t s = r.from + i;
+            SCOPED_TRACE(tables[s].second);
+            EXPECT_EQ(gt_hex(k.addr), gt_hex(MATCH));
+            EXPECT_EQ(gt_hex(k.r[4]), gt_hex(F));
+            EXPECT_EQ(gt_hex(k.r[5]), gt_hex(tables[s].first));
+            EXPECT_EQ(k.r[6], tables[s].second);
+            EXPECT_EQ(gt_hex(k.pr), gt_hex(0x0609EC06u + 8u * (uint32_t)s));
+        }
+    }
+}
+
 TEST(TvsKindD9038Move, HeldWordToMovement) {
     struct {
         const char *name;
