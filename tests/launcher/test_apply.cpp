@@ -755,9 +755,12 @@ TEST_F(ApplyTest, TheUpdateFolderIsFreeWhenTheLauncherStartsAgain) {
         lc::put(inst + "/version.json", std::string("{\"game\":\"") + rw.installed + "\",\"pack\":3}\n");
         const std::string record = h.root.at("restart.rec");
         bv_fs_remove(record.c_str());
-        lc::run_result r = apply({}, {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=hold-end",
-                                      "LC_FAULT_UNTIL=" + record, "BV_ECHO_OUT=" + record,
-                                      "BV_ECHO_LOCK=" + inst + "/update"});
+        const std::string update = inst + "/update";
+        std::string preload = "LD_PRELOAD=";
+        preload += BV_TEST_FAULT;
+        const std::vector<std::string> env = {preload, "LC_FAULT_AT=hold-end", "LC_FAULT_UNTIL=" + record,
+                                              "BV_ECHO_OUT=" + record, "BV_ECHO_LOCK=" + update};
+        lc::run_result r = apply({}, env);
         EXPECT_EQ(r.code, rw.code) << r.err;
         ASSERT_TRUE(lc::wait_for(record, 60000)) << "the launcher was not started";
         EXPECT_EQ(lc::echo_values(record, "lock"), std::vector<std::string>{"free"});
