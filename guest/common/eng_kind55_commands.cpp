@@ -350,11 +350,15 @@ e6104:
 // facing 0 and 1; the guard bit 60/5; then button 0x01 178/34 with or without down, button 0x04 177
 // with down, 176 without. The call of 178's starter returns to 060A8468 (R0 = 1, the end: 060A0A28's
 // code), 177's call has R4 = R14 in its delay slot 060A8474 (06093D0C's code) and returns past it.
-// Further points of TVS.BIN's copy: 060A83D8 the slot rules on T (R0 = the action, T = action 23);
-// 060A844E the buttons (R0 = 420, R4 = held, R7 = 4, R12 = 1).
+// Further points of TVS.BIN's copy: 060A83D8 the slot rules on T (R0 = the action, T = action 23; R12 is
+// not among its registers, so the entry loads the 1 that the slot rules and the buttons take from it, as
+// the routine has it by 060A844E); 060A844E the buttons (R0 = 420, R4 = held, R7 = 4, R12 = 1).
 SH2_BODY(eng_060A83C2, vs::F_060A83C2, vs::F_060A83D8, vs::F_060A844E)
 void eng_060A83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == vs::F_060A83D8) goto e3D8;
+    if (entry == vs::F_060A83D8) {
+        c->r[12] = 1;
+        goto e3D8;
+    }
     if (entry == vs::F_060A844E) goto e44E;
     push_saves(c, SK);
     c->r[14] = c->r[4];

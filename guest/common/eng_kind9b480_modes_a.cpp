@@ -70,8 +70,8 @@ e_ret:
 // 4, 1 and 3, 0609C0BC the zero test, 0609C0C0 R4 = 1 when T, 0609C0C4..0609C0CA the add); 0609C0CC..
 // 0609C0D4 the frame test; 0609C0DA the sound; 0609C0EC..0609C0F0 the even test (0609C0F0: R0 = 2 and
 // T clear, so the exit); 0609C0F6, 0609C242 and 0609C248 the exit's pops; 0609C0FA..0609C1F8 the
-// particle's steps in order. 0609C05A and 0609C05E are the push sequence with R14, and R14 to R12, pushed;
-// 0609C1FA the pops from R10 on and the jump into the spawner (R4 as found). Points inside the particle's
+// particle's steps in order. 0609C05A and 0609C05E are the push sequence with R14, and R14 to R12, pushed.
+// Points inside the particle's
 // last stores with no call before them run from the store's entry again (the same values stored): 0609C1C4
 // from 0609C1C2, 0609C1D6 and 0609C1DA from 0609C1D4, 0609C1E4 and 0609C1E6 from 0609C1E2, 0609C1EC from
 // 0609C1EA.
@@ -89,7 +89,7 @@ SH2_BODY(eng_0609C058, vs::F_0609C058, vs::F_0609C064, vs::F_0609C06A, vs::F_060
          vs::F_0609C1C2, vs::F_0609C1C6, vs::F_0609C1CA, vs::F_0609C1D2, vs::F_0609C1D4, vs::F_0609C1DC,
          vs::F_0609C1E2, vs::F_0609C1EA, vs::F_0609C1F0, vs::F_0609C1F6, vs::F_0609C1F8, vs::F_0609C242,
          vs::F_0609C248, vs::F_0609C05A, vs::F_0609C05E, vs::F_0609C1C4, vs::F_0609C1D6, vs::F_0609C1DA,
-         vs::F_0609C1E4, vs::F_0609C1E6, vs::F_0609C1EC, vs::F_0609C1FA)
+         vs::F_0609C1E4, vs::F_0609C1E6, vs::F_0609C1EC)
 void eng_0609C058(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = vs::SAVES_0606E3B4;
     if (entry == vs::F_0609C05A || entry == vs::F_0609C05E || entry == vs::F_0609C064) {
@@ -170,7 +170,6 @@ void eng_0609C058(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_0609C1F0) goto e1F0;
     if (entry == vs::F_0609C1F6) goto e1F6;
     if (entry == vs::F_0609C1F8) goto e1F8;
-    if (entry == vs::F_0609C1FA) goto e1FA;
     if (entry == vs::F_0609C242) goto e242;
     if (entry == vs::F_0609C248) goto e248;
     push_saves(c, S);
@@ -383,7 +382,6 @@ e1F6:
     c->r[8] = pop(c);
 e1F8:
     c->r[9] = pop(c);
-e1FA:
     c->r[10] = pop(c);
     c->r[11] = pop(c);
     c->r[12] = pop(c);

@@ -1,6 +1,7 @@
 // ST013.BIN's second stage kind's motion mode 28, the charge and release, written once against ST013.BIN's
-// addresses for the stages that hold the kind (ST222.BIN's kind B 0x50 lower, ST271.BIN's kind 3BCC 0x1D7C
-// higher, ST272.BIN's beam-charging fighter 0x4AD4 higher): in animation step 4 the charge grows by a rate
+// addresses for the stages that hold the kind (ST271.BIN's kind 3BCC 0x1D7C higher, ST272.BIN's
+// beam-charging fighter 0x4AD4 higher), and run by ST222.BIN's kind B's own routine of the same steps
+// (stage_charge_release): in animation step 4 the charge grows by a rate
 // from a stat byte while sparks converge on the hand and a glow sits on it; step 5 releases it (three
 // effects a frame, a release record kept at the hand, a reach the camera follows) and counts down to step
 // 6; the animation's end returns to standing. One frame serves every entry: R14 to R8, PR, MACL and the
@@ -10,6 +11,7 @@
 // labels at their instructions; the return points of its calls are chosen between them, in the order the
 // entries' registers show.
 #include "guest/common/records.h"
+#include "guest/common/stage_charge_release.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
@@ -69,9 +71,23 @@ void leave(sh2_ctx *c) {
 // 0609D1A4: the fade (R0 = 156, R3 = the fade step).
 namespace {
 
+// Where a routine of its own (ST222.BIN's kind B's) enters the steps: the head, the spark record's second
+// half (from its three zeros), the glow and the release.
+enum own_point : uint8_t { O_NONE, O_SPARK_REST, O_GLOW, O_RELEASE };
+
 // The routine from `entry`; `rounds`: a negative charge is rounded toward zero before the countdown's
-// shift (the model's), else the charge is shifted down as it is.
-void charge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool rounds) {
+// shift (the model's), else the charge is shifted down as it is. `kept`: R9 = 0x100 and R10 = the line
+// effect's routine are set with R11 to R13 and kept through every part (the random and absolute-value
+// routines called directly, the fade step divided by an immediate 8); `own` the point such a routine is
+// entered at (the head: O_NONE).
+void charge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool rounds, bool kept = false,
+                    own_point own = O_NONE) {
+    if (own == O_SPARK_REST) goto spark_rest;
+    if (own == O_GLOW) {
+        c->r[0] = act::FRAME;
+        goto glow;
+    }
+    if (own == O_RELEASE) goto firing;
     if (entry == st013::F_0609CBF8) goto increment;
     if (entry == st013::F_0609CC58) goto spark_test;
     if (entry == st013::F_0609CC88) goto spark_x;
@@ -125,6 +141,10 @@ increment:
     c->r[11] = 0x1840;
     c->r[13] = D;
     c->r[12] = 0;
+    if (kept) {
+        c->r[9] = 0x100;
+        c->r[10] = game::F_0606F9C2;
+    }
     if (rd8(c->r[14] + act::FRAME) != 4) {
         c->r[0] = 0x57;
         c->r[9] = 0x100;
@@ -141,14 +161,16 @@ spark_test:
     GCALL(c, k0::F_0601B7A4, img(m, 0x0609CC5Cu));
     if (c->r[0] != 0) goto spend_point;
     // The spark: a distance draw, a height and a depth draw, each a remainder made absolute.
-    c->r[9] = k0::F_0601BBBC;
-    c->r[10] = k0::F_06012336;
-    GCALL(c, c->r[10], img(m, 0x0609CC68u));
+    if (!kept) {
+        c->r[9] = k0::F_0601BBBC;
+        c->r[10] = k0::F_06012336;
+    }
+    GCALL(c, kept ? k0::F_06012336 : c->r[10], img(m, 0x0609CC68u));
     c->r[1] = c->r[0];
     c->r[0] = 96;
     GCALL(c, k0::F_0601B86C, img(m, 0x0609CC70u));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[9], img(m, 0x0609CC76u));
+    GCALL(c, kept ? k0::F_0601BBBC : c->r[9], img(m, 0x0609CC76u));
     c->r[4] = (uint32_t)(int16_t)c->r[0] + 32u;
     c->r[2] = facing_d(c->r[14]);
     c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
@@ -158,7 +180,7 @@ spark_x:
     wr32(D + 4, rd32(c->r[14] + c->r[0]) - (c->macl << 8));
     c->r[1] = rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE) * 0x3000u;
     c->r[8] = c->r[1];  // in the delay slot of the height draw
-    GCALL(c, c->r[10], img(m, 0x0609CCB2u));
+    GCALL(c, kept ? k0::F_06012336 : c->r[10], img(m, 0x0609CCB2u));
     goto spark_height_draw;
 spark_hand:
     c->r[8] = c->r[1];
@@ -167,17 +189,18 @@ spark_height_draw:
     c->r[0] = 0xC00000;
     GCALL(c, k0::F_0601B86C, img(m, 0x0609CCBAu));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[9], img(m, 0x0609CCC0u));
+    GCALL(c, kept ? k0::F_0601BBBC : c->r[9], img(m, 0x0609CCC0u));
     c->r[3] = 0xFFA00000u;
 spark_height:
     wr32(D + 8, c->r[8] + c->r[0] + c->r[3]);
-    GCALL(c, c->r[10], img(m, 0x0609CCCCu));
+    GCALL(c, kept ? k0::F_06012336 : c->r[10], img(m, 0x0609CCCCu));
     c->r[1] = c->r[0];
     c->r[0] = 0xC00000;
     GCALL(c, k0::F_0601B86C, img(m, 0x0609CCD6u));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[9], img(m, 0x0609CCDCu));
+    GCALL(c, kept ? k0::F_0601BBBC : c->r[9], img(m, 0x0609CCDCu));
     wr32(D + 12, rd32(c->r[14] + act::DEPTH) + c->r[0] - 0x600000u);
+spark_rest:
     wr32(D + 16, c->r[12]);
     wr32(D + 20, c->r[12]);
     wr32(D + 24, c->r[12]);
@@ -298,7 +321,7 @@ firing_reach:
     wr16(c->r[13] + 24, 0x1846);
     c->r[4] = c->r[13];
     GCALL(c, c->r[10], img(m, 0x0609CF02u));
-    c->r[10] = 8;
+    if (!kept) c->r[10] = 8;
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) goto record_next;
     c->r[2] = rd32(c->r[14] + act::MOTION_WORD);
     c->r[0] = act::MODE_TIMER;
@@ -311,7 +334,7 @@ countdown_set:
     wr16(c->r[14] + c->r[0], shar(c->r[2], 18));
     if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) >= 0xFE) wr16(c->r[14] + act::MODE_TIMER, 0xFE);
     c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
-    c->r[0] = c->r[10];
+    c->r[0] = kept ? 8u : c->r[10];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609CF40u));
     wr32(c->r[14] + act::AHEIGHT, c->r[0]);
     c->r[4] = 0x140;
@@ -440,6 +463,11 @@ SH2_BODY(stg_0609CBD8, st013::F_0609CBD8, st013::F_0609CBF8, st013::F_0609CC58, 
          st013::F_0609D1A4)
 void stg_0609CBD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge_release(c, m, entry, true);
+}
+
+void stage_charge_release(sh2_ctx *c, const sh2_reloc *m, stage_charge_point at) {
+    static constexpr own_point POINT[] = {O_NONE, O_SPARK_REST, O_GLOW, O_RELEASE};
+    charge_release(c, m, st013::F_0609CBD8, true, true, POINT[at]);
 }
 
 // ST271.BIN's kind 3BCC holds the routine from its head and its release part (0609CBD8, 0609CE74) but

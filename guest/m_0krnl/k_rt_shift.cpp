@@ -40,21 +40,29 @@ uint32_t bit(uint32_t v, int n) {
 }
 
 // Left or logical: the single-bit shifts come first (T = the last bit out), then the shifts by 8 and
-// 16, which leave T. Counts 28 to 31 have blocks of their own: 28 leaves T, 29 to 31 set it as the
-// constant-count routines of the same counts do.
+// 16, which leave T. Counts 28 to 31 have blocks of their own, each ending with T = a bit a shift moved
+// out, which bit not being fixed: 28 as the run of 25 to 27 goes on (its single-bit shifts ahead of the
+// shifts by 8 and 16: bit 28 out of a left shift, bit 3 out of a logical one); 29 to 31 as the
+// constant-count routines of the same counts, which shift in as many instructions, leave it (the last
+// bit their rotations move out: bits 2, 1, 0 of a left shift, bits 29, 30, 31 of a logical one).
 void plain_ladder(sh2_ctx *c, shift_kind kind, int n) {
     uint32_t v = c->r[0];
     if (n >= 29) {
         c->t = kind == SHL ? bit(v, 31 - n) : bit(v, n);
-    } else if (n != 28) {
+    } else if (n == 28) {
+        c->t = kind == SHL ? bit(v, 28) : bit(v, 3);
+    } else {
         for (int k = 0; k < n % 8; ++k) v = kind == SHL ? sh2_shll(c, v) : sh2_shlr(c, v);
         n -= n % 8;
     }
     c->r[0] = kind == SHL ? v << n : v >> n;
 }
 
-// Arithmetic: 0 to 23 single-bit shifts; 24 to 31 (negative values only) the value rotated left by
-// 32 - n with the sign positions filled from a mask in R1, and for 31 all bits from the sign.
+// Arithmetic: 0 to 23 single-bit shifts (T = the last bit out; 0 moves none and keeps T); 24 to 31
+// (negative values only) the value rotated left by 32 - n with the sign positions filled from a mask in
+// R1 (T = the last bit the rotations move out, bit n; 24 is a plain shift by 16 and 8, which keeps T as
+// the left and logical counts 24 do), and for 31 all bits from the sign (T = the sign, shifted out
+// first).
 void arith_ladder(sh2_ctx *c, int n) {
     if (n < 24) {
         for (int k = 0; k < n; ++k) c->r[0] = sh2_shar(c, c->r[0]);
@@ -265,6 +273,8 @@ SH2_ENTRY void m_0krnl_0601B9AC(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0601B9AE(sh2_ctx *c) {
     ladder_entry(c, SHL, 0x0601B9AEu);
 }
+// 0601B9B6 (count 28), 0601B9C4, 0601B9D0, 0601B9DA (29 to 31): blocks of their own; T as plain_ladder
+// chooses it (bit 28; bits 2, 1, 0).
 SH2_ENTRY void m_0krnl_0601B9B6(sh2_ctx *c) {
     ladder_entry(c, SHL, 0x0601B9B6u);
 }
@@ -349,6 +359,7 @@ SH2_ENTRY void m_0krnl_0601BA7C(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0601BA7E(sh2_ctx *c) {
     ladder_entry(c, SHAR, 0x0601BA7Eu);
 }
+// 0601BA82 to 0601BAF4: the blocks for 24 to 31; T as arith_ladder chooses it.
 SH2_ENTRY void m_0krnl_0601BA82(sh2_ctx *c) {
     ladder_entry(c, SHAR, 0x0601BA82u);
 }
@@ -457,6 +468,8 @@ SH2_ENTRY void m_0krnl_0601BB84(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0601BB86(sh2_ctx *c) {
     ladder_entry(c, SHLR, 0x0601BB86u);
 }
+// 0601BB8E (count 28), 0601BB9C, 0601BBA8, 0601BBB2 (29 to 31): blocks of their own; T as plain_ladder
+// chooses it (bit 3; bits 29, 30, 31).
 SH2_ENTRY void m_0krnl_0601BB8E(sh2_ctx *c) {
     ladder_entry(c, SHLR, 0x0601BB8Eu);
 }

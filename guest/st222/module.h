@@ -7,3 +7,4 @@ extern const sh2_module st222_module;
 extern const sh2_func_entry st222_funcs[];  // ascending, ended by an all-zero row
 extern const int st222_func_count;
 extern const sh2_binding st222_bindings[];  // ended by an all-zero row
+extern const sh2_reloc st222_reloc;

@@ -1,6 +1,7 @@
-// Kind B's motion mode 26 is ST013.BIN's second kind's volley, held 0x50 lower (guest/common); this is
-// the one point of it the stage is entered at that the model is not: step 1's fourth object, its X from
-// R3 - 16384 x R2 (R2 = W x dir, R3 = X, R13 = the description), the spawn, the frame popped.
+// Kind B's motion mode 26 runs ST013.BIN's second kind's volley from its head, 0x50 lower (guest/common);
+// its one listed continuation is this stage's own point: step 1's fourth object, its X from R3 - 16384 x
+// R2 (R2 = W x dir, R3 = X, R13 = the description), the spawn, the frame popped. The model's other points
+// (its 0609C624 and 0609C9FE, 0609C5D4 and 0609C9AE here) are no entries of this stage's routine.
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
 

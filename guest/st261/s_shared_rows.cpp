@@ -4,6 +4,8 @@
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
+void st231_0609B92A(sh2_ctx *c);  // the end of the effect description: the facing, the depth bias, the pops
+
 // 0609948E: the actor routine's last pops, R10 to R14, and the return.
 SH2_SAME(0x0609948E, tvs_0609C618)
 // 060999E2: R0 = 0, PR and R14 popped, the return.
@@ -29,6 +31,22 @@ SH2_ENTRY void st261_0609B480(sh2_ctx *c) {
 }
 // 0609B670: family 3's motion mode 27: the descent by the height speed, landing on the floor.
 SH2_SAME(0x0609B670, st153_0609C97C)
+// 0609B80E, inside family 3's motion mode 29 (its frame: R14, R13, R12, PR, MACL and 8 bytes of locals;
+// R14 = the projectile): the effect description's second half with R0 = 164, R2 = 16, R4 = the
+// description and R12 = 0: its scale from the projectile's +164, its action R2 and +54 = R12, its colour
+// from the projectile's +160 with 0x1800, the facing and the depth bias, the frame dropped and the effect
+// object spawned by a jump.
+SH2_ENTRY void st261_0609B80E(sh2_ctx *c) {
+    wr16(c->r[4] + 42, rd16(c->r[14] + c->r[0]));
+    wr8(c->r[4] + 52, c->r[2]);
+    wr8(c->r[4] + 54, c->r[12]);
+    c->r[0] = 54;
+    c->r[3] = 0x1800;
+    wr16(c->r[4] + 50, rd16(c->r[14] + 160) | c->r[3]);
+    c->r[1] = rd8(c->r[14] + act::FACING);
+    c->r[0] = 55;
+    st231_0609B92A(c);
+}
 // 0609B898: R12, R13 and R14 popped, then a jump to the routine in R2.
 SH2_SAME(0x0609B898, tvs_06064BAA)
 // 0609BC2C, 0609BFF4: R14 popped, the return.

@@ -428,3 +428,16 @@ SH2_ENTRY void tvs_060AAF74(sh2_ctx *c) {
 SH2_ENTRY void tvs_060AB05E(sh2_ctx *c) {
     mode4(c, m4::box);
 }
+
+// 060A9E6A: the mode-0 setter's second half, entered with R0 = 263, R3 = 0x2000, R4 = 0 and R14 = the
+// attendant (R14 and PR pushed): the mode +263 = R4, the steering steps +156, +152 and +148 = R3 in that
+// order, +272 = R4 (the phase +282 kept); PR and R14 popped.
+SH2_ENTRY void tvs_060A9E6A(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    wr32(c->r[14] + act::MOTION_WORD, c->r[3]);
+    wr32(c->r[14] + act::AHEIGHT, c->r[3]);
+    wr32(c->r[14] + act::AX, c->r[3]);
+    wr8(c->r[14] + act::CROUCH, c->r[4]);
+    pop_saves(c, SK);
+    RTS(c);
+}

@@ -18,6 +18,7 @@ constexpr uint32_t F_060605CA = 0x060605CAu;      // register loaded file R4 in 
 constexpr uint32_t F_06060674 = 0x06060674u;      // load kind R6's file variant R5 to R4, registered
 constexpr uint32_t F_060606CA = 0x060606CAu;      // load resource R5 to R4, registered
 constexpr uint32_t F_0606426E = 0x0606426Eu;      // clear command slot R4 of every object (0 = all)
+constexpr uint32_t F_0606C984 = 0x0606C984u;      // the weight accelerations +148, +152 of fighter R4
 constexpr uint32_t F_0606DAC0 = 0x0606DAC0u;      // restart the animation of fighter R4
 constexpr uint32_t F_06070E92 = 0x06070E92u;      // draw the jagged line of record R4
 constexpr uint32_t MATCH_ROUTINE = 0x060E05B8u;   // u32: the routine the match task calls

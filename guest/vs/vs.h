@@ -3234,13 +3234,11 @@ constexpr uint32_t F_0609C1EC = 0x0609C1ECu;  // kind of 0609B480: charge stance
 constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // kind of 0609B480: charge stance
 constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // kind of 0609B480: charge stance
 constexpr uint32_t F_0609C1F8 = 0x0609C1F8u;  // kind of 0609B480: charge stance
-constexpr uint32_t F_0609C1FA = 0x0609C1FAu;  // kind of 0609B480: charge stance, from R10's pop
 constexpr uint32_t F_0609C242 = 0x0609C242u;  // kind of 0609B480: charge stance
 constexpr uint32_t F_0609C248 = 0x0609C248u;  // kind of 0609B480: charge stance
 constexpr sh2_saves SAVES_0609C1F6{14, 13, 12, 11, 10, 9, 8};  // the charge stance's frame past PR
 constexpr sh2_saves SAVES_0609C242{14, 13, 12, 11};            // the charge stance's last pops
 constexpr sh2_saves SAVES_0609C1F8{14, 13, 12, 11, 10, 9};     // the charge stance's frame past R8
-constexpr sh2_saves SAVES_0609C1FA{14, 13, 12, 11, 10};        // the charge stance's frame past R9
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // kind of 0609B480: paired bursts (R4 = the fighter)
 constexpr uint32_t F_0609CCB6 = 0x0609CCB6u;  // kind of 0609B480: paired bursts
 constexpr uint32_t F_0609CCB8 = 0x0609CCB8u;  // kind of 0609B480: paired bursts

@@ -187,6 +187,45 @@ TEST(RuntimeShift, EveryLadderEntryEnteredDirectly) {
         }
 }
 
+// T at every ladder entry, entered directly with T 0 and 1: the bit a shift moved out that it ends as
+// (the last single-bit shift's: bit 32 - k of a left shift and bit k - 1 of a logical one whose run has
+// k single-bit shifts, bit n - 1 of an arithmetic one by n), or kept (-1) where the entry moves no single
+// bit; the blocks of their own as the ladders choose: left 28 to 31 bits 28, 2, 1, 0, logical 28 to 31
+// bits 3, 29, 30, 31, arithmetic 24 kept, 25 to 30 bit n, 31 the sign.
+TEST(RuntimeShift, LadderTAtEveryEntry) {
+    const int8_t plain[32] = {14, 12, 10, 8,  6,  4,  2,  0,  32, 30, 28, 26, 24, 22, 20, 18,
+                              52, 50, 48, 46, 44, 42, 40, 38, 64, 62, 60, 58, 72, 86, 98, 108};
+    const int8_t arith_blocks[8] = {0, 12, 34, 54, 72, 88, 102, 114};
+    const int left_blocks[4] = {28, 2, 1, 0}, logical_blocks[4] = {3, 29, 30, 31};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int n = 0; n < 32; ++n) {
+            const int k = n % 8;
+            int tbit;  // the input bit T ends as, -1: kept
+            uint32_t entry;
+            if (kind == 2) {
+                entry = k0::SHAR_LADDER + (uint32_t)(int32_t)(n < 24 ? -4 - 2 * n : arith_blocks[n - 24]);
+                tbit = n == 0 || n == 24 ? -1 : n < 24 ? n - 1 : n == 31 ? 31 : n;
+            } else {
+                entry = (kind == 0 ? k0::SHL_LADDER : k0::SHLR_LADDER) + (uint32_t)(int32_t)plain[n];
+                tbit = n >= 28     ? (kind == 0 ? left_blocks : logical_blocks)[n - 28]
+                       : k == 0    ? -1
+                       : kind == 0 ? 32 - k
+                                   : k - 1;
+            }
+            for (uint32_t v : {0x9234567Bu, 0xEDCBA984u})
+                for (uint32_t t_in : {0u, 1u}) {
+                    SCOPED_TRACE(gt_hex(entry) + " by " + std::to_string(n) + " of " + gt_hex(v) + ", T " +
+                                 std::to_string(t_in));
+                    guest_fixture f(&m_0krnl_module);
+                    f.push_arg(0x0000BEEFu);
+                    f.c.r[0] = v;
+                    f.c.t = t_in;
+                    f.run_raw(entry);
+                    EXPECT_EQ(f.c.t, tbit < 0 ? t_in : (v >> tbit & 1));
+                }
+        }
+}
+
 TEST(RuntimeShift, ConstantCounts) {
     struct {
         uint32_t entry;

@@ -40,6 +40,28 @@ TEST(St261Family3, RandomAngleShot) {
 TEST(St261Family3, RandomAngleShotInnerEntries) {
     stage_char_c_shots_cases::random_angle_shot_inner_entries(FAMILY3);
 }
+// 0609B80E, the random-angle shot's effect description from its scale (R0 = 164, R2 = 16, R4 = the
+// description, R12 = 0, the frame and the locals on the stack): the description's second half as the
+// head writes it, no call but the effect object's, the frame popped.
+TEST(St261Family3, RandomAngleShotDescriptionFromItsScale) {
+    using namespace stage_char_c_shots_cases;
+    shots_fixture t(FAMILY3, SHOT, {-4096});
+    const uint32_t sp = t.f.c.r[15];
+    for (uint32_t v : {0x0E0E0E0Eu, 0x0D0D0D0Du, 0x0C0C0C0Cu, SH2_SENTINEL_PR, 0x4D4D4D4Du}) t.f.push_arg(v);
+    t.f.push_arg(0xF000u << 16), t.f.push_arg(0x2000u << 16);
+    for (const field &w : SHOT29) put(t.f, SHOT, w);
+    for (unsigned k = 0; k < 9; ++k) put(t.f, D, DESC29[k]);
+    t.f.c.r[0] = 164, t.f.c.r[2] = 16, t.f.c.r[4] = D, t.f.c.r[12] = 0, t.f.c.r[13] = A, t.f.c.r[14] = SHOT;
+    EXPECT_EQ(t.f.run_raw(0x0609B80E), SH2_SENTINEL_PR);
+    expect_fields(t.f, D, DESC29);
+    ASSERT_EQ(t.f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(t.last()), gt_hex(game::F_06077FFC));
+    EXPECT_EQ(gt_hex(t.f.calls.back().r[4]), gt_hex(D));
+    EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(t.f.c.r[14]), "0E0E0E0E");
+    EXPECT_EQ(gt_hex(t.f.c.r[12]), "0C0C0C0C");
+    EXPECT_EQ(gt_hex(t.f.c.macl), "4D4D4D4D");
+}
 TEST(St261Family3, SweepingShots) {
     stage_char_c_shots_cases::sweeping_shots(FAMILY3);
 }

@@ -400,10 +400,12 @@ TEST(TvsPieceReruns, StatedTailsAndPushes) {
         EXPECT_EQ(gt_hex(inside.end.r[15]), gt_hex(GT_STACK_TOP));
     }
     {
-        SCOPED_TRACE("0609C5D2: R10 to R14 popped, then the spawner with R4 as found");
+        SCOPED_TRACE("0609C5D2: the whole frame popped, then the spawner with R4 as found");
         guest_fixture f(&tvs_module);
         world(f);
-        for (uint32_t w : {0x0A0000E0u, 0x0A0000D0u, 0x0A0000C0u, 0x0A0000B0u, 0x0A0000A0u}) f.push_arg(w);
+        for (uint32_t w : {0x0A0000E0u, 0x0A0000D0u, 0x0A0000C0u, 0x0A0000B0u, 0x0A0000A0u, 0x0A000090u,
+                           0x0A000080u, 0x0A0000F0u, 0x4D4D4D4Du})
+            f.push_arg(w);
         f.c.r[4] = REQ;
         f.c.r[8] = 0x08080808;
         f.c.r[9] = 0x09090909;
@@ -411,9 +413,12 @@ TEST(TvsPieceReruns, StatedTailsAndPushes) {
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(0x060794CCu));
         EXPECT_EQ(f.calls[0].r[4], REQ);
+        EXPECT_EQ(gt_hex(f.calls[0].r[8]), gt_hex(0x0A000080u));
+        EXPECT_EQ(gt_hex(f.calls[0].r[9]), gt_hex(0x0A000090u));
         EXPECT_EQ(gt_hex(f.calls[0].r[10]), gt_hex(0x0A0000A0u));
         EXPECT_EQ(gt_hex(f.calls[0].r[14]), gt_hex(0x0A0000E0u));
-        EXPECT_EQ(gt_hex(f.calls[0].r[9]), gt_hex(0x09090909u)) << "R9 was popped before";
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(0x0A0000F0u));
+        EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x4D4D4D4Du));
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
     }
     {

@@ -164,4 +164,127 @@ TEST(TvsLaunches, InnerEntries) {
     }
 }
 
+// Kind 12's y-side label 0606CD5C: R1 = (strength << 16) / 3, the divide called through R2, R5 = 256, R6 =
+// 64, inside the frame (R14, R13, PR, MACL pushed, R13 = 0): the y speed -((R1 / 256) x (+152 / 64)), the
+// x speed and x acceleration as they were, then the previous action's override (101 and 112), action 111,
+// mode 9, stance 0; the two divisions by R5 and then R6, nothing else called.
+TEST(TvsLaunches, KindTwelveFromTheYSide) {
+    struct {
+        const char *name;
+        uint32_t r1, ay;
+        uint8_t previous;
+        uint32_t vx, vy, ax, ay_after;
+    } rows[] = {
+        {"ky = 0xD5555 / 256 = 3413, c = 0x4800 / 64 = 288", 0x000D5555, 0x4800, 100, 0x777, 0xFFF10060u,
+         0x888, 0x4800},
+        {"a negative product's sign", 0x00000100, 0xFFFFFFC0u, 100, 0x777, 1, 0x888, 0xFFFFFFC0u},
+        {"previous action 101: the fixed launch", 0x000D5555, 0x4800, 101, 0xFFFC0000u, 0xFFFC0000u, 0,
+         0x4000},
+        {"previous action 112: the fixed launch", 0x000D5555, 0x4800, 112, 0xFFFC0000u, 0xFFFC0000u, 0,
+         0x4000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        guest_fixture f(&tvs_module);
+        std::vector<uint32_t> divisors;
+        f.stub(0x0601B6A0u, [&divisors](sh2_ctx &c) {
+            divisors.push_back(c.r[0]);
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
+        });
+        f.put32(A + 136, 0x777);
+        f.put32(A + 140, 0x999);
+        f.put32(A + 148, 0x888);
+        f.put32(A + 152, row.ay);
+        f.put8(A + 86, row.previous);
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[1] = row.r1, f.c.r[2] = 0x0601B6A0u, f.c.r[5] = 256,
+        f.c.r[6] = 64;
+        const uint32_t sp = f.c.r[15] - 16;
+        f.c.r[15] = sp;
+        f.put32(sp + 12, 0x14141414u);
+        f.put32(sp + 8, 0x13131313u);
+        f.put32(sp + 4, 0x06012340u);
+        f.put32(sp, 0x4D4D4D4Du);
+        EXPECT_EQ(gt_hex(f.run_raw(0x0606CD5C)), gt_hex(0x06012340u));
+        EXPECT_EQ((std::vector<uint32_t>{256, 64}), divisors);
+        EXPECT_EQ(f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "14141414");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "13131313");
+        EXPECT_EQ(gt_hex(f.c.macl), "4D4D4D4D");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 16));
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(row.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(row.vy));
+        EXPECT_EQ(gt_hex(f.get32(A + 148)), gt_hex(row.ax));
+        EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex(row.ay_after));
+        EXPECT_EQ(f.get8(A + 86), 111u);
+        EXPECT_EQ(f.get8(A + 263), 9u);
+        EXPECT_EQ(f.get8(A + 272), 0u);
+    }
+}
+
+// Kind 12 from its labels 0606CD04 (past the speeds' clear: R14 = the fighter) and 0606CD3A (the x
+// speed's division, R1 = +148, R2 = S = 0x5500, R4 = 3, R5 = 256, R6 = 64), inside the frame: weight 128
+// and strength 255 give the launch of -63.75 and -95.625; from 0606CD04 the mode timer and the carried
+// speed cleared, the weight's accelerations set, the speeds the routine does not write left as they were
+// (no clear), the divisions in the routine's order; the frame popped.
+TEST(TvsLaunches, KindTwelveFromItsLabels) {
+    constexpr uint32_t PARAMS = A + 0x800;
+    struct {
+        const char *name;
+        uint32_t entry;
+        std::vector<uint32_t> divisors;
+    } rows[] = {
+        {"past the speeds' clear", 0x0606CD04, {256, 256, 3, 256, 64, 3, 256, 64}},
+        {"from the x speed's division", 0x0606CD3A, {64, 3, 256, 64}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        guest_fixture f(&tvs_module);
+        std::vector<uint32_t> divisors;
+        f.stub(0x0601B6A0u, [&divisors](sh2_ctx &c) {
+            divisors.push_back(c.r[0]);
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
+        });
+        f.stub(0x0606DAC0u);
+        f.stub(0x0606DAE2u);
+        f.put32(A + 208, PARAMS);
+        f.put32(PARAMS + 32, 128);
+        f.put8(A + 276, 255);
+        f.put8(A + 86, 100);
+        f.put32(A + 144, 0x11111111);
+        f.put32(A + 156, 0x22222222);
+        f.put16(A + 180, 0x55);
+        f.put32(A + 212, 0x66);
+        if (row.entry == 0x0606CD3A) f.put32(A + 148, 0x3000), f.put32(A + 152, 0x4800);
+        f.c.r[14] = A, f.c.r[13] = 0;
+        f.c.r[1] = 0x3000, f.c.r[2] = 0x5500, f.c.r[4] = 3, f.c.r[5] = 256, f.c.r[6] = 64;
+        const uint32_t sp = f.c.r[15] - 16;
+        f.c.r[15] = sp;
+        f.put32(sp + 12, 0x14141414u);
+        f.put32(sp + 8, 0x13131313u);
+        f.put32(sp + 4, 0x06012340u);
+        f.put32(sp, 0x4D4D4D4Du);
+        EXPECT_EQ(gt_hex(f.run_raw(row.entry)), gt_hex(0x06012340u));
+        EXPECT_EQ(divisors, row.divisors);
+        for (const call_rec &r : f.calls) {
+            EXPECT_NE(r.addr, 0x0606DAC0u);
+            EXPECT_NE(r.addr, 0x0606DAE2u);
+        }
+        EXPECT_EQ(gt_hex(f.c.r[14]), "14141414");
+        EXPECT_EQ(gt_hex(f.c.r[13]), "13131313");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 16));
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), "FFC04000");
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), "FFA06000");
+        EXPECT_EQ(gt_hex(f.get32(A + 148)), "00003000");
+        EXPECT_EQ(gt_hex(f.get32(A + 152)), "00004800");
+        EXPECT_EQ(gt_hex(f.get32(A + 144)), "11111111");
+        EXPECT_EQ(gt_hex(f.get32(A + 156)), "22222222");
+        const bool past_clear = row.entry == 0x0606CD04;
+        EXPECT_EQ(f.get16(A + 180), past_clear ? 0u : 0x55u);
+        EXPECT_EQ(f.get32(A + 212), past_clear ? 0u : 0x66u);
+        EXPECT_EQ(f.get8(A + 86), 111u);
+        EXPECT_EQ(f.get8(A + 263), 9u);
+        EXPECT_EQ(f.get8(A + 272), 0u);
+    }
+}
+
 }  // namespace

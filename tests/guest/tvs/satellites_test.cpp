@@ -178,6 +178,30 @@ TEST(TvsSatelliteSetter, ModeFourTail) {
     }
 }
 
+// The mode-0 setter's second half (R0 = 263, R3 = 0x2000, R4 = 0, R14 and PR pushed): the mode, the three
+// accelerations and +272 from the registers, the phase +282, +180 and +212 as they are, no call.
+TEST(TvsSatelliteSetter, ModeZeroSecondHalf) {
+    guest_fixture f(&tvs_module);
+    f.put32(A + act::CARRY, 0x1234);
+    f.put16(A + act::MODE_TIMER, 0x77);
+    f.put8(A + act::MOTION, 9);
+    f.put8(A + act::CROUCH, 1);
+    f.put8(A + act::PHASE, 1);
+    f.push_arg(0x0A00000Eu);
+    f.push_arg(0x0A000010u);
+    f.c.r[14] = A, f.c.r[0] = 263, f.c.r[3] = 0x2000, f.c.r[4] = 0;
+    EXPECT_EQ(f.run_raw(0x060A9E6A), 0x0A000010u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.get8(A + act::MOTION), 0u);
+    for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x2000u) << o;
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(f.get8(A + act::PHASE), 1u);
+    EXPECT_EQ(f.get32(A + act::CARRY), 0x1234u);
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0x77u);
+}
+
 // The knock-back: k = ((strength << 16) / 6) / 256 twice, x speed k x (+148 / 64) (negated by the even
 // reaction), y speed -(k x (+152 / 64)), +148 negated by the odd one; mode 5; a zero divisor gives 0.
 TEST(TvsSatelliteReaction, Launch) {
@@ -849,7 +873,7 @@ TEST(TvsSatelliteAttack, ListedHeadPoints) {
 
 // The listed entries between the routines' points have no row: they run interpreted.
 TEST(TvsSatelliteSetter, InterpretedBetweenPoints) {
-    expect_interpreted({0x060A9E6A, 0x060AA3EC, 0x060AA4EC});
+    expect_interpreted({0x060AA3EC, 0x060AA4EC});
 }
 
 }  // namespace
