@@ -1,6 +1,7 @@
 // Shared pieces of the launcher tests: a temporary HOME with the XDG folders inside it, files, the
 // records of the echo program, and running a program with its standard error captured.
 #pragma once
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -106,6 +107,16 @@ inline std::vector<std::string> echo_values(const std::string &path, const std::
     for (auto &kv : echo_record(path))
         if (kv.first == key) v.push_back(kv.second);
     return v;
+}
+
+// The descriptors this process holds open (with the one that lists them).
+inline size_t open_descriptors() {
+    size_t n = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (readdir(d)) n++;
+        closedir(d);
+    }
+    return n;
 }
 
 // Waits up to ms for a file to appear.

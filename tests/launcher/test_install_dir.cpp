@@ -109,6 +109,7 @@ TEST(InstallDir, AFolderOfKeptSavesIsInstalledInto) {
                                               "BRIMVALE_01.bin.damaged.1",
                                               "BRIMVALE_01.bin.damaged.100",
                                               "BRIMVALE_01.bin.damaged.02",
+                                              "a.b",
                                               "port.cfg.damaged",
                                               "port.cfg.unreadable.1",
                                               ".BRIMVALE_01.bin.bvtmp.Ab12C",
@@ -176,8 +177,10 @@ TEST(InstallDir, AFolderOfKeptSavesIsInstalledInto) {
         SCOPED_TRACE(r.name);
         const std::string d = t.at("case" + std::to_string(i++));
         r.make(d);
+        const size_t open_before = lc::open_descriptors();
         EXPECT_EQ(ResolveInstallDir(d), r.taken ? d : d + "/Brimvale HD Remaster");
         EXPECT_EQ(HoldsOnlyKeptSaves(d), r.taken);
+        EXPECT_EQ(lc::open_descriptors(), open_before) << "no descriptor left open";
         bv_fs_remove_tree(t.at("elsewhere").c_str());
     }
 }

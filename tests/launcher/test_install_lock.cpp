@@ -42,15 +42,6 @@ struct other_launcher {
 
 const char *kBusy = "another launcher is installing or updating this installation";
 
-size_t open_descriptors() {
-    size_t n = 0;
-    if (DIR *d = opendir("/proc/self/fd")) {
-        while (readdir(d)) n++;
-        closedir(d);
-    }
-    return n;
-}
-
 TEST(InstallLock, ASecondTakerFindsItBusyByAnySpelling) {
     lc::temp_home h;
     const std::string inst = h.root.at("games/inst");  // not made yet: the lock comes first
@@ -122,7 +113,7 @@ TEST(InstallLock, ALockOfAProcessThatIsGoneNeverBlocks) {
 TEST(InstallLock, AHelperWaitsForIt) {
     lc::temp_home h;
     const std::string inst = h.root.at("inst");
-    const size_t open_before = open_descriptors();
+    const size_t open_before = lc::open_descriptors();
     other_launcher other(inst, "4242\n");
     std::atomic<bool> ended{false};
     std::thread ends([&] {
@@ -139,7 +130,7 @@ TEST(InstallLock, AHelperWaitsForIt) {
     EXPECT_EQ(err, "[helper] " + std::string(kBusy) + " (pid 4242): waiting for it to finish\n");
     ends.join();
     // Every try of the wait let its descriptor go: only the one that holds the lock stays.
-    EXPECT_EQ(open_descriptors(), open_before + 1);
+    EXPECT_EQ(lc::open_descriptors(), open_before + 1);
     // A lock that is free is taken without a word.
     InstallLock free_one(h.root.at("else"));
     testing::internal::CaptureStderr();
@@ -215,7 +206,7 @@ TEST(InstallLock, ALockThatCannotBeTakenSaysSoInOneLine) {
         const std::string path = InstallLock::PathFor(inst);
         r.make(path);
         for (const char *prefix : {"[launcher] ", "[auto] "}) {
-            const size_t open_before = open_descriptors();
+            const size_t open_before = lc::open_descriptors();
             testing::internal::CaptureStderr();
             {
                 InstallLock lock(inst, prefix);
@@ -225,7 +216,7 @@ TEST(InstallLock, ALockThatCannotBeTakenSaysSoInOneLine) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(),
                       std::string(prefix) + "the installation's lock cannot be taken (" + path + ": " +
                           r.cause + "): going on without it\n");
-            EXPECT_EQ(open_descriptors(), open_before) << "no descriptor left open";
+            EXPECT_EQ(lc::open_descriptors(), open_before) << "no descriptor left open";
         }
         // A caller that says it itself gets the text and nothing is written.
         testing::internal::CaptureStderr();

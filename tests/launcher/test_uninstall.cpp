@@ -301,17 +301,24 @@ TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
 }
 
 // An install after an uninstall that kept the saves goes into the same folder (not one deeper), where
-// the saves and settings are as they were; with a file of the player's in the saves the install goes
-// one folder deeper and the player's folder is left as it is.
+// the saves and settings are as they were; with a file of the player's in the saves, or saves that
+// cannot be read whole, the install goes one folder deeper and the player's folder is left as it is.
 TEST_F(UninstallTest, AnInstallAfterKeptSavesGoesIntoTheSameFolder) {
     const std::string setup = h.root.at("setup");
     lc::put(setup + "/brimvale", "new game", 0755);
     ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (setup + "/BVLauncher").c_str()), 1);
-    for (bool players_file : {false, true}) {
-        SCOPED_TRACE(players_file ? "a file of the player's in the saves" : "the game's files in the saves");
+    struct row {
+        const char *name;
+        bool players_file;  // the fixture's slot1.sav, a name the game never writes, stays in the saves
+        bool unreadable;    // the listing of the saves breaks
+    };
+    const std::vector<row> rows = {{"the game's files in the saves", false, false},
+                                   {"a file of the player's in the saves", true, false},
+                                   {"the saves cannot be read whole", false, true}};
+    for (const row &c : rows) {
+        SCOPED_TRACE(c.name);
         SetUp();
-        // The fixture's slot1.sav is a name the game never writes.
-        if (!players_file) {
+        if (!c.players_file) {
             ASSERT_EQ(bv_fs_remove((inst + "/saves/slot1.sav").c_str()), 1);
         }
         lc::put(inst + "/saves/BRIMVALE_01.bin", "slot");
@@ -326,19 +333,24 @@ TEST_F(UninstallTest, AnInstallAfterKeptSavesGoesIntoTheSameFolder) {
         for (const auto &e : kept)
             ASSERT_EQ(e.first.rfind("saves", 0), 0u) << "left beside the saves: " << e.first;
 
-        r = lc::run({setup + "/BVLauncher", "--auto", "--carpeta", inst}, env());
+        std::vector<std::string> e = env();
+        if (c.unreadable)
+            e.insert(e.end(), {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=readdir",
+                               "LC_FAULT_PATH=/Brimvale HD Remaster/saves", "LC_FAULT_ERRNO=5"});
+        r = lc::run({setup + "/BVLauncher", "--auto", "--carpeta", inst}, e);
         EXPECT_EQ(r.code, 0) << r.err;
-        const std::string where = players_file ? inst + "/Brimvale HD Remaster" : inst;
+        const bool deeper = c.players_file || c.unreadable;
+        const std::string where = deeper ? inst + "/Brimvale HD Remaster" : inst;
         EXPECT_TRUE(lc::contains(r.err, "[auto] carpeta: " + where + "\n")) << r.err;
         EXPECT_TRUE(IsInstalledDir(where));
         EXPECT_EQ(file_text(where + "/brimvale"), "new game");
-        EXPECT_EQ(lc::exists(inst + "/Brimvale HD Remaster"), players_file);
+        EXPECT_EQ(lc::exists(inst + "/Brimvale HD Remaster"), deeper);
         const std::map<std::string, std::string> now = lc::tree(inst, true);
-        for (const auto &e : kept) {
-            const auto at = now.find(e.first);
-            EXPECT_TRUE(at != now.end() && at->second == e.second) << e.first;
+        for (const auto &k : kept) {
+            const auto at = now.find(k.first);
+            EXPECT_TRUE(at != now.end() && at->second == k.second) << k.first;
         }
-        if (!players_file) {
+        if (!deeper) {
             // The installation's own uninstall keeps them again.
             r = lc::run(
                 {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
