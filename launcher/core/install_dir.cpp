@@ -235,6 +235,117 @@ std::vector<std::string> StoppedUninstallNames(const std::string &dir) {
     return marker_names(text);
 }
 
+namespace {
+
+// True when the folder open as fd (which the call takes) can be read whole and every name in it passes
+// keep(folder's descriptor, name); the listing stops at the first name that does not.
+template <class Keep> bool every_name(int fd, Keep keep) {
+    DIR *d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return false;
+    }
+    bool all = true;
+    for (;;) {
+        errno = 0;
+        const struct dirent *e = readdir(d);
+        if (!e) {
+            all = errno == 0;
+            break;
+        }
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (!keep(dirfd(d), e->d_name)) {
+            all = false;
+            break;
+        }
+    }
+    closedir(d);
+    return all;
+}
+
+// s ends in "<tail>" or "<tail>.N" with N from 2 to 99, with something before it: the names the game
+// gives the copies it keeps aside (a damaged save, unreadable settings). What comes before, in head.
+bool kept_aside(const std::string &s, const std::string &tail, std::string *head) {
+    for (size_t digits = 0; digits <= 2; digits++) {
+        const size_t extra = digits ? digits + 1 : 0;
+        if (s.size() <= tail.size() + extra) continue;
+        const size_t at = s.size() - tail.size() - extra;
+        if (s.compare(at, tail.size(), tail) != 0) continue;
+        if (digits) {
+            const std::string n = s.substr(at + tail.size() + 1);
+            if (s[at + tail.size()] != '.' || n[0] == '0' || n == "1" ||
+                n.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+        }
+        *head = s.substr(0, at);
+        return true;
+    }
+    return false;
+}
+
+// A host base name the save writer gives a save's files: 1 to 11 of A-Z, 0-9, "_" and "-", alone or
+// followed by "~2" to "~999" (no leading zero).
+bool save_base(const std::string &b) {
+    const size_t tilde = b.find('~');
+    const std::string name = b.substr(0, tilde);
+    if (name.empty() || name.size() > 11 ||
+        name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") != std::string::npos)
+        return false;
+    if (tilde == std::string::npos) return true;
+    const std::string n = b.substr(tilde + 1);
+    return !n.empty() && n.size() <= 3 && n[0] != '0' && n != "1" &&
+           n.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A save's data or directory file ("NAME.bin", "NAME.dir"), or the settings file.
+bool saved_file(const std::string &n) {
+    if (n == "port.cfg") return true;
+    if (n.size() < 4) return false;
+    const std::string ext = n.substr(n.size() - 4);
+    return (ext == ".bin" || ext == ".dir") && save_base(n.substr(0, n.size() - 4));
+}
+
+// A name the game writes into its saves folder: a saved file; one's temporary file, "." and its name
+// and ".bvtmp", with the write's own ".XXXXXX" (6 letters or digits) or without it (earlier versions);
+// a damaged save kept aside ("NAME.bin.damaged", ".2" and on); the settings kept aside
+// ("port.cfg.unreadable", "port.cfg.too-large", ".2" and on).
+bool written_by_the_game(std::string n) {
+    static const std::string kTemp = ".bvtmp";
+    if (n.size() > 1 && n[0] == '.') {
+        if (n.size() > 7 && n[n.size() - 7] == '.' &&
+            n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                                n.size() - 6) == std::string::npos)
+            n.resize(n.size() - 7);
+        if (n.size() <= kTemp.size() || n.compare(n.size() - kTemp.size(), kTemp.size(), kTemp) != 0)
+            return false;
+        return saved_file(n.substr(1, n.size() - 1 - kTemp.size()));
+    }
+    std::string head;
+    if (kept_aside(n, ".damaged", &head)) return head != "port.cfg" && saved_file(head);
+    if (kept_aside(n, ".unreadable", &head) || kept_aside(n, ".too-large", &head)) return head == "port.cfg";
+    return saved_file(n);
+}
+
+}  // namespace
+
+bool HoldsOnlyKeptSaves(const std::string &dir) {
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A real folder: a link in its place is not followed.
+    const int saves = openat(fd, "saves", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool alone = every_name(fd, [](int, const char *name) { return std::strcmp(name, "saves") == 0; });
+    if (saves < 0) return false;
+    if (!alone) {
+        close(saves);
+        return false;
+    }
+    return every_name(saves, [](int at, const char *name) {
+        struct stat st;
+        return written_by_the_game(name) && fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(st.st_mode);
+    });
+}
+
 bool HasDiscData(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "datos/bv.cue"));
 }
@@ -273,7 +384,11 @@ bool HasPack(const std::string &dir) {
 std::string ResolveInstallDir(const std::string &path) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0) return path;
-    if (IsInstalledDir(path) || IsStoppedInstall(path) || IsStoppedUninstall(path)) return path;
+    // Ours: an installation, what a stopped run left, or the saves an uninstall kept (the game installed
+    // there finds them again).
+    if (IsInstalledDir(path) || IsStoppedInstall(path) || IsStoppedUninstall(path) ||
+        HoldsOnlyKeptSaves(path))
+        return path;
     if (S_ISREG(st.st_mode) && st.st_size == 0) return path;
     if (S_ISDIR(st.st_mode)) {
         DIR *d = opendir(path.c_str());

@@ -54,6 +54,11 @@ std::vector<std::string> StoppedUninstallNames(const std::string &dir);
 // Removes the regular files directly in dir whose names begin with prefix: the temporary files of a
 // write that was stopped ("version.json.new." and the like).
 void RemoveStaleTemps(const std::string &dir, const char *prefix);
+// What an uninstall that kept the saves leaves: the folder holds nothing but a real saves folder (not
+// a link) that holds nothing, or only regular files of the names the game writes there: its saves
+// ("NAME.bin" and "NAME.dir"), their temporary files and the damaged ones it kept aside, and the
+// settings file with its own. Anything else in either folder is the player's.
+bool HoldsOnlyKeptSaves(const std::string &dir);
 bool HasDiscData(const std::string &dir);
 // The disc in use goes aside as datos_anterior only for the moment between two renames of an import
 // on a file system that cannot exchange two folders in one step; older launchers set it aside there
@@ -69,8 +74,9 @@ bool DropStoppedImport(const std::string &dir);
 std::string PackPath(const std::string &dir);
 bool HasPack(const std::string &dir);
 // The folder an install into path uses: path itself when it is missing, an empty folder or file, an
-// installation, a stopped install or a stopped uninstall of this launcher; else the folder BV_INSTALL_NAME
-// inside it (a folder of the player's own is never installed into).
+// installation, a stopped install or a stopped uninstall of this launcher, or the saves an uninstall
+// kept (HoldsOnlyKeptSaves); else the folder BV_INSTALL_NAME inside it (a folder of the player's own
+// is never installed into).
 std::string ResolveInstallDir(const std::string &path);
 // The install folder's path as the programs inside it will see theirs: absolute (a relative one from
 // the working folder), with the links of its existing part followed and the rest as given, without a

@@ -79,6 +79,11 @@ void PageFolder(void) {
               "instala en esa carpeta.",
               "An uninstall that stopped part-way is there: it is finished (your saves stay) and the game is "
               "installed in that folder."));
+    else if (HoldsOnlyKeptSaves(target))
+        Text(kGold, "%s",
+             L("Ahí están las partidas que dejó una desinstalación: el juego se instala en esa carpeta y las "
+               "usa.",
+               "The saves an uninstall kept are there: the game is installed in that folder and uses them."));
     if (A->job == JOB_COPY) {
         if (running) Progress();
         if (JobEnded()) {

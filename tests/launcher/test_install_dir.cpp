@@ -1,6 +1,9 @@
 // Install folder queries: sizes, the folder an install uses, free space, version.json.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+
+#include <functional>
 
 #include "common/long_path.h"
 #include "launcher/core/install_dir.h"
@@ -68,6 +71,117 @@ TEST(InstallDir, ResolveInstallDir) {
          }) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(ResolveInstallDir(r.in), r.want);
+    }
+}
+
+// What an uninstall that kept the saves leaves, a real saves folder holding only what the game writes
+// there, is installed into; anything else of the player's beside it or in it, a link or something that
+// is not a file keeps the install one folder deeper.
+TEST(InstallDir, AFolderOfKeptSavesIsInstalledInto) {
+    temp_dir t("bv_launcher_kept_saves");
+    const std::vector<std::string> ours = {"BRIMVALE_01.bin",
+                                           "BRIMVALE_01.dir",
+                                           "BRIMVALE_01~2.bin",
+                                           "BRIMVALE_01~999.dir",
+                                           "_.bin",
+                                           "A-B_C.dir",
+                                           ".BRIMVALE_01.bin.bvtmp.Ab12Cd",
+                                           ".BRIMVALE_01~2.dir.bvtmp",
+                                           "BRIMVALE_02.bin.damaged",
+                                           "BRIMVALE_02.dir.damaged.2",
+                                           "BRIMVALE_02.bin.damaged.99",
+                                           "port.cfg",
+                                           ".port.cfg.bvtmp.xY34zW",
+                                           "port.cfg.unreadable",
+                                           "port.cfg.too-large.7"};
+    const std::vector<std::string> foreign = {"notes.txt",
+                                              "BRIMVALE_01 (copy).bin",
+                                              "brimvale_01.bin",
+                                              "BRIMVALE_001.bin",
+                                              "BRIMVALE_01~1.bin",
+                                              "BRIMVALE_01~02.bin",
+                                              "BRIMVALE_01~1000.bin",
+                                              "BRIMVALE_01~.bin",
+                                              "~2.bin",
+                                              ".bin",
+                                              "BRIMVALE_01.sav",
+                                              "BRIMVALE_01.bin.new",
+                                              "BRIMVALE_01.bin.damaged.1",
+                                              "BRIMVALE_01.bin.damaged.100",
+                                              "BRIMVALE_01.bin.damaged.02",
+                                              "a.b",
+                                              "port.cfg.damaged",
+                                              "port.cfg.unreadable.1",
+                                              ".BRIMVALE_01.bin.bvtmp.Ab12C",
+                                              ".BRIMVALE_01.bin.bvtmp.Ab12Cd.x",
+                                              "BRIMVALE_01.bin.bvtmp.Ab12Cd",
+                                              ".notes.txt.bvtmp.Ab12Cd",
+                                              ".port.cfg.bvtmp.Ab-2Cd"};
+    struct row {
+        std::string name;
+        std::function<void(const std::string &)> make;
+        bool taken;
+    };
+    std::vector<row> rows = {
+        {"the saves and settings an uninstall kept",
+         [&](const std::string &d) {
+             for (const std::string &n : ours) lc::put(d + "/saves/" + n, "bytes");
+         },
+         true},
+        {"an empty saves folder", [](const std::string &d) { bv_fs_mkdirs((d + "/saves").c_str()); }, true},
+        {"a file of the player's beside the saves",
+         [](const std::string &d) {
+             lc::put(d + "/saves/BRIMVALE_01.bin", "slot");
+             lc::put(d + "/notes.txt", "mine");
+         },
+         false},
+        {"an empty folder beside the saves",
+         [](const std::string &d) {
+             lc::put(d + "/saves/BRIMVALE_01.bin", "slot");
+             bv_fs_mkdirs((d + "/mine").c_str());
+         },
+         false},
+        {"saves a link to a folder of saves",
+         [&](const std::string &d) {
+             lc::put(t.at("elsewhere/BRIMVALE_01.bin"), "slot");
+             bv_fs_mkdirs(d.c_str());
+             ASSERT_EQ(symlink(t.at("elsewhere").c_str(), (d + "/saves").c_str()), 0);
+         },
+         false},
+        {"saves a file", [](const std::string &d) { lc::put(d + "/saves", "not a folder"); }, false},
+        {"a save a link to a file",
+         [&](const std::string &d) {
+             lc::put(t.at("slot.bin"), "slot");
+             bv_fs_mkdirs((d + "/saves").c_str());
+             ASSERT_EQ(symlink(t.at("slot.bin").c_str(), (d + "/saves/BRIMVALE_01.bin").c_str()), 0);
+         },
+         false},
+        {"a folder of a save's name in the saves",
+         [](const std::string &d) { bv_fs_mkdirs((d + "/saves/BRIMVALE_01.bin").c_str()); }, false},
+        {"a FIFO of a save's name in the saves",
+         [](const std::string &d) {
+             bv_fs_mkdirs((d + "/saves").c_str());
+             ASSERT_EQ(mkfifo((d + "/saves/BRIMVALE_01.dir").c_str(), 0644), 0);
+         },
+         false},
+    };
+    for (const std::string &n : foreign)
+        rows.push_back({"a file of the player's in the saves: " + n,
+                        [n](const std::string &d) {
+                            lc::put(d + "/saves/BRIMVALE_01.bin", "slot");
+                            lc::put(d + "/saves/" + n, "mine");
+                        },
+                        false});
+    int i = 0;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string d = t.at("case" + std::to_string(i++));
+        r.make(d);
+        const size_t open_before = lc::open_descriptors();
+        EXPECT_EQ(ResolveInstallDir(d), r.taken ? d : d + "/Brimvale HD Remaster");
+        EXPECT_EQ(HoldsOnlyKeptSaves(d), r.taken);
+        EXPECT_EQ(lc::open_descriptors(), open_before) << "no descriptor left open";
+        bv_fs_remove_tree(t.at("elsewhere").c_str());
     }
 }
 

@@ -45,15 +45,6 @@ struct other_launcher {
 
 const char *kBusy = "another launcher is installing or updating this installation";
 
-size_t open_descriptors() {
-    size_t n = 0;
-    if (DIR *d = opendir("/proc/self/fd")) {
-        while (readdir(d)) n++;
-        closedir(d);
-    }
-    return n;
-}
-
 TEST(InstallLock, ASecondTakerFindsItBusyByAnySpelling) {
     lc::temp_home h;
     const std::string inst = h.root.at("games/inst");  // not made yet: the lock comes first
@@ -125,7 +116,7 @@ TEST(InstallLock, ALockOfAProcessThatIsGoneNeverBlocks) {
 TEST(InstallLock, AHelperWaitsForIt) {
     lc::temp_home h;
     const std::string inst = h.root.at("inst");
-    const size_t open_before = open_descriptors();
+    const size_t open_before = lc::open_descriptors();
     other_launcher other(inst, "4242\n");
     std::atomic<bool> ended{false};
     std::thread ends([&] {
@@ -143,7 +134,7 @@ TEST(InstallLock, AHelperWaitsForIt) {
     ends.join();
     // Every try of the wait let its descriptors go: only the two that hold the lock stay (its file and
     // the one earlier builds lock).
-    EXPECT_EQ(open_descriptors(), open_before + 2);
+    EXPECT_EQ(lc::open_descriptors(), open_before + 2);
     // A lock that is free is taken without a word.
     InstallLock free_one(h.root.at("else"));
     testing::internal::CaptureStderr();
@@ -259,7 +250,7 @@ TEST(InstallLock, NothingOfAnotherUserEndsIt) {
         const std::string refusal = "the installation's lock cannot be taken: " + r.path + " is " + r.what +
                                     "; nothing is done, as with it another user could have two launchers "
                                     "work on this installation at once (have it removed and try again)";
-        const size_t open_before = open_descriptors();
+        const size_t open_before = lc::open_descriptors();
         testing::internal::CaptureStderr();
         {
             InstallLock lock(inst, "[auto] ");
@@ -279,7 +270,7 @@ TEST(InstallLock, NothingOfAnotherUserEndsIt) {
             bv_task_free(&task);
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller says it";
-        EXPECT_EQ(open_descriptors(), open_before) << "no descriptor left open";
+        EXPECT_EQ(lc::open_descriptors(), open_before) << "no descriptor left open";
         struct stat after;
         ASSERT_EQ(lstat(r.path.c_str(), &after), 0);
         EXPECT_EQ(after.st_uid, planted.st_uid) << "left as it was";
@@ -380,7 +371,7 @@ TEST(InstallLock, ALockThatCannotBeTakenSaysSoInOneLine) {
         const std::string path = InstallLock::PathFor(inst);
         r.make(path);
         for (const char *prefix : {"[launcher] ", "[auto] "}) {
-            const size_t open_before = open_descriptors();
+            const size_t open_before = lc::open_descriptors();
             testing::internal::CaptureStderr();
             {
                 InstallLock lock(inst, prefix);
@@ -390,7 +381,7 @@ TEST(InstallLock, ALockThatCannotBeTakenSaysSoInOneLine) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(),
                       std::string(prefix) + "the installation's lock cannot be taken (" + path + ": " +
                           r.cause + "): going on without it\n");
-            EXPECT_EQ(open_descriptors(), open_before) << "no descriptor left open";
+            EXPECT_EQ(lc::open_descriptors(), open_before) << "no descriptor left open";
         }
         // A caller that says it itself gets the text and nothing is written.
         testing::internal::CaptureStderr();

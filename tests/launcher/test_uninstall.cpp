@@ -301,6 +301,68 @@ TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
     }
 }
 
+// An install after an uninstall that kept the saves goes into the same folder (not one deeper), where
+// the saves and settings are as they were; with a file of the player's in the saves, or saves that
+// cannot be read whole, the install goes one folder deeper and the player's folder is left as it is.
+TEST_F(UninstallTest, AnInstallAfterKeptSavesGoesIntoTheSameFolder) {
+    const std::string setup = h.root.at("setup");
+    lc::put(setup + "/brimvale", "new game", 0755);
+    ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (setup + "/BVLauncher").c_str()), 1);
+    struct row {
+        const char *name;
+        bool players_file;  // the fixture's slot1.sav, a name the game never writes, stays in the saves
+        bool unreadable;    // the listing of the saves breaks
+    };
+    const std::vector<row> rows = {{"the game's files in the saves", false, false},
+                                   {"a file of the player's in the saves", true, false},
+                                   {"the saves cannot be read whole", false, true}};
+    for (const row &c : rows) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (!c.players_file) {
+            ASSERT_EQ(bv_fs_remove((inst + "/saves/slot1.sav").c_str()), 1);
+        }
+        lc::put(inst + "/saves/BRIMVALE_01.bin", "slot");
+        lc::put(inst + "/saves/BRIMVALE_01.dir", "record");
+        lc::put(inst + "/saves/port.cfg", "settings");
+        lc::run_result r =
+            lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba", "--carpeta", inst}, env(), "", errf);
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_TRUE(lc::contains(wait_helper(), "Your saves were kept in:\n" + inst + "\n"));
+        const std::map<std::string, std::string> kept = lc::tree(inst, true);
+        ASSERT_EQ(kept.count("saves/BRIMVALE_01.bin"), 1u);
+        for (const auto &e : kept)
+            ASSERT_EQ(e.first.rfind("saves", 0), 0u) << "left beside the saves: " << e.first;
+
+        std::vector<std::string> e = env();
+        if (c.unreadable)
+            e.insert(e.end(), {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=readdir",
+                               "LC_FAULT_PATH=/Brimvale HD Remaster/saves", "LC_FAULT_ERRNO=5"});
+        r = lc::run({setup + "/BVLauncher", "--auto", "--carpeta", inst}, e);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const bool deeper = c.players_file || c.unreadable;
+        const std::string where = deeper ? inst + "/Brimvale HD Remaster" : inst;
+        EXPECT_TRUE(lc::contains(r.err, "[auto] carpeta: " + where + "\n")) << r.err;
+        EXPECT_TRUE(IsInstalledDir(where));
+        EXPECT_EQ(file_text(where + "/brimvale"), "new game");
+        EXPECT_EQ(lc::exists(inst + "/Brimvale HD Remaster"), deeper);
+        const std::map<std::string, std::string> now = lc::tree(inst, true);
+        for (const auto &k : kept) {
+            const auto at = now.find(k.first);
+            EXPECT_TRUE(at != now.end() && at->second == k.second) << k.first;
+        }
+        if (!deeper) {
+            // The installation's own uninstall keeps them again.
+            r = lc::run(
+                {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
+                env());
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(lc::tree(inst, true), kept);
+        }
+        bv_fs_remove_tree(inst.c_str());
+    }
+}
+
 // The game still running from the installation: the helper says it waits, removes nothing meanwhile,
 // and uninstalls once the game has ended; a game that is never closed (and no box to ask) leaves the
 // installation whole, with a line that says so.
