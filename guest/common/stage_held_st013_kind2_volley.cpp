@@ -1,8 +1,10 @@
 // ST013.BIN's second stage kind's motion mode 26, the volley, written once against ST013.BIN's addresses
-// for the stages that hold the kind (ST222.BIN's kind B, 0x50 lower): on the first tick of the animation
+// for the stages that hold the kind, and run by ST222.BIN's kind B's own routine of the same steps
+// (stage_volley, 0x50 lower): on the first tick of the animation
 // frames 1 to 8 it spawns two or four effect objects (through the stage's own spawner) ahead of and above
 // the actor, spread in proportion to the actor's effective scales; standing once the animation ends.
 #include "guest/common/records.h"
+#include "guest/common/stage_volley.h"
 #include "guest/game/game.h"
 #include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
@@ -66,8 +68,9 @@ void spawn_at(sh2_ctx *c, int g, int i, bool positioned) {
 }
 
 // The frame tests from group g on, the spawns of a group from member i on; `positioned` says that the
-// first spawn's fields are already written (the inner entries).
-void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
+// first spawn's fields are already written (the inner entries). `fourth_ret` (a routine of its own, 0 for
+// the model): frame 1's fourth object from R2 = W x dir and R3 = X, its spawn returning there.
+void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned, uint32_t fourth_ret = 0) {
     int n = 0;
     for (int k = 0; k < g; ++k) n += GROUPS[k].count;
     n += i;
@@ -79,6 +82,15 @@ void volley(sh2_ctx *c, const sh2_reloc *m, int g, int i, bool positioned) {
             continue;
         }
         for (; i < grp.count; ++i, ++n, positioned = false) {
+            if (fourth_ret != 0 && g == 0 && i == 3) {
+                c->r[2] = (2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u) *
+                          (uint32_t)rds16(c->r[14] + act::SCALE_X);
+                c->r[3] = rd32(c->r[14] + act::X);
+                wr32(c->r[13] + 4, c->r[3] - 16384u * c->r[2]);
+                c->r[4] = c->r[13];
+                GCALL(c, img(m, st013::F_0609DD68), fourth_ret);
+                continue;
+            }
             spawn_at(c, g, i, positioned);
             if (g == GROUP_COUNT - 1 && i == grp.count - 1) {
                 pop_saves(c, st013::SAVES_0609C540);
@@ -99,23 +111,10 @@ constexpr uint32_t F_0609C5F2 = 0x0609C5F2u;
 constexpr uint32_t F_0609C632 = 0x0609C632u;
 }  // namespace stg013
 
-// 0609C540: motion mode 26 of actor R4. R13 = the spawn description, R14 = the actor.
-// 0609C5F2 and 0609C632: frame 1 past its first and its second spawn (their calls' return points), the
-// group's further spawns from their X (the frame test read again), then the later frames' tests.
-// 0609C624: spawn b of frame 1 (R1 = its height, R11 = its +44; D+4 written).
-// 0609C9FE: spawn b of frames 5 and 6 (D+4 and D+8 written).
-// The further entries (R14 = the actor, R13 = the description, the frame pushed): 0609C582 the set-up
-// past the first stores (R12 = 0, R2 = 0xFF, R0 = 164); 0609C60A frame 1's second spawn from its X;
-// 0609C61A from its height on (R1 = the actor's height, R2 = B, R3 = 4 x B); 0609C950 and 0609C95E
-// frame 4's fourth spawn (its X from the scale; the registers loaded from the same fields); 0609C990
-// the first spawn of frames 5 and 6; 0609C9C2 its call (R4 = the description, +4 and +8 written); 0609C9F6
-// their second spawn's height (MACL = B x 0x2C00); 0609CA22 the guard of frames 7 and 8 (T = the frame timer
-// is 0); 0609CA9C their second spawn's height and the tail call (R12 = 0x3C00, D+4 written).
-SH2_BODY(stg_0609C540, st013::F_0609C540, st013::F_0609C582, stg013::F_0609C5F2, st013::F_0609C60A,
-         st013::F_0609C61A, st013::F_0609C624, stg013::F_0609C632, st013::F_0609C950, st013::F_0609C95E,
-         st013::F_0609C990, st013::F_0609C9C2, st013::F_0609C9F6, st013::F_0609C9FE, st013::F_0609CA22,
-         st013::F_0609CA9C)
-void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+namespace {
+
+// The routine from `entry` (its head or an inner entry); `fourth_ret` as for volley().
+void volley_routine(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t fourth_ret = 0) {
     if (entry == st013::F_0609C582) goto set_up_rest;
     if (entry == stg013::F_0609C5F2) return volley(c, m, 0, 1, false);
     if (entry == stg013::F_0609C632) return volley(c, m, 0, 2, false);
@@ -183,5 +182,31 @@ set_up_rest:
         RTS(c);
         return;
     }
-    volley(c, m, 0, 0, false);
+    volley(c, m, 0, 0, false, fourth_ret);
+}
+
+}  // namespace
+
+// 0609C540: motion mode 26 of actor R4. R13 = the spawn description, R14 = the actor.
+// 0609C5F2 and 0609C632: frame 1 past its first and its second spawn (their calls' return points), the
+// group's further spawns from their X (the frame test read again), then the later frames' tests.
+// 0609C624: spawn b of frame 1 (R1 = its height, R11 = its +44; D+4 written).
+// 0609C9FE: spawn b of frames 5 and 6 (D+4 and D+8 written).
+// The further entries (R14 = the actor, R13 = the description, the frame pushed): 0609C582 the set-up
+// past the first stores (R12 = 0, R2 = 0xFF, R0 = 164); 0609C60A frame 1's second spawn from its X;
+// 0609C61A from its height on (R1 = the actor's height, R2 = B, R3 = 4 x B); 0609C950 and 0609C95E
+// frame 4's fourth spawn (its X from the scale; the registers loaded from the same fields); 0609C990
+// the first spawn of frames 5 and 6; 0609C9C2 its call (R4 = the description, +4 and +8 written); 0609C9F6
+// their second spawn's height (MACL = B x 0x2C00); 0609CA22 the guard of frames 7 and 8 (T = the frame timer
+// is 0); 0609CA9C their second spawn's height and the tail call (R12 = 0x3C00, D+4 written).
+SH2_BODY(stg_0609C540, st013::F_0609C540, st013::F_0609C582, stg013::F_0609C5F2, st013::F_0609C60A,
+         st013::F_0609C61A, st013::F_0609C624, stg013::F_0609C632, st013::F_0609C950, st013::F_0609C95E,
+         st013::F_0609C990, st013::F_0609C9C2, st013::F_0609C9F6, st013::F_0609C9FE, st013::F_0609CA22,
+         st013::F_0609CA9C)
+void stg_0609C540(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    volley_routine(c, m, entry);
+}
+
+void stage_volley(sh2_ctx *c, const sh2_reloc *m, uint32_t fourth_ret) {
+    volley_routine(c, m, st013::F_0609C540, fourth_ret);
 }

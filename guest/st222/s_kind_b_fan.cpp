@@ -1,10 +1,19 @@
-// Kind B's motion mode 26 runs ST013.BIN's second kind's volley from its head, 0x50 lower (guest/common);
-// its one listed continuation is this stage's own point: step 1's fourth object, its X from R3 - 16384 x
-// R2 (R2 = W x dir, R3 = X, R13 = the description), the spawn, the frame popped. The model's other points
-// (its 0609C624 and 0609C9FE, 0609C5D4 and 0609C9AE here) are no entries of this stage's routine.
+// Kind B's motion mode 26, the volley: on the first tick of each of its animation steps 1 to 8 a row of
+// kind B effect objects before the actor, fanned by rotation and stepped outward by its effective scales,
+// and standing at the animation's end. The steps are those of the engine's volley
+// (guest/common/stage_volley.h); the head keeps R11 to R14, PR and MACL with R13 = the spawn description
+// and R14 = the actor, and step 1's fourth object is placed from R2 = W x dir and R3 = X, the point
+// 0609C624 the routine runs on into. The other return points are chosen inside the routine, in the order
+// of its objects.
+#include "guest/common/stage_volley.h"
+#include "guest/st222/module.h"
 #include "guest/st222/st222.h"
 #include "runtime/sh2_unit.h"
 
+// 0609C4F0: R4 = the actor.
+SH2_ENTRY void st222_0609C4F0(sh2_ctx *c) {
+    stage_volley(c, &st222_reloc, 0x0609C632u);
+}
 // 0609C624: R13 = the description, R14 = the actor, the frame of 0609C4F0 pushed.
 SH2_ENTRY void st222_0609C624(sh2_ctx *c) {
     wr32(c->r[13] + 4, c->r[3] - 16384u * c->r[2]);

@@ -429,10 +429,24 @@ SH2_ENTRY void tvs_060AB05E(sh2_ctx *c) {
     mode4(c, m4::box);
 }
 
-// 060A9E6A: the mode-0 setter's second half, entered with R0 = 263, R3 = 0x2000, R4 = 0 and R14 = the
-// attendant (R14 and PR pushed): the mode +263 = R4, the steering steps +156, +152 and +148 = R3 in that
-// order, +272 = R4 (the phase +282 kept); PR and R14 popped.
-SH2_ENTRY void tvs_060A9E6A(sh2_ctx *c) {
+namespace {
+
+// The mode-0 setter (back to hover, R14 = the attendant): from its head, R14 and PR pushed, R14 = R4, the
+// speeds and accelerations cleared (R4 = the attendant), R4 = 0 for the mode timer +180 and the carried
+// speed +212, then R0 = 263 and R3 = 0x2000 for its second half. The second half: the mode +263 = R4,
+// the steering steps +156, +152 and +148 = R3 in that order, +272 = R4 (the phase +282 kept); PR and R14
+// popped.
+void mode0_setter(sh2_ctx *c, bool second_half) {
+    if (!second_half) {
+        push_saves(c, SK);
+        c->r[14] = c->r[4];
+        GCALL(c, tvs::F_0606DAE2, 0x060A9E5Cu);
+        c->r[4] = 0;
+        wr16(c->r[14] + act::MODE_TIMER, c->r[4]);
+        wr32(c->r[14] + act::CARRY, c->r[4]);
+        c->r[0] = act::MOTION;
+        c->r[3] = 0x2000;
+    }
     wr8(c->r[14] + c->r[0], c->r[4]);
     wr32(c->r[14] + act::MOTION_WORD, c->r[3]);
     wr32(c->r[14] + act::AHEIGHT, c->r[3]);
@@ -440,4 +454,16 @@ SH2_ENTRY void tvs_060A9E6A(sh2_ctx *c) {
     wr8(c->r[14] + act::CROUCH, c->r[4]);
     pop_saves(c, SK);
     RTS(c);
+}
+
+}  // namespace
+
+// 060A9E52: R4 = the attendant.
+SH2_ENTRY void tvs_060A9E52(sh2_ctx *c) {
+    mode0_setter(c, false);
+}
+// 060A9E6A: the second half, entered with R0 = 263, R3 = 0x2000, R4 = 0 and R14 = the attendant (R14 and
+// PR pushed).
+SH2_ENTRY void tvs_060A9E6A(sh2_ctx *c) {
+    mode0_setter(c, true);
 }

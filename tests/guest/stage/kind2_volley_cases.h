@@ -1,5 +1,6 @@
 // Cases of ST013.BIN's second stage kind's motion mode 26, the volley, which ST013.BIN holds at the
-// model's addresses and ST222.BIN (its kind B) 0x50 lower (guest/common/stage_held_st013_kind2_volley.cpp):
+// model's addresses and ST222.BIN's kind B runs as its own routine of the same steps 0x50 lower
+// (guest/common/stage_held_st013_kind2_volley.cpp):
 // the rows of effect objects by step on the timer's 0 only, placed along the facing by W and up by H, the
 // fourth keeping the third's height and rotation, the last of steps 7 and 8 as a tail call (all through
 // the holder's own spawner); the common fields on every frame, standing at the animation's end. The

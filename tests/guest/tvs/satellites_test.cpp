@@ -143,6 +143,21 @@ TEST(TvsSatelliteSetter, Fields) {
     }
 }
 
+// The mode-0 setter from its head goes on into its second half with R3 = 0x2000 and R4 = 0, which it
+// stores from and returns with.
+TEST(TvsSatelliteSetter, ModeZeroHeadRegisters) {
+    guest_fixture f(&tvs_module);
+    f.stub(CLEAR);
+    f.put8(A + act::PHASE, 1);
+    f.c.r[2] = 0x5555u, f.c.r[3] = 0x7777u;
+    f.c.r[4] = A;
+    f.run(SET0);
+    EXPECT_EQ(f.c.r[3], 0x2000u);
+    EXPECT_EQ(f.c.r[4], 0u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.get8(A + act::PHASE), 1u);
+}
+
 // The mode-4 setter's tail from long +212 (R0 = 180, R2 = 0x8000, R3 = 4) and the mode-2 setter's rest
 // from its +212 store (R0 = 212, R2 = 0x2000, R3 = 2), each with R4 = 0 and R14 and PR pushed: +212, the
 // mode, the three accelerations, +272 and the phase +282 from the registers; +180 is left as it is.
