@@ -1,8 +1,12 @@
-// Kind 12's launch reaction (the head at 0606CCF6 runs the engine's routine): its labels entered past the
-// speeds' clear, at the x speed's division and on the y side. Both run inside the routine's frame (R14, R13,
-// PR, MACL, as its head pushes them) with R14 = the fighter, and end as the routine does: the frame popped,
-// the return. The kernel's divide keeps R4 to R6, which hold the divisors; the return points are chosen
-// between the labels, in the order of the steps.
+// Kind 12's launch reaction, R4 = the fighter: the animation restarted and the speeds cleared, the mode
+// timer and the carried speed 0, the weight's accelerations, the x speed -(S(3) x (+148 / 64)) and the y
+// speed -(S(3) x (+152 / 64)), the previous action's override for 101 and 112, then action 111, motion
+// mode 9 and stance 0. Its frame is R14, R13, PR and MACL (the first three pushed before 0606CCFC) with
+// R14 = the fighter and R13 = 0; its labels are entered past the speeds' clear, at the x speed's division
+// and on the y side, and every part ends as the routine does: the frame popped, the return. The kernel's
+// divide keeps R4 to R6, which hold the divisors; from the x speed's store on it is called through R2.
+// The return points are chosen between the labels, in the order of the steps (the speeds' clear returns
+// past the slot of 0606CD04).
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/tvs.h"
@@ -11,9 +15,11 @@
 
 namespace {
 
-enum kind12_from { PAST_CLEAR, X_DIVISION, Y_SIDE };
+enum kind12_from { HEAD, PAST_SAVES, PAST_CLEAR, X_DIVISION, Y_SIDE };
 
-// From PAST_CLEAR: R4 = R14 (the clear's argument, the clear not made), the mode timer +180 and the
+// From HEAD (R4 = the fighter) or PAST_SAVES (R14, R13 and PR pushed): the frame, R14 = R4, the
+// animation's restart and the speeds' clear (R4 = R14), then as from PAST_CLEAR. From PAST_CLEAR: R4 =
+// R14 (the clear's argument, the clear not made), the mode timer +180 and the
 // carried speed +212 = R13 = 0, the weight accelerations, S = ((strength << 16) / 3) / 256 and the x speed
 // -(S x (+148 / 64)), then R1 = (strength << 16) / 3 and R2 = the divide for the y side. From X_DIVISION
 // (R1 = +148, R2 = S, R4 = 3, R5 = 256, R6 = 64): the x speed's division by 64 on. From Y_SIDE:
@@ -22,7 +28,16 @@ enum kind12_from { PAST_CLEAR, X_DIVISION, Y_SIDE };
 void kind12(sh2_ctx *c, kind12_from from) {
     if (from == Y_SIDE) goto y_side;
     if (from == X_DIVISION) goto x_division;
+    if (from == PAST_CLEAR) {
+        c->r[4] = c->r[14];
+        goto cleared;
+    }
+    push_saves(c, vs::SAVES_0606C6AC, from == PAST_SAVES ? 3 : 0);
+    c->r[14] = c->r[4];
+    GCALL(c, tvs::F_0606DAC0, 0x0606CD00u);
     c->r[4] = c->r[14];
+    GCALL(c, tvs::F_0606DAE2, 0x0606CD06u);
+cleared:
     c->r[13] = 0;
     wr16(c->r[14] + act::MODE_TIMER, c->r[13]);
     wr32(c->r[14] + act::CARRY, c->r[13]);
@@ -74,6 +89,15 @@ y_side:
 
 }  // namespace
 
+// 0606CCF6: R4 = the fighter.
+SH2_ENTRY void tvs_0606CCF6(sh2_ctx *c) {
+    kind12(c, HEAD);
+}
+// 0606CCFC: past the routine's first saves (R14, R13 and PR pushed), R4 = the fighter: the routine from
+// its first step.
+SH2_ENTRY void tvs_0606CCFC(sh2_ctx *c) {
+    kind12(c, PAST_SAVES);
+}
 // 0606CD04: kind 12 at the instruction that sets R4 = R14 for the speeds' clear, entered without that
 // call: step 2 on.
 SH2_ENTRY void tvs_0606CD04(sh2_ctx *c) {

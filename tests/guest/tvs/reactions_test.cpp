@@ -221,6 +221,56 @@ TEST(TvsLaunches, KindTwelveFromTheYSide) {
     }
 }
 
+// Kind 12 from its head and from past its first three saves (the weight's accelerations 0x3000 and
+// 0x4800, strength 255): the animation's restart and then the speeds' clear with R4 = the fighter, the clear
+// returning past the slot of 0606CD04; the y side's divisions called through R2, which keeps the divide to
+// the end, while R3 keeps ky; the frame popped.
+TEST(TvsLaunches, KindTwelveFromItsHead) {
+    for (bool past_saves : {false, true}) {
+        SCOPED_TRACE(past_saves ? "0606CCFC" : "0606CCF6");
+        guest_fixture f(&tvs_module);
+        std::vector<bool> through_r2;
+        f.stub(0x0601B6A0u, [&](sh2_ctx &c) {
+            through_r2.push_back(c.r[2] == 0x0601B6A0u);
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
+        });
+        f.stub(0x0606C984u, [&f](sh2_ctx &c) {
+            f.put32(c.r[4] + 148, 0x3000);
+            f.put32(c.r[4] + 152, 0x4800);
+        });
+        f.stub(0x0606DAC0u);
+        f.stub(0x0606DAE2u);
+        f.put8(A + 276, 255);
+        f.put8(A + 86, 100);
+        f.c.r[4] = A;
+        if (past_saves) {
+            f.push_arg(0x14141414u);
+            f.push_arg(0x13131313u);
+            f.push_arg(0x06012340u);
+            EXPECT_EQ(gt_hex(f.run_raw(0x0606CCFC)), gt_hex(0x06012340u));
+            EXPECT_EQ(gt_hex(f.c.r[14]), "14141414");
+            EXPECT_EQ(gt_hex(f.c.r[13]), "13131313");
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        } else {
+            f.run(0x0606CCF6);
+        }
+        ASSERT_EQ(f.calls.size(), 9u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), "0606DAC0");
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[1].addr), "0606DAE2");
+        EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[1].pr), "0606CD06");
+        EXPECT_EQ(through_r2, (std::vector<bool>{false, false, false, true, true, true}));
+        EXPECT_EQ(gt_hex(f.c.r[2]), "0601B6A0");
+        EXPECT_EQ(f.c.r[3], 21760u);
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), "FFC04000");
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), "FFA06000");
+        EXPECT_EQ(f.get8(A + 86), 111u);
+        EXPECT_EQ(f.get8(A + 263), 9u);
+        EXPECT_EQ(f.get8(A + 272), 0u);
+    }
+}
+
 // Kind 12 from its labels 0606CD04 (past the speeds' clear: R14 = the fighter) and 0606CD3A (the x
 // speed's division, R1 = +148, R2 = S = 0x5500, R4 = 3, R5 = 256, R6 = 64), inside the frame: weight 128
 // and strength 255 give the launch of -63.75 and -95.625; from 0606CD04 the mode timer and the carried
