@@ -4746,8 +4746,6 @@ constexpr uint32_t F_060A3938 = 0x060A3938u;  // kind 1424 falling pieces: inner
 constexpr uint32_t F_060A3958 = 0x060A3958u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A3972 = 0x060A3972u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A3974 = 0x060A3974u;  // kind 1424 falling pieces: inner entry
-constexpr uint32_t F_060A3984 =
-    0x060A3984u;  // kind 1424 falling pieces: the tick's remainder by 2, run from its start
 constexpr uint32_t F_060A398C = 0x060A398Cu;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A399A =
     0x060A399Au;  // kind 1424 falling pieces: the angle's sine, run from the angle's start

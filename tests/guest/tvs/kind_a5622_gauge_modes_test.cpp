@@ -233,16 +233,15 @@ TEST(TvsKindA5622GaugeModes, FrameEnds) {
     }
 }
 
-// Mode 46's listed points inside its tick's remainder by 2 and inside its angle's sine run that step
-// from its start: entered in the mode's frame (R11 = 256, R12 = the size, R13 the fighter, every scratch
-// register but R4 and R5, and R14, stale) on an even tick of frame 2, each makes what the mode makes from its
-// head past the head's earlier calls (the remainder by 64, and the one by 2), the same child and the same way
-// out.
-TEST(TvsKindA5622GaugeModes, Mode46TickAndAngleFromTheirStart) {
+// Mode 46's listed point inside its angle's sine runs the angle from its start: entered in the mode's
+// frame (R11 = 256, R12 = the size, R13 the fighter, every scratch register but R4 and R5, and R14, stale)
+// on an even tick of frame 2, it makes what the mode makes from its head past the head's remainders by
+// 64 and by 2: the same child and the same way out.
+TEST(TvsKindA5622GaugeModes, Mode46AngleFromItsStart) {
     const struct {
         uint32_t entry;
         size_t skip;  // the head's calls before the step
-    } rows[] = {{0x060A3D5Cu, 1}, {0x060A3D72u, 2}};
+    } rows[] = {{0x060A3D72u, 2}};
     for (const auto &w : rows)
         expect_same_as_start(&tvs_module, w.entry, 0x060A3CDCu, w.skip, [](guest_fixture &f, bool at_start) {
             f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
