@@ -493,19 +493,21 @@ out:
 // jump through R2; 060A3958 the frame test (frame and locals pushed, R11, R12 as found); 060A3972 the
 // sound's test on T, 060A3974 the sound; 060A398C, 060A3990 the angle (R0 = 84, R3 = 1023 at the second);
 // 060A39CA the piece's set-ups from the second on (R14 the piece, R11, R12 as found);
+// 060A399A the angle from its start past the tick tests (R0 = 84, R3 = 1023 loaded again,
+// the sine made again: before the point the step only loads and calls the kernel's sine);
 // 060A3A68 the division into R3 (R1 = cosine * 4), 060A3A6A the depth speed's division (R3 the division,
 // R1 = cosine * 4); 060A3A78 its product (R0 the quotient, R1 = 144, R2 = U, R3 = -0.25, R4 = 0);
 // 060A3A88 R0 + 4 (R0 = 152); 060A3A8A the last fields (R0 = 156, R4 = 0); 060A3AA4 +182 (R0 = 182, R3 =
 // 64) and the rest; 060A3B18 the last pops (R12..R14) and the jump through R3.
 SH2_BODY(eng_060A3904, vs::F_060A3904, vs::F_060A3938, vs::F_060A3958, vs::F_060A3972, vs::F_060A3974,
          vs::F_060A398C, vs::F_060A3990, vs::F_060A3A68, vs::F_060A3A6A, vs::F_060A3A78, vs::F_060A3A88,
-         vs::F_060A3A8A, vs::F_060A3AA4, vs::F_060A3B18, vs::F_060A39CA)
+         vs::F_060A3A8A, vs::F_060A3AA4, vs::F_060A3B18, vs::F_060A39CA, vs::F_060A399A)
 void eng_060A3904(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == vs::F_060A3938) goto e938;
     if (entry == vs::F_060A3958) goto e958;
     if (entry == vs::F_060A3972) goto e972;
     if (entry == vs::F_060A3974) goto e974;
-    if (entry == vs::F_060A398C) goto e98C;
+    if (entry == vs::F_060A398C || entry == vs::F_060A399A) goto e98C;
     if (entry == vs::F_060A3990) goto e990;
     if (entry == vs::F_060A39CA) goto e9CA;
     if (entry == vs::F_060A3A68) goto eA68;

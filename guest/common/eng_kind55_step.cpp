@@ -50,6 +50,7 @@ enum stage : uint32_t {
     C_SLOT,     // R3 = the companion slot: +86, +263; R2 = the angle, R0 = 160
     C_COLOUR,   // R0 = 160, R2 = the angle: +160, the angle word, the sine
     C_SINE,     // R0 = the sine: its word, the cosine
+    C_COSINE,   // the cosine of the angle word (the sine's word stored), then the x step
     C_XSTEP,    // R4 = the cosine: the x step from its start (R0 = 166 loaded again)
     C_WIDTH,    // R0 = 166, R4 = the cosine: R5 = +166, R3 = the fighter's x, R2 the division
     C_XDIV,     // R4 = the cosine, R5 = +166, R3 = the fighter's x, R2 the division routine
@@ -122,6 +123,7 @@ bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
     case C_SLOT: goto slot;
     case C_COLOUR: goto colour;
     case C_SINE: goto sine;
+    case C_COSINE: goto cosine;
     case C_WIDTH: goto width;
     case C_XDIV: goto xdiv;
     case C_XSHIFT: goto xshift;
@@ -181,6 +183,7 @@ colour:
     GCALL_BOOL(c, c->r[8], img(m, r.sine));
 sine:
     wr16(c->r[15] + 4, c->r[0]);
+cosine:
     c->r[4] = (uint32_t)rds16(c->r[15]);
     GCALL_BOOL(c, c->r[9], img(m, r.cosine));
     c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[0];
@@ -277,7 +280,8 @@ constexpr inner_entry INNER[] = {
     {vs::F_060A8E2C, 3, C_YSHIFT},  {vs::F_060A8E30, 3, C_YSTORE}, {vs::F_060A8E48, 3, C_SPEED_X},
     {vs::F_060A8E4C, 3, C_SPEED_Y}, {vs::F_060A8A54, 0, C_ACCEL},  {vs::F_060A8A58, 0, C_COPIES},
     {vs::F_060A8A70, 0, C_COPY258}, {vs::F_060A8E64, 3, C_COPIES}, {vs::F_060A8E7E, 3, C_SIDE},
-    {vs::F_060A8998, 0, C_XSTEP},
+    {vs::F_060A8998, 0, C_XSTEP},   {vs::F_060A8A24, 0, C_COSINE}, {vs::F_060A8A2A, 0, C_COSINE},
+    {vs::F_060A8B20, 1, C_COSINE},  {vs::F_060A8CA4, 2, C_COSINE}, {vs::F_060A8DF6, 3, C_COSINE},
 };
 
 // The companions from companion k's stage `from` on, then the rest from their start.
@@ -408,7 +412,12 @@ kept:  // R0 = the angle, as the absolute value returns it
 // call yet; 060A8980 with R0 = 166), 060A8998 the same step past its division's return, before the x
 // store (run from the step's start too: before the point the step only loads, multiplies and calls the
 // kernel's divide, whose only effect is on registers, so the division made again changes nothing),
-// 060A8B12 the second's, 060A8C42 the third's fifth reset; 060A88BE
+// 060A8B12 the second's, 060A8C42 the third's fifth reset; 060A8A24 and 060A8A2A, the first companion's
+// y past its division and its y store, 060A8B20, the second's x past its division, 060A8CA4, the third's
+// y division, and 060A8DF6, the fourth's x division: each runs its companion from the cosine's call on
+// (the angle and the sine are in the scratch words, the cosine is in no register known there), the
+// cosine, the x step and the y step made again: before the point they call only the kernel's cosine and
+// divide, whose only effect is on registers, and store the x that the run stores again unchanged; 060A88BE
 // the burst's request from +16 on (the position copied); for the first companion 060A8A54 its listed
 // +148 point, run from the accelerations' start (+156 and +152 stored again with the same 0x2000),
 // 060A8A58 the copies from the fighter from +187 on, 060A8A70 the same copies from +258's (its R0
@@ -421,7 +430,8 @@ SH2_BODY(eng_060A885E, vs::F_060A885E, vs::F_060A88E4, vs::F_060A88EC, vs::F_060
          vs::F_060A8E48, vs::F_060A8E4C, vs::F_060A907C, vs::F_060A90EA, vs::F_060A9102, vs::F_060A9128,
          vs::F_060A9138, vs::F_060A8EBC, vs::F_060A8FE4, vs::F_060A8FF0, vs::F_060A9094, vs::F_060A897E,
          vs::F_060A8980, vs::F_060A8B12, vs::F_060A8C42, vs::F_060A88BE, vs::F_060A8A54, vs::F_060A8A58,
-         vs::F_060A8A70, vs::F_060A8E64, vs::F_060A8E7E, vs::F_060A8F30, vs::F_060A8998)
+         vs::F_060A8A70, vs::F_060A8E64, vs::F_060A8E7E, vs::F_060A8F30, vs::F_060A8998, vs::F_060A8A24,
+         vs::F_060A8A2A, vs::F_060A8B20, vs::F_060A8CA4, vs::F_060A8DF6)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
     if (entry == vs::F_060A8EBC) goto e8EBC;

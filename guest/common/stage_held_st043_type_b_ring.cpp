@@ -910,6 +910,154 @@ SH2_BODY(stg_060A2F9C, st043::F_060A2F9C)
 void stg_060A2F9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_SIZE_STEP);
 }
+// Points inside the launch's field writes that lie between the return points of their calls. Each
+// runs its step again from that step's start, which needs no register beyond the launch's own (R8 to R14
+// and the locals) and constants the row loads: the stretch from the start to the point makes no call
+// but the kernel's divide (whose only effect is on registers) and stores only fields of the new orb with
+// the values they already hold there, so running it again changes nothing.
+//
+// From the type byte on (R2 = 1): the type, action, mode and +160 stored again.
+// 060A2EF4 and 060A2EF6: body A's divide address and its action, mode, +160 and X, past 060A2EEC.
+SH2_BODY(stg_060A2EF4, st043::F_060A2EF4)
+void stg_060A2EF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[2] = 1;
+    launch_loop(c, m, 0, N_TYPED);
+}
+SH2_BODY(stg_060A2EF6, st043::F_060A2EF6)
+void stg_060A2EF6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[2] = 1;
+    launch_loop(c, m, 0, N_TYPED);
+}
+// 060A3084: body B's mode, +160 and X, 4 bytes past its entry after the type byte (060A3080).
+SH2_BODY(stg_060A3084, st043::F_060A3084)
+void stg_060A3084(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[2] = 1;
+    launch_loop(c, m, 1, N_TYPED);
+}
+// From the X step's start (the X's operands loaded, the division made again, the same X stored): points
+// past the last block service's return and before the height division's.
+// 060A2F1C: body A's X times 384, past the X division's return 060A2F14.
+SH2_BODY(stg_060A2F1C, st043::F_060A2F1C)
+void stg_060A2F1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_X_STEP);
+}
+// 060A30B6: body B's height offset, past the X division's return 060A30A0.
+SH2_BODY(stg_060A30B6, st043::F_060A30B6)
+void stg_060A30B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_X_STEP);
+}
+// 060A3218: body C's X and height offset, past its last block service's return 060A3202 (its type,
+// action, mode and +160 were stored before its third service).
+SH2_BODY(stg_060A3218, st043::F_060A3218)
+void stg_060A3218(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_X_STEP);
+}
+// 060A325C: body C's height, depth, zeroed speeds and facing, past the X division's return 060A322C.
+SH2_BODY(stg_060A325C, st043::F_060A325C)
+void stg_060A325C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_X_STEP);
+}
+// From the height step's start (R0 = 168: +168 loaded, the division made again, the same height, depth,
+// zeros, facing and draw order stored): points past the height division's return and before the first
+// scale division's.
+// 060A2F5C and 060A2F92: body A's height, depth, zeros, facing and +174, and its first scale division.
+SH2_BODY(stg_060A2F5C, st043::F_060A2F5C)
+void stg_060A2F5C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 0, N_HEIGHT_S);
+}
+SH2_BODY(stg_060A2F92, st043::F_060A2F92)
+void stg_060A2F92(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 0, N_HEIGHT_S);
+}
+// 060A30F8: body B's last zeros, facing, +174 and first scale division.
+SH2_BODY(stg_060A30F8, st043::F_060A30F8)
+void stg_060A30F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 1, N_HEIGHT_S);
+}
+// 060A32A0: body C's +174 and scale on.
+SH2_BODY(stg_060A32A0, st043::F_060A32A0)
+void stg_060A32A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 2, N_HEIGHT_S);
+}
+// 060A33D6: body D's height, 8 bytes past its entry at the load of +168 (060A33CE, R0 = 168).
+SH2_BODY(stg_060A33D6, st043::F_060A33D6)
+void stg_060A33D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 3, N_HEIGHT_S);
+}
+// 060A33F8 and 060A3412: body D's height store, depth and zeros, and its last zeros, facing, +174 and
+// scale on.
+SH2_BODY(stg_060A33F8, st043::F_060A33F8)
+void stg_060A33F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 3, N_HEIGHT_S);
+}
+SH2_BODY(stg_060A3412, st043::F_060A3412)
+void stg_060A3412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 3, N_HEIGHT_S);
+}
+// 060A35C4 and 060A35DC: body E's last zeroed word, facing, +174 and the scale's operands, and its
+// scale on, past the speeds' entry 060A35C0 (R0 = 156).
+SH2_BODY(stg_060A35C4, st043::F_060A35C4)
+void stg_060A35C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 4, N_HEIGHT_S);
+}
+SH2_BODY(stg_060A35DC, st043::F_060A35DC)
+void stg_060A35DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::SCALE_Y;
+    launch_loop(c, m, 4, N_HEIGHT_S);
+}
+// 060A3128: body B's second scale division, past the first one's return 060A3126 (+174 stored before
+// it): the scale step from its start, both divisions made, nothing stored between.
+SH2_BODY(stg_060A3128, st043::F_060A3128)
+void stg_060A3128(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_SIZE_STEP);
+}
+// 060A32CC: body C's +261, owner and stat copy, past the second scale division's return 060A32BA (+174
+// stored before the first): the scale step from its start, both divisions made, the scale, +182 and +259
+// stored again with the same values.
+SH2_BODY(stg_060A32CC, st043::F_060A32CC)
+void stg_060A32CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_SIZE_STEP);
+}
+// Points between a return and the next call, run from that return: nothing between them calls.
+// 060A3072: body B's last block service (R4 = 196 loaded again), past the fourth's return 060A306E.
+SH2_BODY(stg_060A3072, st043::F_060A3072)
+void stg_060A3072(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[4] = 196;
+    launch_loop(c, m, 1, N_CLEARED4);
+}
+// 060A3334: body D's fourth and last block services, past the third's return 060A3332.
+SH2_BODY(stg_060A3334, st043::F_060A3334)
+void stg_060A3334(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_CLEARED3);
+}
+// 060A345C: body D's +261, owner and stat copy, 4 bytes past its entry at the stat copy's load
+// (060A3458, R0 = 259, R5 = the child): that entry's loads made again.
+SH2_BODY(stg_060A345C, st043::F_060A345C)
+void stg_060A345C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[0] = act::BIT;
+    c->r[5] = c->r[14];
+    launch_loop(c, m, 3, N_SIDE_A);
+}
+// 060A3158: the counter's store from R0 (the counter + 1 on both ways there) and the angle, past body
+// B's sound request's return 060A3154: the counter read and raised again, as that return goes on.
+SH2_BODY(stg_060A3158, st043::F_060A3158)
+void stg_060A3158(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_NEXT);
+}
+// 060A348E: the remainder loop's body before its sine call, past the counter test after body D: the
+// loop's test made again (the counter, 4 or 5 there, picks the remainder's body) and the angle loaded.
+SH2_BODY(stg_060A348E, st043::F_060A348E)
+void stg_060A348E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_TOP);
+}
 // 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
 SH2_BODY(stg_060A2F40, st043::F_060A2F40)
 void stg_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

@@ -657,12 +657,20 @@ constexpr uint32_t F_060A2ED2 =
     0x060A2ED2u;  // the launch's first body after its second block service (R14 the child)
 constexpr uint32_t F_060A2EEC =
     0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
+constexpr uint32_t F_060A2EF4 = 0x060A2EF4u;  // the launch: body A's divide address, run from the type byte
+constexpr uint32_t F_060A2EF6 =
+    0x060A2EF6u;  // the launch: body A's action, mode, +160 and X, run from the type byte
+constexpr uint32_t F_060A2F1C = 0x060A2F1Cu;  // the launch: body A's X times 384, run from the X step's start
 constexpr uint32_t F_060A2F22 = 0x060A2F22u;  // the launch: body A's X store, run from the X step's start
 constexpr uint32_t F_060A2F2E =
     0x060A2F2Eu;  // the ring move's launch: body A's height offset from R3 = R4 = +168
 constexpr uint32_t F_060A2F40 =
     0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
 constexpr uint32_t F_060A2F4E = 0x060A2F4Eu;  // body A's height division's return point
+constexpr uint32_t F_060A2F5C =
+    0x060A2F5Cu;  // the launch: body A's height on, run from the height step's start
+constexpr uint32_t F_060A2F92 =
+    0x060A2F92u;  // the launch: body A's first scale division, run from the height step's start
 constexpr uint32_t F_060A2F9C = 0x060A2F9Cu;  // the launch: body A's second scale division, run from
                                               // the scale step's start
 constexpr uint32_t F_060A2FA2 =
@@ -671,29 +679,60 @@ constexpr uint32_t F_060A2FBA =
     0x060A2FBAu;  // body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A2FC8 = 0x060A2FC8u;  // body A's sound request's return point: the loop step
 constexpr uint32_t F_060A3068 = 0x060A3068u;  // the ring move's launch: body B at its fourth block service
+constexpr uint32_t F_060A3072 =
+    0x060A3072u;  // the launch: body B's last block service, run from the fourth's return
 constexpr uint32_t F_060A3080 = 0x060A3080u;  // the ring move's launch: body B after the type byte
+constexpr uint32_t F_060A3084 = 0x060A3084u;  // the launch: body B's mode, +160 and X, run from the type byte
+constexpr uint32_t F_060A30B6 =
+    0x060A30B6u;  // the launch: body B's height offset, run from the X step's start
 constexpr uint32_t F_060A30C8 =
     0x060A30C8u;  // body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
+constexpr uint32_t F_060A30F8 =
+    0x060A30F8u;  // the launch: body B's last zeros on, run from the height step's start
+constexpr uint32_t F_060A3128 =
+    0x060A3128u;  // the launch: body B's second scale division, run from the scale step's start
+constexpr uint32_t F_060A3158 =
+    0x060A3158u;  // the launch: the counter's store after body B, run from its sound's return
+constexpr uint32_t F_060A3218 = 0x060A3218u;  // the launch: body C's X, run from the X step's start
 constexpr uint32_t F_060A3224 =
     0x060A3224u;  // body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
+constexpr uint32_t F_060A325C = 0x060A325Cu;  // the launch: body C's height on, run from the X step's start
 constexpr uint32_t F_060A325E = 0x060A325Eu;  // the ring move's launch: body C at its height product
 constexpr uint32_t F_060A326A = 0x060A326Au;  // case 256: body C at its height store (R0 = 2 x the quotient,
                                               // R3 = the quotient, R2 = the centre height)
 constexpr uint32_t F_060A3280 =
     0x060A3280u;  // case 256: body C from the child's speeds on (its height and depth stored)
+constexpr uint32_t F_060A32A0 =
+    0x060A32A0u;  // the launch: body C's draw order on, run from the height step's start
+constexpr uint32_t F_060A32CC = 0x060A32CCu;  // the launch: body C's +261 on, run from the scale step's start
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A32F4 = 0x060A32F4u;  // body D's sine call's return point
 constexpr uint32_t F_060A3306 = 0x060A3306u;  // the ring move's launch: body D after its record count
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
+constexpr uint32_t F_060A3334 =
+    0x060A3334u;  // the launch: body D's fourth block service, run from the third's return
 constexpr uint32_t F_060A333C =
     0x060A333Cu;  // body D before its last block service (R4 = 196, R14 the child)
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
+constexpr uint32_t F_060A33D6 = 0x060A33D6u;  // the launch: body D's height, run from the height step's start
+constexpr uint32_t F_060A33F8 =
+    0x060A33F8u;  // the launch: body D's height store on, run from the height step's start
+constexpr uint32_t F_060A3412 =
+    0x060A3412u;  // the launch: body D's last zeros on, run from the height step's start
+constexpr uint32_t F_060A345C =
+    0x060A345Cu;  // the launch: body D's +261 and owner, run from the stat copy's load
+constexpr uint32_t F_060A348E =
+    0x060A348Eu;  // the launch: the remainder loop before its sine, run from the loop's test
 constexpr uint32_t F_060A34B2 = 0x060A34B2u;  // the ring move's launch: body E at its allocation call
 constexpr uint32_t F_060A34CE = 0x060A34CEu;  // body E's second block service's return point
 constexpr uint32_t F_060A34D8 =
     0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)
 constexpr uint32_t F_060A35C0 = 0x060A35C0u;  // the ring move's launch: body E after its speeds and +156
+constexpr uint32_t F_060A35C4 =
+    0x060A35C4u;  // the launch: body E's last zeroed word on, run from the height step's start
+constexpr uint32_t F_060A35DC =
+    0x060A35DCu;  // the launch: body E's scale on, run from the height step's start
 constexpr uint32_t F_060A35FC = 0x060A35FCu;  // body E from the stat copy's load (R0 = 259, R5 = the child).
 constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13
 constexpr uint32_t F_060A3696 = 0x060A3696u;  // the movement check with R14 pushed, R5 = held, R3 = lanes

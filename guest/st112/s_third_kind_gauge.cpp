@@ -72,6 +72,7 @@ void st112_volley(sh2_ctx *c, uint32_t entry) {
     switch (entry) {
     case 0x060A2798u: goto stand;
     case 0x060A28DEu: goto blocks;
+    case 0x060A298Eu: goto fields;  // the fields from their start (the entry below)
     default: break;
     }
     push_saves(c, st112::SAVES_060A276A);
@@ -123,6 +124,7 @@ void st112_volley(sh2_ctx *c, uint32_t entry) {
     GCALL_ARGS(c, game::F_0606CCFC, 0x060A28DEu, c->r[14]);
 blocks:
     CLEAR_LATER_BLOCKS(0x060A28E6u);
+fields:
     // the projectile: on a circle of radius 4q (q = strength / 32) around the fighter, rising
     c->r[11] = volley_strength(c);
     c->r[12] = 0;
@@ -157,6 +159,15 @@ blocks:
     c->r[15] += 8;
     pop_saves(c, st112::SAVES_060A276A);
     GJUMP(c, game::F_0606F434);
+}
+
+// 060A298E: the rest of the projectile's set-up, among its field stores past the three divisions, the
+// registers there not known. The fields before the point, from the last clearing call's return on, only
+// load, divide by the kernel's divide (whose only effect is on registers) and store values the run
+// stores again unchanged: the row runs the fields from their start, with the frame's locals (the sine
+// and the cosine), R13 the fighter and R14 the projectile, and ends in the stats copy's tail call.
+SH2_ENTRY void st112_060A298E(sh2_ctx *c) {
+    st112_volley(c, 0x060A298Eu);
 }
 
 // 060A2A32: mode 45, R4 = the fighter: it pushes R14 and R13 and goes on at 060A2A36, the body, which

@@ -29,6 +29,7 @@ enum entry_point : uint32_t {
     E_ALLOCATED = 0x0609AFD8u,
     E_SPEEDS = 0x0609B0E4u,
     E_LOOP_STEP = 0x0609B138u,
+    E_SIZE = 0x0609AC66u,  // inside the size's divisions: the size from its start
 };
 
 int32_t facing_sign(uint32_t a) {
@@ -78,6 +79,7 @@ void st232_ring(sh2_ctx *c, uint32_t e) {
     case E_ALLOCATED: goto allocated;
     case E_SPEEDS: goto speeds;
     case E_LOOP_STEP: goto loop_step;
+    case E_SIZE: goto size;
     }
     push_saves(c, SAVES);
     c->r[15] -= 16;
@@ -209,6 +211,7 @@ speeds:
     wr32(c->r[11] + act::AX, c->r[12]);
     wr8(c->r[11] + act::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[11] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS));
+size:
     DIVIDE(c, rd32(c->r[14] + act::MOTION_WORD), (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE),
            0x0609B104u);
     DIVIDE(c, c->r[0], c->r[13], 0x0609B10Cu);
@@ -227,6 +230,15 @@ leave:
     c->r[15] += 16;
     pop_saves(c, SAVES);
     RTS(c);
+}
+
+// 0609AC66: the ring object's second size division and the rest of its set-up, with the first quotient
+// in no register known there (and the second division's call made there or returning there). The size
+// step before the point only loads the charge and the scale word and calls the kernel's divide, whose
+// only effect is on registers, and stores nothing: the row runs the size from its start, both divisions
+// made again, with the loop's own registers (R11 the object, R13 = 256, R14 the actor).
+SH2_ENTRY void st232_0609AC66(sh2_ctx *c) {
+    st232_ring(c, E_SIZE);
 }
 
 #undef DIVIDE

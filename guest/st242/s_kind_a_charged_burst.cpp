@@ -43,6 +43,7 @@ enum : uint32_t {
     E_RING2_DEPTH = 0x0609B866u,   // inside the depth: the offset taken again
     E_RING2_SPEEDS = 0x0609B884u,  // inside the speeds: from the first
     E_RING2_BIAS = 0x0609B898u,
+    E_RING2_SCALE = 0x0609B8B6u,  // past the size's divisions: the size from its start
     E_RING3 = 0x0609B8CAu,
     E_RING3_COSINE = 0x0609B8E8u,  // R0 = the cosine
     E_RING3_OBJECT = 0x0609B8FEu,  // R0 = the object or 0
@@ -144,6 +145,7 @@ void st242_kind_a_charged_burst(sh2_ctx *c, uint32_t entry) {
         goto depth;
     case E_RING2_SPEEDS: b = 1; goto speeds;
     case E_RING2_BIAS: b = 1; goto facing_bias;
+    case E_RING2_SCALE: b = 1; goto size;
     case E_RING3: b = 1; goto next;
     case E_RING3_COSINE: b = 2; goto cosine_back;
     case E_RING3_OBJECT: b = 2; goto object_back;
@@ -336,4 +338,13 @@ SH2_ENTRY void st242_0609BA12(sh2_ctx *c) {
 }
 SH2_ENTRY void st242_0609BB8A(sh2_ctx *c) {
     st242_kind_a_charged_burst(c, E_RING4_DEPTH);
+}
+
+// 0609B8B6: body 2's scale store, byte copies and stats, past the size's two divisions (their returns
+// 0609B8A8 and 0609B8B0), with the size in no register known there. The size step before the point only
+// loads the charge and the scale word and calls the kernel's divide twice, whose only effect is on
+// registers (a scale word of 0 stores the same error word again), and stores nothing: the row runs the
+// step from its start, both divisions made again, and stores the same scale.
+SH2_ENTRY void st242_0609B8B6(sh2_ctx *c) {
+    st242_kind_a_charged_burst(c, E_RING2_SCALE);
 }

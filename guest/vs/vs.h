@@ -4755,6 +4755,8 @@ constexpr uint32_t F_060A3958 = 0x060A3958u;  // kind 1424 falling pieces: inner
 constexpr uint32_t F_060A3972 = 0x060A3972u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A3974 = 0x060A3974u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A398C = 0x060A398Cu;  // kind 1424 falling pieces: inner entry
+constexpr uint32_t F_060A399A =
+    0x060A399Au;  // kind 1424 falling pieces: the angle's sine, run from the angle's start
 constexpr uint32_t F_060A3990 = 0x060A3990u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A39CA = 0x060A39CAu;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A3A68 = 0x060A3A68u;  // kind 1424 falling pieces: inner entry
@@ -6628,18 +6630,23 @@ constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: cal
 constexpr uint32_t F_060A897E = 0x060A897Eu;     // types 55/57 burst: the first companion's x step
 constexpr uint32_t F_060A8980 = 0x060A8980u;     // types 55/57 burst: the first companion's x step (R0 = 166)
 constexpr uint32_t F_060A8998 = 0x060A8998u;     // types 55/57 burst: inside the first companion's x step
-constexpr uint32_t F_060A8B12 = 0x060A8B12u;     // types 55/57 burst: the second companion's x step
-constexpr uint32_t F_060A8C42 = 0x060A8C42u;     // types 55/57 burst: the third companion's fifth reset
-constexpr uint32_t F_060A8E64 = 0x060A8E64u;     // types 55/57 burst: the fourth companion's copies (+187 on)
-constexpr uint32_t F_060A8E7E = 0x060A8E7Eu;     // types 55/57 burst: the fourth companion's +261 on
-constexpr uint32_t F_060A8EBC = 0x060A8EBCu;     // types 55/57 motion step: the mode's read and the switch
-constexpr uint32_t F_060A8F30 = 0x060A8F30u;     // types 55/57 sparkle: the angle kept in R11 (R0 = it)
-constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;     // types 55/57 motion step: the switch on R0
-constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;     // types 55/57 motion step: the table's read on R0
-constexpr uint32_t F_060A9094 = 0x060A9094u;     // types 55/57 motion step: block 144's return
-constexpr uint32_t F_060A9102 = 0x060A9102u;     // types 55/57 motion step: +274 read after block 254
-constexpr uint32_t F_060A9128 = 0x060A9128u;     // types 55/57 motion step: block 294's slot alone
-constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the re-run test
+constexpr uint32_t F_060A8A24 = 0x060A8A24u;  // types 55/57 burst: the first companion's y past its division
+constexpr uint32_t F_060A8A2A = 0x060A8A2Au;  // types 55/57 burst: the first companion's y store
+constexpr uint32_t F_060A8B20 = 0x060A8B20u;  // types 55/57 burst: the second companion's x past its division
+constexpr uint32_t F_060A8CA4 = 0x060A8CA4u;  // types 55/57 burst: the third companion's y division
+constexpr uint32_t F_060A8DF6 = 0x060A8DF6u;  // types 55/57 burst: the fourth companion's x division
+constexpr uint32_t F_060A8B12 = 0x060A8B12u;  // types 55/57 burst: the second companion's x step
+constexpr uint32_t F_060A8C42 = 0x060A8C42u;  // types 55/57 burst: the third companion's fifth reset
+constexpr uint32_t F_060A8E64 = 0x060A8E64u;  // types 55/57 burst: the fourth companion's copies (+187 on)
+constexpr uint32_t F_060A8E7E = 0x060A8E7Eu;  // types 55/57 burst: the fourth companion's +261 on
+constexpr uint32_t F_060A8EBC = 0x060A8EBCu;  // types 55/57 motion step: the mode's read and the switch
+constexpr uint32_t F_060A8F30 = 0x060A8F30u;  // types 55/57 sparkle: the angle kept in R11 (R0 = it)
+constexpr uint32_t F_060A8FE4 = 0x060A8FE4u;  // types 55/57 motion step: the switch on R0
+constexpr uint32_t F_060A8FF0 = 0x060A8FF0u;  // types 55/57 motion step: the table's read on R0
+constexpr uint32_t F_060A9094 = 0x060A9094u;  // types 55/57 motion step: block 144's return
+constexpr uint32_t F_060A9102 = 0x060A9102u;  // types 55/57 motion step: +274 read after block 254
+constexpr uint32_t F_060A9128 = 0x060A9128u;  // types 55/57 motion step: block 294's slot alone
+constexpr uint32_t F_060A9138 = 0x060A9138u;  // types 55/57 motion step: the re-run test
 constexpr sh2_saves SAVES_060A6F26{14, 13, SH2_PR, SH2_MACL, 14};  // child pair: the frame, the slot's R14
 constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two scratch words
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148

@@ -248,6 +248,23 @@ TEST(St112ThirdKindGauge, VolleyInnerEntries) {
         expect_projectile(g, o, 256u + 20u * 5u, -300, 200);
         EXPECT_EQ(g.f.get32(ME + act::MOTION_WORD), 0u) << "the counter not advanced again";
     }
+    {
+        SCOPED_TRACE("060A298E: among the fields, run from their start");
+        rig g(2, 0, 2, 5, 0);
+        const uint32_t o = FIRST_CHILD;
+        g.volley_frame((uint32_t)-300, 200);
+        g.f.c.r[14] = o;
+        for (int reg = 0; reg <= 12; ++reg)
+            if (reg < 8 || reg > 9) g.f.c.r[reg] = 0x0BAD0000u + (uint32_t)reg;  // none but R13, R14 known
+        g.f.run_raw(0x060A298E);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        for (int reg = 8; reg <= 14; ++reg) EXPECT_EQ(gt_hex(g.f.c.r[reg]), gt_hex(GT_CANARY + reg)) << reg;
+        EXPECT_TRUE(g.angles.empty()) << "no sine or cosine drawn";
+        EXPECT_TRUE(g.handlers.empty()) << "no allocation";
+        g.expect_clears(o, 5);
+        expect_projectile(g, o, 256u + 20u * 5u, -300, 200);
+        EXPECT_EQ(g.called().back(), game::F_0606F434) << "the stats copy last";
+    }
 }
 
 TEST(St112ThirdKindGauge, ShotsByFrameAndTimer) {

@@ -191,4 +191,37 @@ TEST(St232CharRing, EndByThePoints) {
     }
 }
 
+// 0609AC66, inside the last ring object's size divisions, runs the size from its start: in the ring's
+// frame (the counter at 15) with every scratch register stale, it divides the charge by the scale word and
+// by 256 again, stores the scale and the two bytes, copies the stats and ends the ring; the fields before
+// the size stay as found.
+TEST(St232CharRing, SizeFromItsStart) {
+    ring_run t;
+    t.f.put8(A + act::FRAME, 4);
+    for (uint32_t r = 14; r >= 8; --r) t.f.push_arg(0x0E0E0E00u + r);
+    t.f.push_arg(0x06001230u);
+    t.f.push_arg(0x00000777u);
+    for (int k = 0; k < 4; ++k) t.f.push_arg(0);
+    t.f.put16(t.f.c.r[15] + 0, 64 * 15);
+    t.f.put16(t.f.c.r[15] + 4, 15);
+    t.f.c.r[8] = 72, t.f.c.r[9] = 528, t.f.c.r[10] = 0x1840, t.f.c.r[11] = OBJ, t.f.c.r[12] = 0;
+    t.f.c.r[13] = 256, t.f.c.r[14] = A;
+    for (int r = 0; r <= 7; ++r) t.f.c.r[r] = 0x0BAD0000u + (uint32_t)r;
+    EXPECT_EQ(gt_hex(t.f.run_raw(0x0609AC66)), "06001230");
+    EXPECT_EQ(gt_hex(t.f.c.macl), "00000777");
+    EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    for (uint32_t r = 8; r <= 14; ++r) EXPECT_EQ(gt_hex(t.f.c.r[r]), gt_hex(0x0E0E0E00u + r)) << r;
+    std::vector<uint32_t> dividends;
+    for (const call_rec &r : t.f.calls)
+        if (r.addr == k0::F_0601B6A0) dividends.push_back(r.r[1]);
+    EXPECT_EQ(dividends, (std::vector<uint32_t>{0x00900000u, 0x9000u}));
+    EXPECT_EQ(t.f.get16(OBJ + act::SCALE), 144u);
+    EXPECT_EQ(t.f.get8(OBJ + act::BIT), 5u);
+    EXPECT_EQ(t.f.get8(OBJ + act::SAVED_SIDE), 6u);
+    EXPECT_EQ(t.count(game::F_0606F434), 1u);
+    EXPECT_EQ(t.f.get16(OBJ + act::DEPTH_BIAS), 0xEEEEu);
+    EXPECT_EQ(t.f.get8(OBJ + act::FACING), 0xEEu);
+    EXPECT_EQ(t.allocs, 0u) << "the ring's end";
+}
+
 }  // namespace

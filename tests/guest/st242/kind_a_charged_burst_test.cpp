@@ -483,4 +483,39 @@ TEST(St242KindAChargedBurst, EntriesInsideThePlace) {
     }
 }
 
+// 0609B8B6, past the second object's size divisions, runs the size from its start: entered with R0 not
+// the size, it divides the charge by the scale word and by 256 again (returning at the divisions' own
+// points, before the entry), stores the same scale and goes on with the byte copies, the stats and the
+// rest of the ring; the fields before the size (+174, the facing, the place) stay as found.
+TEST(St242KindAChargedBurst, SecondScaleFromTheSizeStep) {
+    burst_rig h;
+    h.f.fill(O1, O1 + 0x140, 0xEE);
+    h.f.put8(A + act::FRAME, 4);
+    for (int k = 0; k < 7; ++k) h.f.push_arg(0xA5A50000u + k);
+    h.f.push_arg(0x06001230u);
+    h.f.push_arg(0x00000777u);
+    for (int k = 0; k < 4; ++k) h.f.push_arg(0);
+    h.f.put16(h.f.c.r[15] + 0, 64);
+    h.f.put16(h.f.c.r[15] + 4, 1);
+    h.f.c.r[14] = A, h.f.c.r[10] = 0x1840, h.f.c.r[11] = O1, h.f.c.r[12] = 0;
+    h.f.c.r[13] = 256, h.f.c.r[8] = 72, h.f.c.r[9] = 528;
+    for (int r = 0; r <= 7; ++r) h.f.c.r[r] = 0x5555u + (uint32_t)r;
+    EXPECT_EQ(gt_hex(h.f.run_raw(0x0609B8B6)), "06001230");
+    EXPECT_EQ(gt_hex(h.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    const std::vector<call_rec> div = calls_to(h.f, k0::F_0601B6A0);
+    ASSERT_GE(div.size(), 2u);
+    EXPECT_EQ(gt_hex(div[0].pr), "0609B8A8");
+    EXPECT_EQ(gt_hex(div[1].pr), "0609B8B0");
+    EXPECT_EQ(h.f.get16(O1 + obj::SCALE), 9u);
+    EXPECT_EQ(h.f.get8(O1 + act::BIT), h.f.get8(A + act::BIT));
+    EXPECT_EQ(h.f.get16(O1 + obj::DEPTH_BIAS), 0xEEEEu);
+    EXPECT_EQ(h.f.get8(O1 + obj::FACING), 0xEEu);
+    EXPECT_EQ(gt_hex(h.f.get32(O1 + obj::X)), "EEEEEEEE");
+    const std::vector<call_rec> stats = calls_to(h.f, game::F_0606F434);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0].r[4], A);
+    EXPECT_EQ(stats[0].r[5], O1);
+    EXPECT_EQ(calls_to(h.f, k0::F_06009478).size(), 14u) << "the rest of the ring";
+}
+
 }  // namespace

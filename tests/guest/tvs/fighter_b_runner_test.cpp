@@ -469,6 +469,57 @@ TEST(TvsFighterBRunner, SatelliteXPastItsDivision) {
     });
 }
 
+// The listed points inside a satellite's x or y step, past a division or at one: each runs its
+// satellite from the cosine's call on (the angle in the first scratch word, the sine in the second).
+// Entered with every scratch register stale, each calls the cosine with the angle, stores the x, y, z
+// and speeds of its satellite's angle and leaves the set-up before the sine (+86) alone.
+TEST(TvsFighterBRunner, SatelliteStepsFromTheCosine) {
+    constexpr uint32_t O = GT_SCRATCH + 0x800;
+    constexpr int32_t S = 0x2D41;
+    const struct {
+        uint32_t entry;
+        uint16_t angle;
+        int32_t s, c;
+    } rows[] = {
+        {0x060A8DFCu, 128, S, S},    // the first satellite's y past its division
+        {0x060A8E02u, 128, S, S},    // the first satellite's y store
+        {0x060A8EF8u, 384, S, -S},   // the second satellite's x past its division
+        {0x060A907Cu, 640, -S, -S},  // the third satellite's y before its division
+        {0x060A91CEu, 896, -S, S},   // the fourth satellite's x division
+    };
+    for (const auto &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.stub_ret(k0::F_06009478, 0);  // no run for the satellites after this one
+        f.put16(k0::SINE + 2 * 128, (uint16_t)S);
+        f.put16(k0::SINE + 2 * 384, (uint16_t)S);
+        f.put16(k0::SINE + 2 * 640, (uint16_t)-S);
+        f.put16(k0::SINE + 2 * 896, (uint16_t)-S);
+        f.put16(F + 166, 16);
+        f.put16(F + 168, 32);
+        runner_frame(f);
+        wr16(GT_STACK_TOP - 9 * 4 - 8, w.angle);
+        wr16(GT_STACK_TOP - 9 * 4 - 8 + 4, (uint16_t)w.s);
+        f.c.r[11] = O;
+        for (int r = 0; r <= 7; ++r) f.c.r[r] = 0x0BAD0000u + (uint32_t)r;
+        const uint32_t next = f.run_raw(w.entry);
+        expect_frame_back(f, next);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(k0::F_06009772));
+        EXPECT_EQ(f.calls[0].r[4], w.angle);
+        EXPECT_EQ(gt_hex(f.get32(O + 124)), gt_hex(0x00640000u + (uint32_t)(((w.s * 16) / 256) * 64)));
+        EXPECT_EQ(gt_hex(f.get32(O + 128)),
+                  gt_hex(0x00C80000u - 32u * 0x4000u - (uint32_t)(((32 * w.c) / 256) * 64)));
+        EXPECT_EQ(gt_hex(f.get32(O + 132)), gt_hex(0x00140000u));
+        EXPECT_EQ(gt_hex(f.get32(O + 136)), gt_hex((uint32_t)(w.s * 8)));
+        EXPECT_EQ(gt_hex(f.get32(O + 140)), gt_hex((uint32_t)(-w.c * 8)));
+        EXPECT_EQ(f.get32(O + 8), F);
+        EXPECT_EQ(f.get8(O + 86), 0u);
+        EXPECT_EQ(addrs(f).back(), COMMON);
+    }
+}
+
 // 060A8C96 fills the burst's request from +16 on (the position already copied: +4 to +12 stay as found)
 // and spawns it; kind 55 then goes on with the sparks' tests and the motion step.
 TEST(TvsFighterBRunner, BurstRequestFromItsSpeeds) {

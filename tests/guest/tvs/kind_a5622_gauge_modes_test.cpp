@@ -14,6 +14,7 @@
 #include "harness/guest_fixture.h"
 #include "interpreted.h"
 #include "runtime/sh2_unit.h"
+#include "step_restarts.h"
 
 namespace {
 
@@ -230,6 +231,52 @@ TEST(TvsKindA5622GaugeModes, FrameEnds) {
             EXPECT_EQ(g.f.calls[0].r[5], RUN);
         }
     }
+}
+
+// Mode 46's listed point inside its angle's sine runs the angle from its start: entered in the mode's
+// frame (R11 = 256, R12 = the size, R13 the fighter, every scratch register but R4 and R5, and R14, stale)
+// on an even tick of frame 2, it makes what the mode makes from its head past the head's remainders by
+// 64 and by 2: the same child and the same way out.
+TEST(TvsKindA5622GaugeModes, Mode46AngleFromItsStart) {
+    const struct {
+        uint32_t entry;
+        size_t skip;  // the head's calls before the step
+    } rows[] = {{0x060A3D72u, 2}};
+    for (const auto &w : rows)
+        expect_same_as_start(&tvs_module, w.entry, 0x060A3CDCu, w.skip, [](guest_fixture &f, bool at_start) {
+            f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+            f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 1000u - c.r[4]; });
+            f.stub(k0::F_0601B6A0,
+                   [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+            f.stub(k0::F_0601B7A4,
+                   [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+            f.stub_ret(k0::F_060094F4, 3);
+            f.stub_ret(k0::F_06009478, RUN);
+            for (uint32_t a : SETUPS) f.stub(a);
+            for (uint32_t a : {STAND, COPY, EFFECT, k0::F_060082B4}) f.stub(a);
+            f.put8(ME + act::FRAME, 2);
+            f.put16(ME + act::FRAME_TIMER, 6);
+            f.put32(ME + act::X, X);
+            f.put32(ME + act::HEIGHT, Y);
+            f.put32(ME + act::DEPTH, Z);
+            f.put16(ME + act::SCALE_X, 0x100);
+            f.put16(ME + act::SCALE_Y, 0x100);
+            f.put16(ME + act::DEPTH_BIAS, 40);
+            f.put8(ME + act::STATS + 2, 3);
+            f.c.r[4] = ME;
+            if (at_start) return;
+            for (int r = 14; r >= 11; --r) f.push_arg(f.c.r[r]);
+            f.push_arg(f.c.pr);
+            f.push_arg(f.c.macl);
+            f.push_arg(0x0BADu);
+            f.push_arg(0x0BADu);
+            f.c.r[11] = 256;
+            f.c.r[12] = 16u * 3u + 256u;
+            f.c.r[13] = ME;
+            f.c.r[14] = 0x0BAD000Eu;
+            for (int r : {0, 1, 2, 3, 6, 7})
+                f.c.r[r] = 0x0BAD0000u + (uint32_t)r;  // R4, R5 as the head has them
+        });
 }
 
 }  // namespace
