@@ -384,11 +384,13 @@ constexpr uint32_t F_060B4062 = 0x060B4062u;    // kind 060B2D74: fifth check (+
 constexpr uint32_t F_060B40EE = 0x060B40EEu;    // kind 060B2D74: the input-check sequence of fighter R4
 constexpr uint32_t F_060B43A0 = 0x060B43A0u;    // kind 060B2D74: the computer move routine
 constexpr uint32_t SEQ_060D7D06 = 0x060D7D06u;  // kind 060B2D74: step table of sequence slot 12
-// Fighter kind D9038's motion modes 28 and 29 (VS.BIN's kind 9B480 routines, 0x3D8 lower): their
+// Fighter kind D9038's motion modes 17, 28 and 29 (VS.BIN's kind 9B480 routines, 0x3D8 lower): their
 // epilogues' last pops.
-constexpr sh2_saves SAVES_0609CDCA{14, 13, 12, 11, 10};  // kind D9038: mode 28's exit past R9
-constexpr sh2_saves SAVES_0609CDD0{14, 13};              // kind D9038: mode 28's last exit
-constexpr sh2_saves SAVES_0609D080{14, 13, 12};          // kind D9038: mode 29's exit past R11
+constexpr sh2_saves SAVES_0609C3BE{14, 13, 12, 11, 10, 9};  // kind D9038: mode 17's exit past PR and R8
+constexpr sh2_saves SAVES_0609C3C4{14, 13, 12};             // kind D9038: mode 17's exit past R11
+constexpr sh2_saves SAVES_0609CDCA{14, 13, 12, 11, 10};     // kind D9038: mode 28's exit past R9
+constexpr sh2_saves SAVES_0609CDD0{14, 13};                 // kind D9038: mode 28's last exit
+constexpr sh2_saves SAVES_0609D080{14, 13, 12};             // kind D9038: mode 29's exit past R11
 // Fighter kind D9038's motion modes 34 to 39 (VS.BIN's kind 9B480 routines, 0x3D8 lower).
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, SH2_PR, SH2_MACL};  // kind D9038: mode 34, 8 bytes of locals
 constexpr sh2_saves SAVES_0609DAE6{14, 13, 12, SH2_PR};            // kind D9038: mode 34's exit past MACL

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/tvs/tvs.h"
 #include "harness/guest_fixture.h"
 #include "interpreted.h"
 
@@ -359,17 +360,27 @@ TEST(TvsKindD9038Bolt, CameraPoint) {
 
 // Entries inside the prologue's pushes (interpreted) and the epilogue's pops.
 TEST(TvsKindD9038Bolt, ResumedEntries) {
-    constexpr sh2_saves S{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
     // The entries inside the prologue's pushes lie between the held routine's points.
     expect_interpreted({0x0609BDFA, 0x0609BDFC});
-    {
+    // The entries inside the epilogue's pops (PR, then R8 to R14 from 0609C3BA) make only the pops still
+    // ahead of them: PR and the registers already popped stay as they are.
+    struct row {
+        uint32_t entry;
+        sh2_saves left;
+    };
+    const row rows[] = {{0x0609C3BE, tvs::SAVES_0609C3BE}, {0x0609C3C4, tvs::SAVES_0609C3C4}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
         rig g(0, 1);
-        for (int k = 0; k < S.n - 1; ++k)
-            g.f.push_arg(S.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + S.code[k]);
-        g.f.c.pr = 0;
-        EXPECT_EQ(gt_hex(g.f.run_raw(0x0609C3C4)), gt_hex(SH2_SENTINEL_PR));
+        for (int k = 0; k < r.left.n; ++k) g.f.push_arg(0x1000u + r.left.code[k]);
+        const sh2_ctx before = g.f.c;
+        EXPECT_EQ(gt_hex(g.f.run_raw(r.entry)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(GT_STACK_TOP));
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(g.f.c.r[S.code[k]], 0x1000u + S.code[k]);
+        for (int reg = 8; reg <= 14; ++reg) {
+            bool popped = false;
+            for (int k = 0; k < r.left.n; ++k) popped = popped || r.left.code[k] == reg;
+            EXPECT_EQ(gt_hex(g.f.c.r[reg]), gt_hex(popped ? 0x1000u + reg : before.r[reg])) << "R" << reg;
+        }
         EXPECT_TRUE(g.f.calls.empty());
     }
 }
