@@ -36,6 +36,16 @@ inline bool put(const std::string &path, const std::string &data, mode_t mode = 
     return ok && chmod(path.c_str(), mode) == 0;
 }
 
+#ifdef BV_TEST_FAULT
+// LD_PRELOAD=<the fault library>, for a program run's environment (built with +=: GCC 12 reads a false
+// overread into the one-expression form at some lengths of the build folder's path).
+inline std::string fault_preload() {
+    std::string s = "LD_PRELOAD=";
+    s += BV_TEST_FAULT;
+    return s;
+}
+#endif
+
 inline bool exists(const std::string &path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;

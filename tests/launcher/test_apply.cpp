@@ -530,10 +530,10 @@ TEST_F(ApplyTest, AnEndMarkThatDoesNotReachTheDiskUndoesTheRun) {
         SetUp();
         const auto old_tree = lc::tree(inst);
         unlink(starts.c_str());
-        lc::run_result res = apply(
-            {}, {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_PATH=/update/backup/journal",
-                 "LC_FAULT_LINE=OK", "LC_FAULT_AT=" + std::string(r.at),
-                 "LC_FAULT_ERRNO=" + std::to_string(r.err), "LC_FAULT_TIMES=" + std::to_string(r.times)});
+        lc::run_result res =
+            apply({}, {lc::fault_preload(), "LC_FAULT_PATH=/update/backup/journal", "LC_FAULT_LINE=OK",
+                       "LC_FAULT_AT=" + std::string(r.at), "LC_FAULT_ERRNO=" + std::to_string(r.err),
+                       "LC_FAULT_TIMES=" + std::to_string(r.times)});
         EXPECT_EQ(res.code, 1) << res.err;
         EXPECT_FALSE(lc::contains(res.err, "actualizacion aplicada")) << res.err;
         const std::string line =
@@ -581,7 +581,7 @@ TEST_F(ApplyTest, AJournalLineOrRecordThatCannotBeWrittenFailsTheRun) {
         const auto before = lc::tree(inst);
         unlink(starts.c_str());
         lc::run_result res =
-            apply({}, {std::string("LD_PRELOAD=") + BV_TEST_FAULT, std::string("LC_FAULT_PATH=") + r.path,
+            apply({}, {lc::fault_preload(), std::string("LC_FAULT_PATH=") + r.path,
                        std::string("LC_FAULT_LINE=") + r.line, "LC_FAULT_AT=write", "LC_FAULT_ERRNO=5"});
         EXPECT_EQ(res.code, 1) << res.err;
         EXPECT_TRUE(
@@ -756,10 +756,9 @@ TEST_F(ApplyTest, TheUpdateFolderIsFreeWhenTheLauncherStartsAgain) {
         const std::string record = h.root.at("restart.rec");
         bv_fs_remove(record.c_str());
         const std::string update = inst + "/update";
-        std::string preload = "LD_PRELOAD=";
-        preload += BV_TEST_FAULT;
-        const std::vector<std::string> env = {preload, "LC_FAULT_AT=hold-end", "LC_FAULT_UNTIL=" + record,
-                                              "BV_ECHO_OUT=" + record, "BV_ECHO_LOCK=" + update};
+        const std::vector<std::string> env = {lc::fault_preload(), "LC_FAULT_AT=hold-end",
+                                              "LC_FAULT_UNTIL=" + record, "BV_ECHO_OUT=" + record,
+                                              "BV_ECHO_LOCK=" + update};
         lc::run_result r = apply({}, env);
         EXPECT_EQ(r.code, rw.code) << r.err;
         ASSERT_TRUE(lc::wait_for(record, 60000)) << "the launcher was not started";

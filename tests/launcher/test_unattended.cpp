@@ -454,7 +454,7 @@ TEST_F(AutoTest, AnInstallWithoutItsLockSaysSoInOneLine) {
         {"a folder at the name", true, {}, "Is a directory"},
         {"no locks on the file system",
          false,
-         {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_PATH=.lock", "LC_FAULT_AT=flock",
+         {lc::fault_preload(), "LC_FAULT_PATH=.lock", "LC_FAULT_AT=flock",
           "LC_FAULT_ERRNO=" + std::to_string(ENOLCK), "LC_FAULT_TIMES=100"},
          "No locks available"},
     };
@@ -495,11 +495,10 @@ TEST_F(AutoTest, ASetupThatCannotBeListedFailsAndLeavesNothing) {
     const std::string inst = h.root.at("games/Brimvale");
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        lc::run_result res =
-            launcher({"--auto", "--carpeta", inst},
-                     {std::string("LD_PRELOAD=") + BV_TEST_FAULT, std::string("LC_FAULT_AT=") + r.at,
-                      "LC_FAULT_PATH=" + r.folder.substr(h.root.path.size()),
-                      "LC_FAULT_ERRNO=" + std::to_string(r.err), "LC_FAULT_TIMES=100"});
+        lc::run_result res = launcher({"--auto", "--carpeta", inst},
+                                      {lc::fault_preload(), std::string("LC_FAULT_AT=") + r.at,
+                                       "LC_FAULT_PATH=" + r.folder.substr(h.root.path.size()),
+                                       "LC_FAULT_ERRNO=" + std::to_string(r.err), "LC_FAULT_TIMES=100"});
         EXPECT_EQ(res.code, 10) << res.err;
         std::vector<std::string> l = auto_lines(res.err);
         EXPECT_TRUE(lc::contains(res.err, "[auto] programa: ERROR the setup's files cannot be read in " +

@@ -238,9 +238,8 @@ TEST_F(UninstallTest, AnUninstallStoppedPartWayIsFinished) {
         SCOPED_TRACE(std::string(r.killed_after) + " by " + std::to_string(r.by));
         SetUp();
         std::vector<std::string> fault = env();
-        fault.insert(fault.end(),
-                     {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=kill-after-remove",
-                      std::string("LC_FAULT_PATH=") + r.killed_after});
+        fault.insert(fault.end(), {lc::fault_preload(), "LC_FAULT_AT=kill-after-remove",
+                                   std::string("LC_FAULT_PATH=") + r.killed_after});
         lc::run_result res = lc::run(
             {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"},
             fault);
@@ -336,7 +335,7 @@ TEST_F(UninstallTest, AnInstallAfterKeptSavesGoesIntoTheSameFolder) {
 
         std::vector<std::string> e = env();
         if (c.unreadable)
-            e.insert(e.end(), {std::string("LD_PRELOAD=") + BV_TEST_FAULT, "LC_FAULT_AT=readdir",
+            e.insert(e.end(), {lc::fault_preload(), "LC_FAULT_AT=readdir",
                                "LC_FAULT_PATH=/Brimvale HD Remaster/saves", "LC_FAULT_ERRNO=5"});
         r = lc::run({setup + "/BVLauncher", "--auto", "--carpeta", inst}, e);
         EXPECT_EQ(r.code, 0) << r.err;
