@@ -393,6 +393,21 @@ TEST(VsKind8C60Mode33, InnerEntries) {
         EXPECT_EQ(g.f.calls[0].r[5], 1u);
     }
     {
+        SCOPED_TRACE("the charge effect's size from its second division");
+        rig g;
+        in_frame(g, 0, 0);
+        g.f.c.r[0] = 0x12345;  // the first quotient, charge / scale
+        g.f.c.r[1] = 0x5A5A5A5A;
+        g.f.c.r[2] = 0x5A5A5A5A;  // the divide's address comes from the entry itself
+        g.f.c.r[11] = REQ;
+        leave(g, vs::F_06099DDA);
+        ASSERT_FALSE(g.f.calls.empty());
+        EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(k0::F_0601B6A0));
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[1]), gt_hex(0x12345u));
+        EXPECT_EQ(g.f.calls[0].r[0], 256u);
+        EXPECT_EQ(g.f.get16(REQ + 42), 0x12345u / 256u);
+    }
+    {
         SCOPED_TRACE("the charge effect's bias without the spawn");
         rig g;
         in_frame(g, 0, 0);
